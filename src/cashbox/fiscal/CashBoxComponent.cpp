@@ -296,38 +296,46 @@ void TCashBoxComponent::SalesDiscountData()
             Add(FOther, QStringLiteral("TipsAmount"), price);
             Count(FOther, QStringLiteral("Tips"), pieces);
         }
-        const int group = sales.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
-        if (!FSales.Locate(QStringLiteral("CashBoxNumber;WareGroupNumber"), {box, group})) {
-            Row(FSales, box, {QStringLiteral("WareGroupNumber")}, {group});
-            FSales.Edit();
-            FSales.SetFieldByName(QStringLiteral("WareGroupName"), sales.FieldByName(QStringLiteral("WareGroupName")));
-            FSales.SetFieldByName(QStringLiteral("ExternalCashBoxCode"),
-                                  sales.FieldByName(QStringLiteral("ExternalCashBoxCode")));
-            FSales.Post();
-        }
-        Row(FGrandTotal, box);
-        if (isReturn) {
-            Add(FSales, QStringLiteral("ReturnsAmount"), -price);
-            Count(FSales, QStringLiteral("ReturnsPieces"), -pieces);
-            Add(FGrandTotal, QStringLiteral("ReturnAmount"), -price);
-        } else {
-            Add(FSales, vatColumn, vat);
-            Add(FSales, QStringLiteral("GoodsAmount"), price);
-            Count(FSales, QStringLiteral("GoodsPieces"), pieces);
-            Add(FGrandTotal, QStringLiteral("SaleAmount"), price);
-        }
-        if (FNorwegian) {
-            if (!FVAT.Locate(QStringLiteral("CashBoxNumber;VATCode"), {box, vatColumn})) {
-                Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")}, {vatColumn, rate});
-                FVAT.Edit();
-                FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
-                FVAT.Post();
-            }
-            Add(FVAT, QStringLiteral("AmountExtVAT"), isReturn ? vat - price : price - vat);
-            Add(FVAT, QStringLiteral("VATAmount"), isReturn ? -vat : vat);
-        }
+        AddSale(sales, box, isReturn, price, vat, pieces, rate);
     }
     PackageSales();
+}
+
+void TCashBoxComponent::AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount,
+                                const TCurrency& AVat, qint64 APieces, double ARate)
+{
+    const QString vatColumn = VatColumn(ARate);
+    const int group = ALine.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
+    if (!FSales.Locate(QStringLiteral("CashBoxNumber;WareGroupNumber"), {ABox, group})) {
+        Row(FSales, ABox, {QStringLiteral("WareGroupNumber")}, {group});
+        FSales.Edit();
+        FSales.SetFieldByName(QStringLiteral("WareGroupName"), ALine.FieldByName(QStringLiteral("WareGroupName")));
+        FSales.SetFieldByName(QStringLiteral("ExternalCashBoxCode"),
+                              ALine.FieldByName(QStringLiteral("ExternalCashBoxCode")));
+        FSales.Post();
+    }
+    Row(FGrandTotal, ABox);
+    if (AIsReturn) {
+        Add(FSales, QStringLiteral("ReturnsAmount"), -AAmount);
+        Count(FSales, QStringLiteral("ReturnsPieces"), -APieces);
+        Add(FGrandTotal, QStringLiteral("ReturnAmount"), -AAmount);
+    } else {
+        Add(FSales, vatColumn, AVat);
+        Add(FSales, QStringLiteral("GoodsAmount"), AAmount);
+        Count(FSales, QStringLiteral("GoodsPieces"), APieces);
+        Add(FGrandTotal, QStringLiteral("SaleAmount"), AAmount);
+    }
+    if (FNorwegian) {
+        if (!FVAT.Locate(QStringLiteral("CashBoxNumber;VATCode"), {ABox, vatColumn})) {
+            Row(FVAT, ABox, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")}, {vatColumn, ARate});
+            FVAT.Edit();
+            FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
+            FVAT.Post();
+        }
+        const TCurrency net = AAmount - AVat;
+        Add(FVAT, QStringLiteral("AmountExtVAT"), AIsReturn ? -net : net);
+        Add(FVAT, QStringLiteral("VATAmount"), AIsReturn ? -AVat : AVat);
+    }
 }
 
 void TCashBoxComponent::PackageSales()
@@ -357,38 +365,7 @@ void TCashBoxComponent::PackageSales()
         const TCurrency amount = net + vat;
         const qint64 pieces = qRound64(packages.FieldByName(QStringLiteral("Pieces")).toDouble());
         const double rate = packages.FieldByName(QStringLiteral("VatValue")).toDouble();
-        const QString vatColumn = VatColumn(rate);
-        const int group = packages.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
-        if (!FSales.Locate(QStringLiteral("CashBoxNumber;WareGroupNumber"), {box, group})) {
-            Row(FSales, box, {QStringLiteral("WareGroupNumber")}, {group});
-            FSales.Edit();
-            FSales.SetFieldByName(QStringLiteral("WareGroupName"),
-                                  packages.FieldByName(QStringLiteral("WareGroupName")));
-            FSales.SetFieldByName(QStringLiteral("ExternalCashBoxCode"),
-                                  packages.FieldByName(QStringLiteral("ExternalCashBoxCode")));
-            FSales.Post();
-        }
-        Row(FGrandTotal, box);
-        if (isReturn) {
-            Add(FSales, QStringLiteral("ReturnsAmount"), -amount);
-            Count(FSales, QStringLiteral("ReturnsPieces"), -pieces);
-            Add(FGrandTotal, QStringLiteral("ReturnAmount"), -amount);
-        } else {
-            Add(FSales, vatColumn, vat);
-            Add(FSales, QStringLiteral("GoodsAmount"), amount);
-            Count(FSales, QStringLiteral("GoodsPieces"), pieces);
-            Add(FGrandTotal, QStringLiteral("SaleAmount"), amount);
-        }
-        if (FNorwegian) {
-            if (!FVAT.Locate(QStringLiteral("CashBoxNumber;VATCode"), {box, vatColumn})) {
-                Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")}, {vatColumn, rate});
-                FVAT.Edit();
-                FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
-                FVAT.Post();
-            }
-            Add(FVAT, QStringLiteral("AmountExtVAT"), isReturn ? -net : net);
-            Add(FVAT, QStringLiteral("VATAmount"), isReturn ? -vat : vat);
-        }
+        AddSale(packages, box, isReturn, amount, vat, pieces, rate);
     }
 }
 

@@ -77,6 +77,10 @@ private:
     bool Listed(int ABox) const;
     // The day's package lines, after the sale lines (SalesDiscountData).
     void PackageSales();
+    // A sale or return line of a ware group (its gross amount and VAT) in the
+    // sales, the grand total and, in Norway, the VAT rows of its box.
+    void AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount, const TCurrency& AVat,
+                 qint64 APieces, double ARate);
     static void Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount);
     static void Count(TRowSet& ADataSet, const QString& AField, qint64 APieces);
 
