@@ -759,24 +759,9 @@ private:
     int FFd = -1;
 };
 
-// A savepoint inside a unit of work (a procedure's, the charge facade's attempt)
-// keeps the pages it may undo in a sub-journal, which SQLite moves to a temporary
-// file once it passes 64 KiB. A sale touches the lines table and its nine
-// indexes, 70 to 90 KiB, so every posting made, wrote and removed such a file.
-// The sub-journal is never synced and goes with its unit of work in a crash, so
-// memory serves as well up to a bound, past which a large unit still spills.
-// 128 KiB at most: SQLite 3.40 fails the spill of a larger in-memory journal with
-// "database or disk is full". The engine takes the bound only before its first
-// connection opens; a process that opened one earlier keeps the default.
-void KeepSubJournalsInMemory()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 128 * 1024); });
-}
-
 class TSQLiteConnection final : public TDbState {
 public:
-    TSQLiteConnection() : TDbState(TSqlDialect::SQLite()) { KeepSubJournalsInMemory(); }
+    TSQLiteConnection() : TDbState(TSqlDialect::SQLite()) { ConfigureEmbeddedEngine(); }
     QString ClassName() const override { return QStringLiteral("TSQLiteConnection"); }
 
 protected:

@@ -1,6 +1,7 @@
 #include "data/EmbeddedDatabase.h"
 
 #include "core/Folders.h"
+#include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
 
@@ -12,6 +13,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <fcntl.h>
+#include <mutex>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -22,8 +25,28 @@ QString DefaultEmbeddedDatabasePath()
     return VendrixDataFolder() + QStringLiteral("/vendrix.db");
 }
 
+// A savepoint inside a unit of work (a procedure's, the charge facade's attempt)
+// keeps the pages it may undo in a sub-journal, which SQLite moves to a temporary
+// file once it passes 64 KiB. A sale touches the lines table and its nine
+// indexes, 70 to 90 KiB, so every posting made, wrote and removed such a file.
+// The sub-journal is never synced and goes with its unit of work in a crash, so
+// memory serves as well up to a bound, past which a large unit still spills.
+// 128 KiB at most: SQLite 3.40 fails the spill of a larger in-memory journal with
+// "database or disk is full". SQLite takes the bound only before its first
+// connection opens; a refusal is logged and the default stays.
+void ConfigureEmbeddedEngine()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 128 * 1024) != SQLITE_OK)
+            Log().Add(letWarning, QStringLiteral("TEmbeddedDatabase.ConfigureEmbeddedEngine"),
+                      QStringLiteral("SQLite was started before its sub-journal bound could be set"));
+    });
+}
+
 QSqlDatabase OpenEmbeddedDatabase(const QString& APath, const QString& AConnectionName, bool* ACreated)
 {
+    ConfigureEmbeddedEngine();
     const QString cls = QStringLiteral("TEmbeddedDatabase");
     const QFileInfo info(APath);
     if (!MakePrivateFolder(info.absolutePath()))
@@ -41,9 +64,9 @@ QSqlDatabase OpenEmbeddedDatabase(const QString& APath, const QString& AConnecti
     QSqlQuery q(db);
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
         if (!q.exec(QString::fromLatin1(pragma)))
-            throw EOrvantaException(cls, QStringLiteral("Open"),
-                                    QStringLiteral("%1 failed on %2: %3").arg(QString::fromLatin1(pragma), APath,
-                                                                              q.lastError().text()));
+            throw EOrvantaException(
+                cls, QStringLiteral("Open"),
+                QStringLiteral("%1 failed on %2: %3").arg(QString::fromLatin1(pragma), APath, q.lastError().text()));
     }
     if (ACreated)
         *ACreated = isNew;
@@ -65,14 +88,18 @@ const QString kCheck = QStringLiteral("TEmbeddedDatabase");
 // Whether no other program of ours has the file open: the users' lock of the
 // file, taken alone for a moment. Each program keeps it shared while it runs.
 // The mark of a creation not yet done, beside the database file.
-QString CreationMark(const QString& APath) { return APath + QStringLiteral("-creating"); }
+QString CreationMark(const QString& APath)
+{
+    return APath + QStringLiteral("-creating");
+}
 
 bool AloneWith(const QString& APath)
 {
     // Kept open (shared) for the process's life, so the others see it in use.
     static int fd = -1;
     if (fd < 0)
-        fd = ::open(QFile::encodeName(APath + QStringLiteral("-users")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd = ::open(QFile::encodeName(APath + QStringLiteral("-users")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                    0600);
     if (fd < 0)
         return false;
     const bool alone = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -84,6 +111,7 @@ QStringList QuickCheck(const QString& APath)
 {
     const QString name = QStringLiteral("vendrix_quick_check");
     QStringList problems;
+    ConfigureEmbeddedEngine();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(APath);
@@ -152,7 +180,8 @@ void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::fun
     if (!problems.isEmpty())
         Damaged(APath, problems.join(QStringLiteral("; ")));
     if (AProgress)
-        AProgress(QStringLiteral("The database file is sound (checked in %1 s)").arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
+        AProgress(QStringLiteral("The database file is sound (checked in %1 s)")
+                      .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
 }
 
 void EmbeddedDatabaseCreated(const QString& APath)

@@ -14,6 +14,11 @@ namespace vendrix {
 // The embedded database file in the data folder.
 QString DefaultEmbeddedDatabasePath();
 
+// The engine's process-wide settings, applied once before the first SQLite
+// connection of the process opens (SQLite refuses them afterwards): every path
+// that opens one calls it first.
+void ConfigureEmbeddedEngine();
+
 // Opens (creating when missing) the SQLite database file under connectionName.
 // created tells whether the file was new. Raises EOrvantaException on failure.
 QSqlDatabase OpenEmbeddedDatabase(const QString& APath, const QString& AConnectionName, bool* ACreated = nullptr);
