@@ -1,0 +1,7 @@
+#include "folio/client/RegisterClient.h"
+
+namespace vendrix {
+
+void RegisterClient() {}
+
+} // namespace vendrix

@@ -1,0 +1,7 @@
+#include "folio/screens/RegisterScreensForms.h"
+
+namespace vendrix {
+
+void RegisterScreensForms() {}
+
+} // namespace vendrix
