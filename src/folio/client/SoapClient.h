@@ -1,0 +1,58 @@
+#pragma once
+// One SOAP 1.1 call over HTTP(S) for the till's outside card and ticket services:
+// the envelope is written with proper XML escaping, posted through libcurl with
+// certificates and host names verified and a short connect time-out (a till must
+// not hang on a service that is down), and the answer's body is handed back as
+// elements by local name. Only http and https addresses are accepted: a setting
+// holding anything else (a file, another protocol) is refused before any transfer.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QXmlStreamWriter;
+
+namespace vendrix {
+
+// The answer of a call: the text of every element of the response body by its
+// local name (the first one of a name), and every element's text in order for
+// lists.
+struct TSoapAnswer {
+    QHash<QString, QString> Values;
+    QList<std::pair<QString, QString>> Elements;
+    QString Value(const QString& AName) const { return Values.value(AName); }
+};
+
+class TSoapClient {
+public:
+    static constexpr long ConnectTimeoutMs = 2000;
+    // A call that takes longer than this in all is given up.
+    static constexpr long CallTimeoutMs = 30000;
+
+    // AAddress must be an absolute http or https URL; anything else raises
+    // EOrvantaException with the address.
+    explicit TSoapClient(const QString& AAddress);
+
+    QString Address() const { return FAddress; }
+    // Whether AAddress is an absolute http or https URL with a host.
+    static bool IsServiceAddress(const QString& AAddress);
+
+    // Posts an envelope whose body holds one element AOperation in ANamespace,
+    // filled by AWriteArguments, with the header SOAPAction: AAction. Raises
+    // EOrvantaException on a transfer failure, an HTTP status other than 200, a SOAP
+    // fault (its faultstring) or an answer that is not XML.
+    TSoapAnswer Call(const QString& ANamespace, const QString& AOperation, const QString& AAction,
+                     const std::function<void(QXmlStreamWriter&)>& AWriteArguments) const;
+
+    // The envelope Call posts (tests and logs compare it).
+    static QByteArray Envelope(const QString& ANamespace, const QString& AOperation,
+                               const std::function<void(QXmlStreamWriter&)>& AWriteArguments);
+    // Reads a response envelope; raises on a fault or bad XML.
+    static TSoapAnswer ReadAnswer(const QByteArray& AResponse);
+
+private:
+    QString FAddress;
+};
+
+} // namespace vendrix
