@@ -8,6 +8,7 @@
 #include "controls/ui/ColorCL.h"
 #include "controls/ui/PictureList.h"
 #include "core/SystemCL.h"
+#include "session/SystemConstants.h"
 #include "types/ChosenType.h"
 #include "types/ReservationStatus.h"
 
@@ -25,12 +26,15 @@ namespace vendrix {
 
 class TsImage;
 
-enum TObjectImage {
-    oiSearch, oiLastSeen, oiTypes, oiStatus, oiDates, oiTotalAmount, oiPayment, oiGuestData, oiInvoiceData,
-    oiAllotment, oiPacket, oiProduct, oiPersonnel, oiYieldFilter, oiCustomer, oiSearchIn, oiCourseProduction
-};
 enum TSalesStatus {
-    ssAvailable, ssOutOfOrder, ssDeparture, ssTentative, ssConfirmed, ssProvisional, ssGuaranteed, ssInhouse,
+    ssAvailable,
+    ssOutOfOrder,
+    ssDeparture,
+    ssTentative,
+    ssConfirmed,
+    ssProvisional,
+    ssGuaranteed,
+    ssInhouse,
     ssOutForService
 };
 enum TCleaningStatus { csClean, csUsed, csPickup, csUrgent, csOngoing, csEmpty, csDeparture, csStay };
@@ -64,7 +68,10 @@ public:
     const TPictureList& imgDots() const { return PictureList(QStringLiteral("imgDots")); }
     const TPictureList& imgVendrix() const { return PictureList(QStringLiteral("imgVendrix")); }
     const TPictureList& imgCleanStatus() const { return PictureList(QStringLiteral("imgCleanStatus")); }
-    const TPictureList& imgCustomerVendrixSmall() const { return PictureList(QStringLiteral("imgCustomerVendrixSmall")); }
+    const TPictureList& imgCustomerVendrixSmall() const
+    {
+        return PictureList(QStringLiteral("imgCustomerVendrixSmall"));
+    }
 
     // The imgDots picture at the status's ordinal; false beyond the list.
     bool GetStatusBitmap(TReservationStatus AReservationStatus, QPixmap& ABitmap) const;

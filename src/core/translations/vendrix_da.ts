@@ -4256,4 +4256,47 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <translation>Filen blev ikke fundet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator for at kontrollere, at filen findes, og at rettighederne er korrekte.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAddressTypeForm</name>
+    <message>
+        <source>Address Type Form</source>
+        <translation>Adressetype</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>FE</source>
+        <translation>FE</translation>
+    </message>
+    <message>
+        <source>Folio exist</source>
+        <translation>Folio findes</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Transfer to ref. %d</source>
+        <translation>Overfør til ref. %d</translation>
+    </message>
+    <message>
+        <source>Create New Folio</source>
+        <translation>Opret ny folio</translation>
+    </message>
+    <message>
+        <source>Sub reservation</source>
+        <translation>Delreservation</translation>
+    </message>
+    <message>
+        <source>Main reservation</source>
+        <translation>Hovedreservation</translation>
+    </message>
+</context>
 </TS>

@@ -4232,4 +4232,47 @@ Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAddressTypeForm</name>
+    <message>
+        <source>Address Type Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer to ref. %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

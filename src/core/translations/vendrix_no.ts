@@ -4256,4 +4256,47 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <translation>Filen ble ikke funnet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren for å kontrollere at filen finnes og at rettighetene er riktige.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAddressTypeForm</name>
+    <message>
+        <source>Address Type Form</source>
+        <translation>Adressetype</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>FE</source>
+        <translation>FE</translation>
+    </message>
+    <message>
+        <source>Folio exist</source>
+        <translation>Folio finnes</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Transfer to ref. %d</source>
+        <translation>Overfør til ref. %d</translation>
+    </message>
+    <message>
+        <source>Create New Folio</source>
+        <translation>Opprett ny folio</translation>
+    </message>
+    <message>
+        <source>Sub reservation</source>
+        <translation>Delreservasjon</translation>
+    </message>
+    <message>
+        <source>Main reservation</source>
+        <translation>Hovedreservasjon</translation>
+    </message>
+</context>
 </TS>

@@ -4256,4 +4256,47 @@ Vänta tills den är klar och försök igen senare</translation>
         <translation>Filen hittades inte: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta systemadministratören för att kontrollera att filen finns och att behörigheterna är korrekta.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAddressTypeForm</name>
+    <message>
+        <source>Address Type Form</source>
+        <translation>Adresstyp</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>FE</source>
+        <translation>FE</translation>
+    </message>
+    <message>
+        <source>Folio exist</source>
+        <translation>Folio finns</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Transfer to ref. %d</source>
+        <translation>Överför till ref. %d</translation>
+    </message>
+    <message>
+        <source>Create New Folio</source>
+        <translation>Skapa ny folio</translation>
+    </message>
+    <message>
+        <source>Sub reservation</source>
+        <translation>Delbokning</translation>
+    </message>
+    <message>
+        <source>Main reservation</source>
+        <translation>Huvudbokning</translation>
+    </message>
+</context>
 </TS>

@@ -4256,4 +4256,47 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <translation>Dosya bulunamadı: %s<byte value="xd"/>Terminalde: %s<byte value="xd"/>Dosyanın var olduğunu ve izinlerin doğru olduğunu denetlemesi için sistem yöneticinize başvurun.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAddressTypeForm</name>
+    <message>
+        <source>Address Type Form</source>
+        <translation>Adres Türü</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>FE</source>
+        <translation>FV</translation>
+    </message>
+    <message>
+        <source>Folio exist</source>
+        <translation>Folyo var</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
+    </message>
+    <message>
+        <source>Transfer to ref. %d</source>
+        <translation>Ref. %d&apos;ye aktar</translation>
+    </message>
+    <message>
+        <source>Create New Folio</source>
+        <translation>Yeni folyo oluştur</translation>
+    </message>
+    <message>
+        <source>Sub reservation</source>
+        <translation>Alt rezervasyon</translation>
+    </message>
+    <message>
+        <source>Main reservation</source>
+        <translation>Ana rezervasyon</translation>
+    </message>
+</context>
 </TS>

@@ -306,6 +306,9 @@ public:
     // ANotes none: the folio was opened for an invoice whose receipt is not on it.
     std::function<void(TFolioXX* ASender, TFolioNotes* ANotes)> OnShowNote;
     std::function<void(TFolioXX* ASender)> OnFolioAfterScroll;
+    // The action of the address type dialog once an address type is chosen (a new
+    // folio, a move or a transfer), set by the dialog's opener.
+    std::function<void(TFolioXX* ASender)> OnAddressTypeClick;
 
     QString ErrorMessage;
     bool RedStaticTextVisible = false;

@@ -77,8 +77,8 @@ protected:
     {
         GetLoginSMX()->Logout(false, false);
         const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        const int hotel = Scalar("SELECT HotelNumber FROM Departments WHERE PK_Department = " +
-                                 QString::number(department));
+        const int hotel = Scalar("SELECT HotelNumber FROM Departments WHERE PK_Department = "
+                                 + QString::number(department));
         ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(ACode), QStringLiteral("Secret-1"),
                                        department, hotel),
                   erNone)
@@ -258,7 +258,7 @@ TEST_F(UIsettingDb, StyleRepositoryFormatsPricesAndFindsPicturesByName)
     image.SetImageIndex(4);
     styles.AssignObjectImage(&image, oiAllotment);
     EXPECT_EQ(image.ImageIndex(), 4) << "the till's list has no allotment picture";
-    styles.AssignObjectImage(&image, oiPayment);
+    styles.AssignObjectImage(&image, oiInvoicePayment);
     EXPECT_EQ(styles.imgVendrix().PictureName(image.ImageIndex()), "payment");
     styles.AssignSalesStatusImage(&image, ssOutOfOrder);
     EXPECT_EQ(image.ImageIndex(), 12);
