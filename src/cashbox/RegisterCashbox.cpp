@@ -70,6 +70,8 @@ void RegisterCashbox()
     TFolioCardPayments::SetMaker(&MakeFolioCardHooks);
     // Before a fiscal payment the folio manager asks the till's drawer.
     TFolioHooks::DrawerOpen().Install(&DrawerNotClosedForPayment);
+    // The user's fiscal payment is parked until the drawer answered.
+    TFolioHooks::DrawerAsk().Install(&AskDrawerBeforePayment);
     // The audit triggers read the unit of work's user, cash box and time: those of
     // the signed-in session, the database's clock.
     TAuditContext::SetProvider([] {

@@ -2,12 +2,13 @@
 // A cash drawer service for tests on 127.0.0.1: it reads the till's frames, keeps
 // the requests it got, and answers as told: a connect accepted or refused, the
 // drawer open or closed, silence, a frame cut short, an event, or a text without
-// the envelope.
+// the envelope; answers may come late.
 
 #include "cashbox/drawer/CashDrawerProtocol.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 
 namespace vendrix {
@@ -36,6 +37,8 @@ public:
     bool ConnectAccepted = true;
     QString DrawerStatus = QStringLiteral("CLOSED");
     TReply Reply = Answer;
+    // Milliseconds an answer waits before it goes out.
+    int AnswerDelay = 0;
 
     QStringList Requests;
     // The inner message of each request, unescaped.
@@ -74,7 +77,8 @@ private:
             const quint32 count = qFromLittleEndian<quint32>(FBuffer.constData());
             if (FBuffer.size() < 4 + qsizetype(count))
                 return;
-            const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(FBuffer.constData() + 4), count / 2);
+            const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(FBuffer.constData() + 4),
+                                                    count / 2);
             FBuffer.remove(0, 4 + qsizetype(count));
             const std::optional<TCashDrawerEnvelope> envelope = CashDrawerEnvelope(text);
             const QString name = envelope ? envelope->Envelope.section(QStringLiteral("<MessageName>"), 1)
@@ -87,6 +91,14 @@ private:
     }
 
     void Respond(const QString& AName)
+    {
+        if (AnswerDelay > 0 && Reply == Answer)
+            QTimer::singleShot(AnswerDelay, this, [this, AName] { RespondNow(AName); });
+        else
+            RespondNow(AName);
+    }
+
+    void RespondNow(const QString& AName)
     {
         switch (Reply) {
         case Silence:
@@ -102,8 +114,8 @@ private:
             return;
         }
         case PartialFrame: {
-            QByteArray frame = CashDrawerFrame(Message(QStringLiteral("OpenDrawMessageResponse"),
-                                                       QStringLiteral("<HasError>false</HasError>")));
+            QByteArray frame = CashDrawerFrame(
+                Message(QStringLiteral("OpenDrawMessageResponse"), QStringLiteral("<HasError>false</HasError>")));
             FSocket->write(frame.left(frame.size() / 2));
             return;
         }
@@ -119,7 +131,8 @@ private:
                               + QStringLiteral("<CashDrawerConnected>%1</CashDrawerConnected>")
                                     .arg(ConnectAccepted ? QStringLiteral("true") : QStringLiteral("false"))));
         else if (AName == QLatin1String("OpenDrawMessageRequest"))
-            Write(Message(QStringLiteral("OpenDrawMessageResponse"), ok.arg(QStringLiteral("false")).arg(0).arg(QString())));
+            Write(Message(QStringLiteral("OpenDrawMessageResponse"),
+                          ok.arg(QStringLiteral("false")).arg(0).arg(QString())));
         else if (AName == QLatin1String("StatusMessageRequest"))
             Write(Message(QStringLiteral("StatusMessageResponse"),
                           ok.arg(QStringLiteral("false")).arg(0).arg(QString())

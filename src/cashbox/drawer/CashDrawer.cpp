@@ -13,8 +13,7 @@ QPointer<TCashDrawer>& TheDrawer()
 }
 } // namespace
 
-TCashDrawer::TCashDrawer(QObject* AOwner)
-    : QObject(AOwner), FCommandTimeout(TCashDrawerService::DefaultCommandTimeout)
+TCashDrawer::TCashDrawer(QObject* AOwner) : QObject(AOwner), FCommandTimeout(TCashDrawerService::DefaultCommandTimeout)
 {
 }
 
@@ -113,8 +112,12 @@ void TCashDrawer::GetState(std::function<void(TCashDrawerState)> AReady)
         AReady(FState);
         return;
     }
+    // A status question already out answers this one too: a second request would
+    // only be refused as busy.
+    const bool asked = !FWaiting.empty();
     FWaiting.push_back(std::move(AReady));
-    UpdateState();
+    if (!asked)
+        UpdateState();
 }
 
 void TCashDrawer::Disconnect()
@@ -128,12 +131,15 @@ void TCashDrawer::DoStateChange(int AState, int ACode, const QString& AText, boo
     FErrorText = AText;
     if (GetGlobalLog())
         Log().Add(AText.isEmpty() ? letDebug : letError, QStringLiteral("TCashDrawer.DoStateChange"), QString(),
-                  QStringLiteral("CashDrawerState;ErrorText;ErrorCode"), {TVarRec(AState), TVarRec(AText), TVarRec(ACode)},
-                  ppsBasic);
+                  QStringLiteral("CashDrawerState;ErrorText;ErrorCode"),
+                  {TVarRec(AState), TVarRec(AText), TVarRec(ACode)}, ppsBasic);
     // Emergency mode is left only by the main window.
     if (FState != cdsEmergencyModeOn)
         SetState(TCashDrawerState(AState));
-    if (!ARefusal && FAfterConnect != cdcNone) {
+    // A refusal ends nobody's question: the request in progress still answers.
+    if (ARefusal)
+        return;
+    if (FAfterConnect != cdcNone) {
         const TCashDrawerCommand next = std::exchange(FAfterConnect, cdcNone);
         if (AState == cdsConnected && FState != cdsEmergencyModeOn && FService) {
             FService->SetCommand(next);

@@ -56,7 +56,8 @@ public:
     // Asks for the drawer's state (connecting first when not connected).
     void UpdateState();
     // The state after the next change: in cdsEmergencyModeOn or without a service
-    // at once, else when the answer to a status request (or its failure) comes.
+    // at once, else when the answer to a status request (or its failure) comes; a
+    // "Busy" refusal is no answer. Questions asked while one is out share it.
     void GetState(std::function<void(TCashDrawerState)> AReady);
     // Closes the service's socket.
     void Disconnect();

@@ -132,6 +132,8 @@ public:
     void DoAfterChargePayment();
     void CreateDeposit(int AWareNumber, TPaymentType APaymentType, int AReferenceNumber, int AGuestNumber);
     bool ValidateTransAction(int ATransactionNumber, TPaymentType APaymentType, bool ACorrection, bool AMove);
+    // The user's payment: a fiscal one in the Norwegian fiscal mode may be parked
+    // until the drawer answered (TFolioMX::ChargePaymentAfterDrawer).
     bool CreatePaymentXX(QObject* AForm, int AWareNumber, bool ANumberPadOn);
     bool CreatePaymentXX(bool ANumberPadOn);
     bool ChargePaymentCollect(TResultCodeFolioSet& AResultCodeSet, const TPaymentData& APaymentData);

@@ -218,7 +218,9 @@ bool TFolioXX::CreatePaymentXX(QObject* AForm, int AWareNumber, bool ANumberPadO
     entry.FormOfTransaction = AForm;
     entry.NumberPadOn = ANumberPadOn;
     entry.Ware.WareNumber = AWareNumber;
-    const bool result = manager.ChargePayment();
+    // The user's own payment may wait for the drawer; one inside a lent unit of
+    // work may not.
+    const bool result = FPostingUnit ? manager.ChargePayment() : manager.ChargePaymentAfterDrawer();
     if (!result)
         CanPostLedger();
     return result;
@@ -232,7 +234,7 @@ bool TFolioXX::CreatePaymentXX(bool ANumberPadOn)
     bool result = false;
     try {
         FFolioMX->PaymentDataFolio().NumberPadOn = ANumberPadOn;
-        result = FFolioMX->ChargePayment();
+        result = FPostingUnit ? FFolioMX->ChargePayment() : FFolioMX->ChargePaymentAfterDrawer();
     } catch (...) {
         handler.DoCollected(mode);
         throw;

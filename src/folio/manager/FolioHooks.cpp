@@ -7,11 +7,13 @@ namespace {
 TServicePoint<TFolioHooks::TFiscalUnit> fiscalUnit("folio manager: fiscal control unit",
                                                    [](int) { return ynUndefined; });
 TServicePoint<TFolioHooks::TDrawerOpen> drawerOpen("folio manager: cash drawer open", [] { return false; });
+TServicePoint<TFolioHooks::TDrawerAsk> drawerAsk("folio manager: cash drawer asked before a payment",
+                                                 [](QObject*, std::function<void()>) { return false; });
 TServicePoint<TFolioHooks::TCancelBill> cancelBill("folio manager: bill cancel",
                                                    [](TDbState*, int, int) { return false; });
 TServicePoint<TFolioHooks::TInvoiceRelated> invoiceRelated("folio manager: related bills", [](int) { return 0; });
-TServicePoint<TFolioHooks::TReservationCheckout>
-    reservationCheckout("folio manager: reservation check-out", [](int, int, bool, int) { return rcfNone; });
+TServicePoint<TFolioHooks::TReservationCheckout> reservationCheckout("folio manager: reservation check-out",
+                                                                     [](int, int, bool, int) { return rcfNone; });
 
 } // namespace
 
@@ -23,6 +25,11 @@ TServicePoint<TFolioHooks::TFiscalUnit>& TFolioHooks::FiscalUnit()
 TServicePoint<TFolioHooks::TDrawerOpen>& TFolioHooks::DrawerOpen()
 {
     return drawerOpen;
+}
+
+TServicePoint<TFolioHooks::TDrawerAsk>& TFolioHooks::DrawerAsk()
+{
+    return drawerAsk;
 }
 
 TServicePoint<TFolioHooks::TCancelBill>& TFolioHooks::CancelBill()
@@ -48,6 +55,11 @@ TYesNo TFolioHooks::FiscalUnitOf(int AHotelCustomerNumber)
 bool TFolioHooks::IsDrawerOpen()
 {
     return drawerOpen.Get()();
+}
+
+bool TFolioHooks::AskDrawer(QObject* AContext, std::function<void()> AAnswered)
+{
+    return drawerAsk.Get()(AContext, std::move(AAnswered));
 }
 
 bool TFolioHooks::CancelBillOf(TDbState* AState, int APkInvoice, int AUserIdNumber)

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace vendrix {
 
 class TDbState;
@@ -23,6 +25,12 @@ namespace TFolioHooks {
 using TFiscalUnit = std::function<TYesNo(int AHotelCustomerNumber)>;
 // A cash drawer reports a state that is neither closed nor in emergency mode.
 using TDrawerOpen = std::function<bool()>;
+// Asks the till's drawer for a fresh state before a fiscal payment, without
+// waiting: true when the question went out, and AAnswered then runs once, queued
+// on AContext's thread, when the drawer answered or its time-out passed (dropped
+// when AContext is gone first); false when the state known now answers (no
+// drawer in use, emergency mode).
+using TDrawerAsk = std::function<bool(QObject* AContext, std::function<void()> AAnswered)>;
 // Cancels the bill (and lets go of its lines) in the caller's unit of work for
 // the user; false when it could not.
 using TCancelBill = std::function<bool(TDbState* AState, int APkInvoice, int AUserIdNumber)>;
@@ -35,13 +43,18 @@ using TReservationCheckout =
 
 TServicePoint<TFiscalUnit>& FiscalUnit();
 TServicePoint<TDrawerOpen>& DrawerOpen();
+TServicePoint<TDrawerAsk>& DrawerAsk();
 TServicePoint<TCancelBill>& CancelBill();
 TServicePoint<TInvoiceRelated>& InvoiceRelated();
 TServicePoint<TReservationCheckout>& ReservationCheckout();
 
 TYesNo FiscalUnitOf(int AHotelCustomerNumber);
-inline bool HasFiscalUnit(int AHotelCustomerNumber) { return FiscalUnitOf(AHotelCustomerNumber) != ynUndefined; }
+inline bool HasFiscalUnit(int AHotelCustomerNumber)
+{
+    return FiscalUnitOf(AHotelCustomerNumber) != ynUndefined;
+}
 bool IsDrawerOpen();
+bool AskDrawer(QObject* AContext, std::function<void()> AAnswered);
 bool CancelBillOf(TDbState* AState, int APkInvoice, int AUserIdNumber);
 int RelatedBills(int APkInvoice);
 TResultCodeFolio CheckoutAnswer(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed, int ALoadedGuest);

@@ -370,6 +370,27 @@ public:
     TNotifyEvent AfterTransactionBatch;
     std::function<void(TPaymentData* AEntry)> OnUpdateInvoiceFee;
 
+    // ---- The drawer's answer before the user's payment (FolioMXDrawer.cpp) ----
+    // As ChargePayment, but a fiscal payment in the Norwegian fiscal mode first
+    // waits for the drawer's fresh state, without blocking this thread: the
+    // payment is parked (false, nothing written, no status code, PaymentParked)
+    // and goes on by itself, queued, once the drawer answered or its time-out
+    // passed; then the state decides as in CanCreatePayment and OnParkedPayment is
+    // told the result. A later parked payment replaces an earlier one. Only for a
+    // caller that holds no unit of work and does nothing after the payment that
+    // its result decides.
+    bool ChargePaymentAfterDrawer();
+    bool PaymentParked() const;
+    std::function<void(TFolioMX* Sender, bool APosted)> OnParkedPayment;
+
+private:
+    struct TDrawerWait;
+    // True when the payment of this type was parked for the drawer's answer.
+    bool ParkForDrawer(TPaymentType APaymentType);
+    void ResumeParkedPayment(int ATicket);
+    std::shared_ptr<TDrawerWait> FDrawerWait;
+
+public:
     // ---- Card payments (FolioMXCard.cpp) ------------------------------------
     // A card payment goes to the card terminal through OnCreditCardCharge (the
     // card system of the login hotel; unset, a card payment is a plain payment)

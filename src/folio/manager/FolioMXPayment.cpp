@@ -113,6 +113,9 @@ bool TFolioMX::PreparePaymentData()
     }
     entry.Fee = entry.Total < zero && (entry.PaymentType == ptLedger || entry.PaymentType == ptVoucher) ? zero
                                                                                                         : ware.Price;
+    // The user's fiscal payment waits for the drawer's fresh state, parked.
+    if (ParkForDrawer(entry.PaymentType))
+        return false;
     if (CanCreatePayment(entry.PaymentType, wareNumber)) {
         // A currency entry's rate multiplies the pieces while the input is taken;
         // the settlement rate goes with the line (FPaymentRate).
