@@ -11,6 +11,11 @@
 #include "receipts/output/PaymentLinks.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "session/output/OutputRuleVO.h"
+#include "session/output/PrinterFX.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/PrinterSetupXTabDef.h"
+#include "schema/defs/PrinterTypesDef.h"
+#include "schema/defs/PrintersDef.h"
 #include "support/RecordingPrompter.h"
 
 #include <QDir>
@@ -231,6 +236,45 @@ TEST_F(MainReceipt, TheKitchenStatementIsPrintedOncePerPrinterWithItsOwnRows)
     EXPECT_TRUE(kitchen.PrinterNumberList.isEmpty());
     EXPECT_FALSE(statement.Filtered());
     EXPECT_EQ(statement.RecordCount(), 3);
+}
+
+TEST_F(MainReceipt, AKitchenWithOnePrinterUsesItWithoutAskingAndTheScreenNeedsNoSpooler)
+{
+    // Printer type 4 is the kitchen's.
+    for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+             &OrvantaDef().Printers(), &OrvantaDef().PrinterSetupXTab(), &OrvantaDef().PrinterTypes()})
+        db.CreateTable(*def);
+    db.Exec("INSERT INTO PrinterTypes (PrinterTypeNumber, Name) VALUES (4, 'Kitchen')");
+    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (31, 'Pass', 'Screen')");
+    db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES (31, 4, 1)");
+    TPrinterFX& printers = TPrinterFX::SharedKitchen();
+    printers.Close();
+    printers.Open();
+    ASSERT_EQ(printers.RecordCount(), 1);
+    int picked = 0;
+    TKitchenForms::KitchenPrinterPicker().Install([&](QList<int>&) {
+        ++picked;
+        return false;
+    });
+    spooler.Installed.clear();
+    TReceiptWCX controller;
+    TPrintingKitchen kitchen;
+    controller.DoPrinterRequest(&kitchen);
+    EXPECT_EQ(kitchen.PrinterNumberList, QStringList{QStringLiteral("31")});
+    EXPECT_EQ(picked, 0) << "one kitchen printer is used without the picker";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << "the screen is no printer the spooler must know";
+
+    // A second kitchen printer: the picker chooses.
+    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (32, 'Bar', 'Bar printer')");
+    db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES (32, 4, 1)");
+    printers.Close();
+    printers.Open();
+    TPrintingKitchen other;
+    controller.DoPrinterRequest(&other);
+    EXPECT_EQ(picked, 1);
+    EXPECT_TRUE(other.PrinterNumberList.isEmpty());
+    printers.Close();
+    TKitchenForms::KitchenPrinterPicker().Install({});
 }
 
 TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellAndAMissingOneIsToldEachTime)
