@@ -1,5 +1,5 @@
 // The ticket card and ticket order services over SOAP (the envelopes as the
-// golden files in tests/golden/folio/soap/): what the till posts (the
+// golden files tests/golden/folio/soap_*.xml): what the till posts (the
 // action, the envelope with every value escaped) and how it reads the answers (a
 // result code and text, a Boolean, a fault, an HTTP error, silence); addresses
 // that are not http or https URLs are refused before anything is sent.
@@ -144,7 +144,7 @@ TEST(TicketLoyaltyServices, SellBilletPostsItsActionAndEscapedValuesAndReadsTheR
     EXPECT_EQ(sent.Value(QStringLiteral("CardId")), QStringLiteral("A<&>\"1"));
     EXPECT_EQ(sent.Value(QStringLiteral("Billet")), QStringLiteral("345"));
     EXPECT_FALSE(BodyOf(request).contains("A<&>")) << "the card id is escaped in the envelope";
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("folio"), QStringLiteral("soap"))
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("folio"), QString())
                     .Matches(BodyOf(request), QStringLiteral("soap_SellBillet.xml")));
 }
 
@@ -181,7 +181,7 @@ TEST(TicketLoyaltyServices, CancelBilletPostsItsEnvelope)
     const ResultStruct result = GetPaymentServerService(server.Address())->CancelBillet(12, QStringLiteral("77"));
     EXPECT_EQ(result.Res, 0);
     EXPECT_TRUE(server.Request().contains("SOAPAction: \"urn:PaymentServerService#CancelBillet\""));
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("folio"), QStringLiteral("soap"))
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("folio"), QString())
                     .Matches(BodyOf(server.Request()), QStringLiteral("soap_CancelBillet.xml")));
 }
 
@@ -233,7 +233,7 @@ TEST(TicketLoyaltyServices, RegisterOrderSendsEveryLineAndReadsTheBoolean)
         }
         EXPECT_EQ(skus, QStringList({QStringLiteral("100"), QStringLiteral("101")}));
         EXPECT_EQ(countries, QStringList({QStringLiteral("Concert"), QStringLiteral("Cinema & Co")}));
-        EXPECT_TRUE(TGoldenCase(QStringLiteral("folio"), QStringLiteral("soap"))
+        EXPECT_TRUE(TGoldenCase(QStringLiteral("folio"), QString())
                         .Matches(BodyOf(request), QStringLiteral("soap_RegisterOrder.xml")));
     }
 }
