@@ -240,10 +240,15 @@ TEST_F(MainReceipt, TheKitchenStatementIsPrintedOncePerPrinterWithItsOwnRows)
 
 TEST_F(MainReceipt, AKitchenWithOnePrinterUsesItWithoutAskingAndTheScreenNeedsNoSpooler)
 {
-    // Printer type 4 is the kitchen's.
+    // Printer type 4 is the kitchen's. The fixture does not make these tables on every
+    // engine: made where missing, emptied where there.
     for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-             &OrvantaDef().Printers(), &OrvantaDef().PrinterSetupXTab(), &OrvantaDef().PrinterTypes()})
-        db.CreateTable(*def);
+             &OrvantaDef().Printers(), &OrvantaDef().PrinterSetupXTab(), &OrvantaDef().PrinterTypes()}) {
+        if (db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
+            db.Exec(QStringLiteral("DELETE FROM ") + def->TableName);
+        else
+            db.CreateTable(*def);
+    }
     db.Exec("INSERT INTO PrinterTypes (PrinterTypeNumber, Name) VALUES (4, 'Kitchen')");
     db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (31, 'Pass', 'Screen')");
     db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES (31, 4, 1)");
