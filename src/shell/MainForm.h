@@ -21,6 +21,7 @@ class QTimer;
 namespace vendrix {
 
 class TCalendarPanel;
+class TFolioCX;
 class TLoginSMX;
 class TLoginStatusBarSource;
 class TMainStatusBar;
@@ -76,6 +77,13 @@ public:
     const TCommunicationRecord* CommunicationRecord() const { return FCommunicationRecord.get(); }
     std::unique_ptr<TCommunicationRecord> TakeCommunicationRecord();
     bool ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord) override;
+
+    // ------------------------------------------------------------ folio windows
+    // (MainFormFolioClient.cpp) The one folio client controller, made on first use
+    // and kept for the window's life; while it lives, an idle step reopens the
+    // table/room dialog and opens a stored reservation's folio.
+    TFolioCX& FolioCX();
+    void FolioClientIdleUpdate();
 
     // ------------------------------------------------------------ others
     void AfterLanguageChangeUpdate() override;
@@ -145,6 +153,9 @@ private:
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
+    // The folio client controller (shared only so that this header needs no more of it).
+    std::shared_ptr<TFolioCX> FFolioCX;
+    QTimer* FFolioIdleTimer = nullptr;
 };
 
 } // namespace vendrix
