@@ -11,6 +11,7 @@
 #include "folio/client/FolioCX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/QtPrinters.h"
+#include "wares/PaymentData.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -291,7 +292,7 @@ TEST_F(FolioCXDb, KeysFillTheFolioWindowsBarcodeBufferOnlyWhileSignedIn)
     EXPECT_EQ(read.size(), 1) << "nobody signed in: nothing happens";
 }
 
-TEST_F(FolioCXDb, MessagesNotesAndTheRefundQuestionGoThroughThePrompter)
+TEST_F(FolioCXDb, NotesAndTheRefundQuestionGoThroughTheHostAndThePrompter)
 {
     QObject* window = Host->Add(IFolioClientHost::ckFolio);
     Host->Active = window;
@@ -304,6 +305,20 @@ TEST_F(FolioCXDb, MessagesNotesAndTheRefundQuestionGoThroughThePrompter)
     notes.Sections << TFolioNotes::TSection{QStringLiteral("  Reception note:"), {QStringLiteral("VIP")}};
     Client->DoShowNote(nullptr, &notes);
     EXPECT_EQ(Host->NotesShown, QList<qsizetype>{1});
+
+    // The refund of an online payment: the answer decides what happens to the line.
+    const struct {
+        int Answer;
+        int TransactionNumber;
+    } answers[] = {{6 /*Yes: refund*/, 31}, {7 /*No: delete only*/, 0}, {2 /*Cancel*/, -1}, {0 /*nobody*/, -1}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.Answer);
+        Prompter.Answer = a.Answer;
+        TPaymentData entry;
+        entry.TransactionNumber = 31;
+        Client->DoRefundMessage(nullptr, entry);
+        EXPECT_EQ(entry.TransactionNumber, a.TransactionNumber);
+    }
 }
 
 TEST_F(FolioCXDb, TheIdleStepOpensTheStoredReservationOnce)
