@@ -79,10 +79,11 @@ public:
     bool ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord) override;
 
     // ------------------------------------------------------------ folio windows
-    // (MainFormFolioClient.cpp) The one folio client controller, made on first use
-    // and kept for the window's life; while it lives, an idle step reopens the
-    // table/room dialog and opens a stored reservation's folio.
-    TFolioCX& FolioCX();
+    // (MainFormFolioClient.cpp) The one folio client controller, made with the
+    // window (over its MDI area) and kept for its life. The window's keys that no
+    // child took go to it, and an idle step reopens the table/room dialog and
+    // opens a stored reservation's folio.
+    TFolioCX& FolioCX() { return *FFolioCX; }
     void FolioClientIdleUpdate();
 
     // ------------------------------------------------------------ others
@@ -153,9 +154,9 @@ private:
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
-    // The folio client controller (shared only so that this header needs no more of it).
-    std::shared_ptr<TFolioCX> FFolioCX;
-    QTimer* FFolioIdleTimer = nullptr;
+    // Made when the members are, after the base window made the MDI area.
+    std::shared_ptr<TFolioCX> MakeFolioClient();
+    std::shared_ptr<TFolioCX> FFolioCX = MakeFolioClient();
 };
 
 } // namespace vendrix
