@@ -168,7 +168,7 @@ QObject* TFolioCX::OpenFolioForm(const TFolioItem& AFolioItem, bool /*AOpenWithC
 QObject* TFolioCX::OpenController(std::unique_ptr<TFolioXX> AController, const TFolioItem& AFolioItem,
                                   bool AOpendFromReservation)
 {
-    WireController(*AController, AFolioItem, AOpendFromReservation);
+    WireController(*AController, AOpendFromReservation);
     if (!LoadFolio(*AController)) {
         TDialog::MessageDLGCenter(nullptr, OpenFailedText(AController->FolioMX().StatusCode()), mtInformation,
                                   TMsgDlgButtons{mbOK});
@@ -196,14 +196,16 @@ QObject* TFolioCX::OpenController(std::unique_ptr<TFolioXX> AController, const T
     return window;
 }
 
-void TFolioCX::WireController(TFolioXX& AController, const TFolioItem& AFolioItem, bool AOpendFromReservation)
+void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
 {
     // A folio window may outlive this controller (the main window's children go
     // after its members): its handlers then do nothing.
     const std::weak_ptr<TFolioCX*> self = FSelf;
     TFolioMX& manager = AController.FolioMX();
     manager.AfterTransactionBatch = AfterTransactionEvent;
-    manager.XTransactionInfo = AFolioItem.FolioType == ftSales || AFolioItem.FolioType == ftTable;
+    // The folio's kind as the controller settled it (a bill or folio number may name another).
+    const TFolioType type = manager.FolioItem().FolioType;
+    manager.XTransactionInfo = type == ftSales || type == ftTable;
     AController.OnMessage = [self](TFolioXX* sender, TFolioXX::TViewMessage message, const QString& text) {
         if (const auto client = self.lock())
             (*client)->DoFolioMessage(sender, message, text);

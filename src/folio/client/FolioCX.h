@@ -174,7 +174,7 @@ private:
     // The steps of OpenFolioForm after the controller was made; the window or none.
     QObject* OpenController(std::unique_ptr<TFolioXX> AController, const TFolioItem& AFolioItem,
                             bool AOpendFromReservation);
-    void WireController(TFolioXX& AController, const TFolioItem& AFolioItem, bool AOpendFromReservation);
+    void WireController(TFolioXX& AController, bool AOpendFromReservation);
     // The folio loaded and has its project when one is required.
     bool LoadFolio(TFolioXX& AController);
     QObject* FindFolioWindow(const TFolioItem& AFolioItem);
