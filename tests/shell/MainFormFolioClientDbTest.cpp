@@ -37,7 +37,7 @@ public:
     QObject Folio;
 };
 
-class MainFormFolioClientDb : public TFormsDbTest {
+class FolioCXMainFormDb : public TFormsDbTest {
 protected:
     void SetUp() override
     {
@@ -67,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(MainFormFolioClientDb, TheWindowsKeysFillTheFolioWindowsBarcodeBufferWhileSignedIn)
+TEST_F(FolioCXMainFormDb, TheWindowsKeysFillTheFolioWindowsBarcodeBufferWhileSignedIn)
 {
     ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QStringLiteral("CLERK"), QStringLiteral("Secret-1"), department, 1),
               erNone);

@@ -30,7 +30,7 @@ public:
     TFolioWindowKind Kind;
 };
 
-class FolioClientHostDb : public TFolioManagerTest {
+class FolioCXHostDb : public TFolioManagerTest {
 protected:
     void SetUp() override
     {
@@ -76,7 +76,7 @@ protected:
 
 } // namespace
 
-TEST_F(FolioClientHostDb, FoliosOpenAsWindowsOfTheMainWindowsMdiArea)
+TEST_F(FolioCXHostDb, FoliosOpenAsWindowsOfTheMainWindowsMdiArea)
 {
     const struct {
         const char* Why;
@@ -120,7 +120,7 @@ TEST_F(FolioClientHostDb, FoliosOpenAsWindowsOfTheMainWindowsMdiArea)
     EXPECT_EQ(Client->Host().FolioXXOf(closed), nullptr);
 }
 
-TEST_F(FolioClientHostDb, AWindowKindWithoutItsMakerIsNotAvailable)
+TEST_F(FolioCXHostDb, AWindowKindWithoutItsMakerIsNotAvailable)
 {
     TFolioClientHost::RegisterWindowMaker(fwkClassic, nullptr);
     EXPECT_EQ(Open(ftRoom, 5, 1, 0), nullptr);
@@ -129,7 +129,7 @@ TEST_F(FolioClientHostDb, AWindowKindWithoutItsMakerIsNotAvailable)
     EXPECT_EQ(Made, 0);
 }
 
-TEST_F(FolioClientHostDb, FolioWindowsTileSideBySideAndTheirOwnWindowsStay)
+TEST_F(FolioCXHostDb, FolioWindowsTileSideBySideAndTheirOwnWindowsStay)
 {
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFolioTileMode, true, 0));
     THotelSetupTX::CacheClear(true);
