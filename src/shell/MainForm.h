@@ -21,6 +21,7 @@ class QTimer;
 namespace vendrix {
 
 class TCalendarPanel;
+class TFolioCX;
 class TLoginSMX;
 class TLoginStatusBarSource;
 class TMainStatusBar;
@@ -76,6 +77,14 @@ public:
     const TCommunicationRecord* CommunicationRecord() const { return FCommunicationRecord.get(); }
     std::unique_ptr<TCommunicationRecord> TakeCommunicationRecord();
     bool ReceiveModuleRecord(quint32 ADataId, const QByteArray& ARecord) override;
+
+    // ------------------------------------------------------------ folio windows
+    // (MainFormFolioClient.cpp) The one folio client controller, made with the
+    // window (over its MDI area) and kept for its life. The window's keys that no
+    // child took go to it, and an idle step reopens the table/room dialog and
+    // opens a stored reservation's folio.
+    TFolioCX& FolioCX() { return *FFolioCX; }
+    void FolioClientIdleUpdate();
 
     // ------------------------------------------------------------ others
     void AfterLanguageChangeUpdate() override;
@@ -145,6 +154,9 @@ private:
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
+    // Made when the members are, after the base window made the MDI area.
+    std::shared_ptr<TFolioCX> MakeFolioClient();
+    std::shared_ptr<TFolioCX> FFolioCX = MakeFolioClient();
 };
 
 } // namespace vendrix

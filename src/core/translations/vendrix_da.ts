@@ -2154,6 +2154,60 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Adgang til reservationen er begrænset!<byte value="xd"/><byte value="xd"/>Enten er reservationen ikke gemt endnu, eller adgangen er bevidst nægtet.</translation>
+    </message>
+    <message>
+        <source>Access to reservation (Ref: %s) is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Adgang til reservationen (Ref: %s) er begrænset!<byte value="xd"/><byte value="xd"/>Enten er reservationen ikke gemt endnu, eller adgangen er bevidst nægtet.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det er ikke tilladt at oprette en ny faktura på den valgte kundetype!</translation>
+    </message>
+    <message>
+        <source>Invalid reservation signature (Ref: %s)<byte value="xd"/><byte value="xd"/>No ressources (neither rooms, halls nor tables). Booking issue!</source>
+        <translation>Ugyldig reservationssignatur (Ref: %s)<byte value="xd"/><byte value="xd"/>Ingen ressourcer (hverken værelser, sale eller borde). Bookingproblem!</translation>
+    </message>
+    <message>
+        <source>Orvanta have encountered a lock.</source>
+        <translation>Orvanta er stødt på en lås.</translation>
+    </message>
+    <message>
+        <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
+        <translation>Bekræft venligst tilbagebetaling?<byte value="xd"/>Ja - Tilbagebetal via onlinebetalingsmodulet og opret en modpostering i Orvanta<byte value="xd"/>Nej - Slet kun den valgte betalingstransaktion i Orvanta<byte value="xd"/>Annuller - annuller begge dele af handlingen.</translation>
+    </message>
+    <message>
+        <source>Searched receipt have been cancelled. Related folio found.<byte value="xd"/>For more information on subject, please search using the bill report.</source>
+        <translation>Den søgte kvittering er annulleret. Tilhørende folio fundet.<byte value="xd"/>Søg i regningsrapporten for at få flere oplysninger.</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet er sat op til ikke at tillade den valgte kundetype.</translation>
+    </message>
+    <message>
+        <source>To open this folio type require project defined!</source>
+        <translation>For at åbne denne foliotype skal der være angivet et projekt!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan ikke oprette folio. Mulig årsag: reservationen (adressen) er låst!</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Kan ikke hente data</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioClientHost</name>
+    <message>
+        <source>The folio window is not available.</source>
+        <translation>Foliovinduet er ikke tilgængeligt.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFolioXX</name>
     <message>
         <source>The bill could not be written.</source>

@@ -2141,6 +2141,60 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access to reservation (Ref: %s) is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid reservation signature (Ref: %s)<byte value="xd"/><byte value="xd"/>No ressources (neither rooms, halls nor tables). Booking issue!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta have encountered a lock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searched receipt have been cancelled. Related folio found.<byte value="xd"/>For more information on subject, please search using the bill report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To open this folio type require project defined!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioClientHost</name>
+    <message>
+        <source>The folio window is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFolioXX</name>
     <message>
         <source>The bill could not be written.</source>

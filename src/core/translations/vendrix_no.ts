@@ -2154,6 +2154,60 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Tilgang til reservasjonen er begrenset!<byte value="xd"/><byte value="xd"/>Enten er reservasjonen ikke lagret ennå, eller tilgangen er bevisst nektet.</translation>
+    </message>
+    <message>
+        <source>Access to reservation (Ref: %s) is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Tilgang til reservasjonen (Ref: %s) er begrenset!<byte value="xd"/><byte value="xd"/>Enten er reservasjonen ikke lagret ennå, eller tilgangen er bevisst nektet.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det er ikke tillatt å opprette en ny faktura på den valgte kundetypen!</translation>
+    </message>
+    <message>
+        <source>Invalid reservation signature (Ref: %s)<byte value="xd"/><byte value="xd"/>No ressources (neither rooms, halls nor tables). Booking issue!</source>
+        <translation>Ugyldig reservasjonssignatur (Ref: %s)<byte value="xd"/><byte value="xd"/>Ingen ressurser (verken rom, saler eller bord). Bookingproblem!</translation>
+    </message>
+    <message>
+        <source>Orvanta have encountered a lock.</source>
+        <translation>Orvanta har støtt på en lås.</translation>
+    </message>
+    <message>
+        <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
+        <translation>Vennligst bekreft tilbakebetaling?<byte value="xd"/>Ja - Tilbakebetal via nettbetalingsmodulen og opprett en motpostering i Orvanta<byte value="xd"/>Nei - Slett bare den valgte betalingstransaksjonen i Orvanta<byte value="xd"/>Avbryt - avbryt begge deler av handlingen.</translation>
+    </message>
+    <message>
+        <source>Searched receipt have been cancelled. Related folio found.<byte value="xd"/>For more information on subject, please search using the bill report.</source>
+        <translation>Den søkte kvitteringen er kansellert. Tilhørende folio funnet.<byte value="xd"/>Søk i regningsrapporten for mer informasjon.</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet er satt opp til ikke å tillate den valgte kundetypen.</translation>
+    </message>
+    <message>
+        <source>To open this folio type require project defined!</source>
+        <translation>For å åpne denne foliotypen må et prosjekt være angitt!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan ikke opprette folio. Mulig årsak: reservasjonen (adressen) er låst!</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Kan ikke hente data</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioClientHost</name>
+    <message>
+        <source>The folio window is not available.</source>
+        <translation>Foliovinduet er ikke tilgjengelig.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFolioXX</name>
     <message>
         <source>The bill could not be written.</source>

@@ -2154,6 +2154,60 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Åtkomst till bokningen är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
+    </message>
+    <message>
+        <source>Access to reservation (Ref: %s) is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Åtkomst till bokningen (Ref: %s) är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
+    </message>
+    <message>
+        <source>Invalid reservation signature (Ref: %s)<byte value="xd"/><byte value="xd"/>No ressources (neither rooms, halls nor tables). Booking issue!</source>
+        <translation>Ogiltig bokningssignatur (Ref: %s)<byte value="xd"/><byte value="xd"/>Inga resurser (varken rum, salar eller bord). Bokningsproblem!</translation>
+    </message>
+    <message>
+        <source>Orvanta have encountered a lock.</source>
+        <translation>Orvanta har stött på ett lås.</translation>
+    </message>
+    <message>
+        <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
+        <translation>Bekräfta återbetalning?<byte value="xd"/>Ja - Återbetala via onlinebetalningsmodulen och skapa en motpostering i Orvanta<byte value="xd"/>Nej - Ta bara bort den valda betalningstransaktionen i Orvanta<byte value="xd"/>Avbryt - avbryt båda delarna av åtgärden.</translation>
+    </message>
+    <message>
+        <source>Searched receipt have been cancelled. Related folio found.<byte value="xd"/>For more information on subject, please search using the bill report.</source>
+        <translation>Det sökta kvittot har makulerats. Tillhörande folio hittades.<byte value="xd"/>Sök i notarapporten för mer information.</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
+    </message>
+    <message>
+        <source>To open this folio type require project defined!</source>
+        <translation>För att öppna denna foliotyp måste ett projekt anges!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan inte skapa folio. Möjlig orsak: bokningen (adressen) är låst!</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Kan inte hämta data</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioClientHost</name>
+    <message>
+        <source>The folio window is not available.</source>
+        <translation>Foliofönstret är inte tillgängligt.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFolioXX</name>
     <message>
         <source>The bill could not be written.</source>

@@ -2154,6 +2154,60 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Rezervasyona erişim kısıtlı!<byte value="xd"/><byte value="xd"/>Rezervasyon henüz kaydedilmedi ya da erişim bilerek engellendi.</translation>
+    </message>
+    <message>
+        <source>Access to reservation (Ref: %s) is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
+        <translation>Rezervasyona (Ref: %s) erişim kısıtlı!<byte value="xd"/><byte value="xd"/>Rezervasyon henüz kaydedilmedi ya da erişim bilerek engellendi.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Seçilen müşteri türünde yeni fatura oluşturulamaz!</translation>
+    </message>
+    <message>
+        <source>Invalid reservation signature (Ref: %s)<byte value="xd"/><byte value="xd"/>No ressources (neither rooms, halls nor tables). Booking issue!</source>
+        <translation>Geçersiz rezervasyon imzası (Ref: %s)<byte value="xd"/><byte value="xd"/>Kaynak yok (ne oda, ne salon ne de masa). Rezervasyon sorunu!</translation>
+    </message>
+    <message>
+        <source>Orvanta have encountered a lock.</source>
+        <translation>Orvanta bir kilitle karşılaştı.</translation>
+    </message>
+    <message>
+        <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
+        <translation>İade onaylansın mı?<byte value="xd"/>Evet - Çevrimiçi ödeme modülüyle iade et ve Orvanta&apos;da karşı kayıt oluştur<byte value="xd"/>Hayır - Seçili ödeme işlemini yalnızca Orvanta&apos;da sil<byte value="xd"/>İptal - işlemin iki bölümünü de iptal et.</translation>
+    </message>
+    <message>
+        <source>Searched receipt have been cancelled. Related folio found.<byte value="xd"/>For more information on subject, please search using the bill report.</source>
+        <translation>Aranan fiş iptal edilmiş. İlgili folyo bulundu.<byte value="xd"/>Daha fazla bilgi için lütfen fatura raporunda arayın.</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Sistem, seçilen müşteri türüne izin vermeyecek şekilde ayarlanmış.</translation>
+    </message>
+    <message>
+        <source>To open this folio type require project defined!</source>
+        <translation>Bu folyo türünü açmak için bir proje tanımlanmalı!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Folyo oluşturulamıyor. Olası neden: rezervasyon (adres) kilitli!</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve data</source>
+        <translation>Veriler alınamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioClientHost</name>
+    <message>
+        <source>The folio window is not available.</source>
+        <translation>Folyo penceresi kullanılamıyor.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFolioXX</name>
     <message>
         <source>The bill could not be written.</source>

@@ -391,6 +391,13 @@ public:
                        int AUserNumber, bool ASeveralFolios)>
         OnCardCheckout;
 
+    // ---- The folio client controller's window state ----------------------------------
+    // The user zoomed the window's info panels: arrangements leave them as they are.
+    bool ZoomOverride = false;
+    // Opened from the table/room dialog with its continue toggle down: after check-out
+    // the dialog opens again.
+    bool TableRoomDlgContinue = false;
+
 private:
     enum TLockDecision { ldLeave, ldNow, ldBackground };
     TLockDecision LockDecision(TYesNo ACommit, bool AStart);

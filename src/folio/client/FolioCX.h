@@ -1,0 +1,194 @@
+#pragma once
+// The till's folio client controller: the one object between the main window and
+// its folio windows. Everything that opens a folio window, looks for one or
+// arranges them goes through it, and it answers the dialog-shaped events of the
+// folio controllers and managers it opened. It holds no widget: windows and
+// dialogs go through the host (FolioClientHost.h), messages through TDialog.
+//
+// A folio window that cannot be made, or whose folio does not load, leaves
+// nothing behind: its controller is freed and the cursor and the drawing of the
+// MDI area are given back on every path, exceptions included.
+
+#include "folio/client/FolioClientHost.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/store/FolioItem.h"
+#include "types/FolioType.h"
+#include "types/ReservationStatus.h"
+
+#include <QChar>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QObject;
+
+namespace vendrix {
+
+class TBarcodeReader;
+class TFolioNotes;
+class TPaymentData;
+class TReceiptMX;
+
+// What the total-on-reservation window is opened with.
+struct TTotalOnReservationRequest {
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    int HotelCustomerNumber = 0;
+    bool OverwriteTotal = false;
+    TReservationStatus Status = rsNone;
+};
+
+// A checked-out folio as the lists that show it (reservation and invoice searches,
+// the tables window, the invoice view, the multi-purpose list) are told of it.
+struct TCheckedOutFolio {
+    TFolioType FolioType = ftNotDefined;
+    int FolioNumber = 0;
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    bool MainInGroupReservation = false;
+    TReservationStatus Status = rsNone;
+};
+
+class TFolioCX {
+public:
+    // The controller of the main window AOwner; its host comes from the installed
+    // host maker (none installed: a host with no windows).
+    explicit TFolioCX(QObject* AOwner);
+    explicit TFolioCX(std::shared_ptr<IFolioClientHost> AHost);
+    ~TFolioCX();
+    TFolioCX(const TFolioCX&) = delete;
+    TFolioCX& operator=(const TFolioCX&) = delete;
+
+    IFolioClientHost& Host() { return *FHost; }
+
+    // ---- State ----------------------------------------------------------------
+    int CachedFolioCount() const { return FCachedFolioCount; }
+    // The main window sets 0 whenever MDI windows open or close, so the next
+    // arrangement tiles again.
+    void SetCachedFolioCount(int AValue) { FCachedFolioCount = AValue; }
+    int CachedFolioChildCount() const { return FCachedFolioChildCount; }
+    // The continue toggle of the table/room open dialog.
+    bool TableRoomContinue() const { return FTableRoomContinue; }
+    void SetTableRoomContinue(bool AValue) { FTableRoomContinue = AValue; }
+    // A reservation whose folio the main window opens once the active folio window
+    // has closed (0: none), with its guest and folio type.
+    int StoredReferenceNumber = 0;
+    int StoredGuestNumber = 0;
+    TFolioType StoredFolioType = ftNotDefined;
+    // Not 0: the MDI child count when a table/room folio opened with the continue
+    // toggle down was checked out; the table/room dialog opens again once fewer are open.
+    int OpenTableRoomOnFolioClose = 0;
+
+    // ---- Events the owner sets -----------------------------------------------------
+    // Given to every folio manager opened here as its AfterTransactionBatch.
+    TFolioMX::TNotifyEvent AfterTransactionEvent;
+    // Kept for the owner; the controller never raises it.
+    std::function<void(TFolioCX*)> OnPaymentCurrency;
+    std::function<void(TFolioXX*)> OnFolioEnvmt;
+    // Raised at the start of every OpenFolioParam.
+    std::function<void(TFolioCX*)> BeforeOpenFolio;
+    // Given to every folio controller as its OnReceiptWrite.
+    std::function<void(TFolioXX*, bool&)> OnReceiptWrite;
+    // A complete barcode typed into a folio window (its window and the code).
+    std::function<void(QObject* AFolioWindow, const QString& ACode)> OnBarCodeRead;
+    // The table/room open dialog (the tables and rooms commands).
+    std::function<void(TFolioCX*)> OnTableRoomExecute;
+
+    // ---- Opening and finding folio windows ------------------------------------------
+    QObject* OpenFolioParam(const QString& ACallProcName, TFolioType AFolioType, int AReferenceNumber, int AGuestNumber,
+                            int AFolioNumber, int ACustomerNumber, int APkInvoice, bool AOpenWithCard,
+                            bool AOpendFromReservation);
+    // The new folio window; none when a window already showing the folio was
+    // brought to front or nothing could be opened.
+    QObject* OpenFolioForm(const TFolioItem& AFolioItem, bool AOpenWithCard, bool AOpendFromReservation);
+    // The first folio window whose loaded folios hold the folio number; none.
+    QObject* GetFolioOpenInApp(int ASearchFolioNumber, bool ABringToFront);
+    bool IsFolioOpenOnApp(int ASearchFolioNumber, bool ABringToFront);
+    // The folio windows among the MDI children; AChildCount: the children a folio
+    // window owns.
+    int GetFolioCount(int& AChildCount);
+
+    // ---- Arranging --------------------------------------------------------------------
+    // Arranges the folio windows after AForm was opened or activated; true when
+    // something changed.
+    bool ArrangeFolios(QObject* AForm, bool ATileForced);
+    // No folio window: the info panels follow the number of folio windows (and the
+    // tile mode) except where the user zoomed; a folio window: its zoom choice turns over.
+    bool UpdateFolioInfoVisible(QObject* AFolioForm);
+    // The active folio window's lines: the till options window over it, or the
+    // user's screen settings when it is the main window's own zoom.
+    void ZoomLines(QObject* ASender);
+
+    // ---- Window-level handlers ----------------------------------------------------------
+    // A key typed into a folio window or the main window goes to the folio window's
+    // barcode buffer.
+    void FolioFormKeyPress(QObject* ASender, QChar AKey);
+    // The annex folio of the active classic folio window's line.
+    void DoOpenFolio();
+    void DoTotalOnReservation(QObject* ASender);
+    // The folio manager's OnCheckout.
+    void DoFolioCheckout(TFolioMX* ASender);
+    // The folio manager of a folio window or of a bill approval window's folio window.
+    TFolioMX* FolioManagerOf(QObject* AWindow);
+    // TFolioXX::OnMessage.
+    void DoFolioMessage(TFolioXX* ASender, TFolioXX::TViewMessage AMessage, const QString& AText);
+    // TFolioXX::OnRefundMessage: whether an online payment is refunded.
+    void DoRefundMessage(TFolioXX* ASender, TPaymentData& AEntry);
+    // TFolioXX::OnShowNote.
+    void DoShowNote(TFolioXX* ASender, TFolioNotes* ANotes);
+    // TReceiptMX::AfterReceipt of the folio's receipt manager.
+    void DoAfterReceipt(TReceiptMX* ASender, TFolioXX& AController);
+    // The change-project dialog at the mouse; AProjectCodePk: its choice, 0 when none.
+    void DoProjectChange(QObject* ASender, bool AValue, int& AProjectCodePk);
+
+    // ---- The main window's idle step ------------------------------------------------
+    // Reopens the table/room dialog once a checked-out table/room folio's window
+    // closed, and opens a stored reservation's folio (once, even when that fails).
+    void MainWindowIdleUpdate(const QString& AMainClassName);
+
+    // ---- Neighbours not built yet (each with a "nothing there" default) ----------------
+    static void InstallHostMaker(TFolioClientHostMaker AMaker);
+    // The purchase of a billed folio to the channel link (TOTAPurchaseItemUpdate::PostOTASchema).
+    using TPurchasePost =
+        std::function<void(TFolioType AFolioType, int AFolioNumber, int APkInvoice, int AAddressNumber)>;
+    static void InstallPurchasePost(TPurchasePost APost);
+    // The reservations' total-on-reservation window.
+    using TTotalOnReservation = std::function<void(const TTotalOnReservationRequest& ARequest)>;
+    static void InstallTotalOnReservation(TTotalOnReservation AShow);
+    // The lists that show a checked-out folio (reservation and invoice searches,
+    // tables, invoice view, multi-purpose list) refresh it.
+    using TCheckedOutRefresh = std::function<void(const TCheckedOutFolio& AFolio)>;
+    static void InstallCheckedOutRefresh(TCheckedOutRefresh ARefresh);
+
+    // The main window's caption with the folio number between its first parentheses.
+    static QString CaptionWithFolio(const QString& ACaption, int AFolioNumber);
+    // The access text of a folio item CreateNew refused.
+    static QString AccessDeniedText(const TFolioItem& AFolioItem);
+    // The text of a folio that failed to load or lacks its project, by its status code.
+    static QString OpenFailedText(TResultCodeFolio AStatusCode);
+
+private:
+    // The steps of OpenFolioForm after the controller was made; the window or none.
+    QObject* OpenController(std::unique_ptr<TFolioXX> AController, const TFolioItem& AFolioItem,
+                            bool AOpendFromReservation);
+    void WireController(TFolioXX& AController, bool AOpendFromReservation);
+    // The folio loaded and has its project when one is required.
+    bool LoadFolio(TFolioXX& AController);
+    QObject* FindFolioWindow(const TFolioItem& AFolioItem);
+    bool ContainsFolio(TFolioXX& AController, int AFolioNumber);
+    QObject* KeyTarget(QObject* ASender);
+
+    std::shared_ptr<IFolioClientHost> FHost;
+    // What the handlers given to folio controllers and managers hold on to.
+    std::shared_ptr<TFolioCX*> FSelf = std::make_shared<TFolioCX*>(this);
+    int FCachedFolioCount = 0;
+    int FCachedFolioChildCount = 0;
+    bool FTableRoomContinue = false;
+    QPointer<QObject> FLastActiveMdiChild;
+    std::map<const QObject*, std::unique_ptr<TBarcodeReader>> FBarcodeReaders;
+};
+
+} // namespace vendrix

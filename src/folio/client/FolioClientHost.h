@@ -1,0 +1,112 @@
+#pragma once
+// What the folio client controller asks of the main window's child windows. The
+// controller holds no widget: it sees every child window as an opaque object and
+// the folio screens answer for them over the main window's MDI area; tests answer
+// with a fake. Every call has a "nothing there" default, so a host fills only what
+// its windows have.
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace vendrix {
+
+class TFolioCX;
+class TFolioNotes;
+class TFolioXX;
+
+// The two folio windows: the classic one (TMDIfolio) and the grid one of sales and
+// table folios (TFolioSaleTableForm).
+enum TFolioWindowKind { fwkClassic, fwkGrid };
+
+class IFolioClientHost {
+public:
+    // What a child window is to the arrangement.
+    enum TChildKind {
+        ckOther,        // any other window: hidden while folio windows are tiled
+        ckFolio,        // a folio window (TFolioCommonForm)
+        ckBillApproval, // a bill approval window (TBillAprovalForm)
+        ckKitchen,      // a kitchen window (TKitchenForm): tiled with folios on a compact screen
+        ckGuiOptions    // the till options window (TFormGuiOptionsVendrix)
+    };
+    enum TChildState { csNormal, csMinimized, csMaximized };
+
+    virtual ~IFolioClientHost() = default;
+
+    // ---- The main window -------------------------------------------------------
+    virtual QObject* MainWindow() { return nullptr; }
+    // The size of the desktop the main window is on.
+    virtual QSize DesktopSize() { return {}; }
+    // The terminal is a tablet or the main window is narrower than 1280 pixels.
+    virtual bool CompactScreen() { return false; }
+    virtual QString Caption() { return {}; }
+    virtual void SetCaption(const QString&) {}
+    // The program is ending (no folio window opens or rearranges any more).
+    virtual bool Terminating() { return false; }
+    virtual QPoint MousePosition() { return {}; }
+    // The wait cursor and the locked drawing of the MDI area nest: every true is
+    // matched by one false.
+    virtual void SetWaitCursor(bool) {}
+    virtual void LockDrawing(bool) {}
+
+    // ---- Child windows ---------------------------------------------------------
+    // The MDI children in creation order.
+    virtual QList<QObject*> MdiChildren() { return {}; }
+    virtual QObject* ActiveMdiChild() { return nullptr; }
+    virtual TChildKind KindOf(QObject*) { return ckOther; }
+    // The controller bound to a folio window; none for other windows.
+    virtual TFolioXX* FolioXXOf(QObject*) { return nullptr; }
+    // The folio window a child belongs to (its owner); none.
+    virtual QObject* FolioOwnerOf(QObject*) { return nullptr; }
+    virtual TChildState StateOf(QObject*) { return csNormal; }
+    virtual void SetShown(QObject*, bool) {}
+    virtual void SetNormal(QObject*) {}
+    virtual bool CanFocus(QObject*) { return false; }
+    // Activates the window and shows it above the others.
+    virtual void BringToFront(QObject*) {}
+    // Puts the window on top of the Z order without moving, sizing or activating it.
+    virtual void Raise(QObject*) {}
+    // A kitchen window takes its folio window's place and is centred over it.
+    virtual void PlaceOver(QObject*, QObject*) {}
+    virtual bool TilesVertically() { return false; }
+    virtual void SetTileVertically(bool) {}
+    // Tiles the MDI children in the tile mode.
+    virtual void Tile() {}
+
+    // ---- Folio windows -----------------------------------------------------------
+    // Makes a folio window of the kind in the main window and binds the controller to
+    // it (the window then owns it; AController is left empty). None when no window
+    // could be made: the controller stays in AController. The window wires its own
+    // events to AClient's handlers.
+    virtual QObject* MakeFolioWindow(TFolioWindowKind, std::unique_ptr<TFolioXX>&, TFolioCX&) { return nullptr; }
+    // The window fits its lines to the main window (DoZoomLines).
+    virtual void ZoomLines(QObject*) {}
+    virtual void UpdateFolioState(QObject*) {}
+    // The other end's folio of the classic window's current line (its transaction
+    // cross table); 0 when none.
+    virtual int LinkedFolioOf(QObject*) { return 0; }
+
+    // ---- Dialogs -----------------------------------------------------------------
+    // The sales note dialog over the window; the user may edit the notes.
+    virtual void ShowSalesNote(TFolioNotes&, QObject*) {}
+    // The change-project dialog at the mouse; the chosen project code key, 0 when none.
+    virtual int ChooseProject(bool /*AEnableFolioOnly*/, QPoint /*ATopLeft*/) { return 0; }
+    // The till options window as a maximised MDI child owned by the folio window, on
+    // its transaction grid.
+    virtual void ShowGuiOptions(QObject*) {}
+    // Loads the signed-in user's till screen settings.
+    virtual void LoadGuiSettings() {}
+};
+
+// The host a main window's client controller works through
+// (TFolioCX::InstallHostMaker); the folio screens install it. Without one no window
+// opens and none is found.
+using TFolioClientHostMaker = std::function<std::shared_ptr<IFolioClientHost>(QObject* AMainWindow)>;
+
+} // namespace vendrix

@@ -1,0 +1,85 @@
+#pragma once
+// The main window's MDI area as the folio client controller sees it: the folio
+// windows it made (by the window makers their own files register), the other child
+// windows, the tile mode, the caption, the wait cursor and the locked drawing.
+//
+// A folio window declares what the arrangement asks of it as invokable methods
+// (DoZoomLines(), UpdateFolioState(), int LinkedFolio()); a window without one is
+// left as it is. Another child belongs to a folio window when its
+// "vendrixFolioOwner" property names that window.
+
+#include "folio/client/FolioClientHost.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace vendrix {
+
+class TFolioClientHost : public IFolioClientHost {
+public:
+    // Makes a folio window owned by AOwner, bound to the controller (which the
+    // window then owns, leaving AController empty) and wired to AClient; none when
+    // it could not.
+    using TWindowMaker =
+        std::function<QWidget*(std::unique_ptr<TFolioXX>& AController, TFolioCX& AClient, QWidget* AOwner)>;
+    // The maker of a window kind; an empty one takes it out. Until one is
+    // registered, opening a folio of that kind says the window is not available.
+    static void RegisterWindowMaker(TFolioWindowKind AKind, TWindowMaker AMaker);
+    // The property that names the folio window another child window belongs to.
+    static const char* OwnerProperty() { return "vendrixFolioOwner"; }
+
+    explicit TFolioClientHost(QMdiArea* AMdiArea);
+    ~TFolioClientHost() override;
+
+    QObject* MainWindow() override;
+    QSize DesktopSize() override;
+    bool CompactScreen() override;
+    QString Caption() override;
+    void SetCaption(const QString& AValue) override;
+    bool Terminating() override;
+    QPoint MousePosition() override;
+    void SetWaitCursor(bool AValue) override;
+    void LockDrawing(bool AValue) override;
+
+    QList<QObject*> MdiChildren() override;
+    QObject* ActiveMdiChild() override;
+    TChildKind KindOf(QObject* AChild) override;
+    TFolioXX* FolioXXOf(QObject* AChild) override;
+    QObject* FolioOwnerOf(QObject* AChild) override;
+    TChildState StateOf(QObject* AChild) override;
+    void SetShown(QObject* AChild, bool AValue) override;
+    void SetNormal(QObject* AChild) override;
+    bool CanFocus(QObject* AChild) override;
+    void BringToFront(QObject* AChild) override;
+    void Raise(QObject* AChild) override;
+    void PlaceOver(QObject* AChild, QObject* AFolioWindow) override;
+    bool TilesVertically() override { return FVertical; }
+    void SetTileVertically(bool AValue) override { FVertical = AValue; }
+    void Tile() override;
+
+    QObject* MakeFolioWindow(TFolioWindowKind AKind, std::unique_ptr<TFolioXX>& AController,
+                             TFolioCX& AClient) override;
+    void ZoomLines(QObject* AFolioWindow) override;
+    void UpdateFolioState(QObject* AFolioWindow) override;
+    int LinkedFolioOf(QObject* AFolioWindow) override;
+
+private:
+    QMdiSubWindow* SubWindowOf(QObject* AChild) const;
+
+    QPointer<QMdiArea> FMdiArea;
+    // The context of the host's connections: they end with it.
+    QObject FContext;
+    // The folio windows made here and their controllers (the windows own them).
+    QHash<QObject*, TFolioXX*> FFolios;
+    bool FVertical = false;
+    int FWaitCursor = 0;
+    int FDrawingLocked = 0;
+};
+
+} // namespace vendrix
