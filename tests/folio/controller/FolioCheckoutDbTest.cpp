@@ -2,7 +2,8 @@
 // headless, with the front desk's answer scripted: the reservation part's checks
 // (in house, balance, unprinted lines, table bookings) and the front desk's codes
 // that still count as a check-out; a paid sale checked out and closed from the
-// asked action; the unattended bill and check-out of a reservation guest, its
+// asked action; a table folio's booking closed and the check-out button's
+// pre-check; the unattended bill and check-out of a reservation guest, its
 // type rule, and another hotel's reservation, which runs there only with the
 // right to log in there and gives the login back afterwards.
 
@@ -353,6 +354,27 @@ TEST_F(FolioCheckout, ASaleWithUnbilledLinesIsNotClosedByTheWindowsClose)
     TResultCodeFolioSet codes;
     controller->CloseXX(nullptr, codes);
     EXPECT_TRUE(Open(1));
+}
+
+TEST_F(FolioCheckout, ATableFolioClosesItsRestaurantBookingOnTheCallersUnitOfWork)
+{
+    auto controller = Controller(Item(ftTable, 0, -1, 8));
+    ASSERT_TRUE(controller);
+    TXStateGuard unit(QStringLiteral("FolioCheckout.Table"));
+    EXPECT_TRUE(controller->CheckoutRestaurantReservation(unit.State()));
+    EXPECT_EQ(Tables->Closed, (QList<std::pair<int, int>>{{7, 70}})) << "reservation 7's booking 70";
+}
+
+TEST_F(FolioCheckout, TheCheckoutButtonNeedsEveryLineOfASaleBilled)
+{
+    for (const bool billed : {false, true}) {
+        SCOPED_TRACE(billed ? "billed" : "not billed");
+        StartAgain();
+        Sold(1, true, billed);
+        auto controller = Controller(Item(ftSales, 0, -1, 1));
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->CanCheckout(), billed);
+    }
 }
 
 TEST_F(FolioCheckout, TheUnattendedCheckoutBillsEveryFolioAndChecksOutOnlyWhenAsked)
