@@ -42,8 +42,8 @@ public:
     TLoginError CanLoginSignedIn(TSelectorAreaFunctions AModule);
     // The master login working as user AUserName: the master password is checked,
     // the session is recorded as the master's and the log names the user.
-    TLoginError LoginAsMaster(TSelectorAreaFunctions AModule, const QString& AUserName,
-                              const QString& AMasterPassword, int APK_Department, int AHotelNumber);
+    TLoginError LoginAsMaster(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& AMasterPassword,
+                              int APK_Department, int AHotelNumber);
     // Quick user change: the user of the department whose password or PIN was typed.
     TLoginError LoginByPassword(TSelectorAreaFunctions AModule, const QString& APassword, int APK_Department,
                                 int AHotelNumber);
@@ -91,6 +91,29 @@ public:
     static bool PasswordNotSet(int AUserIdNumber);
     TLoginError LoginByUserIdNumber(int AUserIdNumber, int AHotelNumber);
     TLoginError SystemLogin(TUserType AUserType, int AHotelNumber);
+    // ---- A stay at another hotel (LoginSMXHotelStay.cpp) ------------------------
+    // An unattended task of another hotel runs there as the signed-in user and then
+    // comes back to the login it had, trusted: no password is kept or asked again.
+    // Only a user who may log in there goes (CanUserLoginAtHotel); a master login
+    // never does, as it could not come back without its password.
+    class TLoginReturn {
+    public:
+        bool Valid() const { return !FUserName.isEmpty(); }
+
+    private:
+        friend class TLoginSMX;
+        QString FUserName;
+        int FPK_Department = -1;
+        int FHotelNumber = -1;
+        TSelectorAreaFunctions FArea = afExecDummy;
+        int FProjectID = 0;
+    };
+    // erNoAccess and the login unchanged when nobody is signed in, the user may not
+    // work at the hotel or the login is the master's; AReturn names the login to
+    // come back to once the stay began.
+    TLoginError LoginAtHotel(int AHotelCustomerNumber, TLoginReturn& AReturn);
+    // The login of AReturn comes back; erNone and no change for a return that names none.
+    TLoginError ReturnFromHotel(const TLoginReturn& AReturn);
     void SystemLoginAutoService();
 
     void Logout(bool AIsChangingUser = false, bool ADoNotify = true);
@@ -234,8 +257,7 @@ private:
     TLoginError CheckUser(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                           int APK_Department, int AHotelNumber, TCredential ACredential, TUserRow& ARow);
     TLoginError DoLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
-                        int APK_Department, int AHotelNumber, int AProjectID, TCredential ACredential,
-                        bool AAsMaster);
+                        int APK_Department, int AHotelNumber, int AProjectID, TCredential ACredential, bool AAsMaster);
     TLoginError DirectLogin();
     void SetState(TLoginState AState);
     void Guard(const char* AText);

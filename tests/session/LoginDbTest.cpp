@@ -240,6 +240,44 @@ TEST_F(Login, TrustedPathsMasterImpersonationAndTheLastLogin)
     EXPECT_EQ(login.ReadLastLoginInfo().UserName, "ROBOT") << "the master's session is not remembered";
 }
 
+TEST_F(Login, AStayAtAnotherHotelNeedsTheRightThereAndComesBackToTheLoginBefore)
+{
+    TLoginSMX login;
+    // A second department of hotel 1, not the one automatic postings use.
+    db.Exec("INSERT INTO Departments (Name, HotelNumber, MarkAsDeleted) VALUES ('Spa', 1, 0)");
+    const int dep3 = Scalar("SELECT MAX(PK_Department) FROM Departments");
+    db.Exec(
+        QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (104, %1)").arg(dep3));
+    TLoginSMX::TLoginReturn back;
+    EXPECT_EQ(login.LoginAtHotel(20, back), erNoAccess) << "nobody signed in";
+
+    ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1), erNone);
+    EXPECT_EQ(login.LoginAtHotel(20, back), erNoAccess);
+    EXPECT_FALSE(back.Valid());
+    EXPECT_EQ(login.HotelNumber(), 1) << "the login stays as it was";
+    EXPECT_EQ(login.ReturnFromHotel(back), erNone) << "nothing to come back from";
+    EXPECT_EQ(login.UserName(), "CLERK");
+
+    ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "Secret-1", dep3, 1), erNone);
+    ASSERT_EQ(login.LoginAtHotel(20, back), erNone);
+    EXPECT_TRUE(back.Valid());
+    EXPECT_EQ(login.UserName(), "TWOHOTELS");
+    EXPECT_EQ(login.HotelNumber(), 2);
+    EXPECT_EQ(login.PK_Department(), dep2) << "the user's own department there";
+    ASSERT_EQ(login.ReturnFromHotel(back), erNone);
+    EXPECT_EQ(login.UserName(), "TWOHOTELS");
+    EXPECT_EQ(login.HotelNumber(), 1);
+    EXPECT_EQ(login.PK_Department(), dep3) << "the department of the login before, not the hotel's first";
+    EXPECT_EQ(login.Area(), afExecVendrix);
+    EXPECT_TRUE(login.Record().UserPassword().isEmpty());
+
+    // A master login could not come back without its password: it stays.
+    ASSERT_EQ(login.LoginAsMaster(afExecVendrix, "CLERK", "m@ster-Key", dep1, 1), erNone);
+    EXPECT_EQ(login.LoginAtHotel(20, back), erNoAccess);
+    EXPECT_TRUE(login.IsMasterLogin());
+    EXPECT_EQ(login.HotelNumber(), 1);
+}
+
 TEST_F(Login, AUserLoggedInByTheProgramFindsItsDepartmentInTheDepartmentList)
 {
     // A night user linked to no department, and the linked one: each logs in to the

@@ -2226,6 +2226,10 @@ En anden bruger arbejder på %1</translation>
         <translation>Sprunget over (%s): Ny regning kunne ikke skrives.</translation>
     </message>
     <message>
+        <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
+        <translation>Reservation %s af typen %s er ikke sat op til behandling af den digitale tjeneste (%s)</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonuskort må ikke registreres på konferenceregninger.</translation>
     </message>

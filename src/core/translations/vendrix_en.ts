@@ -2211,6 +2211,10 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2226,6 +2226,10 @@ En annen bruker arbeider med %1</translation>
         <translation>Hoppet over (%s): Kunne ikke skrive ny regning.</translation>
     </message>
     <message>
+        <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
+        <translation>Reservasjon %s av typen %s er ikke satt opp for behandling av den digitale tjenesten (%s)</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonuskort kan ikke registreres på konferanseregninger.</translation>
     </message>

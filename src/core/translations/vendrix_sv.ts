@@ -2226,6 +2226,10 @@ En annan användare arbetar med %1</translation>
         <translation>Hoppade över (%s): Det gick inte att skriva en ny nota.</translation>
     </message>
     <message>
+        <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
+        <translation>Bokning %s av typen %s är inte inställd för behandling av den digitala tjänsten (%s)</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonuskort får inte registreras på konferensnotor.</translation>
     </message>

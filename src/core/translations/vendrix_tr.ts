@@ -2226,6 +2226,10 @@ Another user is working on %1</source>
         <translation>Atlandı (%s): Yeni fatura yazılamadı.</translation>
     </message>
     <message>
+        <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
+        <translation>%s rezervasyonu (%s türünde) dijital hizmet tarafından işlenmek üzere ayarlanmamış (%s)</translation>
+    </message>
+    <message>
         <source>Bonus card may not be registered conference bills.</source>
         <translation>Bonus kart konferans faturalarına kaydedilemez.</translation>
     </message>

@@ -255,12 +255,7 @@ void TFolioXX::ExecuteFolioAction()
     // The output or the approval of the bill is still pending.
     if (manager.FolioActionOngoing() != faNone)
         return;
-    bool done = false;
-    if (action == faCheckout) {
-        done = manager.CheckoutMX();
-        if (done)
-            SaveData(true);
-    }
+    const bool done = action == faCheckout && Checkout();
     manager.SetFolioAction(done ? faClose : faNone);
 }
 
@@ -294,7 +289,15 @@ bool TFolioXX::CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet)
     if (KitchenBegin())
         return false;
     TResultCodeFolio code = rcfNone;
-    const bool result = CanCloseFolio(code);
+    bool result = CanCloseFolio(code);
+    // A writable sale that may close and has every line billed is checked out
+    // with it; one with unbilled lines stays open as an unpaid sale.
+    if (result && action != faExit && manager.FolioType() == ftSales && !manager.FolioLocked()
+        && manager.TransactionAllPrinted(false)) {
+        const bool checkedOut = Checkout();
+        if (action == faCheckout)
+            result = checkedOut;
+    }
     if (!result && code != rcfNone)
         AResultCodeSet.Include(code);
     if (result && !manager.FolioLocked() && manager.FolioType() != ftSales)

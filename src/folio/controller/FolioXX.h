@@ -18,12 +18,14 @@
 #include "core/Currency.h"
 #include "core/SystemCL.h"
 #include "data/framework/BaseXX.h"
+#include "folio/controller/CheckoutFlowStep.h"
 #include "folio/controller/FolioNotes.h"
 #include "folio/controller/ReservationLock.h"
 #include "folio/store/FolioItem.h"
 #include "types/AddressType.h"
 #include "types/FolioAction.h"
 #include "types/PaymentType.h"
+#include "types/ReservationStatus.h"
 #include "types/ResultCodeFolio.h"
 #include "types/YesNo.h"
 
@@ -397,6 +399,35 @@ public:
     // Opened from the table/room dialog with its continue toggle down: after check-out
     // the dialog opens again.
     bool TableRoomDlgContinue = false;
+
+    // ---- Check-out of folios and reservations (FolioXXCheckout.cpp) --------------
+    // No check-out leaves a transaction open: each step that writes is a short
+    // unit of work of its own, and a failed step rolls back only itself.
+    // Checks the folio out through the folio manager and saves what it changed.
+    bool Checkout();
+    // The folio manager's OnCheckoutReservation: the reservation part of a
+    // check-out (table bookings, balance, unprinted lines, then the front desk
+    // through OnCheckoutReservation); its outcome goes to CheckoutReservationDone.
+    void DoCheckoutReservation(TFolioMX* ASender);
+    // Bills every folio of the reservation guest unattended and, with
+    // cfsCheckout, checks the guest out; true when AResultCode is rcfNone. A
+    // reservation of another hotel runs there only when the user may log in
+    // there (rcfAccess otherwise), and the login before comes back in any case.
+    bool CheckoutReservation(TResultCodeFolio& AResultCode, int AReferenceNumber, int AGuestNumber,
+                             TCheckoutFlowStepSet AFlowStepSet);
+    // Closes the table booking of a restaurant folio on AState, inside its
+    // transaction; always true.
+    bool CheckoutRestaurantReservation(TDbState* AState);
+    // The check-out button's pre-check: the folio manager's and the card capture's.
+    bool CanCheckout();
+    // What the OnCheckoutReservation handler (the front desk's check-out) left:
+    // rcfNone, rcfReservationLinkedOpen and rcfReservationMainOpen are success.
+    TResultCodeFolio CheckoutReservationResultCode = rcfNone;
+    std::function<void(TFolioXX* ASender)> OnCheckoutReservation;
+    // The loaded guest's status as stored now (the folio manager's is read at load).
+    TReservationStatus GuestStatusNow();
+    // The front desk's check-out when no window answers OnCheckoutReservation.
+    void CheckoutAtFrontDesk(int AReferenceNumber, int AGuestNumber);
 
 private:
     enum TLockDecision { ldLeave, ldNow, ldBackground };

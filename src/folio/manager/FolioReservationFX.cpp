@@ -43,7 +43,8 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
         " (SELECT COUNT(*) FROM ReservationConferenceLine H WHERE H.ReferenceNumber = RM.REFERENCENUMBER"
         " AND H.TableBooking = 1) AS TableLines, R.ArrivalDate, R.DepartureDate,"
         " (SELECT COUNT(*) FROM Reservations C WHERE C.ReferenceNumber = RM.REFERENCENUMBER AND C.GuestNumber >= 1"
-        " AND C.Status = 5) AS InhouseSubReservations, R.FK_CurrencyCountryNumber, R.METHODOFPAYMENT"
+        " AND C.Status = 5) AS InhouseSubReservations, R.FK_CurrencyCountryNumber, R.METHODOFPAYMENT,"
+        " COALESCE(RM.ReservationType, -1) AS ReservationType"
         " FROM ReservationMain RM LEFT JOIN Reservations R ON R.ReferenceNumber = RM.REFERENCENUMBER"
         " AND R.GuestNumber = :GuestNumber WHERE RM.REFERENCENUMBER = :ReferenceNumber"));
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
@@ -70,6 +71,7 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
     r.InhouseSubReservations = At(q, 14).toInt();
     r.CurrencyCountryNumber = At(q, 15).toInt();
     r.MethodOfPayment = At(q, 16).toInt();
+    r.ReservationType = At(q, 17).toInt();
     return r;
 }
 
@@ -175,15 +177,17 @@ void TFolioReservationFX::HotelInvoiceData(int AHotelCustomerNumber, QString& AC
     if (q.IsEmpty())
         return;
     ACompanyForm = q.FieldValue(0).toString().trimmed();
-    AHasBankAccount = !q.FieldValue(1).toString().trimmed().isEmpty() || !q.FieldValue(2).toString().trimmed().isEmpty();
+    AHasBankAccount = !q.FieldValue(1).toString().trimmed().isEmpty()
+                      || !q.FieldValue(2).toString().trimmed().isEmpty();
 }
 
 int TFolioReservationFX::CustomerDevice(int AFolioNumber)
 {
     TBaseQuery q(nullptr);
-    q.SetCommand(QStringLiteral("/*TFolioReservationFX.CustomerDevice*/ SELECT COALESCE(C.DeviceType, 0) FROM Folios F"
-                                " INNER JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
-                                " INNER JOIN Customer C ON C.CustomerNumber = RA.LINK WHERE F.FolioNumber = :FolioNumber"));
+    q.SetCommand(
+        QStringLiteral("/*TFolioReservationFX.CustomerDevice*/ SELECT COALESCE(C.DeviceType, 0) FROM Folios F"
+                       " INNER JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+                       " INNER JOIN Customer C ON C.CustomerNumber = RA.LINK WHERE F.FolioNumber = :FolioNumber"));
     q.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
     q.Open();
     return q.IsEmpty() ? -1 : q.FieldValue(0).toInt();

@@ -23,17 +23,18 @@ struct TFolioReservation {
     TCurrency CreditMax;
     int HotelCustomerNumber = 0; // of the head; 0 when unknown
     int ProjectCode = 0;
-    int ResCount = 0;            // the head's guests
-    QString GuestName;           // first and last name of the guest address
+    int ResCount = 0;  // the head's guests
+    QString GuestName; // first and last name of the guest address
     QString GuestLastName;
     bool HasRoomLines = false;
-    bool HasHallLines = false;   // hall lines that are no table bookings
-    bool HasTableLines = false;  // table bookings
-    QString ArrivalDate;         // yyyymmdd
-    QString DepartureDate;       // yyyymmdd
+    bool HasHallLines = false;      // hall lines that are no table bookings
+    bool HasTableLines = false;     // table bookings
+    QString ArrivalDate;            // yyyymmdd
+    QString DepartureDate;          // yyyymmdd
     int InhouseSubReservations = 0; // guests of the reservation in house
     int CurrencyCountryNumber = 0;  // the country whose currency the guest pays in; 0 none
     int MethodOfPayment = 0;        // the guest's payment ware; 0 none
+    int ReservationType = -1;       // the head's (rtSingle 0 to rtNone 8); -1 unknown
     // A reservation of table bookings only.
     bool OnlyTableBooking() const { return HasTableLines && !HasRoomLines; }
 };
