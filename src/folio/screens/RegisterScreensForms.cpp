@@ -1,7 +1,27 @@
 #include "folio/screens/RegisterScreensForms.h"
 
+#include "core/ui/FormRegistry.h"
+#include "folio/screens/TransPieces.h"
+#include "folio/screens/VendrixGuiOptionsForm.h"
+#include "wares/WareRecord.h"
+
 namespace vendrix {
 
-void RegisterScreensForms() {}
+void RegisterScreensForms()
+{
+    // The entry pad and the till's screen settings.
+    // The pad as a cash payment of 120 opens it.
+    TFormRegistry::Register(QStringLiteral("TfTransPcs"), [](QWidget* parent) {
+        auto* pad = new TfTransPcs(parent);
+        TWareRecord cash;
+        cash.Text = TfTransPcs::tr("Cash");
+        cash.PaymentType = ptCash;
+        cash.Price = TCurrency::FromInt(120);
+        pad->SetupForWare({TTransPcsRules::fmPayment}, 1, TTransPcsRules::wtWare, cash, TTransPcsRules::etNotDefined);
+        return pad;
+    });
+    TFormRegistry::Register(QStringLiteral("TFormGuiOptionsVendrix"),
+                            [](QWidget* parent) { return new TFormGuiOptionsVendrix(parent); });
+}
 
 } // namespace vendrix
