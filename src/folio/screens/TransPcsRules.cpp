@@ -303,11 +303,7 @@ void TTransPcsRules::SetPieces(double AValue)
 
 void TTransPcsRules::SetPLUNumber(const QString& AValue)
 {
-    if (FPLUNumber == AValue)
-        return;
     FPLUNumber = AValue;
-    // A new PLU names another ware.
-    FSearchText.clear();
 }
 
 void TTransPcsRules::SetSearchText(const QString& AValue)
@@ -351,6 +347,9 @@ void TTransPcsRules::SetEnterType(TEnterType AValue)
         else
             Inform(SenderForm, tr("No ware was found"));
     }
+    // A ware text left blank is the one the entry started with.
+    if (old == etWareText && AValue != etWareText && FWareText.trimmed().isEmpty())
+        FWareText = FWareTextOrig;
     if (old == etPieces)
         FPieces = FPiecesDisplay;
     FEnterType = AValue;
@@ -622,6 +621,18 @@ bool TTransPcsRules::Key(int AKey)
     }
     if (FEnterType == etWareText)
         return false;
+    if (FEnterType == etPLUNumber && FSettings.UsealphaNumericInPluNumber) {
+        QString typed;
+        if ((AKey >= 'A' && AKey <= 'Z') || AKey == 192 || AKey == 221 || AKey == 222)
+            typed = QChar(AKey);
+        else if (AKey == kMinus || AKey == 189)
+            typed = QStringLiteral("-");
+        if (!typed.isEmpty()) {
+            FFirstEnterPLU = false;
+            SetBuffer(FBuffer + typed);
+            return true;
+        }
+    }
     if (AKey == kSign11) {
         Sign();
         return true;

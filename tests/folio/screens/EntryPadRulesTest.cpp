@@ -283,6 +283,39 @@ TEST_F(EntryPad, APluTakesTheWareOfTheDepartmentListOrSaysNoneWasFound)
     EXPECT_EQ(pad->WareNumber, 44);
 }
 
+TEST_F(EntryPad, APluTakesLettersOnlyWhenTheHotelAllowsThem)
+{
+    for (const bool letters : {false, true}) {
+        SCOPED_TRACE(letters);
+        TTransPcsSettings settings;
+        settings.UsealphaNumericInPluNumber = letters;
+        R pad(lookups, settings, QLatin1Char(','));
+        pad.SetWareType(R::wtWare);
+        pad.SetEnterType(R::etPLUNumber);
+        for (int key : {int('A'), R::kNumPad0 + 7, int(R::kMinus), int('B')})
+            pad.Key(key);
+        EXPECT_EQ(pad.PLUNumber(), letters ? QStringLiteral("A7-B") : QStringLiteral("7"));
+    }
+}
+
+TEST_F(EntryPad, AWareTextLeftBlankIsTheOneTheEntryStartedWith)
+{
+    auto pad = Pad();
+    pad->SetupForWare({R::fmWare}, 1, R::wtWare, Ware(ptNotDefined, 10, QStringLiteral("Espresso")), R::etNotDefined);
+    pad->ShowForm(true, 0, [&] {
+        pad->SetEnterType(R::etWareText);
+        pad->SetWareText(QStringLiteral("   "));
+        pad->SetEnterType(R::etAmount);
+        EXPECT_EQ(pad->WareText(), QStringLiteral("Espresso"));
+        pad->SetEnterType(R::etWareText);
+        pad->SetWareText(QStringLiteral("Double espresso"));
+        pad->SetEnterType(R::etAmount);
+        pad->Enter();
+    });
+    EXPECT_FALSE(pad->ESCPressed());
+    EXPECT_EQ(pad->WareText(), QStringLiteral("Double espresso"));
+}
+
 TEST_F(EntryPad, ASearchTextIsKeptAsTyped)
 {
     auto pad = Pad();
