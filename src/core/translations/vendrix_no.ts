@@ -2856,6 +2856,45 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
     </message>
 </context>
 <context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Te</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kaffe</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -4146,6 +4185,14 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>Nothing to transfer</source>
         <translation>Ingenting å overføre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation>Rom %1 har mer enn én gjest i huset. Hvem skal ha beløpet?</translation>
     </message>
 </context>
 <context>

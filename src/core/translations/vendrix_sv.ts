@@ -2856,6 +2856,45 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
 </context>
 <context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation>Varor</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Te</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kaffe</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -4146,6 +4185,14 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>Nothing to transfer</source>
         <translation>Inget att överföra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation>Rum %1 har mer än en incheckad gäst. Vem ska få beloppet?</translation>
     </message>
 </context>
 <context>

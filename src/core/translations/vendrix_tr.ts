@@ -2856,6 +2856,45 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
     </message>
 </context>
 <context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation>Ürünler</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Çay</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kahve</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
@@ -4146,6 +4185,14 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>Nothing to transfer</source>
         <translation>Transfer edilecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation>%1 numaralı odada birden fazla konaklayan misafir var. Tutar kime aktarılsın?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "folio/screens/RegisterScreensForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "folio/screens/FormWareXP.h"
 #include "folio/screens/TransPieces.h"
 #include "folio/screens/VendrixGuiOptionsForm.h"
 #include "wares/WareRecord.h"
@@ -19,6 +20,20 @@ void RegisterScreensForms()
         cash.Price = TCurrency::FromInt(120);
         pad->SetupForWare({TTransPcsRules::fmPayment}, 1, TTransPcsRules::wtWare, cash, TTransPcsRules::etNotDefined);
         return pad;
+    });
+    // The pad's ware search window with the two wares of an example search.
+    TFormRegistry::Register(QStringLiteral("TFormWareXP"), [](QWidget* parent) {
+        auto* form = new TFormWareXP(parent);
+        TTransPcsWare tea;
+        tea.PLUNumber = QStringLiteral("12");
+        tea.WareName = TFormWareXP::tr("Tea");
+        tea.Price = TCurrency::FromDouble(3.5);
+        TTransPcsWare coffee = tea;
+        coffee.PLUNumber = QStringLiteral("13");
+        coffee.WareName = TFormWareXP::tr("Coffee");
+        coffee.Price = TCurrency::FromInt(4);
+        form->SetWares({tea, coffee});
+        return form;
     });
     TFormRegistry::Register(QStringLiteral("TFormGuiOptionsVendrix"),
                             [](QWidget* parent) { return new TFormGuiOptionsVendrix(parent); });

@@ -880,8 +880,7 @@ void TTransPcsRules::RoomLookup(int ARoom)
         } else if (guests.size() == 1) {
             target = guests.first();
         } else {
-            if (ChooseInhouse)
-                target = ChooseInhouse(guests);
+            target = ChooseInhouse ? ChooseInhouse(guests) : AskInhouse(ARoom, guests);
             if (!target)
                 FRoomText.clear();
         }
@@ -901,6 +900,20 @@ void TTransPcsRules::RoomLookup(int ARoom)
         TransferToFolioNumber = FLookups->OwnerFolio(roomId);
         FFoundRoomNumber = ARoom;
     }
+}
+
+std::optional<TTransferTarget> TTransPcsRules::AskInhouse(int ARoom, const QList<TTransferTarget>& AGuests) const
+{
+    QStringList captions;
+    for (const TTransferTarget& guest : AGuests)
+        captions << guest.GuestName();
+    captions << tr("Cancel");
+    const int picked = TDialog::FeedBackMessageDialog(
+        tr("Room %1 has more than one guest in house. Who gets the amount?").arg(ARoom), mtConfirmation, captions, 0,
+        int(AGuests.size()));
+    if (picked < 0 || picked >= AGuests.size())
+        return std::nullopt;
+    return AGuests.at(picked);
 }
 
 void TTransPcsRules::ToggleRoomOwner()

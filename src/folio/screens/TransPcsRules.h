@@ -254,7 +254,8 @@ public:
     void ToggleRoomOwner();
     void KeyCard();
     // Picks one of several in-house guests of a room (the in-house room search
-    // window); none: the room field is emptied.
+    // window); none: the room field is emptied. Unset: a question with one button
+    // per guest.
     std::function<std::optional<TTransferTarget>(const QList<TTransferTarget>&)> ChooseInhouse;
     // Picks a ware from the ware search window; none when closed without a pick.
     std::function<std::optional<TTransPcsWare>(const QList<TTransPcsWare>&)> ChooseWare;
@@ -273,6 +274,7 @@ private:
     bool SearchWare(const QString& APlu, const QString& AName);
     bool CompletionCheck();
     void RoomLookup(int ARoom);
+    std::optional<TTransferTarget> AskInhouse(int ARoom, const QList<TTransferTarget>& AGuests) const;
     bool TransferCheck();
     void RoomStep();
     void Changed();

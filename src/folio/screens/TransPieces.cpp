@@ -2,6 +2,7 @@
 
 #include "controls/ui/FrameNoPad.h"
 #include "controls/ui/RCADigital.h"
+#include "folio/screens/FormWareXP.h"
 #include "wares/WareRecord.h"
 
 #include <QEvent>
@@ -52,6 +53,16 @@ TfTransPcs::TfTransPcs(QWidget* AOwner, std::shared_ptr<ITransPcsLookups> ALooku
     FRules->OnClose = [this] {
         if (IsModal())
             SetModalResult(FRules->ESCPressed() ? 2 : 1);
+    };
+    // The ware search window stays with the main window once made.
+    FRules->ChooseWare = [this](const QList<TTransPcsWare>& AWares) {
+        QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!FWarePlan) {
+            FWarePlan = new TFormWareXP(main);
+            FWarePlan->setWindowFlag(Qt::Window);
+        }
+        FWarePlan->SelectWareByDepartment = FRules->SelectWareByDepartment;
+        return FWarePlan->Pick(AWares);
     };
     Build();
     pnlChangeProject->setVisible(ASettings.ProjectSystemAdvancedEnabled);

@@ -8,6 +8,7 @@
 #include "folio/screens/TransPcsRules.h"
 #include "forms/FormOrvanta.h"
 
+#include <QPointer>
 #include <memory>
 
 class QLabel;
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace vendrix {
 
+class TFormWareXP;
 class TFrameNoPad;
 class TRCADigital;
 
@@ -69,6 +71,7 @@ private:
     QPushButton* pnlChangeProject = nullptr;
     TFrameNoPad* frmNoPad = nullptr;
     bool FRefreshing = false;
+    QPointer<TFormWareXP> FWarePlan;
 };
 
 } // namespace vendrix

@@ -150,6 +150,30 @@ TEST_F(EntryPadTransfer, ARoomNumberFindsItsInHouseGuest)
     EXPECT_EQ(prompter.Messages.value(0), QStringLiteral("Room not inhouse"));
 }
 
+TEST_F(EntryPadTransfer, ARoomWithSeveralGuestsAsksWhoGetsTheAmount)
+{
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (50, 5, 0)");
+    auto pad = Transfer();
+    TypeRoom(*pad, QStringLiteral("101"));
+    pad->Enter();
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(prompter.Messages.first().startsWith(QStringLiteral("Room 101 has more than one guest")));
+    // The prompter answers with the first button: the first guest of the room.
+    EXPECT_EQ(pad->TransferToGuestNumber, 0);
+    EXPECT_EQ(pad->TransferToGuestName, QStringLiteral("Ada Lund"));
+    EXPECT_TRUE(pad->CloseRequested());
+
+    auto cancelled = Transfer();
+    cancelled->ChooseInhouse = [](const QList<TTransferTarget>& AGuests) {
+        EXPECT_EQ(AGuests.size(), 2);
+        return std::optional<TTransferTarget>();
+    };
+    TypeRoom(*cancelled, QStringLiteral("101"));
+    cancelled->Enter();
+    EXPECT_TRUE(cancelled->RoomText().isEmpty()) << "closed without a pick";
+    EXPECT_EQ(cancelled->TransferToReferenceNumber, 0);
+}
+
 TEST_F(EntryPadTransfer, AnOwnerRoomOfAnotherHotelCountsUnlessBookkeepingIsPerHotel)
 {
     db.Exec("INSERT INTO Rooms (RoomNumber, Number, RoomTypeNumber, HotelNumber) VALUES (2010, 201, 3, 2)");
