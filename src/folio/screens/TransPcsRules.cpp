@@ -1,5 +1,6 @@
 #include "folio/screens/TransPcsRules.h"
 
+#include "cashbox/cards/KeyboardReader.h"
 #include "core/Dialog.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/TransPcsLookupsFX.h"
@@ -9,6 +10,7 @@
 #include "wares/WareRecord.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace vendrix {
@@ -926,6 +928,14 @@ void TTransPcsRules::KeyCard()
 {
     if (!SignedIn())
         return;
+    // The keyboard's card reader would take the card's characters as keys.
+    TKeyboardReader* reader = TKeyboardReader::Instance();
+    if (reader)
+        reader->SetOnOff(false, QStringLiteral("TfTransPcs.sbKeycardClick"));
+    const auto resume = qScopeGuard([reader] {
+        if (reader)
+            reader->SetOnOff(true, QStringLiteral("TfTransPcs.sbKeycardClick"));
+    });
     SetEnterType(etRoom);
     const int room = FLookups->ReadRoomKey(LoginHotel());
     if (room < 1) {

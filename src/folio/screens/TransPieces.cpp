@@ -1,8 +1,10 @@
 #include "folio/screens/TransPieces.h"
 
 #include "controls/ui/FrameNoPad.h"
+#include "cashbox/cards/KeyboardReader.h"
 #include "controls/ui/RCADigital.h"
 #include "folio/screens/FormWareXP.h"
+#include "folio/screens/VendrixGuiModule.h"
 #include "wares/WareRecord.h"
 
 #include <QEvent>
@@ -94,6 +96,10 @@ TfTransPcs::TRow TfTransPcs::AddRow(const char* AName, const QString& ACaption, 
     row.Select = new QLabel(QStringLiteral("\u25C0"), row.Panel);
     row.Select->setObjectName(QStringLiteral("Image%1Select").arg(QLatin1String(AName)));
     row.Select->setFixedWidth(24);
+    // The rows keep their width whichever one is selected.
+    QSizePolicy keep = row.Select->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    row.Select->setSizePolicy(keep);
     layout->addWidget(row.Select);
     row.Field = AField;
     return row;
@@ -250,9 +256,14 @@ void TfTransPcs::Refresh()
 void TfTransPcs::showEvent(QShowEvent* AEvent)
 {
     TFormOrvanta::showEvent(AEvent);
+    if (const TVendrixGuiModule* gui = TVendrixGuiModule::Instance(); gui && gui->BtnFontVendrix())
+        setFont(gui->BtnFontVendrix()->Font);
+    // Along the main window's right edge, below its bars.
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
         const QRect frame = main->geometry();
-        move(frame.left() + frame.width() - width() - 6, frame.top() + 140);
+        const int top = frame.top() + 140;
+        setGeometry(frame.left() + frame.width() - width() - 6, top, width(),
+                    qMax(minimumHeight(), frame.top() + frame.height() - top - 50));
     }
     // The keys go to the pad, not to an edit, unless a text or the room is typed.
     const TEnterType field = FRules->EnterType();
@@ -262,6 +273,16 @@ void TfTransPcs::showEvent(QShowEvent* AEvent)
 
 bool TfTransPcs::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    // While the room is typed the keyboard's card reader keeps still.
+    if (AWatched == EditRoom && (AEvent->type() == QEvent::FocusIn || AEvent->type() == QEvent::FocusOut))
+        if (TKeyboardReader* reader = TKeyboardReader::Instance()) {
+            if (AEvent->type() == QEvent::FocusIn) {
+                FReaderEnabled = reader->Enabled();
+                reader->SetEnabled(false, QStringLiteral("TfTransPcs.EditRoomClick"));
+            } else {
+                reader->SetEnabled(FReaderEnabled, QStringLiteral("TfTransPcs.EditRoomExit"));
+            }
+        }
     // A click switches the field; only the room field also switches when it gets the focus.
     if (AEvent->type() == QEvent::MouseButtonRelease || (AEvent->type() == QEvent::FocusIn && AWatched == EditRoom)) {
         TTransPcsRules& r = *FRules;

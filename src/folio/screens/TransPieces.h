@@ -71,6 +71,8 @@ private:
     QPushButton* pnlChangeProject = nullptr;
     TFrameNoPad* frmNoPad = nullptr;
     bool FRefreshing = false;
+    // The card reader's state while the room field has the focus.
+    bool FReaderEnabled = false;
     QPointer<TFormWareXP> FWarePlan;
 };
 

@@ -311,6 +311,27 @@ TEST_F(EntryPadTransfer, WithAnExternalPmsTypedRoomsAreNotLookedUp)
     EXPECT_EQ(pad->TransferToRoomNumber(), 0);
 }
 
+TEST_F(EntryPadTransfer, ASwedishFiscalPrinterKeepsTheWaresOwnTextInFront)
+{
+    for (const bool sweden : {false, true}) {
+        SCOPED_TRACE(sweden);
+        TTransPcsSettings settings;
+        settings.FiscalPrinterSweden = sweden;
+        R pad(lookups, settings, QLatin1Char(','));
+        TWareRecord beer;
+        beer.Text = QStringLiteral("Beer");
+        beer.Price = TCurrency::FromInt(5);
+        pad.SetupForWare({R::fmWare}, 1, R::wtWare, beer, R::etNotDefined);
+        pad.ShowForm(true, 0, [&] {
+            pad.SetEnterType(R::etWareText);
+            pad.SetWareText(QStringLiteral("Large"));
+            pad.SetEnterType(R::etAmount);
+            pad.Enter();
+        });
+        EXPECT_EQ(pad.WareText(), sweden ? QStringLiteral("Beer Large") : QStringLiteral("Large"));
+    }
+}
+
 TEST_F(EntryPadTransfer, ASearchTextWithQuotesAndWildcardsFindsOnlyItsOwnWare)
 {
     db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
