@@ -16,7 +16,7 @@
 #include "shell/CalendarPanel.h"
 #include "shell/MainStatusBar.h"
 #include "shell/StartScreen.h"
-#include "shell/VendrixGuiModule.h"
+#include "folio/screens/VendrixGuiModule.h"
 #include "wares/ProjectCodesFX.h"
 
 #include <QAction>
@@ -130,9 +130,8 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     ActionOpenTray = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
     ActionOpenTray->setVisible(false);
-    connect(ActionOpenTray, &QAction::triggered, this, [] {
-        OpenCashDrawer(GetLoginSMX()->HotelCustomerNumber(), GetLoginSMX()->CashBox());
-    });
+    connect(ActionOpenTray, &QAction::triggered, this,
+            [] { OpenCashDrawer(GetLoginSMX()->HotelCustomerNumber(), GetLoginSMX()->CashBox()); });
     // The choice of the login's cash box, with the petty cash, where the hotel has
     // a fiscal control unit.
     aliActionCashDesk = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Cashbox Login..."));
@@ -161,8 +160,8 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     ApplyHolidaySettings();
 
     // Card reads are followed only where cards are in use.
-    if (THotelSetupTX::SettingBool(hsLoginCardEnabled, 0) || THotelSetupTX::SettingBool(hsBonusSystemEnabled, 0) ||
-        THotelSetupTX::SettingBool(hsChargeCardEnabled, 0)) {
+    if (THotelSetupTX::SettingBool(hsLoginCardEnabled, 0) || THotelSetupTX::SettingBool(hsBonusSystemEnabled, 0)
+        || THotelSetupTX::SettingBool(hsChargeCardEnabled, 0)) {
         SetNotifications(With(Notifications(), kCardReads));
         FCardReadsSubscribed = true;
         if (CardReader().SetEnabled)
@@ -226,12 +225,10 @@ void TMainForm::BuildMenus()
         const char* Name;
         const char* Text;
         int Tag;
-    } programs[] = {{"aliProgramBooking", QT_TR_NOOP("Booking"), 0},
-                    {"aliProgramVendrix", QT_TR_NOOP("Vendrix"), 1},
-                    {"aliProgramMarketing", QT_TR_NOOP("Marketing"), 2},
-                    {"aliProgramManagement", QT_TR_NOOP("Management"), 3},
-                    {"aliProgramHotelSetup", QT_TR_NOOP("Hotel Setup"), 4},
-                    {"aliProgramReports", QT_TR_NOOP("Reports"), 5}};
+    } programs[] = {
+        {"aliProgramBooking", QT_TR_NOOP("Booking"), 0},        {"aliProgramVendrix", QT_TR_NOOP("Vendrix"), 1},
+        {"aliProgramMarketing", QT_TR_NOOP("Marketing"), 2},    {"aliProgramManagement", QT_TR_NOOP("Management"), 3},
+        {"aliProgramHotelSetup", QT_TR_NOOP("Hotel Setup"), 4}, {"aliProgramReports", QT_TR_NOOP("Reports"), 5}};
     for (const auto& program : programs) {
         QAction* action = FollowLanguage(miProgram->addAction(QString()), "TMainForm", program.Text);
         action->setObjectName(QString::fromLatin1(program.Name));
@@ -465,13 +462,14 @@ void TMainForm::AfterLogin()
         if (!gui || gui->LoginInfo().UserID != login->UserIDNumber()) {
             const QString user = login->UserName().trimmed().toUpper();
             miFolioRealDelete->setVisible(
-                user.length() > 1 &&
-                user == THotelSetupTX::Setting(hsRealDeleteTransactionUserID, 0).trimmed().toUpper());
+                user.length() > 1
+                && user == THotelSetupTX::Setting(hsRealDeleteTransactionUserID, 0).trimmed().toUpper());
         }
         SetupBackground(StartScreen()->LabelMasterText);
         // The bars, buttons and rights now follow this user and department.
-        if (gui && (gui->LoginInfo().UserID != login->UserIDNumber() ||
-                    gui->LoginInfo().DepartmentId != login->PK_Department()))
+        if (gui
+            && (gui->LoginInfo().UserID != login->UserIDNumber()
+                || gui->LoginInfo().DepartmentId != login->PK_Department()))
             gui->UpdateLoginInfo(login->PK_Department(), login->UserIDNumber());
         if (ProjectTitleBarActive())
             PaintProjectTitle(login->LoggedInProjectColor());
@@ -542,8 +540,8 @@ void TMainForm::ToolButtonChangeUserClick()
 bool TMainForm::ProjectTitleBarActive() const
 {
     TLoginSMX* login = GetLoginSMX();
-    return login && THotelSetupTX::SettingBool(hsProjectSystemAdvancedEnabled, 0) && login->SignedIn() &&
-           login->LoggedInProjectNumberPK() > 0;
+    return login && THotelSetupTX::SettingBool(hsProjectSystemAdvancedEnabled, 0) && login->SignedIn()
+           && login->LoggedInProjectNumberPK() > 0;
 }
 
 void TMainForm::PaintProjectTitle(int AColor)

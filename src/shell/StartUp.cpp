@@ -17,7 +17,7 @@
 #include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/MainForm.h"
-#include "shell/VendrixGuiModule.h"
+#include "folio/screens/VendrixGuiModule.h"
 
 #include <QCoreApplication>
 

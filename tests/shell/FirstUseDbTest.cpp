@@ -20,7 +20,7 @@
 #include "shell/MainForm.h"
 #include "shell/StartScreen.h"
 #include "shell/StartUp.h"
-#include "shell/VendrixGuiModule.h"
+#include "folio/screens/VendrixGuiModule.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/FromPasswordWarning.h"
 #include "login/ui/LoginFrame.h"
@@ -348,8 +348,8 @@ TEST_F(FirstUse, AUserWithoutAPasswordIsToldAboutTheFirstOneAndEscapeOnItSaysNot
     EXPECT_EQ(reasons, (QStringList{"Type the new password in both fields.", "Repeat the new password.",
                                     "The two passwords differ."}));
     EXPECT_FALSE(okEnabled);
-    EXPECT_TRUE(prompter.Messages.isEmpty()) << "leaving the first password is no refusal: "
-                                             << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(prompter.Messages.isEmpty())
+        << "leaving the first password is no refusal: " << prompter.Messages.join(u'|').toStdString();
 }
 
 TEST_F(FirstUse, TheLanguageIsChosenFromTheFileMenuStoredForTheUserAndShownAtOnce)

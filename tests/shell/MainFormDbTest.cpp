@@ -15,7 +15,7 @@
 #include "shell/CalendarPanel.h"
 #include "shell/MainForm.h"
 #include "shell/MainStatusBar.h"
-#include "shell/VendrixGuiModule.h"
+#include "folio/screens/VendrixGuiModule.h"
 
 #include "session/Notification.h"
 #include "session/PersonelAccessFX.h"

@@ -7,7 +7,7 @@
 #include "forms/bases/FormsDbFixture.h"
 #include "session/PrivateFolders.h"
 #include "shell/MainForm.h"
-#include "shell/VendrixGuiModule.h"
+#include "folio/screens/VendrixGuiModule.h"
 
 #include <QApplication>
 #include <QMdiArea>

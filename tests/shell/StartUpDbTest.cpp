@@ -12,7 +12,7 @@
 #include "session/PrivateFolders.h"
 #include "shell/MainForm.h"
 #include "shell/StartUp.h"
-#include "shell/VendrixGuiModule.h"
+#include "folio/screens/VendrixGuiModule.h"
 
 #include "core/ApplicationEnd.h"
 #include "data/Nexus.h"
@@ -52,7 +52,8 @@ protected:
     {
         const QString password = QString::fromLatin1(APassword);
         TLoginSMX::SetPasswordInput([password] { return password; });
-        return {QStringLiteral("/User:CLERK"), password.isEmpty() ? QStringLiteral("/Password:") : QStringLiteral("/Password:-"),
+        return {QStringLiteral("/User:CLERK"),
+                password.isEmpty() ? QStringLiteral("/Password:") : QStringLiteral("/Password:-"),
                 QStringLiteral("/Department:%1").arg(ADepartment), QStringLiteral("/Hotel:1")};
     }
     // The login dialog stands in as a login of the clerk, counting its calls.
@@ -60,8 +61,9 @@ protected:
     {
         TStartUp::SetLoginDialog([this] {
             ++dialogs;
-            return GetLoginSMX()->Login(afExecVendrix, QStringLiteral("CLERK"), QStringLiteral("Secret-1"),
-                                        department, 1) == erNone
+            return GetLoginSMX()->Login(afExecVendrix, QStringLiteral("CLERK"), QStringLiteral("Secret-1"), department,
+                                        1)
+                           == erNone
                        ? mrOk
                        : mrCancel;
         });
@@ -95,9 +97,8 @@ TEST_F(StartUpDb, AValidCommandLineStartsWithoutTheDialogAndMakesTheModulesInOrd
     EXPECT_EQ(dialogs, 0);
     EXPECT_TRUE(GetLoginSMX()->SignedIn());
     EXPECT_EQ(GetLoginSMX()->UserName(), QStringLiteral("CLERK"));
-    EXPECT_EQ(ClassNames(startUp.Modules()),
-              (QStringList{"TDmMaxInstance", "TReceptionImages", "TCommonGUIModule", "TVendrixGuiModule",
-                           "TDMStyleRepository", "TMainForm"}));
+    EXPECT_EQ(ClassNames(startUp.Modules()), (QStringList{"TDmMaxInstance", "TReceptionImages", "TCommonGUIModule",
+                                                          "TVendrixGuiModule", "TDMStyleRepository", "TMainForm"}));
     EXPECT_FALSE(startUp.InstanceLimit()->TooMany());
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
@@ -153,10 +154,11 @@ TEST_F(StartUpDb, RefusalsAfterTheLoginSayWhyAndMakeNothing)
         TStartUp::SetLoginDialog([this] {
             ++dialogs;
             const bool in = GetLoginSMX()->Login(afExecVendrix, QStringLiteral("CLERK"), QStringLiteral("Secret-1"),
-                                                 department, 1) == erNone;
+                                                 department, 1)
+                            == erNone;
             RestartNexusForTests();
             GetStateCollection()->Init(ptNormal, QStringLiteral("Provider=postgres;HostName=127.0.0.1;Port=1;"
-                                                                 "Database=none;User_Name=nobody"));
+                                                                "Database=none;User_Name=nobody"));
             return in ? mrOk : mrCancel;
         });
         TStartUp startUp(owner.get());

@@ -17,7 +17,7 @@
 #include "shell/IdleAwareModule.h"
 #include "shell/MainForm.h"
 #include "shell/MainStatusBar.h"
-#include "shell/VendrixGuiModule.h"
+#include "folio/screens/VendrixGuiModule.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2456,6 +2456,137 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFormGuiOptionsVendrix</name>
+    <message>
+        <source>Vendrix Gui Options</source>
+        <translation>Vendrix skærmindstillinger</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Topbjælke</translation>
+    </message>
+    <message>
+        <source>Side bars</source>
+        <translation>Sidebjælker</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Button bars</source>
+        <translation>Knapbjælker</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvittering</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Postering</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>  Ware &amp; Payment button height</source>
+        <translation>  Højde på vare- og betalingsknapper</translation>
+    </message>
+    <message>
+        <source>   Ware grid button width</source>
+        <translation>   Bredde på vareknapper</translation>
+    </message>
+    <message>
+        <source>Terminal options</source>
+        <translation>Terminalindstillinger</translation>
+    </message>
+    <message>
+        <source>Device is tablet</source>
+        <translation>Enheden er en tablet</translation>
+    </message>
+    <message>
+        <source>Show payments</source>
+        <translation>Vis betalinger</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Vis kalender</translation>
+    </message>
+    <message>
+        <source>Font options (from Staff)</source>
+        <translation>Skrifttyper (fra personale)</translation>
+    </message>
+    <message>
+        <source>Edit Font</source>
+        <translation>Redigér skrifttype</translation>
+    </message>
+    <message>
+        <source>Vendrix buttons</source>
+        <translation>Vendrix-knapper</translation>
+    </message>
+    <message>
+        <source>Payment &amp; ware btn</source>
+        <translation>Betalings- og vareknap</translation>
+    </message>
+    <message>
+        <source>  Folio grid zoom percent</source>
+        <translation>  Zoom i folio-gitter i procent</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordbestilling</translation>
+    </message>
+    <message>
+        <source>Folio column order</source>
+        <translation>Kolonnerækkefølge i folio</translation>
+    </message>
+    <message>
+        <source>Show pending list</source>
+        <translation>Vis ventende liste</translation>
+    </message>
+    <message>
+        <source>Group by type</source>
+        <translation>Gruppér efter type</translation>
+    </message>
+    <message>
+        <source>Buttonbars options are about visibility of the buttons in various bars in Vendrix.</source>
+        <translation>Indstillingerne for knapbjælker handler om, hvilke knapper der vises i de forskellige bjælker i Vendrix.</translation>
+    </message>
+    <message>
+        <source>Display options are about Ware and Payment buttons height (helps to hit the correct button) and likewise ware grid buttons width (show more text if needed)
+Terminal only related options are regarding login options if the terminal is defined as tablet or not, wanted to show payment bar and use calendar or not
+Last there are font options only related to the user for payment and ware bars and for all other buttons on bars in Vendrix</source>
+        <translation>Visningsindstillingerne handler om højden på vare- og betalingsknapper (gør det lettere at ramme den rigtige knap) og ligeledes bredden på knapperne i varegitteret (viser mere tekst om nødvendigt)
+Indstillinger kun for terminalen gælder login: om terminalen er en tablet, om betalingsbjælken skal vises, og om kalenderen bruges
+Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebjælker og for alle andre knapper i bjælkerne i Vendrix</translation>
+    </message>
+    <message>
+        <source>Folio zoom percent size the content of the folio grid down/up. And then there is tablet friendly designed column order.</source>
+        <translation>Folio-zoom i procent gør indholdet af folio-gitteret mindre eller større. Derudover findes en kolonnerækkefølge, der er designet til tablets.</translation>
+    </message>
+    <message>
+        <source>Tables settings can decide to show or hide the pending list on tables plan, and show table list grouped.</source>
+        <translation>Bordindstillingerne bestemmer, om den ventende liste vises på bordplanen, og om bordlisten vises grupperet.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
@@ -2780,6 +2911,45 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Register marking</source>
         <translation>Kasseregistrering</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Te</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kaffe</translation>
     </message>
 </context>
 <context>
@@ -3997,6 +4167,93 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TTransPcsRules</name>
+    <message>
+        <source> Ware </source>
+        <translation> Vare </translation>
+    </message>
+    <message>
+        <source> Payment </source>
+        <translation> Betaling </translation>
+    </message>
+    <message>
+        <source> Fee </source>
+        <translation> Gebyr </translation>
+    </message>
+    <message>
+        <source> Provision </source>
+        <translation> Provision </translation>
+    </message>
+    <message>
+        <source> Discount </source>
+        <translation> Rabat </translation>
+    </message>
+    <message>
+        <source> Transfer </source>
+        <translation> Overførsel </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr. : %1</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> Reduktion</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>No ware was found</source>
+        <translation>Ingen vare blev fundet</translation>
+    </message>
+    <message>
+        <source>Full amount transfer only allowed. Please try again</source>
+        <translation>Kun overførsel af hele beløbet er tilladt. Prøv igen</translation>
+    </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Værelset er ikke i huset</translation>
+    </message>
+    <message>
+        <source>The card you swiped is expired or possibly does not belong to the hotel you are logged into. 
+
+(Keycard No: %1; HotelName: %2)</source>
+        <translation>Det kort, du har trukket, er udløbet eller hører muligvis ikke til det hotel, du er logget ind på. 
+
+(Nøglekort nr.: %1; Hotelnavn: %2)</translation>
+    </message>
+    <message>
+        <source>The card is not registred</source>
+        <translation>Kortet er ikke registreret</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du må ikke overføre det valgte beløb</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Overførsel er ikke tilladt</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %1</source>
+        <translation>Du må kun overføre et beløb på %1</translation>
+    </message>
+    <message>
+        <source>Nothing to transfer</source>
+        <translation>Intet at overføre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation>Værelse %1 har mere end én gæst i huset. Hvem skal have beløbet?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
@@ -4109,6 +4366,296 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>Choose type</source>
         <translation>Vælg type</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TVendrix</name>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>TabRm</source>
+        <translation>Bord/vær.</translation>
+    </message>
+    <message>
+        <source>Bowling</source>
+        <translation>Bowling</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Køkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Forudbetaling</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Opgaver</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Udtjek</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Åbn reservation</translation>
+    </message>
+    <message>
+        <source>Early payout</source>
+        <translation>Tidlig udbetaling</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>New folio</source>
+        <translation>Ny folio</translation>
+    </message>
+    <message>
+        <source>Split folio</source>
+        <translation>Del folio</translation>
+    </message>
+    <message>
+        <source>Mark wares</source>
+        <translation>Markér varer</translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation>Markér alle</translation>
+    </message>
+    <message>
+        <source>Charge heat</source>
+        <translation>Debitér varme</translation>
+    </message>
+    <message>
+        <source>Charge product</source>
+        <translation>Debitér produkt</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Debitér strøm</translation>
+    </message>
+    <message>
+        <source>Cancel cards</source>
+        <translation>Annullér kort</translation>
+    </message>
+    <message>
+        <source>Enviroment fee</source>
+        <translation>Miljøgebyr</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabat</translation>
+    </message>
+    <message>
+        <source>Service charge</source>
+        <translation>Servicegebyr</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Gang</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flyt</translation>
+    </message>
+    <message>
+        <source>Credit city tax</source>
+        <translation>Krediter opholdsskat</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>EU Spec</source>
+        <translation>EU-spec.</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Genudskriv</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopi</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Kontoudtog</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Foreløbig regning</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Tilføj billede</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Afregning</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsætning</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Regning nr.</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Posteringer</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoint</translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation>X/Z-rapport</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Skift projekt</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdatér</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vis udskrift</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfTransPcs</name>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Ware search dialog</source>
+        <translation>Varesøgning</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Nøglekort</translation>
+    </message>
+    <message>
+        <source> Room</source>
+        <translation> Værelse</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> Søg</translation>
+    </message>
+    <message>
+        <source> Ware</source>
+        <translation> Vare</translation>
+    </message>
+    <message>
+        <source> PLU</source>
+        <translation> PLU</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Antal</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløb</translation>
+    </message>
+    <message>
+        <source>Change Project</source>
+        <translation>Skift projekt</translation>
+    </message>
+    <message>
+        <source>O.House</source>
+        <translation>Ejerhus</translation>
     </message>
 </context>
 <context>

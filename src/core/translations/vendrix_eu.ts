@@ -2443,6 +2443,135 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFormGuiOptionsVendrix</name>
+    <message>
+        <source>Vendrix Gui Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ware &amp; Payment button height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Ware grid button width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is tablet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font options (from Staff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment &amp; ware btn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Folio grid zoom percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio column order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show pending list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group by type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttonbars options are about visibility of the buttons in various bars in Vendrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display options are about Ware and Payment buttons height (helps to hit the correct button) and likewise ware grid buttons width (show more text if needed)
+Terminal only related options are regarding login options if the terminal is defined as tablet or not, wanted to show payment bar and use calendar or not
+Last there are font options only related to the user for payment and ware bars and for all other buttons on bars in Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio zoom percent size the content of the folio grid down/up. And then there is tablet friendly designed column order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables settings can decide to show or hide the pending list on tables plan, and show table list grouped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
@@ -2766,6 +2895,45 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Register marking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3973,6 +4141,91 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TTransPcsRules</name>
+    <message>
+        <source> Ware </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Payment </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Fee </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Provision </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Discount </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Transfer </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ware was found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full amount transfer only allowed. Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card you swiped is expired or possibly does not belong to the hotel you are logged into. 
+
+(Keycard No: %1; HotelName: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card is not registred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
@@ -4084,6 +4337,296 @@ Please wait until completion and try again later</source>
     </message>
     <message>
         <source>Choose type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TVendrix</name>
+    <message>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TabRm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early payout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviroment fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit city tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EU Spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfTransPcs</name>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware search dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> PLU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O.House</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2456,6 +2456,137 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFormGuiOptionsVendrix</name>
+    <message>
+        <source>Vendrix Gui Options</source>
+        <translation>Vendrix skjerminnstillinger</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Topplinje</translation>
+    </message>
+    <message>
+        <source>Side bars</source>
+        <translation>Sidelinjer</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Button bars</source>
+        <translation>Knappelinjer</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvittering</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Postering</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>  Ware &amp; Payment button height</source>
+        <translation>  Høyde på vare- og betalingsknapper</translation>
+    </message>
+    <message>
+        <source>   Ware grid button width</source>
+        <translation>   Bredde på vareknapper</translation>
+    </message>
+    <message>
+        <source>Terminal options</source>
+        <translation>Terminalinnstillinger</translation>
+    </message>
+    <message>
+        <source>Device is tablet</source>
+        <translation>Enheten er et nettbrett</translation>
+    </message>
+    <message>
+        <source>Show payments</source>
+        <translation>Vis betalinger</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Vis kalender</translation>
+    </message>
+    <message>
+        <source>Font options (from Staff)</source>
+        <translation>Skrifttyper (fra personale)</translation>
+    </message>
+    <message>
+        <source>Edit Font</source>
+        <translation>Rediger skrifttype</translation>
+    </message>
+    <message>
+        <source>Vendrix buttons</source>
+        <translation>Vendrix-knapper</translation>
+    </message>
+    <message>
+        <source>Payment &amp; ware btn</source>
+        <translation>Betalings- og vareknapp</translation>
+    </message>
+    <message>
+        <source>  Folio grid zoom percent</source>
+        <translation>  Zoom i foliorutenett i prosent</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordbestilling</translation>
+    </message>
+    <message>
+        <source>Folio column order</source>
+        <translation>Kolonnerekkefølge i folio</translation>
+    </message>
+    <message>
+        <source>Show pending list</source>
+        <translation>Vis venteliste</translation>
+    </message>
+    <message>
+        <source>Group by type</source>
+        <translation>Grupper etter type</translation>
+    </message>
+    <message>
+        <source>Buttonbars options are about visibility of the buttons in various bars in Vendrix.</source>
+        <translation>Innstillingene for knappelinjer handler om hvilke knapper som vises i de ulike linjene i Vendrix.</translation>
+    </message>
+    <message>
+        <source>Display options are about Ware and Payment buttons height (helps to hit the correct button) and likewise ware grid buttons width (show more text if needed)
+Terminal only related options are regarding login options if the terminal is defined as tablet or not, wanted to show payment bar and use calendar or not
+Last there are font options only related to the user for payment and ware bars and for all other buttons on bars in Vendrix</source>
+        <translation>Visningsinnstillingene handler om høyden på vare- og betalingsknapper (gjør det lettere å treffe riktig knapp) og likeledes bredden på knappene i vareruten (viser mer tekst ved behov)
+Innstillinger bare for terminalen gjelder innlogging: om terminalen er et nettbrett, om betalingslinjen skal vises og om kalenderen brukes
+Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og varelinjer og for alle andre knapper på linjene i Vendrix</translation>
+    </message>
+    <message>
+        <source>Folio zoom percent size the content of the folio grid down/up. And then there is tablet friendly designed column order.</source>
+        <translation>Foliozoom i prosent gjør innholdet i foliorutenettet mindre eller større. I tillegg finnes en kolonnerekkefølge som er laget for nettbrett.</translation>
+    </message>
+    <message>
+        <source>Tables settings can decide to show or hide the pending list on tables plan, and show table list grouped.</source>
+        <translation>Bordinnstillingene bestemmer om ventelisten vises på bordplanen, og om bordlisten vises gruppert.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
@@ -2780,6 +2911,45 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Register marking</source>
         <translation>Kassemerking</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Te</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kaffe</translation>
     </message>
 </context>
 <context>
@@ -3997,6 +4167,93 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TTransPcsRules</name>
+    <message>
+        <source> Ware </source>
+        <translation> Vare </translation>
+    </message>
+    <message>
+        <source> Payment </source>
+        <translation> Betaling </translation>
+    </message>
+    <message>
+        <source> Fee </source>
+        <translation> Gebyr </translation>
+    </message>
+    <message>
+        <source> Provision </source>
+        <translation> Provisjon </translation>
+    </message>
+    <message>
+        <source> Discount </source>
+        <translation> Rabatt </translation>
+    </message>
+    <message>
+        <source> Transfer </source>
+        <translation> Overføring </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr. : %1</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> Reduksjon</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>No ware was found</source>
+        <translation>Ingen vare ble funnet</translation>
+    </message>
+    <message>
+        <source>Full amount transfer only allowed. Please try again</source>
+        <translation>Bare overføring av hele beløpet er tillatt. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Rommet er ikke i huset</translation>
+    </message>
+    <message>
+        <source>The card you swiped is expired or possibly does not belong to the hotel you are logged into. 
+
+(Keycard No: %1; HotelName: %2)</source>
+        <translation>Kortet du dro er utløpt eller hører kanskje ikke til hotellet du er logget inn på. 
+
+(Nøkkelkort nr.: %1; Hotellnavn: %2)</translation>
+    </message>
+    <message>
+        <source>The card is not registred</source>
+        <translation>Kortet er ikke registrert</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du har ikke lov til å overføre det valgte beløpet</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Overføring er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %1</source>
+        <translation>Du kan bare overføre et beløp på %1</translation>
+    </message>
+    <message>
+        <source>Nothing to transfer</source>
+        <translation>Ingenting å overføre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation>Rom %1 har mer enn én gjest i huset. Hvem skal ha beløpet?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
@@ -4109,6 +4366,296 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>Choose type</source>
         <translation>Velg type</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TVendrix</name>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>TabRm</source>
+        <translation>Bord/rom</translation>
+    </message>
+    <message>
+        <source>Bowling</source>
+        <translation>Bowling</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kjøkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Forhåndsbelastning</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Oppgaver</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Åpne reservasjon</translation>
+    </message>
+    <message>
+        <source>Early payout</source>
+        <translation>Tidlig utbetaling</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>New folio</source>
+        <translation>Ny folio</translation>
+    </message>
+    <message>
+        <source>Split folio</source>
+        <translation>Del folio</translation>
+    </message>
+    <message>
+        <source>Mark wares</source>
+        <translation>Merk varer</translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation>Merk alle</translation>
+    </message>
+    <message>
+        <source>Charge heat</source>
+        <translation>Belast varme</translation>
+    </message>
+    <message>
+        <source>Charge product</source>
+        <translation>Belast produkt</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Belast strøm</translation>
+    </message>
+    <message>
+        <source>Cancel cards</source>
+        <translation>Annuller kort</translation>
+    </message>
+    <message>
+        <source>Enviroment fee</source>
+        <translation>Miljøgebyr</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Service charge</source>
+        <translation>Servicegebyr</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multipliser</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytt</translation>
+    </message>
+    <message>
+        <source>Credit city tax</source>
+        <translation>Krediter turistskatt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>EU Spec</source>
+        <translation>EU-spes.</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Skriv ut på nytt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopi</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Kontoutskrift</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Foreløpig regning</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Legg til bilde</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Oppgjør</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsetning</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Regning nr.</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Posteringer</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoeng</translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation>X/Z-rapport</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Bytt prosjekt</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvis</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfTransPcs</name>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Ware search dialog</source>
+        <translation>Varesøk</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Nøkkelkort</translation>
+    </message>
+    <message>
+        <source> Room</source>
+        <translation> Rom</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> Søk</translation>
+    </message>
+    <message>
+        <source> Ware</source>
+        <translation> Vare</translation>
+    </message>
+    <message>
+        <source> PLU</source>
+        <translation> PLU</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Antall</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløp</translation>
+    </message>
+    <message>
+        <source>Change Project</source>
+        <translation>Bytt prosjekt</translation>
+    </message>
+    <message>
+        <source>O.House</source>
+        <translation>Eierhus</translation>
     </message>
 </context>
 <context>

@@ -2456,6 +2456,137 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFormGuiOptionsVendrix</name>
+    <message>
+        <source>Vendrix Gui Options</source>
+        <translation>Vendrix skärminställningar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Toppfält</translation>
+    </message>
+    <message>
+        <source>Side bars</source>
+        <translation>Sidofält</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Button bars</source>
+        <translation>Knappfält</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvitto</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaktion</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>  Ware &amp; Payment button height</source>
+        <translation>  Höjd på vara- och betalningsknappar</translation>
+    </message>
+    <message>
+        <source>   Ware grid button width</source>
+        <translation>   Bredd på varuknappar</translation>
+    </message>
+    <message>
+        <source>Terminal options</source>
+        <translation>Terminalinställningar</translation>
+    </message>
+    <message>
+        <source>Device is tablet</source>
+        <translation>Enheten är en surfplatta</translation>
+    </message>
+    <message>
+        <source>Show payments</source>
+        <translation>Visa betalningar</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Visa kalender</translation>
+    </message>
+    <message>
+        <source>Font options (from Staff)</source>
+        <translation>Teckensnitt (från personal)</translation>
+    </message>
+    <message>
+        <source>Edit Font</source>
+        <translation>Redigera teckensnitt</translation>
+    </message>
+    <message>
+        <source>Vendrix buttons</source>
+        <translation>Vendrix-knappar</translation>
+    </message>
+    <message>
+        <source>Payment &amp; ware btn</source>
+        <translation>Betalnings- och varuknapp</translation>
+    </message>
+    <message>
+        <source>  Folio grid zoom percent</source>
+        <translation>  Zoom i foliorutnät i procent</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordsbokning</translation>
+    </message>
+    <message>
+        <source>Folio column order</source>
+        <translation>Kolumnordning i folio</translation>
+    </message>
+    <message>
+        <source>Show pending list</source>
+        <translation>Visa väntande lista</translation>
+    </message>
+    <message>
+        <source>Group by type</source>
+        <translation>Gruppera efter typ</translation>
+    </message>
+    <message>
+        <source>Buttonbars options are about visibility of the buttons in various bars in Vendrix.</source>
+        <translation>Inställningarna för knappfält handlar om vilka knappar som visas i de olika fälten i Vendrix.</translation>
+    </message>
+    <message>
+        <source>Display options are about Ware and Payment buttons height (helps to hit the correct button) and likewise ware grid buttons width (show more text if needed)
+Terminal only related options are regarding login options if the terminal is defined as tablet or not, wanted to show payment bar and use calendar or not
+Last there are font options only related to the user for payment and ware bars and for all other buttons on bars in Vendrix</source>
+        <translation>Visningsinställningarna handlar om höjden på vara- och betalningsknappar (gör det lättare att träffa rätt knapp) och likaså bredden på knapparna i varurutnätet (visar mer text vid behov)
+Inställningar endast för terminalen gäller inloggning: om terminalen är en surfplatta, om betalningsfältet ska visas och om kalendern används
+Sist finns teckensnitt som bara gäller användaren, för betalnings- och varufält och för alla andra knappar i fälten i Vendrix</translation>
+    </message>
+    <message>
+        <source>Folio zoom percent size the content of the folio grid down/up. And then there is tablet friendly designed column order.</source>
+        <translation>Foliozoom i procent gör innehållet i foliorutnätet mindre eller större. Dessutom finns en kolumnordning som är utformad för surfplattor.</translation>
+    </message>
+    <message>
+        <source>Tables settings can decide to show or hide the pending list on tables plan, and show table list grouped.</source>
+        <translation>Bordsinställningarna avgör om den väntande listan visas på bordsplanen och om bordslistan visas grupperad.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
@@ -2780,6 +2911,45 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Register marking</source>
         <translation>Kassamärkning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation>Varor</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Te</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kaffe</translation>
     </message>
 </context>
 <context>
@@ -3997,6 +4167,93 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TTransPcsRules</name>
+    <message>
+        <source> Ware </source>
+        <translation> Vara </translation>
+    </message>
+    <message>
+        <source> Payment </source>
+        <translation> Betalning </translation>
+    </message>
+    <message>
+        <source> Fee </source>
+        <translation> Avgift </translation>
+    </message>
+    <message>
+        <source> Provision </source>
+        <translation> Provision </translation>
+    </message>
+    <message>
+        <source> Discount </source>
+        <translation> Rabatt </translation>
+    </message>
+    <message>
+        <source> Transfer </source>
+        <translation> Överföring </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr : %1</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> Reducering</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>No ware was found</source>
+        <translation>Ingen vara hittades</translation>
+    </message>
+    <message>
+        <source>Full amount transfer only allowed. Please try again</source>
+        <translation>Endast överföring av hela beloppet är tillåten. Försök igen</translation>
+    </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Rummet är inte incheckat</translation>
+    </message>
+    <message>
+        <source>The card you swiped is expired or possibly does not belong to the hotel you are logged into. 
+
+(Keycard No: %1; HotelName: %2)</source>
+        <translation>Kortet du drog har gått ut eller hör kanske inte till hotellet du är inloggad på. 
+
+(Nyckelkort nr: %1; Hotellnamn: %2)</translation>
+    </message>
+    <message>
+        <source>The card is not registred</source>
+        <translation>Kortet är inte registrerat</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du får inte överföra det valda beloppet</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Överföring är inte tillåten</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %1</source>
+        <translation>Du får endast överföra ett belopp på %1</translation>
+    </message>
+    <message>
+        <source>Nothing to transfer</source>
+        <translation>Inget att överföra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation>Rum %1 har mer än en incheckad gäst. Vem ska få beloppet?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
@@ -4109,6 +4366,296 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>Choose type</source>
         <translation>Välj typ</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TVendrix</name>
+    <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>TabRm</source>
+        <translation>Bord/rum</translation>
+    </message>
+    <message>
+        <source>Bowling</source>
+        <translation>Bowling</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kök</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Växling</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Förhandsdebitering</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Att göra</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Öppna bokning</translation>
+    </message>
+    <message>
+        <source>Early payout</source>
+        <translation>Tidig utbetalning</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>New folio</source>
+        <translation>Ny folio</translation>
+    </message>
+    <message>
+        <source>Split folio</source>
+        <translation>Dela folio</translation>
+    </message>
+    <message>
+        <source>Mark wares</source>
+        <translation>Markera varor</translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Charge heat</source>
+        <translation>Debitera värme</translation>
+    </message>
+    <message>
+        <source>Charge product</source>
+        <translation>Debitera produkt</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Debitera el</translation>
+    </message>
+    <message>
+        <source>Cancel cards</source>
+        <translation>Makulera kort</translation>
+    </message>
+    <message>
+        <source>Enviroment fee</source>
+        <translation>Miljöavgift</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Service charge</source>
+        <translation>Serviceavgift</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicera</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
+    </message>
+    <message>
+        <source>Credit city tax</source>
+        <translation>Kreditera turistskatt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>EU Spec</source>
+        <translation>EU-spec.</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Skriv ut igen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopia</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Kontoutdrag</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Preliminär nota</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Makulera</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Lägg till bild</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Avräkning</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsättning</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Nota nr</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transaktioner</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoäng</translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation>X/Z-rapport</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Byt projekt</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tangentbord</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kassa</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranska</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfTransPcs</name>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Ware search dialog</source>
+        <translation>Varusökning</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Nyckelkort</translation>
+    </message>
+    <message>
+        <source> Room</source>
+        <translation> Rum</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> Sök</translation>
+    </message>
+    <message>
+        <source> Ware</source>
+        <translation> Vara</translation>
+    </message>
+    <message>
+        <source> PLU</source>
+        <translation> PLU</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Antal</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Belopp</translation>
+    </message>
+    <message>
+        <source>Change Project</source>
+        <translation>Byt projekt</translation>
+    </message>
+    <message>
+        <source>O.House</source>
+        <translation>Ägarhus</translation>
     </message>
 </context>
 <context>

@@ -2456,6 +2456,137 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFormGuiOptionsVendrix</name>
+    <message>
+        <source>Vendrix Gui Options</source>
+        <translation>Vendrix ekran seçenekleri</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Üst çubuk</translation>
+    </message>
+    <message>
+        <source>Side bars</source>
+        <translation>Yan çubuklar</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Button bars</source>
+        <translation>Düğme çubukları</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>  Ware &amp; Payment button height</source>
+        <translation>  Ürün ve ödeme düğmesi yüksekliği</translation>
+    </message>
+    <message>
+        <source>   Ware grid button width</source>
+        <translation>   Ürün tablosu düğme genişliği</translation>
+    </message>
+    <message>
+        <source>Terminal options</source>
+        <translation>Terminal seçenekleri</translation>
+    </message>
+    <message>
+        <source>Device is tablet</source>
+        <translation>Cihaz tablet</translation>
+    </message>
+    <message>
+        <source>Show payments</source>
+        <translation>Ödemeleri göster</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Takvimi göster</translation>
+    </message>
+    <message>
+        <source>Font options (from Staff)</source>
+        <translation>Yazı tipi seçenekleri (personelden)</translation>
+    </message>
+    <message>
+        <source>Edit Font</source>
+        <translation>Yazı tipini düzenle</translation>
+    </message>
+    <message>
+        <source>Vendrix buttons</source>
+        <translation>Vendrix düğmeleri</translation>
+    </message>
+    <message>
+        <source>Payment &amp; ware btn</source>
+        <translation>Ödeme ve ürün düğmesi</translation>
+    </message>
+    <message>
+        <source>  Folio grid zoom percent</source>
+        <translation>  Folio tablosu yakınlaştırma yüzdesi</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Masa rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Folio column order</source>
+        <translation>Folio sütun sırası</translation>
+    </message>
+    <message>
+        <source>Show pending list</source>
+        <translation>Bekleyen listeyi göster</translation>
+    </message>
+    <message>
+        <source>Group by type</source>
+        <translation>Türe göre grupla</translation>
+    </message>
+    <message>
+        <source>Buttonbars options are about visibility of the buttons in various bars in Vendrix.</source>
+        <translation>Düğme çubuğu seçenekleri, Vendrix&apos;teki çeşitli çubuklarda düğmelerin görünürlüğüyle ilgilidir.</translation>
+    </message>
+    <message>
+        <source>Display options are about Ware and Payment buttons height (helps to hit the correct button) and likewise ware grid buttons width (show more text if needed)
+Terminal only related options are regarding login options if the terminal is defined as tablet or not, wanted to show payment bar and use calendar or not
+Last there are font options only related to the user for payment and ware bars and for all other buttons on bars in Vendrix</source>
+        <translation>Görünüm seçenekleri, ürün ve ödeme düğmelerinin yüksekliği (doğru düğmeye basmayı kolaylaştırır) ve ürün tablosu düğmelerinin genişliği (gerekirse daha fazla metin gösterir) ile ilgilidir
+Yalnızca terminale ait seçenekler girişle ilgilidir: terminalin tablet olup olmadığı, ödeme çubuğunun gösterilip gösterilmeyeceği ve takvimin kullanılıp kullanılmayacağı
+Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix&apos;teki diğer tüm çubuk düğmeleri için yazı tipi seçenekleri vardır</translation>
+    </message>
+    <message>
+        <source>Folio zoom percent size the content of the folio grid down/up. And then there is tablet friendly designed column order.</source>
+        <translation>Folio yakınlaştırma yüzdesi, folio tablosunun içeriğini küçültür veya büyütür. Ayrıca tablete uygun tasarlanmış bir sütun sırası vardır.</translation>
+    </message>
+    <message>
+        <source>Tables settings can decide to show or hide the pending list on tables plan, and show table list grouped.</source>
+        <translation>Masa ayarları, masa planında bekleyen listenin gösterilip gösterilmeyeceğini ve masa listesinin gruplanıp gruplanmayacağını belirler.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
@@ -2780,6 +2911,45 @@ Another user is working on %1</source>
     <message>
         <source>Register marking</source>
         <translation>Kasa işareti</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormWareXP</name>
+    <message>
+        <source>Wares</source>
+        <translation>Ürünler</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Çay</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kahve</translation>
     </message>
 </context>
 <context>
@@ -3997,6 +4167,93 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TTransPcsRules</name>
+    <message>
+        <source> Ware </source>
+        <translation> Ürün </translation>
+    </message>
+    <message>
+        <source> Payment </source>
+        <translation> Ödeme </translation>
+    </message>
+    <message>
+        <source> Fee </source>
+        <translation> Ücret </translation>
+    </message>
+    <message>
+        <source> Provision </source>
+        <translation> Komisyon </translation>
+    </message>
+    <message>
+        <source> Discount </source>
+        <translation> İndirim </translation>
+    </message>
+    <message>
+        <source> Transfer </source>
+        <translation> Transfer </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio No : %1</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> İndirim</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Yüzde</translation>
+    </message>
+    <message>
+        <source>No ware was found</source>
+        <translation>Ürün bulunamadı</translation>
+    </message>
+    <message>
+        <source>Full amount transfer only allowed. Please try again</source>
+        <translation>Yalnızca tutarın tamamı transfer edilebilir. Lütfen tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Oda konaklamada değil</translation>
+    </message>
+    <message>
+        <source>The card you swiped is expired or possibly does not belong to the hotel you are logged into. 
+
+(Keycard No: %1; HotelName: %2)</source>
+        <translation>Okuttuğunuz kartın süresi dolmuş ya da kart giriş yaptığınız otele ait olmayabilir. 
+
+(Anahtar kart no: %1; Otel adı: %2)</translation>
+    </message>
+    <message>
+        <source>The card is not registred</source>
+        <translation>Kart kayıtlı değil</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Seçilen tutarı transfer etme izniniz yok</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Transfere izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %1</source>
+        <translation>Yalnızca %1 tutarında transfer yapabilirsiniz</translation>
+    </message>
+    <message>
+        <source>Nothing to transfer</source>
+        <translation>Transfer edilecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Room %1 has more than one guest in house. Who gets the amount?</source>
+        <translation>%1 numaralı odada birden fazla konaklayan misafir var. Tutar kime aktarılsın?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
@@ -4109,6 +4366,296 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>Choose type</source>
         <translation>Tür seçin</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TVendrix</name>
+    <message>
+        <source>Sales</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Rez.</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>TabRm</source>
+        <translation>Masa/Oda</translation>
+    </message>
+    <message>
+        <source>Bowling</source>
+        <translation>Bowling</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Mutfak</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Ön tahsilat</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Yapılacaklar</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Rezervasyonu aç</translation>
+    </message>
+    <message>
+        <source>Early payout</source>
+        <translation>Erken ödeme</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>New folio</source>
+        <translation>Yeni folio</translation>
+    </message>
+    <message>
+        <source>Split folio</source>
+        <translation>Folioyu böl</translation>
+    </message>
+    <message>
+        <source>Mark wares</source>
+        <translation>Ürünleri işaretle</translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation>Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Charge heat</source>
+        <translation>Isıtma ücretlendir</translation>
+    </message>
+    <message>
+        <source>Charge product</source>
+        <translation>Ürün ücretlendir</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Elektrik ücretlendir</translation>
+    </message>
+    <message>
+        <source>Cancel cards</source>
+        <translation>Kartları iptal et</translation>
+    </message>
+    <message>
+        <source>Enviroment fee</source>
+        <translation>Çevre ücreti</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>Service charge</source>
+        <translation>Servis ücreti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Çarp</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Taşı</translation>
+    </message>
+    <message>
+        <source>Credit city tax</source>
+        <translation>Konaklama vergisini iade et</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>EU Spec</source>
+        <translation>AB döküm</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Yeniden yazdır</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopya</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Ekstre</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Ön hesap</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Resim ekle</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Mutabakat</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Hesap no.</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Borçlu</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonus puanları</translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation>X/Z raporu</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Projeyi değiştir</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klavye</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfTransPcs</name>
+    <message>
+        <source>Cash</source>
+        <translation>Nakit</translation>
+    </message>
+    <message>
+        <source>Ware search dialog</source>
+        <translation>Ürün arama</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Anahtar kart</translation>
+    </message>
+    <message>
+        <source> Room</source>
+        <translation> Oda</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> Ara</translation>
+    </message>
+    <message>
+        <source> Ware</source>
+        <translation> Ürün</translation>
+    </message>
+    <message>
+        <source> PLU</source>
+        <translation> PLU</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Adet</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Tutar</translation>
+    </message>
+    <message>
+        <source>Change Project</source>
+        <translation>Projeyi değiştir</translation>
+    </message>
+    <message>
+        <source>O.House</source>
+        <translation>Mal sahibi</translation>
     </message>
 </context>
 <context>
