@@ -4256,4 +4256,128 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <translation>Filen blev ikke fundet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator for at kontrollere, at filen findes, og at rettighederne er korrekte.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Tilsidesæt depositum</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Gem/Luk</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Gem reservationen og luk vinduet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Original)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Log på</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Antal gæster</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Sletningsnote</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Sletningsnote</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Angiv venligst en årsag</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Note:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Årsager </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>Annuller og gå tilbage til folioen</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>I/T</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>Status 'Udcheckket' tager flere minutter. Vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Er du sikker på, at du vil checke alle valgte reservationer med total nul ud?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Er du sikker på, at du vil forudbelaste alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Vil du fjerne husejeren på folio: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Du kan ikke fjerne husejeren, når en faktura er udskrevet!</translation>
+    </message>
+</context>
 </TS>

@@ -4232,4 +4232,128 @@ Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

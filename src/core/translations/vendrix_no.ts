@@ -4256,4 +4256,128 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <translation>Filen ble ikke funnet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren for å kontrollere at filen finnes og at rettighetene er riktige.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Overstyr depositum</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Lagre reservasjonen og lukk vinduet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Original)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Logg på</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Antall gjester</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Slettenotat</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Slettenotat</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Vennligst oppgi en årsak</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Notat:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Årsaker </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>Avbryt og gå tilbake til folioen</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>I/A</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>Status 'Utsjekket' tar flere minutter. Vil du fortsette?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Er du sikker på at du vil sjekke ut alle valgte reservasjoner med total null?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Er du sikker på at du vil forhåndsbelaste alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Vil du fjerne huseieren på folio: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Du kan ikke fjerne huseieren når en faktura er skrevet ut!</translation>
+    </message>
+</context>
 </TS>

@@ -4256,4 +4256,128 @@ Vänta tills den är klar och försök igen senare</translation>
         <translation>Filen hittades inte: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta systemadministratören för att kontrollera att filen finns och att behörigheterna är korrekta.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Åsidosätt deposition</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Spara/Stäng</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Spara bokningen och stäng fönstret</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Original)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Antal gäster</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Raderingsanteckning</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Raderingsanteckning</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Ange en orsak</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Anteckning:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Orsaker </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>Avbryt och gå tillbaka till folion</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>E/T</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>Status 'Utcheckad' tar flera minuter. Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Är du säker på att du vill checka ut alla valda bokningar med totalen noll?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Är du säker på att du vill förhandsdebitera alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Vill du ta bort husägaren på folio: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Du kan inte ta bort husägaren när en faktura har skrivits ut!</translation>
+    </message>
+</context>
 </TS>

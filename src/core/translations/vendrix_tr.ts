@@ -4256,4 +4256,128 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <translation>Dosya bulunamadı: %s<byte value="xd"/>Terminalde: %s<byte value="xd"/>Dosyanın var olduğunu ve izinlerin doğru olduğunu denetlemesi için sistem yöneticinize başvurun.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Depozitoyu geçersiz kıl</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Orijinal</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Rezervasyonu kaydet ve formu kapat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Orijinal)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Misafir sayısı</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Silme notu</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Silme notu</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Lütfen bir neden belirtin</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Not:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Nedenler </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>İ&amp;ptal</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>İptal et ve folyoya geri dön</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>'Ayrıldı' durumu birkaç dakika sürer. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Toplamı sıfır olan tüm seçili rezervasyonların çıkışını yapmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Tüm seçili rezervasyonları önceden ücretlendirmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Folyodaki ev sahibini kaldırmak istiyor musunuz: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Bir fatura yazdırıldıktan sonra ev sahibini kaldıramazsınız!</translation>
+    </message>
+</context>
 </TS>
