@@ -222,22 +222,29 @@ void TInvoiceMX::RevealPersonalIds()
     if (field < 0)
         return;
     const bool clear = MayViewPersonalIds && MayViewPersonalIds();
-    const TCipherKeys keys = TCipherKeys::Installed();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const QString stored = rows.FieldValue(field).toString();
         if (stored.trimmed().isEmpty())
             continue;
-        QString text = DecryptText(stored, keys.Current);
-        if (text.isEmpty())
-            text = DecryptText(stored, keys.Legacy);
-        if (text.isEmpty())
-            text = stored;
         rows.Edit();
-        rows.SetFieldValue(field, clear ? text : TSettingsTable::MaskText);
+        rows.SetFieldValue(field, ShownPersonalId(stored, clear));
         rows.Post();
     }
     rows.MergeChangeLog();
     rows.First();
+}
+
+QString TInvoiceMX::ShownPersonalId(const QString& AStored, bool AMayView)
+{
+    if (AStored.trimmed().isEmpty())
+        return AStored;
+    if (!AMayView)
+        return TSettingsTable::MaskText;
+    const TCipherKeys keys = TCipherKeys::Installed();
+    QString text = DecryptText(AStored, keys.Current);
+    if (text.isEmpty())
+        text = DecryptText(AStored, keys.Legacy);
+    return text.isEmpty() ? AStored : text;
 }
 
 bool TInvoiceMX::SignedInUserMayViewPersonalIds()

@@ -56,6 +56,10 @@ public:
     // or a granted right to view protected data.
     std::function<bool()> MayViewPersonalIds;
     static bool SignedInUserMayViewPersonalIds();
+    // A stored personal identity or membership text as the user may see it:
+    // deciphered with the installed keys (the previous key when the current one
+    // gives nothing), or masked.
+    static QString ShownPersonalId(const QString& AStored, bool AMayView);
 
 private:
     bool Search(bool ARetryOverLoginHotels);
