@@ -12,9 +12,9 @@
 #include <QDateTime>
 #include <QString>
 
-class QObject;
-
 namespace vendrix {
+
+class TFolioMX;
 
 class TCriteriaInvoice {
 public:
@@ -58,7 +58,7 @@ public:
     QString DebtorAccount;
     // A folio manager handed in by the caller whose lines or balance go to the
     // chosen invoice; not owned.
-    QObject* TransferSource = nullptr;
+    TFolioMX* TransferSource = nullptr;
     // The next search builds its statement anew.
     bool ReloadSearch = true;
 
