@@ -51,7 +51,8 @@ public:
 class TInvoiceFolioTransferNone : public IInvoiceFolioTransfer {
 public:
     static constexpr const char* kServiceName = "receipts: folio transfer of an invoice search";
-    int NewInvoiceFolio(int) override { return -1; }
+    // Nothing can make the folio: the system is not set up for it.
+    int NewInvoiceFolio(int) override { return 0; }
     void MoveOrTransfer(TFolioMX*, int, bool) override {}
 };
 using TInvoiceFolioTransfer = TServiceInterface<IInvoiceFolioTransfer, TInvoiceFolioTransferNone>;
