@@ -7,6 +7,7 @@
 #include "schema/fx/BaseTransactionDeleteNoteFX.h"
 
 #include <QDateTime>
+#include <QList>
 
 namespace vendrix {
 
@@ -30,6 +31,16 @@ public:
                     const QDateTime& AWhen);
     // The first note of the old number, if any, gets the new number.
     static void UpdateTransactionNumber(TDbState* AState, int AOldTransactionNumber, int ANewTransactionNumber);
+
+    // ---- The reasons a deleting user picks from (TransactionDeleteNoteFXReasons.cpp)
+    struct TReason {
+        int Number = 0;
+        QString Text;
+        bool NoteRequired = false;
+    };
+    // The cancellation codes for postings (type 2) not marked as deleted, in
+    // their sort order, read on the state (the read-only default state when none).
+    static QList<TReason> ActiveReasons(TDbState* AState = nullptr);
 };
 
 } // namespace vendrix

@@ -4904,4 +4904,365 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <translation>Hovedreservation</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Tilsidesæt depositum</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Gem/Luk</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Gem reservationen og luk vinduet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Original)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Log på</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Antal gæster</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Sletningsnote</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Sletningsnote</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Angiv venligst en årsag</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Note:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Årsager </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>Annuller og gå tilbage til folioen</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>I/T</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>Status 'Udcheckket' tager flere minutter. Vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Er du sikker på, at du vil checke alle valgte reservationer med total nul ud?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Er du sikker på, at du vil forudbelaste alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Vil du fjerne husejeren på folio: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Du kan ikke fjerne husejeren, når en faktura er udskrevet!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
+    <message>
+        <source>Long stay</source>
+        <translation>Langtidsophold</translation>
+    </message>
+    <message>
+        <source>Invoice notification</source>
+        <translation>Fakturavarsel</translation>
+    </message>
+    <message>
+        <source>When to send invoice</source>
+        <translation>Hvornår fakturaen sendes</translation>
+    </message>
+    <message>
+        <source>Days before</source>
+        <translation>Dage før</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <source>Receipt Layout</source>
+        <translation>Bonlayout</translation>
+    </message>
+    <message>
+        <source>When to create invoice</source>
+        <translation>Hvornår fakturaen oprettes</translation>
+    </message>
+    <message>
+        <source>Compare to Arrival date</source>
+        <translation>I forhold til ankomstdato</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Tilbagevendende</translation>
+    </message>
+    <message>
+        <source>Days compare to arrival</source>
+        <translation>Dage i forhold til ankomst</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mønster</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Fakturering</translation>
+    </message>
+    <message>
+        <source>Billing/payment in Arrears (behind)</source>
+        <translation>Fakturering/betaling bagud</translation>
+    </message>
+    <message>
+        <source>Pre-billing/Prepayment</source>
+        <translation>Forudfakturering/forudbetaling</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewForm</name>
+    <message>
+        <source>Open invoices</source>
+        <translation>Åbne fakturaer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Inv. Date</source>
+        <translation>Fakt.dato</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Last/Arr. Name</source>
+        <translation>Efternavn/ank.navn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Arrival (H)</source>
+        <translation>Ankomst (S)</translation>
+    </message>
+    <message>
+        <source>Depart. (H)</source>
+        <translation>Afrejse (S)</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. nr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>DOB/ID/Card No.</source>
+        <translation>Fødselsdato/ID/kortnr.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Indtil</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Show/Hide Table reservations</source>
+        <translation>Vis/skjul bordreservationer</translation>
+    </message>
+    <message>
+        <source>&amp;Upd. total</source>
+        <translation>&amp;Opd. total</translation>
+    </message>
+    <message>
+        <source>Update total</source>
+        <translation>Opdater total</translation>
+    </message>
+    <message>
+        <source>&amp;New Inv.</source>
+        <translation>&amp;Ny fakt.</translation>
+    </message>
+    <message>
+        <source>Made new invoice</source>
+        <translation>Opret ny faktura</translation>
+    </message>
+    <message>
+        <source>&amp;Total = 0</source>
+        <translation>&amp;Total = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where total=0</source>
+        <translation>Check ud hvor total=0</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Markér alle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Fjern &amp;markering</translation>
+    </message>
+    <message>
+        <source>Total = 0</source>
+        <translation>Total = 0</translation>
+    </message>
+    <message>
+        <source>Remove House owner</source>
+        <translation>Fjern husejer</translation>
+    </message>
+    <message>
+        <source>Change Res Status</source>
+        <translation>Skift res.status</translation>
+    </message>
+    <message>
+        <source>In House</source>
+        <translation>Indchecket</translation>
+    </message>
+    <message>
+        <source>Out Of House</source>
+        <translation>Udchecket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Annulleret</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceCX</name>
+    <message>
+        <source>&amp;No cust.</source>
+        <translation>&amp;Ingen kunde</translation>
+    </message>
+    <message>
+        <source>The room/house does not belong to logged on property.
+
+Please log on to the room property to perform the action.</source>
+        <translation>Værelset/huset hører ikke til den ejendom, du er logget på.
+
+Log på værelsets ejendom for at udføre handlingen.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det er ikke tilladt at oprette en ny faktura på den valgte kundetype!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan ikke oprette folio. Mulig årsag: Reservationen (adressen) er låst!</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet er sat op til ikke at tillade den valgte kundetype.</translation>
+    </message>
+</context>
 </TS>

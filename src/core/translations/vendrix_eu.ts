@@ -4876,4 +4876,363 @@ Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
+    <message>
+        <source>Long stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When to send invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When to create invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare to Arrival date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days compare to arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Billing/payment in Arrears (behind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-billing/Prepayment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewForm</name>
+    <message>
+        <source>Open invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv. Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last/Arr. Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival (H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depart. (H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOB/ID/Card No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Table reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Upd. total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Inv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made new invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Total = 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout where total=0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total = 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove House owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Res Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out Of House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceCX</name>
+    <message>
+        <source>&amp;No cust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room/house does not belong to logged on property.
+
+Please log on to the room property to perform the action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -4904,4 +4904,365 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <translation>Hovedreservasjon</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Overstyr depositum</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Lagre reservasjonen og lukk vinduet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Original)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Logg på</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Antall gjester</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Slettenotat</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Slettenotat</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Vennligst oppgi en årsak</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Notat:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Årsaker </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>Avbryt og gå tilbake til folioen</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>I/A</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>Status 'Utsjekket' tar flere minutter. Vil du fortsette?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Er du sikker på at du vil sjekke ut alle valgte reservasjoner med total null?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Er du sikker på at du vil forhåndsbelaste alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Vil du fjerne huseieren på folio: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Du kan ikke fjerne huseieren når en faktura er skrevet ut!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
+    <message>
+        <source>Long stay</source>
+        <translation>Langtidsopphold</translation>
+    </message>
+    <message>
+        <source>Invoice notification</source>
+        <translation>Fakturavarsel</translation>
+    </message>
+    <message>
+        <source>When to send invoice</source>
+        <translation>Når fakturaen sendes</translation>
+    </message>
+    <message>
+        <source>Days before</source>
+        <translation>Dager før</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <source>Receipt Layout</source>
+        <translation>Kvitteringsoppsett</translation>
+    </message>
+    <message>
+        <source>When to create invoice</source>
+        <translation>Når fakturaen opprettes</translation>
+    </message>
+    <message>
+        <source>Compare to Arrival date</source>
+        <translation>I forhold til ankomstdato</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Gjentakende</translation>
+    </message>
+    <message>
+        <source>Days compare to arrival</source>
+        <translation>Dager i forhold til ankomst</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mønster</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Fakturering</translation>
+    </message>
+    <message>
+        <source>Billing/payment in Arrears (behind)</source>
+        <translation>Fakturering/betaling etterskuddsvis</translation>
+    </message>
+    <message>
+        <source>Pre-billing/Prepayment</source>
+        <translation>Forhåndsfakturering/forskuddsbetaling</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewForm</name>
+    <message>
+        <source>Open invoices</source>
+        <translation>Åpne fakturaer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Inv. Date</source>
+        <translation>Fakt.dato</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Last/Arr. Name</source>
+        <translation>Etternavn/ank.navn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Arrival (H)</source>
+        <translation>Ankomst (S)</translation>
+    </message>
+    <message>
+        <source>Depart. (H)</source>
+        <translation>Avreise (S)</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. nr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>DOB/ID/Card No.</source>
+        <translation>Fødselsdato/ID/kortnr.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Til og med</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Show/Hide Table reservations</source>
+        <translation>Vis/skjul bordreservasjoner</translation>
+    </message>
+    <message>
+        <source>&amp;Upd. total</source>
+        <translation>&amp;Oppd. total</translation>
+    </message>
+    <message>
+        <source>Update total</source>
+        <translation>Oppdater total</translation>
+    </message>
+    <message>
+        <source>&amp;New Inv.</source>
+        <translation>&amp;Ny fakt.</translation>
+    </message>
+    <message>
+        <source>Made new invoice</source>
+        <translation>Opprett ny faktura</translation>
+    </message>
+    <message>
+        <source>&amp;Total = 0</source>
+        <translation>&amp;Total = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where total=0</source>
+        <translation>Sjekk ut der total=0</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Merk alle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Fjern &amp;merking</translation>
+    </message>
+    <message>
+        <source>Total = 0</source>
+        <translation>Total = 0</translation>
+    </message>
+    <message>
+        <source>Remove House owner</source>
+        <translation>Fjern huseier</translation>
+    </message>
+    <message>
+        <source>Change Res Status</source>
+        <translation>Endre res.status</translation>
+    </message>
+    <message>
+        <source>In House</source>
+        <translation>Innsjekket</translation>
+    </message>
+    <message>
+        <source>Out Of House</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceCX</name>
+    <message>
+        <source>&amp;No cust.</source>
+        <translation>&amp;Ingen kunde</translation>
+    </message>
+    <message>
+        <source>The room/house does not belong to logged on property.
+
+Please log on to the room property to perform the action.</source>
+        <translation>Rommet/huset tilhører ikke eiendommen du er logget på.
+
+Logg på rommets eiendom for å utføre handlingen.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det er ikke tillatt å opprette ny faktura på den valgte kundetypen!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan ikke opprette folio. Mulig årsak: Reservasjonen (adressen) er låst!</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet er satt opp til ikke å tillate den valgte kundetypen.</translation>
+    </message>
+</context>
 </TS>

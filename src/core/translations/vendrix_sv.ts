@@ -4904,4 +4904,365 @@ Vänta tills den är klar och försök igen senare</translation>
         <translation>Huvudbokning</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Åsidosätt deposition</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Spara/Stäng</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Spara bokningen och stäng fönstret</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Original)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Antal gäster</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Raderingsanteckning</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Raderingsanteckning</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Ange en orsak</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Anteckning:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Orsaker </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>Avbryt och gå tillbaka till folion</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>E/T</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>Status 'Utcheckad' tar flera minuter. Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Är du säker på att du vill checka ut alla valda bokningar med totalen noll?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Är du säker på att du vill förhandsdebitera alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Vill du ta bort husägaren på folio: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Du kan inte ta bort husägaren när en faktura har skrivits ut!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
+    <message>
+        <source>Long stay</source>
+        <translation>Långtidsvistelse</translation>
+    </message>
+    <message>
+        <source>Invoice notification</source>
+        <translation>Fakturaavisering</translation>
+    </message>
+    <message>
+        <source>When to send invoice</source>
+        <translation>När fakturan skickas</translation>
+    </message>
+    <message>
+        <source>Days before</source>
+        <translation>Dagar före</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>Skicka SMS</translation>
+    </message>
+    <message>
+        <source>Receipt Layout</source>
+        <translation>Kvittolayout</translation>
+    </message>
+    <message>
+        <source>When to create invoice</source>
+        <translation>När fakturan skapas</translation>
+    </message>
+    <message>
+        <source>Compare to Arrival date</source>
+        <translation>I förhållande till ankomstdatum</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Återkommande</translation>
+    </message>
+    <message>
+        <source>Days compare to arrival</source>
+        <translation>Dagar i förhållande till ankomst</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Fakturering</translation>
+    </message>
+    <message>
+        <source>Billing/payment in Arrears (behind)</source>
+        <translation>Fakturering/betalning i efterskott</translation>
+    </message>
+    <message>
+        <source>Pre-billing/Prepayment</source>
+        <translation>Förhandsfakturering/förskottsbetalning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewForm</name>
+    <message>
+        <source>Open invoices</source>
+        <translation>Öppna fakturor</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Inv. Date</source>
+        <translation>Fakt.datum</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Last/Arr. Name</source>
+        <translation>Efternamn/ank.namn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Arrival (H)</source>
+        <translation>Ankomst (L)</translation>
+    </message>
+    <message>
+        <source>Depart. (H)</source>
+        <translation>Avresa (L)</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. nr</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>DOB/ID/Card No.</source>
+        <translation>Födelsedatum/ID/kortnr</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Till och med</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Show/Hide Table reservations</source>
+        <translation>Visa/dölj bordsbokningar</translation>
+    </message>
+    <message>
+        <source>&amp;Upd. total</source>
+        <translation>&amp;Uppd. total</translation>
+    </message>
+    <message>
+        <source>Update total</source>
+        <translation>Uppdatera total</translation>
+    </message>
+    <message>
+        <source>&amp;New Inv.</source>
+        <translation>&amp;Ny fakt.</translation>
+    </message>
+    <message>
+        <source>Made new invoice</source>
+        <translation>Skapa ny faktura</translation>
+    </message>
+    <message>
+        <source>&amp;Total = 0</source>
+        <translation>&amp;Total = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where total=0</source>
+        <translation>Checka ut där total=0</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Markera alla</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Av&amp;markera alla</translation>
+    </message>
+    <message>
+        <source>Total = 0</source>
+        <translation>Total = 0</translation>
+    </message>
+    <message>
+        <source>Remove House owner</source>
+        <translation>Ta bort husägare</translation>
+    </message>
+    <message>
+        <source>Change Res Status</source>
+        <translation>Ändra bokningsstatus</translation>
+    </message>
+    <message>
+        <source>In House</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out Of House</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceCX</name>
+    <message>
+        <source>&amp;No cust.</source>
+        <translation>&amp;Ingen kund</translation>
+    </message>
+    <message>
+        <source>The room/house does not belong to logged on property.
+
+Please log on to the room property to perform the action.</source>
+        <translation>Rummet/huset tillhör inte den anläggning du är inloggad på.
+
+Logga in på rummets anläggning för att utföra åtgärden.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Kan inte skapa folio. Möjlig orsak: Bokningen (adressen) är låst!</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
+    </message>
+</context>
 </TS>

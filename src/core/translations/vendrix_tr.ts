@@ -4904,4 +4904,365 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <translation>Ana rezervasyon</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOverrideDepositDialogForm</name>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Curr.</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Override deposit</source>
+        <translation>Depozitoyu geçersiz kıl</translation>
+    </message>
+    <message>
+        <source>Orginal</source>
+        <translation>Orijinal</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Rezervasyonu kaydet ve formu kapat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source> (Orginal)</source>
+        <translation> (Orijinal)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioPreDlg</name>
+    <message>
+        <source>Login</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message>
+        <source> Guest count</source>
+        <translation> Misafir sayısı</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDeleteTransactionNoteForm</name>
+    <message>
+        <source>Delete note</source>
+        <translation>Silme notu</translation>
+    </message>
+    <message>
+        <source> Delete note</source>
+        <translation> Silme notu</translation>
+    </message>
+    <message>
+        <source>Please specify a reason</source>
+        <translation>Lütfen bir neden belirtin</translation>
+    </message>
+    <message>
+        <source>  Note:</source>
+        <translation>  Not:</translation>
+    </message>
+    <message>
+        <source> Reasons </source>
+        <translation> Nedenler </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>İ&amp;ptal</translation>
+    </message>
+    <message>
+        <source>Cancel and go back to Folio</source>
+        <translation>İptal et ve folyoya geri dön</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewXX</name>
+    <message>
+        <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
+        <translation>'Ayrıldı' durumu birkaç dakika sürer. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Toplamı sıfır olan tüm seçili rezervasyonların çıkışını yapmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Tüm seçili rezervasyonları önceden ücretlendirmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove House owner on folio: %1</source>
+        <translation>Folyodaki ev sahibini kaldırmak istiyor musunuz: %1</translation>
+    </message>
+    <message>
+        <source>You can not remove House owner when a invoice has been printed!</source>
+        <translation>Bir fatura yazdırıldıktan sonra ev sahibini kaldıramazsınız!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
+    <message>
+        <source>Long stay</source>
+        <translation>Uzun konaklama</translation>
+    </message>
+    <message>
+        <source>Invoice notification</source>
+        <translation>Fatura bildirimi</translation>
+    </message>
+    <message>
+        <source>When to send invoice</source>
+        <translation>Faturanın ne zaman gönderileceği</translation>
+    </message>
+    <message>
+        <source>Days before</source>
+        <translation>Gün önce</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>SMS gönder</translation>
+    </message>
+    <message>
+        <source>Receipt Layout</source>
+        <translation>Fiş düzeni</translation>
+    </message>
+    <message>
+        <source>When to create invoice</source>
+        <translation>Faturanın ne zaman oluşturulacağı</translation>
+    </message>
+    <message>
+        <source>Compare to Arrival date</source>
+        <translation>Varış tarihine göre</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Yinelenen</translation>
+    </message>
+    <message>
+        <source>Days compare to arrival</source>
+        <translation>Varışa göre gün</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Desen</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Faturalama</translation>
+    </message>
+    <message>
+        <source>Billing/payment in Arrears (behind)</source>
+        <translation>Sonradan faturalama/ödeme</translation>
+    </message>
+    <message>
+        <source>Pre-billing/Prepayment</source>
+        <translation>Ön faturalama/Ön ödeme</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceViewForm</name>
+    <message>
+        <source>Open invoices</source>
+        <translation>Açık faturalar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Inv. Date</source>
+        <translation>Fat. tarihi</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Last/Arr. Name</source>
+        <translation>Soyadı/Varış adı</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Arrival (H)</source>
+        <translation>Varış (S)</translation>
+    </message>
+    <message>
+        <source>Depart. (H)</source>
+        <translation>Ayrılış (S)</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. No</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>DOB/ID/Card No.</source>
+        <translation>Doğum tarihi/Kimlik/Kart No.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Kadar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Show/Hide Table reservations</source>
+        <translation>Masa rezervasyonlarını göster/gizle</translation>
+    </message>
+    <message>
+        <source>&amp;Upd. total</source>
+        <translation>&amp;Toplamı güncelle</translation>
+    </message>
+    <message>
+        <source>Update total</source>
+        <translation>Toplamı güncelle</translation>
+    </message>
+    <message>
+        <source>&amp;New Inv.</source>
+        <translation>&amp;Yeni fat.</translation>
+    </message>
+    <message>
+        <source>Made new invoice</source>
+        <translation>Yeni fatura oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Total = 0</source>
+        <translation>&amp;Toplam = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where total=0</source>
+        <translation>Toplam=0 olanların çıkışını yap</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>İşaretleri &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>Total = 0</source>
+        <translation>Toplam = 0</translation>
+    </message>
+    <message>
+        <source>Remove House owner</source>
+        <translation>Ev sahibini kaldır</translation>
+    </message>
+    <message>
+        <source>Change Res Status</source>
+        <translation>Rez. durumunu değiştir</translation>
+    </message>
+    <message>
+        <source>In House</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out Of House</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal edildi</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TInvoiceCX</name>
+    <message>
+        <source>&amp;No cust.</source>
+        <translation>&amp;Müşteri yok</translation>
+    </message>
+    <message>
+        <source>The room/house does not belong to logged on property.
+
+Please log on to the room property to perform the action.</source>
+        <translation>Oda/ev oturum açılan tesise ait değil.
+
+İşlemi yapmak için odanın tesisinde oturum açın.</translation>
+    </message>
+    <message>
+        <source>Creating new invoice on the chosen customer type not allowed!</source>
+        <translation>Seçilen müşteri türünde yeni fatura oluşturmaya izin verilmiyor!</translation>
+    </message>
+    <message>
+        <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
+        <translation>Folyo oluşturulamadı. Olası neden: Rezervasyon (adres) kilitli!</translation>
+    </message>
+    <message>
+        <source>System is setup not to allow the chosen customer type.</source>
+        <translation>Sistem, seçilen müşteri türüne izin vermeyecek şekilde ayarlanmış.</translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,13 @@
 #include "folio/client/RegisterClient.h"
 
+#include "folio/client/InvoiceViewActions.h"
+
 namespace vendrix {
 
-void RegisterClient() {}
+void RegisterClient()
+{
+    // The invoice list's check-out of totals of 0 and pre-charge.
+    TInvoiceViewActions::Install(std::make_shared<TInvoiceViewFolioActions>());
+}
 
 } // namespace vendrix

@@ -4,6 +4,8 @@
 #include "core/ui/FormRegistry.h"
 #include "receipts/BillApproval.h"
 #include "receipts/ui/BillAprovalForm.h"
+#include "receipts/ui/FrameVeskLongstayInvoiceAutoSettings.h"
+#include "receipts/ui/InvoiceViewForm.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,6 +55,18 @@ void RegisterReceiptsForms()
         return form;
     });
     TBillApproval::Install(std::make_shared<TBillApprovalWindow>());
+    // The open-invoices list and the long-stay terms page.
+    TFormRegistry::Register(QStringLiteral("TInvoiceViewForm"), [](QWidget* parent) {
+        auto* form = new TInvoiceViewForm(parent);
+        form->XX().ShowStartDate = form->XX().ShowEndDate = QDate::currentDate().startOfDay();
+        form->LoadData();
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TFrameVeskLongstayInvoiceAutoSettings"), [](QWidget* parent) {
+        auto* frame = new TFrameVeskLongstayInvoiceAutoSettings(parent);
+        frame->Load(nullptr, 0, 0, true);
+        return frame;
+    });
 }
 
 } // namespace vendrix

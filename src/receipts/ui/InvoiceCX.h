@@ -1,0 +1,86 @@
+#pragma once
+// The till's invoice search and its "new invoice" step: the customer the user
+// picks gets a new invoice folio item; a search started from a folio to move
+// lines or transfer a balance carries that over to the chosen or new invoice.
+// The customer search, the search windows and the folio controller that creates
+// the new folio are not in this area: they come through the service points below,
+// whose stand-ins pick no customer, open no window and create no folio.
+
+#include "core/ServicePoint.h"
+#include "folio/store/FolioItem.h"
+#include "receipts/CriteriaInvoice.h"
+
+#include <QObject>
+
+namespace vendrix {
+
+class TFolioMX;
+
+// What the customer search answered for a new invoice.
+struct TInvoiceCustomerChoice {
+    int ModalResult = 0;
+    int CustomerNumber = 0;
+    // The owner-invoice box was ticked, with the owner house chosen.
+    bool OwnerInvoice = false;
+    int OwnerHouse = 0;
+};
+class IInvoiceCustomerSearch {
+public:
+    virtual ~IInvoiceCustomerSearch() = default;
+    // The customer search with its cancel button captioned ACancelCaption.
+    virtual TInvoiceCustomerChoice Pick(const QString& ACancelCaption) = 0;
+};
+class TInvoiceCustomerSearchNone : public IInvoiceCustomerSearch {
+public:
+    static constexpr const char* kServiceName = "receipts: customer search of a new invoice";
+    TInvoiceCustomerChoice Pick(const QString&) override { return {}; }
+};
+using TInvoiceCustomerSearch = TServiceInterface<IInvoiceCustomerSearch, TInvoiceCustomerSearchNone>;
+
+// The folio controller's part of a search from a folio.
+class IInvoiceFolioTransfer {
+public:
+    virtual ~IInvoiceFolioTransfer() = default;
+    // A new invoice folio of the customer: its number, or -2 (the customer's kind
+    // may not get one), -1 (the address is locked), 0 (not set up for the kind).
+    virtual int NewInvoiceFolio(int ACustomerNumber) = 0;
+    // Moves the selected lines of the source (in move mode) or prepares the
+    // transfer of its balance to the folio.
+    virtual void MoveOrTransfer(TFolioMX* ASource, int AFolioNumber, bool AMoveLines) = 0;
+};
+class TInvoiceFolioTransferNone : public IInvoiceFolioTransfer {
+public:
+    static constexpr const char* kServiceName = "receipts: folio transfer of an invoice search";
+    // Nothing can make the folio: the system is not set up for it.
+    int NewInvoiceFolio(int) override { return 0; }
+    void MoveOrTransfer(TFolioMX*, int, bool) override {}
+};
+using TInvoiceFolioTransfer = TServiceInterface<IInvoiceFolioTransfer, TInvoiceFolioTransferNone>;
+
+class TInvoiceCX : public QObject {
+    Q_OBJECT
+public:
+    explicit TInvoiceCX(QObject* AOwner = nullptr);
+
+    // The one controller of the process.
+    static TInvoiceCX& Shared();
+
+    // Starts a search; ATransferSource (a folio manager) gets the chosen invoice's
+    // lines or balance.
+    void Show(TFolioMX* ATransferSource);
+    void NewInvoice();
+    void NewInvoiceWithCriteria(TCriteriaInvoice& ACriteria);
+    void OpenInvoice(int AFolioNumber, int APkInvoice, const TCriteriaInvoice& ACriteria);
+
+    // What the open step prepared.
+    const TFolioItem& FolioItem() const { return FFolioItem; }
+    TCriteriaInvoice& Criteria() { return FCriteria; }
+
+private:
+    void OpenStep(const TCriteriaInvoice& ACriteria);
+
+    TCriteriaInvoice FCriteria;
+    TFolioItem FFolioItem;
+};
+
+} // namespace vendrix
