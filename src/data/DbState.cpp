@@ -35,6 +35,7 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vendrix {
@@ -55,7 +56,10 @@ void TNestedTransaction::BeginTran()
         throw EOrvantaException(QStringLiteral("TNestedTransaction"), QStringLiteral("BeginTran"),
                                 QStringLiteral("Begin Nested Transaction require State.InTransaction = true."));
     const QString name = QStringLiteral("Level%1").arg(FNames.size());
-    State.ExecuteKept(BeginTranSQL(name));
+    // A release still owed goes in the same round trip.
+    const QString pending = std::exchange(FReleasePending, QString());
+    State.ExecuteKept(pending.isEmpty() ? BeginTranSQL(name)
+                                        : CommitSQL(pending).first() + QStringLiteral("; ") + BeginTranSQL(name));
     FNames << name;
 }
 
@@ -81,11 +85,24 @@ QStringList TNestedTransaction::RollbackSQL(const QString& AName)
 
 void TNestedTransaction::Commit()
 {
+    // On a server the release waits for the next statement of the transaction
+    // (the next savepoint statement takes it along in its own round trip), or for
+    // the transaction's end, which makes it needless: a posting's procedure and
+    // attempt release theirs just before the commit. Until then nothing runs under
+    // the savepoint, and an enclosing roll-back or release would end it as well.
+    if (!FNames.isEmpty() && !State.Dialect().InProcess()) {
+        FReleasePending = FNames.last();
+        FNames.removeLast();
+        return;
+    }
     EndInnermost(CommitSQL);
 }
 
 void TNestedTransaction::Rollback()
 {
+    // Rolling back to the innermost savepoint ends every one opened after it,
+    // among them those whose release is owed.
+    FReleasePending.clear();
     EndInnermost(RollbackSQL);
 }
 
@@ -372,6 +389,9 @@ QSqlDatabase& TDbState::Database()
     }
     if (FSchemaSeen != schemaChanges.load(std::memory_order_relaxed) && FDialect.Provider() == TDbProvider::SQLite)
         CatchUpWithSchema();
+    // Every statement but the transaction's own reaches the connection here.
+    if (FNested && FNested->OwesRelease() && FInTransaction && !TransactionAborted())
+        ExecSession(TNestedTransaction::CommitSQL(FNested->TakeOwedRelease()).first());
     return d->Db;
 }
 

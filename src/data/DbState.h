@@ -19,6 +19,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 
 class QSqlDatabase;
 class QSqlError;
@@ -81,7 +82,17 @@ public:
     // Undoes the work since the innermost savepoint and forgets it, also when the
     // roll-back itself fails.
     void Rollback();
-    void Reset() { FNames.clear(); }
+    void Reset()
+    {
+        FNames.clear();
+        FReleasePending.clear();
+    }
+
+    // A release that Commit left owed, which the state sends before any other
+    // statement of the transaction (not while the transaction is aborted: its
+    // roll-back ends the savepoint anyway).
+    bool OwesRelease() const { return !FReleasePending.isEmpty(); }
+    QString TakeOwedRelease() { return std::exchange(FReleasePending, QString()); }
 
     // The statements of each step on savepoint AName, in the order they are sent.
     static QString BeginTranSQL(const QString& AName);
@@ -93,6 +104,10 @@ private:
     // also when one fails.
     void EndInnermost(QStringList (*AStatementsOf)(const QString&));
     QStringList FNames;
+    // On a server, the outermost savepoint whose release is not sent yet (empty:
+    // none): it goes before the next statement, with the next savepoint
+    // statement, and the transaction's end makes it needless.
+    QString FReleasePending;
 };
 
 // Runs one statement whose failure the caller may recover from (a row lock it

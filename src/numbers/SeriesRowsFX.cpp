@@ -47,70 +47,80 @@ bool TSeriesRowsFX::SingleCandidate(int AHotel, int ADepartment) const
     return AHotel == -1 && (ADepartment == -1 || FDepartmentIsKey);
 }
 
-bool TSeriesRowsFX::ByKey(int AHotel, int ADepartment) const
-{
-    return SingleCandidate(AHotel, ADepartment) || FState.Dialect().InProcess();
-}
-
 bool TSeriesRowsFX::DrawsServingRow(int AHotel, int ADepartment) const
 {
-    return !SingleCandidate(AHotel, ADepartment) && FState.Dialect().InProcess();
+    return !SingleCandidate(AHotel, ADepartment);
 }
 
 QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment) const
 {
     // Made once per table and shape: the state looks a prepared statement up by
     // its text on every draw.
-    static const QString statements[2][2] = {
-        {DrawSQLOf(QStringLiteral("IdentityFields"), false), DrawSQLOf(QStringLiteral("IdentityFields"), true)},
-        {DrawSQLOf(QStringLiteral("IdentityInvoice"), false), DrawSQLOf(QStringLiteral("IdentityInvoice"), true)}};
-    // In process, one statement looks the candidate rows up by key, most specific
-    // first, and advances the first it finds by its row number: less than a
-    // statement that ranks the candidates for every row it looks at, and than a
-    // read and an update.
-    static const QString servingRowStatements[2] = {ServingRowDrawSQL(QStringLiteral("IdentityFields")),
-                                                    ServingRowDrawSQL(QStringLiteral("IdentityInvoice"))};
+    static const QString statements[2] = {DrawSQLOf(QStringLiteral("IdentityFields")),
+                                          DrawSQLOf(QStringLiteral("IdentityInvoice"))};
+    // One statement looks the candidate rows up by key, most specific first, and
+    // advances the first it finds: less than a statement that ranks the candidates
+    // for every row it looks at, and than a read and an update.
+    static const QString servingRowStatements[2][2] = {{ServingRowDrawSQL(QStringLiteral("IdentityFields"), false),
+                                                        ServingRowDrawSQL(QStringLiteral("IdentityFields"), true)},
+                                                       {ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), false),
+                                                        ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), true)}};
     const int table = FHasChangeDate ? 0 : 1;
     if (DrawsServingRow(AHotel, ADepartment))
-        return servingRowStatements[table];
-    return statements[table][ByKey(AHotel, ADepartment) ? 1 : 0];
+        return servingRowStatements[table][FState.Dialect().InProcess() ? 1 : 0];
+    return statements[table];
 }
 
-QString TSeriesRowsFX::DrawSQLOf(const QString& ATable, bool AByKey)
+QString TSeriesRowsFX::DrawSQLOf(const QString& ATable)
 {
     // One statement reads the counter and advances it, so two connections can
     // never read the same one. The last condition keeps a 32-bit counter from
     // running over (the row is then not drawn from).
-    if (AByKey)
-        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                              "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel\n"
-                              "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart\n"
-                              "RETURNING IdentityField")
-            .arg(ATable);
     return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                          "WHERE DBTableName = :pTableName AND %5 AND %2 < %4 AND %2 = (%3)\n"
-                          "AND IdentityField <= :pHighestStart\n"
+                          "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel\n"
+                          "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
-        .arg(ATable, RankSQL(QString(), QString()), ServingRankSQL(ATable))
-        .arg(noCandidate)
-        .arg(CandidatesSQL(QString(), QString()));
+        .arg(ATable);
 }
 
-QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable)
+QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, bool AInProcess)
 {
     // The candidates by key, most specific first (hotel and department, hotel,
     // chain and department, chain): the first one found serves.
-    const QString probe = QStringLiteral("(SELECT S.rowid FROM %1 S WHERE S.DBTableName = :pSeriesName"
+    const QString probe = QStringLiteral("(SELECT %4 FROM %1 S WHERE S.DBTableName = :pSeriesName"
                                          " AND S.HotelCustomerNumber = %2 AND S.FkDepartment = %3)")
                               .arg(ATable);
+    const auto probes = [&probe](const QString& first, const QString& second, const QString& third,
+                                 const QString& fourth) {
+        return QStringLiteral("COALESCE(%1, %2, %3, %4)")
+            .arg(probe.arg(QStringLiteral(":pHotel0"), QStringLiteral(":pDepartment0"), first),
+                 probe.arg(QStringLiteral(":pHotel1"), QStringLiteral(":pSharedDepartment1"), second),
+                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pDepartment2"), third),
+                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3"), fourth));
+    };
+    // SQLite has one writer at a time, so the row number found is still the
+    // row's when the update reaches it.
+    if (AInProcess)
+        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+                              "WHERE rowid = %2\n"
+                              "AND IdentityField <= :pHighestStart\n"
+                              "RETURNING IdentityField")
+            .arg(ATable, probes(QStringLiteral("S.rowid"), QStringLiteral("S.rowid"), QStringLiteral("S.rowid"),
+                                QStringLiteral("S.rowid")));
+    // A server finds the serving row's place (0 to 3) and advances the row by its
+    // key, which a concurrent draw does not change: the update that waited for it
+    // then advances the row that draw left. The place is computed once (OFFSET 0
+    // keeps the planner from repeating its probes for each key column); the casts
+    // give the department's parameters a type where no column gives one.
     return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                          "WHERE rowid = COALESCE(%2, %3, %4, %5)\n"
+                          "WHERE DBTableName = :pTableName AND (HotelCustomerNumber, FkDepartment) = (\n"
+                          "SELECT CASE WHEN C.Place < 2 THEN :pHotel ELSE -1 END,\n"
+                          "CASE WHEN C.Place IN (0, 2) THEN CAST(:pDepartment AS INTEGER)\n"
+                          "ELSE CAST(:pSharedDepartment AS INTEGER) END\n"
+                          "FROM (SELECT %2 AS Place OFFSET 0) C)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
-        .arg(ATable, probe.arg(QStringLiteral(":pHotel0"), QStringLiteral(":pDepartment0")),
-             probe.arg(QStringLiteral(":pHotel1"), QStringLiteral(":pSharedDepartment1")),
-             probe.arg(QStringLiteral("-1"), QStringLiteral(":pDepartment2")),
-             probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3")));
+        .arg(ATable, probes(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")));
 }
 
 QString TSeriesRowsFX::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
@@ -217,14 +227,16 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
             q.bindValue(QLatin1String(name), department);
         for (const char* name : {":pSharedDepartment1", ":pSharedDepartment3"})
             q.bindValue(QLatin1String(name), shared);
-    } else if (ByKey(hotel, department)) {
+        if (!FState.Dialect().InProcess()) {
+            q.bindValue(QStringLiteral(":pTableName"), FName);
+            q.bindValue(QStringLiteral(":pHotel"), hotel);
+            q.bindValue(QStringLiteral(":pDepartment"), department);
+            q.bindValue(QStringLiteral(":pSharedDepartment"), shared);
+        }
+    } else {
         q.bindValue(QStringLiteral(":pTableName"), FName);
         q.bindValue(QStringLiteral(":pHotel"), hotel);
         q.bindValue(QStringLiteral(":pDepartment"), department);
-    } else {
-        q.bindValue(QStringLiteral(":pTableName"), FName);
-        BindRank(q, QString(), hotel, department);
-        BindServing(q, hotel, department);
     }
     std::optional<int> first;
     const bool ok = q.exec();

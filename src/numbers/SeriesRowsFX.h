@@ -91,19 +91,18 @@ public:
     QString SetChainCounterSQL() const;
 
 private:
-    // Whether the draw in process picks the serving row among the candidates by key.
+    // Whether the draw picks the serving row among the candidates by key (else it
+    // names the one row that can serve).
     bool DrawsServingRow(int AHotel, int ADepartment) const;
     // Whether only one row can serve: the chain's own row (or for cash ids the
     // chain's row of that index); the draw then names its key outright.
     bool SingleCandidate(int AHotel, int ADepartment) const;
-    // Whether the draw advances a row named by its key (else the statement picks
-    // the serving row itself).
-    bool ByKey(int AHotel, int ADepartment) const;
-    static QString DrawSQLOf(const QString& ATable, bool AByKey);
+    static QString DrawSQLOf(const QString& ATable);
     static QString RankSQL(const QString& APrefix, const QString& ASuffix);
     static QString ServingRankSQL(const QString& ATable);
-    // SQLite: the serving row among the candidates advanced by its row number.
-    static QString ServingRowDrawSQL(const QString& ATable);
+    // The serving row among the candidates advanced: in process by its row
+    // number, on a server by its key.
+    static QString ServingRowDrawSQL(const QString& ATable, bool AInProcess);
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;

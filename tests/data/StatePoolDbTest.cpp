@@ -102,6 +102,72 @@ TEST_F(StatePool, ACommittedSavepointIsReleasedAndItsWorkJoinsTheEnclosingLevel)
     TXState::Drop(state, false);
 }
 
+// A server is told of a savepoint's release only with the transaction's next
+// statement: whatever follows a committed level, a new level, a roll-back of an
+// enclosing one, a failed statement or the commit, keeps and undoes as the levels say.
+TEST_F(StatePool, CommittedSavepointsKeepAndUndoAsTheirLevelsSayWhateverFollows)
+{
+    TDbState* state = TXState::Get("StatePool.Levels");
+    TNestedTransaction& nested = state->NestedTran();
+    nested.BeginTran();
+    Insert(state, 1);
+    nested.BeginTran();
+    Insert(state, 2);
+    nested.Commit(); // a new level of the same name follows at once
+    nested.BeginTran();
+    Insert(state, 3);
+    nested.Rollback();
+    nested.BeginTran();
+    Insert(state, 4);
+    nested.Commit();
+    nested.Commit(); // both levels end before a statement follows
+    Insert(state, 5);
+
+    nested.BeginTran();
+    Insert(state, 6);
+    nested.BeginTran();
+    Insert(state, 7);
+    nested.Commit();
+    nested.Rollback(); // undoes the committed inner level with its own work
+    EXPECT_TRUE(nested.Names().isEmpty());
+
+    // Units one after another, as the postings of one unit of work run.
+    for (int unit = 0; unit < 50; ++unit) {
+        nested.BeginTran();
+        Insert(state, 100 + unit);
+        nested.Commit();
+    }
+    // A committed level and then a statement that fails under a savepoint of its own:
+    // the unit of work goes on.
+    nested.BeginTran();
+    nested.Commit();
+    {
+        TRecoverableStatement duplicate(state);
+        EXPECT_THROW(Insert(state, 1), EDbError);
+    }
+    Insert(state, 8);
+    nested.BeginTran();
+    Insert(state, 9);
+    nested.Commit(); // the commit follows at once
+    TXState::Drop(state, true);
+    EXPECT_EQ(Rows("WHERE Id < 100"), 6);
+    EXPECT_EQ(Rows("WHERE Id IN (1, 2, 4, 5, 8, 9)"), 6);
+    EXPECT_EQ(Rows("WHERE Id >= 100"), 50);
+
+    // Nothing of a level committed last is owed to the next transaction.
+    state = TXState::Get("StatePool.Levels");
+    state->NestedTran().BeginTran();
+    state->NestedTran().Commit();
+    TXState::Drop(state, true);
+    state = TXState::Get("StatePool.Levels");
+    state->NestedTran().BeginTran();
+    Insert(state, 10);
+    state->NestedTran().Rollback();
+    Insert(state, 11);
+    TXState::Drop(state, true);
+    EXPECT_EQ(Rows("WHERE Id IN (10, 11)"), 1);
+}
+
 TEST_F(StatePool, SavepointOutsideATransactionIsRefused)
 {
     TDbState* state = TXState::Get("StatePool.NoTransaction", nullptr, false);
