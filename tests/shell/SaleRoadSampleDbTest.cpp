@@ -1,7 +1,8 @@
 // The sample hotel a newcomer tries a sale on, on a database a first start made:
 // the bar's ware buttons and payment buttons as the till reads them, the euro with
 // its rate, the cashier's PIN login at the bar and nowhere else, the PIN kept only
-// as its hash, the drawer and bill rules of the terminal; a database that holds
+// as its hash, the drawer and bill rules of the terminal, a sale by button and by
+// weight that cash pays to a balance of 0; a database that holds
 // data of its own (or the sample already) is refused and left as it was; and the
 // program prints the PIN once, which then logs in.
 
@@ -12,6 +13,10 @@
 #include "folio/store/CurrencyFX.h"
 #include "folio/store/CurrencyRateFX.h"
 #include "folio/store/EconomySMX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/manager/TransactionTX.h"
+#include "folio/store/FolioFX.h"
+#include "wares/PaymentData.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "schema/OrvantaDef.h"
 #include "session/LoginSMX.h"
@@ -63,30 +68,15 @@ public:
     QMap<QString, int> Counts()
     {
         QMap<QString, int> counts;
-        for (const char* table : {"Ware",
-                                  "Waregroups",
-                                  "WareGroupsDepartmentsXtab",
-                                  "WareDepartmentsXtab",
-                                  "Departments",
-                                  "Personel",
-                                  "PersonelAccess",
-                                  "PersonelDepartmentsXtab",
-                                  "PersonelHotelXTab",
-                                  "Accounts",
-                                  "AccountVatGroup",
-                                  "CountryGroups",
-                                  "Countries",
-                                  "Country",
-                                  "CountryCurrencyXTab",
-                                  "Currency",
-                                  "CurrencyRate",
-                                  "LogOrvanta",
-                                  "Printers",
-                                  "PrinterTypes",
-                                  "PrinterSetupXTab",
-                                  "Terminals",
-                                  "Transactions"})
-            counts[QLatin1String(table)] = Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+        static const QStringList tables =
+            QStringLiteral(
+                "Ware Waregroups WareGroupsDepartmentsXtab WareDepartmentsXtab Departments Personel PersonelAccess"
+                " PersonelDepartmentsXtab PersonelHotelXTab Accounts AccountVatGroup CountryGroups Countries Country"
+                " CountryCurrencyXTab Currency CurrencyRate LogOrvanta Printers PrinterTypes PrinterSetupXTab"
+                " PrinterTypeTemplateXtab Templates HotelSetup Terminals Transactions")
+                .split(QLatin1Char(' '));
+        for (const QString& table : tables)
+            counts[table] = Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
         return counts;
     }
 
@@ -162,9 +152,8 @@ TEST_F(SaleRoadSample, TheBarShowsThirtyWareButtonsInItsFourGroupsAndTheCashCard
             << "slot " << vatSlots.value(0).toInt() << " has no rate";
     }
     EXPECT_EQ(slotCount, 2) << "drinks and shop at the standard rate, food at the reduced one";
-    // The weighed ware is priced by the kilogram.
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Ware WHERE WareName = '%1' AND Units = 'kg'"
-                                    " AND NumberOfDecimals = 3")
+    // The weighed ware is priced by the gram, as a weight code posts it.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Ware WHERE WareName = '%1' AND Units = 'g'")
                          .arg(TSampleHotel::WeighedWareName())),
               1);
 }
@@ -257,6 +246,10 @@ TEST_F(SaleRoadSample, TheTerminalWritesBillsAsPdfAndKicksTheDrawerByItsControlC
     EXPECT_EQ(rules.EscapeNoSale, TSampleHotel::DrawerControlCode());
     EXPECT_EQ(rules.PrinterNameNoSale, QStringLiteral("cash-drawer"));
     EXPECT_EQ(rules.TerminalNumber(), sample.TerminalNumber);
+    // A bill goes out as a PDF file, with the bill's template.
+    ASSERT_TRUE(rules.SetupOutputKind(dtSale, pdNone, sample.HotelCustomerNumber));
+    EXPECT_EQ(rules.OutputRule().Client().FieldByName(QStringLiteral("OutputDevice")).toInt(), int(pdFile));
+    EXPECT_EQ(rules.OutputRuleCurrent().TemplateName(), QStringLiteral("Bill"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PrinterSetupXTab R JOIN PrinterTypes T"
                                     " ON T.PkPrinterType = R.PrinterTypeNumber WHERE R.TerminalNumber = %1"
                                     " AND T.PrinterTypeNumber = %2 AND R.OutputDevice = %3")
@@ -271,6 +264,64 @@ TEST_F(SaleRoadSample, TheTerminalWritesBillsAsPdfAndKicksTheDrawerByItsControlC
                          .arg(sample.TerminalNumber)
                          .arg(sample.CashWareNumber)),
               1);
+}
+
+TEST_F(SaleRoadSample, ABarSaleByButtonAndByWeightIsPaidInCashToABalanceOfZero)
+{
+    const TSampleHotel::TWritten sample = WriteSample();
+    ASSERT_EQ(
+        GetLoginSMX()->Login(afExecVendrix, sample.LoginCode, sample.Pin, sample.PK_Department, sample.HotelNumber),
+        erNone);
+    db.Exec(QStringLiteral("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (%1, 1)")
+                .arg(sample.HotelCustomerNumber));
+    const int folio = Scalar("SELECT MAX(FolioNumber) FROM Folios");
+    const int coffee = Scalar("SELECT WareNumber FROM Ware WHERE WareName = 'Coffee'");
+    const int weighed = Scalar(
+        QStringLiteral("SELECT WareNumber FROM Ware WHERE WareName = '%1'").arg(TSampleHotel::WeighedWareName()));
+
+    TWareFX buttons;
+    buttons.SelectByVendrixDepartment();
+    buttons.SetAsInteger(QStringLiteral("FkDepartment"), sample.PK_Department);
+    buttons.Client().Open();
+    TFolioItem item;
+    item.CallFunction = QStringLiteral("test");
+    item.FolioType = ftSales;
+    item.GuestNumber = -1;
+    item.FolioNumber = folio;
+    TFolioMX till;
+    till.SetFolioItem(item);
+    ASSERT_GT(till.OpenFolioMX(), 0);
+    till.DepartmentWareList = &buttons;
+    till.BeforeTransaction = [&sample](TCharge* ACharge) {
+        TTransactionTX::Charge(sample.HotelCustomerNumber, *ACharge, nullptr, false);
+    };
+    till.OnNumberPad = [](TWareTransaction* ACharge) {
+        ACharge->Pieces = 1;
+        ACharge->Price = TCurrency::VarToCurrencyDef(
+            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+        ACharge->WareTextOverwrite = ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
+    };
+    till.RefreshTransaction();
+
+    till.CreateWare(coffee, true);
+    till.CreateWare(weighed, 1, 23, TCurrency::FromInt(250));
+    TCurrency balance;
+    ASSERT_TRUE(TFolioFX::GetBalance(balance, folio));
+    EXPECT_EQ(balance, TCurrency::FromString(QStringLiteral("69.25")).value()) << "32.00 and 250 g at 149.00 a kg";
+    EXPECT_EQ(
+        Scalar(QStringLiteral(
+                   "SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND VATValue > 0 AND ShowOnBillFlag = 1")
+                   .arg(folio)),
+        2)
+        << "both lines carry their VAT";
+
+    TPaymentData& cash = till.PaymentDataFolio();
+    cash.Clear();
+    cash.Ware.WareNumber = sample.CashWareNumber;
+    cash.Total = TCurrency();
+    EXPECT_TRUE(till.ChargePayment());
+    ASSERT_TRUE(TFolioFX::GetBalance(balance, folio));
+    EXPECT_EQ(balance, TCurrency());
 }
 
 // A database with data of its own, or with the sample already, is refused with a

@@ -5,6 +5,9 @@
 #include "core/SystemCL.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
+#include "documents/PrinterTypeTemplateXtabFX.h"
+#include "documents/TemplateFX.h"
+#include "documents/TemplateTL.h"
 #include "folio/store/AccountFX.h"
 #include "folio/store/AccountKL.h"
 #include "folio/store/AccountVatGroupFX.h"
@@ -59,7 +62,9 @@ struct TSampleGroup {
     std::vector<TSampleWare> Wares;
 };
 
-// 6 + 8 + 8 + 8 wares; the last of the shop is sold by weight (its price per kg).
+// 6 + 8 + 8 + 8 wares; the last of the shop is sold by weight: a weight code
+// posts its grams at the ware's price, so that price is the price of a gram
+// (149.00 a kg).
 const std::vector<TSampleGroup>& Groups()
 {
     static const std::vector<TSampleGroup> groups = {
@@ -104,7 +109,7 @@ const std::vector<TSampleGroup>& Groups()
           {"Newspaper", "35.00"},
           {"Umbrella", "149.00"},
           {"Sunscreen", "89.00"},
-          {"Pick and mix", "149.00"}}},
+          {"Pick and mix", "0.1490"}}},
     };
     return groups;
 }
@@ -213,7 +218,6 @@ struct TWareRow {
     QString Plu;
     QString Barcode;
     QString Units;
-    int Decimals = 0;
     int Country = 0;
     int SortNumber = 0;
 };
@@ -235,10 +239,8 @@ int AddWare(TDbState* AState, const TWareRow& ARow)
         ware.Properties().SetPLUNumber(ARow.Plu);
     if (!ARow.Barcode.isEmpty())
         ware.Properties().SetBarcodeNumber(ARow.Barcode);
-    if (!ARow.Units.isEmpty()) {
+    if (!ARow.Units.isEmpty())
         ware.Properties().SetUnits(ARow.Units);
-        ware.Properties().SetNumberOfDecimals(ARow.Decimals);
-    }
     if (ARow.Country > 0)
         ware.Properties().SetCountryNumber(ARow.Country);
     ware.ExecSQL();
@@ -355,10 +357,12 @@ int PrinterTypeOf(TDbState* AState, TDocumentType AKind)
 }
 
 void AddRule(TDbState* AState, int ATerminal, int APrinterType, TOutputDevice ADevice, int APrinter, int APaymentWare,
-             const QString& AName, int ASortNumber)
+             int ATemplate, const QString& AName, int ASortNumber)
 {
     TPrinterSetupFX rule(AState);
     rule.Insert();
+    if (ATemplate > 0)
+        rule.Properties().SetFkTemplate(ATemplate);
     rule.Properties().SetTerminalNumber(ATerminal);
     rule.Properties().SetPrinterTypeNumber(APrinterType);
     rule.Properties().SetOutputDevice(ADevice);
@@ -371,10 +375,30 @@ void AddRule(TDbState* AState, int ATerminal, int APrinterType, TOutputDevice AD
     rule.ExecSQL();
 }
 
+// The bill's template: a bill is laid out in the receipt layer's own layout, but
+// an output rule finds no output without a template of its document kind.
+int AddBillTemplate(TDbState* AState, int APrinterType, int AHotelCustomerNumber)
+{
+    TTemplateFX bill(AState);
+    bill.Insert();
+    bill.Properties().SetName(QStringLiteral("Bill"));
+    bill.Properties().SetTemplateGroup(tg4OutputRule);
+    bill.Properties().SetActive(true);
+    bill.ExecSQL();
+    const int templateNumber = IdentityOf(bill, "template");
+    TPrinterTypeTemplateXtabFX link(AState);
+    link.Insert();
+    link.Properties().SetFkCustomerHotel(AHotelCustomerNumber);
+    link.Properties().SetPrinterTypeNumber(APrinterType);
+    link.Properties().SetTemplateNumber(templateNumber);
+    link.ExecSQL();
+    return templateNumber;
+}
+
 // Bills go to PDF files; the drawer hangs on the receipt printer's queue and is
 // kicked by its control code for a cash payment and for a drawer opening without
 // a sale.
-void AddOutputRules(TDbState* AState, int ATerminal, int ACashWare)
+void AddOutputRules(TDbState* AState, int ATerminal, int ACashWare, int AHotelCustomerNumber)
 {
     TPrinterFX drawer(AState);
     drawer.Insert();
@@ -384,8 +408,10 @@ void AddOutputRules(TDbState* AState, int ATerminal, int ACashWare)
     drawer.Properties().SetEscapeCode(TSampleHotel::DrawerControlCode());
     drawer.ExecSQL();
     const int printer = IdentityOf(drawer, "printer");
-    AddRule(AState, ATerminal, PrinterTypeOf(AState, dtSale), pdFile, 0, 0, QStringLiteral("Bills as PDF"), 1);
-    AddRule(AState, ATerminal, PrinterTypeOf(AState, dtNoSale), pdPrinter, printer, ACashWare,
+    const int sale = PrinterTypeOf(AState, dtSale);
+    AddRule(AState, ATerminal, sale, pdFile, 0, 0, AddBillTemplate(AState, sale, AHotelCustomerNumber),
+            QStringLiteral("Bills as PDF"), 1);
+    AddRule(AState, ATerminal, PrinterTypeOf(AState, dtNoSale), pdPrinter, printer, ACashWare, 0,
             QStringLiteral("Cash drawer"), 2);
 }
 
@@ -473,6 +499,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
         throw EOrvantaException(
             kClass, QStringLiteral("Write"),
             QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+    written.HotelCustomerNumber = HotelCustomerOfSupervisor(state, supervisor);
     written.UserIDNumber = NextNumber<TBasePersonelFX>(state, QStringLiteral("UserIDNumber"), 2);
     const QString pinHash = TString::MakePinHash(written.UserIDNumber, written.Pin);
     const QDate businessDate = THotelSetupFX::ReadSystemDate(state);
@@ -526,8 +553,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
                 // Scales print in-store codes: 23, the five digits of the item, the
                 // weight in grams and a check digit; the ware keeps the item part.
                 row.Barcode = QStringLiteral("23%1").arg(sort, 5, 10, QLatin1Char('0'));
-                row.Units = QStringLiteral("kg");
-                row.Decimals = 3;
+                row.Units = QStringLiteral("g");
             } else {
                 row.Barcode = Ean13(QStringLiteral("5790000%1").arg(sort, 5, 10, QLatin1Char('0')));
             }
@@ -582,12 +608,12 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     TBasePersonelHotelXTabFX inHotel(state, kClass);
     inHotel.Insert();
     inHotel.Properties().SetFK_UserIdNumber(written.UserIDNumber);
-    inHotel.Properties().SetFK_HotelCustomerNumber(HotelCustomerOfSupervisor(state, supervisor));
+    inHotel.Properties().SetFK_HotelCustomerNumber(written.HotelCustomerNumber);
     inHotel.ExecSQL();
     GrantTillOnly(state, written.UserIDNumber);
 
     written.TerminalNumber = TerminalNumberOf(state, ATerminalName);
-    AddOutputRules(state, written.TerminalNumber, written.CashWareNumber);
+    AddOutputRules(state, written.TerminalNumber, written.CashWareNumber, written.HotelCustomerNumber);
     OpenDrawerOnCashOnly(state);
     work.Commit();
     // The settings this process read before are read again.

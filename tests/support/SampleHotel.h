@@ -25,6 +25,7 @@ public:
         int UserIDNumber = 0;
         int PK_Department = 0;
         int HotelNumber = 0;
+        int HotelCustomerNumber = 0;
         int TerminalNumber = 0;
         int CashWareNumber = 0;
     };
