@@ -2,9 +2,9 @@
 // the bar's ware buttons and payment buttons as the till reads them, the euro with
 // its rate, the cashier's PIN login at the bar and nowhere else, the PIN kept only
 // as its hash, the drawer and bill rules of the terminal, a sale by button and by
-// weight that cash pays to a balance of 0; a database that holds
-// data of its own (or the sample already) is refused and left as it was; and the
-// program prints the PIN once, which then logs in.
+// weight that cash pays to a balance of 0; a database that holds data of its own
+// (or the sample already) is refused and left as it was; and the program prints
+// the PIN once, which then logs in.
 
 #include "core/Passwords.h"
 #include "core/TextCipher.h"

@@ -478,8 +478,7 @@ QString TSampleHotel::Refusal(TDbState* AState)
 
 std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATerminalName, QString& ARefusal)
 {
-    // The PIN's hash is made before the unit of work, which then only reads and
-    // writes.
+    // The PIN is drawn here and handed back once; only its hash is written.
     TWritten written;
     written.LoginCode = CashierLoginCode();
     written.Pin = RandomPin();
