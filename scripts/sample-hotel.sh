@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Writes the sample hotel into the data folder DATA_FOLDER (made when missing), so
+# that a newcomer can try a sale: a bar with PIN login, 30 wares, the payments cash,
+# card, euro and transfer, and a cashier whose PIN is printed once. A data folder
+# whose database has wares, postings or users beside the supervisor is refused
+# (status 1) and left as it was. Then start the till on it:
+#   ORVANTA_HOME=DATA_FOLDER scripts/run.sh
+set -euo pipefail
+if [ $# -ne 1 ] || [ -z "$1" ]; then
+  echo "Usage: scripts/sample-hotel.sh DATA_FOLDER" >&2
+  exit 2
+fi
+folder=$(realpath -m "$1")
+cd "$(dirname "$0")/.."
+scripts/setup.sh >/dev/null
+cmake --preset default >/dev/null
+# Build output goes to standard error, so that standard output is the sample's.
+cmake --build --preset default -j "${VENDRIX_JOBS:-$(nproc)}" --target sample_hotel vendrix >&2
+exec build/default/tests/sample_hotel "$folder"

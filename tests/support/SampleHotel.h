@@ -1,0 +1,51 @@
+#pragma once
+// A sample hotel to try a sale on: a bar with PIN login, four coloured ware
+// groups with 30 wares (price, VAT through the revenue accounts' rate slots, PLU,
+// EAN-13; the pick and mix sold by weight), the payment wares cash, card, euro
+// and transfer, a cashier with the till's rights only, bills as PDF files and a
+// cash drawer opened on cash; no card terminal and no fiscal unit. Written in
+// one unit of work through the owning areas' query classes, and only into a
+// database a first start made: one without wares, postings or users beside the
+// supervisor, so that no real hotel's data is ever mixed with it.
+
+#include <QString>
+#include <optional>
+
+namespace vendrix {
+
+class TDbState;
+
+class TSampleHotel {
+public:
+    // What a newcomer needs to log in; the PIN is known only here and to the
+    // person who reads it once, the database keeps its hash.
+    struct TWritten {
+        QString LoginCode;
+        QString Pin;
+        int UserIDNumber = 0;
+        int PK_Department = 0;
+        int HotelNumber = 0;
+        int HotelCustomerNumber = 0;
+        int TerminalNumber = 0;
+        int CashWareNumber = 0;
+    };
+
+    static constexpr int WareCount = 30;
+    static QString DepartmentName() { return QStringLiteral("Bar"); }
+    static QString CashierLoginCode() { return QStringLiteral("CASHIER"); }
+    static QString WeighedWareName() { return QStringLiteral("Pick and mix"); }
+    // The cash drawer's kick (ESC p, pin 5, 50 ms on, 500 ms off) in the
+    // printers' control-code notation.
+    static QString DrawerControlCode() { return QStringLiteral("[p[1][25][250]"); }
+
+    // Why the database takes no sample, in a sentence for the person who asked;
+    // empty when it takes one.
+    static QString Refusal(TDbState* AState);
+    // Writes the sample with the output rules of the terminal ATerminalName (added
+    // to Terminals when missing), committed as one unit of work. Nothing is written
+    // when the database refuses it: ARefusal says why and the answer is empty.
+    // Raises, with everything rolled back, when a write fails.
+    static std::optional<TWritten> Write(const QString& ATerminalName, QString& ARefusal);
+};
+
+} // namespace vendrix

@@ -1,0 +1,88 @@
+// sample_hotel DATA_FOLDER: writes the sample hotel into the embedded database of
+// a data folder, so that a newcomer can try a sale. The database is made first as
+// every start makes it, when the folder has none. A database with wares, postings
+// or users beside the supervisor is refused with status 1 and left as it was. The
+// cashier's random PIN is printed once here and stored only as its hash.
+
+#include "app/CompositionRoot.h"
+#include "core/Log.h"
+#include "core/LogFile.h"
+#include "core/Win32CL.h"
+#include "data/EmbeddedDatabase.h"
+#include "data/Nexus.h"
+#include "data/StatePool.h"
+#include "settings/DatabaseStart.h"
+#include "support/SampleHotel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+#include <sys/stat.h>
+
+namespace vendrix {
+
+namespace {
+
+int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
+{
+    // The data folder is the installation's home for this run: its database, its
+    // keys and its logs.
+    QDir().mkpath(AFolder);
+    const QString folder = QDir(AFolder).absolutePath();
+    qputenv("ORVANTA_HOME", QFile::encodeName(folder));
+    GetStateCollection()->Init(ptNormal, QStringLiteral("Provider=sqlite;HostName=;Database=")
+                                             + QDir(folder).filePath(QStringLiteral("vendrix.db")));
+    TGetFilelogCommonParams logParams;
+    logParams.AFileName = QStringLiteral("vendrix");
+    logParams.AFileFormat = TFileNameFormat{fnsDate};
+    GetFilelog(logParams);
+    if (TDatabaseStart::CreateOrUpdate(AOut, false) != 0)
+        return 1;
+    QString refusal;
+    const std::optional<TSampleHotel::TWritten> written = TSampleHotel::Write(TWin32CL::GetTerminal(QString(), true),
+                                                                              refusal);
+    if (!written) {
+        AErr << refusal << " The sample hotel is written only into a new database; nothing was changed.\n";
+        return 1;
+    }
+    AOut << "The sample hotel is written: department \"" << TSampleHotel::DepartmentName() << "\", "
+         << TSampleHotel::WareCount << " wares, the payments cash, card, euro and transfer.\n"
+         << "Log in to " << TSampleHotel::DepartmentName() << " as " << written->LoginCode << " with the PIN "
+         << written->Pin << " (shown only now).\n";
+    return 0;
+}
+
+} // namespace
+
+} // namespace vendrix
+
+int main(int argc, char* argv[])
+{
+    using namespace vendrix;
+    // What the program creates is for its user only, as the till's own files are.
+    ::umask(077);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vendrix"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
+        err << "Usage: sample_hotel DATA_FOLDER\n";
+        return 2;
+    }
+    RegisterProgramAreas();
+    int result = 1;
+    try {
+        result = WriteSample(arguments.first(), out, err);
+    } catch (const EDamagedDatabase& e) {
+        out.flush();
+        err << e.Message() << "\n";
+    } catch (const std::exception& e) {
+        out.flush();
+        err << "The sample hotel was not written: " << QString::fromUtf8(e.what()) << "\n";
+    }
+    out.flush();
+    DoneNexus();
+    FreeGlobalLog();
+    return result;
+}
