@@ -4256,4 +4256,71 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <translation>Filen blev ikke fundet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator for at kontrollere, at filen findes, og at rettighederne er korrekte.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Behandl valgte transaktioner...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Stk.</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløb</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Antal regninger nu</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Regninger i alt at betale</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Flyt    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reduktion</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Del beløb</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Tryk Enter for at fortsætte!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Mulig på enten stk. eller beløb</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Antal delinger nu. Ved delvis deling angives i alt</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Flyt på </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Reduktion på </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Deling på </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr. : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: IKKE MULIGT</translation>
+    </message>
+</context>
 </TS>

@@ -4230,4 +4230,71 @@ Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

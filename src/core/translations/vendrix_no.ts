@@ -4256,4 +4256,71 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <translation>Filen ble ikke funnet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren for å kontrollere at filen finnes og at rettighetene er riktige.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Behandle valgte transaksjoner...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Stk.</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløp</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Antall regninger nå</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Regninger totalt å betale</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Flytt    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reduksjon</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Del beløp</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Trykk Enter for å fortsette!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Mulig på enten stk. eller beløp</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Antall delinger nå. Ved delvis deling angis totalt</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Flytt på </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Reduksjon på </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Deling på </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr. : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: IKKE MULIG</translation>
+    </message>
+</context>
 </TS>

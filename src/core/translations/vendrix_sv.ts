@@ -4256,4 +4256,71 @@ Vänta tills den är klar och försök igen senare</translation>
         <translation>Filen hittades inte: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta systemadministratören för att kontrollera att filen finns och att behörigheterna är korrekta.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Behandla valda transaktioner...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> St.</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Belopp</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Antal notor nu</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Notor totalt att betala</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Flytta    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reducering</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Dela belopp</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Tryck Enter för att fortsätta!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Möjligt på antingen styck eller belopp</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Antal delningar nu. Vid delvis delning anges totalt</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Flytta på </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Reducering på </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Delning på </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: INTE MÖJLIGT</translation>
+    </message>
+</context>
 </TS>

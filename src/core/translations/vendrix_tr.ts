@@ -4256,4 +4256,71 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <translation>Dosya bulunamadı: %s<byte value="xd"/>Terminalde: %s<byte value="xd"/>Dosyanın var olduğunu ve izinlerin doğru olduğunu denetlemesi için sistem yöneticinize başvurun.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Seçili işlemleri düzenle...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Adet</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Tutar</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Şimdiki fatura sayısı</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Ödenecek toplam fatura</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Taşı    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Azaltma</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Tutarı böl</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Devam etmek için Enter'a basın!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Adet veya tutar üzerinden yapılabilir</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Şimdi bölünecek sayı. Kısmi bölmede toplamı belirtin</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Taşı: </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Azaltma: </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Bölme: </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folyo No : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: UYGULANAMAZ</translation>
+    </message>
+</context>
 </TS>
