@@ -4257,6 +4257,41 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVEBESKYTTET</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kortbetalingen kunne ikke afsluttes.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Kreditkortet blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Kontrollerede felter er tomme:<byte value="xd"/>%1.<byte value="xd"/>Disse felter er påkrævet ved faktura-/debitorbetalinger.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Vil du fjerne alle posteringer?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Tilbageføringen af folioen lykkedes ikke. De resterende posteringer skal udposteres manuelt, før folioen kan lukkes.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Projektnavn: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Projektnummer: </translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
     <message>
         <source> Decorate Selected Transactions...</source>

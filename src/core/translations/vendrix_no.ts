@@ -4257,6 +4257,41 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVEBESKYTTET</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kortbetalingen kunne ikke fullføres.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Fant ikke kredittkortet.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Kontrollerte felt er tomme:<byte value="xd"/>%1.<byte value="xd"/>Disse feltene kreves for faktura-/reskontrobetalinger.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Vil du fjerne alle posteringer?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Tilbakeføringen av folioen lyktes ikke. De gjenværende posteringene må utposteres manuelt før folioen kan lukkes.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Prosjektnavn: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Prosjektnummer: </translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
     <message>
         <source> Decorate Selected Transactions...</source>

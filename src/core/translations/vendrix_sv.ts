@@ -4257,6 +4257,41 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVSKYDDAD</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kortbetalningen kunde inte slutföras.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Kreditkortet hittades inte.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Kontrollerade fält är tomma:<byte value="xd"/>%1.<byte value="xd"/>Dessa fält krävs för faktura-/reskontrabetalningar.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Vill du ta bort alla transaktioner?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Återföringen av folion lyckades inte. Återstående transaktioner måste bokas ut manuellt innan folion kan stängas.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Projektnamn: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Projektnummer: </translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
     <message>
         <source> Decorate Selected Transactions...</source>

@@ -4257,6 +4257,41 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SALT OKUNUR</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kart ödemesi tamamlanamadı.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Kredi kartı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Doğrulanan alanlar boş:<byte value="xd"/>%1.<byte value="xd"/>Bu alanlar fatura/cari hesap ödemeleri için gereklidir.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Tüm işlemleri kaldırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Folyo geri alınamadı. Folyo kapatılmadan önce kalan işlemler elle ters kaydedilmelidir.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Proje adı: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Proje numarası: </translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
     <message>
         <source> Decorate Selected Transactions...</source>
