@@ -4358,4 +4358,103 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <translation>: IKKE MULIGT</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettede</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttede</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Træk kort</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Udvid</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Fold sammen</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Alle folioer</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Udvidet info</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Delings-/reduktionsindhold</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Produktindhold</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Overførselsindhold</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menuindhold</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Tilbehør</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt ikke debiteret</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Deling er kun mulig én gang.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Ikke understøttet</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>TODO: Skal genimplementeres i den nye visning</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Annuller for at fuldføre den fiskale betaling ved at udligne folioen og skrive kvittering.<byte value="xd"/>Fortsættes lukningen, fjernes den ufuldstændige fiskale betaling og alle efterfølgende transaktioner.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Der findes stadig åbne kreditkorttransaktioner.<byte value="xd"/>Salgsfolioen kan ikke lukkes, før alle kreditkort er annulleret eller afregnet!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Pris: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Ingen adgang i afdelingen</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Vare %d %s i varegruppe %d %s tilbehør</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

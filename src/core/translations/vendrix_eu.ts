@@ -4299,4 +4299,103 @@ Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -4358,4 +4358,103 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <translation>: IKKE MULIG</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettede</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttede</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Utvid</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Slå sammen</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Alle folioer</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Utvidet info</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Delings-/reduksjonsinnhold</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Produktinnhold</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Overføringsinnhold</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menyinnhold</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Tilbehør</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt ikke belastet</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Deling er bare mulig én gang.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Ikke støttet</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>TODO: Må implementeres på nytt i den nye visningen</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt for å fullføre den fiskale betalingen ved å utligne folioen og skrive kvittering.<byte value="xd"/>Fortsetter du lukkingen, fjernes den ufullstendige fiskale betalingen og alle etterfølgende transaksjoner.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finnes fortsatt åpne kredittkorttransaksjoner.<byte value="xd"/>Salgsfolioen kan ikke lukkes før alle kredittkort er kansellert eller avregnet!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Pris: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Ingen tilgang i avdelingen</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Vare %d %s i varegruppe %d %s tilbehør</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -4358,4 +4358,103 @@ Vänta tills den är klar och försök igen senare</translation>
         <translation>: INTE MÖJLIGT</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Raderade</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttade</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Expandera</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Fäll ihop</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Alla folior</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Utökad info</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Delnings-/reduceringsinnehåll</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Produktinnehåll</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Överföringsinnehåll</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menyinnehåll</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Tillbehör</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt inte debiterad</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Delning är bara möjlig en gång.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Stöds inte</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>TODO: Måste implementeras på nytt i den nya vyn</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva kvitto.<byte value="xd"/>Om stängningen fortsätter tas den ofullständiga fiskala betalningen och alla följande transaktioner bort.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finns fortfarande öppna kreditkortstransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kreditkort är annullerade eller avräknade!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Pris: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Ingen åtkomst i avdelningen</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Vara %d %s i varugrupp %d %s tillbehör</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Åtgärd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

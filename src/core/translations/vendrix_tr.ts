@@ -4358,4 +4358,103 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <translation>: UYGULANAMAZ</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Silinenler</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Taşınanlar</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Kart okut</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Genişlet</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Daralt</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Tüm folyolar</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Ayrıntılı bilgi</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Bölme/azaltma içeriği</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Ürün içeriği</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Aktarım içeriği</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menü içeriği</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Yan siparişler</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Günlük ürün ücretlendirilmedi</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Bölme yalnızca bir kez yapılabilir.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>YAPILACAK: Yeni görünümde yeniden uygulanmalı</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Folyoyu dengeleyip fiş yazarak mali ödemeyi tamamlamak için İptal'e basın.<byte value="xd"/>Kapatmaya devam etmek, eksik mali ödemeyi ve sonraki tüm işlemleri kaldırır.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Hâlâ açık kredi kartı işlemleri var.<byte value="xd"/>Tüm kredi kartları iptal edilmeden veya kapatılmadan satış folyosu kapatılamaz!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Fiyat: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Bu bölümde erişim yok</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Ürün %d %s, ürün grubu %d %s yan siparişleri</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
 </TS>
