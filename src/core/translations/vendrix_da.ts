@@ -4456,5 +4456,9 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
 </context>
 </TS>

@@ -4397,5 +4397,9 @@ Please wait until completion and try again later</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -4456,5 +4456,9 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
 </context>
 </TS>

@@ -4456,5 +4456,9 @@ Vänta tills den är klar och försök igen senare</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
 </context>
 </TS>

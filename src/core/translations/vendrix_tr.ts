@@ -4456,5 +4456,9 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
 </context>
 </TS>

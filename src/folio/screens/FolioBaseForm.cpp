@@ -63,6 +63,8 @@ TFolioGuiMetrics TFolioBaseForm::GuiMetrics()
 TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
 {
     setObjectName(QStringLiteral("FolioBaseForm"));
+    // The folio's caption replaces it once a controller is bound.
+    setWindowTitle(tr("Folio"));
     auto* layout = new QVBoxLayout(PanelMain);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -346,6 +348,8 @@ void TFolioBaseForm::ActivateLevel(int AFolioNumber)
         manager->RefreshFolio();
         ReloadViews();
     }
+    // The display follows the level's folio also when its lines were already loaded.
+    UpdateBalanceDisplay();
 }
 
 void TFolioBaseForm::DoFolioAfterScroll()

@@ -4,6 +4,7 @@
 // tab, and the side-order tiles of a posted ware.
 
 #include "FolioManagerFixture.h"
+#include "controls/ui/RCADigital.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/store/FolioFX.h"
@@ -109,6 +110,9 @@ TEST_F(FolioGridWindow, ASalesFolioHasOneLevelUntilItsOneSplitShowsATabPerFolio)
     ASSERT_GE(window->LevelCount(), 2);
     EXPECT_NE(window->ActiveLevelTag(), 0);
     EXPECT_EQ(window->ActiveLevelTag(), TFolioMX::Selection().SenderFolioNumber) << "the new folio's level is active";
+    EXPECT_EQ(window->FolioXX()->FolioMX().FolioId(), window->ActiveLevelTag());
+    EXPECT_DOUBLE_EQ(window->rdBalance->FloatValue(), window->GetBalance().ToDouble())
+        << "the display shows the active folio's balance";
     const int levels = window->LevelCount();
 
     EXPECT_FALSE(window->Split());
