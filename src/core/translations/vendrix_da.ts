@@ -5265,4 +5265,209 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <translation>Systemet er sat op til ikke at tillade den valgte kundetype.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVEBESKYTTET</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kortbetalingen kunne ikke afsluttes.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Kreditkortet blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Kontrollerede felter er tomme:<byte value="xd"/>%1.<byte value="xd"/>Disse felter er påkrævet ved faktura-/debitorbetalinger.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Vil du fjerne alle posteringer?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Tilbageføringen af folioen lykkedes ikke. De resterende posteringer skal udposteres manuelt, før folioen kan lukkes.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Projektnavn: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Projektnummer: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Behandl valgte transaktioner...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Stk.</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløb</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Antal regninger nu</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Regninger i alt at betale</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Flyt    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reduktion</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Del beløb</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Tryk Enter for at fortsætte!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Mulig på enten stk. eller beløb</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Antal delinger nu. Ved delvis deling angives i alt</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Flyt på </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Reduktion på </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Deling på </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr. : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: IKKE MULIGT</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettede</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttede</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Træk kort</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Udvid</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Fold sammen</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Alle folioer</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Udvidet info</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Delings-/reduktionsindhold</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Produktindhold</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Overførselsindhold</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menuindhold</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Tilbehør</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt ikke debiteret</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Deling er kun mulig én gang.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Ikke understøttet</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>TODO: Skal genimplementeres i den nye visning</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Annuller for at fuldføre den fiskale betaling ved at udligne folioen og skrive kvittering.<byte value="xd"/>Fortsættes lukningen, fjernes den ufuldstændige fiskale betaling og alle efterfølgende transaktioner.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Der findes stadig åbne kreditkorttransaktioner.<byte value="xd"/>Salgsfolioen kan ikke lukkes, før alle kreditkort er annulleret eller afregnet!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Pris: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Ingen adgang i afdelingen</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Vare %d %s i varegruppe %d %s tilbehør</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+</context>
 </TS>

@@ -5233,4 +5233,209 @@ Please log on to the room property to perform the action.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

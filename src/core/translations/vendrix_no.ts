@@ -5265,4 +5265,209 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <translation>Systemet er satt opp til ikke å tillate den valgte kundetypen.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVEBESKYTTET</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kortbetalingen kunne ikke fullføres.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Fant ikke kredittkortet.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Kontrollerte felt er tomme:<byte value="xd"/>%1.<byte value="xd"/>Disse feltene kreves for faktura-/reskontrobetalinger.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Vil du fjerne alle posteringer?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Tilbakeføringen av folioen lyktes ikke. De gjenværende posteringene må utposteres manuelt før folioen kan lukkes.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Prosjektnavn: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Prosjektnummer: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Behandle valgte transaksjoner...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Stk.</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløp</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Antall regninger nå</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Regninger totalt å betale</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Flytt    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reduksjon</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Del beløp</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Trykk Enter for å fortsette!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Mulig på enten stk. eller beløp</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Antall delinger nå. Ved delvis deling angis totalt</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Flytt på </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Reduksjon på </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Deling på </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr. : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: IKKE MULIG</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettede</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttede</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Utvid</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Slå sammen</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Alle folioer</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Utvidet info</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Delings-/reduksjonsinnhold</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Produktinnhold</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Overføringsinnhold</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menyinnhold</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Tilbehør</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt ikke belastet</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Deling er bare mulig én gang.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Ikke støttet</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>TODO: Må implementeres på nytt i den nye visningen</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt for å fullføre den fiskale betalingen ved å utligne folioen og skrive kvittering.<byte value="xd"/>Fortsetter du lukkingen, fjernes den ufullstendige fiskale betalingen og alle etterfølgende transaksjoner.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finnes fortsatt åpne kredittkorttransaksjoner.<byte value="xd"/>Salgsfolioen kan ikke lukkes før alle kredittkort er kansellert eller avregnet!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Pris: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Ingen tilgang i avdelingen</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Vare %d %s i varegruppe %d %s tilbehør</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+</context>
 </TS>

@@ -5265,4 +5265,209 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVSKYDDAD</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kortbetalningen kunde inte slutföras.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Kreditkortet hittades inte.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Kontrollerade fält är tomma:<byte value="xd"/>%1.<byte value="xd"/>Dessa fält krävs för faktura-/reskontrabetalningar.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Vill du ta bort alla transaktioner?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Återföringen av folion lyckades inte. Återstående transaktioner måste bokas ut manuellt innan folion kan stängas.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Projektnamn: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Projektnummer: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Behandla valda transaktioner...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> St.</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Belopp</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Antal notor nu</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Notor totalt att betala</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Flytta    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reducering</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Dela belopp</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Tryck Enter för att fortsätta!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Möjligt på antingen styck eller belopp</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Antal delningar nu. Vid delvis delning anges totalt</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Flytta på </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Reducering på </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Delning på </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folio nr : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: INTE MÖJLIGT</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Raderade</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttade</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Expandera</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Fäll ihop</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Alla folior</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Utökad info</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Delnings-/reduceringsinnehåll</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Produktinnehåll</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Överföringsinnehåll</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menyinnehåll</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Tillbehör</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt inte debiterad</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Delning är bara möjlig en gång.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Stöds inte</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>TODO: Måste implementeras på nytt i den nya vyn</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva kvitto.<byte value="xd"/>Om stängningen fortsätter tas den ofullständiga fiskala betalningen och alla följande transaktioner bort.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finns fortfarande öppna kreditkortstransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kreditkort är annullerade eller avräknade!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Pris: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Ingen åtkomst i avdelningen</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Vara %d %s i varugrupp %d %s tillbehör</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Åtgärd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+</context>
 </TS>

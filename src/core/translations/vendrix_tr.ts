@@ -5265,4 +5265,209 @@ Please log on to the room property to perform the action.</source>
         <translation>Sistem, seçilen müşteri türüne izin vermeyecek şekilde ayarlanmış.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFolioCommonForm</name>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SALT OKUNUR</translation>
+    </message>
+    <message>
+        <source>Unable to finalize card payment.</source>
+        <translation>Kart ödemesi tamamlanamadı.</translation>
+    </message>
+    <message>
+        <source>Unable to find credit card.</source>
+        <translation>Kredi kartı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
+        <translation>Doğrulanan alanlar boş:<byte value="xd"/>%1.<byte value="xd"/>Bu alanlar fatura/cari hesap ödemeleri için gereklidir.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all transactions?</source>
+        <translation>Tüm işlemleri kaldırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
+        <translation>Folyo geri alınamadı. Folyo kapatılmadan önce kalan işlemler elle ters kaydedilmelidir.</translation>
+    </message>
+    <message>
+        <source>       Projectname: </source>
+        <translation>       Proje adı: </translation>
+    </message>
+    <message>
+        <source>       ProjectNumber: </source>
+        <translation>       Proje numarası: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTransactionDecoratorCalcForm</name>
+    <message>
+        <source> Decorate Selected Transactions...</source>
+        <translation> Seçili işlemleri düzenle...</translation>
+    </message>
+    <message>
+        <source> Pieces</source>
+        <translation> Adet</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Tutar</translation>
+    </message>
+    <message>
+        <source> No. bills now</source>
+        <translation> Şimdiki fatura sayısı</translation>
+    </message>
+    <message>
+        <source> Total bills to pay</source>
+        <translation> Ödenecek toplam fatura</translation>
+    </message>
+    <message>
+        <source>    Move    </source>
+        <translation>    Taşı    </translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Azaltma</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Tutarı böl</translation>
+    </message>
+    <message>
+        <source>Press Enter to proceed!</source>
+        <translation>Devam etmek için Enter'a basın!</translation>
+    </message>
+    <message>
+        <source>Possible on either Pieces or Amount</source>
+        <translation>Adet veya tutar üzerinden yapılabilir</translation>
+    </message>
+    <message>
+        <source>Split no. now. On partial split specify Total</source>
+        <translation>Şimdi bölünecek sayı. Kısmi bölmede toplamı belirtin</translation>
+    </message>
+    <message>
+        <source>Move on </source>
+        <translation>Taşı: </translation>
+    </message>
+    <message>
+        <source>Reduction on </source>
+        <translation>Azaltma: </translation>
+    </message>
+    <message>
+        <source>Split on </source>
+        <translation>Bölme: </translation>
+    </message>
+    <message>
+        <source> Folio No : %1</source>
+        <translation> Folyo No : %1</translation>
+    </message>
+    <message>
+        <source>: NOT APPLICABLE</source>
+        <translation>: UYGULANAMAZ</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioBaseForm</name>
+    <message>
+        <source>Deleted</source>
+        <translation>Silinenler</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Taşınanlar</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Kart okut</translation>
+    </message>
+    <message>
+        <source>+Expand</source>
+        <translation>+Genişlet</translation>
+    </message>
+    <message>
+        <source>-Collapse</source>
+        <translation>-Daralt</translation>
+    </message>
+    <message>
+        <source>All Folios</source>
+        <translation>Tüm folyolar</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>Ayrıntılı bilgi</translation>
+    </message>
+    <message>
+        <source>Split/Reduction Content</source>
+        <translation>Bölme/azaltma içeriği</translation>
+    </message>
+    <message>
+        <source>Product Content</source>
+        <translation>Ürün içeriği</translation>
+    </message>
+    <message>
+        <source>Transfer Content</source>
+        <translation>Aktarım içeriği</translation>
+    </message>
+    <message>
+        <source>Menu Content</source>
+        <translation>Menü içeriği</translation>
+    </message>
+    <message>
+        <source>Sideorders</source>
+        <translation>Yan siparişler</translation>
+    </message>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Günlük ürün ücretlendirilmedi</translation>
+    </message>
+    <message>
+        <source>Split is only possible once.</source>
+        <translation>Bölme yalnızca bir kez yapılabilir.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>TODO: Needs to be reimplemented on the new view</source>
+        <translation>YAPILACAK: Yeni görünümde yeniden uygulanmalı</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Folyoyu dengeleyip fiş yazarak mali ödemeyi tamamlamak için İptal'e basın.<byte value="xd"/>Kapatmaya devam etmek, eksik mali ödemeyi ve sonraki tüm işlemleri kaldırır.</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Hâlâ açık kredi kartı işlemleri var.<byte value="xd"/>Tüm kredi kartları iptal edilmeden veya kapatılmadan satış folyosu kapatılamaz!</translation>
+    </message>
+    <message>
+        <source>Price: %0.2f</source>
+        <translation>Fiyat: %0.2f</translation>
+    </message>
+    <message>
+        <source>No Access in department</source>
+        <translation>Bu bölümde erişim yok</translation>
+    </message>
+    <message>
+        <source>Ware %d %s of Waregroup %d %s sideorders</source>
+        <translation>Ürün %d %s, ürün grubu %d %s yan siparişleri</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+</context>
 </TS>

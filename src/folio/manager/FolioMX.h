@@ -169,6 +169,8 @@ public:
     void SetStatusCode(TResultCodeFolio AValue);
     // Sets each code of the set, lowest first.
     void ProcessResultCodeSet(const TResultCodeFolioSet& AResultCodeSet);
+    // The user's answer (a modal result) to the prompt of the last status code.
+    int StatusModalResult = 0;
     TResultCodeFolio SetFolioStatus(bool AValue, bool AAllCreditCardsCheckedOut,
                                     bool ACheckoutIgnore0PriceUnprintedTrans);
     QString StatusMethodName;

@@ -2,13 +2,15 @@
 
 #include "core/ui/FormRegistry.h"
 #include "folio/screens/AddressTypeForm.h"
+#include "folio/screens/DeleteTransactionNoteForm.h"
+#include "folio/screens/FolioBaseForm.h"
+#include "folio/screens/FolioPreDlg.h"
 #include "folio/screens/FormWareXP.h"
+#include "folio/screens/OverrideDepositDialog.h"
 #include "folio/screens/TransPieces.h"
+#include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "folio/screens/VendrixGuiOptionsForm.h"
 #include "wares/WareRecord.h"
-#include "folio/screens/DeleteTransactionNoteForm.h"
-#include "folio/screens/FolioPreDlg.h"
-#include "folio/screens/OverrideDepositDialog.h"
 
 #include <QDateTime>
 
@@ -69,6 +71,12 @@ void RegisterScreensForms()
         form->SetDate(QDateTime::currentDateTime());
         return form;
     });
+
+    // The grid folio window and its dialogs.
+    TFormRegistry::Register(QStringLiteral("TFolioSaleTableForm"),
+                            [](QWidget* parent) { return new TFolioSaleTableForm(parent); });
+    TFormRegistry::Register(QStringLiteral("TTransactionDecoratorCalcForm"),
+                            [](QWidget* parent) { return new TTransactionDecoratorCalcForm(parent); });
 }
 
 } // namespace vendrix
