@@ -116,7 +116,8 @@ void TFolioLineGroupModel::Rebuild()
     FFieldNames.clear();
     TRowSet* rows = Rows();
     if (rows && rows->Active()) {
-        FFieldNames = rows->FieldNames();
+        for (int f = 0; f < rows->FieldCount(); ++f)
+            FFieldNames.insert(rows->FieldDefs(f).Name.toLower(), f);
         const int keep = rows->RecNo();
         FValues.resize(rows->RecordCount());
         for (int r = 0; r < rows->RecordCount(); ++r) {
@@ -146,6 +147,12 @@ void TFolioLineGroupModel::Rebuild()
         }
     }
     endResetModel();
+}
+
+int TFolioLineGroupModel::FieldOf(const QString& AField) const
+{
+    // Field names as the engine spells them: PostgreSQL gives them in lower case.
+    return FFieldNames.value(AField.toLower(), -1);
 }
 
 bool TFolioLineGroupModel::IsGroup(const QModelIndex& AIndex) const
@@ -200,7 +207,7 @@ QList<QModelIndex> TFolioLineGroupModel::AllLines() const
 QVariant TFolioLineGroupModel::Value(const QModelIndex& AIndex, const QString& AField) const
 {
     const int line = LineRowOf(AIndex);
-    const int field = static_cast<int>(FFieldNames.indexOf(AField));
+    const int field = FieldOf(AField);
     if (line < 0 || field < 0)
         return {};
     return FValues.at(line).at(field);
@@ -209,7 +216,7 @@ QVariant TFolioLineGroupModel::Value(const QModelIndex& AIndex, const QString& A
 TCurrency TFolioLineGroupModel::GroupSum(int AGroup, const QString& AField) const
 {
     TCurrency sum;
-    const int field = static_cast<int>(FFieldNames.indexOf(AField));
+    const int field = FieldOf(AField);
     if (field < 0 || AGroup < 0 || AGroup >= GroupCount())
         return sum;
     for (int line : FGroups.at(AGroup).Lines)
@@ -220,7 +227,7 @@ TCurrency TFolioLineGroupModel::GroupSum(int AGroup, const QString& AField) cons
 TCurrency TFolioLineGroupModel::Sum(const QString& AField) const
 {
     TCurrency sum;
-    const int field = static_cast<int>(FFieldNames.indexOf(AField));
+    const int field = FieldOf(AField);
     if (field < 0)
         return sum;
     for (const auto& values : FValues)
@@ -287,7 +294,7 @@ int TFolioLineGroupModel::columnCount(const QModelIndex& AParent) const
 
 QString TFolioLineGroupModel::DisplayText(int ALine, const TFolioLineColumn& AColumn) const
 {
-    const int field = static_cast<int>(FFieldNames.indexOf(AColumn.Field));
+    const int field = FieldOf(AColumn.Field);
     if (field < 0)
         return {};
     const QVariant value = FValues.at(ALine).at(field);
@@ -566,7 +573,10 @@ void TFolioLineGrid::ApplyColumnWidths()
 {
     if (!FModel)
         return;
-    const QFontMetrics metrics(header()->font());
+    // Captions measured at the unzoomed size: the zoom scales what fits there.
+    QFont unzoomed = header()->font();
+    unzoomed.setPointSize(10);
+    const QFontMetrics metrics(unzoomed);
     for (int c = 0; c < FModel->Columns().size(); ++c) {
         const TFolioLineColumn& column = FModel->Columns().at(c);
         const bool visible = column.Width > 0;

@@ -14,6 +14,7 @@
 #include "core/Currency.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -92,6 +93,7 @@ private:
         std::vector<int> Lines; // data set rows
     };
     int LineRowOf(const QModelIndex& AIndex) const;
+    int FieldOf(const QString& AField) const;
     QString DisplayText(int ALine, const TFolioLineColumn& AColumn) const;
 
     TRowSetModel* FSource;
@@ -103,7 +105,7 @@ private:
     // Values of every line and column, read once per rebuild so painting never
     // reads the data set.
     std::vector<std::vector<QVariant>> FValues;
-    QStringList FFieldNames;
+    QHash<QString, int> FFieldNames; // lower-case name to field
 };
 
 // Draws the cell pictures and greys the "Note", "No" and "Grp" texts.
