@@ -264,6 +264,9 @@ TEST_F(FolioWindowDb, LinesDroppedFromAnotherWindowMoveAndBothWindowsShowIt)
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_TRUE(invoice->GridDragOver(sale->dxDBGrid));
     EXPECT_FALSE(sale->GridDragOver(sale->dxDBGrid)) << "not onto its own grid";
+    EXPECT_FALSE(sale->TabDragOver(sale->dxDBGrid, sale->TabControl->currentIndex()))
+        << "not onto the tab of the folio they come from";
+    EXPECT_FALSE(invoice->TabDragOver(sale->dxDBGrid, -1)) << "only over a tab";
     invoice->GridDragDrop(invoice->dxDBGrid, sale->dxDBGrid);
 
     EXPECT_EQ(sale->dxDBGrid->LineModel()->AllLines().size(), 3);

@@ -271,6 +271,21 @@ TEST_F(FolioWindowSelection, SelectAllVariantsAndCtrlA)
     EXPECT_FALSE(Selected(3));
 }
 
+TEST_F(FolioWindowSelection, WithoutASelectionTheFolioManagerGetsAllLinesOnlyWhenTheHotelSaysSo)
+{
+    Lay({{1, 1, 10, 1}, {2, 1, 20, 1}});
+    Window->dxDBGrid->clearSelection();
+    QStringList& items = TFolioMX::Selection().Items;
+    items = QStringList{QStringLiteral("kept")};
+    THotelSetupTX::SetSettingBool(hsNoneSelectedDoAll, false, 0);
+    Window->AssignSelection();
+    EXPECT_EQ(items, QStringList{QStringLiteral("kept")}) << "left as it was";
+    THotelSetupTX::SetSettingBool(hsNoneSelectedDoAll, true, 0);
+    Window->AssignSelection();
+    EXPECT_EQ(items, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(Window->SelectedCount(), 2) << "every line is selected";
+}
+
 TEST_F(FolioWindowSelection, TheUnprintedLedgerDialogAnswersItsButtons)
 {
     TScriptedPrompts prompts;
