@@ -5470,4 +5470,217 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <translation>Folio</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMDIfolio</name>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt ikke debiteret</translation>
+    </message>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVEBESKYTTET</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Pakke</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettede</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttede</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Stryg kort</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Hide Debug</source>
+        <translation>Skjul fejlsøgning</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fold &amp;alt ud/sammen</translation>
+    </message>
+    <message>
+        <source>Open Annex</source>
+        <translation>Åbn bilag</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mærke</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Udskrevet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Totalpris</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvittering</translation>
+    </message>
+    <message>
+        <source>Kitchen Message</source>
+        <translation>Køkkenbesked</translation>
+    </message>
+    <message>
+        <source>KSM</source>
+        <translation>KSM</translation>
+    </message>
+    <message>
+        <source>Moved From Text</source>
+        <translation>Flyttet fra</translation>
+    </message>
+    <message>
+        <source>Original Date</source>
+        <translation>Oprindelig dato</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>(Balance</source>
+        <translation>(Saldo</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> Reduktion</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.<byte value="xd"/>%1</source>
+        <translation>Kontrolenheden var ikke klar, men er nu genoprettet. Du kan prøve handlingen igen med det samme.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Annuller for at fuldføre den fiskale betaling ved at udligne folioen og skrive kvittering.<byte value="xd"/>Fortsætter du lukningen, fjernes den ufuldstændige fiskale betaling og alle efterfølgende posteringer.</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Dette er et dagsværelse. Der er ikke debiteret noget.<byte value="xd"/>Vil du gøre det nu?</translation>
+    </message>
+    <message>
+        <source>The reservation is not at departure (System date: '%1' have to be equal Departure date: '%2').</source>
+        <translation>Reservationen er ikke ved afrejse (systemdatoen '%1' skal være lig med afrejsedatoen '%2').</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Der findes stadig åbne kreditkorttransaktioner.<byte value="xd"/>Salgsfolioen kan ikke lukkes, før alle kreditkort er annulleret eller afregnet!</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folioen er lukket og indeholder posteringer, der ikke er udskrevet. Folioen skal afregnes.<byte value="xd"/>Vil du udskrive regningen nu?</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %1. Proceed with checkout?</source>
+        <translation>Forbrug ikke debiteret siden %1. Fortsæt med udtjekning?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioLineDelegate</name>
+    <message>
+        <source>Mark</source>
+        <translation>Mærke</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Udskrevet</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmInvoiceNotPrinted</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekræft</translation>
+    </message>
+    <message>
+        <source>Some ledger/voucher at folio &lt;folio&gt; has not been printed?</source>
+        <translation>Nogle debitor-/voucherbetalinger på folio &lt;folio&gt; er ikke udskrevet?</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Today</source>
+        <translation>Fjern &amp;i dag</translation>
+    </message>
+    <message>
+        <source>Remove today transactions</source>
+        <translation>Fjern dagens posteringer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove &amp;Payment</source>
+        <translation>&amp;Fjern &amp;betaling</translation>
+    </message>
+    <message>
+        <source>Remove all ledger and voucher transactions</source>
+        <translation>Fjern alle debitor- og voucherposteringer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>DefaultButton is not visible. Please select another</source>
+        <translation>Standardknappen er ikke synlig. Vælg en anden</translation>
+    </message>
+</context>
 </TS>

@@ -5470,4 +5470,217 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <translation>Folio</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMDIfolio</name>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt ikke belastet</translation>
+    </message>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVEBESKYTTET</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Pakke</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettede</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttede</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Hide Debug</source>
+        <translation>Skjul feilsøking</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fold &amp;alt ut/sammen</translation>
+    </message>
+    <message>
+        <source>Open Annex</source>
+        <translation>Åpne vedlegg</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Merke</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Skrevet ut</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Totalpris</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvittering</translation>
+    </message>
+    <message>
+        <source>Kitchen Message</source>
+        <translation>Kjøkkenbeskjed</translation>
+    </message>
+    <message>
+        <source>KSM</source>
+        <translation>KSM</translation>
+    </message>
+    <message>
+        <source>Moved From Text</source>
+        <translation>Flyttet fra</translation>
+    </message>
+    <message>
+        <source>Original Date</source>
+        <translation>Opprinnelig dato</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>(Balance</source>
+        <translation>(Saldo</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> Reduksjon</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.<byte value="xd"/>%1</source>
+        <translation>Kontrollenheten var ikke klar, men er nå gjenopprettet. Du kan prøve handlingen igjen med en gang.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt for å fullføre den fiskale betalingen ved å utligne folioen og skrive kvittering.<byte value="xd"/>Fortsetter du lukkingen, fjernes den ufullstendige fiskale betalingen og alle etterfølgende posteringer.</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Dette er et dagrom. Ingenting er belastet.<byte value="xd"/>Vil du gjøre det nå?</translation>
+    </message>
+    <message>
+        <source>The reservation is not at departure (System date: '%1' have to be equal Departure date: '%2').</source>
+        <translation>Reservasjonen er ikke ved avreise (systemdatoen '%1' må være lik avreisedatoen '%2').</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finnes fortsatt åpne kredittkorttransaksjoner.<byte value="xd"/>Salgsfolioen kan ikke lukkes før alle kredittkort er kansellert eller avregnet!</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folioen er lukket og inneholder posteringer som ikke er skrevet ut. Folioen må gjøres opp.<byte value="xd"/>Vil du skrive ut regningen nå?</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %1. Proceed with checkout?</source>
+        <translation>Forbruk ikke belastet siden %1. Fortsette med utsjekking?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioLineDelegate</name>
+    <message>
+        <source>Mark</source>
+        <translation>Merke</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Skrevet ut</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmInvoiceNotPrinted</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekreft</translation>
+    </message>
+    <message>
+        <source>Some ledger/voucher at folio &lt;folio&gt; has not been printed?</source>
+        <translation>Noen reskontro-/voucherbetalinger på folio &lt;folio&gt; er ikke skrevet ut?</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Today</source>
+        <translation>Fjern &amp;i dag</translation>
+    </message>
+    <message>
+        <source>Remove today transactions</source>
+        <translation>Fjern dagens posteringer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove &amp;Payment</source>
+        <translation>&amp;Fjern &amp;betaling</translation>
+    </message>
+    <message>
+        <source>Remove all ledger and voucher transactions</source>
+        <translation>Fjern alle reskontro- og voucherposteringer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>DefaultButton is not visible. Please select another</source>
+        <translation>Standardknappen er ikke synlig. Velg en annen</translation>
+    </message>
+</context>
 </TS>

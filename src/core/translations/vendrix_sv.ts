@@ -5470,4 +5470,217 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <translation>Folio</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMDIfolio</name>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Dagsprodukt inte debiterad</translation>
+    </message>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SKRIVSKYDDAD</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Raderade</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttade</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Hide Debug</source>
+        <translation>Dölj felsökning</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fäll &amp;ut/ihop allt</translation>
+    </message>
+    <message>
+        <source>Open Annex</source>
+        <translation>Öppna bilaga</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Märke</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Utskriven</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Totalpris</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvitto</translation>
+    </message>
+    <message>
+        <source>Kitchen Message</source>
+        <translation>Köksmeddelande</translation>
+    </message>
+    <message>
+        <source>KSM</source>
+        <translation>KSM</translation>
+    </message>
+    <message>
+        <source>Moved From Text</source>
+        <translation>Flyttad från</translation>
+    </message>
+    <message>
+        <source>Original Date</source>
+        <translation>Ursprungligt datum</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>(Balance</source>
+        <translation>(Saldo</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> Reduktion</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.<byte value="xd"/>%1</source>
+        <translation>Kontrollenheten var inte redo men är nu återställd. Du kan försöka igen direkt.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva kvitto.<byte value="xd"/>Om du fortsätter stängningen tas den ofullständiga fiskala betalningen och alla följande transaktioner bort.</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Detta är ett dagrum. Ingen debitering har gjorts.<byte value="xd"/>Vill du göra det nu?</translation>
+    </message>
+    <message>
+        <source>The reservation is not at departure (System date: '%1' have to be equal Departure date: '%2').</source>
+        <translation>Reservationen är inte vid avresa (systemdatumet '%1' måste vara lika med avresedatumet '%2').</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Det finns fortfarande öppna kreditkortstransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kreditkort är annullerade eller utcheckade!</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folion är stängd och innehåller transaktioner som inte skrivits ut. Folion måste regleras.<byte value="xd"/>Vill du skriva ut räkningen nu?</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %1. Proceed with checkout?</source>
+        <translation>Förbrukning inte debiterad sedan %1. Fortsätta med utcheckning?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioLineDelegate</name>
+    <message>
+        <source>Mark</source>
+        <translation>Märke</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Utskriven</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmInvoiceNotPrinted</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekräfta</translation>
+    </message>
+    <message>
+        <source>Some ledger/voucher at folio &lt;folio&gt; has not been printed?</source>
+        <translation>Några reskontra-/voucherbetalningar på folio &lt;folio&gt; har inte skrivits ut?</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Today</source>
+        <translation>Ta bort &amp;idag</translation>
+    </message>
+    <message>
+        <source>Remove today transactions</source>
+        <translation>Ta bort dagens transaktioner</translation>
+    </message>
+    <message>
+        <source>&amp;Remove &amp;Payment</source>
+        <translation>&amp;Ta bort &amp;betalning</translation>
+    </message>
+    <message>
+        <source>Remove all ledger and voucher transactions</source>
+        <translation>Ta bort alla reskontra- och vouchertransaktioner</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>DefaultButton is not visible. Please select another</source>
+        <translation>Standardknappen är inte synlig. Välj en annan</translation>
+    </message>
+</context>
 </TS>

@@ -5470,4 +5470,217 @@ Please log on to the room property to perform the action.</source>
         <translation>Folyo</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMDIfolio</name>
+    <message>
+        <source>Day product not charged</source>
+        <translation>Günlük ürün ücretlendirilmedi</translation>
+    </message>
+    <message>
+        <source>READ ONLY</source>
+        <translation>SALT OKUNUR</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Silinenler</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Taşınanlar</translation>
+    </message>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Kart okut</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Hide Debug</source>
+        <translation>Hata ayıklamayı gizle</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Tümünü &amp;genişlet/daralt</translation>
+    </message>
+    <message>
+        <source>Open Annex</source>
+        <translation>Eki aç</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>İşaret</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Yazdırıldı</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Toplam fiyat</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Kitchen Message</source>
+        <translation>Mutfak mesajı</translation>
+    </message>
+    <message>
+        <source>KSM</source>
+        <translation>KSM</translation>
+    </message>
+    <message>
+        <source>Moved From Text</source>
+        <translation>Taşındığı yer</translation>
+    </message>
+    <message>
+        <source>Original Date</source>
+        <translation>Asıl tarih</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>(Balance</source>
+        <translation>(Bakiye</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source> Reduction</source>
+        <translation> İndirim</translation>
+    </message>
+    <message>
+        <source>FCU was not ready, now recovered, you can retry action right away.<byte value="xd"/>%1</source>
+        <translation>Kontrol birimi hazır değildi, şimdi düzeldi; işlemi hemen yeniden deneyebilirsiniz.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
+        <translation>Mali ödemeyi folyoyu dengeleyip fiş yazarak tamamlamak için iptal edin.<byte value="xd"/>Kapatmaya devam ederseniz tamamlanmamış mali ödeme ve sonraki tüm işlemler kaldırılır.</translation>
+    </message>
+    <message>
+        <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
+        <translation>Bu bir günlük oda. Henüz ücretlendirme yapılmadı.<byte value="xd"/>Şimdi yapmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The reservation is not at departure (System date: '%1' have to be equal Departure date: '%2').</source>
+        <translation>Rezervasyon ayrılış gününde değil (sistem tarihi '%1', ayrılış tarihi '%2' ile aynı olmalı).</translation>
+    </message>
+    <message>
+        <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
+        <translation>Hâlâ açık kredi kartı işlemleri var.<byte value="xd"/>Tüm kredi kartları iptal edilmeden veya kapatılmadan satış folyosu kapatılamaz!</translation>
+    </message>
+    <message>
+        <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
+        <translation>Folyo kapalı ve yazdırılmamış işlemler içeriyor. Folyonun kapatılması gerekiyor.<byte value="xd"/>Hesabı şimdi yazdırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Consumption not charged since %1. Proceed with checkout?</source>
+        <translation>Tüketim %1 tarihinden beri ücretlendirilmedi. Çıkışa devam edilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioLineDelegate</name>
+    <message>
+        <source>Mark</source>
+        <translation>İşaret</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Yazdırıldı</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmInvoiceNotPrinted</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message>
+        <source>Some ledger/voucher at folio &lt;folio&gt; has not been printed?</source>
+        <translation>&lt;folio&gt; numaralı folyodaki bazı cari hesap/kupon ödemeleri yazdırılmadı mı?</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Today</source>
+        <translation>&amp;Bugünküleri kaldır</translation>
+    </message>
+    <message>
+        <source>Remove today transactions</source>
+        <translation>Bugünkü işlemleri kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Remove &amp;Payment</source>
+        <translation>&amp;Ödemeyi &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>Remove all ledger and voucher transactions</source>
+        <translation>Tüm cari hesap ve kupon işlemlerini kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>DefaultButton is not visible. Please select another</source>
+        <translation>Varsayılan düğme görünmüyor. Lütfen başka birini seçin</translation>
+    </message>
+</context>
 </TS>

@@ -305,7 +305,10 @@ bool TFolioCommonForm::IsLockedByOther(const QMetaObject& AClass, int AFolioNumb
     TFolioFormId& id = SharedFolioFormId();
     id.Clear();
     id.Folio = AFolioNumber;
-    if (LocateMdiInstanceOf(AClass, &id, false))
+    // A window of ours that holds the folio is no other; one that shows it read
+    // only proves nothing, so the lease decides.
+    auto* shown = qobject_cast<TFolioCommonForm*>(LocateMdiInstanceOf(AClass, &id, false));
+    if (shown && shown->FolioXX() && !shown->FolioXX()->FolioMX().FolioLocked())
         return false;
     // Only the lease is read: a drop must not hold the folio it asks about.
     const TLeaseHolder holder = TLeaseService::Holder(TFolioFX::LockKind(), QString::number(AFolioNumber), nullptr);
@@ -426,9 +429,12 @@ bool TFolioCommonForm::ShowResultCodes(TFolioCommonForm* AForm, const TResultCod
         handled = false;
         result = AForm->ProcessResultCode(working, handled, code);
     }
+    // The last separator is never shown.
+    if (message.endsWith(separator))
+        message.chop(separator.size());
     if (!message.isEmpty() && separator == QLatin1String(",") && !fieldListSuppressed)
         message = tr("Validated fields are empty:\r%1.\rThose fields are required for invoice/ledger payments.")
-                      .arg(message.left(message.size() - separator.size()));
+                      .arg(message);
     controller.LogStatusInfo(result, ACodes, message);
     if (!message.isEmpty() && !handled)
         TDialog::MessageDLGCenter(AForm, message, mtInformation, {mbOK});

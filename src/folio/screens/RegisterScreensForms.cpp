@@ -1,11 +1,14 @@
 #include "folio/screens/RegisterScreensForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "folio/controller/FolioXX.h"
 #include "folio/screens/AddressTypeForm.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioPreDlg.h"
+#include "folio/screens/FolioWindow.h"
 #include "folio/screens/FormWareXP.h"
+#include "folio/screens/InvoiceNotPrinted.h"
 #include "folio/screens/OverrideDepositDialog.h"
 #include "folio/screens/TransPieces.h"
 #include "folio/screens/TransactionDecoratorCalcForm.h"
@@ -77,6 +80,29 @@ void RegisterScreensForms()
                             [](QWidget* parent) { return new TFolioSaleTableForm(parent); });
     TFormRegistry::Register(QStringLiteral("TTransactionDecoratorCalcForm"),
                             [](QWidget* parent) { return new TTransactionDecoratorCalcForm(parent); });
+    // The classic folio window (opened on the day's sale until the folio workflow
+    // opens it) and its unprinted ledger payment question.
+    TFormRegistry::Register(QStringLiteral("TMDIfolio"), [](QWidget* parent) -> QWidget* {
+        auto* form = new TMDIfolio(parent);
+        TFolioItem item;
+        item.CallFunction = QStringLiteral("TMDIfolio");
+        item.FolioType = ftSales;
+        item.GuestNumber = -1;
+        if (std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item)) {
+            controller->LoadData();
+            form->SetXX(controller.release());
+            form->DoZoomLines(form);
+        }
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TfrmInvoiceNotPrinted"), [](QWidget* parent) -> QWidget* {
+        auto* dialog = new TfrmInvoiceNotPrinted(parent);
+        dialog->SetDisplayButtons({TfrmInvoiceNotPrinted::cbRemoveAll, TfrmInvoiceNotPrinted::cbRemovePayment,
+                                   TfrmInvoiceNotPrinted::cbCancel});
+        dialog->SetDefaultButton(TfrmInvoiceNotPrinted::cbRemovePayment);
+        dialog->SetFolioNumber(1);
+        return dialog;
+    });
 }
 
 } // namespace vendrix
