@@ -6,11 +6,13 @@
 
 #include "FolioManagerFixture.h"
 #include "MessageRecorder.h"
+#include "core/ClassNameKey.h"
 #include "folio/client/FolioCX.h"
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/RegisterScreens.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,13 +40,14 @@ protected:
         Main.setCentralWidget(Area = new QMdiArea);
         Main.resize(1366, 768);
         Main.show();
+        // The program's registration, whose real windows the stand-ins replace.
+        RegisterScreens();
         for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
             TFolioClientHost::RegisterWindowMaker(
                 kind, [this, kind](std::unique_ptr<TFolioXX>& controller, TFolioCX&, QWidget* owner) -> QWidget* {
                     ++Made;
                     return new TStandInFolioWindow(std::move(controller), kind, owner);
                 });
-        RegisterScreens();
         Client = std::make_unique<TFolioCX>(&Main);
     }
 
@@ -118,6 +121,37 @@ TEST_F(FolioCXHostDb, FoliosOpenAsWindowsOfTheMainWindowsMdiArea)
     QApplication::processEvents();
     EXPECT_EQ(Client->Host().MdiChildren().size(), 2);
     EXPECT_EQ(Client->Host().FolioXXOf(closed), nullptr);
+}
+
+TEST_F(FolioCXHostDb, TheProgramsWindowsAreTheGridWindowForSalesAndTablesAndTheClassicOneForRooms)
+{
+    RegisterScreens();
+    const struct {
+        const char* Why;
+        TFolioType Type;
+        int Reference;
+        int Guest;
+        int Folio;
+        const char* Class;
+    } cases[] = {
+        {"a sale", ftSales, 0, -1, 1, "TFolioSaleTableForm"},
+        {"a room guest", ftRoom, 5, 1, 0, "TMDIfolio"},
+        {"a table", ftTable, 0, 0, 8, "TFolioSaleTableForm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        QObject* window = Client->OpenFolioParam(QStringLiteral("test"), c.Type, c.Reference, c.Guest, c.Folio, 0, -1,
+                                                 false, false);
+        ASSERT_TRUE(window) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(ClassNameKey(window->metaObject()), QLatin1String(c.Class));
+        EXPECT_EQ(Client->Host().KindOf(window), IFolioClientHost::ckFolio);
+        ASSERT_TRUE(Client->Host().FolioXXOf(window));
+        EXPECT_EQ(Area->activeSubWindow()->widget(), window);
+    }
+    EXPECT_EQ(Area->subWindowList().size(), 3);
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    QDir().mkpath(QStringLiteral("pictures"));
+    Main.grab().save(QStringLiteral("pictures/FolioCX_real_windows.png"));
 }
 
 TEST_F(FolioCXHostDb, AWindowKindWithoutItsMakerIsNotAvailable)
