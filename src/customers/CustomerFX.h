@@ -51,8 +51,9 @@ using TCustomerFieldTypeSet = TEnumSet<TCustomerFieldType>;
 enum TCustomerSelectOption { csoExcludeDeleted };
 using TCustomerSelectOptionSet = TEnumSet<TCustomerSelectOption>;
 
-// What a clean-up procedure reports.
-struct TDeleteInfo {
+// What the customer clean-up procedure reports (its time spent as the server
+// gives it; core/Dialog.h has the deletion message's own TDeleteInfo).
+struct TCustomerDeleteInfo {
     int Deleted = 0;
     int TotalRowsAffected = 0;
     QDateTime TimeSpent;
@@ -261,7 +262,7 @@ public:
     // Runs the procedure DeleteInvalidCustomers when one is registered (else
     // nothing runs and the counts are 0). Without a state it takes one of its own,
     // committed only when the procedure ran.
-    static TDeleteInfo DeleteInvalidCustomers(TDbState* AState = nullptr);
+    static TCustomerDeleteInfo DeleteInvalidCustomers(TDbState* AState = nullptr);
     // A contact person from the customer firm's system: a new customer number of
     // the customer series, the phone number cut to 30 characters, the point of
     // sale named by aPOS (else hsDefaultPOS with aUseDefaultPOS).

@@ -21,10 +21,11 @@ constexpr int kPhoneNumberLength = 30;
 
 // A flag update; with ASkipLocked not of a locked customer, nor of one whose flag
 // (NULL counting as 0) has the value already. AColumn is one of the callers' own.
-bool AlterFlag(TDbState* AState, const QString& AMethod, const QString& AColumn, bool ASkipLocked,
-               int ACustomerNumber, bool AValue)
+bool AlterFlag(TDbState* AState, const QString& AMethod, const QString& AColumn, bool ASkipLocked, int ACustomerNumber,
+               bool AValue)
 {
-    QString sql = QStringLiteral("/*TCustomerFX.%1*/UPDATE Customer SET %2 = :pValue WHERE CustomerNumber = :pCustomerNumber")
+    QString sql = QStringLiteral(
+                      "/*TCustomerFX.%1*/UPDATE Customer SET %2 = :pValue WHERE CustomerNumber = :pCustomerNumber")
                       .arg(AMethod, AColumn);
     if (ASkipLocked)
         sql += QStringLiteral(" AND COALESCE(%1, 0) <> :pValue AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
@@ -88,10 +89,11 @@ bool TCustomerFX::BlockDeletion(int AHotelNumber)
     params.Set(QStringLiteral("pHotelNumber"), AHotelNumber);
     params.Set(QStringLiteral("pSystemDate"), SystemDateText());
     return Count(nullptr,
-                 QStringLiteral("/*TCustomerFX.BlockDeletion*/SELECT COUNT(*) AS RESCOUNT FROM ReservationMain"
-                                " JOIN Reservations ON Reservations.ReferenceNumber = ReservationMain.ReferenceNumber"
-                                " AND Reservations.ArrivalDate >= :pSystemDate"
-                                " WHERE Reservations.Status <= 5 AND COALESCE(ReservationMain.HotelNumber, -1) = :pHotelNumber"),
+                 QStringLiteral(
+                     "/*TCustomerFX.BlockDeletion*/SELECT COUNT(*) AS RESCOUNT FROM ReservationMain"
+                     " JOIN Reservations ON Reservations.ReferenceNumber = ReservationMain.ReferenceNumber"
+                     " AND Reservations.ArrivalDate >= :pSystemDate"
+                     " WHERE Reservations.Status <= 5 AND COALESCE(ReservationMain.HotelNumber, -1) = :pHotelNumber"),
                  params)
            > 0;
 }
@@ -140,11 +142,11 @@ void TCustomerFX::CopyAttachments(TDbState* AState, int ABaseCustomer, int ATarg
     proc.ExecProc();
 }
 
-TDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* AState)
+TCustomerDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* AState)
 {
     const QString name = QStringLiteral("DeleteInvalidCustomers");
     TDbState* state = AState ? AState : TXState::Get(QStringLiteral("TCustomerFX.DeleteInvalidCustomers"));
-    TDeleteInfo info;
+    TCustomerDeleteInfo info;
     bool ran = false;
     try {
         if (TStoredProcCL::StoredProcExists(state, name)) {

@@ -53,9 +53,9 @@ protected:
 
 TEST_F(CustomerUpdates, FlagUpdatesSkipLockedCustomersAndSayWhetherTheRowChanged)
 {
-    AddCustomer(200);                                                          // flags never set
-    AddCustomer(201, ctGuest, ", AddressHidden, GDPRMailBlocked", ", 1, 1");   // already on
-    AddCustomer(202);                                                          // locked
+    AddCustomer(200);                                                        // flags never set
+    AddCustomer(201, ctGuest, ", AddressHidden, GDPRMailBlocked", ", 1, 1"); // already on
+    AddCustomer(202);                                                        // locked
     db.Exec("INSERT INTO LockedCustomers (CustomerNumber, FK_UserIdNumber, UserName) VALUES (202, 1, 'Clerk')");
 
     using Update = bool (*)(TDbState*, int, bool);
@@ -96,9 +96,9 @@ TEST_F(CustomerUpdates, DeletionGuardsOfHotelsAndGuests)
     AddCustomer(20, ctHotelKind, ", HotelNumber, LocalHotel", ", 2, 0");
     AddCustomer(30, ctHotelKind, ", HotelNumber, LocalHotel", ", 3, 0");
     AddCustomer(100);
-    AddReservation(1, 2, today.addDays(-1), 5);  // hotel 2: arrived before the system date
-    AddReservation(2, 2, today, 6);              // hotel 2: checked out
-    AddReservation(3, 3, today, 5);              // hotel 3: in house from today
+    AddReservation(1, 2, today.addDays(-1), 5); // hotel 2: arrived before the system date
+    AddReservation(2, 2, today, 6);             // hotel 2: checked out
+    AddReservation(3, 3, today, 5);             // hotel 3: in house from today
     AddReservation(4, 3, today.addDays(30), 1);
 
     EXPECT_FALSE(TCustomerFX::BlockDeletion(2)) << "only reservations arrived before the system date or left";
@@ -176,7 +176,7 @@ TEST_F(CustomerUpdates, CopyingGivesTheTargetTheBasesAllotmentsAndAttachments)
 
 TEST_F(CustomerUpdates, WithoutACleanUpProcedureNothingIsDeleted)
 {
-    const TDeleteInfo info = TCustomerFX::DeleteInvalidCustomers();
+    const TCustomerDeleteInfo info = TCustomerFX::DeleteInvalidCustomers();
     EXPECT_EQ(info.Deleted, 0);
     EXPECT_EQ(info.TotalRowsAffected, 0);
     EXPECT_FALSE(info.TimeSpent.isValid());
@@ -222,7 +222,6 @@ TEST_F(CustomerUpdates, ContactPersonsFromTheCustomerFirmsSystem)
         EXPECT_EQ(q.GrindalUpdate("ext-1", "Anne", "", "Berg", phone, "Web", "true", false), 1);
         EXPECT_EQ(q.GrindalUpdate("ext-9", "Nobody", "", "None", "1", "", "False", false), 0);
         work.Commit();
-
     }
     EXPECT_EQ(Scalar("SELECT MarkAsDeleted FROM Customer WHERE ExternalID = 'ext-1'"), 1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer WHERE FirstName = 'Anne'"), 1);

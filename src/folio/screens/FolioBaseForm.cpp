@@ -128,6 +128,7 @@ TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
     grid->addWidget(gtvTransaction, 1);
     grid->addWidget(DetailLevels);
     layout->addWidget(TabControl, 1);
+    WireDragAndDrop();
 
     // The side orders lie in a panel of their own below the lines, shown only
     // while a choice is open.

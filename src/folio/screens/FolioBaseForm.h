@@ -17,6 +17,7 @@
 
 class QTabBar;
 class QTabWidget;
+class QMimeData;
 class QTableView;
 class QToolButton;
 class QPushButton;
@@ -120,6 +121,9 @@ public:
     void LevelDragDrop(int ALevelIndex, TFolioBaseForm& ASource);
     // Moves the dragged lines to the folio this window shows.
     void ViewDragDrop(TFolioBaseForm& ASource);
+    // The data a drag of this window's selected lines carries (the caller owns it);
+    // this window is the drag's source until a drop takes it.
+    QMimeData* LinesDragData();
 
     // ---- Side orders -------------------------------------------------------------------
     static QSize SideorderTileSize(const TFolioGuiMetrics& AMetrics);
@@ -189,6 +193,8 @@ private:
     void UpdateBalanceDisplay();
     void LayOutSideorderTiles();
     QTableView* MakeView(QWidget* AParent, const char* AName);
+    // The mouse's drags and drops on the line view and the level tabs (FolioBaseFormDrag.cpp).
+    void WireDragAndDrop();
     void ReloadViews();
     TDataSet* SplitRows() const;
     std::unique_ptr<TRowSetModel> FTransactionModel;

@@ -14,8 +14,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 
 namespace vendrix {
@@ -165,6 +168,47 @@ TEST_F(FolioGridWindow, LinesDraggedOntoAnotherLevelMoveToItsFolioAndNeverOntoTh
     ASSERT_GT(window->gtvTransaction->model()->rowCount(), 0);
     SelectRow(window->gtvTransaction, 0);
     window->LevelDragDrop(target, *window);
+    EXPECT_EQ(LinesOn(window->LevelTag(target)), before + 1);
+}
+
+TEST_F(FolioGridWindow, TheMouseDropsLinesOnALevelTabAndNotOnTheirOwnView)
+{
+    Posting(1, 1, 50);
+    Posting(1, 1, 20);
+    auto window = SalesWindow();
+    ASSERT_TRUE(window);
+    window->show();
+    window->gtvTransaction->selectAll();
+    ASSERT_TRUE(window->Split());
+    window->ActivateLevel(1);
+    window->FolioLevels->show();
+    QCoreApplication::processEvents();
+    const int target = LevelOf(*window, window->LevelTag(window->LevelCount() - 1));
+    const int before = LinesOn(window->LevelTag(target));
+    ASSERT_GT(window->gtvTransaction->model()->rowCount(), 0);
+    SelectRow(window->gtvTransaction, 0);
+
+    // Over the line view of the same window: refused, nothing moves.
+    {
+        std::unique_ptr<QMimeData> data(window->LinesDragData());
+        QWidget* view = window->gtvTransaction->viewport();
+        QDragEnterEvent enter(view->rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(view->rect().center()), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view, &drop);
+        EXPECT_FALSE(drop.isAccepted());
+        EXPECT_EQ(LinesOn(window->LevelTag(target)), before);
+    }
+    // On the other folio's tab: taken, the line moves there.
+    std::unique_ptr<QMimeData> data(window->LinesDragData());
+    const QPoint tab = window->FolioLevels->tabRect(target).center();
+    QDragEnterEvent enter(tab, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window->FolioLevels, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(tab), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window->FolioLevels, &drop);
+    EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(LinesOn(window->LevelTag(target)), before + 1);
 }
 
