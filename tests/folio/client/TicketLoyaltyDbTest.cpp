@@ -8,6 +8,7 @@
 #include "FakeFolioClientHost.h"
 #include "FolioManagerFixture.h"
 #include "MessageRecorder.h"
+#include "MiniHttpServer.h"
 #include "core/OrvantaException.h"
 #include "folio/client/FolioCX.h"
 #include "folio/client/LoyaltyCardUpdate.h"
@@ -17,6 +18,7 @@
 #include "folio/manager/TransactionCardFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+#include "support/GoldenFile.h"
 #include "wares/PaymentData.h"
 
 #include <QCoreApplication>
@@ -238,6 +240,25 @@ TEST_F(TicketLoyaltyDb, TicketLoyaltyAnUnreadableCardAnswerIsAFailureWithItsOwnM
     EXPECT_TRUE(charge.CardId.isEmpty());
     ASSERT_EQ(Prompter.Messages.size(), 1);
     EXPECT_TRUE(Prompter.Messages[0].startsWith(QStringLiteral("TFolioCX.SellTicket N-Tree interface message:\r")));
+}
+
+TEST_F(TicketLoyaltyDb, TicketLoyaltyARefusalOfTheCardServerPostsNothingAndSaysWhy)
+{
+    // The SOAP client itself against a stand-in server on 127.0.0.1.
+    TPaymentServerServices::Install(nullptr);
+    TMiniHttpServer server(200, Envelope("<SellBilletResponse><return><Res>3</Res><Message>Card blocked</Message>"
+                                         "</return></SellBilletResponse>"));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, server.Address(), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsNTreeSystemId, 12, 0));
+    Host->Card = QStringLiteral("A<&>\"1");
+    TWareTransaction charge;
+    charge.WareNumber = 8;
+    EXPECT_TRUE(Client->SellTicket(1, 345, charge));
+    EXPECT_EQ(charge.Pieces, 0);
+    EXPECT_TRUE(charge.CardId.isEmpty());
+    EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("N-Tree interface message: Card blocked (3)")});
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("folio"), QString())
+                    .Matches(BodyOf(server.Request()), QStringLiteral("soap_SellBillet.xml")));
 }
 
 TEST_F(TicketLoyaltyDb, TicketLoyaltyDeletingTicketLinesCancelsEveryCardWithOneMessage)
