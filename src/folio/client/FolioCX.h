@@ -227,7 +227,7 @@ private:
     void WireTicketEvents(TFolioMX* AManager);
     void LoyaltyCardUpdate(TPaymentData& AEntry, int AFolioNumber, int AHotel, TPaymentTransaction* ARequest,
                            TFolioMX* AManager);
-    bool SellBillet(int AFolioNumber, int AArticleNumber, const QString& ACardId, TWareTransaction& ACharge);
+    bool SellBillet(int AArticleNumber, const QString& ACardId, TWareTransaction& ACharge);
     void TicketOrderDone(TFolioMX* AManager, int AFolioNumber, bool AResult);
     std::shared_ptr<std::atomic<int>> FPendingTicketOrders = std::make_shared<std::atomic<int>>(0);
 };

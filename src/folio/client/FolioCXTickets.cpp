@@ -14,6 +14,7 @@
 #include "folio/manager/Charge.h"
 #include "folio/manager/TransactionCardFX.h"
 #include "folio/manager/TransactionMX.h"
+#include "folio/manager/TransactionTX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "schema/fx/BaseTransactionsFX.h"
@@ -137,10 +138,14 @@ void TFolioCX::WireTicketEvents(TFolioMX* AManager)
 {
     const std::weak_ptr<TFolioCX*> self = FSelf;
     if (!AManager) {
-        TTransactionMX::Shared().AfterTransaction = [self](TCharge* charge, TTransactionMX* sender) {
+        // Moves and deletions run on the shared manager, synchronous charges on the
+        // charge facade's.
+        const auto after = [self](TCharge* charge, TTransactionMX* sender) {
             if (const auto client = self.lock())
                 (*client)->DoAfterTransaction(charge, sender);
         };
+        TTransactionMX::Shared().AfterTransaction = after;
+        TTransactionTX::ChargeMX().AfterTransaction = after;
         return;
     }
     AManager->OnTicket = [self](TFolioMX* sender) {
@@ -168,14 +173,14 @@ bool TFolioCX::SellTicket(int AFolioNumber, int AArticleNumber, TWareTransaction
     if (AArticleNumber < 0) {
         const int article = -AArticleNumber;
         TLoginSMX* login = GetLoginSMX();
-        if (SellBillet(AFolioNumber, article, login->Terminal(), ACharge))
+        if (SellBillet(article, login->Terminal(), ACharge))
             ACharge.CardId = QString::number(article);
         else
             ACharge.Pieces = 0;
     } else {
         try {
             const QString card = Host().IssueNTreeCard(AFolioNumber, wareText, AArticleNumber).trimmed();
-            if (card.isEmpty() || !SellBillet(AFolioNumber, AArticleNumber, card, ACharge))
+            if (card.isEmpty() || !SellBillet(AArticleNumber, card, ACharge))
                 ACharge.Pieces = 0;
         } catch (const std::exception& e) {
             Log().Add(letError, kClassName + QStringLiteral(".DoNumberPad.DoWareCharge.Ticket Exception"), QString(),
@@ -188,9 +193,8 @@ bool TFolioCX::SellTicket(int AFolioNumber, int AArticleNumber, TWareTransaction
     return true;
 }
 
-bool TFolioCX::SellBillet(int AFolioNumber, int AArticleNumber, const QString& ACardId, TWareTransaction& ACharge)
+bool TFolioCX::SellBillet(int AArticleNumber, const QString& ACardId, TWareTransaction& ACharge)
 {
-    Q_UNUSED(AFolioNumber)
     const QString address = THotelSetupTX::Setting(hsNTreeHTTPAddress, 0).trimmed();
     const int systemId = THotelSetupTX::SettingInt(hsNTreeSystemId, 0);
     try {
@@ -427,14 +431,19 @@ void TFolioCX::DoLoyaltyCardUpdate(TFolioMX* ASender)
 {
     if (!ASender)
         return;
-    TPaymentData& entry = ASender->PaymentDataFolio();
-    // A deleted bonus payment comes with the line it gives back.
+    // A deleted bonus payment comes with the line it gives back; the payment being
+    // entered on the folio is left as it is.
     if (ASender->BonusReturn.TransactionNumber > 0) {
+        TPaymentData entry;
         entry.PaymentId = ASender->BonusReturn.PaymentId;
         entry.Email = ASender->BonusReturn.Email;
         entry.SetPrice(ASender->BonusReturn.Amount);
+        entry.FolioNumberSource = ASender->FolioId();
         entry.LoyaltyCardInfo.ATransactionNumber = ASender->BonusReturn.TransactionNumber;
+        LoyaltyCardUpdate(entry, ASender->FolioId(), ASender->HotelCustomerNumber(), nullptr, ASender);
+        return;
     }
+    TPaymentData& entry = ASender->PaymentDataFolio();
     LoyaltyCardUpdate(entry, ASender->FolioId(), ASender->HotelCustomerNumber(), nullptr, ASender);
 }
 

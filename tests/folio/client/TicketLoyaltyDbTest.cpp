@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
 #include <mutex>
 
 namespace vendrix {
@@ -62,6 +63,7 @@ private:
 struct TOrderCalls {
     std::mutex Lock;
     QList<OrvantaOrder2> Orders;
+    QList<QThread*> Threads;
     QStringList Answers; // "raise", "false"; then "true"
 };
 
@@ -72,6 +74,7 @@ public:
     {
         std::lock_guard lock(FCalls->Lock);
         FCalls->Orders << AOrder;
+        FCalls->Threads << QThread::currentThread();
         const QString answer = FCalls->Answers.isEmpty() ? QStringLiteral("true") : FCalls->Answers.takeFirst();
         if (answer == QLatin1String("raise"))
             throw EOrvantaException(QStringLiteral("ITicketService"), QStringLiteral("RegisterOrder"),
@@ -86,9 +89,21 @@ private:
 class TFakeLoyalty : public TOTALoyaltyCardUpdate {
 public:
     TLoyaltyCardResult Answer;
-    void PostAmount(const QString&, const QString&, const TCurrency&, int, TLoyaltyCardResult& AResult) override
+    QStringList Calls;
+    void PostAmount(const QString&, const QString& ACardNumber, const TCurrency&, int,
+                    TLoyaltyCardResult& AResult) override
     {
+        Calls << QStringLiteral("PostAmount ") + ACardNumber;
         AResult = Answer;
+    }
+    void Cancel(int, int ATransactionNumber, const QString& AEmail, TLoyaltyCardResult& AResult) override
+    {
+        Calls << QStringLiteral("Cancel %1 %2").arg(ATransactionNumber).arg(AEmail);
+        AResult = Answer;
+    }
+    void FinalPost(TDbState*, const TLoyaltyCardResult& AResult) override
+    {
+        Calls << QStringLiteral("FinalPost %1").arg(AResult.ATransactionNumber);
     }
 };
 
@@ -322,6 +337,7 @@ TEST_F(TicketLoyaltyDb, TicketLoyaltyABilledFolioRegistersItsTicketLinesWithThre
         SCOPED_TRACE(test.Name);
         manager.SetStatusCode(rcfNone);
         Orders->Orders.clear();
+        Orders->Threads.clear();
         Orders->Answers = test.Answers;
         Pauses.clear();
         Client->DoTicket(&manager);
@@ -334,6 +350,7 @@ TEST_F(TicketLoyaltyDb, TicketLoyaltyABilledFolioRegistersItsTicketLinesWithThre
         EXPECT_EQ(order.OrderLines[0].Quantity, 3);
         EXPECT_EQ(order.OrderLines[0].Country, QStringLiteral("Ticket"));
         EXPECT_EQ(Pauses, test.Pauses);
+        EXPECT_FALSE(Orders->Threads.contains(QThread::currentThread())) << "the tries run off the GUI thread";
         EXPECT_EQ(manager.StatusCode(), test.Code);
     }
 }
@@ -368,6 +385,62 @@ TEST_F(TicketLoyaltyDb, TicketLoyaltyABonusPaymentTakesNoMoreThanTheBalance)
         EXPECT_EQ(payment.ResultCode, test.Code);
         EXPECT_EQ(payment.PaymentDataCopy().Credit, test.Credit);
     }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(TicketLoyaltyDb, TicketLoyaltyADeletedTicketLineCancelsItsCardThroughTheTransactionManager)
+{
+    const TPosted ticket = Posting(1, 1, 10.0, 8);
+    {
+        TXStateGuard work(QStringLiteral("TicketLoyaltyDb.Cards"));
+        TTransactionCardFX::InsertCard(work.State(), QStringLiteral("C9"), ticket.GTN);
+        work.Commit();
+    }
+    MoveDelete(ticket.Line, 0);
+    EXPECT_EQ(Cards->Calls, QStringList{QStringLiteral("Cancel 4 C9")});
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << "a cancelled card says nothing";
+
+    // A controller gone leaves the manager's handler doing nothing.
+    Client.reset();
+    Cards->Calls.clear();
+    const TPosted other = Posting(1, 1, 10.0, 8);
+    {
+        TXStateGuard work(QStringLiteral("TicketLoyaltyDb.Cards"));
+        TTransactionCardFX::InsertCard(work.State(), QStringLiteral("C8"), other.GTN);
+        work.Commit();
+    }
+    MoveDelete(other.Line, 0);
+    EXPECT_TRUE(Cards->Calls.isEmpty());
+}
+
+TEST_F(TicketLoyaltyDb, TicketLoyaltyAPostedPaymentStoresItsRedemptionAndADeletedOneIsGivenBack)
+{
+    auto loyalty = std::make_shared<TFakeLoyalty>();
+    TOTALoyaltyCardUpdate::Install(loyalty);
+    TPaymentTransaction payment;
+    payment.TransNrShowOnBillOnAdd = 77;
+    Client->DoAfterTransaction(&payment, nullptr);
+    EXPECT_EQ(payment.PaymentDataCopy().LoyaltyCardInfo.ATransactionNumber, 77);
+    EXPECT_EQ(loyalty->Calls, QStringList{QStringLiteral("FinalPost 77")});
+
+    // The manager hands over the deleted bonus line; a refusal without an amount
+    // leaves rcfPaymentGeneral on it.
+    TFolioMX& manager = OpenSale(1);
+    ASSERT_TRUE(manager.OnLoyaltyCardUpdate) << "the client answers the manager's loyalty event";
+    loyalty->Calls.clear();
+    loyalty->Answer.AResultCode = 9;
+    loyalty->Answer.AExternalBonusSystem = 1;
+    manager.BonusReturn.TransactionNumber = 12;
+    manager.BonusReturn.Email = QStringLiteral("ada@example.org");
+    manager.BonusReturn.Amount = TCurrency::FromInt(30);
+    manager.SetStatusCode(rcfNone);
+    manager.OnLoyaltyCardUpdate(&manager);
+    EXPECT_EQ(loyalty->Calls, QStringList{QStringLiteral("Cancel 12 ada@example.org")});
+    EXPECT_EQ(manager.StatusCode(), rcfPaymentGeneral);
+    EXPECT_TRUE(manager.PaymentDataFolio().Email.isEmpty()) << "the payment being entered is left alone";
 }
 
 } // namespace vendrix
