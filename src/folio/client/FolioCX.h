@@ -172,7 +172,7 @@ public:
     // ---- Tickets, card services and loyalty (FolioCXTickets.cpp) --------------------------
     // The ticket card of ware ACharge being entered on folio AFolioNumber with ticket
     // article AArticleNumber (negative: the terminal's own card; positive: a card from
-    // the issue dialog). False when it is no ticket to a card and the entry goes on as
+    // the card dialog). False when it is no ticket to a card and the entry goes on as
     // usual; true when handled here, and then Pieces 0 on the request means the card
     // service refused and nothing is posted.
     bool SellTicket(int AFolioNumber, int AArticleNumber, TWareTransaction& ACharge);

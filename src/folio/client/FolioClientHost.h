@@ -104,7 +104,7 @@ public:
     virtual void LoadGuiSettings() {}
 
     // ---- Ticket cards -------------------------------------------------------------
-    // The card service's issue dialog ("Issue N-Tree Card", TNTreeCardIssueForm),
+    // The card service's card dialog ("Issue N-Tree Card", TNTreeCardIssueForm),
     // modal, for a ticket ware of the folio: the card id it gave, empty when none
     // (cancelled, or no dialog there).
     virtual QString IssueNTreeCard(int /*AFolioNumber*/, const QString& /*AWareText*/, int /*AArticleNumber*/)

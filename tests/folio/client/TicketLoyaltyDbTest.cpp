@@ -1,6 +1,6 @@
 // Ticket cards, ticket orders and loyalty on the folio client controller, over
 // stand-in card, ticket and loyalty services: a ticket goes to the terminal's card
-// or to the card the issue dialog gave, a refusal posts nothing and says why, the
+// or to the card the card dialog gave, a refusal posts nothing and says why, the
 // cards of deleted lines are cancelled with the refusals in one message, a billed
 // folio's ticket lines are tried three times (paused after a raise, off the GUI
 // thread) and a bonus payment takes no more than the balance.
@@ -138,7 +138,7 @@ protected:
         TFolioManagerTest::TearDown();
     }
 
-    // A host whose issue dialog gives the card it was told (empty: cancelled).
+    // A host whose card dialog gives the card it was told (empty: cancelled).
     class TIssuingHost : public TFakeFolioClientHost {
     public:
         QString Card;
