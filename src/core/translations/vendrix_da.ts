@@ -2199,6 +2199,22 @@ En anden bruger arbejder på %1</translation>
         <source>Unable to retrieve data</source>
         <translation>Kan ikke hente data</translation>
     </message>
+    <message>
+        <source>N-Tree interface message: %s (%d)</source>
+        <translation>N-Tree-grænseflademeddelelse: %s (%d)</translation>
+    </message>
+    <message>
+        <source>TFolioCX.SellTicket N-Tree interface message:<byte value="xd"/>%s</source>
+        <translation>TFolioCX.SellTicket N-Tree-grænseflademeddelelse:<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Cancel Card %s Response: %s (%d)<byte value="xd"/></source>
+        <translation>Annuller kort %s svar: %s (%d)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
+        <translation>N-Tree-grænseflade: annullering af kort ufuldstændig, liste: <byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

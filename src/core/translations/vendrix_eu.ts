@@ -2186,6 +2186,22 @@ Another user is working on %1</source>
         <source>Unable to retrieve data</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>N-Tree interface message: %s (%d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TFolioCX.SellTicket N-Tree interface message:<byte value="xd"/>%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Card %s Response: %s (%d)<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2199,6 +2199,22 @@ En annen bruker arbeider med %1</translation>
         <source>Unable to retrieve data</source>
         <translation>Kan ikke hente data</translation>
     </message>
+    <message>
+        <source>N-Tree interface message: %s (%d)</source>
+        <translation>Melding fra N-Tree-grensesnittet: %s (%d)</translation>
+    </message>
+    <message>
+        <source>TFolioCX.SellTicket N-Tree interface message:<byte value="xd"/>%s</source>
+        <translation>TFolioCX.SellTicket melding fra N-Tree-grensesnittet:<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Cancel Card %s Response: %s (%d)<byte value="xd"/></source>
+        <translation>Annuller kort %s svar: %s (%d)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
+        <translation>N-Tree-grensesnittet: kortannullering ufullstendig, liste: <byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

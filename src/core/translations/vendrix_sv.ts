@@ -2199,6 +2199,22 @@ En annan användare arbetar med %1</translation>
         <source>Unable to retrieve data</source>
         <translation>Kan inte hämta data</translation>
     </message>
+    <message>
+        <source>N-Tree interface message: %s (%d)</source>
+        <translation>Meddelande från N-Tree-gränssnittet: %s (%d)</translation>
+    </message>
+    <message>
+        <source>TFolioCX.SellTicket N-Tree interface message:<byte value="xd"/>%s</source>
+        <translation>TFolioCX.SellTicket meddelande från N-Tree-gränssnittet:<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Cancel Card %s Response: %s (%d)<byte value="xd"/></source>
+        <translation>Avbryt kort %s svar: %s (%d)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
+        <translation>N-Tree-gränssnittet: kortannullering ofullständig, lista: <byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2199,6 +2199,22 @@ Another user is working on %1</source>
         <source>Unable to retrieve data</source>
         <translation>Veriler alınamıyor</translation>
     </message>
+    <message>
+        <source>N-Tree interface message: %s (%d)</source>
+        <translation>N-Tree arayüzü mesajı: %s (%d)</translation>
+    </message>
+    <message>
+        <source>TFolioCX.SellTicket N-Tree interface message:<byte value="xd"/>%s</source>
+        <translation>TFolioCX.SellTicket N-Tree arayüzü mesajı:<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Cancel Card %s Response: %s (%d)<byte value="xd"/></source>
+        <translation>Kart %s iptal yanıtı: %s (%d)<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
+        <translation>N-Tree arayüzü kart iptali eksik, liste: <byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

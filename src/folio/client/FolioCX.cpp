@@ -74,6 +74,7 @@ TFolioCX::TFolioCX(QObject* AOwner) : TFolioCX(HostOf(AOwner)) {}
 TFolioCX::TFolioCX(std::shared_ptr<IFolioClientHost> AHost)
     : FHost(AHost ? std::move(AHost) : std::make_shared<IFolioClientHost>())
 {
+    WireTicketEvents(nullptr);
 }
 
 TFolioCX::~TFolioCX() = default;
@@ -214,6 +215,7 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
         if (const auto client = self.lock())
             (*client)->DoRefundMessage(sender, entry);
     };
+    WireTicketEvents(&manager);
     AController.OpenByBookingModule = AOpendFromReservation;
     AController.OnShowNote = [self](TFolioXX* sender, TFolioNotes* notes) {
         if (const auto client = self.lock())

@@ -10,6 +10,7 @@
 // MDI area are given back on every path, exceptions included.
 
 #include "folio/client/FolioClientHost.h"
+#include "folio/client/TicketService.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/store/FolioItem.h"
@@ -19,6 +20,7 @@
 #include <QChar>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +31,12 @@ namespace vendrix {
 
 class TBarcodeReader;
 class TFolioNotes;
+class TCharge;
 class TPaymentData;
+class TPaymentTransaction;
 class TReceiptMX;
+class TTransactionMX;
+class TWareTransaction;
 
 // What the total-on-reservation window is opened with.
 struct TTotalOnReservationRequest {
@@ -163,6 +169,34 @@ public:
     using TCheckedOutRefresh = std::function<void(const TCheckedOutFolio& AFolio)>;
     static void InstallCheckedOutRefresh(TCheckedOutRefresh ARefresh);
 
+    // ---- Tickets, card services and loyalty (FolioCXTickets.cpp) --------------------------
+    // The ticket card of ware ACharge being entered on folio AFolioNumber with ticket
+    // article AArticleNumber (negative: the terminal's own card; positive: a card from
+    // the card dialog). False when it is no ticket to a card and the entry goes on as
+    // usual; true when handled here, and then Pieces 0 on the request means the card
+    // service refused and nothing is posted.
+    bool SellTicket(int AFolioNumber, int AArticleNumber, TWareTransaction& ACharge);
+    // The transaction manager's AfterTransaction: the cards of moved or deleted lines
+    // are cancelled, a posted payment's loyalty redemption is stored with its line.
+    void DoAfterTransaction(TCharge* ACharge, TTransactionMX* ASender);
+    // Cancels the ticket cards of the lines (a comma list of transaction numbers) and
+    // shows the refusals together.
+    void DeleteTransactionCard(const QString& ATranNoCSV);
+    // The folio manager's OnTicket: the billed folio's ticket lines go to the ticket
+    // service as one order on a worker; three failures leave rcfXDevice on the manager
+    // once the outcome is back on this thread.
+    void DoTicket(TFolioMX* ASender);
+    static QList<OrvantaOrderline2> FillTicketOrderLines(TFolioMX& AManager);
+    // The ticket orders whose outcome has not come back yet.
+    int PendingTicketOrders() const { return *FPendingTicketOrders; }
+    // The pause between two tries of a ticket order (run on the worker).
+    std::function<void(int AMilliseconds)> TicketPause;
+    // A bonus payment draws on or gives back the loyalty balance: the manager's
+    // OnLoyaltyCardUpdate (a deleted bonus payment) and the charge facade's (a new
+    // one, possibly on its background thread: only the request is touched then).
+    void DoLoyaltyCardUpdate(TFolioMX* ASender);
+    void DoLoyaltyCardUpdate(TPaymentTransaction* ASender);
+
     // The main window's caption with the folio number between its first parentheses.
     static QString CaptionWithFolio(const QString& ACaption, int AFolioNumber);
     // The access text of a folio item CreateNew refused.
@@ -189,6 +223,13 @@ private:
     bool FTableRoomContinue = false;
     QPointer<QObject> FLastActiveMdiChild;
     std::map<const QObject*, std::unique_ptr<TBarcodeReader>> FBarcodeReaders;
+    // Tickets and loyalty (FolioCXTickets.cpp).
+    void WireTicketEvents(TFolioMX* AManager);
+    void LoyaltyCardUpdate(TPaymentData& AEntry, int AFolioNumber, int AHotel, TPaymentTransaction* ARequest,
+                           TFolioMX* AManager);
+    bool SellBillet(int AArticleNumber, const QString& ACardId, TWareTransaction& ACharge);
+    void TicketOrderDone(TFolioMX* AManager, int AFolioNumber, bool AResult);
+    std::shared_ptr<std::atomic<int>> FPendingTicketOrders = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace vendrix

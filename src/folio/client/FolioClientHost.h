@@ -102,6 +102,15 @@ public:
     virtual void ShowGuiOptions(QObject*) {}
     // Loads the signed-in user's till screen settings.
     virtual void LoadGuiSettings() {}
+
+    // ---- Ticket cards -------------------------------------------------------------
+    // The card service's card dialog ("Issue N-Tree Card", TNTreeCardIssueForm),
+    // modal, for a ticket ware of the folio: the card id it gave, empty when none
+    // (cancelled, or no dialog there).
+    virtual QString IssueNTreeCard(int /*AFolioNumber*/, const QString& /*AWareText*/, int /*AArticleNumber*/)
+    {
+        return {};
+    }
 };
 
 // The host a main window's client controller works through
