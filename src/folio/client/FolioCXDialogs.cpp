@@ -241,6 +241,8 @@ bool TFolioCX::OpenAddressType(QObject* ASender, TFolioXX* APublisher, int AFoli
             return false;
     }
 
+    // A handler left from an earlier dialog may name a publisher that is gone.
+    target->OnAddressTypeClick = nullptr;
     if (APublisher && target->FolioMX().LockEntrySet.IsEmpty()) {
         const bool move = TFolioMX::Selection().TraverseMode == tmMove;
         target->OnAddressTypeClick = [APublisher, move](TFolioXX* sender) {

@@ -197,6 +197,12 @@ TEST_F(ClientDialogs, ATransferToAFolioOpenInAnotherWindowReusesItsControllerAnd
         shown->Keep = false;
     }
     EXPECT_TRUE(Host->DialogOwned.empty());
+
+    // Without a publisher no action is left from an earlier dialog.
+    shown->OnAddressTypeClick = [](TFolioXX*) {};
+    ASSERT_TRUE(Client->OpenAddressType(sender, nullptr, 6, 5, 1, ptTransfer));
+    EXPECT_FALSE(shown->OnAddressTypeClick);
+    shown->Keep = false;
 }
 
 TEST_F(ClientDialogs, NoDialogGivesALentControllerBackAsItWasAndFreesOneMadeForIt)
