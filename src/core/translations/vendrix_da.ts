@@ -2215,6 +2215,22 @@ En anden bruger arbejder på %1</translation>
         <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
         <translation>N-Tree-grænseflade: annullering af kort ufuldstændig, liste: <byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The template &apos;%s&apos; for hotel &apos;%s&apos; not found.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Udskrivningen blev afbrudt.<byte value="xd"/><byte value="xd"/>Skabelonen &apos;%s&apos; for hotel &apos;%s&apos; blev ikke fundet.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>The template &apos;%s&apos; or printer &apos;%s&apos; for document &apos;%s&apos; setup not found.<byte value="xd"/><byte value="xd"/>Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Opsætningen af skabelonen &apos;%s&apos; eller printeren &apos;%s&apos; for dokumentet &apos;%s&apos; blev ikke fundet.<byte value="xd"/><byte value="xd"/>Fortsæt ved at vælge en printer eller <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The windows printer &apos;%s&apos; for document &apos;%s&apos; is not available.<byte value="xd"/>Printer might be not installed correctly.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Udskrivningen blev afbrudt.<byte value="xd"/><byte value="xd"/>Windows-printeren &apos;%s&apos; for dokumentet &apos;%s&apos; er ikke tilgængelig.<byte value="xd"/>Printeren er muligvis ikke installeret korrekt.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Direkte udskrivning af dokumentet &apos;%s&apos; er ikke sat op i Orvanta. Fortsæt ved at vælge en printer eller <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2215,6 +2215,22 @@ En annen bruker arbeider med %1</translation>
         <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
         <translation>N-Tree-grensesnittet: kortannullering ufullstendig, liste: <byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The template &apos;%s&apos; for hotel &apos;%s&apos; not found.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Utskriften ble avbrutt.<byte value="xd"/><byte value="xd"/>Malen &apos;%s&apos; for hotell &apos;%s&apos; ble ikke funnet.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>The template &apos;%s&apos; or printer &apos;%s&apos; for document &apos;%s&apos; setup not found.<byte value="xd"/><byte value="xd"/>Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Oppsettet av malen &apos;%s&apos; eller skriveren &apos;%s&apos; for dokumentet &apos;%s&apos; ble ikke funnet.<byte value="xd"/><byte value="xd"/>Fortsett ved å velge en skriver eller <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The windows printer &apos;%s&apos; for document &apos;%s&apos; is not available.<byte value="xd"/>Printer might be not installed correctly.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Utskriften ble avbrutt.<byte value="xd"/><byte value="xd"/>Windows-skriveren &apos;%s&apos; for dokumentet &apos;%s&apos; er ikke tilgjengelig.<byte value="xd"/>Skriveren er kanskje ikke riktig installert.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Direkte utskrift av dokumentet &apos;%s&apos; er ikke satt opp i Orvanta. Fortsett ved å velge en skriver eller <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

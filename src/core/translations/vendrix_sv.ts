@@ -2215,6 +2215,22 @@ En annan användare arbetar med %1</translation>
         <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
         <translation>N-Tree-gränssnittet: kortannullering ofullständig, lista: <byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The template &apos;%s&apos; for hotel &apos;%s&apos; not found.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Mallen &apos;%s&apos; för hotell &apos;%s&apos; hittades inte.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>The template &apos;%s&apos; or printer &apos;%s&apos; for document &apos;%s&apos; setup not found.<byte value="xd"/><byte value="xd"/>Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Inställningen för mallen &apos;%s&apos; eller skrivaren &apos;%s&apos; för dokumentet &apos;%s&apos; hittades inte.<byte value="xd"/><byte value="xd"/>Fortsätt genom att välja en skrivare eller <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The windows printer &apos;%s&apos; for document &apos;%s&apos; is not available.<byte value="xd"/>Printer might be not installed correctly.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Windows-skrivaren &apos;%s&apos; för dokumentet &apos;%s&apos; är inte tillgänglig.<byte value="xd"/>Skrivaren är kanske inte korrekt installerad.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Direktutskrift av dokumentet &apos;%s&apos; är inte inställd i Orvanta. Fortsätt genom att välja en skrivare eller <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2215,6 +2215,22 @@ Another user is working on %1</source>
         <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
         <translation>N-Tree arayüzü kart iptali eksik, liste: <byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The template &apos;%s&apos; for hotel &apos;%s&apos; not found.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Yazdırma işlemi iptal edildi.<byte value="xd"/><byte value="xd"/>&apos;%s&apos; şablonu &apos;%s&apos; oteli için bulunamadı.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>The template &apos;%s&apos; or printer &apos;%s&apos; for document &apos;%s&apos; setup not found.<byte value="xd"/><byte value="xd"/>Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>&apos;%s&apos; şablonu veya &apos;%s&apos; yazıcısı için &apos;%s&apos; belgesinin ayarı bulunamadı.<byte value="xd"/><byte value="xd"/>Yazıcı seçerek devam edin veya <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The windows printer &apos;%s&apos; for document &apos;%s&apos; is not available.<byte value="xd"/>Printer might be not installed correctly.<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>Yazdırma işlemi iptal edildi.<byte value="xd"/><byte value="xd"/>&apos;%s&apos; Windows yazıcısı &apos;%s&apos; belgesi için kullanılamıyor.<byte value="xd"/>Yazıcı doğru kurulmamış olabilir.<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>&apos;%s&apos; belgesinin doğrudan yazdırılması Orvanta&apos;da ayarlanmamış. Yazıcı seçerek devam edin veya <byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -14,6 +14,9 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/store/FolioItem.h"
+#include "session/output/OutputKinds.h"
+#include "types/PaymentType.h"
+#include "types/ResultCodeFolio.h"
 #include "types/FolioType.h"
 #include "types/ReservationStatus.h"
 
@@ -29,9 +32,11 @@ class QObject;
 
 namespace vendrix {
 
+class TAddressML;
 class TBarcodeReader;
-class TFolioNotes;
 class TCharge;
+class TFolioNotes;
+class TOutputRuleBaseMX;
 class TPaymentData;
 class TPaymentTransaction;
 class TReceiptMX;
@@ -154,6 +159,31 @@ public:
     // Reopens the table/room dialog once a checked-out table/room folio's window
     // closed, and opens a stored reservation's folio (once, even when that fails).
     void MainWindowIdleUpdate(const QString& AMainClassName);
+
+    // ---- Address type, customer and output-rule dialogs (FolioCXDialogs.cpp) ----------
+    // The address type dialog, owned by ASender: for APublisher's own address types
+    // (ptNotDefined) or for the target folio of a transfer (ptTransfer; the folio of
+    // the reservation guest when AFolioNumber is 0). A target shown in a folio window
+    // is reused and stays that window's; one made here lives with the dialog and is
+    // freed when it cannot be used. True when the dialog was opened.
+    bool OpenAddressType(QObject* ASender, TFolioXX* APublisher, int AFolioNumber, int AReferenceNumber,
+                         int AGuestNumber, TPaymentType APaymentType);
+    // TFolioXX::OnAddressTypeClick for a folio's own address type: the new folio.
+    void DoAddressTypeClick(TFolioXX* ASender);
+    // TFolioXX::OnCustomerEdit and OnCustomerSearch.
+    void DoCustomerEdit(TFolioXX* ASender);
+    void DoCustomerSearch(TFolioXX* ASender);
+    // The customer search's OnNewCustomer.
+    void MyOnNewCustomer(const TNewCustomerRequest& ARequest);
+    // TAddressML::OnMultipleEAN: the folio address's EAN among its customer's.
+    void DoMultipleEan(TAddressML* ASender);
+    // The output-rule client manager's OnClientDialog and OnNotifyView.
+    void DoOutputRuleClientDialog(TOutputRuleBaseMX* ASender);
+    void DoOutputRuleNotifyView(TOutputRuleBaseMX* ASender);
+    // Tells why a document has no template or printer; true when it may go on.
+    bool ShowOutputRuleProblem(const QString& ATemplateName, const QString& APrinterName,
+                               const TResultCodeFolioSet& AResultCodeSet, TDocumentType AOutputKind,
+                               const QString& ATableName);
 
     // ---- Neighbours not built yet (each with a "nothing there" default) ----------------
     static void InstallHostMaker(TFolioClientHostMaker AMaker);

@@ -20,6 +20,19 @@ namespace vendrix {
 class TFolioCX;
 class TFolioNotes;
 class TFolioXX;
+class TOutputRuleXX;
+
+// What a new customer typed into the customer search is made from (its values go
+// to the customer maker unchanged).
+struct TNewCustomerRequest {
+    int NewCustomer = 0;
+    QString CompanyName, ContactPerson, AgencyName, AgentName, GuestFirstName, GuestLastName, PhoneNumber, SENo, IATANo,
+        EANNo, MemberCardNumber, Email;
+    int AutomaticLinkNumber = 0;
+    QObject* ParentForm = nullptr;
+    int CustomerNumberSelected = 0;
+    int ModalResult = 0;
+};
 
 // The two folio windows: the classic one (TMDIfolio) and the grid one of sales and
 // table folios (TFolioSaleTableForm).
@@ -111,6 +124,43 @@ public:
     {
         return {};
     }
+
+    // ---- The address type, customer and output-rule dialogs ------------------------
+    // The address type dialog owned by ASender, bound to AController and shown. When
+    // AOwned holds the controller the dialog takes it (AOwned is left empty); a kept
+    // controller stays its folio window's. False: no dialog, AOwned left as it was.
+    virtual bool ShowAddressType(QObject* /*ASender*/, TFolioXX& /*AController*/, std::unique_ptr<TFolioXX>& /*AOwned*/)
+    {
+        return false;
+    }
+    // The customer card of ACustomerNumber over AOwner, modal, with the user's access
+    // level to it; AOnClose gets its modal result. False: no card is available.
+    virtual bool ShowCustomerCard(QObject* /*AOwner*/, int /*ACustomerNumber*/, int /*AAccessLevel*/,
+                                  const std::function<void(QObject* ACard, quint8 AModalResult)>& /*AOnClose*/)
+    {
+        return false;
+    }
+    // The customer search with "new customer", modal, its first field AFirstField.
+    // True when a search was shown: ACustomerNumber is the chosen customer (0 when
+    // cancelled) and AEmail its e-mail field.
+    virtual bool SearchCustomer(const QString& /*AFirstField*/,
+                                const std::function<void(const TNewCustomerRequest&)>& /*AOnNewCustomer*/,
+                                int& /*ACustomerNumber*/, QString& /*AEmail*/)
+    {
+        return false;
+    }
+    // Makes the customer the search asked for.
+    virtual void CreateCustomer(const TNewCustomerRequest&) {}
+    // The main window's environment goes back to no child form.
+    virtual void ClearEnvironment() {}
+    // The EAN choice of a customer (not forced e-invoice, no caption, not editable);
+    // true with AChosen when one was chosen.
+    virtual bool ChooseEan(int /*ACustomerNumber*/, QString& /*AChosen*/) { return false; }
+    // Brings an open output-rule client dialog to front; false when none is open.
+    virtual bool BringOutputRuleClientToFront() { return false; }
+    // The output-rule client dialog bound to the controller (which it takes), modal.
+    // False: no dialog, AController left as it was.
+    virtual bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& /*AController*/) { return false; }
 };
 
 // The host a main window's client controller works through

@@ -69,6 +69,13 @@ public:
     void UpdateFolioState(QObject* AFolioWindow) override;
     int LinkedFolioOf(QObject* AFolioWindow) override;
 
+    // ---- The address type and output-rule dialogs (FolioClientHostDialogs.cpp) ----
+    // The address type dialog over ASender (a widget) or the main window, shown
+    // without waiting.
+    bool ShowAddressType(QObject* ASender, TFolioXX& AController, std::unique_ptr<TFolioXX>& AOwned) override;
+    bool BringOutputRuleClientToFront() override;
+    bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& AController) override;
+
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;
 
