@@ -17,7 +17,13 @@ namespace vendrix {
 
 class TMiniHttpServer {
 public:
-    TMiniHttpServer(int AStatus, QByteArray ABody) : FStatus(AStatus), FBody(std::move(ABody))
+    struct TAnswer {
+        int Status = 200;
+        QByteArray Body;
+    };
+    TMiniHttpServer(int AStatus, QByteArray ABody) : TMiniHttpServer(QList<TAnswer>{{AStatus, std::move(ABody)}}) {}
+    // Answers the requests in turn with AAnswers, the last one again for the rest.
+    explicit TMiniHttpServer(QList<TAnswer> AAnswers) : FAnswers(std::move(AAnswers))
     {
         std::promise<quint16> ready;
         auto port = ready.get_future();
@@ -33,7 +39,12 @@ public:
     QByteArray Request() const
     {
         std::lock_guard lock(FLock);
-        return FRequest;
+        return FRequests.isEmpty() ? QByteArray() : FRequests.last();
+    }
+    QList<QByteArray> Requests() const
+    {
+        std::lock_guard lock(FLock);
+        return FRequests;
     }
 
 private:
@@ -59,23 +70,25 @@ private:
                 if (headerEnd >= 0 && request.size() >= headerEnd + 4 + qMax<qsizetype>(length, 0))
                     break;
             }
+            TAnswer answer;
             {
                 std::lock_guard lock(FLock);
-                FRequest = request;
+                FRequests << request;
+                answer = FAnswers.at(qMin(FRequests.size(), FAnswers.size()) - 1);
             }
-            client->write("HTTP/1.1 " + QByteArray::number(FStatus) + " X\r\nContent-Type: text/xml\r\nContent-Length: "
-                          + QByteArray::number(FBody.size()) + "\r\nConnection: close\r\n\r\n" + FBody);
+            client->write("HTTP/1.1 " + QByteArray::number(answer.Status)
+                          + " X\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(answer.Body.size())
+                          + "\r\nConnection: close\r\n\r\n" + answer.Body);
             client->waitForBytesWritten(2000);
             client->disconnectFromHost();
         }
     }
 
-    int FStatus;
-    QByteArray FBody;
+    QList<TAnswer> FAnswers;
     quint16 FPort = 0;
     std::atomic<bool> FStop{false};
     mutable std::mutex FLock;
-    QByteArray FRequest;
+    QList<QByteArray> FRequests;
     std::thread FThread;
 };
 

@@ -9,6 +9,7 @@
 #include "FolioManagerFixture.h"
 #include "MessageRecorder.h"
 #include "MiniHttpServer.h"
+#include "folio/client/SoapClient.h"
 #include "core/OrvantaException.h"
 #include "folio/client/FolioCX.h"
 #include "folio/client/LoyaltyCardUpdate.h"
@@ -300,6 +301,56 @@ TEST_F(TicketLoyaltyDb, TicketLoyaltyDeletingTicketLinesCancelsEveryCardWithOneM
     Cards->Calls.clear();
     Client->DeleteTransactionCard(QString::number(first.Line));
     EXPECT_TRUE(Cards->Calls.isEmpty());
+}
+
+TEST_F(TicketLoyaltyDb, TicketLoyaltyTheServersOn127001CancelBothCardsAndTakeTheOrderOnTheThirdTry)
+{
+    // The SOAP clients themselves against stand-in servers.
+    TPaymentServerServices::Install(nullptr);
+    TTicketServices::Install(nullptr);
+    TMiniHttpServer cards(200, Envelope("<CancelBilletResponse><return><Res>5</Res><Message>Used</Message>"
+                                        "</return></CancelBilletResponse>"));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, cards.Address(), 0));
+    const TPosted first = Posting(1, 1, 10.0, 8);
+    const TPosted second = Posting(1, 1, 10.0, 8);
+    {
+        TXStateGuard work(QStringLiteral("TicketLoyaltyDb.Cards"));
+        TTransactionCardFX::InsertCard(work.State(), QStringLiteral("C1"), first.GTN);
+        TTransactionCardFX::InsertCard(work.State(), QStringLiteral("C2"), second.GTN);
+        work.Commit();
+    }
+    Client->DeleteTransactionCard(QStringLiteral("%1,%2").arg(first.Line).arg(second.Line));
+    const QList<QByteArray> cancels = cards.Requests();
+    ASSERT_EQ(cancels.size(), 2);
+    QStringList cancelled;
+    for (const QByteArray& request : cancels) {
+        EXPECT_TRUE(request.contains("SOAPAction: \"urn:PaymentServerService#CancelBillet\""));
+        cancelled << TSoapClient::ReadAnswer(BodyOf(request)).Value(QStringLiteral("CardId"));
+    }
+    cancelled.sort();
+    EXPECT_EQ(cancelled, (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    ASSERT_EQ(Prompter.Messages.size(), 1) << "both refusals in one message";
+    EXPECT_EQ(Prompter.Messages[0].count(QStringLiteral("Response: Used (5)")), 2)
+        << Prompter.Messages[0].toStdString();
+
+    const QByteArray fault = Envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Busy</faultstring>"
+                                      "</soap:Fault>");
+    TMiniHttpServer tickets({{500, fault},
+                             {500, fault},
+                             {200, Envelope("<RegisterOrderResponse xmlns=\"http://tempuri.org/\"><RegisterOrderResult>"
+                                            "true</RegisterOrderResult></RegisterOrderResponse>")}});
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsSilvaplexTicketServiceHTTPAddress, tickets.Address(), 0));
+    TFolioMX& manager = OpenSale(1);
+    manager.SetStatusCode(rcfNone);
+    Pauses.clear();
+    Client->DoTicket(&manager);
+    WaitForOrders();
+    EXPECT_EQ(tickets.Requests().size(), 3);
+    EXPECT_EQ(Pauses, (QList<int>{2000, 2000})) << "a pause after each raised try";
+    EXPECT_EQ(manager.StatusCode(), rcfNone);
+    const TSoapAnswer order = TSoapClient::ReadAnswer(BodyOf(tickets.Request()));
+    EXPECT_EQ(order.Value(QStringLiteral("ID")), QStringLiteral("1"));
+    EXPECT_EQ(order.Value(QStringLiteral("Sku")), QStringLiteral("17"));
 }
 
 TEST_F(TicketLoyaltyDb, TicketLoyaltyABilledFolioRegistersItsTicketLinesWithThreeTries)
