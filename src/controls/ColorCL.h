@@ -17,7 +17,6 @@
 namespace vendrix {
 
 constexpr TColor clDefault = 0x20000000;
-constexpr TColor clActiveCaption = 0xFF000002;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clWindow = 0xFF000005;
 constexpr TColor cl3DLight = 0xFF000016;
@@ -27,8 +26,22 @@ constexpr TColor clWhite = 0xFFFFFF;
 
 // The state of a cell in the room and hall plans.
 enum TDot {
-    dotFree, dotDeparture, dotTentative, dotWaitinglist, dotProvisional, dotDayroom, dotConfirmed, dotGuaranteed,
-    dotInhouse, dotOutOfOrder, dotMarking, dotLinkedHall, dotOutOfHouse, dotMarkingOOO, dotOutForService, dotOccupied
+    dotFree,
+    dotDeparture,
+    dotTentative,
+    dotWaitinglist,
+    dotProvisional,
+    dotDayroom,
+    dotConfirmed,
+    dotGuaranteed,
+    dotInhouse,
+    dotOutOfOrder,
+    dotMarking,
+    dotLinkedHall,
+    dotOutOfHouse,
+    dotMarkingOOO,
+    dotOutForService,
+    dotOccupied
 };
 
 namespace TColorCL {
@@ -55,7 +68,10 @@ TColor HexToTColor(const QString& AText);
 // The top-left point that centres a picture of that size in the rectangle; a
 // coordinate that would be negative is 0.
 QPoint CenterBitmap(const QSize& APicture, const QRect& ARect);
-inline QPoint CenterIcon(const QSize& AIcon, const QRect& ARect) { return CenterBitmap(AIcon, ARect); }
+inline QPoint CenterIcon(const QSize& AIcon, const QRect& ARect)
+{
+    return CenterBitmap(AIcon, ARect);
+}
 
 // The plans' state colours: fill, text and name.
 TColor ResCol(TDot ADot);

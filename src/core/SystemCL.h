@@ -17,19 +17,51 @@ namespace vendrix {
 
 // The modules of the suite; the ordinals are stored (access rights, sessions).
 enum TProgramPart {
-    ppMarketing, ppReception, ppVendrix, ppImport, ppHotelSetup, ppManagement, ppAll, ppComponent, ppReports,
-    ppInterface, ppSelector, ppWebUpdate, ppNightAudit, ppSQLMonitor, ppUnknown, ppPDA, ppNightAuditStub,
-    ppOrvantaOTA, ppOnlineService, ppOrvantaMail
+    ppMarketing,
+    ppReception,
+    ppVendrix,
+    ppImport,
+    ppHotelSetup,
+    ppManagement,
+    ppAll,
+    ppComponent,
+    ppReports,
+    ppInterface,
+    ppSelector,
+    ppWebUpdate,
+    ppNightAudit,
+    ppSQLMonitor,
+    ppUnknown,
+    ppPDA,
+    ppNightAuditStub,
+    ppOrvantaOTA,
+    ppOnlineService,
+    ppOrvantaMail
 };
 
 // The area a login is for.
 enum TSelectorAreaFunctions {
-    afExecBooking, afExecVendrix, afExecMarketing, afExecManagement, afExecHotelSetUp, afExecReports,
-    afExecNightAudit, afExecNewVersion, afExecDummy
+    afExecBooking,
+    afExecVendrix,
+    afExecMarketing,
+    afExecManagement,
+    afExecHotelSetUp,
+    afExecReports,
+    afExecNightAudit,
+    afExecNewVersion,
+    afExecDummy
 };
 
 enum THallColor {
-    HallNoColor, HallGreen, HallPink, HallBlue, HallYellow, HallTurkis, HallPistacie, HallViolet, HallYellowSpec,
+    HallNoColor,
+    HallGreen,
+    HallPink,
+    HallBlue,
+    HallYellow,
+    HallTurkis,
+    HallPistacie,
+    HallViolet,
+    HallYellowSpec,
     HallOrange
 };
 
@@ -39,10 +71,17 @@ constexpr TColor RGBColor(int ARed, int AGreen, int ABlue)
 {
     return TColor(ARed) | TColor(AGreen) << 8 | TColor(ABlue) << 16;
 }
+// The desktop's colour of active captions, where a hotel or customer has no colour
+// of its own.
+constexpr TColor clActiveCaption = 0xFF000002;
 
 // What the desktop answered when asked to open something: above 32 it worked.
 enum TShellResult {
-    srOutOfMemory = 0, srFileNotFound = 2, srPathNotFound = 3, srAccessDenied = 5, srNoAssociation = 31,
+    srOutOfMemory = 0,
+    srFileNotFound = 2,
+    srPathNotFound = 3,
+    srAccessDenied = 5,
+    srNoAssociation = 31,
     srStarted = 33
 };
 
@@ -77,11 +116,11 @@ TColor ReturnHallColor(THallColor AValue);
 TProgramPart SelectedArea2ProgramPart(TSelectorAreaFunctions ASelectorAreaFunction);
 
 // Electronic journal formats.
-QString EJournalFormatDate(const QDate& AValue);             // 2024-05-17
-QString EJournalFormatDateAndTime(const QDateTime& AValue);  // 2024-05-17T14:05:30
-QString EJournalFormatTime(const QTime& AValue);             // 14:05:30
-QString EJournalFormatYear(const QDate& AValue);             // 2024
-QString EJournalFormatMoney(TCurrency AValue);               // 1234.50, half away from zero
+QString EJournalFormatDate(const QDate& AValue);            // 2024-05-17
+QString EJournalFormatDateAndTime(const QDateTime& AValue); // 2024-05-17T14:05:30
+QString EJournalFormatTime(const QTime& AValue);            // 14:05:30
+QString EJournalFormatYear(const QDate& AValue);            // 2024
+QString EJournalFormatMoney(TCurrency AValue);              // 1234.50, half away from zero
 
 } // namespace TSystemCL
 

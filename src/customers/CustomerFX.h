@@ -5,6 +5,7 @@
 // about one customer on their own query; the two shared hotel lists translate
 // between hotel numbers and hotel customer numbers in memory.
 
+#include "core/SystemCL.h"
 #include "customers/CustomerLinkFX.h"
 #include "data/sets/DataSet.h"
 #include "schema/fx/BaseCustomerFX.h"
@@ -21,9 +22,6 @@ struct TCustomerSearchCriteria;
 
 enum THotelSortOrder { hsoNumber, hsoName };
 enum TCustomerColorNumber { ccnHotelNumber, ccnCustomerNumber };
-
-// The system colour of active captions, shown where a customer has no colour.
-constexpr quint32 clActiveCaption = 0xFF000002;
 
 struct TCustomerPhoneNumbers {
     QString Phone;
