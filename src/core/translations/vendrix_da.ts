@@ -2156,6 +2156,64 @@ En anden bruger arbejder på %1</translation>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
+        <translation>Sprunget over (%s): Begrænset adgang til check-ud af ejerhusposter.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
+        <translation>Sprunget over (%s): Begrænset adgang til check-ud af almindelige poster.</translation>
+    </message>
+    <message>
+        <source>Succes (%s): Checkout done.</source>
+        <translation>Udført (%s): Check-ud gennemført.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): </source>
+        <translation>Sprunget over (%s): </translation>
+    </message>
+    <message>
+        <source>Unable to checkout (%s).</source>
+        <translation>Kan ikke checke ud (%s).</translation>
+    </message>
+    <message>
+        <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
+You have to create the namelist before precharge!</source>
+        <translation>Ref. nr.: %s. Bemærk, at navnelisten ikke er oprettet.<byte value="xd"/>
+Du skal oprette navnelisten før forudbetaling!</translation>
+    </message>
+    <message>
+        <source>Please confirm the cancellation.</source>
+        <translation>Bekræft venligst annulleringen.</translation>
+    </message>
+    <message>
+        <source>You are about to Cancel Bill. How do you wish to proceed?</source>
+        <translation>Du er ved at annullere regningen. Hvordan vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
+        <translation>Ja - Opret kreditnota med samme betalingsmiddel. (Nogle betalingsmidler understøttes ikke, f.eks. overførsel, depositum, gavekort og fiskale betalinger)</translation>
+    </message>
+    <message>
+        <source>No - Creates counter posts only. User able to modify content.</source>
+        <translation>Nej - Opretter kun modposteringer. Brugeren kan ændre indholdet.</translation>
+    </message>
+    <message>
+        <source>Cancel - Cancels the action.</source>
+        <translation>Annuller - Annullerer handlingen.</translation>
+    </message>
+    <message>
+        <source>Ignore - Cancel Today printed Bill.</source>
+        <translation>Ignorer - Annuller dagens udskrevne regning.</translation>
+    </message>
+    <message>
+        <source>The bill was not cancelled.</source>
+        <translation>Regningen blev ikke annulleret.</translation>
+    </message>
+    <message>
+        <source>Charge is not possible. Select a room folio to charge the room expense.</source>
+        <translation>Debitering er ikke mulig. Vælg en værelsesfolio for at debitere værelsesudgiften.</translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Adgang til reservationen er begrænset!<byte value="xd"/><byte value="xd"/>Enten er reservationen ikke gemt endnu, eller adgangen er bevidst nægtet.</translation>
     </message>

@@ -2156,6 +2156,64 @@ En annen bruker arbeider med %1</translation>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
+        <translation>Hoppet over (%s): Begrenset tilgang til utsjekking av eierhusposter.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
+        <translation>Hoppet over (%s): Begrenset tilgang til utsjekking av vanlige poster.</translation>
+    </message>
+    <message>
+        <source>Succes (%s): Checkout done.</source>
+        <translation>Utført (%s): Utsjekking fullført.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): </source>
+        <translation>Hoppet over (%s): </translation>
+    </message>
+    <message>
+        <source>Unable to checkout (%s).</source>
+        <translation>Kan ikke sjekke ut (%s).</translation>
+    </message>
+    <message>
+        <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
+You have to create the namelist before precharge!</source>
+        <translation>Ref. nr.: %s. Merk at navnelisten ikke er opprettet.<byte value="xd"/>
+Du må opprette navnelisten før forhåndsbelastning!</translation>
+    </message>
+    <message>
+        <source>Please confirm the cancellation.</source>
+        <translation>Bekreft kanselleringen.</translation>
+    </message>
+    <message>
+        <source>You are about to Cancel Bill. How do you wish to proceed?</source>
+        <translation>Du er i ferd med å kansellere regningen. Hvordan vil du fortsette?</translation>
+    </message>
+    <message>
+        <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
+        <translation>Ja - Opprett kreditnota med samme betalingsmiddel. (Noen betalingsmidler støttes ikke, som overføring, depositum, gavekort og fiskale betalinger)</translation>
+    </message>
+    <message>
+        <source>No - Creates counter posts only. User able to modify content.</source>
+        <translation>Nei - Oppretter kun motposteringer. Brukeren kan endre innholdet.</translation>
+    </message>
+    <message>
+        <source>Cancel - Cancels the action.</source>
+        <translation>Avbryt - Avbryter handlingen.</translation>
+    </message>
+    <message>
+        <source>Ignore - Cancel Today printed Bill.</source>
+        <translation>Ignorer - Kanseller dagens utskrevne regning.</translation>
+    </message>
+    <message>
+        <source>The bill was not cancelled.</source>
+        <translation>Regningen ble ikke kansellert.</translation>
+    </message>
+    <message>
+        <source>Charge is not possible. Select a room folio to charge the room expense.</source>
+        <translation>Belastning er ikke mulig. Velg en romfolio for å belaste romkostnaden.</translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Tilgang til reservasjonen er begrenset!<byte value="xd"/><byte value="xd"/>Enten er reservasjonen ikke lagret ennå, eller tilgangen er bevisst nektet.</translation>
     </message>

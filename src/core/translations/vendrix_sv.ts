@@ -2156,6 +2156,64 @@ En annan användare arbetar med %1</translation>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
+        <translation>Överhoppad (%s): Begränsad behörighet för utcheckning av ägarhusposter.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
+        <translation>Överhoppad (%s): Begränsad behörighet för utcheckning av vanliga poster.</translation>
+    </message>
+    <message>
+        <source>Succes (%s): Checkout done.</source>
+        <translation>Klart (%s): Utcheckning genomförd.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): </source>
+        <translation>Överhoppad (%s): </translation>
+    </message>
+    <message>
+        <source>Unable to checkout (%s).</source>
+        <translation>Kan inte checka ut (%s).</translation>
+    </message>
+    <message>
+        <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
+You have to create the namelist before precharge!</source>
+        <translation>Ref. nr: %s. Observera att namnlistan inte är skapad.<byte value="xd"/>
+Du måste skapa namnlistan före förhandsdebitering!</translation>
+    </message>
+    <message>
+        <source>Please confirm the cancellation.</source>
+        <translation>Bekräfta annulleringen.</translation>
+    </message>
+    <message>
+        <source>You are about to Cancel Bill. How do you wish to proceed?</source>
+        <translation>Du håller på att annullera notan. Hur vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
+        <translation>Ja - Skapa kreditnota med samma betalningsmedel. (Vissa betalningsmedel stöds inte, som överföring, deposition, presentkort och fiskala betalningar)</translation>
+    </message>
+    <message>
+        <source>No - Creates counter posts only. User able to modify content.</source>
+        <translation>Nej - Skapar endast motposteringar. Användaren kan ändra innehållet.</translation>
+    </message>
+    <message>
+        <source>Cancel - Cancels the action.</source>
+        <translation>Avbryt - Avbryter åtgärden.</translation>
+    </message>
+    <message>
+        <source>Ignore - Cancel Today printed Bill.</source>
+        <translation>Ignorera - Annullera dagens utskrivna nota.</translation>
+    </message>
+    <message>
+        <source>The bill was not cancelled.</source>
+        <translation>Notan annullerades inte.</translation>
+    </message>
+    <message>
+        <source>Charge is not possible. Select a room folio to charge the room expense.</source>
+        <translation>Debitering är inte möjlig. Välj en rumsfolio för att debitera rumskostnaden.</translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Åtkomst till bokningen är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
     </message>

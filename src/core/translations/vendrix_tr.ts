@@ -2156,6 +2156,64 @@ Another user is working on %1</source>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
+        <translation>Atlandı (%s): Mal sahibi evi kalemlerinin çıkışı için kısıtlı erişim.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
+        <translation>Atlandı (%s): Normal kalemlerin çıkışı için kısıtlı erişim.</translation>
+    </message>
+    <message>
+        <source>Succes (%s): Checkout done.</source>
+        <translation>Başarılı (%s): Çıkış yapıldı.</translation>
+    </message>
+    <message>
+        <source>Skipped (%s): </source>
+        <translation>Atlandı (%s): </translation>
+    </message>
+    <message>
+        <source>Unable to checkout (%s).</source>
+        <translation>Çıkış yapılamıyor (%s).</translation>
+    </message>
+    <message>
+        <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
+You have to create the namelist before precharge!</source>
+        <translation>Ref. No: %s. İsim listesinin oluşturulmadığını unutmayın.<byte value="xd"/>
+Ön ödemeden önce isim listesini oluşturmalısınız!</translation>
+    </message>
+    <message>
+        <source>Please confirm the cancellation.</source>
+        <translation>Lütfen iptali onaylayın.</translation>
+    </message>
+    <message>
+        <source>You are about to Cancel Bill. How do you wish to proceed?</source>
+        <translation>Faturayı iptal etmek üzeresiniz. Nasıl devam etmek istiyorsunuz?</translation>
+    </message>
+    <message>
+        <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
+        <translation>Evet - Aynı ödeme aracıyla alacak dekontu oluştur. (Transfer, depozito, hediye çeki ve mali ödemeler gibi bazı ödeme araçları desteklenmez)</translation>
+    </message>
+    <message>
+        <source>No - Creates counter posts only. User able to modify content.</source>
+        <translation>Hayır - Yalnızca karşı kayıtlar oluşturur. Kullanıcı içeriği değiştirebilir.</translation>
+    </message>
+    <message>
+        <source>Cancel - Cancels the action.</source>
+        <translation>İptal - İşlemi iptal eder.</translation>
+    </message>
+    <message>
+        <source>Ignore - Cancel Today printed Bill.</source>
+        <translation>Yoksay - Bugün yazdırılan faturayı iptal et.</translation>
+    </message>
+    <message>
+        <source>The bill was not cancelled.</source>
+        <translation>Fatura iptal edilmedi.</translation>
+    </message>
+    <message>
+        <source>Charge is not possible. Select a room folio to charge the room expense.</source>
+        <translation>Ücretlendirme mümkün değil. Oda giderini ücretlendirmek için bir oda folyosu seçin.</translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Rezervasyona erişim kısıtlı!<byte value="xd"/><byte value="xd"/>Rezervasyon henüz kaydedilmedi ya da erişim bilerek engellendi.</translation>
     </message>

@@ -39,6 +39,8 @@ class TFolioNotes;
 class TOutputRuleBaseMX;
 class TPaymentData;
 class TPaymentTransaction;
+class TPreCharge;
+class TDbState;
 class TReceiptMX;
 class TTransactionMX;
 class TWareTransaction;
@@ -226,6 +228,32 @@ public:
     // one, possibly on its background thread: only the request is touched then).
     void DoLoyaltyCardUpdate(TFolioMX* ASender);
     void DoLoyaltyCardUpdate(TPaymentTransaction* ASender);
+
+    // ---- Check-out, bill cancel and consumption charge (FolioCXCheckout.cpp) ----------
+    // Checks out each folio of the selection the user has the right for (ordinary
+    // or owner-house), billing it first; one line per folio in one message, which
+    // is answered. A refused folio is not touched.
+    QString CheckoutBatch(const TFolioItemArray& AFolioItemArray, TPaymentData* APaymentData);
+    // TFolioXX::OnCheckoutReservation: the table booking, or the front desk's
+    // check-out and the reservation it asks to open next.
+    void DoCheckoutReservation(TFolioXX* ASender);
+    // TFolioXX::OnCreateDeposit: the reservation status the paid deposit asks for.
+    void DoCreateDeposit(TFolioXX* ASender);
+    // The folio window's early check-out; false for any other sender.
+    void DoEarlyCheckout(QObject* ASender, bool& ABoolValue);
+    // The pre-charge, its follow-up and its statistics row, all or nothing.
+    bool EarlyCheckOut(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    void DoPrechargeMessage(TPreCharge* ASender);
+    // Cancels the bill selected in the folio window: the cancel, its record and the
+    // folio's status in one unit of work, or none of them.
+    void CancelBill(QObject* AFolioForm);
+    // The room's electricity; without ASender silently before a payment, and then
+    // only on the departure day.
+    void ChargeConsumption(QObject* ASender, TFolioMX* AFolioMX);
+    void StoreReservationToOpen(int AReferenceNumber, int AGuestNumber, TFolioType AFolioType);
+    // The payment types a bill cancel counters: with the same payment means (less
+    // the fiscal ones when the folio holds fiscal payments) or the sale lines only.
+    static TSetOfPaymentTypes CancelBillPaymentTypes(bool ACreditNote, bool AFiscalPaymentsExist);
 
     // The main window's caption with the folio number between its first parentheses.
     static QString CaptionWithFolio(const QString& ACaption, int AFolioNumber);

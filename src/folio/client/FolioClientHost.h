@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPoint>
 #include <QSize>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -104,6 +105,11 @@ public:
     // The other end's folio of the classic window's current line (its transaction
     // cross table); 0 when none.
     virtual int LinkedFolioOf(QObject*) { return 0; }
+
+    // ---- Bill cancel ---------------------------------------------------------------
+    // The bill selected in the folio window: its invoice key and bill date; false
+    // when none is selected.
+    virtual bool SelectedBill(QObject* /*AFolioWindow*/, int& /*APkInvoice*/, QDate& /*ABillDate*/) { return false; }
 
     // ---- Dialogs -----------------------------------------------------------------
     // The sales note dialog over the window; the user may edit the notes.

@@ -11,12 +11,37 @@ namespace vendrix {
 
 class TDbState;
 
+// What the front desk asks the till to do after a folio window's check-out: open
+// the main reservation or the linked one that is still open.
+enum TCheckOutAction { coaNoAction, coaOpenMainRes, coaOpenLinkedRes };
+
 class IFrontDeskCheckout {
 public:
     virtual ~IFrontDeskCheckout() = default;
     // True when the reservation guest was checked out; nothing the caller's
     // transaction would have to keep is written when it refuses.
     virtual bool CheckOut(TDbState* AState, int AReferenceNumber, int AGuestNumber) = 0;
+
+    // ---- The check-out of a folio window and the deposit's status change ----------
+    // The front desk's own check-out command on the caller's state, inside its
+    // transaction; true when the guest was checked out.
+    virtual bool CheckOutGui(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,
+                             bool /*ANightAuditRunning*/, bool /*AIgnoreLock*/)
+    {
+        return false;
+    }
+    // Runs once the caller committed the check-out; what the till is to open next.
+    virtual TCheckOutAction AfterCommit(int /*AReferenceNumber*/, int /*AGuestNumber*/) { return coaNoAction; }
+    // A deposit payment moves the reservation guest to AStatus on the caller's state.
+    virtual bool ChangeStatus(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/, int /*AStatus*/,
+                              bool /*ANightAuditRunning*/)
+    {
+        return false;
+    }
+    // The guest's hall and table lines (guest 0: the whole reservation's) follow.
+    virtual void ChangeLineStatus(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/, int /*AStatus*/)
+    {
+    }
 };
 
 class TNoFrontDeskCheckout : public IFrontDeskCheckout {

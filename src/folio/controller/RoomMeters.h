@@ -7,6 +7,8 @@
 
 #include "core/ServicePoint.h"
 
+#include <stdexcept>
+
 namespace vendrix {
 
 class TDbState;
@@ -18,9 +20,31 @@ struct TEnergyCharge {
     int SplitBillNumber = 0;
 };
 
+// The energy control interface refused a charge; its text is for the user.
+class EFlexControl : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class IRoomMeters {
 public:
     virtual ~IRoomMeters() = default;
+
+    // ---- The energy control interface and the room's power meter -------------------
+    // The energy control interface can be used for the hotel.
+    virtual bool FlexControlCanActivate(int /*AHotelCustomerNumber*/) { return false; }
+    // Charges the guest's energy on AState, inside its transaction; true when the
+    // charge may be committed. Raises EFlexControl when the interface refuses.
+    virtual bool FlexControlChargeAll(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,
+                                      int /*ARoomNumber*/, int /*ARoomTypeNumber*/, int /*AHotelCustomerNumber*/,
+                                      bool /*ASilent*/)
+    {
+        return false;
+    }
+    // The room's stored meter reading; false when the room is not found.
+    virtual bool StoredReading(int /*ARoomNumber*/, double& /*AReading*/) { return false; }
+    // Stores the room's new reading on AState; true when it was written.
+    virtual bool StoreReading(TDbState* /*AState*/, int /*ARoomNumber*/, double /*AReading*/) { return false; }
 
     // The energy meter interface is configured.
     virtual bool EnergyEnabled() = 0;

@@ -145,6 +145,18 @@ std::map<int, QString> TFolioReservationFX::AddressNames(int AReferenceNumber, i
     return names;
 }
 
+QList<int> TFolioReservationFX::Guests(int AReferenceNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TFolioReservationFX.Guests*/ SELECT GuestNumber FROM Reservations"
+                                " WHERE ReferenceNumber = :ReferenceNumber ORDER BY GuestNumber"));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    QList<int> guests;
+    for (q.Open(); !q.Eof(); q.Next())
+        guests << q.FieldValue(0).toInt();
+    return guests;
+}
+
 TFolioReservationFX::TInvoiceAddress TFolioReservationFX::InvoiceAddress(int AFolioNumber)
 {
     TBaseQuery q(nullptr);

@@ -8,6 +8,7 @@
 #include "core/Currency.h"
 #include "types/ReservationStatus.h"
 
+#include <QList>
 #include <QString>
 #include <map>
 
@@ -48,6 +49,8 @@ public:
     // The full names ("First Last") of the reservation guest's addresses by
     // address type (guest 0: the reservation head's).
     static std::map<int, QString> AddressNames(int AReferenceNumber, int AGuestNumber);
+    // The guest numbers of the reservation's rows, the head's first.
+    static QList<int> Guests(int AReferenceNumber);
     // What an e-invoice needs of a folio's address: its EAN ("CompanyForm"),
     // attention name, and its customer's company number and outside debtor number.
     struct TInvoiceAddress {
