@@ -2156,6 +2156,42 @@ En anden bruger arbejder på %1</translation>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Online payments are not available</source>
+        <translation>Onlinebetalinger er ikke tilgængelige</translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation>til værelse</translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation>ejerfolio</translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation>til ref.</translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation>Tilføj bonuskortet til kunden?</translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation>Dit ønskede beløb %g. Beløb til rådighed for refusion: %g. Samlet refunderet beløb: %g.<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation>Hævet tilgængeligt beløb %f</translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation>Hævning mislykkedes<byte value="xd"/>(%s - %s)</translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation>Brug globalt gavekortsystem?</translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Adgang til reservationen er begrænset!<byte value="xd"/><byte value="xd"/>Enten er reservationen ikke gemt endnu, eller adgangen er bevidst nægtet.</translation>
     </message>

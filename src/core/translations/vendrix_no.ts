@@ -2156,6 +2156,42 @@ En annen bruker arbeider med %1</translation>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Online payments are not available</source>
+        <translation>Nettbetalinger er ikke tilgjengelige</translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation>til rom</translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation>eierfolio</translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation>til ref.</translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation>Legge bonuskortet til kunden?</translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation>Ønsket beløp %g. Tilgjengelig beløp for refusjon: %g. Totalt refundert beløp: %g.<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation>Trukket tilgjengelig beløp %f</translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation>Trekk mislyktes<byte value="xd"/>(%s - %s)</translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation>Bruke globalt gavekortsystem?</translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Tilgang til reservasjonen er begrenset!<byte value="xd"/><byte value="xd"/>Enten er reservasjonen ikke lagret ennå, eller tilgangen er bevisst nektet.</translation>
     </message>

@@ -2156,6 +2156,42 @@ En annan användare arbetar med %1</translation>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Online payments are not available</source>
+        <translation>Onlinebetalningar är inte tillgängliga</translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation>till rum</translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation>ägarfolio</translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation>till ref.</translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation>Lägg till bonuskortet på kunden?</translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation>Begärt belopp %g. Tillgängligt belopp för återbetalning: %g. Totalt återbetalt belopp: %g.<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation>Draget tillgängligt belopp %f</translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation>Dragningen misslyckades<byte value="xd"/>(%s - %s)</translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation>Använda globalt presentkortssystem?</translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Åtkomst till bokningen är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
     </message>
