@@ -2289,6 +2289,42 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
         <translation>Direkte udskrivning af dokumentet &apos;%s&apos; er ikke sat op i Orvanta. Fortsæt ved at vælge en printer eller <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
+    <message>
+        <source>Online payments are not available</source>
+        <translation>Onlinebetalinger er ikke tilgængelige</translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation>til værelse</translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation>ejerfolio</translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation>til ref.</translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation>Tilføj bonuskortet til kunden?</translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation>Dit ønskede beløb %g. Beløb til rådighed for refusion: %g. Samlet refunderet beløb: %g.<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation>Hævet tilgængeligt beløb %f</translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation>Hævning mislykkedes<byte value="xd"/>(%s - %s)</translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation>Brug globalt gavekortsystem?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

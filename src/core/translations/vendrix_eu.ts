@@ -2143,6 +2143,42 @@ Another user is working on %1</source>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
+        <source>Online payments are not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2289,6 +2289,42 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
         <translation>Direkte utskrift av dokumentet &apos;%s&apos; er ikke satt opp i Orvanta. Fortsett ved å velge en skriver eller <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
+    <message>
+        <source>Online payments are not available</source>
+        <translation>Nettbetalinger er ikke tilgjengelige</translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation>til rom</translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation>eierfolio</translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation>til ref.</translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation>Legge bonuskortet til kunden?</translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation>Ønsket beløp %g. Tilgjengelig beløp for refusjon: %g. Totalt refundert beløp: %g.<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation>Trukket tilgjengelig beløp %f</translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation>Trekk mislyktes<byte value="xd"/>(%s - %s)</translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation>Bruke globalt gavekortsystem?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2289,6 +2289,42 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
         <translation>Direktutskrift av dokumentet &apos;%s&apos; är inte inställd i Orvanta. Fortsätt genom att välja en skrivare eller <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
+    <message>
+        <source>Online payments are not available</source>
+        <translation>Onlinebetalningar är inte tillgängliga</translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation>till rum</translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation>ägarfolio</translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation>till ref.</translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation>Lägg till bonuskortet på kunden?</translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation>Begärt belopp %g. Tillgängligt belopp för återbetalning: %g. Totalt återbetalt belopp: %g.<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation>Draget tillgängligt belopp %f</translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation>Dragningen misslyckades<byte value="xd"/>(%s - %s)</translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation>Använda globalt presentkortssystem?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

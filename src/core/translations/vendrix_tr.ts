@@ -2289,6 +2289,42 @@ You have to create the namelist before precharge!</source>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
         <translation>&apos;%s&apos; belgesinin doğrudan yazdırılması Orvanta&apos;da ayarlanmamış. Yazıcı seçerek devam edin veya <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
+    <message>
+        <source>Online payments are not available</source>
+        <translation>Çevrimiçi ödemeler kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>to room</source>
+        <translation>odaya</translation>
+    </message>
+    <message>
+        <source>owner folio</source>
+        <translation>sahip foliosu</translation>
+    </message>
+    <message>
+        <source>to ref.</source>
+        <translation>ref.&apos;ye</translation>
+    </message>
+    <message>
+        <source>Add bonuscard to the customer?</source>
+        <translation>Bonus kartı müşteriye eklensin mi?</translation>
+    </message>
+    <message>
+        <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
+        <translation>İstenen tutar %g. İade için kullanılabilir tutar: %g. Toplam iade edilen tutar: %g.<byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Captured availible amount %f</source>
+        <translation>Tahsil edilen kullanılabilir tutar %f</translation>
+    </message>
+    <message>
+        <source>Capture failed<byte value="xd"/>(%s - %s)</source>
+        <translation>Tahsilat başarısız<byte value="xd"/>(%s - %s)</translation>
+    </message>
+    <message>
+        <source>Use global gift certificate system?</source>
+        <translation>Genel hediye çeki sistemi kullanılsın mı?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

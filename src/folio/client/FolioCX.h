@@ -38,10 +38,11 @@ class TCharge;
 class TFolioNotes;
 class TOutputRuleBaseMX;
 class TPaymentData;
+class TDbState;
 class TPaymentTransaction;
 class TPreCharge;
-class TDbState;
 class TReceiptMX;
+class TSelectedProperties;
 class TTransactionMX;
 class TWareTransaction;
 
@@ -254,6 +255,45 @@ public:
     // The payment types a bill cancel counters: with the same payment means (less
     // the fiscal ones when the folio holds fiscal payments) or the sale lines only.
     static TSetOfPaymentTypes CancelBillPaymentTypes(bool ACreditNote, bool AFiscalPaymentsExist);
+    // ---- Number pad and payment entry (FolioCXPayment.cpp) ------------------------------
+    // The folio manager's OnNumberPad, by the posting object: the entry is asked on
+    // the pad and answered in the object (a false PaymentDataResult cancels the
+    // posting). An entry without a folio window is finished with its own values.
+    void DoNumberPad(TPaymentData* ASender);
+    void DoNumberPad(TWareTransaction* ASender);
+    void DoNumberPad(TFolioDiscount* ASender);
+    void DoNumberPad(TSelectedProperties* ASender);
+    // Where the ware, discount and selection entries plug in; unset, the posting
+    // object is left as it came (the discount and selection only with a folio window).
+    std::function<void(TWareTransaction* ACharge)> WareEntry;
+    std::function<void(TFolioDiscount* ADiscount, QObject* AFolioWindow)> DiscountEntry;
+    std::function<void(TSelectedProperties* ASelection, QObject* AFolioWindow)> SelectionEntry;
+    // The folio manager's BeforePaymentCX.
+    void DoBeforePayment(TFolioMX* ASender);
+    // The room consumption charged silently before a payment (the check-out's
+    // ChargeConsumption); unset: nothing is charged.
+    std::function<void()> ChargeConsumptionBeforePayment;
+    // The folio window's OnPayment for an online payment: the provider's payment
+    // information decides the entry and gives the amount to capture.
+    void DoFormPayment(TPaymentData* ASender);
+    // TMDIfolio's OnOnlinePaymentAuth: the capture at the front desk, the
+    // reservation lock given up around it and always taken again.
+    void DoOnlinePaymentAuth(TFolioXX* ASender, bool& ABoolValue);
+    // TPaymentData::OnChange and OnRedeamGiftCert.
+    void DoPaymentChange(TPaymentData* ASender);
+    void DoRedeemGiftCertificate(TPaymentData* ASender);
+    // The global gift-token hotel chosen in the gift certificate type list; 0 when none.
+    int SelectGlobalGiftCertificateHotel();
+    // What the transfer's reservation search is opened with (find function ffTransfer).
+    struct TTransferSearchRequest {
+        QString FunctionName;
+        TPaymentData* Source = nullptr;
+        QString Statuses;
+        int Hotel = -1;
+    };
+    // The reservations' search for a transfer target; the posting continues from it.
+    using TTransferSearch = std::function<void(const TTransferSearchRequest& ARequest)>;
+    static void InstallTransferSearch(TTransferSearch ASearch);
 
     // The main window's caption with the folio number between its first parentheses.
     static QString CaptionWithFolio(const QString& ACaption, int AFolioNumber);
@@ -281,6 +321,12 @@ private:
     bool FTableRoomContinue = false;
     QPointer<QObject> FLastActiveMdiChild;
     std::map<const QObject*, std::unique_ptr<TBarcodeReader>> FBarcodeReaders;
+    // The payment entry (FolioCXPayment.cpp).
+    void DoPayment(TPaymentData& AEntry, QObject* AFolioWindow);
+    bool EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow);
+    bool ConfirmBonus(TPaymentData& AEntry, QObject* AFolioWindow);
+    bool TransferOnward(TPaymentData& AEntry, QObject* AFolioWindow);
+    bool RefundOnline(TPaymentData& AEntry);
     // Tickets and loyalty (FolioCXTickets.cpp).
     void WireTicketEvents(TFolioMX* AManager);
     void LoyaltyCardUpdate(TPaymentData& AEntry, int AFolioNumber, int AHotel, TPaymentTransaction* ARequest,

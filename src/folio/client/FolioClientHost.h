@@ -5,6 +5,10 @@
 // with a fake. Every call has a "nothing there" default, so a host fills only what
 // its windows have.
 
+#include "core/Currency.h"
+#include "types/PaymentType.h"
+#include "wares/WareRecord.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -33,6 +37,39 @@ struct TNewCustomerRequest {
     QObject* ParentForm = nullptr;
     int CustomerNumberSelected = 0;
     int ModalResult = 0;
+};
+
+// A payment on the till's entry pad: how the pad is set up (by the client
+// controller) and what the user entered (by the pad).
+struct TPaymentPad {
+    // Set-up. A transfer or charge-card ware is entered as a transfer (a target
+    // guest, room or folio), anything else as a payment.
+    bool Transfer = false;
+    TWareRecord Ware;
+    int FolioNumber = 0;
+    // The external PMS takes the transfer: its reservation search field is shown.
+    bool ShowSearch = false;
+    // False: no window, the pad takes the values below as entered.
+    bool Show = true;
+    TCurrency MinAmount = TCurrency::FromInt(-1000000);
+    TCurrency MaxAmount = TCurrency::FromInt(1000000);
+    QObject* SenderForm = nullptr;
+    // Preset by the controller, then the user's.
+    TCurrency Amount;
+    int Pieces = 1;
+    QString WareText;
+    QString RoomText;
+    // The user's answer.
+    bool Escaped = true;
+    TPaymentType PaymentType = ptNotDefined;
+    QString SearchText;
+    int TransferToReferenceNumber = 0;
+    int TransferToGuestNumber = 0;
+    int TransferToFolioNumber = 0;
+    int TransferToRoomNumber = 0;
+    QString TransferToGuestName;
+    bool RoomOwnerDown = false;
+    bool CardSwiped = false;
 };
 
 // The two folio windows: the classic one (TMDIfolio) and the grid one of sales and
@@ -167,6 +204,13 @@ public:
     // The output-rule client dialog bound to the controller (which it takes), modal.
     // False: no dialog, AController left as it was.
     virtual bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& /*AController*/) { return false; }
+
+    // ---- Number pad and payment entry ---------------------------------------------
+    // The entry pad for the payment, modal; the user's answer is written into
+    // APad. Without a pad the entry stays escaped and nothing is posted.
+    virtual void ShowPaymentPad(TPaymentPad& /*APad*/) {}
+    // The change to give back for the folio, shown without waiting (TFormChange).
+    virtual void ShowChange(int /*AFolioNumber*/, TCurrency /*AChange*/) {}
 };
 
 // The host a main window's client controller works through

@@ -57,6 +57,9 @@ public:
     // so the next posting needs a new look-up; without a guest nothing is sent.
     bool Post(TWindowToken AHandle, TCurrency AAmount);
 
+    // Asks the external system again whether it serves a hotel (its library changed).
+    void ForgetHotels() { FHotels.clear(); }
+
     // The message for the last refusal.
     QString GetMsgByErrorCode() const;
 

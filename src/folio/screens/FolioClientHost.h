@@ -76,6 +76,11 @@ public:
     bool BringOutputRuleClientToFront() override;
     bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& AController) override;
 
+    // ---- The payment entry (FolioClientHostPayment.cpp) ----
+    // The entry pad (TfTransPcs), modal; the change window, shown without waiting.
+    void ShowPaymentPad(TPaymentPad& APad) override;
+    void ShowChange(int AFolioNumber, TCurrency AChange) override;
+
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;
 
