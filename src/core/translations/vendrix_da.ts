@@ -5300,6 +5300,54 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation>sfFolio</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Åbn/Luk</translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation>Skift foliostatus mellem åben og lukket</translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation>Rediger kvitteringer</translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation>Vis eFaktura</translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation>Flyt postering til andet hotel</translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation>Poster manglende pakke</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation>Poster manglende postering</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation>Poster manglende posteringer i alt</translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation>Poster depositumdifference</translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation>Kun et masterlogin må gøre dette.</translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation>Posteringen %1 må ikke flyttes: Kvitteringen tilhører ikke det valgte hotel (%2)</translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation>SKRIVEBESKYTTET</translation>
     </message>

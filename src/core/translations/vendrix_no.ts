@@ -5300,6 +5300,54 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation>sfFolio</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Åpne/Lukk</translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation>Bytt foliostatus mellom åpen og lukket</translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation>Rediger kvitteringer</translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation>Forhåndsvis eFaktura</translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation>Flytt postering til annet hotell</translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation>Poster manglende pakke</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation>Poster manglende postering</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation>Poster manglende posteringer totalt</translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation>Poster depositumsdifferanse</translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation>Bare en masterinnlogging kan gjøre dette.</translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation>Posteringen %1 kan ikke flyttes: Kvitteringen tilhører ikke det valgte hotellet (%2)</translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation>SKRIVEBESKYTTET</translation>
     </message>

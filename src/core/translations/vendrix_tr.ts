@@ -5300,6 +5300,54 @@ Please log on to the room property to perform the action.</source>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation>sfFolio</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Aç/Kapat</translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation>Folio durumunu açık ile kapalı arasında değiştir</translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation>Fişleri düzenle</translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation>e-Faturayı önizle</translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation>İşlemi başka otele taşı</translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation>Eksik paketi işle</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation>Eksik işlemi işle</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation>Eksik işlemlerin toplamını işle</translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation>Depozito farkını işle</translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation>Bunu yalnızca ana oturum açma yapabilir.</translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation>%1 işleminin taşınmasına izin verilmiyor: Fiş seçilen otele ait değil (%2)</translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation>SALT OKUNUR</translation>
     </message>
