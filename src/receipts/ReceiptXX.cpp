@@ -16,7 +16,6 @@ bool TReceiptXX::LoadData(int AFolioNumber)
     FLease = std::make_unique<TLease>(LeaseKind(), QString::number(AFolioNumber));
     const bool ours = FLease->Take();
     TReceiptFX& receipt = FMX->Receipt();
-    receipt.SetTableHintSet(receipt.TableHintSet().Include(sthRowLock));
     receipt.SelectByFolio(true, AFolioNumber, QString(), 0);
     const bool refreshed = RefreshData();
     if (!ours)
@@ -32,8 +31,10 @@ const TLeaseHolder& TReceiptXX::LeaseHolder() const
 
 bool TReceiptXX::RefreshData()
 {
-    const bool locked = FMX->RefreshData(FState);
-    if (!locked)
+    // No row stays locked while a person edits: the lease of the folio's
+    // receipts keeps other editors out instead, so the read takes no row locks.
+    FMX->RefreshData(FState);
+    if (!FLease || !FLease->Held())
         SetEditable(false);
     return true;
 }

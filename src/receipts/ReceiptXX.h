@@ -1,8 +1,8 @@
 #pragma once
 // The bill editor's controller: the receipt rows written for one folio (layout,
-// template, hotel and staff of each), read with row locks and edited only while
-// this controller holds the lease on the folio's receipts, so two editors never
-// write the same rows. A save writes every change in one unit of work and is
+// template, hotel and staff of each), edited only while this controller holds
+// the lease on the folio's receipts, so two editors never write the same rows
+// (no row lock is held while a person edits). A save writes every change in one unit of work and is
 // refused as a whole when a row names a hotel, staff member, layout or template
 // that is not there.
 
@@ -30,7 +30,7 @@ public:
     // only when the lease is ours (else LeaseHolder names who has it).
     bool LoadData(int AFolioNumber);
     const TLeaseHolder& LeaseHolder() const;
-    // Reopens the rows; not editable when they were read without row locks.
+    // Reopens the rows; not editable without the lease.
     bool RefreshData() override;
     // Not editable: false. Else the first row naming something that is not
     // there is kept (InvalidRow) and false.

@@ -5763,4 +5763,39 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <translation>Standardknappen er ikke synlig. Vælg en anden</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Regninger</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Skabelon</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>Kvittering %1 kan ikke gemmes: %2 findes ikke.</translation>
+    </message>
+</context>
 </TS>

@@ -5763,4 +5763,39 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <translation>Standardknappen er ikke synlig. Velg en annen</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Regninger</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>Kvittering %1 kan ikke lagres: %2 finnes ikke.</translation>
+    </message>
+</context>
 </TS>

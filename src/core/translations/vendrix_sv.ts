@@ -5763,4 +5763,39 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <translation>Standardknappen är inte synlig. Välj en annan</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Notor</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mall</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>Kvitto %1 kan inte sparas: %2 finns inte.</translation>
+    </message>
+</context>
 </TS>

@@ -5763,4 +5763,39 @@ Please log on to the room property to perform the action.</source>
         <translation>Varsayılan düğme görünmüyor. Lütfen başka birini seçin</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Adisyonlar</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Adisyon</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Şablon</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>%1 numaralı fiş kaydedilemiyor: belirtilen %2 mevcut değil.</translation>
+    </message>
+</context>
 </TS>

@@ -213,6 +213,8 @@ public:
     QAction* aliPostMissingTransaction = nullptr;
     QAction* aliPostMissingTransactionTotal = nullptr;
     QAction* aliPostDepositDiff = nullptr;
+    // The bill editor on the folio's receipts, a window of this one.
+    void aReceiptEditExecute();
     void aliPreview_eInvoiceExecute();
     void aMoveTransToOtherHotelExecute() { DoMoveTransaction2OtherHotel(); }
     void aPostMissingPackageExecute();

@@ -9,9 +9,11 @@
 #include "data/sets/StoredProc.h"
 #include "folio/controller/FolioHotelMoveFX.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/screens/BillForm.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/store/TransactionFX.h"
 #include "receipts/ReceiptMX.h"
+#include "receipts/ReceiptXX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -19,6 +21,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
 #include <utility>
 
 namespace vendrix {
@@ -75,12 +78,11 @@ void TFolioCommonForm::CreateServiceMenu()
         sfFolio->addAction(action);
         return action;
     };
-    // Switching the folio's state and editing its receipts are not offered yet.
+    // Switching the folio's state is not offered yet.
     aOpenclose = add("aOpenclose", tr("Open/Close"), nullptr);
     aOpenclose->setToolTip(tr("Switch foliostatus between open and close"));
     aOpenclose->setEnabled(false);
-    aReceiptEdit = add("aReceiptEdit", tr("Edit receipts"), nullptr);
-    aReceiptEdit->setEnabled(false);
+    aReceiptEdit = add("aReceiptEdit", tr("Edit receipts"), &TFolioCommonForm::aReceiptEditExecute);
     aliPreview_eInvoice = add("aliPreview_eInvoice", tr("Preview eInvoice"),
                               &TFolioCommonForm::aliPreview_eInvoiceExecute);
     sfFolio->addSeparator();
@@ -105,6 +107,20 @@ bool TFolioCommonForm::MasterLoginOrRefuse()
         return true;
     TDialog::MessageDLGCenter(this, tr("Only a master login may do this."), mtInformation, {mbOK});
     return false;
+}
+
+void TFolioCommonForm::aReceiptEditExecute()
+{
+    TFolioXX* controller = FolioXX();
+    if (!controller || !MasterLoginOrRefuse())
+        return;
+    auto receipts = std::make_unique<TReceiptXX>();
+    receipts->LoadData(controller->FolioMX().FolioId());
+    auto* window = new TformBill(this);
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetXX(receipts.release());
+    window->show();
 }
 
 void TFolioCommonForm::aliPreview_eInvoiceExecute()

@@ -6,7 +6,9 @@
 #include "core/Passwords.h"
 #include "folio/controller/FolioHotelMoveFX.h"
 #include "folio/controller/FolioXX.h"
+#include "folio/screens/BillForm.h"
 #include "folio/screens/FolioBaseForm.h"
+#include "receipts/ReceiptXX.h"
 #include "session/PersonelAccessFX.h"
 
 #include <QCoreApplication>
@@ -136,6 +138,36 @@ TEST_F(FolioMenu, AHotelMoveFromTheWindowNeedsTheMasterLogin)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(LiveLinesOn(1), 0);
     EXPECT_EQ(LiveLinesOn(kOtherHotel), lines);
+}
+
+TEST_F(FolioMenu, EditReceiptsOpensTheBillEditorForTheMasterLoginEditableOnlyUnderTheLease)
+{
+    Bill(10, {FLines[0].toInt()});
+    {
+        auto window = SalesWindowWithAllSelected();
+        ASSERT_TRUE(window);
+        window->aReceiptEdit->trigger();
+        EXPECT_EQ(GridWindowMessages(), QStringList{"Only a master login may do this."});
+        EXPECT_FALSE(window->findChild<TformBill*>());
+    }
+    SignInAsMaster();
+    auto window = SalesWindowWithAllSelected();
+    ASSERT_TRUE(window);
+    AnswerGridWindowMessages(true);
+    window->aReceiptEdit->trigger();
+    auto* editor = window->findChild<TformBill*>();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(GridWindowMessages().isEmpty()) << GridWindowMessages().join(';').toStdString();
+    EXPECT_EQ(editor->cxBill->model()->rowCount(), 1);
+    EXPECT_NE(editor->cxBill->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // A second editor on the same folio finds the receipts taken: read only.
+    window->aReceiptEdit->trigger();
+    const QList<TformBill*> editors = window->findChildren<TformBill*>();
+    ASSERT_EQ(editors.size(), 2);
+    EXPECT_EQ(editors.last()->cxBill->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(editors.last()->ReceiptXX()->Editable());
+    EXPECT_EQ(GridWindowMessages(), QStringList{"You have limited access to this data."});
 }
 
 } // namespace
