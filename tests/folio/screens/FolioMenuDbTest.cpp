@@ -140,6 +140,21 @@ TEST_F(FolioMenu, AHotelMoveFromTheWindowNeedsTheMasterLogin)
     EXPECT_EQ(LiveLinesOn(kOtherHotel), lines);
 }
 
+TEST_F(FolioMenu, EveryWritingActionRefusesAPlainUserAndSaysSo)
+{
+    const int rows = Scalar("SELECT COUNT(*) FROM Transactions");
+    auto window = SalesWindowWithAllSelected();
+    ASSERT_TRUE(window);
+    for (QAction* action : {window->aMoveTransToOtherHotel, window->aPostMissingPackage,
+                            window->aliPostMissingTransactionTotal, window->aliPostDepositDiff, window->aReceiptEdit}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        AnswerGridWindowMessages(true);
+        action->trigger();
+        EXPECT_EQ(GridWindowMessages(), QStringList{"Only a master login may do this."});
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions"), rows);
+}
+
 TEST_F(FolioMenu, EditReceiptsOpensTheBillEditorForTheMasterLoginEditableOnlyUnderTheLease)
 {
     Bill(10, {FLines[0].toInt()});
