@@ -5394,6 +5394,54 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation>sfFolio</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Åbn/Luk</translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation>Skift foliostatus mellem åben og lukket</translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation>Rediger kvitteringer</translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation>Vis eFaktura</translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation>Flyt postering til andet hotel</translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation>Poster manglende pakke</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation>Poster manglende postering</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation>Poster manglende posteringer i alt</translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation>Poster depositumdifference</translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation>Kun et masterlogin må gøre dette.</translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation>Posteringen %1 må ikke flyttes: Kvitteringen tilhører ikke det valgte hotel (%2)</translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation>SKRIVEBESKYTTET</translation>
     </message>
@@ -5807,6 +5855,41 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     <message>
         <source>DefaultButton is not visible. Please select another</source>
         <translation>Standardknappen er ikke synlig. Vælg en anden</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Regninger</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Skabelon</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>Kvittering %1 kan ikke gemmes: %2 findes ikke.</translation>
     </message>
 </context>
 </TS>

@@ -5476,6 +5476,54 @@ Please log on to the room property to perform the action.</source>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5718,6 +5766,41 @@ Please log on to the room property to perform the action.</source>
     </message>
     <message>
         <source>DefaultButton is not visible. Please select another</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

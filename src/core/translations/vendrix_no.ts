@@ -5394,6 +5394,54 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation>sfFolio</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Åpne/Lukk</translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation>Bytt foliostatus mellom åpen og lukket</translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation>Rediger kvitteringer</translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation>Forhåndsvis eFaktura</translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation>Flytt postering til annet hotell</translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation>Poster manglende pakke</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation>Poster manglende postering</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation>Poster manglende posteringer totalt</translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation>Poster depositumsdifferanse</translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation>Bare en masterinnlogging kan gjøre dette.</translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation>Posteringen %1 kan ikke flyttes: Kvitteringen tilhører ikke det valgte hotellet (%2)</translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation>SKRIVEBESKYTTET</translation>
     </message>
@@ -5807,6 +5855,41 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
     <message>
         <source>DefaultButton is not visible. Please select another</source>
         <translation>Standardknappen er ikke synlig. Velg en annen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Regninger</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>Kvittering %1 kan ikke lagres: %2 finnes ikke.</translation>
     </message>
 </context>
 </TS>

@@ -5394,6 +5394,54 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation>sfFolio</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Öppna/Stäng</translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation>Växla foliostatus mellan öppen och stängd</translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation>Redigera kvitton</translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation>Förhandsgranska e-faktura</translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation>Flytta transaktion till annat hotell</translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation>Bokför saknat paket</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation>Bokför saknad transaktion</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation>Bokför saknade transaktioner totalt</translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation>Bokför depositionsdifferens</translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation>Endast en masterinloggning får göra detta.</translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation>Transaktionen %1 får inte flyttas: Kvittot tillhör inte det valda hotellet (%2)</translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation>SKRIVSKYDDAD</translation>
     </message>
@@ -5807,6 +5855,41 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     <message>
         <source>DefaultButton is not visible. Please select another</source>
         <translation>Standardknappen är inte synlig. Välj en annan</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Notor</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mall</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>Kvitto %1 kan inte sparas: %2 finns inte.</translation>
     </message>
 </context>
 </TS>

@@ -5394,6 +5394,54 @@ Please log on to the room property to perform the action.</source>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
+        <source>sfFolio</source>
+        <translation>sfFolio</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Aç/Kapat</translation>
+    </message>
+    <message>
+        <source>Switch foliostatus between open and close</source>
+        <translation>Folio durumunu açık ile kapalı arasında değiştir</translation>
+    </message>
+    <message>
+        <source>Edit receipts</source>
+        <translation>Fişleri düzenle</translation>
+    </message>
+    <message>
+        <source>Preview eInvoice</source>
+        <translation>e-Faturayı önizle</translation>
+    </message>
+    <message>
+        <source>Move Transaction to other Hotel</source>
+        <translation>İşlemi başka otele taşı</translation>
+    </message>
+    <message>
+        <source>Post missing Package</source>
+        <translation>Eksik paketi işle</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction</source>
+        <translation>Eksik işlemi işle</translation>
+    </message>
+    <message>
+        <source>Post missing Transaction Total</source>
+        <translation>Eksik işlemlerin toplamını işle</translation>
+    </message>
+    <message>
+        <source>Post Deposit diff</source>
+        <translation>Depozito farkını işle</translation>
+    </message>
+    <message>
+        <source>Only a master login may do this.</source>
+        <translation>Bunu yalnızca ana oturum açma yapabilir.</translation>
+    </message>
+    <message>
+        <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
+        <translation>%1 işleminin taşınmasına izin verilmiyor: Fiş seçilen otele ait değil (%2)</translation>
+    </message>
+    <message>
         <source>READ ONLY</source>
         <translation>SALT OKUNUR</translation>
     </message>
@@ -5807,6 +5855,41 @@ Please log on to the room property to perform the action.</source>
     <message>
         <source>DefaultButton is not visible. Please select another</source>
         <translation>Varsayılan düğme görünmüyor. Lütfen başka birini seçin</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformBill</name>
+    <message>
+        <source>Bills</source>
+        <translation>Adisyonlar</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Adisyon</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Şablon</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
+        <translation>%1 numaralı fiş kaydedilemiyor: belirtilen %2 mevcut değil.</translation>
     </message>
 </context>
 </TS>

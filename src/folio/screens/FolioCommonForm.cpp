@@ -99,6 +99,7 @@ TFolioCommonForm::TFolioCommonForm(QWidget* AOwner) : TFormChildBase(AOwner)
     cxLabelReadOnlyFolio->setVisible(false);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
         box->addWidget(PanelBigWareGridHack);
+    CreateServiceMenu();
     FLinesDescendingOrder = TFolioMX::Settings().FolioLinesInDescendingOrder;
 }
 

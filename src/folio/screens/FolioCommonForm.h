@@ -25,13 +25,17 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
+class QMenuBar;
 
 namespace vendrix {
 
 class TFolioCommonForm;
 class TFolioMX;
+class TDbState;
 
 // The search key of an open folio window; callers fill the shared one just
 // before each search and do not hold on to it.
@@ -156,7 +160,8 @@ public:
     virtual void AssignSelection() {}
     // The clipboard card reader is kept listening; the active-window marker.
     virtual void UpdateFolioActions();
-    virtual void DoMoveTransaction2OtherHotel() {}
+    // The selected lines to the hotel the chooser names (FolioCommonFormMenu.cpp).
+    virtual void DoMoveTransaction2OtherHotel();
     virtual void DoOnlineResFix() {}
     virtual void DoPostMissingTransaction() {}
     virtual void RefreshTransactions() {}
@@ -193,6 +198,39 @@ public:
     // The folio manager's shared selection, cleared, with the mode set; windows fill it.
     virtual TSelectedProperties& GetSelectedProperties(QObject* ASource, TTraverseModeTransaction ATraverseMode);
 
+    // ---- The service menu (FolioCommonFormMenu.cpp) ---------------------------
+    // Repairs for support staff. Every writing action checks the master login
+    // itself (a hidden menu is no check) and says so when refused; each runs in
+    // a unit of work of its own, committed only when it succeeds.
+    QMenuBar* MainMenuService = nullptr;
+    QMenu* sfFolio = nullptr;
+    QList<QAction*> alFolio;
+    QAction* aOpenclose = nullptr;
+    QAction* aReceiptEdit = nullptr;
+    QAction* aliPreview_eInvoice = nullptr;
+    QAction* aMoveTransToOtherHotel = nullptr;
+    QAction* aPostMissingPackage = nullptr;
+    QAction* aliPostMissingTransaction = nullptr;
+    QAction* aliPostMissingTransactionTotal = nullptr;
+    QAction* aliPostDepositDiff = nullptr;
+    // The bill editor on the folio's receipts, a window of this one.
+    void aReceiptEditExecute();
+    void aliPreview_eInvoiceExecute();
+    void aMoveTransToOtherHotelExecute() { DoMoveTransaction2OtherHotel(); }
+    void aPostMissingPackageExecute();
+    void aliPostMissingTransactionExecute() { DoPostMissingTransaction(); }
+    void aliPostMissingTransactionTotalExecute();
+    void aliPostDepositDiffExecute();
+    // Whether a master login is signed in; else the user is told and false.
+    bool MasterLoginOrRefuse();
+    // The hotel a move goes to (0: none chosen); the hotel chooser of the
+    // customers area is not there yet, so the program installs one.
+    static void InstallHotelChooser(std::function<int(QWidget* AParent)> AChooser);
+    // See TFolioHotelMoveFX.
+    static bool ReceiptBelongsToHotel(int ABillNumber, int ABillKey, int AHotelCustomerNumber);
+    static bool MoveTransactionToOtherHotel(TDbState* AState, int AGlobalTransactionNumber, int ABillNumber,
+                                            int ABillKey, int AMoveToHotelCustomerNumber);
+
     QFrame* PanelBigWareGridHack;
     QLabel* cxLabelReadOnlyFolio;
     QLabel* ProjectBand;
@@ -226,6 +264,7 @@ private:
     void PaintProjectBand(TColor AColor, int AProjectKey);
     // Keeps the window's frame (its document sub-window) inside the document area.
     void ClampFrame();
+    void CreateServiceMenu();
 
     bool FDrawTitlebarActive = true;
     TNotificationSet FNotifications;

@@ -3,6 +3,7 @@
 #include "core/ui/FormRegistry.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/screens/AddressTypeForm.h"
+#include "folio/screens/BillForm.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioPreDlg.h"
@@ -103,6 +104,9 @@ void RegisterScreensForms()
         dialog->SetFolioNumber(1);
         return dialog;
     });
+
+    // The bill editor of the folio windows' service menu, empty until a folio's receipts are loaded.
+    TFormRegistry::Register(QStringLiteral("TformBill"), [](QWidget* parent) { return new TformBill(parent); });
 }
 
 } // namespace vendrix
