@@ -7,13 +7,11 @@
 #include "receipts/ui/SearchInvoiceXX.h"
 #include "receipts/ui/SearchResultInvoiceForm.h"
 
-#include <QApplication>
-
 namespace vendrix {
 
 TInvoiceCX::~TInvoiceCX()
 {
-    // The windows' controller searches on this controller's behalf.
+    // The windows call back into this controller: they must not outlive it.
     delete FResultWindow.data();
     delete FSearchWindow.data();
 }
@@ -53,7 +51,9 @@ TfrmSearchCriteriaInvoiceOld* TInvoiceCX::OpenSearchWindow(TFolioMX* ATransferSo
         window->show();
     }
     FSearchWindow = window;
-    if (ATransferSource && window->GetXX())
+    // A plain search forgets the folio an earlier one was started from: its lines
+    // must not go to a result chosen now.
+    if (window->GetXX())
         window->GetXX()->Criteria().TransferSource = ATransferSource;
     return window;
 }

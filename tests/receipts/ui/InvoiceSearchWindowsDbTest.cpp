@@ -202,10 +202,15 @@ TEST_F(InvoiceSearchWindows, NothingTypedSearchesNothing)
 
 TEST_F(InvoiceSearchWindows, AnOpenedResultGoesToTheFolioClientOrReceivesTheTransfer)
 {
+    // A search started from a folio, then a plain one on the same open window: the
+    // plain one's result is opened, and nothing goes to the earlier folio.
+    TFolioMX source(ftInvoice);
+    cx->Show(&source);
     ASSERT_NE(SearchFor(QStringLiteral("Olsen")), nullptr);
     TformSearchResultInvoice* result = Shown<TformSearchResultInvoice>();
     ASSERT_NE(result, nullptr);
     QTest::keyClick(result, Qt::Key_Return);
+    EXPECT_TRUE(transfer->Moves.isEmpty());
     ASSERT_EQ(open->Items.size(), 1u);
     EXPECT_EQ(open->Items[0].CallFunction, "TInvoiceCX.Open_");
     EXPECT_EQ(open->Items[0].FolioNumber, 4);
@@ -213,7 +218,6 @@ TEST_F(InvoiceSearchWindows, AnOpenedResultGoesToTheFolioClientOrReceivesTheTran
 
     // Started from a folio, the chosen result receives its balance and the search
     // has done its work; no folio window is opened for it.
-    TFolioMX source(ftInvoice);
     ASSERT_NE(SearchFor(QStringLiteral("Hanssen"), &source), nullptr);
     result = Shown<TformSearchResultInvoice>();
     ASSERT_NE(result, nullptr);
