@@ -2923,6 +2923,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Departments...</source>
         <translation>Avdelinger...</translation>
     </message>
+    <message>
+        <source>Invoice search...</source>
+        <translation>Fakturasøk...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -5890,6 +5894,246 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
     <message>
         <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
         <translation>Kvittering %1 kan ikke lagres: %2 finnes ikke.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerCreateForm</name>
+    <message>
+        <source>New customer</source>
+        <translation>Ny kunde</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundetype</translation>
+    </message>
+    <message>
+        <source>Last name / Company</source>
+        <translation>Etternavn / Firma</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchForm</name>
+    <message>
+        <source>Customer search</source>
+        <translation>Kundesøk</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søk</translation>
+    </message>
+    <message>
+        <source>Last name / Company</source>
+        <translation>Etternavn / Firma</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Owner invoice</source>
+        <translation>Eierfaktura</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Hus</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>New c&amp;ustomer</source>
+        <translation>Ny k&amp;unde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultInvoice</name>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Regningsdato</translation>
+    </message>
+    <message>
+        <source>Res. no.</source>
+        <translation>Res.nr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Invoice search result</source>
+        <translation>Resultat av fakturasøk</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Å&amp;pne</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaInvoiceOld</name>
+    <message>
+        <source>Invoice search</source>
+        <translation>Fakturasøk</translation>
+    </message>
+    <message>
+        <source>A last name, or &quot;first name, last name&quot;</source>
+        <translation>Et etternavn, eller &quot;fornavn, etternavn&quot;</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Fakturadato</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Folio no.</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Regningsnr.</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>Fakturanr.</translation>
+    </message>
+    <message>
+        <source>Res. no.</source>
+        <translation>Res.nr.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnr.</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søk</translation>
+    </message>
+    <message>
+        <source>&amp;New Inv.</source>
+        <translation>&amp;Ny fakt.</translation>
+    </message>
+    <message>
+        <source>Made new invoice</source>
+        <translation>Opprett ny faktura</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 </TS>

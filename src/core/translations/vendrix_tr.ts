@@ -2923,6 +2923,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Departments...</source>
         <translation>Departmanlar...</translation>
     </message>
+    <message>
+        <source>Invoice search...</source>
+        <translation>Fatura arama...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -5890,6 +5894,246 @@ Please log on to the room property to perform the action.</source>
     <message>
         <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
         <translation>%1 numaralı fiş kaydedilemiyor: belirtilen %2 mevcut değil.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerCreateForm</name>
+    <message>
+        <source>New customer</source>
+        <translation>Yeni müşteri</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Müşteri türü</translation>
+    </message>
+    <message>
+        <source>Last name / Company</source>
+        <translation>Soyadı / Şirket</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchForm</name>
+    <message>
+        <source>Customer search</source>
+        <translation>Müşteri arama</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Ara</translation>
+    </message>
+    <message>
+        <source>Last name / Company</source>
+        <translation>Soyadı / Şirket</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Owner invoice</source>
+        <translation>Mal sahibi faturası</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Ev</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>New c&amp;ustomer</source>
+        <translation>Yeni m&amp;üşteri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Müşteri no.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>İsim</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultInvoice</name>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Adisyon</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Adisyon tarihi</translation>
+    </message>
+    <message>
+        <source>Res. no.</source>
+        <translation>Rez. no.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Müşteri no.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Invoice search result</source>
+        <translation>Fatura arama sonucu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Aç</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaInvoiceOld</name>
+    <message>
+        <source>Invoice search</source>
+        <translation>Fatura arama</translation>
+    </message>
+    <message>
+        <source>A last name, or &quot;first name, last name&quot;</source>
+        <translation>Bir soyadı veya &quot;ad, soyad&quot;</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>Fatura tarihi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>İsim</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Müşteri no.</translation>
+    </message>
+    <message>
+        <source>Folio no.</source>
+        <translation>Folyo no.</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Adisyon no.</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Res. no.</source>
+        <translation>Rez. no.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Ara</translation>
+    </message>
+    <message>
+        <source>&amp;New Inv.</source>
+        <translation>&amp;Yeni fat.</translation>
+    </message>
+    <message>
+        <source>Made new invoice</source>
+        <translation>Yeni fatura oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "core/Dialog.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/store/SelectedProperties.h"
+#include "receipts/ui/SearchCriteriaInvoiceForm.h"
+#include "receipts/ui/SearchResultInvoiceForm.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +24,7 @@ TInvoiceCX& TInvoiceCX::Shared()
 void TInvoiceCX::Show(TFolioMX* ATransferSource)
 {
     FCriteria.TransferSource = ATransferSource;
+    OpenSearchWindow(ATransferSource);
 }
 
 void TInvoiceCX::NewInvoice()
@@ -74,6 +77,7 @@ void TInvoiceCX::NewInvoiceWithCriteria(TCriteriaInvoice& ACriteria)
     transfer->MoveOrTransfer(folio, created, move);
     ACriteria.TransferSource = nullptr;
     FCriteria.TransferSource = nullptr;
+    CloseSearchWindow();
 }
 
 void TInvoiceCX::OpenInvoice(int AFolioNumber, int APkInvoice, const TCriteriaInvoice& ACriteria)
@@ -95,6 +99,7 @@ void TInvoiceCX::OpenInvoice(int AFolioNumber, int APkInvoice, const TCriteriaIn
         TFolioMX::Selection().SenderFolioNumber = AFolioNumber;
     TInvoiceFolioTransfer::Get()->MoveOrTransfer(folio, AFolioNumber, move);
     FCriteria.TransferSource = nullptr;
+    CloseSearchWindow();
 }
 
 void TInvoiceCX::OpenStep(const TCriteriaInvoice& ACriteria)

@@ -11,10 +11,13 @@
 #include "receipts/CriteriaInvoice.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace vendrix {
 
 class TFolioMX;
+class TfrmSearchCriteriaInvoiceOld;
+class TformSearchResultInvoice;
 
 // What the customer search answered for a new invoice.
 struct TInvoiceCustomerChoice {
@@ -57,10 +60,25 @@ public:
 };
 using TInvoiceFolioTransfer = TServiceInterface<IInvoiceFolioTransfer, TInvoiceFolioTransferNone>;
 
+// Opening the folio a chosen search result or a new invoice prepared: the folio
+// client's; its stand-in opens nothing.
+class IInvoiceFolioOpen {
+public:
+    virtual ~IInvoiceFolioOpen() = default;
+    virtual void Open(const TFolioItem& AItem) = 0;
+};
+class TInvoiceFolioOpenNone : public IInvoiceFolioOpen {
+public:
+    static constexpr const char* kServiceName = "receipts: folio opening of an invoice search";
+    void Open(const TFolioItem&) override {}
+};
+using TInvoiceFolioOpen = TServiceInterface<IInvoiceFolioOpen, TInvoiceFolioOpenNone>;
+
 class TInvoiceCX : public QObject {
     Q_OBJECT
 public:
     explicit TInvoiceCX(QObject* AOwner = nullptr);
+    ~TInvoiceCX() override;
 
     // The one controller of the process.
     static TInvoiceCX& Shared();
@@ -76,8 +94,30 @@ public:
     const TFolioItem& FolioItem() const { return FFolioItem; }
     TCriteriaInvoice& Criteria() { return FCriteria; }
 
+    // The search and result windows (InvoiceCXWindows.cpp).
+    // The search window this controller opened and that is still open (or null).
+    TfrmSearchCriteriaInvoiceOld* SearchWindow() const;
+    // Brings the open result window forward or makes one for ASearchWindow, and
+    // shows the search's rows and the time it took.
+    TformSearchResultInvoice* ShowSearchResult(TfrmSearchCriteriaInvoiceOld* ASearchWindow, qint64 ATimeSpentMs);
+    // A search window bound to this controller, not yet shown (the main window's
+    // menu opens it in its document area).
+    TfrmSearchCriteriaInvoiceOld* MakeSearchWindow(QWidget* AParent);
+    // The new-invoice step, and the folio it prepared opened by the folio client
+    // (the invoice list's "&New Inv."): with fresh criteria, or the search's.
+    void NewInvoiceAndOpen();
+    void NewInvoiceAndOpen(TCriteriaInvoice& ACriteria);
+
 private:
     void OpenStep(const TCriteriaInvoice& ACriteria);
+    TfrmSearchCriteriaInvoiceOld* OpenSearchWindow(TFolioMX* ATransferSource);
+    // The open step's folio item goes to the folio client.
+    void OpenPreparedFolio();
+    // After a transfer the search has done its work.
+    void CloseSearchWindow();
+
+    QPointer<TfrmSearchCriteriaInvoiceOld> FSearchWindow;
+    QPointer<TformSearchResultInvoice> FResultWindow;
 
     TCriteriaInvoice FCriteria;
     TFolioItem FFolioItem;

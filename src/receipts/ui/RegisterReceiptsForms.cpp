@@ -4,11 +4,18 @@
 #include "core/ui/FormRegistry.h"
 #include "receipts/BillApproval.h"
 #include "receipts/ui/BillAprovalForm.h"
+#include "receipts/ui/CustomerCreate.h"
+#include "receipts/ui/CustomerSearchForm.h"
 #include "receipts/ui/FrameVeskLongstayInvoiceAutoSettings.h"
+#include "receipts/ui/InvoiceCX.h"
 #include "receipts/ui/InvoiceViewForm.h"
+#include "receipts/ui/SearchCriteriaInvoiceForm.h"
+#include "receipts/ui/SearchInvoiceXX.h"
+#include "receipts/ui/SearchResultInvoiceForm.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -39,6 +46,25 @@ public:
     }
 };
 
+// The customer search of a new invoice, in the screen's centre.
+class TInvoiceCustomerSearchDialog : public IInvoiceCustomerSearch {
+public:
+    TInvoiceCustomerChoice Pick(const QString& ACancelCaption) override
+    {
+        TCustomerSearchForm form(QApplication::activeWindow());
+        form.setWindowFlag(Qt::Dialog);
+        form.ButtonCancelSearch()->setText(ACancelCaption);
+        form.ButtonCancelSearch()->setToolTip(QString());
+        form.OnNewCustomer = &TCustomerCreate::CreateCustomer;
+        TInvoiceCustomerChoice choice;
+        choice.ModalResult = form.ShowModal();
+        choice.CustomerNumber = form.SelectedCustomerNumber();
+        choice.OwnerInvoice = form.OwnerInvoice();
+        choice.OwnerHouse = form.SelectedOwnerHouseNumber();
+        return choice;
+    }
+};
+
 } // namespace
 
 void RegisterReceiptsForms()
@@ -58,6 +84,7 @@ void RegisterReceiptsForms()
     // The open-invoices list and the long-stay terms page.
     TFormRegistry::Register(QStringLiteral("TInvoiceViewForm"), [](QWidget* parent) {
         auto* form = new TInvoiceViewForm(parent);
+        form->OnNewInvoice = [] { TInvoiceCX::Shared().NewInvoiceAndOpen(); };
         form->XX().ShowStartDate = form->XX().ShowEndDate = QDate::currentDate().startOfDay();
         form->LoadData();
         return form;
@@ -67,6 +94,39 @@ void RegisterReceiptsForms()
         frame->Load(nullptr, 0, 0, true);
         return frame;
     });
+    // The invoice search and its result, the customer search of a new invoice and
+    // its new customer.
+    TFormRegistry::Register({QStringLiteral("TfrmSearchCriteriaInvoiceOld"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Invoice search..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
+                             {},
+                             [](QWidget* parent) { return TInvoiceCX::Shared().MakeSearchWindow(parent); }});
+    TFormRegistry::Register(QStringLiteral("TformSearchResultInvoice"), [](QWidget* parent) {
+        // Over the rows of a search for one name.
+        auto* search = TInvoiceCX::Shared().MakeSearchWindow(parent);
+        search->eName()->setText(QStringLiteral("Hansen"));
+        search->GetCriteria(search->GetXX()->Criteria());
+        qint64 spent = 0;
+        search->GetXX()->Search(spent);
+        auto* form = new TformSearchResultInvoice(search, parent);
+        search->setParent(form);
+        search->hide();
+        form->ShowResults();
+        form->SetTimeSpent(spent);
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TCustomerSearchForm"), [](QWidget* parent) {
+        auto* form = new TCustomerSearchForm(parent);
+        form->ButtonCancelSearch()->setText(QCoreApplication::translate("vendrix::TInvoiceCX", "&No cust."));
+        form->OnNewCustomer = &TCustomerCreate::CreateCustomer;
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TCustomerCreateForm"), [](QWidget* parent) {
+        auto* form = new TCustomerCreateForm(parent);
+        form->Prefill({QString(), QStringLiteral("Hansen"), QStringLiteral("Anne"), QString(), nullptr});
+        return form;
+    });
+    TInvoiceCustomerSearch::Install(std::make_shared<TInvoiceCustomerSearchDialog>());
 }
 
 } // namespace vendrix

@@ -1,0 +1,65 @@
+#include "receipts/ui/SearchInvoiceXX.h"
+
+#include "data/sets/BasicClient.h"
+#include "settings/HotelList.h"
+
+#include <QElapsedTimer>
+
+namespace vendrix {
+
+namespace {
+
+int IntField(TBasicClient& ARows, const QString& AName)
+{
+    return ARows.FieldExists(AName) ? ARows.FieldByName(AName).toInt() : 0;
+}
+
+} // namespace
+
+TSearchInvoiceXX::TSearchInvoiceXX(QObject* AOwner, const QString& ARecentKind, const QString& APropSaverName)
+    : QObject(AOwner), FRecentKind(ARecentKind), FPropSaverName(APropSaverName)
+{
+    FMX.VisibleFieldNames = DefaultVisibleFields();
+}
+
+TSearchInvoiceXX::~TSearchInvoiceXX() = default;
+
+void TSearchInvoiceXX::TickLoginHotels()
+{
+    if (FHotels)
+        return;
+    FHotels = std::make_unique<TRowSet>(QList<TFieldDef>{
+        TFieldDef{"HotelNumber", ftInteger}, TFieldDef{"Name", ftString, 60}, TFieldDef{"Checked", ftInteger}});
+    for (const THotelRow& hotel : THotelList::LoginHotels())
+        FHotels->LoadRow({hotel.HotelNumber, hotel.Name, 1});
+    Criteria().SelectedHotels.SetCheckedHotels(FHotels.get());
+}
+
+QString TSearchInvoiceXX::DefaultVisibleFields()
+{
+    return QStringLiteral("HotelName;BillNumber;InvoiceNumber;LASTNAME;FIRSTNAME;CITY;DateTimeStamp");
+}
+
+bool TSearchInvoiceXX::Search(qint64& ATimeSpentMs)
+{
+    TickLoginHotels();
+    QElapsedTimer timer;
+    timer.start();
+    const bool found = FMX.RefreshData();
+    ATimeSpentMs = timer.elapsed();
+    return found;
+}
+
+bool TSearchInvoiceXX::ResultRow(int ARow, int& AFolioNumber, int& APkInvoice, int& AHallLineNumber)
+{
+    TBasicClient& rows = FMX.Result();
+    if (!rows.Active() || ARow < 0 || ARow >= rows.RecordCount())
+        return false;
+    rows.SetRecNo(ARow);
+    AFolioNumber = IntField(rows, QStringLiteral("FolioNumber"));
+    APkInvoice = IntField(rows, QStringLiteral("PkInvoice"));
+    AHallLineNumber = IntField(rows, QStringLiteral("HallLineNumber"));
+    return true;
+}
+
+} // namespace vendrix

@@ -1,0 +1,55 @@
+#pragma once
+// "Invoice search result": the rows a search found, for the search window that
+// ran it. Opening a row (double click, Enter or "&Open") goes back to that
+// window, which tells its opener.
+
+#include "forms/FormOrvanta.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QTableView;
+
+namespace vendrix {
+
+class TRowSetModel;
+class TfrmSearchCriteriaInvoiceOld;
+
+class TformSearchResultInvoice : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TformSearchResultInvoice(TfrmSearchCriteriaInvoiceOld* ASearchWindow, QWidget* AOwner = nullptr);
+    ~TformSearchResultInvoice() override;
+
+    TfrmSearchCriteriaInvoiceOld* SearchWindow() const { return FSearchWindow; }
+    // Shows the rows of the search window's last search.
+    void ShowResults();
+    // The caption with the time the search took, for a master login only.
+    void SetTimeSpent(qint64 AMilliseconds);
+    // The hall line of the current row; 0 without one.
+    int HallLineNumber() const;
+    // Opens the current row through the search window.
+    void OpenCurrent();
+
+    // Told when the window closes, with its search window.
+    std::function<void(TfrmSearchCriteriaInvoiceOld* ASearchWindow)> OnClosed;
+    // Whether the signed-in user is a master login (the time spent is shown).
+    std::function<bool()> IsMasterLogin;
+
+    QTableView* Grid() const { return FGrid; }
+    QPushButton* btnOpen() const { return FOpen; }
+
+protected:
+    void closeEvent(QCloseEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+    QPointer<TfrmSearchCriteriaInvoiceOld> FSearchWindow;
+    std::unique_ptr<TRowSetModel> FModel;
+    QTableView* FGrid;
+    QPushButton* FOpen;
+};
+
+} // namespace vendrix
