@@ -1756,7 +1756,7 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
-        <translation>Den fiskale printer er låst på terminal '%s' af programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Printeren er ikke tilgængelig lige nu, prøv igen senere.</translation>
+        <translation>Den fiskale printer er låst på terminal &apos;%s&apos; af programmet &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Printeren er ikke tilgængelig lige nu, prøv igen senere.</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
@@ -1808,7 +1808,7 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
-        <translation>Kildefolioen/-reservationen tilhører hotellet '%s'.<byte value="xd"/>Målfolioen/-reservationen tilhører hotellet '%s'.<byte value="xd"/>Du er logget ind på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Log ind på folioens/reservationens hotel for at udføre handlingen.<byte value="xd"/>(Flytning mellem hoteller er ikke tilladt, når der bogføres pr. hotel)<byte value="xd"/>(En lysegul baggrund viser, at området er skrivebeskyttet).</translation>
+        <translation>Kildefolioen/-reservationen tilhører hotellet &apos;%s&apos;.<byte value="xd"/>Målfolioen/-reservationen tilhører hotellet &apos;%s&apos;.<byte value="xd"/>Du er logget ind på hotellet &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Log ind på folioens/reservationens hotel for at udføre handlingen.<byte value="xd"/>(Flytning mellem hoteller er ikke tilladt, når der bogføres pr. hotel)<byte value="xd"/>(En lysegul baggrund viser, at området er skrivebeskyttet).</translation>
     </message>
     <message>
         <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
@@ -2155,6 +2155,22 @@ En anden bruger arbejder på %1</translation>
 </context>
 <context>
     <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Ikke nok bonuspoint på kunden.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Der er ikke registreret noget bonuskort på folioen.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Den ønskede handling kan ikke udføres. Kontakt din systemadministrator (se detaljer i loggene)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>Varen med stregkoden &apos;%s&apos; i afdelingen &apos;%s&apos; blev ikke fundet (indlæst stregkode &apos;%s&apos;).<byte value="xd"/>Opdater den vare, der skal have stregkoden, under wares.advanced i administrationsmodulet.</translation>
+    </message>
     <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Adgang til reservationen er begrænset!<byte value="xd"/><byte value="xd"/>Enten er reservationen ikke gemt endnu, eller adgangen er bevidst nægtet.</translation>

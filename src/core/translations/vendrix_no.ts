@@ -1756,7 +1756,7 @@ En annen bruker arbeider med %1</translation>
     </message>
     <message>
         <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
-        <translation>Den fiskale skriveren er låst på terminal '%s' av programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skriveren er ikke tilgjengelig nå, prøv igjen senere.</translation>
+        <translation>Den fiskale skriveren er låst på terminal &apos;%s&apos; av programmet &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skriveren er ikke tilgjengelig nå, prøv igjen senere.</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
@@ -1808,7 +1808,7 @@ En annen bruker arbeider med %1</translation>
     </message>
     <message>
         <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
-        <translation>Kildefolioen/-reservasjonen tilhører hotellet '%s'.<byte value="xd"/>Målfolioen/-reservasjonen tilhører hotellet '%s'.<byte value="xd"/>Du er logget inn på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Logg inn på folioens/reservasjonens hotell for å utføre handlingen.<byte value="xd"/>(Flytting mellom hoteller er ikke tillatt når det bokføres per hotell)<byte value="xd"/>(En lys gul bakgrunn viser at området er skrivebeskyttet).</translation>
+        <translation>Kildefolioen/-reservasjonen tilhører hotellet &apos;%s&apos;.<byte value="xd"/>Målfolioen/-reservasjonen tilhører hotellet &apos;%s&apos;.<byte value="xd"/>Du er logget inn på hotellet &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Logg inn på folioens/reservasjonens hotell for å utføre handlingen.<byte value="xd"/>(Flytting mellom hoteller er ikke tillatt når det bokføres per hotell)<byte value="xd"/>(En lys gul bakgrunn viser at området er skrivebeskyttet).</translation>
     </message>
     <message>
         <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
@@ -2155,6 +2155,22 @@ En annen bruker arbeider med %1</translation>
 </context>
 <context>
     <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Ikke nok bonuspoeng på kunden.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Det er ikke registrert noe bonuskort på folioen.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Kan ikke utføre den ønskede handlingen. Kontakt systemadministratoren (se detaljer i loggene)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>Fant ikke varen med strekkoden &apos;%s&apos; i avdelingen &apos;%s&apos; (innlest strekkode &apos;%s&apos;).<byte value="xd"/>Oppdater varen som skal ha strekkoden, under wares.advanced i administrasjonsmodulen.</translation>
+    </message>
     <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Tilgang til reservasjonen er begrenset!<byte value="xd"/><byte value="xd"/>Enten er reservasjonen ikke lagret ennå, eller tilgangen er bevisst nektet.</translation>

@@ -1756,7 +1756,7 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
-        <translation>Den fiskala skrivaren är låst på terminal '%s' av programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skrivaren är inte tillgänglig just nu, försök igen senare.</translation>
+        <translation>Den fiskala skrivaren är låst på terminal &apos;%s&apos; av programmet &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skrivaren är inte tillgänglig just nu, försök igen senare.</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
@@ -1808,7 +1808,7 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
-        <translation>Källfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Målfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Du är inloggad på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Logga in på folions/bokningens hotell för att utföra åtgärden.<byte value="xd"/>(Flytt mellan hotell är inte tillåten när bokföring sker per hotell)<byte value="xd"/>(En ljusgul bakgrund visar att området är skrivskyddat).</translation>
+        <translation>Källfolion/-bokningen tillhör hotellet &apos;%s&apos;.<byte value="xd"/>Målfolion/-bokningen tillhör hotellet &apos;%s&apos;.<byte value="xd"/>Du är inloggad på hotellet &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Logga in på folions/bokningens hotell för att utföra åtgärden.<byte value="xd"/>(Flytt mellan hotell är inte tillåten när bokföring sker per hotell)<byte value="xd"/>(En ljusgul bakgrund visar att området är skrivskyddat).</translation>
     </message>
     <message>
         <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
@@ -2155,6 +2155,22 @@ En annan användare arbetar med %1</translation>
 </context>
 <context>
     <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Inte tillräckligt med bonuspoäng på kunden.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Inget bonuskort är registrerat på folion.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Det går inte att utföra den begärda åtgärden. Kontakta systemadministratören (se detaljer i loggarna)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>Varan med streckkoden &apos;%s&apos; på avdelningen &apos;%s&apos; hittades inte (inläst streckkod &apos;%s&apos;).<byte value="xd"/>Uppdatera varan som ska ha streckkoden under wares.advanced i administrationsmodulen.</translation>
+    </message>
     <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Åtkomst till bokningen är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>

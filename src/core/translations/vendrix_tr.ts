@@ -1756,7 +1756,7 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
-        <translation>Mali yazıcı '%s' terminalinde '%s' programı tarafından kilitlendi.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Yazıcı şu anda kullanılamıyor, lütfen daha sonra tekrar deneyin.</translation>
+        <translation>Mali yazıcı &apos;%s&apos; terminalinde &apos;%s&apos; programı tarafından kilitlendi.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Yazıcı şu anda kullanılamıyor, lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
@@ -1808,7 +1808,7 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
-        <translation>Kaynak folyo/rezervasyon '%s' oteline ait.<byte value="xd"/>Hedef folyo/rezervasyon '%s' oteline ait.<byte value="xd"/>'%s' oteline giriş yaptınız.<byte value="xd"/><byte value="xd"/>İşlemi yapmak için folyonun/rezervasyonun oteline giriş yapın.<byte value="xd"/>(Otel bazında muhasebe açıkken oteller arası taşımaya izin verilmez)<byte value="xd"/>(Açık sarı arka plan, alanın salt okunur olduğunu gösterir).</translation>
+        <translation>Kaynak folyo/rezervasyon &apos;%s&apos; oteline ait.<byte value="xd"/>Hedef folyo/rezervasyon &apos;%s&apos; oteline ait.<byte value="xd"/>&apos;%s&apos; oteline giriş yaptınız.<byte value="xd"/><byte value="xd"/>İşlemi yapmak için folyonun/rezervasyonun oteline giriş yapın.<byte value="xd"/>(Otel bazında muhasebe açıkken oteller arası taşımaya izin verilmez)<byte value="xd"/>(Açık sarı arka plan, alanın salt okunur olduğunu gösterir).</translation>
     </message>
     <message>
         <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
@@ -2155,6 +2155,22 @@ Another user is working on %1</source>
 </context>
 <context>
     <name>vendrix::TFolioCX</name>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Müşteride yeterli bonus puanı yok.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Folyoda kayıtlı bonus kartı yok.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>İstenen işlem gerçekleştirilemiyor. Sistem yöneticinize başvurun (ayrıntılar için günlüklere bakın)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>&apos;%s&apos; barkodlu ürün &apos;%s&apos; bölümünde bulunamadı (okunan ham barkod &apos;%s&apos;).<byte value="xd"/>Lütfen bu barkodu taşıması gereken ürünü yönetim modülünde wares.advanced altında güncelleyin.</translation>
+    </message>
     <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
         <translation>Rezervasyona erişim kısıtlı!<byte value="xd"/><byte value="xd"/>Rezervasyon henüz kaydedilmedi ya da erişim bilerek engellendi.</translation>

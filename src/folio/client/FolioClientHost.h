@@ -21,6 +21,8 @@ class TFolioCX;
 class TFolioNotes;
 class TFolioXX;
 class TOutputRuleXX;
+class TSelectedProperties;
+struct TWareEntryPad;
 
 // What a new customer typed into the customer search is made from (its values go
 // to the customer maker unchanged).
@@ -161,6 +163,14 @@ public:
     // The output-rule client dialog bound to the controller (which it takes), modal.
     // False: no dialog, AController left as it was.
     virtual bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& /*AController*/) { return false; }
+
+    // ---- Ware, discount and selection entry ----------------------------------------
+    // The entry pad owned by AOwner for a ware, a discount or a ware search; the
+    // answer is written into APad. False: no pad there (taken as escape).
+    virtual bool ShowWareEntryPad(QObject* /*AOwner*/, TWareEntryPad& /*APad*/) { return false; }
+    // The selection calculator owned by the folio window: Result true when there
+    // was nothing to ask or OK applied it to the selection, else left false.
+    virtual void ShowSelectionCalculator(QObject* /*AOwner*/, TSelectedProperties& /*ASelection*/) {}
 };
 
 // The host a main window's client controller works through

@@ -76,6 +76,12 @@ public:
     bool BringOutputRuleClientToFront() override;
     bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& AController) override;
 
+    // ---- Ware, discount and selection entry (FolioClientHostWares.cpp) ----------------
+    // The till's entry pad (TfTransPcs) and the selection calculator
+    // (TTransactionDecoratorCalcForm), modal over the folio window.
+    bool ShowWareEntryPad(QObject* AOwner, TWareEntryPad& APad) override;
+    void ShowSelectionCalculator(QObject* AOwner, TSelectedProperties& ASelection) override;
+
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;
 
