@@ -267,6 +267,8 @@ TEST_F(WareEntryDb, WareEntryATransferWarePresetsTheFolioTotalAndTheCustomerDisc
     db.Exec("UPDATE Folios SET ReservationAddressNumber = 40 WHERE FolioNumber = 1");
     // The transfer ware takes no reservation discount.
     db.Exec(QStringLiteral("UPDATE Ware SET ReservationDiscount = 0 WHERE WareNumber = %1").arg(kTransfer));
+    Wares->Client().Close();
+    Wares->Client().Open();
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsDiscountAsNettoPrice, true, 0));
     TFolioMX::ForgetSettings();
     QObject* window = OpenSale(1);
