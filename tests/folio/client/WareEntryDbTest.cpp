@@ -14,6 +14,7 @@
 #include "folio/client/FolioCX.h"
 #include "folio/controller/BonusCardSystem.h"
 #include "folio/manager/Charge.h"
+#include "folio/manager/VendrixDataModule.h"
 #include "folio/store/SelectedProperties.h"
 #include "settings/HotelSetupTX.h"
 #include "support/QtPrinters.h"
@@ -286,6 +287,41 @@ TEST_F(WareEntryDb, WareEntryATransferWarePresetsTheFolioTotalAndTheCustomerDisc
     Client->DoWareCharge(window, wine);
     EXPECT_TRUE(Host->Pads.isEmpty());
     EXPECT_EQ(wine.Price, Money("89.99"));
+}
+
+TEST_F(WareEntryDb, WareEntryThePointOfSaleDiscountGoesBeforeTheAddresssRate)
+{
+    // Guest 1 of reservation 5 buys at point of sale 3, whose category takes 20 % off
+    // the wine; the guest's address has a rate of 10 of its own.
+    db.Exec("UPDATE Reservations SET POINTOFSALE = 3 WHERE ReferenceNumber = 5 AND GuestNumber = 1");
+    db.Exec("UPDATE ReservationAddress SET DISCOUNTRATE = 10 WHERE AddressNumber = 502");
+    db.Exec(QStringLiteral("INSERT INTO WareCategoryDiscountXTab (WareNumber, CategoryNumber, Discount, RuleSet)"
+                           " VALUES (%1, 9, 20, 1)")
+                .arg(kWine));
+    db.Exec("INSERT INTO CategoryPosXTab (FkCategory, FkPos) VALUES (9, 3)");
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsDiscountAsNettoPrice, true, 0));
+    TFolioMX::ForgetSettings();
+    auto controller = TFolioXX::CreateNew(Item(ftRoom, 5, 1, 6));
+    ASSERT_TRUE(controller);
+    controller->LoadData();
+    QDeadlineTimer deadline(15000);
+    while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    TVendrixDataModule module;
+    controller->FolioMX().DataModule = &module;
+    QObject* window = Host->Add(IFolioClientHost::ckFolio, std::move(controller));
+
+    TWareTransaction wine;
+    Request(wine, kWine, false);
+    Client->DoWareCharge(window, wine);
+    EXPECT_EQ(wine.Price, Money("79.99"));
+
+    // Without the point of sale's discount the address's rate counts.
+    db.Exec("DELETE FROM CategoryPosXTab");
+    TWareTransaction again;
+    Request(again, kWine, false);
+    Client->DoWareCharge(window, again);
+    EXPECT_EQ(again.Price, Money("89.99"));
 }
 
 TEST_F(WareEntryDb, WareEntryABonusWareWithoutEnoughPointsPostsNothingAndSaysWhy)
