@@ -2325,6 +2325,22 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <source>Use global gift certificate system?</source>
         <translation>Brug globalt gavekortsystem?</translation>
     </message>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Ikke nok bonuspoint på kunden.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Der er ikke registreret noget bonuskort på folioen.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Den ønskede handling kan ikke udføres. Kontakt din systemadministrator (se detaljer i loggene)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>Varen med stregkoden &apos;%s&apos; i afdelingen &apos;%s&apos; blev ikke fundet (indlæst stregkode &apos;%s&apos;).<byte value="xd"/>Opdater den vare, der skal have stregkoden, under wares.advanced i administrationsmodulet.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

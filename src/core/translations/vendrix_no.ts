@@ -2325,6 +2325,22 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <source>Use global gift certificate system?</source>
         <translation>Bruke globalt gavekortsystem?</translation>
     </message>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Ikke nok bonuspoeng på kunden.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Det er ikke registrert noe bonuskort på folioen.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Kan ikke utføre den ønskede handlingen. Kontakt systemadministratoren (se detaljer i loggene)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>Fant ikke varen med strekkoden &apos;%s&apos; i avdelingen &apos;%s&apos; (innlest strekkode &apos;%s&apos;).<byte value="xd"/>Oppdater varen som skal ha strekkoden, under wares.advanced i administrasjonsmodulen.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2325,6 +2325,22 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <source>Use global gift certificate system?</source>
         <translation>Använda globalt presentkortssystem?</translation>
     </message>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Inte tillräckligt med bonuspoäng på kunden.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Inget bonuskort är registrerat på folion.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Det går inte att utföra den begärda åtgärden. Kontakta systemadministratören (se detaljer i loggarna)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>Varan med streckkoden &apos;%s&apos; på avdelningen &apos;%s&apos; hittades inte (inläst streckkod &apos;%s&apos;).<byte value="xd"/>Uppdatera varan som ska ha streckkoden under wares.advanced i administrationsmodulen.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

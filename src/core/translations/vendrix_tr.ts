@@ -2325,6 +2325,22 @@ You have to create the namelist before precharge!</source>
         <source>Use global gift certificate system?</source>
         <translation>Genel hediye çeki sistemi kullanılsın mı?</translation>
     </message>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation>Müşteride yeterli bonus puanı yok.</translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation>Folyoda kayıtlı bonus kartı yok.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>İstenen işlem gerçekleştirilemiyor. Sistem yöneticinize başvurun (ayrıntılar için günlüklere bakın)</translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation>&apos;%s&apos; barkodlu ürün &apos;%s&apos; bölümünde bulunamadı (okunan ham barkod &apos;%s&apos;).<byte value="xd"/>Lütfen bu barkodu taşıması gereken ürünü yönetim modülünde wares.advanced altında güncelleyin.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

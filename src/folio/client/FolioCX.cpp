@@ -216,6 +216,7 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
             (*client)->DoRefundMessage(sender, entry);
     };
     WireTicketEvents(&manager);
+    WireWareEntryEvents(AController);
     AController.OpenByBookingModule = AOpendFromReservation;
     AController.OnShowNote = [self](TFolioXX* sender, TFolioNotes* notes) {
         if (const auto client = self.lock())

@@ -10,6 +10,7 @@
 // MDI area are given back on every path, exceptions included.
 
 #include "folio/client/FolioClientHost.h"
+#include "folio/client/WareEntryPad.h"
 #include "folio/client/TicketService.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -36,6 +37,7 @@ class TAddressML;
 class TBarcodeReader;
 class TCharge;
 class TFolioNotes;
+class TSelectedProperties;
 class TOutputRuleBaseMX;
 class TPaymentData;
 class TDbState;
@@ -44,6 +46,7 @@ class TPreCharge;
 class TReceiptMX;
 class TSelectedProperties;
 class TTransactionMX;
+class TWareFX;
 class TWareTransaction;
 
 // What the total-on-reservation window is opened with.
@@ -294,6 +297,30 @@ public:
     // The reservations' search for a transfer target; the posting continues from it.
     using TTransferSearch = std::function<void(const TTransferSearchRequest& ARequest)>;
     static void InstallTransferSearch(TTransferSearch ASearch);
+    // ---- Ware, discount and selection entry, find-and-post and barcodes (FolioCXWares.cpp)
+    // The entry pad of a ware line on the folio window: the price (the folio's total
+    // for a transfer ware, the recurring pattern's, else the ware's) less the
+    // customer discount, the ticket card, then the pad unless a priced ware was
+    // pressed once; a refused bonus ware leaves Pieces 0 and says why. Without a
+    // folio window the request keeps its values.
+    void DoWareCharge(QObject* AFolioWindow, TWareTransaction& ACharge);
+    // The pad of a discount in multiple mode or without a ware; ResultValue: go on.
+    void DoDiscountEntry(QObject* AFolioWindow, TFolioDiscount& ADiscount);
+    // The selection calculator; deleting a selection it cannot split clears price
+    // and pieces and goes on.
+    void DoSelectionCalculator(QObject* AFolioWindow, TSelectedProperties& ASelection);
+    // The ware search on the pad: from the main window one ware onto the active
+    // folio window, from a folio window (or none) until escape; whether anything
+    // was posted.
+    bool DoFindMakePost(QObject* ASender);
+    // A barcode read in a folio window (or a child of one): a GTIN-13 of prefix
+    // 20-24 posts its article at its quantity, any other code the ware it names;
+    // an unknown code posts nothing and says so.
+    void DoBarcodeRead(QObject* ASender, const QString& ARawCode);
+    // APrice less ADiscount percent, rounded once to two decimals half away from zero.
+    static TCurrency DiscountedPrice(TCurrency APrice, TCurrency ADiscount);
+    // The message of a refused bonus ware by the bonus system's error code.
+    static QString BonusRefusalText(int AErrorCode);
 
     // The main window's caption with the folio number between its first parentheses.
     static QString CaptionWithFolio(const QString& ACaption, int AFolioNumber);
@@ -334,6 +361,10 @@ private:
     bool SellBillet(int AArticleNumber, const QString& ACardId, TWareTransaction& ACharge);
     void TicketOrderDone(TFolioMX* AManager, int AFolioNumber, bool AResult);
     std::shared_ptr<std::atomic<int>> FPendingTicketOrders = std::make_shared<std::atomic<int>>(0);
+    // Ware entry (FolioCXWares.cpp).
+    void WireWareEntryEvents(TFolioXX& AController);
+    QObject* FolioWindowOf(const TFolioXX* AController);
+    TCurrency CustomerDiscount(TFolioMX& AManager, TWareFX& AWare);
 };
 
 } // namespace vendrix

@@ -26,6 +26,8 @@ class TFolioCX;
 class TFolioNotes;
 class TFolioXX;
 class TOutputRuleXX;
+class TSelectedProperties;
+struct TWareEntryPad;
 
 // What a new customer typed into the customer search is made from (its values go
 // to the customer maker unchanged).
@@ -211,6 +213,13 @@ public:
     virtual void ShowPaymentPad(TPaymentPad& /*APad*/) {}
     // The change to give back for the folio, shown without waiting (TFormChange).
     virtual void ShowChange(int /*AFolioNumber*/, TCurrency /*AChange*/) {}
+    // ---- Ware, discount and selection entry ----------------------------------------
+    // The entry pad owned by AOwner for a ware, a discount or a ware search; the
+    // answer is written into APad. False: no pad there (taken as escape).
+    virtual bool ShowWareEntryPad(QObject* /*AOwner*/, TWareEntryPad& /*APad*/) { return false; }
+    // The selection calculator owned by the folio window: Result true when there
+    // was nothing to ask or OK applied it to the selection, else left false.
+    virtual void ShowSelectionCalculator(QObject* /*AOwner*/, TSelectedProperties& /*ASelection*/) {}
 };
 
 // The host a main window's client controller works through

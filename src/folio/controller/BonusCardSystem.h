@@ -5,6 +5,7 @@
 // number. The key-card and devices areas install the system; without it no folio
 // carries a card and no card belongs to a customer.
 
+#include "core/Currency.h"
 #include "core/ServicePoint.h"
 #include "types/CardType.h"
 
@@ -46,6 +47,19 @@ public:
     virtual QString GetBonusCardHotelNameHS() = 0;
     // Whether the ware may be posted as a bonus ware.
     virtual bool CanPostBonusWare(int AWareNumber) = 0;
+
+    // ---- Bonus wares paid in points ------------------------------------------------
+    // Whether a ware that earns APlusPoints and costs AMinusPoints may be posted on
+    // the folio; when not, AErrorCode says why (kNotEnoughPoints, kNoCardOnFolio,
+    // any other: a general failure). Without a system every ware may.
+    static constexpr int kNotEnoughPoints = 10001;
+    static constexpr int kNoCardOnFolio = 10002;
+    virtual bool CanPostBonusWareOnFolio(TCurrency /*APlusPoints*/, TCurrency /*AMinusPoints*/, int /*AFolioNumber*/,
+                                         int& AErrorCode)
+    {
+        AErrorCode = 0;
+        return true;
+    }
 };
 
 class TNoBonusCardSystem : public IBonusCardSystem {

@@ -80,6 +80,11 @@ public:
     // The entry pad (TfTransPcs), modal; the change window, shown without waiting.
     void ShowPaymentPad(TPaymentPad& APad) override;
     void ShowChange(int AFolioNumber, TCurrency AChange) override;
+    // ---- Ware, discount and selection entry (FolioClientHostWares.cpp) ----------------
+    // The till's entry pad (TfTransPcs) and the selection calculator
+    // (TTransactionDecoratorCalcForm), modal over the folio window.
+    bool ShowWareEntryPad(QObject* AOwner, TWareEntryPad& APad) override;
+    void ShowSelectionCalculator(QObject* AOwner, TSelectedProperties& ASelection) override;
 
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;
