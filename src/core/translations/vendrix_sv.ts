@@ -5655,6 +5655,17 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>Cards of the folio&apos;s owner:</source>
+        <translation>Kort för foliots ägare:</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>

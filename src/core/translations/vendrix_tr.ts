@@ -5655,6 +5655,17 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Kart okut</translation>
+    </message>
+    <message>
+        <source>Cards of the folio&apos;s owner:</source>
+        <translation>Folyo sahibinin kartları:</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QToolButton>
 
@@ -83,6 +84,7 @@ TFolioAddressPanel::TFolioAddressPanel(TMDIfolio* AWindow, QWidget* AParent) : Q
     sbCurrency = new QToolButton(this);
     sbCurrency->setObjectName(QStringLiteral("sbCurrency"));
     sbCurrency->setCheckable(true);
+    sbCurrency->setText(QLocale().currencySymbol());
     sbCurrency->setEnabled(false);
     ProtectAddressButton = new QToolButton(this);
     ProtectAddressButton->setObjectName(QStringLiteral("ProtectAddressButton"));

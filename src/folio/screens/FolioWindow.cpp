@@ -8,6 +8,7 @@
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioAddressPanel.h"
 #include "folio/screens/FolioCardTiles.h"
+#include "folio/screens/FolioSwipeCards.h"
 #include "folio/screens/FolioWindowLookups.h"
 #include "folio/TransactionXtabFX.h"
 #include "folio/store/FolioFX.h"
@@ -122,6 +123,7 @@ TMDIfolio::TMDIfolio(QWidget* AOwner) : TFolioCommonForm(AOwner)
     SwipeCardButton->setEnabled(false);
     for (QPushButton* button : {SpeedButtonPackage, SpeedButtonDeleted, SpeedButtonMoved, SwipeCardButton})
         buttons->addWidget(button);
+    connect(SwipeCardButton, &QPushButton::clicked, this, [this] { SwipeCardButtonClick(); });
     connect(SpeedButtonDeleted, &QPushButton::toggled, this, [this] { RefreshTransactions(); });
     connect(SpeedButtonMoved, &QPushButton::toggled, this, [this] { RefreshTransactions(); });
     head->addWidget(Panel2);
@@ -437,8 +439,8 @@ TFolioType TMDIfolio::GetFolioType()
 void TMDIfolio::UpdateSwipeCard()
 {
     const TFolioType type = GetFolioType();
-    const bool typeOffers = type == ftInvoice || type == ftRoom || type == ftHall;
-    SwipeCardButton->setEnabled(typeOffers && THotelSetupTX::SettingBool(hsSwipeCardFolioEnabled, 0));
+    SwipeCardButton->setEnabled(TSwipeCardXX::SupportedFolio(type)
+                                && THotelSetupTX::SettingBool(hsSwipeCardFolioEnabled, 0));
 }
 
 void TMDIfolio::SetRedStaticTextVisible(bool AValue)

@@ -30,6 +30,7 @@ namespace vendrix {
 
 class TFolioAddressPanel;
 class TFolioCardTiles;
+class TSwipeCardManagerForm;
 class TRCADigital;
 class TRowSet;
 class TRowSetModel;
@@ -187,6 +188,10 @@ public:
     TFolioAddressPanel* AddressPanel() const { return FAddressPanel; }
     TFolioCardTiles* CardTiles() const { return FCardTiles; }
     void Prepare4Validate() override;
+    // "Swipe Card(s)": the swipe-card manager of the folio's owner (FolioWindowSwipeCards.cpp).
+    void SwipeCardButtonClick();
+    // Shows the swipe-card manager modally; tests answer it.
+    std::function<void(TSwipeCardManagerForm& AForm)> ExecSwipeCardManager;
 
 protected:
     void ScreenBinder() override;

@@ -14,6 +14,7 @@
 #include "folio/store/FolioFX.h"
 #include "folio/screens/FolioAddressPanel.h"
 #include "folio/screens/FolioCardTiles.h"
+#include "folio/screens/FolioSwipeCards.h"
 #include "folio/screens/FolioWindow.h"
 #include "forms/TForm.h"
 #include "settings/HotelSetupTX.h"
@@ -25,6 +26,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -244,6 +246,47 @@ TEST_F(FolioPanelDb, APrintedLineLocksTheAddressUnlessBillsMayBeEdited)
         for (QMdiSubWindow* sub : Area->subWindowList())
             delete sub;
     }
+}
+
+TEST_F(FolioPanelDb, SwipeCardsAreKeyedByTheInvoiceFolioOrTheReservationGuest)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsSwipeCardFolioEnabled, true, 0));
+    TSwipeCardXX::InstallCardReader(
+        [](const TSwipeCardXX& cards) { return QStringList{cards.ManagerClassName() + QStringLiteral(" card")}; });
+    struct TCase {
+        const char* Name;
+        TFolioItem Item;
+        bool Reuse;
+        bool Offered;
+        TSwipeCardMember Member;
+        TCardXTabPrimaryKey Key;
+    };
+    const TCase cases[] = {
+        {"invoice", Item(ftInvoice, 0, -1, 4), false, true, scmFolio, {4, -1, 1}},
+        {"room", Item(ftRoom, 5, 1, 0), true, true, scmReservation, {5, 1, 1}},
+        {"sale", Item(ftSales, 0, -1, 1), false, false, scmFolio, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsSwipeCardAllowCardReuse, c.Reuse, 0));
+        TMDIfolio* window = Open(c.Item);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->SwipeCardButton->isEnabled(), c.Offered);
+        bool shown = false;
+        window->ExecSwipeCardManager = [&](TSwipeCardManagerForm& form) {
+            shown = true;
+            ASSERT_TRUE(form.Controller());
+            EXPECT_EQ(form.Controller()->MemberOf(), c.Member);
+            EXPECT_EQ(form.Controller()->Keys(), std::vector<TCardXTabPrimaryKey>{c.Key});
+            EXPECT_EQ(form.Controller()->AllowCardReuse, c.Reuse);
+            EXPECT_EQ(form.lvCards->count(), 1) << "the owner's cards, read again";
+        };
+        window->SwipeCardButtonClick();
+        EXPECT_EQ(shown, c.Offered);
+        for (QMdiSubWindow* sub : Area->subWindowList())
+            delete sub;
+    }
+    TSwipeCardXX::InstallCardReader(nullptr);
 }
 
 // ---- Card tiles -------------------------------------------------------------------------------------
