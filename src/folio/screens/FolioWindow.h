@@ -192,6 +192,9 @@ public:
     void SwipeCardButtonClick();
     // Shows the swipe-card manager modally; tests answer it.
     std::function<void(TSwipeCardManagerForm& AForm)> ExecSwipeCardManager;
+    // "Early-Pay/Out": the stay charged now through OnEarlyCheckout, the folio
+    // reloaded when it was (FolioWindowActions.cpp).
+    void EarlyCheckOut();
 
 protected:
     void ScreenBinder() override;

@@ -289,6 +289,37 @@ TEST_F(FolioPanelDb, SwipeCardsAreKeyedByTheInvoiceFolioOrTheReservationGuest)
     TSwipeCardXX::InstallCardReader(nullptr);
 }
 
+TEST_F(FolioPanelDb, AnEarlyCheckOutReloadsTheFolioAsAPrechargeOnlyWhenTheStayWasCharged)
+{
+    for (const bool charged : {false, true}) {
+        SCOPED_TRACE(charged);
+        TMDIfolio* window = Open(Item(ftRoom, 5, 1, 0));
+        ASSERT_TRUE(window);
+        TFolioXX* controller = window->FolioXX();
+        TFolioMX& manager = controller->FolioMX();
+        QList<TFolioAction> reloads;
+        const auto refreshed = controller->AfterRefreshData;
+        controller->AfterRefreshData = [&, refreshed](TBaseXX* sender) {
+            reloads << manager.FolioAction();
+            if (refreshed)
+                refreshed(sender);
+        };
+        int asked = 0;
+        window->OnEarlyCheckout = [&](TMDIfolio*, bool& result) {
+            ++asked;
+            result = charged;
+        };
+        const TFolioAction before = manager.FolioAction();
+        window->EarlyCheckOut();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(reloads, charged ? QList<TFolioAction>{faPrecharge} : QList<TFolioAction>{});
+        EXPECT_EQ(manager.FolioAction(), before) << "the previous action comes back";
+        EXPECT_TRUE(Area->viewport()->updatesEnabled());
+        for (QMdiSubWindow* sub : Area->subWindowList())
+            delete sub;
+    }
+}
+
 // ---- Card tiles -------------------------------------------------------------------------------------
 
 class FakeOnlinePayments : public IOnlinePaymentIds {
