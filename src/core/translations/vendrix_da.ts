@@ -5629,9 +5629,9 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <translation>Ugyldig e-mailadresse</translation>
     </message>
     <message>
-        <source>Invalid Range&#xd;
+        <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ugyldigt interval&#xd;
+        <translation>Ugyldigt interval<byte value="xd"/>
 Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>

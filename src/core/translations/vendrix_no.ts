@@ -5629,9 +5629,9 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <translation>Ugyldig e-postadresse</translation>
     </message>
     <message>
-        <source>Invalid Range&#xd;
+        <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ugyldig område&#xd;
+        <translation>Ugyldig område<byte value="xd"/>
 Gyldige verdier har mellom %1 og %2 sifre</translation>
     </message>
     <message>

@@ -5629,9 +5629,9 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <translation>Ogiltig e-postadress</translation>
     </message>
     <message>
-        <source>Invalid Range&#xd;
+        <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ogiltigt intervall&#xd;
+        <translation>Ogiltigt intervall<byte value="xd"/>
 Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>

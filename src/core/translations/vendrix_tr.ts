@@ -5629,9 +5629,9 @@ Please log on to the room property to perform the action.</source>
         <translation>Geçersiz e-posta adresi</translation>
     </message>
     <message>
-        <source>Invalid Range&#xd;
+        <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Geçersiz aralık&#xd;
+        <translation>Geçersiz aralık<byte value="xd"/>
 Geçerli değerler %1 ile %2 hane arasındadır</translation>
     </message>
     <message>
