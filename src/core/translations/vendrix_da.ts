@@ -5665,6 +5665,169 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioAddressPanel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Customernumber:</source>
+        <translation>Kundenummer:</translation>
+    </message>
+    <message>
+        <source>Lastname:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Tit:</source>
+        <translation>Tit:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Country / zipcode:</source>
+        <translation>Land / postnr.:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>By:</translation>
+    </message>
+    <message>
+        <source>Pho/Fax:</source>
+        <translation>Tlf/Fax:</translation>
+    </message>
+    <message>
+        <source>Att/Acc:</source>
+        <translation>Att/Kto:</translation>
+    </message>
+    <message>
+        <source>Attentionname/BuyersAccount</source>
+        <translation>Att. navn/Købers konto</translation>
+    </message>
+    <message>
+        <source>CF/OID:</source>
+        <translation>VF/OID:</translation>
+    </message>
+    <message>
+        <source>Company Form/Buyers Order ID</source>
+        <translation>Virksomhedsform/Købers ordre-id</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Paym/Cred:</source>
+        <translation>Betal/Kred:</translation>
+    </message>
+    <message>
+        <source>Paymenttype/Credit</source>
+        <translation>Betalingstype/Kredit</translation>
+    </message>
+    <message>
+        <source>Paym met:</source>
+        <translation>Betal. bet.:</translation>
+    </message>
+    <message>
+        <source>mdr.</source>
+        <translation>mdr.</translation>
+    </message>
+    <message>
+        <source>dg.</source>
+        <translation>dg.</translation>
+    </message>
+    <message>
+        <source>Vou/Pro:</source>
+        <translation>Vou/Pro:</translation>
+    </message>
+    <message>
+        <source>Voucher/Provision</source>
+        <translation>Voucher/Provision</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>Lay-/Out:</source>
+        <translation>Layout/Ud:</translation>
+    </message>
+    <message>
+        <source>Receipt Layout / Device output</source>
+        <translation>Bonlayout / Udskriftsenhed</translation>
+    </message>
+    <message>
+        <source>No city found</source>
+        <translation>Ingen by fundet</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address</source>
+        <translation>Ugyldig e-mailadresse</translation>
+    </message>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ugyldigt interval<byte value="xd"/>
+Gyldige værdier har mellem %1 og %2 cifre</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioCardTiles</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Online Payment</source>
+        <translation>Onlinebetaling</translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user</source>
+        <translation>Reservationen er låst af en anden bruger</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Træk kort</translation>
+    </message>
+    <message>
+        <source>Cards of the folio&apos;s owner:</source>
+        <translation>Kort for foliens ejer:</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>

@@ -5561,6 +5561,168 @@ Please log on to the room property to perform the action.</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioAddressPanel</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customernumber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lastname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country / zipcode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pho/Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Att/Acc:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attentionname/BuyersAccount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CF/OID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Form/Buyers Order ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paym/Cred:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paymenttype/Credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paym met:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mdr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vou/Pro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voucher/Provision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay-/Out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt Layout / Device output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No city found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioCardTiles</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards of the folio&apos;s owner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>

@@ -5665,6 +5665,169 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioAddressPanel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Customernumber:</source>
+        <translation>Kundenummer:</translation>
+    </message>
+    <message>
+        <source>Lastname:</source>
+        <translation>Etternavn:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Tit:</source>
+        <translation>Tit:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Country / zipcode:</source>
+        <translation>Land / postnr.:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Sted:</translation>
+    </message>
+    <message>
+        <source>Pho/Fax:</source>
+        <translation>Tlf/Faks:</translation>
+    </message>
+    <message>
+        <source>Att/Acc:</source>
+        <translation>Att/Kto:</translation>
+    </message>
+    <message>
+        <source>Attentionname/BuyersAccount</source>
+        <translation>Att. navn/Kjøpers konto</translation>
+    </message>
+    <message>
+        <source>CF/OID:</source>
+        <translation>SF/OID:</translation>
+    </message>
+    <message>
+        <source>Company Form/Buyers Order ID</source>
+        <translation>Selskapsform/Kjøpers ordre-ID</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Paym/Cred:</source>
+        <translation>Betal/Kred:</translation>
+    </message>
+    <message>
+        <source>Paymenttype/Credit</source>
+        <translation>Betalingstype/Kreditt</translation>
+    </message>
+    <message>
+        <source>Paym met:</source>
+        <translation>Betal. bet.:</translation>
+    </message>
+    <message>
+        <source>mdr.</source>
+        <translation>mnd.</translation>
+    </message>
+    <message>
+        <source>dg.</source>
+        <translation>d.</translation>
+    </message>
+    <message>
+        <source>Vou/Pro:</source>
+        <translation>Vou/Pro:</translation>
+    </message>
+    <message>
+        <source>Voucher/Provision</source>
+        <translation>Voucher/Provisjon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>Lay-/Out:</source>
+        <translation>Layout/Ut:</translation>
+    </message>
+    <message>
+        <source>Receipt Layout / Device output</source>
+        <translation>Kvitteringsoppsett / Utskriftsenhet</translation>
+    </message>
+    <message>
+        <source>No city found</source>
+        <translation>Ingen sted funnet</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address</source>
+        <translation>Ugyldig e-postadresse</translation>
+    </message>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ugyldig område<byte value="xd"/>
+Gyldige verdier har mellom %1 og %2 sifre</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioCardTiles</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Online Payment</source>
+        <translation>Nettbetaling</translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user</source>
+        <translation>Reservasjonen er låst av en annen bruker</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>Cards of the folio&apos;s owner:</source>
+        <translation>Kort for folioens eier:</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>

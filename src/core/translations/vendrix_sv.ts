@@ -5665,6 +5665,169 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioAddressPanel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Customernumber:</source>
+        <translation>Kundnummer:</translation>
+    </message>
+    <message>
+        <source>Lastname:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Tit:</source>
+        <translation>Tit:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adress:</translation>
+    </message>
+    <message>
+        <source>Country / zipcode:</source>
+        <translation>Land / postnr:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Pho/Fax:</source>
+        <translation>Tel/Fax:</translation>
+    </message>
+    <message>
+        <source>Att/Acc:</source>
+        <translation>Att/Kto:</translation>
+    </message>
+    <message>
+        <source>Attentionname/BuyersAccount</source>
+        <translation>Att. namn/Köparens konto</translation>
+    </message>
+    <message>
+        <source>CF/OID:</source>
+        <translation>FF/OID:</translation>
+    </message>
+    <message>
+        <source>Company Form/Buyers Order ID</source>
+        <translation>Företagsform/Köparens order-id</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Paym/Cred:</source>
+        <translation>Betal/Kred:</translation>
+    </message>
+    <message>
+        <source>Paymenttype/Credit</source>
+        <translation>Betalningssätt/Kredit</translation>
+    </message>
+    <message>
+        <source>Paym met:</source>
+        <translation>Betal. vill.:</translation>
+    </message>
+    <message>
+        <source>mdr.</source>
+        <translation>mån.</translation>
+    </message>
+    <message>
+        <source>dg.</source>
+        <translation>d.</translation>
+    </message>
+    <message>
+        <source>Vou/Pro:</source>
+        <translation>Vou/Pro:</translation>
+    </message>
+    <message>
+        <source>Voucher/Provision</source>
+        <translation>Voucher/Provision</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurang</translation>
+    </message>
+    <message>
+        <source>Lay-/Out:</source>
+        <translation>Layout/Ut:</translation>
+    </message>
+    <message>
+        <source>Receipt Layout / Device output</source>
+        <translation>Kvittolayout / Utskriftsenhet</translation>
+    </message>
+    <message>
+        <source>No city found</source>
+        <translation>Ingen ort hittades</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address</source>
+        <translation>Ogiltig e-postadress</translation>
+    </message>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ogiltigt intervall<byte value="xd"/>
+Giltiga värden har mellan %1 och %2 siffror</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Aktuell användare har begränsade rättigheter för den valda funktionen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioCardTiles</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Online Payment</source>
+        <translation>Onlinebetalning</translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user</source>
+        <translation>Bokningen är låst av en annan användare</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Dra kort</translation>
+    </message>
+    <message>
+        <source>Cards of the folio&apos;s owner:</source>
+        <translation>Kort för foliots ägare:</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>

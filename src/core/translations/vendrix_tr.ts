@@ -5665,6 +5665,169 @@ Please log on to the room property to perform the action.</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TFolioAddressPanel</name>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Customernumber:</source>
+        <translation>Müşteri numarası:</translation>
+    </message>
+    <message>
+        <source>Lastname:</source>
+        <translation>Soyadı:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Ad(lar):</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Unvan</translation>
+    </message>
+    <message>
+        <source>Tit:</source>
+        <translation>Unv:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Country / zipcode:</source>
+        <translation>Ülke / posta kodu:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Şehir:</translation>
+    </message>
+    <message>
+        <source>Pho/Fax:</source>
+        <translation>Tel/Faks:</translation>
+    </message>
+    <message>
+        <source>Att/Acc:</source>
+        <translation>İlgili/Hsp:</translation>
+    </message>
+    <message>
+        <source>Attentionname/BuyersAccount</source>
+        <translation>İlgili kişi/Alıcı hesabı</translation>
+    </message>
+    <message>
+        <source>CF/OID:</source>
+        <translation>ŞT/SN:</translation>
+    </message>
+    <message>
+        <source>Company Form/Buyers Order ID</source>
+        <translation>Şirket türü/Alıcı sipariş no</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-posta:</translation>
+    </message>
+    <message>
+        <source>Paym/Cred:</source>
+        <translation>Ödeme/Kredi:</translation>
+    </message>
+    <message>
+        <source>Paymenttype/Credit</source>
+        <translation>Ödeme türü/Kredi</translation>
+    </message>
+    <message>
+        <source>Paym met:</source>
+        <translation>Ödeme koşulu:</translation>
+    </message>
+    <message>
+        <source>mdr.</source>
+        <translation>ay</translation>
+    </message>
+    <message>
+        <source>dg.</source>
+        <translation>gün</translation>
+    </message>
+    <message>
+        <source>Vou/Pro:</source>
+        <translation>Kupon/Kom:</translation>
+    </message>
+    <message>
+        <source>Voucher/Provision</source>
+        <translation>Kupon/Komisyon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restoran</translation>
+    </message>
+    <message>
+        <source>Lay-/Out:</source>
+        <translation>Düzen/Çıkış:</translation>
+    </message>
+    <message>
+        <source>Receipt Layout / Device output</source>
+        <translation>Fiş düzeni / Çıkış aygıtı</translation>
+    </message>
+    <message>
+        <source>No city found</source>
+        <translation>Şehir bulunamadı</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address</source>
+        <translation>Geçersiz e-posta adresi</translation>
+    </message>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Geçersiz aralık<byte value="xd"/>
+Geçerli değerler %1 ile %2 hane arasındadır</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Geçerli kullanıcının seçilen işlev için erişim hakları kısıtlı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioCardTiles</name>
+    <message>
+        <source>Online</source>
+        <translation>Çevrimiçi</translation>
+    </message>
+    <message>
+        <source>Online Payment</source>
+        <translation>Çevrimiçi ödeme</translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından kilitlendi</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card(s)</source>
+        <translation>Kart okut</translation>
+    </message>
+    <message>
+        <source>Cards of the folio&apos;s owner:</source>
+        <translation>Folyo sahibinin kartları:</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>

@@ -6,6 +6,9 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/RowSetModel.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioAddressPanel.h"
+#include "folio/screens/FolioCardTiles.h"
+#include "folio/screens/FolioSwipeCards.h"
 #include "folio/screens/FolioWindowLookups.h"
 #include "folio/TransactionXtabFX.h"
 #include "folio/store/FolioFX.h"
@@ -120,6 +123,7 @@ TMDIfolio::TMDIfolio(QWidget* AOwner) : TFolioCommonForm(AOwner)
     SwipeCardButton->setEnabled(false);
     for (QPushButton* button : {SpeedButtonPackage, SpeedButtonDeleted, SpeedButtonMoved, SwipeCardButton})
         buttons->addWidget(button);
+    connect(SwipeCardButton, &QPushButton::clicked, this, [this] { SwipeCardButtonClick(); });
     connect(SpeedButtonDeleted, &QPushButton::toggled, this, [this] { RefreshTransactions(); });
     connect(SpeedButtonMoved, &QPushButton::toggled, this, [this] { RefreshTransactions(); });
     head->addWidget(Panel2);
@@ -148,14 +152,14 @@ TMDIfolio::TMDIfolio(QWidget* AOwner) : TFolioCommonForm(AOwner)
     folioColumn->addWidget(TabControl);
     folioColumn->addWidget(dxDBGrid, 1);
     body->addLayout(folioColumn, 3);
-    PanelCustomerInfo = new QFrame(PanelMain);
-    PanelCustomerInfo->setObjectName(QStringLiteral("PanelCustomerInfo"));
+    FAddressPanel = new TFolioAddressPanel(this, PanelMain);
+    FAddressPanel->CardReadersInUse = [] { return CardReadersEnabled(); };
+    PanelCustomerInfo = FAddressPanel;
     PanelCustomerInfo->setVisible(false);
     body->addWidget(PanelCustomerInfo, 1);
     main->addLayout(body, 1);
-    tcCreditCard = new QFrame(PanelMain);
-    tcCreditCard->setObjectName(QStringLiteral("tcCreditCard"));
-    tcCreditCard->setVisible(false);
+    FCardTiles = new TFolioCardTiles(this, PanelMain);
+    tcCreditCard = FCardTiles;
     main->addWidget(tcCreditCard);
     ButtonHideDebug = SpeedButton(PanelMain, QStringLiteral("ButtonHideDebug"), tr("Hide Debug"), false);
     ButtonHideDebug->setVisible(false);
@@ -230,6 +234,7 @@ void TMDIfolio::ScreenBinder()
     UpdateSwipeCard();
     ReloadTabs();
     UpdateFolioInfo();
+    FCardTiles->Build();
     TFolioCommonForm::ScreenBinder();
     UpdateTotalAmount(true);
 }
@@ -434,8 +439,8 @@ TFolioType TMDIfolio::GetFolioType()
 void TMDIfolio::UpdateSwipeCard()
 {
     const TFolioType type = GetFolioType();
-    const bool typeOffers = type == ftInvoice || type == ftRoom || type == ftHall;
-    SwipeCardButton->setEnabled(typeOffers && THotelSetupTX::SettingBool(hsSwipeCardFolioEnabled, 0));
+    SwipeCardButton->setEnabled(TSwipeCardXX::SupportedFolio(type)
+                                && THotelSetupTX::SettingBool(hsSwipeCardFolioEnabled, 0));
 }
 
 void TMDIfolio::SetRedStaticTextVisible(bool AValue)
@@ -468,6 +473,7 @@ void TMDIfolio::SetActiveFormMarker(bool AValue)
 
 void TMDIfolio::UpdateFolioInfo()
 {
+    FAddressPanel->UpdateFolioInfo();
     TFolioCommonForm::UpdateFolioInfo();
     SetFormCaption();
 }
@@ -501,6 +507,7 @@ void TMDIfolio::UpdateFolioState()
             imgStatus->setPixmap(FolioStatusPicture(manager.Status()));
             FStatusShown = int(manager.Status());
         }
+        FAddressPanel->UpdateEditingLock();
     }
     TFolioCommonForm::UpdateFolioState();
     SetFormCaption();
@@ -525,8 +532,12 @@ void TMDIfolio::RefreshTransactions()
 
 QString TMDIfolio::GetCustomerName()
 {
-    // The address panel names the customer; until it is built the tab shows the folio alone.
-    return {};
+    return FAddressPanel->GetCustomerName();
+}
+
+void TMDIfolio::Prepare4Validate()
+{
+    FAddressPanel->Prepare4Validate();
 }
 
 void TMDIfolio::DoZoomLines(QObject* ASender)

@@ -7,8 +7,9 @@
 // short units of work. The line selection, its traversal and the drag and drop of
 // lines between windows and onto tabs are in FolioWindowSelection.cpp.
 //
-// The address panel, the card tiles and the window's service menu are placeholders
-// (empty panels) until their own work fills them.
+// The address panel (FolioAddressPanel.h) and the card tiles (FolioCardTiles.h)
+// are widgets of their own; the window's service menu is a placeholder until its
+// own work fills it.
 
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/FolioLineGrid.h"
@@ -27,6 +28,9 @@ class QFrame;
 
 namespace vendrix {
 
+class TFolioAddressPanel;
+class TFolioCardTiles;
+class TSwipeCardManagerForm;
 class TRCADigital;
 class TRowSet;
 class TRowSetModel;
@@ -180,6 +184,18 @@ public:
 
     QStringList TranNoList;
 
+    // ---- Address panel and card tiles (FolioAddressPanel.h, FolioCardTiles.h) ----------
+    TFolioAddressPanel* AddressPanel() const { return FAddressPanel; }
+    TFolioCardTiles* CardTiles() const { return FCardTiles; }
+    void Prepare4Validate() override;
+    // "Swipe Card(s)": the swipe-card manager of the folio's owner (FolioWindowSwipeCards.cpp).
+    void SwipeCardButtonClick();
+    // Shows the swipe-card manager modally; tests answer it.
+    std::function<void(TSwipeCardManagerForm& AForm)> ExecSwipeCardManager;
+    // "Early-Pay/Out": the stay charged now through OnEarlyCheckout, the folio
+    // reloaded when it was (FolioWindowActions.cpp).
+    void EarlyCheckOut();
+
 protected:
     void ScreenBinder() override;
     void keyPressEvent(QKeyEvent* AEvent) override;
@@ -208,6 +224,8 @@ private:
     int LastTabIndex = -1;
     int FStatusShown = -1;
     QDateTime FolioOpenDate;
+    TFolioAddressPanel* FAddressPanel = nullptr;
+    TFolioCardTiles* FCardTiles = nullptr;
 };
 
 } // namespace vendrix

@@ -94,11 +94,8 @@ bool TMDIfolio::ProcessResultCode(TResultCodeFolioSet& ANewCodes, bool& AHandled
                 FormatResultCodeMessage(
                     tr("This is a dayroom. No charging has been done.\rDo you wish to do this now?"), ACode),
                 mtConfirmation, {mbYes, mbNo}, mrYes, mainWindow)
-                == mrYes
-            && OnEarlyCheckout) {
-            bool done = false;
-            OnEarlyCheckout(this, done);
-        }
+            == mrYes)
+            EarlyCheckOut();
         break;
     case rcfReservationNotDeparture: {
         const QString systemDate = THotelSetupTX::SystemDateGet().toString(QLocale().dateFormat(QLocale::ShortFormat));
