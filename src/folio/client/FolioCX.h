@@ -36,11 +36,10 @@ namespace vendrix {
 class TAddressML;
 class TBarcodeReader;
 class TCharge;
+class TDbState;
 class TFolioNotes;
-class TSelectedProperties;
 class TOutputRuleBaseMX;
 class TPaymentData;
-class TDbState;
 class TPaymentTransaction;
 class TPreCharge;
 class TReceiptMX;
@@ -258,19 +257,13 @@ public:
     // The payment types a bill cancel counters: with the same payment means (less
     // the fiscal ones when the folio holds fiscal payments) or the sale lines only.
     static TSetOfPaymentTypes CancelBillPaymentTypes(bool ACreditNote, bool AFiscalPaymentsExist);
+
     // ---- Number pad and payment entry (FolioCXPayment.cpp) ------------------------------
-    // The folio manager's OnNumberPad, by the posting object: the entry is asked on
-    // the pad and answered in the object (a false PaymentDataResult cancels the
-    // posting). An entry without a folio window is finished with its own values.
+    // The payment entry's OnNumberPad: the entry is asked on the pad and answered in
+    // the entry (a false PaymentDataResult cancels the posting). An entry without a
+    // folio window is finished with its own values. The ware, discount and selection
+    // entries are the manager's own events (WireWareEntryEvents, FolioCXWares.cpp).
     void DoNumberPad(TPaymentData* ASender);
-    void DoNumberPad(TWareTransaction* ASender);
-    void DoNumberPad(TFolioDiscount* ASender);
-    void DoNumberPad(TSelectedProperties* ASender);
-    // Where the ware, discount and selection entries plug in; unset, the posting
-    // object is left as it came (the discount and selection only with a folio window).
-    std::function<void(TWareTransaction* ACharge)> WareEntry;
-    std::function<void(TFolioDiscount* ADiscount, QObject* AFolioWindow)> DiscountEntry;
-    std::function<void(TSelectedProperties* ASelection, QObject* AFolioWindow)> SelectionEntry;
     // The folio manager's BeforePaymentCX.
     void DoBeforePayment(TFolioMX* ASender);
     // The room consumption charged silently before a payment (the check-out's

@@ -1,6 +1,5 @@
-// The number pad and the payment entry of the folio client controller: the
-// dispatcher of the folio manager's OnNumberPad, the payment on the entry pad with
-// its transfer, bonus and online refund steps, and the other payment-side events
+// The number pad of the folio client controller's payment entry: the payment on
+// the entry pad with its transfer, bonus and online refund steps, and the other payment-side events
 // (before a payment, the window's payment button, the capture, the change and the
 // gift certificates).
 
@@ -119,26 +118,6 @@ void TFolioCX::DoNumberPad(TPaymentData* ASender)
         DoPayment(*ASender, window);
     else
         ASender->FinalPrepare(TCurrency::FromInt(ASender->Pieces()), ASender->Price(), ASender->Text);
-}
-
-void TFolioCX::DoNumberPad(TWareTransaction* ASender)
-{
-    if (ASender && WareEntry)
-        WareEntry(ASender);
-}
-
-void TFolioCX::DoNumberPad(TFolioDiscount* ASender)
-{
-    QObject* window = Host().ActiveMdiChild();
-    if (ASender && DiscountEntry && Host().KindOf(window) == IFolioClientHost::ckFolio)
-        DiscountEntry(ASender, window);
-}
-
-void TFolioCX::DoNumberPad(TSelectedProperties* ASender)
-{
-    QObject* window = Host().ActiveMdiChild();
-    if (ASender && SelectionEntry && Host().KindOf(window) == IFolioClientHost::ckFolio)
-        SelectionEntry(ASender, window);
 }
 
 // ---- The payment entry -------------------------------------------------------------
