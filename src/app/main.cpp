@@ -23,8 +23,8 @@
 #include "session/PersonnelFX.h"
 #include "settings/DatabaseStart.h"
 #include "settings/HotelSetupFX.h"
-#include "shell/MainForm.h"
-#include "shell/StartUp.h"
+#include "shell/mainwindow/MainForm.h"
+#include "shell/mainwindow/StartUp.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

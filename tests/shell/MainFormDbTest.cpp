@@ -13,7 +13,7 @@
 #include "forms/bases/FormsDbFixture.h"
 #include "session/PrivateFolders.h"
 #include "shell/CalendarPanel.h"
-#include "shell/MainForm.h"
+#include "shell/mainwindow/MainForm.h"
 #include "shell/MainStatusBar.h"
 #include "folio/screens/VendrixGuiModule.h"
 

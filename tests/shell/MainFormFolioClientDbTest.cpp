@@ -6,7 +6,7 @@
 #include "folio/client/FolioCX.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/PrivateFolders.h"
-#include "shell/MainForm.h"
+#include "shell/mainwindow/MainForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 
 #include <QApplication>

@@ -10,8 +10,8 @@
 #include "login/ui/FormLogin.h"
 #include "session/DmMaxInstance.h"
 #include "session/PrivateFolders.h"
-#include "shell/MainForm.h"
-#include "shell/StartUp.h"
+#include "shell/mainwindow/MainForm.h"
+#include "shell/mainwindow/StartUp.h"
 #include "folio/screens/VendrixGuiModule.h"
 
 #include "core/ApplicationEnd.h"

@@ -15,7 +15,7 @@
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
 #include "shell/IdleAwareModule.h"
-#include "shell/MainForm.h"
+#include "shell/mainwindow/MainForm.h"
 #include "shell/MainStatusBar.h"
 #include "folio/screens/VendrixGuiModule.h"
 

@@ -1,4 +1,4 @@
-#include "shell/StartUp.h"
+#include "shell/mainwindow/StartUp.h"
 
 #include "core/ApplicationEnd.h"
 #include "core/Dialog.h"
@@ -16,7 +16,7 @@
 #include "session/PersonelAccessFX.h"
 #include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
-#include "shell/MainForm.h"
+#include "shell/mainwindow/MainForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "core/ClassNameKey.h"
 #include "folio/client/FolioCX.h"
-#include "shell/MainForm.h"
+#include "shell/mainwindow/MainForm.h"
 
 #include <QEvent>
 #include <QKeyEvent>

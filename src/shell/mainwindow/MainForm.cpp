@@ -1,4 +1,4 @@
-#include "shell/MainForm.h"
+#include "shell/mainwindow/MainForm.h"
 
 #include "cashbox/drawer/DrawerLogin.h"
 #include "cashbox/drawer/DrawerOpening.h"
