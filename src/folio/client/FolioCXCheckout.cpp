@@ -74,6 +74,21 @@ QString TFolioCX::CheckoutBatch(const TFolioItemArray& AFolioItemArray, TPayment
     const bool access = HasTillAccess(kFunctionCheckout);
     const bool accessOwner = HasTillAccess(kFunctionCheckoutOwnerHouse);
     if (APaymentData) {
+        // The batch's payments are entered through this controller; an entry that
+        // outlives it enters nothing more.
+        const std::weak_ptr<TFolioCX*> self = FSelf;
+        APaymentData->OnRedeamGiftCert = [self](TPaymentData* sender) {
+            if (const auto client = self.lock(); client && *client)
+                (*client)->DoRedeemGiftCertificate(sender);
+        };
+        APaymentData->OnChange = [self](TPaymentData* sender) {
+            if (const auto client = self.lock(); client && *client)
+                (*client)->DoPaymentChange(sender);
+        };
+        APaymentData->OnNumberPad = [self](TPaymentData* sender) {
+            if (const auto client = self.lock(); client && *client)
+                (*client)->DoNumberPad(sender);
+        };
         APaymentData->Batch = true;
         TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes{ptLedger,   ptVoucher, ptCash,    ptCreditCard,
                                                           ptCurrency, ptOther,   ptCreditor};
@@ -210,8 +225,12 @@ void TFolioCX::DoCreateDeposit(TFolioXX* ASender)
         bool result = false;
         if (THotelSetupTX::SettingBool(hsChangeStatusOnAllSubReservations, ASender->FolioMX().HotelCustomerNumber())) {
             frontDesk->ChangeLineStatus(unit.State(), reference, 0, status);
-            for (const int guest : TFolioReservationFX::Guests(reference))
-                result = frontDesk->ChangeStatus(unit.State(), reference, guest, status, true);
+            // Every row or none: a guest the front desk refuses keeps the others as they were.
+            const QList<int> guests = TFolioReservationFX::Guests(reference);
+            result = !guests.isEmpty();
+            for (const int guest : guests)
+                if (!(result = frontDesk->ChangeStatus(unit.State(), reference, guest, status, true)))
+                    break;
         } else {
             const int guest = entry.GuestNumber < 0 ? 0 : entry.GuestNumber;
             frontDesk->ChangeLineStatus(unit.State(), reference, guest, status);
@@ -265,7 +284,16 @@ bool TFolioCX::EarlyCheckOut(TDbState* AState, int AReferenceNumber, int AGuestN
                                                               preCharge.Pax());
         }
     } catch (...) {
-        TXState::DropAfterFailure(state, kClassName + QStringLiteral(".EarlyCheckOut"));
+        // The caller's state stays the caller's: only its transaction goes.
+        if (state == AState) {
+            try {
+                if (state->InTransaction())
+                    state->RollBack();
+            } catch (...) {
+            }
+        } else {
+            TXState::DropAfterFailure(state, kClassName + QStringLiteral(".EarlyCheckOut"));
+        }
         throw;
     }
     TXState::Drop(state, result, state == AState);

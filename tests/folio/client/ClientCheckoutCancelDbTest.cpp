@@ -1,0 +1,252 @@
+// The bill cancel of the folio client controller on a stored bill: what the user
+// answers decides which of the bill's lines are countered, and a failure after the
+// posting leaves the bill, the folio and the store as they were, with one message.
+
+#include "FakeFolioClientHost.h"
+#include "FolioManagerFixture.h"
+#include "core/Dialog.h"
+#include "folio/client/FolioCX.h"
+#include "folio/manager/FolioHooks.h"
+#include "receipts/ReceiptMX.h"
+#include "settings/HotelSetupMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSqlRecord>
+#include <stdexcept>
+
+namespace vendrix {
+
+namespace {
+
+// Answers each box with the next scripted result (OK when none is left) and keeps
+// what was asked.
+class TAnswerScript : public TDialogPrompter {
+public:
+    TAnswerScript() { TDialog::SetPrompter(this); }
+    ~TAnswerScript() override { TDialog::SetPrompter(nullptr); }
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons AButtons, int) override
+    {
+        Messages << AMsg;
+        Buttons << AButtons;
+        return Answers.isEmpty() ? int(mrOk) : Answers.takeFirst();
+    }
+    QList<int> Answers;
+    QStringList Messages;
+    QList<TMsgDlgButtons> Buttons;
+};
+
+class TBillHost : public TFakeFolioClientHost {
+public:
+    bool SelectedBill(QObject*, int& APkInvoice, QDate& ABillDate) override
+    {
+        APkInvoice = Invoice;
+        ABillDate = BillDate;
+        return Invoice > 0;
+    }
+    int Invoice = 0;
+    QDate BillDate;
+};
+
+const char* const kQuestion = "You are about to Cancel Bill. How do you wish to proceed?";
+
+class ClientCheckoutCancelDb : public TFolioManagerTest {
+protected:
+    void SetUp() override
+    {
+        TFolioManagerTest::SetUp();
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillByCreditNote, true, 0));
+        FiscalPaymentTypes() = {ptCash};
+        // Bill 9 of sales folio 1: a beer paid in cash.
+        const TPosted sale = Posting(1, 1, 100, 1);
+        const TPosted cash = Posting(1, 1, 100, 2);
+        Bill(9, {sale.Line, cash.Line});
+        BilledPostings = QStringLiteral("%1, %2").arg(sale.GTN).arg(cash.GTN);
+        Host = std::make_shared<TBillHost>();
+        Host->Invoice = 9;
+        Host->BillDate = THotelSetupMX::SystemDate();
+        Client = std::make_unique<TFolioCX>(Host);
+    }
+    void TearDown() override
+    {
+        Client.reset();
+        Host.reset();
+        TFolioManagerTest::TearDown();
+    }
+
+    QObject* OpenSalesFolio()
+    {
+        QObject* form = Client->OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 1, 0, -1, false, false);
+        EXPECT_TRUE(form) << Prompts.Messages.join(QLatin1Char('|')).toStdString();
+        if (form) {
+            // The window holds its folio once the lease probe answered.
+            TFolioMX& manager = Host->FolioXXOf(form)->FolioMX();
+            QDeadlineTimer deadline(15000);
+            while (manager.PendingLockProbes() > 0 && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_FALSE(manager.FolioLocked());
+        }
+        Prompts.Messages.clear();
+        Prompts.Buttons.clear();
+        return form;
+    }
+
+    // The payment types of the counter-postings' shown lines, in order.
+    QList<int> CounteredTypes()
+    {
+        QList<int> types;
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT T.Payment FROM TransactionTransactionXtab X JOIN Transactions T"
+                           " ON T.TransactionNumber = X.FK_TransactionNumber2 WHERE X.RelationType = 5"
+                           " ORDER BY T.Payment"));
+        while (q.next())
+            types << q.value(0).toInt();
+        return types;
+    }
+
+    // What a cancel may change in the store, one text.
+    QString Store()
+    {
+        QStringList rows;
+        for (const char* sql : {"SELECT COUNT(*), COALESCE(SUM(Pieces), 0) FROM Transactions",
+                                "SELECT COUNT(*) FROM TransactionTransactionXtab",
+                                "SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL AND FkStaffCancel IS NULL",
+                                "SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = 9",
+                                "SELECT OpenFolio FROM Folios WHERE FolioNumber = 1"}) {
+            QSqlQuery q = db.Exec(QString::fromLatin1(sql));
+            QStringList values;
+            if (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    values << q.value(i).toString();
+            rows << values.join(QLatin1Char(','));
+        }
+        return rows.join(QLatin1Char('|'));
+    }
+
+    TAnswerScript Prompts;
+    QString BilledPostings;
+    std::shared_ptr<TBillHost> Host;
+    std::unique_ptr<TFolioCX> Client;
+};
+
+} // namespace
+
+TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelYesCountersTheSameMeansLessFiscalOnesAndNoTheSalesOnly)
+{
+    const struct {
+        const char* Why;
+        int Answer;
+        bool FiscalUnit;
+        QList<int> Countered;
+    } cases[] = {
+        {"credit note", mrYes, false, {ptNotDefined, ptCash}},
+        {"credit note of a folio holding fiscal payments", mrYes, true, {ptNotDefined}},
+        {"counter posts only", mrNo, false, {ptNotDefined}},
+        {"counter posts only with a fiscal unit", mrNo, true, {ptNotDefined}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec(QStringLiteral("DELETE FROM TransactionTransactionXtab"));
+        db.Exec(QStringLiteral("DELETE FROM TransactionsRelation"));
+        db.Exec(
+            QStringLiteral("DELETE FROM Transactions WHERE GlobalTransactionNumber NOT IN (%1)").arg(BilledPostings));
+        TFolioHooks::FiscalUnit().Install([&c](int) { return c.FiscalUnit ? ynYes : ynUndefined; });
+        QObject* form = OpenSalesFolio();
+        ASSERT_TRUE(form);
+        Prompts.Answers = {mrOk, c.Answer};
+        Client->CancelBill(form);
+        ASSERT_GE(Prompts.Messages.size(), 2) << Prompts.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Prompts.Messages[0], QStringLiteral("Please confirm the cancellation."));
+        EXPECT_TRUE(Prompts.Messages[1].startsWith(QLatin1String(kQuestion))) << Prompts.Messages[1].toStdString();
+        EXPECT_EQ(Prompts.Messages.size(), 2) << Prompts.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(CounteredTypes(), c.Countered);
+        TFolioXX* controller = Host->FolioXXOf(form);
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->ReceiptMX() ? controller->ReceiptMX()->FkInvoiceCancelled : 9, 9);
+        Host->Close(form);
+    }
+}
+
+TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelAsksIgnoreOnlyWhereTodaysBillMayBeCancelled)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillToday, true, 0));
+    const struct {
+        const char* Why;
+        int DaysAgo;
+        bool Ignore;
+    } cases[] = {
+        {"printed today", 0, true},
+        {"printed yesterday", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Host->BillDate = THotelSetupMX::SystemDate().addDays(-c.DaysAgo);
+        QObject* form = OpenSalesFolio();
+        ASSERT_TRUE(form);
+        Prompts.Answers = {mrOk, mrCancel};
+        const QString before = Store();
+        Client->CancelBill(form);
+        ASSERT_EQ(Prompts.Messages.size(), 2) << Prompts.Messages.join(QLatin1Char('|')).toStdString();
+        QStringList lines{QString::fromLatin1(kQuestion), QString(),
+                          QStringLiteral("Yes - Create Credit Nota with same payment mean. (Some payment means are not "
+                                         "supported like Transfer, Deposit, GiftCertificate & Fiscal payments)"),
+                          QStringLiteral("No - Creates counter posts only. User able to modify content."),
+                          QStringLiteral("Cancel - Cancels the action.")};
+        TMsgDlgButtons buttons{mbYes, mbNo, mbCancel};
+        if (c.Ignore) {
+            lines << QStringLiteral("Ignore - Cancel Today printed Bill.");
+            buttons.Include(mbIgnore);
+        }
+        EXPECT_EQ(Prompts.Messages[1], lines.join(QLatin1Char('\n')));
+        EXPECT_TRUE(Prompts.Buttons[1] == buttons);
+        EXPECT_EQ(Store(), before) << "Cancel changes nothing";
+        Host->Close(form);
+    }
+}
+
+TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelFailingAfterThePostingLeavesBillFolioAndStoreAsBefore)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillToday, true, 0));
+    const struct {
+        const char* Why;
+        int Answer;
+    } cases[] = {
+        {"credit note", mrYes},
+        {"counter posts", mrNo},
+        {"cancel of today's bill", mrIgnore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        QObject* form = OpenSalesFolio();
+        ASSERT_TRUE(form);
+        TFolioXX* controller = Host->FolioXXOf(form);
+        ASSERT_TRUE(controller);
+        TFolioItem item = controller->FolioMX().FolioItem();
+        item.PkInvoice = 9;
+        controller->FolioMX().SetFolioItem(item);
+        const TFolioAction action = controller->FolioMX().FolioAction();
+        bool reached = false;
+        // The folio's status is written after the cancel posting and the bill's record.
+        controller->BeforeApplyData = [&reached](TBaseXX*) {
+            reached = true;
+            throw std::runtime_error("the folio's row is locked");
+        };
+        const QString before = Store();
+        Prompts.Answers = {mrOk, c.Answer};
+        Client->CancelBill(form);
+        EXPECT_TRUE(reached) << "the failure comes after the posting";
+        EXPECT_EQ(Store(), before);
+        EXPECT_EQ(controller->FolioMX().FolioItem().PkInvoice, 9) << "the folio still holds its bill";
+        EXPECT_EQ(controller->FolioMX().FolioAction(), action);
+        if (controller->ReceiptMX()) {
+            EXPECT_EQ(controller->ReceiptMX()->FkInvoiceCancelled, 0);
+        }
+        ASSERT_EQ(Prompts.Messages.size(), 3) << Prompts.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Prompts.Messages[2], QStringLiteral("The bill was not cancelled.")) << "one message";
+        controller->BeforeApplyData = nullptr;
+        Host->Close(form);
+    }
+}
+
+} // namespace vendrix
