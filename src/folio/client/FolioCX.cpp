@@ -217,6 +217,10 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
     };
     WireTicketEvents(&manager);
     WireWareEntryEvents(AController);
+    manager.OnEnterTableGuestCount = [self](TFolioMX* sender) {
+        if (const auto client = self.lock())
+            (*client)->DoEnterTableGuestCount(sender);
+    };
     AController.OpenByBookingModule = AOpendFromReservation;
     AController.OnShowNote = [self](TFolioXX* sender, TFolioNotes* notes) {
         if (const auto client = self.lock())
