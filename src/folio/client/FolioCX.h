@@ -348,10 +348,10 @@ public:
     QObject* SearchToCloseLater() const { return FSearchToClose; }
     // The text of a refused transfer by the allowed amount.
     static QString TransferRefusedText(TCurrency AAllowedAmount);
-    // The receipts' invoice search, with the folio manager whose lines or balance go
-    // to the chosen invoice (none: a plain search). Unset: no search opens.
-    using TInvoiceSearch = std::function<void(TFolioMX* ATransferSource)>;
-    static void InstallInvoiceSearch(TInvoiceSearch ASearch);
+    // This controller opens the folios the invoice search prepares (its chosen
+    // results and new invoices) and makes the new invoice folios of a search
+    // started from a folio (FolioCXInvoices.cpp); the main window's controller does.
+    void ServeInvoiceSearch();
 
     // The main window's caption with the folio number between its first parentheses.
     static QString CaptionWithFolio(const QString& ACaption, int AFolioNumber);

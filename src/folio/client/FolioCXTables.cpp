@@ -6,7 +6,6 @@
 // work, never with a row held while the dialog is shown.
 
 #include "core/Dialog.h"
-#include "core/ServicePoint.h"
 #include "core/StringFormat.h"
 #include "data/DbState.h"
 #include "data/XState.h"
@@ -15,6 +14,7 @@
 #include "folio/controller/TableBookings.h"
 #include "folio/store/FolioFX.h"
 #include "numbers/CentralOfficeSMX.h"
+#include "receipts/InvoiceSearchHooks.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
@@ -27,8 +27,6 @@
 namespace vendrix {
 
 namespace {
-
-TServicePoint<TFolioCX::TInvoiceSearch> invoiceSearch("folio/client: invoice search of the reservation search");
 
 QString Translated(const char* AText)
 {
@@ -56,11 +54,6 @@ TReservationStatusSet DayLineStatuses()
 }
 
 } // namespace
-
-void TFolioCX::InstallInvoiceSearch(TInvoiceSearch ASearch)
-{
-    invoiceSearch.Install(std::move(ASearch));
-}
 
 // ---------------------------------------------------------------- table overview
 
@@ -453,8 +446,7 @@ void TFolioCX::DoSearchResult(QObject* ASearchWindow, QObject* AGrid, TFindFunct
         TFolioXX* controller = folioWindow ? host.FolioXXOf(folioWindow) : nullptr;
         if (controller && ASource && ASource != &controller->FolioMX().PaymentDataFolio())
             controller->FolioMX().PaymentDataFolio().Assign(*ASource);
-        if (const TInvoiceSearch show = invoiceSearch.Get())
-            show(controller ? &controller->FolioMX() : nullptr);
+        TInvoiceSearchWindow::Get()->Show(controller ? &controller->FolioMX() : nullptr);
         ReservationFindClose(ASearchWindow);
         return;
     }
@@ -466,8 +458,7 @@ void TFolioCX::DoSearchResult(QObject* ASearchWindow, QObject* AGrid, TFindFunct
         ReservationFindClose(ASearchWindow);
         return;
     case ffInvoice:
-        if (const TInvoiceSearch show = invoiceSearch.Get())
-            show(nullptr);
+        TInvoiceSearchWindow::Get()->Show(nullptr);
         return;
     default:
         return;

@@ -9,6 +9,7 @@
 #include "MessageRecorder.h"
 #include "core/Dialog.h"
 #include "folio/client/FolioCX.h"
+#include "receipts/InvoiceSearchHooks.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
@@ -349,6 +350,32 @@ TEST_F(TableRoomSearchDb, TableRoomSearchChangeAndTableAddResultsRefuseWhatTheyC
     ASSERT_EQ(Prompter.Messages.size(), 2);
     EXPECT_TRUE(Prompter.Messages[0].endsWith(QStringLiteral("because of the reservation status")));
     EXPECT_TRUE(Prompter.Messages[1].endsWith(QStringLiteral("as the chosen reservation")));
+}
+
+TEST_F(TableRoomSearchDb, TableRoomSearchAnInvoiceResultOpensTheInvoiceSearchWithTheFoliosEntry)
+{
+    struct TSearchWindow : IInvoiceSearchWindow {
+        void Show(TFolioMX* ATransferSource) override { Sources << ATransferSource; }
+        QList<TFolioMX*> Sources;
+    };
+    const auto invoices = std::make_shared<TSearchWindow>();
+    TInvoiceSearchWindow::Install(invoices);
+    QObject* folio = Client->OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 1, 0, -1, false, false);
+    ASSERT_TRUE(folio) << Shown().toStdString();
+    TFolioMX& manager = Host->FolioXXOf(folio)->FolioMX();
+    TPaymentData entry;
+    entry.SetPrice(TCurrency::FromInt(75));
+    entry.Text = QStringLiteral("To invoice");
+    QObject* search = Client->FindReservation(ffTransfer2Invoice, QString(), -1, false, false, {}, false, &entry);
+    ASSERT_TRUE(search);
+    Host->Setups.back().OnSearchResult(search, nullptr, nullptr);
+    EXPECT_EQ(invoices->Sources, QList<TFolioMX*>{&manager}) << "the folio's lines go to the chosen invoice";
+    EXPECT_EQ(manager.PaymentDataFolio().Price(), TCurrency::FromInt(75)) << "the folio's entry takes the search's";
+    EXPECT_TRUE(Host->ClosedWindows.contains(search));
+
+    Client->DoSearchResult(nullptr, nullptr, ffInvoice, nullptr, nullptr);
+    EXPECT_EQ(invoices->Sources.size(), 2);
+    EXPECT_EQ(invoices->Sources.back(), nullptr) << "a plain invoice search";
 }
 
 } // namespace vendrix
