@@ -293,7 +293,7 @@ void TFolioCX::DoEnterTableGuestCount(TFolioMX* ASender)
         if (TFolioXX* controller = Host().FolioXXOf(child); controller && &controller->FolioMX() == ASender)
             window = child;
     int count = 0;
-    if (!Host().AskTableGuestCount(window, count))
+    if (!Host().AskTableGuestCount(window, ASender->GetFormCaption(), count))
         return;
     TXStateGuard unit(QStringLiteral("TFolioCx.DoEnterTableGuestCount"));
     if (tables->SetLineAdults(unit.State(), line, count))

@@ -243,9 +243,13 @@ public:
     {
         return false;
     }
-    // The guest count dialog (TFolioPreDlg) captioned with the folio window's caption,
-    // modal; true on OK with the count in ACount.
-    virtual bool AskTableGuestCount(QObject* /*AFolioWindow*/, int& /*ACount*/) { return false; }
+    // The guest count dialog (TFolioPreDlg) over the folio window (none yet while the
+    // folio loads: the main window) with the folio window's caption, modal; true on
+    // OK with the count in ACount.
+    virtual bool AskTableGuestCount(QObject* /*AFolioWindow*/, const QString& /*ACaption*/, int& /*ACount*/)
+    {
+        return false;
+    }
     // The main window's environment becomes the search (single dates in its calendar).
     virtual void EnterSearchEnvironment() {}
     // Whether the window is a reservation search (TfrmSearchCriteriaResVendrix), and its find function.

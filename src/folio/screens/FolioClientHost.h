@@ -89,7 +89,7 @@ public:
     // ---- Tables and rooms (FolioClientHostTables.cpp) ---------------------------------
     // The table/room dialog (TDlgOpen) and the guest count (TFolioPreDlg), modal.
     bool ShowTableRoomDialog(TTableRoomEntry& AEntry) override;
-    bool AskTableGuestCount(QObject* AFolioWindow, int& ACount) override;
+    bool AskTableGuestCount(QObject* AFolioWindow, const QString& ACaption, int& ACount) override;
 
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;

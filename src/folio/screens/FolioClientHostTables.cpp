@@ -36,14 +36,13 @@ bool TFolioClientHost::ShowTableRoomDialog(TTableRoomEntry& AEntry)
     return ok;
 }
 
-bool TFolioClientHost::AskTableGuestCount(QObject* AFolioWindow, int& ACount)
+bool TFolioClientHost::AskTableGuestCount(QObject* AFolioWindow, const QString& ACaption, int& ACount)
 {
     auto* owner = qobject_cast<QWidget*>(AFolioWindow);
     if (!owner)
         owner = qobject_cast<QWidget*>(MainWindow());
     QPointer<TFolioPreDlg> dialog = new TFolioPreDlg(owner);
-    if (owner)
-        dialog->setWindowTitle(owner->windowTitle());
+    dialog->setWindowTitle(ACaption);
     const bool ok = dialog->ShowModal() == mrOk && dialog;
     if (ok)
         ACount = dialog->GuestCount();

@@ -124,9 +124,10 @@ public:
         AChosen = AGuests.at(PlanChoice);
         return true;
     }
-    bool AskTableGuestCount(QObject*, int& ACount) override
+    bool AskTableGuestCount(QObject*, const QString& ACaption, int& ACount) override
     {
         ++GuestCountAsked;
+        GuestCountCaption = ACaption;
         // Nothing of the folio's may be held while the dialog is shown.
         WriterFreeWhileAsked = TXState::WhenThreadWriterFree([] {});
         ACount = GuestCount;
@@ -182,6 +183,7 @@ public:
     int PlanChoice = -1;
     int GuestCount = 0;
     int GuestCountAsked = 0;
+    QString GuestCountCaption;
     bool WriterFreeWhileAsked = false;
     std::vector<std::pair<QObject*, TFindFunction>> Searches;
     int SearchesMade = 0;
