@@ -238,7 +238,8 @@ void TFolioCX::CheckinRestaurantReservation(int ATableNumber, int AChairNumber, 
                 (*client)->DoTableBookingMXStatusCodeChange(code, text);
         };
         if (tables->CreateReservationAndCheckIn(request))
-            OpenTableFolio(callName, request.ReferenceNumber, 0, request.LineNumber, 0);
+            OpenTableFolio(callName, request.ReferenceNumber, tables->LineFolio(request.LineNumber), request.LineNumber,
+                           0);
         return;
     }
     if (line->FolioNumber > 0) {
