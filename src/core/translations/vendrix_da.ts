@@ -2341,6 +2341,50 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>Varen med stregkoden &apos;%s&apos; i afdelingen &apos;%s&apos; blev ikke fundet (indlæst stregkode &apos;%s&apos;).<byte value="xd"/>Opdater den vare, der skal have stregkoden, under wares.advanced i administrationsmodulet.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Værelset er ikke indlogeret</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>Der er booket en sal, som blokerer alle borde<byte value="xd"/>Er du sikker på, at du vil fortsætte?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Bordet og/eller stolen er ikke oprettet den %s på det hotel, der er logget på.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Bordet og/eller stolen er ikke oprettet den %s</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Log venligst på for at checke bordet ind.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Brug knappen Faktura for at åbne bordreservationer.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>En ny bordlinje kan ikke tilføjes reservationen på grund af reservationens status</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>En ny bordlinje kan ikke tilføjes reservationen, fordi bordet<byte value="xd"/>ikke er på samme hotel som den valgte reservation</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du må ikke overføre det valgte beløb</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Overførsel er ikke tilladt</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Du må kun overføre et beløb på %f</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2254,6 +2254,50 @@ Another user is working on %1</source>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

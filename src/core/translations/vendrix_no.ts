@@ -2341,6 +2341,50 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>Fant ikke varen med strekkoden &apos;%s&apos; i avdelingen &apos;%s&apos; (innlest strekkode &apos;%s&apos;).<byte value="xd"/>Oppdater varen som skal ha strekkoden, under wares.advanced i administrasjonsmodulen.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Rommet er ikke innsjekket</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>Det er booket en sal som blokkerer alle bord<byte value="xd"/>Er du sikker på at du vil fortsette?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Bordet og/eller stolen er ikke opprettet %s på hotellet som er pålogget.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Bordet og/eller stolen er ikke opprettet %s</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Logg på for å sjekke inn bordet.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Bruk Faktura-knappen for å åpne bordreservasjoner.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>En ny bordlinje kan ikke legges til reservasjonen på grunn av reservasjonens status</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>En ny bordlinje kan ikke legges til reservasjonen fordi bordet<byte value="xd"/>ikke er på samme hotell som den valgte reservasjonen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du har ikke lov til å overføre det valgte beløpet</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Overføring er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Du kan bare overføre et beløp på %f</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2341,6 +2341,50 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>Varan med streckkoden &apos;%s&apos; på avdelningen &apos;%s&apos; hittades inte (inläst streckkod &apos;%s&apos;).<byte value="xd"/>Uppdatera varan som ska ha streckkoden under wares.advanced i administrationsmodulen.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Rummet är inte incheckat</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>En sal som blockerar alla bord är bokad<byte value="xd"/>Är du säker på att du vill fortsätta?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Bordet och/eller stolen är inte skapat den %s på det hotell som är inloggat.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Bordet och/eller stolen är inte skapat den %s</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Logga in för att checka in bordet.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Använd knappen Faktura för att öppna bordsreservationer.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>En ny bordsrad kan inte läggas till reservationen på grund av reservationens status</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>En ny bordsrad kan inte läggas till reservationen eftersom bordet<byte value="xd"/>inte finns på samma hotell som den valda reservationen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du får inte överföra det valda beloppet</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Överföring är inte tillåten</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Du får endast överföra ett belopp på %f</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

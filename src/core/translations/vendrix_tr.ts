@@ -2341,6 +2341,50 @@ You have to create the namelist before precharge!</source>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>&apos;%s&apos; barkodlu ürün &apos;%s&apos; bölümünde bulunamadı (okunan ham barkod &apos;%s&apos;).<byte value="xd"/>Lütfen bu barkodu taşıması gereken ürünü yönetim modülünde wares.advanced altında güncelleyin.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Oda konaklamada değil</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>Tüm masaları bloke eden bir salon rezerve edildi<byte value="xd"/>Devam etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Masa ve/veya sandalye, oturum açılan otelde %s tarihinde oluşturulmamış.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Masa ve/veya sandalye %s tarihinde oluşturulmamış</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Masayı kayıt etmek için lütfen oturum açın.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Masa rezervasyonlarını açmak için Fatura düğmesini kullanın.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>Rezervasyon durumu nedeniyle rezervasyona yeni bir masa satırı eklenemez</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>Masa seçilen rezervasyonla aynı otelde olmadığından<byte value="xd"/>rezervasyona yeni bir masa satırı eklenemez</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Seçilen tutarı transfer etme izniniz yok</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Transfere izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Yalnızca %f tutarında transfer yapabilirsiniz</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

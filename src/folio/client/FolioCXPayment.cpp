@@ -326,6 +326,9 @@ bool TFolioCX::TransferOnward(TPaymentData& AEntry, QObject* AFolioWindow)
         request.Hotel = -1;
         if (const TTransferSearch search = transferSearch.Get())
             search(request);
+        else
+            FindReservation(ffTransfer, request.FunctionName, request.Hotel, false, false, request.Statuses, false,
+                            request.Source);
         return false;
     }
     if (AEntry.ReferenceNumber >= 1) {

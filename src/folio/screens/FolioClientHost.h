@@ -86,6 +86,11 @@ public:
     bool ShowWareEntryPad(QObject* AOwner, TWareEntryPad& APad) override;
     void ShowSelectionCalculator(QObject* AOwner, TSelectedProperties& ASelection) override;
 
+    // ---- Tables and rooms (FolioClientHostTables.cpp) ---------------------------------
+    // The table/room dialog (TDlgOpen) and the guest count (TFolioPreDlg), modal.
+    bool ShowTableRoomDialog(TTableRoomEntry& AEntry) override;
+    bool AskTableGuestCount(QObject* AFolioWindow, const QString& ACaption, int& ACount) override;
+
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;
 
