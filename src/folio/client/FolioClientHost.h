@@ -220,6 +220,10 @@ public:
     // The selection calculator owned by the folio window: Result true when there
     // was nothing to ask or OK applied it to the selection, else left false.
     virtual void ShowSelectionCalculator(QObject* /*AOwner*/, TSelectedProperties& /*ASelection*/) {}
+
+    // ---- Check-out and consumption charge --------------------------------------------
+    // The main window takes no input while the energy interface charges a room.
+    virtual void SetMainWindowEnabled(bool /*AValue*/) {}
 };
 
 // The host a main window's client controller works through
