@@ -222,6 +222,10 @@ public:
     // was nothing to ask or OK applied it to the selection, else left false.
     virtual void ShowSelectionCalculator(QObject* /*AOwner*/, TSelectedProperties& /*ASelection*/) {}
 
+    // ---- Check-out and consumption charge --------------------------------------------
+    // The main window takes no input while the energy interface charges a room.
+    virtual void SetMainWindowEnabled(bool /*AValue*/) {}
+
     // ---- Tables, rooms and the reservation search -------------------------------------
     // The main window's duration probe around a slow step.
     virtual void ProbeStart(const QString& /*AName*/, int /*AMSecMax*/) {}

@@ -46,6 +46,8 @@ public:
     QPoint MousePosition() override;
     void SetWaitCursor(bool AValue) override;
     void LockDrawing(bool AValue) override;
+    // ---- Check-out and consumption charge (FolioClientHostCheckout.cpp) ----
+    void SetMainWindowEnabled(bool AValue) override;
 
     QList<QObject*> MdiChildren() override;
     QObject* ActiveMdiChild() override;
