@@ -5493,6 +5493,18 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Projektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede indløst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er allerede indløst. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er annulleret. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -5976,6 +5988,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Forbrug ikke debiteret siden %1. Fortsæt med udtjekning?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Varen &apos;Service charge&apos; mangler. Opret den i varegruppen for gebyrer.</translation>
     </message>
 </context>
 <context>

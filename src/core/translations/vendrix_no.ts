@@ -5493,6 +5493,18 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Prosjektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede innløst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er allerede innløst. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er annullert. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -5976,6 +5988,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Forbruk ikke belastet siden %1. Fortsette med utsjekking?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Varen &apos;Service charge&apos; mangler. Opprett den i varegruppen for gebyrer.</translation>
     </message>
 </context>
 <context>

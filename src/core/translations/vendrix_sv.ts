@@ -5493,6 +5493,18 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Projektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Presentkortet är redan inlöst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Presentkortet är redan inlöst. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Presentkortet är annullerat. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -5976,6 +5988,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Förbrukning inte debiterad sedan %1. Fortsätta med utcheckning?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Artikeln &apos;Service charge&apos; saknas. Lägg upp den i varugruppen för avgifter.</translation>
     </message>
 </context>
 <context>

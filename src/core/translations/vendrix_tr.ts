@@ -5493,6 +5493,18 @@ Please log on to the room property to perform the action.</source>
         <source>       ProjectNumber: </source>
         <translation>       Proje numarası: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Hediye çeki zaten kullanıldı.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Hediye çeki zaten kullanıldı. Yeni bir çek düzenlemek için manyetik kartı yeniden kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Hediye çeki iptal edildi. Yeni bir çek düzenlemek için manyetik kartı yeniden kullanmak istiyor musunuz?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -5976,6 +5988,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Tüketim %1 tarihinden beri ücretlendirilmedi. Çıkışa devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>&apos;Service charge&apos; ürünü eksik. Lütfen ücret ürün grubunda tanımlayın.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 
 #include "core/Currency.h"
 #include "folio/controller/FolioXX.h"
+#include "folio/screens/FolioCardReads.h"
 #include "folio/store/SelectedProperties.h"
 #include "forms/FormChildBase.h"
 #include "session/Notification.h"
@@ -230,6 +231,18 @@ public:
     static bool ReceiptBelongsToHotel(int ABillNumber, int ABillKey, int AHotelCustomerNumber);
     static bool MoveTransactionToOtherHotel(TDbState* AState, int AGlobalTransactionNumber, int ABillNumber,
                                             int ABillKey, int AMoveToHotelCustomerNumber);
+
+    // ---- Card reads (FolioCommonFormCardReads.cpp) -------------------------------------
+    // A card read on the active window: a gift certificate card issues or redeems
+    // its certificate through the payment step (nrProcessed), a bonus card is
+    // registered on the folio and a charge card goes to the controller (both
+    // nrPassOn, so further subscribers see the card too).
+    TNotificationResult DoCardReadFinish(const QString& ACardCode);
+    // The payment step posts the gift certificate; its token is then linked to a
+    // new card (issue) or to the card's own key (redeem). A failed link is rolled
+    // back and leaves the posted line.
+    void IssueGiftCertificateCard(const QString& ACardCode);
+    void RedeemGiftCertificateCard(int APK_CardTemplate, int AFK_Card);
 
     QFrame* PanelBigWareGridHack;
     QLabel* cxLabelReadOnlyFolio;
