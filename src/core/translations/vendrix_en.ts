@@ -5642,6 +5642,42 @@ Please log on to the room property to perform the action.</source>
         <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>

@@ -5505,6 +5505,42 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
         <translation>Presentkortet är annullerat. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
     </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Rätta MovedDeleted för onlinebokning</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Radera granskningslogg för notakopior</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>Rätta MovedDeleted för OnlineRes</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Skicka till Relation Manager</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Radera granskningslogg för kvittokopior</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Foliots status kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Foliot är skrivskyddat här; dess status ändrades inte.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Denna åtgärd kan inte ångras!<byte value="xd"/>Är du säker på att du vill radera allt på detta folio?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Inget raderades: foliots rader kunde inte tas bort.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>

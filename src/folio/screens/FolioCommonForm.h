@@ -13,6 +13,7 @@
 
 #include "core/Currency.h"
 #include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioLineRemoverFX.h"
 #include "folio/screens/FolioCardReads.h"
 #include "folio/store/SelectedProperties.h"
 #include "forms/FormChildBase.h"
@@ -25,6 +26,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -231,6 +233,43 @@ public:
     static bool ReceiptBelongsToHotel(int ABillNumber, int ABillKey, int AHotelCustomerNumber);
     static bool MoveTransactionToOtherHotel(TDbState* AState, int AGlobalTransactionNumber, int ABillNumber,
                                             int ABillKey, int AMoveToHotelCustomerNumber);
+
+    // ---- Repairs of the service menu and the real deletion (FolioCommonFormRepairs.cpp) ----
+    // Open/Close: the shown folio (the folio row, or the current split folio)
+    // open when closed and closed when open, stored through the controller.
+    void aOpencloseExecute();
+    void aliOnlineResFixExecute() { DoOnlineResFix(); }
+    // The relation manager's guest transfer of an out-of-house reservation, with
+    // the hotel's relation manager settings.
+    void aliSend2RelationManagerExecute();
+    // Receipt copies are audited by the receipts area; nothing is deleted here.
+    void aliDeleteReceiptCopyAuditlogExecute() {}
+    QAction* aliOnlineResFix = nullptr;
+    QAction* aliSend2RelationManager = nullptr;
+    QAction* aliDeleteReceiptCopyAuditlog = nullptr;
+    // What the relation manager is sent; its thread comes with the relation
+    // manager area (until then nothing is sent).
+    struct TRelationManagerRequest {
+        bool KVBEnabled = false;
+        bool Enabled = false;
+        int AddressInfoRoom = 0;
+        int AddressInfoHall = 0;
+        int AddressInfoTable = 0;
+        bool SendRoomInfo = false;
+        bool SendHallInfo = false;
+        bool SendTableInfo = false;
+        int ReferenceNumber = 0;
+        int GuestNumber = 0;
+        int HotelCustomerNumber = 0;
+    };
+    static void InstallRelationManager(std::function<void(const TRelationManagerRequest& ARequest)> ASender);
+    // The physical deletion of every line of the folio (the main window's "Real
+    // Delete"), only for the user that hsRealDeleteTransactionUserID names and
+    // after the user confirms; says so when the deletion fails.
+    void RealDeleteSelected();
+    // The entries a tmRealDelete selection names (the window's own list by default
+    // read from its items).
+    virtual std::vector<TRealDeleteEntry> RealDeleteEntriesOf(const TSelectedProperties& ASelection);
 
     // ---- Card reads (FolioCommonFormCardReads.cpp) -------------------------------------
     // A card read on the active window: a gift certificate card issues or redeems
