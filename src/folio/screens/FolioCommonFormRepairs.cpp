@@ -46,8 +46,8 @@ void TFolioCommonForm::aOpencloseExecute()
     if (manager.FolioId() > 0 && manager.LockedFolio() == manager.FolioId() && !manager.FolioLocked())
         controller->SetEditable(true);
     if (!controller->Editable()) {
-        TDialog::MessageDLGCenter(this, tr("The folio is read only here; its state was not switched."),
-                                  mtInformation, {mbOK});
+        TDialog::MessageDLGCenter(this, tr("The folio is read only here; its state was not switched."), mtInformation,
+                                  {mbOK});
         return;
     }
     TFolioFX& folios = manager.Folio();
