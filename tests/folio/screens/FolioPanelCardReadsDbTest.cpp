@@ -11,6 +11,7 @@
 #include "folio/screens/FolioCardReads.h"
 #include "folio/screens/FolioWindow.h"
 #include "forms/TForm.h"
+#include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
@@ -277,6 +278,30 @@ TEST_F(FolioPanelCardReads, ABonusCardIsRegisteredAndTheReadGoesOnToTheOthers)
     EXPECT_EQ(charged, QStringList{"CH-1"});
     EXPECT_EQ(bonus->Registered.size(), 1);
     EXPECT_TRUE(PaidWares.isEmpty());
+}
+
+TEST_F(FolioPanelCardReads, TheActiveWindowKeepsOnlyAGiftCertificatesCardRead)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsBonusSystemEnabled, true, 0));
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsUseBonusCardSystem, true, 0));
+    auto bonus = std::make_shared<TFakeBonusCards>();
+    TBonusCardSystem::Install(bonus);
+    const auto read = [this](const QString& ACard) {
+        QString card = ACard;
+        bool stop = false;
+        Window->NotifyHandler(nullptr, ntCardReadDone, &card, stop);
+        return stop;
+    };
+    Main->activateWindow();
+    QDeadlineTimer deadline(5000);
+    while (!Window->isActiveWindow() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!Window->isActiveWindow())
+        GTEST_SKIP() << "the platform activates no window";
+    EXPECT_TRUE(read(QStringLiteral("GC-NEW")));
+    EXPECT_EQ(PaidWares, QList<int>{kIssueWare});
+    EXPECT_FALSE(read(QStringLiteral("BO4711")));
+    EXPECT_EQ(bonus->Registered, QStringList{"4 4711"});
 }
 
 } // namespace
