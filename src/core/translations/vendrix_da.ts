@@ -5537,6 +5537,54 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Projektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede indløst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er allerede indløst. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er annulleret. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Ret MovedDeleted for onlinereservation</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Slet revisionslog for regningskopier</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>Ret MovedDeleted for OnlineRes</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Send til Relation Manager</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Slet revisionslog for kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Folioens status kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Folioen er skrivebeskyttet her; dens status blev ikke skiftet.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Denne handling kan ikke fortrydes!<byte value="xd"/>Er du sikker på, at du vil slette alt på denne folio?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Intet blev slettet: folioens linjer kunne ikke fjernes.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6020,6 +6068,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Forbrug ikke debiteret siden %1. Fortsæt med udtjekning?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Varen &apos;Service charge&apos; mangler. Opret den i varegruppen for gebyrer.</translation>
     </message>
 </context>
 <context>

@@ -2296,6 +2296,79 @@ Another user is working on %1</source>
         <source>You are only allowed to transfer an amount of %f</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succes (%s): Checkout done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%s): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to checkout (%s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
+You have to create the namelist before precharge!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm the cancellation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are about to Cancel Bill. How do you wish to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No - Creates counter posts only. User able to modify content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel - Cancels the action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore - Cancel Today printed Bill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bill was not cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge is not possible. Select a room folio to charge the room expense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
@@ -5601,6 +5674,54 @@ Please log on to the room property to perform the action.</source>
         <source>       ProjectNumber: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -5912,6 +6033,10 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

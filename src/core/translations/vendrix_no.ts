@@ -5537,6 +5537,54 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Prosjektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede innløst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er allerede innløst. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er annullert. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Rett MovedDeleted for onlinereservasjon</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Slett revisjonslogg for regningskopier</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>Rett MovedDeleted for OnlineRes</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Send til Relation Manager</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Slett revisjonslogg for kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Folioens status kunne ikke lagres.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Folioen er skrivebeskyttet her; statusen ble ikke endret.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Denne handlingen kan ikke angres!<byte value="xd"/>Er du sikker på at du vil slette alt på denne folioen?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Ingenting ble slettet: folioens linjer kunne ikke fjernes.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6020,6 +6068,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Forbruk ikke belastet siden %1. Fortsette med utsjekking?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Varen &apos;Service charge&apos; mangler. Opprett den i varegruppen for gebyrer.</translation>
     </message>
 </context>
 <context>

@@ -5537,6 +5537,54 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Projektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Presentkortet är redan inlöst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Presentkortet är redan inlöst. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Presentkortet är annullerat. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Rätta MovedDeleted för onlinebokning</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Radera granskningslogg för notakopior</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>Rätta MovedDeleted för OnlineRes</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Skicka till Relation Manager</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Radera granskningslogg för kvittokopior</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Foliots status kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Foliot är skrivskyddat här; dess status ändrades inte.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Denna åtgärd kan inte ångras!<byte value="xd"/>Är du säker på att du vill radera allt på detta folio?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Inget raderades: foliots rader kunde inte tas bort.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6020,6 +6068,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Förbrukning inte debiterad sedan %1. Fortsätta med utcheckning?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Artikeln &apos;Service charge&apos; saknas. Lägg upp den i varugruppen för avgifter.</translation>
     </message>
 </context>
 <context>

@@ -5537,6 +5537,54 @@ Please log on to the room property to perform the action.</source>
         <source>       ProjectNumber: </source>
         <translation>       Proje numarası: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Hediye çeki zaten kullanıldı.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Hediye çeki zaten kullanıldı. Yeni bir çek düzenlemek için manyetik kartı yeniden kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Hediye çeki iptal edildi. Yeni bir çek düzenlemek için manyetik kartı yeniden kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Online rezervasyon için MovedDeleted düzelt</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Fatura kopyası denetim günlüğünü sil</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>OnlineRes için MovedDeleted düzelt</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Relation Manager&apos;a gönder</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Fiş kopyası denetim günlüğünü sil</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Folyo durumu kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Folyo burada salt okunur; durumu değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Bu işlem geri alınamaz!<byte value="xd"/>Bu folyodaki her şeyi silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Hiçbir şey silinmedi: folyonun satırları kaldırılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6020,6 +6068,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Tüketim %1 tarihinden beri ücretlendirilmedi. Çıkışa devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>&apos;Service charge&apos; ürünü eksik. Lütfen ücret ürün grubunda tanımlayın.</translation>
     </message>
 </context>
 <context>
