@@ -217,6 +217,7 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
     };
     WireTicketEvents(&manager);
     WireWareEntryEvents(AController);
+    WirePaymentEntryEvents(AController);
     AController.OpenByBookingModule = AOpendFromReservation;
     AController.OnShowNote = [self](TFolioXX* sender, TFolioNotes* notes) {
         if (const auto client = self.lock())
