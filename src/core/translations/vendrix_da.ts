@@ -3689,6 +3689,38 @@ Bed din supervisor om at låse den op.</translation>
         <source>&amp;Language...</source>
         <translation>Spr&amp;og...</translation>
     </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutaer</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Opretter betaling...Vent!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Timeout fra databasen, beløbet kunne ikke posteres på folioen. Prøv igen?<byte value="xd"/>Ja: Prøv at oprette betalingen igen<byte value="xd"/>Nej: betalingen gemmes ikke i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du skal vælge en årsag til sletningen/reduktionen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Ukendt fejl ved notatet til sletningen/reduktionen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrér byttepenge i din kasse?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Byttepengene kunne ikke gemmes i kassen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3594,6 +3594,38 @@ Ask your supervisor to unlock it.</source>
         <source>&amp;Language...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3689,6 +3689,38 @@ Be din supervisor om å låse den opp.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Språk...</translation>
     </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutaer</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Oppretter betaling...Vent!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Tidsavbrudd fra databasen, beløpet kunne ikke posteres på folioen. Prøve igjen?<byte value="xd"/>Ja: Prøv å opprette betalingen igjen<byte value="xd"/>Nei: betalingen lagres ikke i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du må velge en årsak til slettingen/reduksjonen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Ukjent feil ved notatet til slettingen/reduksjonen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrere vekslepenger i kassen din?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Vekslepengene kunne ikke lagres i kassen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3689,6 +3689,38 @@ Be din supervisor att låsa upp den.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Språk...</translation>
     </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalningar</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutor</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Skapar betalning...Vänta!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Tidsgräns från databasen, beloppet kunde inte bokföras på folion. Försöka igen?<byte value="xd"/>Ja: Försök skapa betalningen igen<byte value="xd"/>Nej: betalningen sparas inte i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du måste välja en orsak till borttagningen/minskningen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Okänt fel i anteckningen till borttagningen/minskningen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrera växelkassa i din kassa?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Växelkassan kunde inte sparas i kassan.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3689,6 +3689,38 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Dil...</translation>
     </message>
+    <message>
+        <source>Payments</source>
+        <translation>Ödemeler</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Dövizler</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Ödeme oluşturuluyor...Bekleyin!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Veritabanı zaman aşımı, tutar folyoya işlenemedi. Tekrar denensin mi?<byte value="xd"/>Evet: Ödemeyi yeniden oluşturmayı dene<byte value="xd"/>Hayır: ödeme veritabanına kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Silme/azaltma için bir neden seçmelisiniz!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Silme/azaltma notunda bilinmeyen hata!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Kasanızdaki bozuk parayı kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Bozuk para kasaya kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

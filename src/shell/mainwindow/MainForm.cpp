@@ -130,8 +130,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     ActionOpenTray = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
     ActionOpenTray->setVisible(false);
-    connect(ActionOpenTray, &QAction::triggered, this,
-            [] { OpenCashDrawer(GetLoginSMX()->HotelCustomerNumber(), GetLoginSMX()->CashBox()); });
+    connect(ActionOpenTray, &QAction::triggered, this, [this] { sbOpenTrayClick(ActionOpenTray); });
     // The choice of the login's cash box, with the petty cash, where the hotel has
     // a fiscal control unit.
     aliActionCashDesk = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Cashbox Login..."));
@@ -146,7 +145,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     miFolioRealDelete->setEnabled(false);
     BuildMenus();
 
-    FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
+    FStatusBarSource = MakeStatusBarSource();
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
     SysClock = FStatusBar->SysClock();
     FollowupCountTimer = FStatusBar->FollowupCountTimer();
@@ -371,6 +370,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
         ApplyHolidaySettings();
         break;
     case ntLogout:
+        ForgetDeleteNote();
         setEnabled(false);
         FStatusBar->ShowLoggedOut();
         try {
@@ -382,6 +382,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
         setEnabled(true);
         break;
     case ntUserChange:
+        ForgetDeleteNote();
         AfterLogin();
         RefreshStatusBar();
         break;
@@ -445,6 +446,7 @@ void TMainForm::AfterLogin()
         PrepareAfterLogin(qApp);
         // Requests of the suite's other modules arrive from now on.
         ListenForModules();
+        ConnectPayments();
     }
     const bool wasUpdating = updatesEnabled();
     setUpdatesEnabled(false);
@@ -490,6 +492,7 @@ void TMainForm::AfterLogin()
     // now on (unless a module launched a moment ago is still being waited for).
     if (!WaitForAppDone()->isActive())
         SetAppDone(true);
+    LoadPaymentList();
 }
 
 // ---------------------------------------------------------------- sign-in

@@ -21,7 +21,18 @@ class QTimer;
 namespace vendrix {
 
 class TCalendarPanel;
+class TColorSpeedButton;
+class TDataSpeedButtonPanel;
+class TDbState;
+class TDeleteTransactionNoteForm;
 class TFolioCX;
+class TFolioMX;
+class TFolioXX;
+class TPaymentData;
+class TReceiptWCX;
+class TRowSetModel;
+class TTransactionMX;
+struct TDeleteNote;
 class TLoginSMX;
 class TLoginStatusBarSource;
 class TMainStatusBar;
@@ -85,6 +96,53 @@ public:
     // opens a stored reservation's folio.
     TFolioCX& FolioCX() { return *FFolioCX; }
     void FolioClientIdleUpdate();
+
+    // ------------------------------------------------------------ payments
+    // (MainFormPayments.cpp) The payment buttons of the login department in
+    // PanelPContainer, the currencies in a second view; a button pays the active
+    // folio window, or checks the selection of the open-invoice list out in one
+    // batch. The steps around a payment, the deletion note, the retry question,
+    // the cash desk choice and the cash drawer. The rules are
+    // TSaleScreenPaymentRules'.
+    void LoadPaymentList();
+    void BuildPaymentButtons();
+    void PaymentClick(TColorSpeedButton* ASender);
+    void PanelcurrenciesClick();
+    bool ShowCurrencies() const { return FShowCurrencies; }
+    // Set by a currency payment; the action update switches back to the payments.
+    bool SwitchPaymentPanels() const { return FSwitchPaymentPanels; }
+    void SetSwitchPaymentPanels(bool AValue) { FSwitchPaymentPanels = AValue; }
+    // Clears the folio window's payment entry and posts the ware; false for a
+    // window that is no folio window.
+    bool PostFolioPayment(QObject* AFolioWindow, int AWareNumber, bool ANumberPadOn);
+    bool IsNumberPadPayment(QObject* AFolioWindow);
+    // The folio events the action update connects when a folio window becomes
+    // active: before a payment, after a charge payment, a charge card.
+    void DoBeforePayment(TFolioMX* ASender);
+    void DoAfterChargePayment(TFolioXX* ASender);
+    void DoChargeCard(TFolioXX* ASender);
+    // The charge manager's error event: whether the timed-out payment is posted again.
+    void DoPostPaymentRetryByUser(TTransactionMX* ASender);
+    // The deletion-note handler of the charge managers: the dialog, or with
+    // AUseExistingReason the last note of this user again.
+    bool ShowDeleteTranNoteForm(TDbState* AState, int ATransactionNumber, TDeleteNote& ANote, bool AUseExistingReason,
+                                bool& AShownDeleteNoteForm, const QString& AGTNoList);
+    // The reused note belongs to one user: forgotten at logout and user change.
+    void ForgetDeleteNote();
+    void btnExchangeClick();
+    // The choice of the login's cash box (and its petty cash) in a hotel with a
+    // fiscal control unit; behind the status bar's ChooseCashDesk.
+    void HandleCashDesk(bool AAskPettyCash);
+    // Opens the cash drawer without a sale (ActionOpenTray, the cash desk
+    // window's drawer button): signed in, allowed by the output rules and by the
+    // till function 25, and counted by LogOpenTray first.
+    void sbOpenTrayClick(QObject* ASender);
+    // The receipt writer made at the first login; the folio windows' bills go
+    // out through it.
+    TReceiptWCX* ReceiptWriter() const { return FReceiptWCX.get(); }
+    // How the dialogs are shown (their modal result); ShowModal by default.
+    static void SetDeleteNoteDialog(std::function<int(TDeleteTransactionNoteForm& AForm)> AShow);
+    TDataSpeedButtonPanel* dsbPanelPaymentList = nullptr;
 
     // ------------------------------------------------------------ others
     void AfterLanguageChangeUpdate() override;
@@ -154,6 +212,19 @@ private:
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
+    // (MainFormPayments.cpp) The first login's step: the deletion-note handlers
+    // and the receipt writer.
+    void ConnectPayments();
+    std::unique_ptr<TLoginStatusBarSource> MakeStatusBarSource();
+    bool FShowCurrencies = false;
+    bool FSwitchPaymentPanels = false;
+    int FPaymentListDepartment = 0;
+    QString FPaymentFilterText;
+    TRowSetModel* FPaymentModel = nullptr;
+    TPaymentData* FPaymentData = nullptr;
+    int tmpFK_CancellationCodeNumber = 0;
+    QString tmpNote;
+    std::shared_ptr<TReceiptWCX> FReceiptWCX;
     // Made when the members are, after the base window made the MDI area.
     std::shared_ptr<TFolioCX> MakeFolioClient();
     std::shared_ptr<TFolioCX> FFolioCX = MakeFolioClient();
