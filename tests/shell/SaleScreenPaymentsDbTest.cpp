@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace vendrix {
 
@@ -70,14 +69,9 @@ protected:
             erNone);
         return sample;
     }
-    // The window with the payment container the sale screen's layout gives it.
     void ShowWindow()
     {
         form = std::make_unique<TPaymentsMainForm>();
-        auto* container = new QWidget(form.get());
-        container->setObjectName(QStringLiteral("PanelPContainer"));
-        new QVBoxLayout(container);
-        container->resize(180, 600);
         form->resize(1366, 768);
         form->show();
         QApplication::processEvents();
@@ -126,7 +120,7 @@ TEST_F(SaleScreenPaymentsDb, TheBarsPaymentButtonsLeaveTheEuroToTheCurrencyViewA
                 .arg(int(ptCash)));
     ShowWindow();
     ASSERT_NE(form->dsbPanelPaymentList, nullptr) << "made in the payment container";
-    EXPECT_EQ(form->dsbPanelPaymentList->parentWidget()->objectName(), QStringLiteral("PanelPContainer"));
+    EXPECT_EQ(form->dsbPanelPaymentList->parentWidget(), form->PanelPContainer);
     EXPECT_EQ(ButtonTexts(), (QStringList{"Cash", "Card", "Transfer"}));
     TWareRecord transfer;
     QString note;

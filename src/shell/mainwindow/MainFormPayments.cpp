@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
@@ -163,22 +164,26 @@ void TMainForm::BuildPaymentButtons()
         FPaymentFilterText = filter;
     }
     if (!rows.Filtered()) {
-        auto* container = Named<QWidget>(this, "PanelPContainer");
+        QWidget* container = PanelPContainer;
         if (!dsbPanelPaymentList && container && AppDone()) {
             dsbPanelPaymentList = new TDataSpeedButtonPanel(container);
             dsbPanelPaymentList->setObjectName(QStringLiteral("dsbPanelPaymentList"));
             TVendrixGuiModule* gui = GuiModule();
             if (gui && gui->WareBtnFont())
                 dsbPanelPaymentList->setFont(gui->WareBtnFont()->Font);
-            dsbPanelPaymentList->Initialize(0, 0, container->width(), container->height(), QStringLiteral("WareName"),
-                                            QStringLiteral("WareNumber"), QStringLiteral("Color"));
-            if (gui)
-                dsbPanelPaymentList->SetButtonHeight(gui->WareBtnHeight());
+            // The column's layout gives the panel its size, as it does the ware
+            // columns'; the buttons keep the GUI module's ware button height.
+            dsbPanelPaymentList->CaptionField = QStringLiteral("WareName");
+            dsbPanelPaymentList->TagField = QStringLiteral("WareNumber");
+            dsbPanelPaymentList->ColorField = QStringLiteral("Color");
+            dsbPanelPaymentList->SetButtonHeight(gui && gui->WareBtnHeight() > 0 ? gui->WareBtnHeight() : 44);
             dsbPanelPaymentList->UseActiveButton = false;
             dsbPanelPaymentList->ClickProc = [this](TColorSpeedButton* button) { PaymentClick(button); };
             dsbPanelPaymentList->HintProc = [](QString&) {};
-            if (auto* layout = container->layout())
-                layout->addWidget(dsbPanelPaymentList);
+            if (auto* column = qobject_cast<QBoxLayout*>(container->layout()))
+                column->addWidget(dsbPanelPaymentList, 1);
+            else if (container->layout())
+                container->layout()->addWidget(dsbPanelPaymentList);
             dsbPanelPaymentList->show();
         }
         const bool currencies = FShowCurrencies;
@@ -422,6 +427,8 @@ void TMainForm::ForgetDeleteNote()
 
 void TMainForm::ConnectPayments()
 {
+    if (ActionExchange)
+        connect(ActionExchange, &QAction::triggered, this, &TMainForm::btnExchangeClick, Qt::UniqueConnection);
     // The charge managers outlive the window: without it no note is given.
     const auto handler = [window = QPointer<TMainForm>(this)](TDbState* state, int transaction, TDeleteNote& note,
                                                               bool reuse, bool& shown, const QString& list) {
