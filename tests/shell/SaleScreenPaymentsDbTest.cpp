@@ -1,11 +1,14 @@
 // The main window's payment column on the sample hotel's bar: its payment
 // buttons and the currency view; the cash drawer opened without a sale only with
 // the till function 25 and after the opening was counted, from the action and
-// from the cash desk window alike; and the deletion note that is given again
-// without the dialog, for the same user only.
+// from the cash desk window alike; the deletion note that is given again without
+// the dialog, for the same user only; the bill and check-out after a payment; and
+// the retry question of a timed-out payment.
 
 #include "cashbox/ui/FormUserCashDesk.h"
 #include "controls/ui/SpeedButtonPanel.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
 #include "folio/manager/TransactionMX.h"
 #include "folio/manager/TransactionTX.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
@@ -19,6 +22,7 @@
 #include "support/RecordingPrintSpooler.h"
 #include "support/RecordingPrompter.h"
 #include "support/SampleHotel.h"
+#include "wares/PaymentData.h"
 #include "wares/WareFX.h"
 
 #include <QAction>
@@ -28,6 +32,26 @@
 namespace vendrix {
 
 namespace {
+
+// Answers every question with Answer and keeps it with its default button.
+class TAnsweringPrompter : public TDialogPrompter {
+public:
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
+    {
+        Asked << AMsg;
+        Defaults << -1;
+        return Answer;
+    }
+    int MessageDLGDefButton(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int ADefButton, int) override
+    {
+        Asked << AMsg;
+        Defaults << ADefButton;
+        return Answer;
+    }
+    QStringList Asked;
+    QList<int> Defaults;
+    int Answer = mrYes;
+};
 
 class TPaymentsMainForm : public TMainForm {
 public:
@@ -258,6 +282,82 @@ TEST_F(SaleScreenPaymentsDb, AReusedDeletionNoteSkipsTheDialogUntilTheUserChange
     bool shownNow = false;
     EXPECT_FALSE(TTransactionMX::Shared().ShowDeleteTranNoteForm(nullptr, 4711, note, false, shownNow, QString()))
         << "the window is gone: no note";
+}
+
+TEST_F(SaleScreenPaymentsDb, AfterAPaymentTheBillAndCheckOutRunByTheKindOfPaymentAndTheFoliosBalance)
+{
+    const TSampleHotel::TWritten sample = SampleSignedIn();
+    ShowWindow();
+    db.Exec(QStringLiteral("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (%1, 1)")
+                .arg(sample.HotelCustomerNumber));
+    TFolioItem item;
+    item.CallFunction = QStringLiteral("test");
+    item.FolioType = ftSales;
+    item.GuestNumber = -1;
+    item.FolioNumber = Scalar("SELECT MAX(FolioNumber) FROM Folios");
+    std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item);
+    ASSERT_TRUE(controller);
+    controller->LoadData();
+    int bills = 0;
+    int checkouts = 0;
+    QObject::connect(form->ActionBill, &QAction::triggered, [&bills] { ++bills; });
+    QObject::connect(form->ActionCheckout, &QAction::triggered, [&checkouts] { ++checkouts; });
+    struct Case {
+        const char* Name;
+        bool Posted;
+        TPaymentType Payment;
+        int Change;
+        TFolioAction Pending;
+        int Bills, Checkouts;
+        bool Switch;
+        TFolioAction After;
+    } cases[] = {
+        {"cash with change on a paid-up sales folio: bill and check-out", true, ptCash, 5, faNone, 1, 1, false, faNone},
+        {"a currency leaves both to the user and switches back to the payments", true, ptCurrency, 5, faNone, 0, 0,
+         true, faNone},
+        {"a payment not posted drops the waiting check-out", false, ptCash, 0, faCheckout, 0, 0, false, faNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bills = checkouts = 0;
+        form->SetSwitchPaymentPanels(false);
+        TPaymentData& entry = controller->FolioMX().PaymentDataFolio();
+        entry.Clear();
+        entry.PaymentDataResult = c.Posted;
+        entry.PaymentType = c.Payment;
+        entry.Ware.PaymentType = c.Payment;
+        entry.Change = TCurrency::FromInt(c.Change);
+        controller->FolioMX().SetFolioAction(c.Pending);
+        form->DoAfterChargePayment(controller.get());
+        EXPECT_EQ(bills, c.Bills);
+        EXPECT_EQ(checkouts, c.Checkouts);
+        EXPECT_EQ(form->SwitchPaymentPanels(), c.Switch);
+        EXPECT_EQ(controller->FolioMX().FolioAction(), c.After);
+    }
+}
+
+TEST_F(SaleScreenPaymentsDb, ATimedOutPaymentIsPostedAgainOnlyWhenTheUserSaysYes)
+{
+    SampleSignedIn();
+    ShowWindow();
+    TAnsweringPrompter answering;
+    TDialog::SetPrompter(&answering);
+    for (const int answer : {int(mrYes), int(mrNo)}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        answering.Answer = answer;
+        answering.Asked.clear();
+        TTransactionMX manager;
+        manager.ErrorMsg = QStringLiteral("lock timeout");
+        manager.Retry = answer != mrYes;
+        form->DoPostPaymentRetryByUser(&manager);
+        EXPECT_EQ(manager.Retry, answer == mrYes);
+        ASSERT_EQ(answering.Asked.size(), 1);
+        EXPECT_TRUE(answering.Asked[0].startsWith(
+            QStringLiteral("Timeout from database, amount could not be posted on folio. Try again?\r")));
+        EXPECT_TRUE(answering.Asked[0].endsWith(QStringLiteral("\rProblem:\rlock timeout")));
+        EXPECT_EQ(answering.Defaults[0], int(mrNo)) << "No is the default";
+    }
+    TDialog::SetPrompter(&prompter);
 }
 
 } // namespace vendrix
