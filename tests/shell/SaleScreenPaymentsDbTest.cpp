@@ -153,6 +153,13 @@ TEST_F(SaleScreenPaymentsDb, TheBarsPaymentButtonsLeaveTheEuroToTheCurrencyViewA
     EXPECT_EQ(transfer.PaymentType, ptTransfer);
     EXPECT_EQ(Scalar("SELECT Payment FROM Ware WHERE WareName = 'Transfer'"), int(ptCash)) << "nothing is written back";
 
+    // The column shown and widened after the buttons were made: they span it.
+    form->PanelPContainerMain->show();
+    form->PanelPContainerMain->setMinimumWidth(160);
+    QApplication::processEvents();
+    for (const TColorSpeedButton* button : form->dsbPanelPaymentList->Buttons())
+        EXPECT_EQ(button->width(), form->dsbPanelPaymentList->width()) << button->text().toStdString();
+
     form->PanelcurrenciesClick();
     EXPECT_TRUE(form->ShowCurrencies());
     EXPECT_EQ(ButtonTexts(), (QStringList{"Euro"}));

@@ -43,6 +43,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
@@ -91,6 +92,27 @@ void TriggerNamed(QObject* AWindow, const char* AName)
     if (auto* action = Named<QAction>(AWindow, AName))
         action->trigger();
 }
+
+// The panel places its buttons only when they are loaded or their height is
+// set: a column shown or widened later lays them out again at its new width.
+class TPaymentColumnResize : public QObject {
+public:
+    explicit TPaymentColumnResize(TDataSpeedButtonPanel* APanel) : QObject(APanel), FPanel(APanel)
+    {
+        APanel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AWatched == FPanel && AEvent->type() == QEvent::Resize && !FPanel->Buttons().isEmpty())
+            FPanel->SetButtonHeight(FPanel->ButtonHeight());
+        return false;
+    }
+
+private:
+    TDataSpeedButtonPanel* FPanel;
+};
 
 bool PaymentListHoldsCash(TBasicClient& ARows)
 {
@@ -178,6 +200,7 @@ void TMainForm::BuildPaymentButtons()
             dsbPanelPaymentList->ColorField = QStringLiteral("Color");
             dsbPanelPaymentList->SetButtonHeight(gui && gui->WareBtnHeight() > 0 ? gui->WareBtnHeight() : 44);
             dsbPanelPaymentList->UseActiveButton = false;
+            new TPaymentColumnResize(dsbPanelPaymentList);
             dsbPanelPaymentList->ClickProc = [this](TColorSpeedButton* button) { PaymentClick(button); };
             dsbPanelPaymentList->HintProc = [](QString&) {};
             if (auto* column = qobject_cast<QBoxLayout*>(container->layout()))
