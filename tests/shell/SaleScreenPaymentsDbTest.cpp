@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace vendrix {
@@ -160,11 +161,16 @@ TEST_F(SaleScreenPaymentsDb, TheBarsPaymentButtonsLeaveTheEuroToTheCurrencyViewA
     for (const TColorSpeedButton* button : form->dsbPanelPaymentList->Buttons())
         EXPECT_EQ(button->width(), form->dsbPanelPaymentList->width()) << button->text().toStdString();
 
-    form->PanelcurrenciesClick();
+    auto* currencies = form->findChild<QPushButton*>(QStringLiteral("PanelCurrencies"));
+    ASSERT_NE(currencies, nullptr);
+    EXPECT_EQ(currencies->text(), QStringLiteral("  Currencies"));
+    currencies->click();
     EXPECT_TRUE(form->ShowCurrencies());
     EXPECT_EQ(ButtonTexts(), (QStringList{"Euro"}));
-    form->PanelcurrenciesClick();
+    EXPECT_EQ(currencies->text(), QStringLiteral("  Payments"));
+    currencies->click();
     EXPECT_EQ(ButtonTexts(), (QStringList{"Cash", "Card", "Transfer"}));
+    EXPECT_EQ(currencies->text(), QStringLiteral("  Currencies"));
     Q_UNUSED(sample);
 }
 

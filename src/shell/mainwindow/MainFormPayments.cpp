@@ -44,7 +44,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
-#include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -208,6 +208,16 @@ void TMainForm::BuildPaymentButtons()
             else if (container->layout())
                 container->layout()->addWidget(dsbPanelPaymentList);
             dsbPanelPaymentList->show();
+            // The switch between the payments and the currencies, above the buttons.
+            auto* column = PanelPContainerMain ? qobject_cast<QBoxLayout*>(PanelPContainerMain->layout()) : nullptr;
+            if (column && !Named<QPushButton>(this, "PanelCurrencies")) {
+                auto* switcher = new QPushButton(PanelPContainerMain);
+                switcher->setObjectName(QStringLiteral("PanelCurrencies"));
+                switcher->setMinimumHeight(40);
+                switcher->setText(QStringLiteral("  ") + (FShowCurrencies ? tr("Payments") : tr("Currencies")));
+                connect(switcher, &QPushButton::clicked, this, [this] { PanelcurrenciesClick(); });
+                column->insertWidget(0, switcher);
+            }
         }
         const bool currencies = FShowCurrencies;
         const int payment = rows.FieldIndex(QStringLiteral("Payment"));
@@ -238,7 +248,7 @@ void TMainForm::PanelcurrenciesClick()
     if (!GetLoginSMX()->SignedIn())
         return;
     FShowCurrencies = !FShowCurrencies;
-    if (auto* caption = Named<QLabel>(this, "PanelCurrencies"))
+    if (auto* caption = Named<QPushButton>(this, "PanelCurrencies"))
         caption->setText(QStringLiteral("  ") + (FShowCurrencies ? tr("Payments") : tr("Currencies")));
     FSwitchPaymentPanels = false;
     TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes{ptNotDefined};
