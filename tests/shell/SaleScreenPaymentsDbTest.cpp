@@ -5,7 +5,9 @@
 // the dialog, for the same user only; the bill and check-out after a payment; and
 // the retry question of a timed-out payment.
 
+#include "cashbox/FakeFiscalUnit.h"
 #include "cashbox/ui/FormUserCashDesk.h"
+#include "controls/ui/FrameNoPad.h"
 #include "controls/ui/SpeedButtonPanel.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -77,6 +79,7 @@ protected:
     {
         TMainForm::SetSignInDialog(nullptr);
         TMainForm::SetDeleteNoteDialog(nullptr);
+        TMainForm::SetCashDeskDialog(nullptr);
         TDialog::SetPrompter(nullptr);
         form.reset();
         gui.reset();
@@ -371,6 +374,59 @@ TEST_F(SaleScreenPaymentsDb, ATimedOutPaymentIsPostedAgainOnlyWhenTheUserSaysYes
         EXPECT_EQ(answering.Defaults[0], int(mrNo)) << "No is the default";
     }
     TDialog::SetPrompter(&prompter);
+}
+
+TEST_F(SaleScreenPaymentsDb, APettyCashThatCannotBeStoredIsToldAndAStoredOneBecomesTheBoxsAmount)
+{
+    const TSampleHotel::TWritten sample = SampleSignedIn();
+    const int box = AddCashBox(sample);
+    db.Exec(QStringLiteral("UPDATE CashBox SET Amount = 250 WHERE PK_CashBox = %1").arg(box));
+    db.Exec(QStringLiteral("INSERT INTO CashBoxPersonelXTab (FK_CashBox, FK_Personel) VALUES (%1, %2)")
+                .arg(box)
+                .arg(sample.UserIDNumber));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QStringLiteral("1"), 0));
+    const std::shared_ptr<TFakeFiscalUnitState> unit = InstallFakeFiscalUnit();
+    TAnsweringPrompter answering;
+    TDialog::SetPrompter(&answering);
+    int shown = 0;
+    bool dropBox = false;
+    TCurrency counted;
+    TMainForm::SetCashDeskDialog([&](TFormUserCashDesk& desk) {
+        ++shown;
+        EXPECT_EQ(desk.GetChoosenCashDeskId(), box);
+        // 75 counted in the drawer, typed on the pad.
+        desk.FrameNoPad1()->Digit(7)->click();
+        desk.FrameNoPad1()->Digit(5)->click();
+        counted = desk.Amount();
+        // Another till removed the box meanwhile.
+        if (dropBox) {
+            db.Exec(QStringLiteral("DELETE FROM CashBoxPersonelXTab WHERE FK_CashBox = %1").arg(box));
+            db.Exec(QStringLiteral("DELETE FROM CashBox WHERE PK_CashBox = %1").arg(box));
+        }
+        return int(mrOk);
+    });
+    ShowWindow();
+    const QString told = QStringLiteral("The petty cash could not be stored in the cash box.");
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "the box is gone" : "the box is there");
+        dropBox = drop;
+        shown = 0;
+        answering.Asked.clear();
+        form->HandleCashDesk(true);
+        EXPECT_EQ(shown, 1);
+        ASSERT_FALSE(answering.Asked.isEmpty());
+        EXPECT_EQ(answering.Asked.first(), QStringLiteral("Register cash change in your cashbox?"));
+        EXPECT_EQ(answering.Asked.contains(told), drop);
+        if (!drop) {
+            EXPECT_EQ(GetLoginSMX()->CashBox(), box);
+            EXPECT_EQ(counted, TCurrency::FromInt(75));
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT Amount FROM CashBox WHERE PK_CashBox = %1").arg(box)), 75)
+                << "the counted amount replaces the box's";
+        }
+    }
+    TMainForm::SetCashDeskDialog(nullptr);
+    TDialog::SetPrompter(&prompter);
+    Q_UNUSED(unit);
 }
 
 } // namespace vendrix

@@ -26,6 +26,7 @@ class TColorSpeedButton;
 class TDataSpeedButtonPanel;
 class TDbState;
 class TDeleteTransactionNoteForm;
+class TFormUserCashDesk;
 class TFolioCX;
 class TFolioMX;
 class TFolioXX;
@@ -144,6 +145,7 @@ public:
     TReceiptWCX* ReceiptWriter() const { return FReceiptWCX.get(); }
     // How the dialogs are shown (their modal result); ShowModal by default.
     static void SetDeleteNoteDialog(std::function<int(TDeleteTransactionNoteForm& AForm)> AShow);
+    static void SetCashDeskDialog(std::function<int(TFormUserCashDesk& AForm)> AShow);
     TDataSpeedButtonPanel* dsbPanelPaymentList = nullptr;
 
     // ------------------------------------------------------------ sale screen

@@ -55,6 +55,7 @@ namespace {
 using TRules = TSaleScreenPaymentRules;
 
 TServicePoint<std::function<int(TDeleteTransactionNoteForm&)>> deleteNoteDialog("shell: deletion-note dialog");
+TServicePoint<std::function<int(TFormUserCashDesk&)>> cashDeskDialog("shell: cash desk dialog");
 
 // The status bar's cash desk choice is the main window's.
 class TMainFormStatusBarSource : public TLoginStatusBarSource {
@@ -127,6 +128,11 @@ bool PaymentListHoldsCash(TBasicClient& ARows)
 std::unique_ptr<TLoginStatusBarSource> TMainForm::MakeStatusBarSource()
 {
     return std::make_unique<TMainFormStatusBarSource>(this, [this] { return Session(); });
+}
+
+void TMainForm::SetCashDeskDialog(std::function<int(TFormUserCashDesk&)> AShow)
+{
+    cashDeskDialog.Install(std::move(AShow));
 }
 
 void TMainForm::SetDeleteNoteDialog(std::function<int(TDeleteTransactionNoteForm&)> AShow)
@@ -528,7 +534,8 @@ void TMainForm::HandleCashDesk(bool AAskPettyCash)
         form.SetOnOpenDrawer([this, &form] { sbOpenTrayClick(&form); });
         if (APettyCash)
             form.GoUpdateAmount();
-        if (form.ShowModal() != mrOk)
+        const auto dialog = cashDeskDialog.Get();
+        if ((dialog ? dialog(form) : form.ShowModal()) != mrOk)
             return;
         login->UpdateCashDeskId(form.GetChoosenCashDeskId());
         if (!APettyCash)
