@@ -9,6 +9,7 @@
 #include "cashbox/ui/FormUserCashDesk.h"
 #include "controls/ui/FrameNoPad.h"
 #include "controls/ui/SpeedButtonPanel.h"
+#include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/TransactionMX.h"
@@ -23,6 +24,7 @@
 #include "shell/mainwindow/MainForm.h"
 #include "support/RecordingPrintSpooler.h"
 #include "support/RecordingPrompter.h"
+#include "receipts/output/ReceiptWCX.h"
 #include "support/SampleHotel.h"
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"
@@ -218,6 +220,15 @@ TEST_F(SaleScreenPaymentsDb, TheDrawerIsKickedOnceOnlyWithTheRightAndAfterTheOpe
         EXPECT_EQ(Scalar(QStringLiteral("SELECT OpenCount FROM CashBox WHERE PK_CashBox = %1").arg(box)) - before,
                   c.Counted);
     }
+    // A bill's drawer kick is the receipt writer's, made at the first login: it
+    // counts on the cash box of the login at the time of the bill.
+    ASSERT_TRUE(form->ReceiptWriter());
+    ASSERT_TRUE(form->FolioCX().OnReceiptWrite);
+    GetLoginSMX()->UpdateCashDeskId(box);
+    bool written = true;
+    form->FolioCX().OnReceiptWrite(nullptr, written);
+    EXPECT_FALSE(written) << "no folio, no bill";
+    EXPECT_EQ(form->ReceiptWriter()->CashBoxLogin, box);
 }
 
 TEST_F(SaleScreenPaymentsDb, AReusedDeletionNoteSkipsTheDialogUntilTheUserChangesOrLogsOut)

@@ -481,6 +481,12 @@ void TMainForm::ConnectPayments()
     FFolioCX->OnReceiptWrite = [writer](TFolioXX* sender, bool& result) {
         const std::shared_ptr<TReceiptWCX> output = writer.lock();
         TReceiptMX* receipt = sender ? sender->ReceiptMX() : nullptr;
+        // The writer lives for the program; the drawer it kicks and counts is the
+        // cash box of the login now, which a cash desk choice may have changed.
+        if (TLoginSMX* login = GetLoginSMX(); output && login->SignedIn()) {
+            output->CashBoxLogin = login->CashBox();
+            output->Terminal = login->Terminal();
+        }
         result = output && receipt && output->DoReceiptWrite(*receipt);
     };
 }
