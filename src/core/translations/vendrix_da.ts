@@ -3733,6 +3733,126 @@ Bed din supervisor om at låse den op.</translation>
         <source>&amp;Language...</source>
         <translation>Spr&amp;og...</translation>
     </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nyt salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversigt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Find folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Afrejseoversigt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Find reservation</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Vær</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Find bord-/stolereservation</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Lav regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Check ud</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Køkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fordebiter</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Opgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversigt</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutaer</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Opretter betaling...Vent!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Timeout fra databasen, beløbet kunne ikke posteres på folioen. Prøv igen?<byte value="xd"/>Ja: Prøv at oprette betalingen igen<byte value="xd"/>Nej: betalingen gemmes ikke i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du skal vælge en årsag til sletningen/reduktionen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Ukendt fejl ved notatet til sletningen/reduktionen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrér byttepenge i din kasse?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Byttepengene kunne ikke gemmes i kassen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

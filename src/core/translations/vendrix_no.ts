@@ -3733,6 +3733,126 @@ Be din supervisor om å låse den opp.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Språk...</translation>
     </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nytt salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Finn folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreiseoversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Finn reservasjon</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rom</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Finn bord-/stolreservasjon</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Lag regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kjøkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Forhåndsbelast</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Oppgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversikt</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutaer</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Oppretter betaling...Vent!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Tidsavbrudd fra databasen, beløpet kunne ikke posteres på folioen. Prøve igjen?<byte value="xd"/>Ja: Prøv å opprette betalingen igjen<byte value="xd"/>Nei: betalingen lagres ikke i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du må velge en årsak til slettingen/reduksjonen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Ukjent feil ved notatet til slettingen/reduksjonen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrere vekslepenger i kassen din?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Vekslepengene kunne ikke lagres i kassen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

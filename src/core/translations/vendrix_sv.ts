@@ -3733,6 +3733,126 @@ Be din supervisor att låsa upp den.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Språk...</translation>
     </message>
+    <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Ny försäljning</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaöversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Sök folio/nota</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreseöversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Bok</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Sök bokning</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rum</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Sök bords-/stolsbokning</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Skapa nota</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kök</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Växling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fördebitera</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Att göra</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Varuöversikt</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalningar</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutor</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Skapar betalning...Vänta!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Tidsgräns från databasen, beloppet kunde inte bokföras på folion. Försöka igen?<byte value="xd"/>Ja: Försök skapa betalningen igen<byte value="xd"/>Nej: betalningen sparas inte i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du måste välja en orsak till borttagningen/minskningen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Okänt fel i anteckningen till borttagningen/minskningen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrera växelkassa i din kassa?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Växelkassan kunde inte sparas i kassan.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3733,6 +3733,126 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Dil...</translation>
     </message>
+    <message>
+        <source>Sales</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Yeni satış</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fatura planı</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Folio/hesap bul</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Ayrılış planı</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Rez</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Rezervasyon bul</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Masa-Oda</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Masa/sandalye rezervasyonu bul</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Hesap çıkar</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Mutfak</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Ön tahsilat</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Yapılacaklar</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Ürün planı</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Ödemeler</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Dövizler</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Ödeme oluşturuluyor...Bekleyin!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Veritabanı zaman aşımı, tutar folyoya işlenemedi. Tekrar denensin mi?<byte value="xd"/>Evet: Ödemeyi yeniden oluşturmayı dene<byte value="xd"/>Hayır: ödeme veritabanına kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Silme/azaltma için bir neden seçmelisiniz!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Silme/azaltma notunda bilinmeyen hata!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Kasanızdaki bozuk parayı kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Bozuk para kasaya kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

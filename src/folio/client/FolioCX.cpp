@@ -221,6 +221,7 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
     };
     WireTicketEvents(&manager);
     WireWareEntryEvents(AController);
+    WirePaymentEntryEvents(AController);
     manager.OnEnterTableGuestCount = [self](TFolioMX* sender) {
         if (const auto client = self.lock())
             (*client)->DoEnterTableGuestCount(sender);

@@ -387,6 +387,8 @@ private:
     std::map<const QObject*, std::unique_ptr<TBarcodeReader>> FBarcodeReaders;
     // The payment entry (FolioCXPayment.cpp).
     void DoPayment(TPaymentData& AEntry, QObject* AFolioWindow);
+    // The folio's payment entry asks its pad, change and gift certificate here.
+    void WirePaymentEntryEvents(TFolioXX& AController);
     bool EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow);
     bool ConfirmBonus(TPaymentData& AEntry, QObject* AFolioWindow);
     bool TransferOnward(TPaymentData& AEntry, QObject* AFolioWindow);

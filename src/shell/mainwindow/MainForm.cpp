@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
@@ -92,8 +91,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     setObjectName(QStringLiteral("MainForm"));
     ApplyTitles();
 
-    // Menus, status bar, the project strip above the document area, the calendar
-    // on the left.
+    // Menus, status bar, the project strip above the document area.
     Frame()->setAutoFillBackground(true);
     MainMenu = new QMenuBar(Frame());
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
@@ -110,28 +108,11 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     FProjectStrip->hide();
     if (auto* client = qobject_cast<QVBoxLayout*>(Frame()->centralWidget()->layout()))
         client->insertWidget(1, FProjectStrip);
-    auto* calendarDock = new QDockWidget(Frame());
-    calendarDock->setObjectName(QStringLiteral("CalendarDock"));
-    calendarDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    calendarDock->setTitleBarWidget(new QWidget(calendarDock));
-    calendarDock->setAutoFillBackground(true);
-    auto* calendarColumn = new QWidget(calendarDock);
-    calendarColumn->setObjectName(QStringLiteral("PanelLeft"));
-    calendarColumn->setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(calendarColumn);
-    column->setContentsMargins(0, 0, 0, 0);
-    pnlCalendar = new TCalendarPanel(calendarColumn);
-    pnlCalendar->setObjectName(QStringLiteral("pnlCalendar"));
-    column->addWidget(pnlCalendar);
-    column->addStretch(1);
-    calendarDock->setWidget(calendarColumn);
-    Frame()->addDockWidget(Qt::LeftDockWidgetArea, calendarDock);
 
     ActionOpenTray = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
     ActionOpenTray->setVisible(false);
-    connect(ActionOpenTray, &QAction::triggered, this,
-            [] { OpenCashDrawer(GetLoginSMX()->HotelCustomerNumber(), GetLoginSMX()->CashBox()); });
+    connect(ActionOpenTray, &QAction::triggered, this, [this] { sbOpenTrayClick(ActionOpenTray); });
     // The choice of the login's cash box, with the petty cash, where the hotel has
     // a fiscal control unit.
     aliActionCashDesk = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Cashbox Login..."));
@@ -144,9 +125,11 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
     miFolioRealDelete->setVisible(false);
     miFolioRealDelete->setEnabled(false);
+    // The sale screen's panels and the top bar's till buttons.
+    BuildSaleScreen();
     BuildMenus();
 
-    FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
+    FStatusBarSource = MakeStatusBarSource();
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
     SysClock = FStatusBar->SysClock();
     FollowupCountTimer = FStatusBar->FollowupCountTimer();
@@ -371,6 +354,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
         ApplyHolidaySettings();
         break;
     case ntLogout:
+        ForgetDeleteNote();
         setEnabled(false);
         FStatusBar->ShowLoggedOut();
         try {
@@ -382,6 +366,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
         setEnabled(true);
         break;
     case ntUserChange:
+        ForgetDeleteNote();
         AfterLogin();
         RefreshStatusBar();
         break;
@@ -445,6 +430,7 @@ void TMainForm::AfterLogin()
         PrepareAfterLogin(qApp);
         // Requests of the suite's other modules arrive from now on.
         ListenForModules();
+        ConnectPayments();
     }
     const bool wasUpdating = updatesEnabled();
     setUpdatesEnabled(false);
@@ -490,6 +476,7 @@ void TMainForm::AfterLogin()
     // now on (unless a module launched a moment ago is still being waited for).
     if (!WaitForAppDone()->isActive())
         SetAppDone(true);
+    LoadPaymentList();
 }
 
 // ---------------------------------------------------------------- sign-in

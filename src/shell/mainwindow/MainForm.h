@@ -15,16 +15,30 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QStatusBar;
 class QTimer;
 
 namespace vendrix {
 
 class TCalendarPanel;
+class TColorSpeedButton;
+class TDataSpeedButtonPanel;
+class TDbState;
+class TDeleteTransactionNoteForm;
+class TFormUserCashDesk;
 class TFolioCX;
+class TFolioMX;
+class TFolioXX;
+class TPaymentData;
+class TReceiptWCX;
+class TRowSetModel;
+class TTransactionMX;
+struct TDeleteNote;
 class TLoginSMX;
 class TLoginStatusBarSource;
 class TMainStatusBar;
+class TTopBarButton;
 class TVendrixGuiModule;
 
 class TMainForm : public TFormMain, public IOrvantaThemedModule {
@@ -86,6 +100,111 @@ public:
     TFolioCX& FolioCX() { return *FFolioCX; }
     void FolioClientIdleUpdate();
 
+    // ------------------------------------------------------------ payments
+    // (MainFormPayments.cpp) The payment buttons of the login department in
+    // PanelPContainer, the currencies in a second view; a button pays the active
+    // folio window, or checks the selection of the open-invoice list out in one
+    // batch. The steps around a payment, the deletion note, the retry question,
+    // the cash desk choice and the cash drawer. The rules are
+    // TSaleScreenPaymentRules'.
+    void LoadPaymentList();
+    void BuildPaymentButtons();
+    void PaymentClick(TColorSpeedButton* ASender);
+    void PanelcurrenciesClick();
+    bool ShowCurrencies() const { return FShowCurrencies; }
+    // Set by a currency payment; the action update switches back to the payments.
+    bool SwitchPaymentPanels() const { return FSwitchPaymentPanels; }
+    void SetSwitchPaymentPanels(bool AValue) { FSwitchPaymentPanels = AValue; }
+    // Clears the folio window's payment entry and posts the ware; false for a
+    // window that is no folio window.
+    bool PostFolioPayment(QObject* AFolioWindow, int AWareNumber, bool ANumberPadOn);
+    bool IsNumberPadPayment(QObject* AFolioWindow);
+    // The folio events the action update connects when a folio window becomes
+    // active: before a payment, after a charge payment, a charge card.
+    void DoBeforePayment(TFolioMX* ASender);
+    void DoAfterChargePayment(TFolioXX* ASender);
+    void DoChargeCard(TFolioXX* ASender);
+    // The charge manager's error event: whether the timed-out payment is posted again.
+    void DoPostPaymentRetryByUser(TTransactionMX* ASender);
+    // The deletion-note handler of the charge managers: the dialog, or with
+    // AUseExistingReason the last note of this user again.
+    bool ShowDeleteTranNoteForm(TDbState* AState, int ATransactionNumber, TDeleteNote& ANote, bool AUseExistingReason,
+                                bool& AShownDeleteNoteForm, const QString& AGTNoList);
+    // The reused note belongs to one user: forgotten at logout and user change.
+    void ForgetDeleteNote();
+    void btnExchangeClick();
+    // The choice of the login's cash box (and its petty cash) in a hotel with a
+    // fiscal control unit; behind the status bar's ChooseCashDesk.
+    void HandleCashDesk(bool AAskPettyCash);
+    // Opens the cash drawer without a sale (ActionOpenTray, the cash desk
+    // window's drawer button): signed in, allowed by the output rules and by the
+    // till function 25, and counted by LogOpenTray first.
+    void sbOpenTrayClick(QObject* ASender);
+    // The receipt writer made at the first login; the folio windows' bills go
+    // out through it.
+    TReceiptWCX* ReceiptWriter() const { return FReceiptWCX.get(); }
+    // How the dialogs are shown (their modal result); ShowModal by default.
+    static void SetDeleteNoteDialog(std::function<int(TDeleteTransactionNoteForm& AForm)> AShow);
+    static void SetCashDeskDialog(std::function<int(TFormUserCashDesk& AForm)> AShow);
+    TDataSpeedButtonPanel* dsbPanelPaymentList = nullptr;
+
+    // ------------------------------------------------------------ sale screen
+    // (MainFormLayout.cpp, MainFormWares.cpp, MainFormEnvironment.cpp) The panels
+    // around the document area: on the left the calendar and the columns of ware
+    // groups and wares (with the ware plan under the wares); on the right the
+    // folio action bar, the payment column and the right-hand button bar; and the
+    // top bar's till buttons. Every panel and action has its object name.
+    QWidget* PanelLeft = nullptr;
+    QWidget* PanelWGContainer = nullptr;
+    TDataSpeedButtonPanel* DSBPanelWareGroups = nullptr;
+    QWidget* PanelWContainer = nullptr;
+    TDataSpeedButtonPanel* DSBPanelWares = nullptr;
+    QPushButton* PanelWarePlan = nullptr;
+    // The payment column; its buttons come from the payment code.
+    QWidget* PanelPContainerMain = nullptr;
+    QWidget* PanelPContainer = nullptr;
+    // The folio action bar with its groups of folio, transaction and receipt buttons.
+    QWidget* ActionPanel = nullptr;
+    QWidget* ActionPanelFolio = nullptr;
+    QWidget* ActionPanelTransaction = nullptr;
+    QWidget* ActionPanelReceipt = nullptr;
+    // The right-hand button bar with its groups of report, other and system buttons.
+    QWidget* pnlButtonBar = nullptr;
+    QWidget* pnlReportOwner = nullptr;
+    QWidget* pnlOtherOwner = nullptr;
+    QWidget* pnlSystemOwner = nullptr;
+    // The top bar's actions (category "Main"), left to right; Bill and Checkout are
+    // executed by the folio actions, Exchange and Open Tray by the payment code.
+    QAction* ActionSales = nullptr;
+    QAction* ActionInvoices = nullptr;
+    QAction* ActionInvoice = nullptr;
+    QAction* ActionRooms = nullptr;
+    QAction* ActionReservation = nullptr;
+    QAction* ActionTables = nullptr;
+    QAction* ActionTableRoom = nullptr;
+    QAction* ActionBill = nullptr;
+    QAction* ActionCheckout = nullptr;
+    QAction* ActionKitchen = nullptr;
+    QAction* ActionExchange = nullptr;
+    QAction* ActionPreCharge = nullptr;
+    QAction* ActionTodo = nullptr;
+    QAction* ActionChangeUser = nullptr;
+    // The top bar button of an action; none for an action without one.
+    TTopBarButton* TopBarButton(const QAction* AAction) const;
+    // A new sales folio (ftSales, guest -1, every other number 0).
+    void tbSalesClick();
+    // The invoice search of the shared invoice controller.
+    void tbInvoiceClick();
+    // The invoice plan, brought forward when open.
+    void tbInvoicesClick();
+
+private:
+    // Makes the panels and the top bar's buttons (at construction).
+    void BuildSaleScreen();
+    void BuildTopBarActions();
+    QList<TTopBarButton*> FTopBarButtons;
+
+public:
     // ------------------------------------------------------------ others
     void AfterLanguageChangeUpdate() override;
     QDateTime GetDate() override;
@@ -154,6 +273,19 @@ private:
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
+    // (MainFormPayments.cpp) The first login's step: the deletion-note handlers
+    // and the receipt writer.
+    void ConnectPayments();
+    std::unique_ptr<TLoginStatusBarSource> MakeStatusBarSource();
+    bool FShowCurrencies = false;
+    bool FSwitchPaymentPanels = false;
+    int FPaymentListDepartment = 0;
+    QString FPaymentFilterText;
+    TRowSetModel* FPaymentModel = nullptr;
+    TPaymentData* FPaymentData = nullptr;
+    int tmpFK_CancellationCodeNumber = 0;
+    QString tmpNote;
+    std::shared_ptr<TReceiptWCX> FReceiptWCX;
     // Made when the members are, after the base window made the MDI area.
     std::shared_ptr<TFolioCX> MakeFolioClient();
     std::shared_ptr<TFolioCX> FFolioCX = MakeFolioClient();
