@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -410,6 +411,45 @@ TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt
     EXPECT_EQ(QApplication::focusWidget(), wares.last());
     EXPECT_GE(wares.last()->y(), 0);
     EXPECT_LE(wares.last()->geometry().bottom(), Form->DSBPanelWares->ButtonParent()->height());
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// The window as staff see it with a sale under way: the bar's groups and wares on
+// the left, the real sales folio window with a line, the action bar on the right.
+TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
+{
+    for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
+        TFolioClientHost::RegisterWindowMaker(kind, nullptr);
+    RegisterScreens();
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Setting(hsAutoOpenSalesFolioOnWareClick, false);
+    Open();
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    QObject* window = Form->ActiveFolioWindow();
+    ASSERT_TRUE(window) << "a real sales folio window";
+    TFolioXX* controller = Form->FolioCX().Host().FolioXXOf(window);
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    manager.BeforeTransaction = [this](TCharge* ACharge) {
+        TTransactionTX::Charge(Sample.HotelCustomerNumber, *ACharge, nullptr, false);
+    };
+    manager.OnNumberPad = [](TWareTransaction* ACharge) {
+        ACharge->Pieces = 1;
+        ACharge->Price = TCurrency::VarToCurrencyDef(
+            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+    };
+    const int before = Transactions();
+    Form->DSBPanelWares->Buttons().first()->click();
+    QApplication::processEvents();
+    EXPECT_GT(Transactions(), before);
+    EXPECT_TRUE(Form->PanelWGContainer->isVisible());
+    EXPECT_TRUE(Form->PanelWContainer->isVisible());
+    QDir().mkpath(QStringLiteral("pictures"));
+    EXPECT_TRUE(Form->grab().save(QStringLiteral("pictures/SaleScreenSaleUnderWay.png")));
 }
 
 } // namespace vendrix
