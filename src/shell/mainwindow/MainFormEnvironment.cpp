@@ -20,12 +20,17 @@
 #include "wares/ui/BigWareWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace vendrix {
 
@@ -336,6 +341,13 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
     const bool inFolio = folio && (folio == widget || folio->isAncestorOf(widget));
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (!onSaleScreen && !inFolio)
+            return false;
+        // Fields of the folio window keep their own Tab order; from its grids and
+        // buttons Tab goes on to the payments.
+        if (inFolio
+            && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+                || qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
+                || qobject_cast<QComboBox*>(widget)))
             return false;
         const QList<QWidget*> stops = TabStops();
         if (stops.isEmpty())
