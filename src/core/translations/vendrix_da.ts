@@ -3853,6 +3853,16 @@ Bed din supervisor om at låse den op.</translation>
         <source>The petty cash could not be stored in the cash box.</source>
         <translation>Byttepengene kunne ikke gemmes i kassen.</translation>
     </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valgte vare hører ikke til den aktuelle afdeling og kan ikke posteres efter skift af afdeling. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

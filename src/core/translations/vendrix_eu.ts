@@ -3831,6 +3831,15 @@ Ask your supervisor to unlock it.</source>
         <source>The petty cash could not be stored in the cash box.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3853,6 +3853,16 @@ Be din supervisor om å låse den opp.</translation>
         <source>The petty cash could not be stored in the cash box.</source>
         <translation>Vekslepengene kunne ikke lagres i kassen.</translation>
     </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valgte varen hører ikke til gjeldende avdeling og kan ikke posteres etter bytte av avdeling. Prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

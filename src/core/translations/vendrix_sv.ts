@@ -3853,6 +3853,16 @@ Be din supervisor att låsa upp den.</translation>
         <source>The petty cash could not be stored in the cash box.</source>
         <translation>Växelkassan kunde inte sparas i kassan.</translation>
     </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valda varan hör inte till aktuell avdelning och kan inte bokas efter byte av avdelning. Försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3853,6 +3853,16 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>The petty cash could not be stored in the cash box.</source>
         <translation>Bozuk para kasaya kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Fiyat: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Seçilen ürün geçerli departmana ait değil ve departman değişikliğinden sonra kaydedilemez. Lütfen tekrar deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
