@@ -3792,6 +3792,12 @@ Bed din supervisor om at låse den op.</translation>
     <message>
         <source>Invoice Spec</source>
         <translation>Fakturaspec.</translation>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nyt salg</translation>
     </message>
     <message>
         <source>Invoices</source>
@@ -3884,6 +3890,32 @@ Bed din supervisor om at låse den op.</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversigt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Find folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Afrejseoversigt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Find reservation</translation>
     </message>
     <message>
         <source>Tables</source>
@@ -3912,6 +3944,44 @@ Bed din supervisor om at låse den op.</translation>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+        <source>Tab-Rm</source>
+        <translation>Bord-Vær</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Find bord-/stolereservation</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Check ud</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Køkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fordebiter</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Opgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversigt</translation>
     </message>
 </context>
 <context>

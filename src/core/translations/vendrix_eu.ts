@@ -3769,6 +3769,11 @@ Ask your supervisor to unlock it.</source>
     </message>
     <message>
         <source>Invoice Spec</source>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Sales</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3861,6 +3866,31 @@ Ask your supervisor to unlock it.</source>
     </message>
     <message>
         <source>System</source>
+        <source>Invoice plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3889,6 +3919,43 @@ Ask your supervisor to unlock it.</source>
     </message>
     <message>
         <source>Zoom</source>
+        <source>Tab-Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3792,6 +3792,12 @@ Be din supervisor att låsa upp den.</translation>
     <message>
         <source>Invoice Spec</source>
         <translation>Fakturaspec.</translation>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Ny försäljning</translation>
     </message>
     <message>
         <source>Invoices</source>
@@ -3884,6 +3890,32 @@ Be din supervisor att låsa upp den.</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
+        <source>Invoice plan</source>
+        <translation>Fakturaöversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Sök folio/nota</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreseöversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Bok</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Sök bokning</translation>
     </message>
     <message>
         <source>Tables</source>
@@ -3912,6 +3944,44 @@ Be din supervisor att låsa upp den.</translation>
     <message>
         <source>Zoom</source>
         <translation>Zooma</translation>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rum</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Sök bords-/stolsbokning</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kök</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Växling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fördebitera</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Att göra</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Varuöversikt</translation>
     </message>
 </context>
 <context>
