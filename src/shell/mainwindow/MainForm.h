@@ -125,8 +125,11 @@ public:
     void ActionCheckoutExecute(QAction* ASender);
     void ActionCheckoutUpdate(QAction* AAction);
     void aBillPrintUpdate();
-    // The folio types whose bills print only on a correction (the receipts' rule).
+    // The folio types whose bills print only on a correction (the receipts' rule);
+    // a login's department sets it (the menu shows only with a set not empty), the
+    // menu's items toggle it until the next login; nothing is stored.
     static TFolioTypeSet BillPrintCorrectionRuleSet();
+    void SetBillPrintCorrectionRuleSet(TFolioTypeSet AValue);
     // The batch check-out's payment (the payment buttons' batch path); none outside one.
     TPaymentData* BatchPaymentData() const { return FPaymentData; }
     QAction* aliBill = nullptr;

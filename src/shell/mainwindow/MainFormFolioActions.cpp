@@ -320,12 +320,19 @@ void TMainForm::BuildFolioActions()
     miFolio->addSeparator();
     miFolio->addAction(aliFolioArrange);
     miFolio->addAction(aliFolioMinimizeAll);
-    CorrectionRuleSet() = {};
+    SetBillPrintCorrectionRuleSet({});
 }
 
 TFolioTypeSet TMainForm::BillPrintCorrectionRuleSet()
 {
     return CorrectionRuleSet();
+}
+
+void TMainForm::SetBillPrintCorrectionRuleSet(TFolioTypeSet AValue)
+{
+    CorrectionRuleSet() = AValue;
+    TReceiptMX::SetBillCorrectionRuleSet(AValue);
+    miBillPrintCorrectionRule->menuAction()->setVisible(!AValue.IsEmpty());
 }
 
 // ---------------------------------------------------------------- the active folio window
