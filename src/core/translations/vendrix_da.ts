@@ -3983,6 +3983,18 @@ Bed din supervisor om at låse den op.</translation>
         <source>Ware plan</source>
         <translation>Vareoversigt</translation>
     </message>
+    <message>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Vil du kunne ændre reservationen?</translation>
+    </message>
+    <message>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Ja - Folioen lukkes, og du kan ændre reservationen</translation>
+    </message>
+    <message>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Nej - Folioen forbliver åben, og du kan kun se reservationen</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3956,6 +3956,18 @@ Ask your supervisor to unlock it.</source>
         <source>Ware plan</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you want to be able to change reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3983,6 +3983,18 @@ Be din supervisor om å låse den opp.</translation>
         <source>Ware plan</source>
         <translation>Vareoversikt</translation>
     </message>
+    <message>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Vil du kunne endre reservasjonen?</translation>
+    </message>
+    <message>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Ja - Folioen lukkes, og du kan endre reservasjonen</translation>
+    </message>
+    <message>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Nei - Folioen forblir åpen, og du kan bare se reservasjonen</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

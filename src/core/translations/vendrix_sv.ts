@@ -3983,6 +3983,18 @@ Be din supervisor att låsa upp den.</translation>
         <source>Ware plan</source>
         <translation>Varuöversikt</translation>
     </message>
+    <message>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Vill du kunna ändra bokningen?</translation>
+    </message>
+    <message>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Ja - Folion stängs och du kan ändra bokningen</translation>
+    </message>
+    <message>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Nej - Folion förblir öppen och du kan bara visa bokningen</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

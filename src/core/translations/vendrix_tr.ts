@@ -3983,6 +3983,18 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>Ware plan</source>
         <translation>Ürün planı</translation>
     </message>
+    <message>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Rezervasyonu değiştirebilmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Evet - Folyo kapatılır ve rezervasyonu değiştirebilirsiniz</translation>
+    </message>
+    <message>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Hayır - Folyo açık kalır ve rezervasyonu yalnızca görüntüleyebilirsiniz</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

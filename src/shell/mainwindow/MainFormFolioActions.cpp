@@ -6,6 +6,7 @@
 
 #include "core/Dialog.h"
 #include "core/Log.h"
+#include "core/platform/ModuleComCL.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -18,6 +19,7 @@
 #include "receipts/ReceiptMX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/FolioActionRules.h"
@@ -244,6 +246,32 @@ void TMainForm::BuildFolioActions()
         }
     });
     make(aliFolioOpenRes, "aliFolioOpenRes", QT_TR_NOOP("Open Res"));
+    connect(aliFolioOpenRes, &QAction::triggered, this, [this] {
+        TFolioCommonForm* window = ActiveFolioWindow();
+        if (!window)
+            return;
+        TFolioXX* controller = window->FolioXX();
+        TFolioMX& manager = controller->FolioMX();
+        const int reference = manager.LoadedReferenceNumber();
+        const int guest = manager.LoadedGuestNumber();
+        if (reference <= 0)
+            return;
+        const int answer = TDialog::MessageDLGCenter(
+            this,
+            tr("Do you want to be able to change reservation?") + QStringLiteral("\r\r")
+                + tr("Yes - Folio will be closed, and you are able to change reservation") + QStringLiteral("\r\n")
+                + tr("No - Folio will remains open and you are only able to view reservation"),
+            mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, mrYes, 0);
+        if (answer == mrYes) {
+            manager.SetFolioAction(faExit);
+            controller->LockReservation(false);
+            if (auto* close = findChild<QAction*>(QStringLiteral("aliCloseChild")))
+                close->trigger();
+        }
+        // Viewed or changed, the reservation opens in the front desk.
+        TModuleComCL::OpenOtherModule(caOpenReservation, reference, guest, 0, QString(), QString(), QDateTime(),
+                                      ppReception, QCoreApplication::applicationFilePath(), this, this, QDateTime());
+    });
     make(aliFolioNote, "aliFolioNote", QT_TR_NOOP("Note"));
     connect(aliFolioNote, &QAction::triggered, this, [this] {
         if (TFolioCommonForm* window = ActiveFolioWindow())
@@ -298,6 +326,10 @@ void TMainForm::BuildFolioActions()
             window->FolioXX()->FolioMX().DeleteTransaction();
     });
     make(aliFolioOutputRuleReset, "aliFolioOutputRuleReset", QT_TR_NOOP("Clear Output Rules Cache"));
+    connect(aliFolioOutputRuleReset, &QAction::triggered, this, [] {
+        if (TOutputRuleClientMX* rules = GetOutputRuleClientMX())
+            rules->CloseData4Refresh();
+    });
     make(aliFolioArrange, "aliFolioArrange", QT_TR_NOOP("&Arrange"));
     connect(aliFolioArrange, &QAction::triggered, this, [this] {
         FolioCX().SetCachedFolioCount(0);
