@@ -109,7 +109,7 @@ protected:
     {
         form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, AFolio, 0, -1, false, false);
         QApplication::processEvents();
-        TFolioCommonForm* window = form->ActiveFolioWindow();
+        TFolioCommonForm* window = form->ActiveFolioForm();
         for (int i = 0;
              window && i < 1000
              && (window->FolioXX()->FolioMX().FolioLocked() || window->FolioXX()->FolioMX().PendingLockProbes() > 0);

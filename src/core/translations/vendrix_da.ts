@@ -3994,6 +3994,14 @@ Bed din supervisor om at låse den op.</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Nej - Folioen forbliver åben, og du kan kun se reservationen</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valgte vare hører ikke til den aktuelle afdeling og kan ikke posteres efter skift af afdeling. Prøv igen.</translation>
     </message>
 </context>
 <context>

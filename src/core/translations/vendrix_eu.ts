@@ -3968,6 +3968,12 @@ Ask your supervisor to unlock it.</source>
     </message>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
+        <source>%1
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3994,6 +3994,14 @@ Be din supervisor om å låse den opp.</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Nei - Folioen forblir åpen, og du kan bare se reservasjonen</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valgte varen hører ikke til gjeldende avdeling og kan ikke posteres etter bytte av avdeling. Prøv igjen.</translation>
     </message>
 </context>
 <context>

@@ -3994,6 +3994,14 @@ Be din supervisor att låsa upp den.</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Nej - Folion förblir öppen och du kan bara visa bokningen</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valda varan hör inte till aktuell avdelning och kan inte bokas efter byte av avdelning. Försök igen.</translation>
     </message>
 </context>
 <context>

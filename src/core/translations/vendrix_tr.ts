@@ -3994,6 +3994,14 @@ Kilidi açması için yöneticinize başvurun.</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Hayır - Folyo açık kalır ve rezervasyonu yalnızca görüntüleyebilirsiniz</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Fiyat: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Seçilen ürün geçerli departmana ait değil ve departman değişikliğinden sonra kaydedilemez. Lütfen tekrar deneyin.</translation>
     </message>
 </context>
 <context>

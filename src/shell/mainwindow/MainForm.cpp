@@ -2,6 +2,7 @@
 
 #include "cashbox/drawer/DrawerLogin.h"
 #include "cashbox/drawer/DrawerOpening.h"
+#include "controls/ui/SpeedButtonPanel.h"
 #include "controls/ColorCL.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "core/Dialog.h"
@@ -128,6 +129,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     miFolioRealDelete->setEnabled(false);
     // The sale screen's panels and the top bar's till buttons.
     BuildSaleScreen();
+    ConnectSaleScreen();
     BuildMenus();
     // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
     BuildFolioActions();
@@ -457,6 +459,8 @@ void TMainForm::AfterLogin()
                 && user == THotelSetupTX::Setting(hsRealDeleteTransactionUserID, 0).trimmed().toUpper());
         }
         SetupBackground(StartScreen()->LabelMasterText);
+        // The ware columns of this login's department and user.
+        SaleScreenAfterLogin(first);
         // The bars, buttons and rights now follow this user and department.
         RefreshLayout(this);
         if (gui
@@ -500,11 +504,20 @@ void TMainForm::DoQuickLogin(TLoginSMX* ASender)
         Log().Add(letDebug, QStringLiteral("TMainForm.DoQuickLogin"), QStringLiteral("Form.Visible Why?"));
         QApplication::processEvents();
     }
+    // The ware click under way, and where it was, outlive the sign-in.
+    const int wareGroup = CurrentWareGroupNumber();
+    const int ware = CurrentWareNumber();
+    const int previousUser = GetLoginSMX()->SignedIn() ? GetLoginSMX()->UserIDNumber() : FWareGroupsUser;
+    const int department = FWareGroupsDepartment;
     // Cancel is always offered here: a cancelled user switch keeps the user; after a
     // logout nobody is signed in, so Cancel asks whether to end the program.
     for (;;) {
         const auto dialog = signInDialog.Get();
         const int result = dialog ? dialog(this, true) : form->ShowModal(true);
+        if (result == mrOk) {
+            SaveLastWareGroupUsed(wareGroup, previousUser);
+            AfterSignIn(wareGroup, ware, department);
+        }
         if (result == mrOk || GetLoginSMX()->SignedIn())
             return;
         const int answer = TDialog::MessageDLGCenter(this, tr("Nobody is logged in. Do you want to end Vendrix?"),
@@ -685,6 +698,9 @@ void TMainForm::FormClose(bool AProcessEvents)
     const QList<QTimer*> timers = findChildren<QTimer*>();
     for (auto it = timers.crbegin(); it != timers.crend(); ++it)
         (*it)->stop();
+    // The group the user worked in is where the next sign-in starts.
+    if (TLoginSMX* login = GetLoginSMX(); login && login->SignedIn() && DSBPanelWareGroups->ActiveButton())
+        SaveLastWareGroupUsed(DSBPanelWareGroups->ActiveButton()->Tag, login->UserIDNumber());
     if (GetGlobalLog())
         Log().Add(letInfo, ClassName() + QStringLiteral(".FormClose"), QString());
     GetNotificationSMX()->Remove(this);

@@ -12,10 +12,12 @@
 
 #include <QDateTime>
 #include <QRect>
+#include <QPointer>
 #include <memory>
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -25,9 +27,12 @@ class QTimer;
 
 namespace vendrix {
 
+class TBigWareWindow;
 class TCalendarPanel;
 class TFolioCommonForm;
 class TPaymentData;
+class TColorSpeedButton;
+class TExtQuery;
 class TDataSpeedButtonPanel;
 class TFolioCX;
 class TLoginSMX;
@@ -116,7 +121,7 @@ public:
     // The Update of every folio action (the action list's idle pass runs it).
     void FolioActionsUpdate();
     // The active MDI child when it is a folio window with a controller; none else.
-    TFolioCommonForm* ActiveFolioWindow() const;
+    TFolioCommonForm* ActiveFolioForm() const;
     bool CanMakeReceiptNow();
     bool CanCheckout(TResultCodeFolio& AResultCode, bool AForBtnUpdate);
     bool CreatePaymentBeforeReceipt(QObject* AFolioWindow);
@@ -232,11 +237,76 @@ public:
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
 
+    // The ware search that posts (the ware plan and F12); the folio client's by
+    // default.
+    std::function<void(QObject* ASender)> OnFindMakePost;
+    // (MainFormWares.cpp) The ware groups of the login department, selecting the
+    // default one.
+    void GetWaregroups();
+    // The ware groups again when the department or the user changed since they
+    // were last built, then AWareGroup selected (0: the default group).
+    void LoadWareGroups(int AWareGroup);
+    void WareGroupClick(TColorSpeedButton* ASender);
+    // Posts the ware of the button (its tag) to the active folio window; opens a
+    // sales folio first when hsAutoOpenSalesFolioOnWareClick asks for it.
+    void WareClick(TColorSpeedButton* ASender);
+    void PanelWareListClick();
+    // F12 runs the ware search while the ware plan is shown; True when taken.
+    bool FormShortCut(int AKey);
+    int CurrentWareGroupNumber() const;
+    int CurrentWareNumber() const;
+    // Stores AWareGroup as the user's last ware group (nothing for 0 or no user).
+    static void SaveLastWareGroupUsed(int AWareGroup, int AUserId);
+    int PostWareId() const { return FPostWareId; }
+    // The columns' widths after a login, from the department's bar width choices.
+    void ApplyWarePanelWidths();
+    // (MainFormEnvironment.cpp) The left panel's columns for the environment and
+    // the big ware window.
+    void LayoutLeftPanels();
+    // The folio environment: the calendar hidden, the ware columns, the payment
+    // column as the terminal says and the action bar shown.
+    void FolioEnvironment();
+    void SetEnviroment(TChosenChildFormType AValue) override;
+    // The month calendar at double width (its toggle): every child window hidden
+    // while the left panel grows or shrinks, the active one maximised into the
+    // space left when it no longer fits.
+    void DoubleToggled(bool ADouble);
+    // The active child window when it is a folio window; none otherwise.
+    QObject* ActiveFolioWindow();
+    // The sign-in dialog's steps around a ware click under way: the remembered
+    // group and ware, and whether the click was dropped.
+    void AfterSignIn(int AWareGroup, int AWare, int ADepartment);
+
 private:
     // Makes the panels and the top bar's buttons (at construction).
     void BuildSaleScreen();
     void BuildTopBarActions();
+    // The folio client's three events, its ware search and the window's keys.
+    void ConnectSaleScreen();
+    // The after-login steps of the sale screen.
+    void SaleScreenAfterLogin(bool AFirst);
+    void LoadWares();
+    void LoadButtons(TDataSpeedButtonPanel* APanel, TExtQuery& ARows, const QString& ACaption, const QString& ATag,
+                     const QString& AColor, bool AWithPrice);
+    // A button of APanel by tag: AMode 0 makes it active, 1 clicks it, 2 clicks it
+    // unless it is active (then makes it active unless AFlag).
+    static bool SelectButton(TDataSpeedButtonPanel* APanel, int ATag, int AMode, bool AFlag);
+    void SelectWareGroup(int AWareGroup, bool ASameDepartment);
+    void ToggleWareGrid(bool AShow);
+    bool WareGridShown();
+    void PlaceBigWareWindow();
+    // The keys of the sale screen's buttons: arrows, Enter and Space, and Tab
+    // from the top bar through the columns, the folio window and the payments to
+    // the action bar.
+    bool SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent);
+    QList<QWidget*> TabStops() const;
     QList<TTopBarButton*> FTopBarButtons;
+    int FPostWareId = 0;
+    int FWareGroupsDepartment = 0;
+    int FWareGroupsUser = 0;
+    bool FWareGroupsBuilt = false;
+    bool FWareGridActive = false;
+    QPointer<TBigWareWindow> FBigWareWindow;
 
 public:
     // ------------------------------------------------------------ others

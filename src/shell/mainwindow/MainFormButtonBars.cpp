@@ -359,7 +359,7 @@ void TMainForm::RefreshLayout(QObject* ASender)
     }
     // Folio windows zoom for the sender; the first one met, while a folio window is
     // the active child, has the folio windows arranged again.
-    TFolioCommonForm* active = ActiveFolioWindow();
+    TFolioCommonForm* active = ActiveFolioForm();
     bool arranged = change == TButtonBarRules::lcNone && wasSized;
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList(QMdiArea::CreationOrder);
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
