@@ -230,6 +230,24 @@ TEST_F(SaleScreenDb, SaleScreenWaresAWareClickPostsOnlyToAFolioWindowOrOneTheSet
     EXPECT_EQ(Transactions() - once, once - before);
 }
 
+TEST_F(SaleScreenDb, SaleScreenWaresAFolioWhosePendingActionIsToCloseIsClosedByTheActionUpdate)
+{
+    Open();
+    Form->ActionListUpdate();
+    EXPECT_EQ(Made, 0) << "nothing to do without a folio window";
+    Form->ActionSales->trigger();
+    QObject* window = Form->ActiveFolioWindow();
+    ASSERT_TRUE(window);
+    TFolioXX* controller = Form->FolioCX().Host().FolioXXOf(window);
+    ASSERT_TRUE(controller);
+    Form->ActionListUpdate();
+    EXPECT_EQ(Form->ActiveFolioWindow(), window) << "no pending action keeps the window";
+    controller->FolioMX().SetFolioAction(faClose);
+    Form->ActionListUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(Form->MdiArea()->subWindowList().size(), 0) << "the closing folio's window is closed";
+}
+
 TEST_F(SaleScreenDb, SaleScreenWaresF12SearchesOnlyWhileTheWarePlanIsShown)
 {
     Open();

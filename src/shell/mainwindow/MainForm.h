@@ -276,6 +276,9 @@ public:
     // The sign-in dialog's steps around a ware click under way: the remembered
     // group and ware, and whether the click was dropped.
     void AfterSignIn(int AWareGroup, int AWare, int ADepartment);
+    // The active folio window's pending action (a bill, a check-out), run by the
+    // action update; a folio whose action is to close is closed.
+    void ActionListUpdate();
 
 private:
     // Makes the panels and the top bar's buttons (at construction).

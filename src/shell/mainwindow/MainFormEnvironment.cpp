@@ -5,6 +5,7 @@
 #include "controls/ui/SpeedButtonPanel.h"
 #include "core/Dialog.h"
 #include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "session/LoginSMX.h"
@@ -256,6 +257,23 @@ void TMainForm::FolioEnvironment()
     for (QObject* child : children)
         if (host.KindOf(child) == IFolioClientHost::ckFolio && host.StateOf(child) != IFolioClientHost::csMinimized)
             host.SetShown(child, true);
+}
+
+// ---------------------------------------------------------------- pending folio actions
+
+void TMainForm::ActionListUpdate()
+{
+    QObject* window = ActiveFolioWindow();
+    TFolioXX* controller = window ? FolioCX().Host().FolioXXOf(window) : nullptr;
+    if (!controller)
+        return;
+    controller->ExecuteFolioAction();
+    // The action may have closed or replaced the window already.
+    if (ActiveFolioWindow() != window)
+        return;
+    if (controller->FolioMX().FolioAction() == faClose)
+        if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
+            sub->close();
 }
 
 // ---------------------------------------------------------------- double calendar
