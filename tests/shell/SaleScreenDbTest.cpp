@@ -313,6 +313,7 @@ TEST_F(SaleScreenDb, SaleScreenWaresADepartmentChangeAtSignInDropsTheWareClickWi
 
 TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTheirPlace)
 {
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowExchangeBtnInTopbar, true, 0)); // the top bar shows Exchange
     Open();
     const QStringList shown = {QStringLiteral("ButtonSales"),     QStringLiteral("ButtonInvoices"),
                                QStringLiteral("ButtonInvoice"),   QStringLiteral("ButtonBill"),

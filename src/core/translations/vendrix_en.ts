@@ -3838,6 +3838,231 @@ Price: %2</source>
         <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>     Bill      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is default payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance with payment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel: Cancel the checkout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout (Batch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Output Rules Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit CityTax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete trans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EU required specifikation to the bill (On Invoices and reservations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early-Pay/Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envirmnt Fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;olio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Spec</source>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No:     Continue without payment = skip unbalanced folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Bill On Correction Only Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <source>Invoice plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %1 are not in balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the default payment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <source>Tab-Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to be able to change reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <source>%1
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -6503,6 +6728,21 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioActionRules</name>
+    <message>
+        <source> ware(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -130,6 +130,9 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     BuildSaleScreen();
     ConnectSaleScreen();
     BuildMenus();
+    // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
+    BuildFolioActions();
+    BuildActionPanelButtons();
 
     FStatusBarSource = MakeStatusBarSource();
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
@@ -330,6 +333,7 @@ void TMainForm::showEvent(QShowEvent* AEvent)
     if (FFirstShowDone)
         return;
     FFirstShowDone = true;
+    SetupButtonBar();
     pnlCalendar->sbTodayClick();
     // Logins, logouts and user changes from now on; card reads and project
     // changes stay subscribed when construction subscribed them.
@@ -432,6 +436,9 @@ void TMainForm::AfterLogin()
         PrepareAfterLogin(qApp);
         // Requests of the suite's other modules arrive from now on.
         ListenForModules();
+        // New till GUI options lay the window out again.
+        if (gui)
+            gui->OnGUIChange = [this](QObject* ASender) { RefreshLayout(ASender); };
         ConnectPayments();
     }
     const bool wasUpdating = updatesEnabled();
@@ -457,6 +464,7 @@ void TMainForm::AfterLogin()
         // The ware columns of this login's department and user.
         SaleScreenAfterLogin(first);
         // The bars, buttons and rights now follow this user and department.
+        RefreshLayout(this);
         if (gui
             && (gui->LoginInfo().UserID != login->UserIDNumber()
                 || gui->LoginInfo().DepartmentId != login->PK_Department()))
