@@ -133,6 +133,18 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
     BuildFolioActions();
     BuildActionPanelButtons();
+    // A layout refresh builds the ware columns and the payment buttons again.
+    OnLayoutWarePanels = [this](bool userChange) {
+        if (userChange)
+            ApplyWarePanelWidths();
+        LoadWareGroups(CurrentWareGroupNumber());
+    };
+    OnLayoutPaymentPanel = [this] {
+        if (!AppDone())
+            return;
+        LoadPaymentList();
+        BuildPaymentButtons();
+    };
 
     FStatusBarSource = MakeStatusBarSource();
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);

@@ -194,7 +194,10 @@ private:
     void EnableSalePanels(bool AEnabled);
     int FBtnCountInActionBar = 0;
     QRect FPreviousBounds;
+    // The payment of the batch check-out that runs (the payment buttons' batch path
+    // points it at theirs); FOwnedBatchPayment is the one the bill bar's batch made.
     TPaymentData* FPaymentData = nullptr;
+    TPaymentData* FOwnedBatchPayment = nullptr;
 
 public:
     // ------------------------------------------------------------ payments
@@ -447,7 +450,6 @@ private:
     int FPaymentListDepartment = 0;
     QString FPaymentFilterText;
     TRowSetModel* FPaymentModel = nullptr;
-    TPaymentData* FPaymentData = nullptr;
     int tmpFK_CancellationCodeNumber = 0;
     QString tmpNote;
     std::shared_ptr<TReceiptWCX> FReceiptWCX;

@@ -563,10 +563,12 @@ void TMainForm::BatchCheckout()
     auto* list = qobject_cast<TInvoiceViewForm*>(child);
     if (!list)
         return;
-    delete FPaymentData;
+    delete FOwnedBatchPayment;
+    FOwnedBatchPayment = nullptr;
     FPaymentData = nullptr;
     const auto freed = qScopeGuard([this] {
-        delete FPaymentData;
+        delete FOwnedBatchPayment;
+        FOwnedBatchPayment = nullptr;
         FPaymentData = nullptr;
     });
     const int answer = TDialog::MessageDLGCenter(
@@ -580,7 +582,8 @@ void TMainForm::BatchCheckout()
         R::BatchDefaultsToYes(TFolioMX::TillAccess(kFnCheckoutOwnerBatch)) ? mrYes : mrNo, 0);
     bool checkOutNow = answer == mrNo;
     if (answer == mrYes) {
-        FPaymentData = new TPaymentData;
+        FOwnedBatchPayment = new TPaymentData;
+        FPaymentData = FOwnedBatchPayment;
         FPaymentData->Clear();
         TDepartmentFX department;
         int ware = 0;
