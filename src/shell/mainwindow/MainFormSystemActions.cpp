@@ -1,0 +1,208 @@
+// The system bar's and the other group's actions, for every kind of child window:
+// refresh, preview, print, e-mail, Excel, file; Enter, the on-screen keyboard,
+// project change and the cash box. The bars place their buttons by these
+// actions' object names. A batch of an invoice list forces its device only while
+// it runs: it is pdNone again afterwards, also when the batch fails.
+
+#include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "receipts/ReceiptMX.h"
+#include "receipts/output/ReceiptWCX.h"
+#include "receipts/ui/InvoiceViewForm.h"
+#include "session/LoginSMX.h"
+#include "shell/MainStatusBar.h"
+#include "shell/mainwindow/ActionUpdateRules.h"
+#include "shell/mainwindow/MainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+
+namespace vendrix {
+
+namespace {
+
+TFolioXX* FolioControllerOf(QWidget* AChild)
+{
+    auto* folioForm = qobject_cast<TFolioCommonForm*>(AChild);
+    return folioForm ? folioForm->FolioXX() : nullptr;
+}
+
+void SetEnabledGuarded(QAction* AAction, bool AValue)
+{
+    if (AAction)
+        TControlWrites::SetIfDiffers(AAction->isEnabled(), AValue, [AAction](bool v) { AAction->setEnabled(v); });
+}
+
+} // namespace
+
+TReceiptWCX& TMainForm::ReceiptWCX()
+{
+    static TReceiptWCX shared;
+    return shared;
+}
+
+void TMainForm::BuildSystemActions()
+{
+    const auto make = [this](QAction*& AAction, const char* AName, const char* ACaption) {
+        AAction = FollowLanguage(new QAction(this), "vendrix::TMainForm", ACaption);
+        AAction->setObjectName(QLatin1String(AName));
+        addAction(AAction);
+    };
+    make(aliRefresh, "aliRefresh", QT_TR_NOOP("Refresh"));
+    make(aliPreview, "aliPreview", QT_TR_NOOP("Preview"));
+    make(aliPrint, "aliPrint", QT_TR_NOOP("Print"));
+    make(aliMail, "aliMail", QT_TR_NOOP("Email"));
+    make(aliExcel, "aliExcel", QT_TR_NOOP("Excel"));
+    make(aliFile, "aliFile", QT_TR_NOOP("File"));
+    make(aliEnter, "aliEnter", QT_TR_NOOP("Enter"));
+    make(aliKeyboard, "aliKeyboard", QT_TR_NOOP("Keyboard"));
+    make(aliProject, "aliProject", QT_TR_NOOP("Change project"));
+    make(aliCashbox, "aliCashbox", QT_TR_NOOP("Cashbox"));
+    for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
+        action->setEnabled(false);
+
+    connect(aliRefresh, &QAction::triggered, this, [this] {
+        if (!SystemActionAllowed())
+            return;
+        QWidget* child = ActiveChild();
+        if (auto* list = qobject_cast<TInvoiceViewForm*>(child)) {
+            list->LoadData();
+        } else if (TFolioXX* controller = FolioControllerOf(child)) {
+            TFolioMX& manager = controller->FolioMX();
+            manager.RefreshTransaction();
+            if (manager.FolioActionOngoing() != faPayment)
+                manager.SetFolioAction(faNone);
+        }
+    });
+    connect(aliPreview, &QAction::triggered, this, [this] {
+        RunSystemAction([this](QWidget* child) {
+            if (TFolioXX* controller = FolioControllerOf(child))
+                PrintFolio(controller, pdScreen);
+            else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
+                InvoiceListBatch(list, bptPreBill, pdPrinter);
+        });
+    });
+    connect(aliPrint, &QAction::triggered, this, [this] {
+        RunSystemAction([this](QWidget* child) {
+            if (!PrinterExists())
+                return;
+            if (TFolioXX* controller = FolioControllerOf(child))
+                PrintFolio(controller,
+                           controller->FolioMX().OutputDeviceFolio() == pdEInvoice ? pdEInvoice : pdPrinter);
+            else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
+                InvoiceListBatch(list, bptStatement, pdPrinter);
+        });
+    });
+    connect(aliMail, &QAction::triggered, this, [this] {
+        RunSystemAction([this](QWidget* child) {
+            if (TFolioXX* controller = FolioControllerOf(child))
+                PrintFolio(controller, pdEmail);
+            else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
+                InvoiceListBatch(list, bptBill, pdEmail);
+        });
+    });
+    connect(aliEnter, &QAction::triggered, this, [this] {
+        QWidget* child = ActiveChild();
+        QWidget* focused = child ? QApplication::focusWidget() : nullptr;
+        if (!focused || !child->isAncestorOf(focused))
+            return;
+        // Exactly one press of Return for the focused control of the child.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(focused, &press);
+        QApplication::sendEvent(focused, &release);
+    });
+    connect(aliKeyboard, &QAction::triggered, this, [] { ReceiptWCX().DoKeyboard(); });
+    connect(aliProject, &QAction::triggered, this, [this] {
+        int projectCode = 0;
+        FolioCX().DoProjectChange(this, ChildCount(TFolioCommonForm::staticMetaObject) > 0, projectCode);
+    });
+    connect(aliCashbox, &QAction::triggered, this, [this] {
+        if (GetLoginSMX()->SignedIn())
+            StatusBar()->RebuildStatusBar(true);
+    });
+}
+
+bool TMainForm::SystemActionAllowed()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        login->Logout(false, true);
+    return login->SignedIn() && ActiveChild();
+}
+
+void TMainForm::RunSystemAction(const std::function<void(QWidget* AChild)>& AAction)
+{
+    if (!SystemActionAllowed())
+        return;
+    auto* system = findChild<QWidget*>(QStringLiteral("pnlSystem"));
+    if (system)
+        system->setEnabled(false);
+    const auto enableSystem = qScopeGuard([system] {
+        if (system)
+            system->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+    });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AAction(ActiveChild());
+}
+
+void TMainForm::PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice)
+{
+    if (!AFolioXX)
+        return;
+    ReceiptWCX().FolioPrintCX(AFolioXX->FolioMX().Folio(), FolioPrintType, ADevice);
+}
+
+void TMainForm::InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintType, TOutputDevice ADevice)
+{
+    if (!AList)
+        return;
+    BatchOutputDevice = ADevice;
+    TReceiptMX::SetForcedOutputDevice(ADevice);
+    const auto reset = qScopeGuard([] {
+        BatchOutputDevice = pdNone;
+        TReceiptMX::SetForcedOutputDevice(pdNone);
+    });
+    const TFolioItemArray items = AList->GetSelectedFolioItemArray();
+    if (APrintType == bptBill)
+        FolioCX().CheckoutBatch(items, nullptr);
+    else
+        ReceiptWCX().PrintBatch(items, APrintType);
+}
+
+void TMainForm::SystemActionsUpdate()
+{
+    QWidget* child = ActiveChild();
+    const bool list = qobject_cast<TInvoiceViewForm*>(child) != nullptr;
+    TFolioXX* controller = FolioControllerOf(child);
+    SetEnabledGuarded(aliRefresh, child != nullptr);
+    // On a folio window the receipt bar decides Preview and Print.
+    if (!controller) {
+        SetEnabledGuarded(aliPreview, list);
+        SetEnabledGuarded(aliPrint, list);
+        SetEnabledGuarded(aliExcel, false);
+        SetEnabledGuarded(aliFile, false);
+    }
+    SetEnabledGuarded(aliMail, list || (controller && FolioPrintType != bptBill));
+
+    // The economy check sits in the Service menu of a master login.
+    TLoginSMX* login = GetLoginSMX();
+    const bool master = login->SignedIn() && login->IsMasterLogin();
+    if (master && !MenuService())
+        BuildServiceAndHelpMenus(MainMenu);
+    if (QMenu* service = MenuService(); service && !service->actions().contains(aliServiceEconomyInBalance)) {
+        service->addAction(aliServiceEconomyInBalance);
+        TControlWrites::Note();
+    }
+    TControlWrites::SetIfDiffers(aliServiceEconomyInBalance->isVisible(), master,
+                                 [this](bool v) { aliServiceEconomyInBalance->setVisible(v); });
+}
+
+} // namespace vendrix
