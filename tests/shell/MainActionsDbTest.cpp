@@ -367,7 +367,6 @@ TEST_F(MainActionsDb, TheEconomyCheckShowsTheDueDepositAsADifferenceInRed)
         << "not for a clerk, and the differences do not match";
 }
 
-
 TEST_F(MainActionsDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
 {
     SignIn();
