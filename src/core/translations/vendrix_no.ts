@@ -3690,6 +3690,94 @@ Be din supervisor om å låse den opp.</translation>
         <translation>&amp;Språk...</translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nytt salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Finn folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreiseoversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Finn reservasjon</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rom</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Finn bord-/stolreservasjon</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Lag regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kjøkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Forhåndsbelast</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Oppgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversikt</translation>
+    </message>
+    <message>
         <source>Vendrix Main Form</source>
         <translation>Vendrix hovedvindu</translation>
     </message>

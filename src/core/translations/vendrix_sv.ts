@@ -3690,6 +3690,94 @@ Be din supervisor att låsa upp den.</translation>
         <translation>&amp;Språk...</translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Ny försäljning</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaöversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Sök folio/nota</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreseöversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Bok</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Sök bokning</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rum</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Sök bords-/stolsbokning</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Skapa nota</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kök</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Växling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fördebitera</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Att göra</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Varuöversikt</translation>
+    </message>
+    <message>
         <source>Vendrix Main Form</source>
         <translation>Vendrix huvudfönster</translation>
     </message>

@@ -3690,6 +3690,94 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>&amp;Dil...</translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Yeni satış</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fatura planı</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Folio/hesap bul</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Ayrılış planı</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Rez</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Rezervasyon bul</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Masa-Oda</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Masa/sandalye rezervasyonu bul</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Hesap çıkar</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Mutfak</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Ön tahsilat</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Yapılacaklar</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Ürün planı</translation>
+    </message>
+    <message>
         <source>Vendrix Main Form</source>
         <translation>Vendrix ana penceresi</translation>
     </message>

@@ -18,12 +18,14 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QStatusBar;
 class QTimer;
 
 namespace vendrix {
 
 class TCalendarPanel;
+class TDataSpeedButtonPanel;
 class TFolioCX;
 class TFolioXX;
 class TInvoiceViewForm;
@@ -31,6 +33,7 @@ class TReceiptWCX;
 class TLoginSMX;
 class TLoginStatusBarSource;
 class TMainStatusBar;
+class TTopBarButton;
 class TVendrixGuiModule;
 
 class TMainForm : public TFormMain, public IOrvantaThemedModule {
@@ -92,6 +95,63 @@ public:
     TFolioCX& FolioCX() { return *FFolioCX; }
     void FolioClientIdleUpdate();
 
+    // ------------------------------------------------------------ sale screen
+    // (MainFormLayout.cpp, MainFormWares.cpp, MainFormEnvironment.cpp) The panels
+    // around the document area: on the left the calendar and the columns of ware
+    // groups and wares (with the ware plan under the wares); on the right the
+    // folio action bar, the payment column and the right-hand button bar; and the
+    // top bar's till buttons. Every panel and action has its object name.
+    QWidget* PanelLeft = nullptr;
+    QWidget* PanelWGContainer = nullptr;
+    TDataSpeedButtonPanel* DSBPanelWareGroups = nullptr;
+    QWidget* PanelWContainer = nullptr;
+    TDataSpeedButtonPanel* DSBPanelWares = nullptr;
+    QPushButton* PanelWarePlan = nullptr;
+    // The payment column; its buttons come from the payment code.
+    QWidget* PanelPContainerMain = nullptr;
+    QWidget* PanelPContainer = nullptr;
+    // The folio action bar with its groups of folio, transaction and receipt buttons.
+    QWidget* ActionPanel = nullptr;
+    QWidget* ActionPanelFolio = nullptr;
+    QWidget* ActionPanelTransaction = nullptr;
+    QWidget* ActionPanelReceipt = nullptr;
+    // The right-hand button bar with its groups of report, other and system buttons.
+    QWidget* pnlButtonBar = nullptr;
+    QWidget* pnlReportOwner = nullptr;
+    QWidget* pnlOtherOwner = nullptr;
+    QWidget* pnlSystemOwner = nullptr;
+    // The top bar's actions (category "Main"), left to right; Bill and Checkout are
+    // executed by the folio actions, Exchange and Open Tray by the payment code.
+    QAction* ActionSales = nullptr;
+    QAction* ActionInvoices = nullptr;
+    QAction* ActionInvoice = nullptr;
+    QAction* ActionRooms = nullptr;
+    QAction* ActionReservation = nullptr;
+    QAction* ActionTables = nullptr;
+    QAction* ActionTableRoom = nullptr;
+    QAction* ActionBill = nullptr;
+    QAction* ActionCheckout = nullptr;
+    QAction* ActionKitchen = nullptr;
+    QAction* ActionExchange = nullptr;
+    QAction* ActionPreCharge = nullptr;
+    QAction* ActionTodo = nullptr;
+    QAction* ActionChangeUser = nullptr;
+    // The top bar button of an action; none for an action without one.
+    TTopBarButton* TopBarButton(const QAction* AAction) const;
+    // A new sales folio (ftSales, guest -1, every other number 0).
+    void tbSalesClick();
+    // The invoice search of the shared invoice controller.
+    void tbInvoiceClick();
+    // The invoice plan, brought forward when open.
+    void tbInvoicesClick();
+
+private:
+    // Makes the panels and the top bar's buttons (at construction).
+    void BuildSaleScreen();
+    void BuildTopBarActions();
+    QList<TTopBarButton*> FTopBarButtons;
+
+public:
     // ------------------------------------------------------------ others
     void AfterLanguageChangeUpdate() override;
     QDateTime GetDate() override;

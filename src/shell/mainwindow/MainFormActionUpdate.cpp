@@ -10,6 +10,7 @@
 #include "folio/controller/PreCharge.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "controls/ui/HolidayCalendar.h"
+#include "controls/ui/SpeedButtonPanel.h"
 #include "core/Log.h"
 #include "core/ModuleRecords.h"
 #include "data/DbState.h"
@@ -134,7 +135,7 @@ void TMainForm::aliMainFormUpdate()
                 EnableWarePanels(true);
         }
     } else {
-        auto* payments = findChild<QWidget*>(QStringLiteral("PanelPContainerMain"));
+        QWidget* payments = PanelPContainerMain;
         if (payments && payments->isVisible() && payments->isEnabled())
             UpdatePaymentButtons(nullptr);
         EnableWarePanels(true);
@@ -155,7 +156,7 @@ void TMainForm::UpdateFolioActions(TFolioXX* AFolioXX)
     TFolioMX& manager = AFolioXX->FolioMX();
     if (auto* multiply = findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonMultiply")))
         AFolioXX->Multiple = multiply->isChecked();
-    auto* payments = findChild<QWidget*>(QStringLiteral("PanelPContainerMain"));
+    QWidget* payments = PanelPContainerMain;
     if (payments && payments->isVisible() && manager.FolioActionOngoing() != faPayment) {
         SetEnabledGuarded(payments, true);
         UpdatePaymentButtons(AFolioXX);
@@ -217,8 +218,8 @@ void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)
 
 void TMainForm::EnableWarePanels(bool AValue)
 {
-    for (const char* name : {"DSBPanelWares", "FBigWareWindow"})
-        SetEnabledGuarded(findChild<QWidget*>(QLatin1String(name)), AValue);
+    SetEnabledGuarded(DSBPanelWares, AValue);
+    SetEnabledGuarded(findChild<QWidget*>(QStringLiteral("FBigWareWindow")), AValue);
 }
 
 void TMainForm::FirstUpdateAfterLogin()
@@ -392,9 +393,8 @@ void TMainForm::aliCloseChildUpdate()
     SetEnabledGuarded(findChild<QAction*>(QStringLiteral("ActionKitchen")), false);
     SetEnabledGuarded(aliCloseChild, false);
     TControlWrites::SetIfDiffers(Enviroment(), ccftNone, [this](TChosenChildFormType v) { SetEnviroment(v); });
-    if (auto* actionPanel = findChild<QWidget*>(QStringLiteral("ActionPanel"));
-        actionPanel && actionPanel->isVisible()) {
-        actionPanel->hide();
+    if (ActionPanel && ActionPanel->isVisible()) {
+        ActionPanel->hide();
         TControlWrites::Note();
     }
 }
@@ -408,7 +408,7 @@ void TMainForm::aliCloseChildExecute()
     QWidget* child = ActiveChild();
     if (!login->SignedIn() || !child)
         return;
-    auto* system = findChild<QWidget*>(QStringLiteral("pnlSystem"));
+    QWidget* system = pnlSystemOwner;
     if (system)
         system->setEnabled(false);
     const auto enableSystem = qScopeGuard([system] {

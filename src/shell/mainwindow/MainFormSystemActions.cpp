@@ -141,7 +141,7 @@ void TMainForm::RunSystemAction(const std::function<void(QWidget* AChild)>& AAct
 {
     if (!SystemActionAllowed())
         return;
-    auto* system = findChild<QWidget*>(QStringLiteral("pnlSystem"));
+    QWidget* system = pnlSystemOwner;
     if (system)
         system->setEnabled(false);
     const auto enableSystem = qScopeGuard([system] {
