@@ -5,6 +5,7 @@
 // failed invoice-list batch leaves no forced device behind; and the
 // economy-in-balance panel shows its differences.
 
+#include "controls/ui/HolidayCalendar.h"
 #include "core/ModuleRecords.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
@@ -21,11 +22,14 @@
 #include "receipts/ui/InvoiceViewForm.h"
 #include "recent/RecentlyUsedObjectFX.h"
 #include "session/PrivateFolders.h"
+#include "shell/CalendarPanel.h"
 #include "shell/IdleAwareModule.h"
 #include "shell/mainwindow/ActionUpdateRules.h"
 #include "shell/mainwindow/MainForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDateEdit>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -449,6 +453,80 @@ TEST_F(MainActionsDb, EnterSendsExactlyOneReturnPressToTheFocusedControlOfTheChi
         EXPECT_EQ(returns, 1);
     else
         GTEST_SKIP() << "the offscreen platform gave the focus elsewhere";
+}
+
+TEST_F(MainActionsDb, SwitchingBetweenTwoListsMaximisesEachOnceAndSwitchingBackNothingMore)
+{
+    SignIn();
+    TActionsMainForm& main = Form();
+    auto* first = new TInvoiceViewForm;
+    auto* second = new TInvoiceViewForm;
+    QMdiSubWindow* firstSub = main.MdiArea()->addSubWindow(first);
+    QMdiSubWindow* secondSub = main.MdiArea()->addSubWindow(second);
+    firstSub->show();
+    secondSub->show();
+    main.MdiArea()->setActiveSubWindow(firstSub);
+    main.ActionUpdateIdlePass();
+    EXPECT_EQ(main.FormMaximizedOnce(), first);
+    EXPECT_EQ(main.Enviroment(), ccftTransactions);
+    // The task bar shows the window it brings to the front.
+    secondSub->show();
+    main.MdiArea()->setActiveSubWindow(secondSub);
+    main.ActionUpdateIdlePass();
+    EXPECT_EQ(main.FormMaximizedOnce(), second);
+    EXPECT_FALSE(firstSub->isVisible()) << "the others are hidden";
+    const quint64 writes = TControlWrites::Count();
+    main.ActionUpdateIdlePass();
+    EXPECT_EQ(TControlWrites::Count(), writes) << "the window maximised once is left as it is";
+    EXPECT_EQ(main.FormMaximizedOnce(), second);
+}
+
+TEST_F(MainActionsDb, ACalendarChangeReloadsTheActiveInvoiceListForThePeriodWithTheDateFilterPressed)
+{
+    SignIn();
+    TActionsMainForm& main = Form();
+    auto* list = new TInvoiceViewForm;
+    main.MdiArea()->addSubWindow(list)->show();
+    main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
+    auto* dateFilter = list->findChild<QAbstractButton*>(QStringLiteral("sbDate"));
+    ASSERT_TRUE(dateFilter);
+    list->findChild<QAbstractButton*>()->click();
+    THolidayCalendar* calendar = main.pnlCalendar->MonthCalendar1;
+    calendar->SetMultiSelect(true);
+    calendar->SetPeriod(QDate(2026, 5, 17), QDate(2026, 5, 20));
+    main.aliCalendarExecute();
+    EXPECT_EQ(list->XX().ShowStartDate.date(), QDate(2026, 5, 17));
+    EXPECT_EQ(list->XX().ShowEndDate.date(), QDate(2026, 5, 20));
+    EXPECT_TRUE(dateFilter->isChecked());
+    EXPECT_EQ(main.pnlCalendar->dtpFrom->date(), QDate(2026, 5, 17));
+    EXPECT_EQ(main.pnlCalendar->dtpTo->date(), QDate(2026, 5, 20));
+}
+
+TEST_F(MainActionsDb, WithSignInOnCloseEveryCloseOfAChildAsksForTheNextUser)
+{
+    for (const bool signInOnClose : {false, true}) {
+        SCOPED_TRACE(signInOnClose ? "sign-in on close" : "no sign-in on close");
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsAutoLoginOnClose, signInOnClose, 1));
+        THotelSetupTX::CacheClear(true);
+        SignIn();
+        TActionsMainForm& main = Form();
+        int asked = 0;
+        TMainForm::SetSignInDialog([&asked](QWidget*, bool) {
+            ++asked;
+            return 2;
+        });
+        prompter.Answers = {7, 7, 7};
+        main.MdiArea()->addSubWindow(new QWidget)->show();
+        main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
+        main.aliCloseChildExecute();
+        QApplication::processEvents();
+        EXPECT_EQ(main.MdiChildCount(), 0);
+        EXPECT_EQ(!GetLoginSMX()->SignedIn(), signInOnClose);
+        EXPECT_EQ(asked > 0, signInOnClose);
+        TMainForm::SetSignInDialog(nullptr);
+        form.reset();
+        GetLoginSMX()->Logout(false, false);
+    }
 }
 
 } // namespace vendrix
