@@ -21,6 +21,7 @@
 #include "receipts/ReceiptMX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "recent/RecentlyUsedObjectFX.h"
+#include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
 #include "shell/CalendarPanel.h"
 #include "shell/IdleAwareModule.h"
@@ -35,6 +36,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace vendrix {
@@ -524,6 +527,71 @@ TEST_F(MainActionsDb, WithSignInOnCloseEveryCloseOfAChildAsksForTheNextUser)
         EXPECT_EQ(!GetLoginSMX()->SignedIn(), signInOnClose);
         EXPECT_EQ(asked > 0, signInOnClose);
         TMainForm::SetSignInDialog(nullptr);
+        form.reset();
+        GetLoginSMX()->Logout(false, false);
+    }
+}
+
+TEST_F(MainActionsDb, PostDepDiffIsOfferedOnlyToTheMasterLoginWithMatchingDifferences)
+{
+    TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+    const auto configured = qScopeGuard([] { TMasterLogin::Configure(QString(), QString()); });
+    // A debtor line of 100 on a walk-in folio, and a guest to come who asked for a
+    // deposit of 200 and paid 150: the in-house and the deposit difference are both
+    // 100.
+    db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (7001, 5, 'Debtor'),"
+            " (7002, 8, 'Wanted deposit'), (7003, 9, 'Received deposit')");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber)"
+            " VALUES (91, 1, 1, 0, 0), (92, 1, 1, 6, 0)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (6, 0, 1)");
+    for (const auto& [account, folio, amount, payment] :
+         {std::tuple{7001, 91, 100, 0}, std::tuple{7002, 92, 200, 11}, std::tuple{7003, 92, 150, 12}})
+        db.Exec(QStringLiteral("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit,"
+                               " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, HotelCustomerNumber,"
+                               " MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
+                               " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber)"
+                               " VALUES (%1, 1, '2026-05-17 10:00:00', 1, 1, %2, %1, 1, 0, %1, %4, 1, %3,"
+                               " '2026-05-17 10:00:00', 1, 'Line', 100, 0)")
+                    .arg(account)
+                    .arg(folio)
+                    .arg(amount)
+                    .arg(payment));
+    struct Case {
+        const char* Why;
+        const char* Code;
+        const char* Password;
+        bool Offered;
+    };
+    for (const Case& c :
+         {Case{"a clerk", "CLERK", "Secret-1", false}, Case{"the master", "MasterXX", "m@ster-Key", true}}) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(c.Code), QString::fromLatin1(c.Password),
+                                       department, 1),
+                  erNone);
+        TActionsMainForm& main = Form();
+        main.ActionUpdateIdlePass();
+        const bool inServiceMenu = main.MenuService() && main.MenuService()->menuAction()->isVisible()
+                                   && main.MenuService()->actions().contains(main.aliServiceEconomyInBalance)
+                                   && main.aliServiceEconomyInBalance->isVisible();
+        EXPECT_EQ(inServiceMenu, c.Offered) << "in the Service menu of the master login only";
+        main.aliServiceEconomyInBalanceExecute();
+        const auto* inhouse = main.pnlBalanceEconomy->findChild<QLineEdit*>(QStringLiteral("edInhouseDifference"));
+        const auto* deposit = main.pnlBalanceEconomy->findChild<QLineEdit*>(QStringLiteral("edDepositDifference"));
+        EXPECT_EQ(TCurrency::FromString(inhouse->text()), TCurrency::FromInt(100));
+        EXPECT_EQ(TCurrency::FromString(deposit->text()), TCurrency::FromInt(100));
+        auto* post = main.pnlBalanceEconomy->findChild<QPushButton*>(QStringLiteral("btnPostDepositDiff"));
+        EXPECT_EQ(post->isEnabled(), c.Offered);
+        if (c.Offered) {
+            // The procedure refuses this deposit (its lines do not make it up): the
+            // failure is told, nothing is posted and the figures stay.
+            const int lines = Scalar("SELECT COUNT(*) FROM Transactions");
+            prompter.Messages.clear();
+            post->click();
+            EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions"), lines);
+            ASSERT_EQ(prompter.Messages.size(), 1);
+            EXPECT_TRUE(prompter.Messages[0].contains(QStringLiteral("PostDepositDiffAll")));
+            EXPECT_TRUE(main.pnlBalanceEconomy->isVisible());
+        }
         form.reset();
         GetLoginSMX()->Logout(false, false);
     }

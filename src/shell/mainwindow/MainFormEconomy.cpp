@@ -133,10 +133,15 @@ void TMainForm::btnPostDepositDiffClick()
     // Only the master login posts corrections of every folio.
     if (!login->SignedIn() || !login->IsMasterLogin())
         return;
-    {
+    // Every folio's repair in one unit of work: a folio the procedure refuses
+    // leaves all of them as they were, and the panel stays with the figures.
+    try {
         TXStateGuard unit(ClassName() + QStringLiteral(".btnPostDepositDiffClick"));
         TTransactionFX::PostDepositDiffAll(unit.State());
         unit.Commit();
+    } catch (const std::exception& e) {
+        TDialog::MessageDLGCenter(this, QString::fromUtf8(e.what()), mtError, TMsgDlgButtons{mbOK});
+        return;
     }
     pnlBalanceEconomy->hide();
 }
