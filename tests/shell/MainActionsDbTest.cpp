@@ -5,6 +5,7 @@
 // failed invoice-list batch leaves no forced device behind; and the
 // economy-in-balance panel shows its differences.
 
+#include "cashbox/FakeCardTerminal.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "core/ModuleRecords.h"
 #include "data/XState.h"
@@ -31,6 +32,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -48,9 +51,14 @@ class TActionsMainForm : public TMainForm {
 public:
     using TMainForm::TMainForm;
 
+    // The folder the card system's programs are looked for in; the program's own
+    // when empty.
+    QString Folder;
+
 protected:
     void StartNightAuditWatcher() override {}
     void EndProgram() override {}
+    QString ProgramFolder() const override { return Folder.isEmpty() ? TMainForm::ProgramFolder() : Folder; }
 };
 
 // The check-out form of the front desk: records the stays it pre-charged and
@@ -88,6 +96,18 @@ public:
     }
     QObject* MainForm() override { return nullptr; }
     std::shared_ptr<TPreChargeLog> Log;
+};
+
+// The card terminal that counts its flushes.
+class TFlushCountingTerminal : public TFakeCardTerminal {
+public:
+    using TFakeCardTerminal::TFakeCardTerminal;
+    bool FlushAllTerminals(int, int AUserIdNumber) override
+    {
+        Flushes << AUserIdNumber;
+        return true;
+    }
+    QList<int> Flushes;
 };
 
 // A prompter whose every message fails, as a broken printer dialog would.
@@ -595,6 +615,51 @@ TEST_F(MainActionsDb, PostDepDiffIsOfferedOnlyToTheMasterLoginWithMatchingDiffer
         form.reset();
         GetLoginSMX()->Logout(false, false);
     }
+}
+
+TEST_F(MainActionsDb, TheCardToolsShowOnlyWithATerminalBasedCardSystemAndTheBrowserOnlyWhenItsFileIsThere)
+{
+    struct Case {
+        const char* Why;
+        bool Installed, Exists, TerminalBased, BrowserFile;
+        bool Tools, Browser;
+    };
+    const Case cases[] = {
+        {"no card system", false, false, false, true, false, false},
+        {"a card system of another kind", true, true, false, true, false, false},
+        {"none for the hotel", true, false, true, true, false, false},
+        {"terminal based, no browser", true, true, true, false, true, false},
+        {"terminal based with the browser", true, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        auto state = std::make_shared<TFakeCardTerminalState>();
+        state->Exists = c.Exists;
+        state->TerminalBased = c.TerminalBased;
+        state->Active = false;
+        auto terminal = std::make_shared<TFlushCountingTerminal>(state);
+        TCreditCardDLL::Install(c.Installed ? terminal : nullptr);
+        QTemporaryDir folder;
+        if (c.BrowserFile) {
+            QFile browser(folder.filePath(QStringLiteral("receiptbrowser_loader.exe")));
+            ASSERT_TRUE(browser.open(QIODevice::WriteOnly));
+        }
+        SignIn();
+        form = std::make_unique<TActionsMainForm>();
+        form->Folder = folder.path();
+        form->ActionUpdateTimer->stop();
+        form->ActionUpdateIdlePass();
+        EXPECT_EQ(form->aliFlushTerminal->isVisible(), c.Tools);
+        EXPECT_EQ(form->aliProgramCCI2Output->isVisible(), c.Tools);
+        EXPECT_EQ(form->aliProgramCCIReceiptBrowser->isVisible(), c.Browser);
+        if (c.Tools) {
+            form->aliFlushTerminal->trigger();
+            EXPECT_EQ(terminal->Flushes, QList<int>{GetLoginSMX()->UserIDNumber()});
+        }
+        form.reset();
+        GetLoginSMX()->Logout(false, false);
+    }
+    TCreditCardDLL::Install(nullptr);
 }
 
 } // namespace vendrix

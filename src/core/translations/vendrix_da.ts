@@ -3873,6 +3873,18 @@ Bed din supervisor om at låse den op.</translation>
         <source>Yikes, it does not balance :-(</source>
         <translation>Av, det balancerer ikke :-(</translation>
     </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Tøm denne kortterminal</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kortsystem - rapporter og kvitteringer</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kortsystem - kvitteringsoversigt</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3776,6 +3776,18 @@ Ask your supervisor to unlock it.</source>
         <source>Yikes, it does not balance :-(</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3873,6 +3873,18 @@ Be din supervisor om å låse den opp.</translation>
         <source>Yikes, it does not balance :-(</source>
         <translation>Au, det balanserer ikke :-(</translation>
     </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Tøm denne kortterminalen</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kortsystem - rapporter og kvitteringer</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kortsystem - kvitteringsoversikt</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

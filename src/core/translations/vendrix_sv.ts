@@ -3873,6 +3873,18 @@ Be din supervisor att låsa upp den.</translation>
         <source>Yikes, it does not balance :-(</source>
         <translation>Aj, det balanserar inte :-(</translation>
     </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Töm denna kortterminal</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kortsystem - rapporter och kvitton</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kortsystem - kvittoöversikt</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -3873,6 +3873,18 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>Yikes, it does not balance :-(</source>
         <translation>Eyvah, denge tutmuyor :-(</translation>
     </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Bu kart terminalini boşalt</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kart sistemi - raporlar ve fişler</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kart sistemi - fiş tarayıcısı</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -168,6 +168,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     BuildActionUpdate();
     BuildSystemActions();
     BuildEconomyCheck();
+    BuildCardTools();
 }
 
 TMainForm::~TMainForm()

@@ -223,6 +223,13 @@ public:
     QAction* aliProject = nullptr;
     QAction* aliCashbox = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
+    // The card terminal's tools, shown by the first update after login only with a
+    // terminal-based card system (the receipt browser when its program is there).
+    QAction* aliFlushTerminal = nullptr;
+    QAction* aliProgramCCI2Output = nullptr;
+    QAction* aliProgramCCIReceiptBrowser = nullptr;
+    // Adds the flush entry to the Service menu (once).
+    void MenuAddServiceCCI();
     QWidget* pnlBalanceEconomy = nullptr;
     // The idle pass's timer.
     QTimer* ActionUpdateTimer = nullptr;
@@ -272,6 +279,8 @@ private:
     void BuildActionUpdate();
     void BuildSystemActions();
     void BuildEconomyCheck();
+    void BuildCardTools();
+    void ShowCardTools();
     void SystemActionsUpdate();
     // Asks for a sign-in when nobody is signed in; True with a user and an
     // active child window.

@@ -235,6 +235,7 @@ void TMainForm::FirstUpdateAfterLogin()
             FolioCX().OnReceiptWrite = [](TFolioXX* sender, bool& result) {
                 result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
             };
+        ShowCardTools();
         RecoverFolios();
     }
 }

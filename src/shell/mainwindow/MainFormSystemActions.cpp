@@ -4,6 +4,7 @@
 // actions' object names. A batch of an invoice list forces its device only while
 // it runs: it is pdNone again afterwards, also when the batch fails.
 
+#include "cashbox/cards/CardTerminal.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -12,12 +13,16 @@
 #include "receipts/output/ReceiptWCX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "session/LoginSMX.h"
+#include "session/output/PrintCX.h"
 #include "shell/MainStatusBar.h"
 #include "shell/mainwindow/ActionUpdateRules.h"
 #include "shell/mainwindow/MainForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +31,9 @@
 namespace vendrix {
 
 namespace {
+
+constexpr const char* kCardReportsProgram = "CardSysPrintLogsAndBills.exe";
+constexpr const char* kReceiptBrowserProgram = "receiptbrowser_loader.exe";
 
 TFolioXX* FolioControllerOf(QWidget* AChild)
 {
@@ -197,12 +205,64 @@ void TMainForm::SystemActionsUpdate()
     const bool master = login->SignedIn() && login->IsMasterLogin();
     if (master && !MenuService())
         BuildServiceAndHelpMenus(MainMenu);
+    if (aliFlushTerminal->isVisible() && MenuService() && !MenuService()->actions().contains(aliFlushTerminal)) {
+        MenuAddServiceCCI();
+        TControlWrites::Note();
+    }
     if (QMenu* service = MenuService(); service && !service->actions().contains(aliServiceEconomyInBalance)) {
         service->addAction(aliServiceEconomyInBalance);
         TControlWrites::Note();
     }
     TControlWrites::SetIfDiffers(aliServiceEconomyInBalance->isVisible(), master,
                                  [this](bool v) { aliServiceEconomyInBalance->setVisible(v); });
+}
+
+void TMainForm::BuildCardTools()
+{
+    const auto make = [this](QAction*& AAction, const char* AName, const char* ACaption) {
+        AAction = FollowLanguage(new QAction(this), "vendrix::TMainForm", ACaption);
+        AAction->setObjectName(QLatin1String(AName));
+        AAction->setVisible(false);
+        addAction(AAction);
+    };
+    make(aliFlushTerminal, "aliFlushTerminal", QT_TR_NOOP("Flush This CC Terminal"));
+    make(aliProgramCCI2Output, "aliProgramCCI2Output", QT_TR_NOOP("Card System - Reports and Receipts"));
+    make(aliProgramCCIReceiptBrowser, "aliProgramCCIReceiptBrowser", QT_TR_NOOP("Card System - Receipt Browser"));
+    connect(aliFlushTerminal, &QAction::triggered, this, [] {
+        TLoginSMX* login = GetLoginSMX();
+        if (ICardTerminal* terminal = TCreditCardDLL::Get(); terminal && login->SignedIn())
+            terminal->FlushAllTerminals(login->HotelCustomerNumber(), login->UserIDNumber());
+    });
+    // The card system's own programs, from this program's folder, without
+    // parameters; the system reports its own errors.
+    const auto runner = [this](const char* AProgram) {
+        return [this, AProgram] {
+            QProcess::startDetached(QDir(ProgramFolder()).filePath(QLatin1String(AProgram)), {}, ProgramFolder());
+        };
+    };
+    connect(aliProgramCCI2Output, &QAction::triggered, this, runner(kCardReportsProgram));
+    connect(aliProgramCCIReceiptBrowser, &QAction::triggered, this, runner(kReceiptBrowserProgram));
+}
+
+void TMainForm::ShowCardTools()
+{
+    TLoginSMX* login = GetLoginSMX();
+    ICardTerminal* terminal = TCreditCardDLL::Get();
+    if (!terminal || !terminal->SystemExists(login->HotelCustomerNumber()) || !terminal->TerminalBased())
+        return;
+    MenuAddServiceCCI();
+    aliFlushTerminal->setVisible(true);
+    aliProgramCCI2Output->setVisible(true);
+    aliProgramCCIReceiptBrowser->setVisible(
+        QFileInfo::exists(QDir(ProgramFolder()).filePath(QLatin1String(kReceiptBrowserProgram))));
+    if (terminal->Active(login->HotelCustomerNumber()))
+        TPrintCX::InitReceipt();
+}
+
+void TMainForm::MenuAddServiceCCI()
+{
+    if (QMenu* service = MenuService(); service && !service->actions().contains(aliFlushTerminal))
+        service->addAction(aliFlushTerminal);
 }
 
 } // namespace vendrix
