@@ -47,7 +47,7 @@ namespace vendrix {
 
 namespace {
 
-class TActionsMainForm : public TMainForm {
+class TUpdateMainForm : public TMainForm {
 public:
     using TMainForm::TMainForm;
 
@@ -121,7 +121,7 @@ public:
     }
 };
 
-class MainActionsDb : public TFormsDbTest {
+class MainActionsUpdateDb : public TFormsDbTest {
 protected:
     void SetUp() override
     {
@@ -147,9 +147,9 @@ protected:
             erNone);
     }
     // The window with its idle timer stopped: the test runs the passes itself.
-    TActionsMainForm& Form()
+    TUpdateMainForm& Form()
     {
-        form = std::make_unique<TActionsMainForm>();
+        form = std::make_unique<TUpdateMainForm>();
         form->resize(1366, 768);
         form->show();
         form->ActionUpdateTimer->stop();
@@ -174,16 +174,16 @@ protected:
 
     TPrivateFolders folders;
     TScriptedPrompter prompter;
-    std::unique_ptr<TActionsMainForm> form;
+    std::unique_ptr<TUpdateMainForm> form;
     int department = -1;
 };
 
 } // namespace
 
-TEST_F(MainActionsDb, AnIdlePassWithASaleOpenAndNothingChangedRunsNoStatementAndWritesNoControl)
+TEST_F(MainActionsUpdateDb, AnIdlePassWithASaleOpenAndNothingChangedRunsNoStatementAndWritesNoControl)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     ASSERT_GT(OpenSale(), 0);
     auto* folio = qobject_cast<TFolioCommonForm*>(main.ActiveChild());
     ASSERT_TRUE(folio);
@@ -207,7 +207,7 @@ TEST_F(MainActionsDb, AnIdlePassWithASaleOpenAndNothingChangedRunsNoStatementAnd
     folio->FolioXX()->FolioMX().SetFolioAction(faNone);
 }
 
-TEST_F(MainActionsDb, AnIdleUserIsSignedOffAfterTheTimeOutOnlyWhenOneIsSet)
+TEST_F(MainActionsUpdateDb, AnIdleUserIsSignedOffAfterTheTimeOutOnlyWhenOneIsSet)
 {
     struct Case {
         const char* Why;
@@ -229,7 +229,7 @@ TEST_F(MainActionsDb, AnIdleUserIsSignedOffAfterTheTimeOutOnlyWhenOneIsSet)
         TIdleAwareModule::ResetForTests();
         TIdleAwareModule::SetClock([&now] { return now; });
         SignIn();
-        TActionsMainForm& main = Form();
+        TUpdateMainForm& main = Form();
         // Nobody answers the sign-in that a sign-off asks for.
         TMainForm::SetSignInDialog([](QWidget*, bool) { return 2; });
         prompter.Answers = {7, 7, 7};
@@ -243,7 +243,7 @@ TEST_F(MainActionsDb, AnIdleUserIsSignedOffAfterTheTimeOutOnlyWhenOneIsSet)
     }
 }
 
-TEST_F(MainActionsDb, AfterAKilledProgramTheUsersTwoOpenFoliosReopen)
+TEST_F(MainActionsUpdateDb, AfterAKilledProgramTheUsersTwoOpenFoliosReopen)
 {
     SignIn();
     const int user = GetLoginSMX()->UserIDNumber();
@@ -262,7 +262,7 @@ TEST_F(MainActionsDb, AfterAKilledProgramTheUsersTwoOpenFoliosReopen)
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsRecoverFolio, true, 1));
     THotelSetupTX::CacheClear(true);
 
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     main.aliMainFormUpdate();
     QList<int> reopened;
     for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
@@ -283,7 +283,7 @@ TEST_F(MainActionsDb, AfterAKilledProgramTheUsersTwoOpenFoliosReopen)
     EXPECT_EQ(main.MdiChildCount(), windows);
 }
 
-TEST_F(MainActionsDb, APostStayRequestPreChargesTheStayThenOpensTheRoomFolio)
+TEST_F(MainActionsUpdateDb, APostStayRequestPreChargesTheStayThenOpensTheRoomFolio)
 {
     auto log = std::make_shared<TPreChargeLog>();
     TPreChargeForms::Install(std::make_shared<TRecordingPreChargeForms>(log));
@@ -310,7 +310,7 @@ TEST_F(MainActionsDb, APostStayRequestPreChargesTheStayThenOpensTheRoomFolio)
     db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER, REFERENCENUMBER)"
             " VALUES (502, 1, 1, 5)");
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     log->CountWindows = [&main] { return main.MdiChildCount(); };
 
     TCommunicationRecord record;
@@ -328,10 +328,10 @@ TEST_F(MainActionsDb, APostStayRequestPreChargesTheStayThenOpensTheRoomFolio)
     EXPECT_EQ(main.CommunicationRecord(), nullptr) << "taken up once";
 }
 
-TEST_F(MainActionsDb, AFailedInvoiceListBatchStillPutsTheDeviceBackToNone)
+TEST_F(MainActionsUpdateDb, AFailedInvoiceListBatchStillPutsTheDeviceBackToNone)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     auto* list = new TInvoiceViewForm;
     main.MdiArea()->addSubWindow(list)->show();
     main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().first());
@@ -349,10 +349,10 @@ TEST_F(MainActionsDb, AFailedInvoiceListBatchStillPutsTheDeviceBackToNone)
     }
 }
 
-TEST_F(MainActionsDb, TheEconomyCheckShowsTheDueDepositAsADifferenceInRed)
+TEST_F(MainActionsUpdateDb, TheEconomyCheckShowsTheDueDepositAsADifferenceInRed)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     const auto amount = [&](const char* AName) {
         return main.pnlBalanceEconomy->findChild<QLineEdit*>(QLatin1String(AName));
     };
@@ -394,10 +394,10 @@ TEST_F(MainActionsDb, TheEconomyCheckShowsTheDueDepositAsADifferenceInRed)
         << "not for a clerk, and the differences do not match";
 }
 
-TEST_F(MainActionsDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
+TEST_F(MainActionsUpdateDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     struct Case {
         const char* Why;
         std::function<void()> Arrange;
@@ -441,10 +441,10 @@ TEST_F(MainActionsDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
     }
 }
 
-TEST_F(MainActionsDb, WithNoChildWindowLeftTheEnvironmentIsNoneAndCloseIsOff)
+TEST_F(MainActionsUpdateDb, WithNoChildWindowLeftTheEnvironmentIsNoneAndCloseIsOff)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     ASSERT_GT(OpenSale(), 0);
     main.ActionUpdateIdlePass();
     EXPECT_EQ(main.Enviroment(), ccftFolio);
@@ -458,10 +458,10 @@ TEST_F(MainActionsDb, WithNoChildWindowLeftTheEnvironmentIsNoneAndCloseIsOff)
     EXPECT_EQ(main.FormMaximizedOnce(), nullptr);
 }
 
-TEST_F(MainActionsDb, EnterSendsExactlyOneReturnPressToTheFocusedControlOfTheChild)
+TEST_F(MainActionsUpdateDb, EnterSendsExactlyOneReturnPressToTheFocusedControlOfTheChild)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     auto* child = new QWidget;
     auto* edit = new QLineEdit(child);
     main.MdiArea()->addSubWindow(child)->show();
@@ -478,10 +478,10 @@ TEST_F(MainActionsDb, EnterSendsExactlyOneReturnPressToTheFocusedControlOfTheChi
         GTEST_SKIP() << "the offscreen platform gave the focus elsewhere";
 }
 
-TEST_F(MainActionsDb, SwitchingBetweenTwoListsMaximisesEachOnceAndSwitchingBackNothingMore)
+TEST_F(MainActionsUpdateDb, SwitchingBetweenTwoListsMaximisesEachOnceAndSwitchingBackNothingMore)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     auto* first = new TInvoiceViewForm;
     auto* second = new TInvoiceViewForm;
     QMdiSubWindow* firstSub = main.MdiArea()->addSubWindow(first);
@@ -504,10 +504,10 @@ TEST_F(MainActionsDb, SwitchingBetweenTwoListsMaximisesEachOnceAndSwitchingBackN
     EXPECT_EQ(main.FormMaximizedOnce(), second);
 }
 
-TEST_F(MainActionsDb, ACalendarChangeReloadsTheActiveInvoiceListForThePeriodWithTheDateFilterPressed)
+TEST_F(MainActionsUpdateDb, ACalendarChangeReloadsTheActiveInvoiceListForThePeriodWithTheDateFilterPressed)
 {
     SignIn();
-    TActionsMainForm& main = Form();
+    TUpdateMainForm& main = Form();
     auto* list = new TInvoiceViewForm;
     main.MdiArea()->addSubWindow(list)->show();
     main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
@@ -525,14 +525,14 @@ TEST_F(MainActionsDb, ACalendarChangeReloadsTheActiveInvoiceListForThePeriodWith
     EXPECT_EQ(main.pnlCalendar->dtpTo->date(), QDate(2026, 5, 20));
 }
 
-TEST_F(MainActionsDb, WithSignInOnCloseEveryCloseOfAChildAsksForTheNextUser)
+TEST_F(MainActionsUpdateDb, WithSignInOnCloseEveryCloseOfAChildAsksForTheNextUser)
 {
     for (const bool signInOnClose : {false, true}) {
         SCOPED_TRACE(signInOnClose ? "sign-in on close" : "no sign-in on close");
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsAutoLoginOnClose, signInOnClose, 1));
         THotelSetupTX::CacheClear(true);
         SignIn();
-        TActionsMainForm& main = Form();
+        TUpdateMainForm& main = Form();
         int asked = 0;
         TMainForm::SetSignInDialog([&asked](QWidget*, bool) {
             ++asked;
@@ -552,7 +552,7 @@ TEST_F(MainActionsDb, WithSignInOnCloseEveryCloseOfAChildAsksForTheNextUser)
     }
 }
 
-TEST_F(MainActionsDb, PostDepDiffIsOfferedOnlyToTheMasterLoginWithMatchingDifferences)
+TEST_F(MainActionsUpdateDb, PostDepDiffIsOfferedOnlyToTheMasterLoginWithMatchingDifferences)
 {
     TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
     const auto configured = qScopeGuard([] { TMasterLogin::Configure(QString(), QString()); });
@@ -588,7 +588,7 @@ TEST_F(MainActionsDb, PostDepDiffIsOfferedOnlyToTheMasterLoginWithMatchingDiffer
         ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(c.Code), QString::fromLatin1(c.Password),
                                        department, 1),
                   erNone);
-        TActionsMainForm& main = Form();
+        TUpdateMainForm& main = Form();
         main.ActionUpdateIdlePass();
         const bool inServiceMenu = main.MenuService() && main.MenuService()->menuAction()->isVisible()
                                    && main.MenuService()->actions().contains(main.aliServiceEconomyInBalance)
@@ -617,7 +617,7 @@ TEST_F(MainActionsDb, PostDepDiffIsOfferedOnlyToTheMasterLoginWithMatchingDiffer
     }
 }
 
-TEST_F(MainActionsDb, TheCardToolsShowOnlyWithATerminalBasedCardSystemAndTheBrowserOnlyWhenItsFileIsThere)
+TEST_F(MainActionsUpdateDb, TheCardToolsShowOnlyWithATerminalBasedCardSystemAndTheBrowserOnlyWhenItsFileIsThere)
 {
     struct Case {
         const char* Why;
@@ -645,7 +645,7 @@ TEST_F(MainActionsDb, TheCardToolsShowOnlyWithATerminalBasedCardSystemAndTheBrow
             ASSERT_TRUE(browser.open(QIODevice::WriteOnly));
         }
         SignIn();
-        form = std::make_unique<TActionsMainForm>();
+        form = std::make_unique<TUpdateMainForm>();
         form->Folder = folder.path();
         form->ActionUpdateTimer->stop();
         form->ActionUpdateIdlePass();
