@@ -129,6 +129,9 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // The sale screen's panels and the top bar's till buttons.
     BuildSaleScreen();
     BuildMenus();
+    // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
+    BuildFolioActions();
+    BuildActionPanelButtons();
 
     FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
@@ -334,6 +337,7 @@ void TMainForm::showEvent(QShowEvent* AEvent)
     if (FFirstShowDone)
         return;
     FFirstShowDone = true;
+    SetupButtonBar();
     pnlCalendar->sbTodayClick();
     // Logins, logouts and user changes from now on; card reads and project
     // changes stay subscribed when construction subscribed them.
@@ -434,6 +438,9 @@ void TMainForm::AfterLogin()
         PrepareAfterLogin(qApp);
         // Requests of the suite's other modules arrive from now on.
         ListenForModules();
+        // New till GUI options lay the window out again.
+        if (gui)
+            gui->OnGUIChange = [this](QObject* ASender) { RefreshLayout(ASender); };
     }
     const bool wasUpdating = updatesEnabled();
     setUpdatesEnabled(false);
@@ -456,6 +463,7 @@ void TMainForm::AfterLogin()
         }
         SetupBackground(StartScreen()->LabelMasterText);
         // The bars, buttons and rights now follow this user and department.
+        RefreshLayout(this);
         if (gui
             && (gui->LoginInfo().UserID != login->UserIDNumber()
                 || gui->LoginInfo().DepartmentId != login->PK_Department()))

@@ -7,9 +7,12 @@
 #include "core/ModuleRecords.h"
 #include "session/output/OutputKinds.h"
 #include "shell/FormMain.h"
+#include "types/FolioType.h"
+#include "types/ResultCodeFolio.h"
 
 #include <QDateTime>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -25,6 +28,8 @@ class QTimer;
 namespace vendrix {
 
 class TCalendarPanel;
+class TFolioCommonForm;
+class TPaymentData;
 class TDataSpeedButtonPanel;
 class TFolioCX;
 class TFolioXX;
@@ -95,6 +100,93 @@ public:
     TFolioCX& FolioCX() { return *FFolioCX; }
     void FolioClientIdleUpdate();
 
+    // ------------------------------------------------------------ button bars and folio actions
+    // (MainFormButtonBars.cpp, MainFormFolioActions.cpp) Which bar buttons a user
+    // sees (ButtonBarRules.h), the right-hand bar, the layout after a resize, a user
+    // change or new GUI options; and the actions on the active folio window: bill,
+    // check-out (of a list window: the batch), the print type of the next bill, bill
+    // cancel, marks, folio housekeeping. Each action has its object name; ActionBill
+    // and ActionCheckout (the top bar's) share the handlers of aliBill and aliCheckout.
+    void ApplyUserBars();
+    void SetupButtonBar();
+    void RefreshLayout(QObject* ASender);
+    void FormResize();
+    void ActionPanelResize();
+    int BtnCountInActionBar() const { return FBtnCountInActionBar; }
+    // What the layout refresh asks of the ware panels (reinitialised and the groups
+    // reloaded; AUserChange: also their button height and font) and of the payment
+    // panel (its buttons rebuilt); unset, nothing.
+    std::function<void(bool AUserChange)> OnLayoutWarePanels;
+    std::function<void()> OnLayoutPaymentPanel;
+    // The Update of every folio action (the action list's idle pass runs it).
+    void FolioActionsUpdate();
+    // The active MDI child when it is a folio window with a controller; none else.
+    TFolioCommonForm* ActiveFolioWindow() const;
+    bool CanMakeReceiptNow();
+    bool CanCheckout(TResultCodeFolio& AResultCode, bool AForBtnUpdate);
+    bool CreatePaymentBeforeReceipt(QObject* AFolioWindow);
+    void ActionBillExecute(QAction* ASender);
+    void ActionBillUpdate(QAction* AAction);
+    void ActionCheckoutExecute(QAction* ASender);
+    void ActionCheckoutUpdate(QAction* AAction);
+    void aBillPrintUpdate();
+    // The folio types whose bills print only on a correction (the receipts' rule);
+    // a login's department sets it (the menu shows only with a set not empty), the
+    // menu's items toggle it until the next login; nothing is stored.
+    static TFolioTypeSet BillPrintCorrectionRuleSet();
+    void SetBillPrintCorrectionRuleSet(TFolioTypeSet AValue);
+    // The batch check-out's payment (the payment buttons' batch path); none outside one.
+    TPaymentData* BatchPaymentData() const { return FPaymentData; }
+    QAction* aliBill = nullptr;
+    QAction* aliCheckout = nullptr;
+    QAction* aliBillReprint = nullptr;
+    QAction* aliBillCopy = nullptr;
+    QAction* aliStatement = nullptr;
+    QAction* aliBillPre = nullptr;
+    QAction* aliBillCancel = nullptr;
+    QMenu* miBillPrintCorrectionRule = nullptr;
+    QAction* aliInvoiceSpecified = nullptr;
+    QAction* aliEarlyPay = nullptr;
+    QAction* aliMove2Room = nullptr;
+    QAction* aliCreditCityTax = nullptr;
+    QAction* aliFolioNew = nullptr;
+    QAction* aliFolioSplit = nullptr;
+    QAction* aliFolioTransMarkWares = nullptr;
+    QAction* aliFolioTransMarkAll = nullptr;
+    QAction* aliFolioZoom = nullptr;
+    QAction* aliFolioOpenRes = nullptr;
+    QAction* aliFolioNote = nullptr;
+    QAction* aliFolioCustomer = nullptr;
+    QAction* aliFolioDiscount = nullptr;
+    QAction* aliFolioEnviromentFee = nullptr;
+    QAction* aliFolioChargeService = nullptr;
+    QAction* aliFolioChargeProduct = nullptr;
+    QAction* aliFolioChargeHeat = nullptr;
+    QAction* aliFolioChargePower = nullptr;
+    QAction* aliFolioCancelCards = nullptr;
+    QAction* aliFolioMultiply = nullptr;
+    QAction* aliFolioAddImage = nullptr;
+    QAction* aliFolioRealDelete = nullptr;
+    QAction* aliTransactionDelete = nullptr;
+    QAction* aliFolioOutputRuleReset = nullptr;
+    QAction* aliFolioArrange = nullptr;
+    QAction* aliFolioMinimizeAll = nullptr;
+
+private:
+    void BuildFolioActions();
+    void BuildActionPanelButtons();
+    void SetRightBarHeights();
+    void SetPrintType(QAction* ASender, TBillPrintType AType);
+    void MarkExecute(QAction* ASender, bool AWares);
+    void BatchCheckout();
+    // A bill run that stops leaves no pending bill behind for the idle pass.
+    void StopBillRun(TFolioCommonForm* AWindow);
+    void EnableSalePanels(bool AEnabled);
+    int FBtnCountInActionBar = 0;
+    QRect FPreviousBounds;
+    TPaymentData* FPaymentData = nullptr;
+
+public:
     // ------------------------------------------------------------ sale screen
     // (MainFormLayout.cpp, MainFormWares.cpp, MainFormEnvironment.cpp) The panels
     // around the document area: on the left the calendar and the columns of ware

@@ -96,6 +96,7 @@ void TMainForm::BuildActionUpdate()
 void TMainForm::ActionUpdateIdlePass()
 {
     aliMainFormUpdate();
+    FolioActionsUpdate();
     aliCloseChildUpdate();
     SystemActionsUpdate();
 }
@@ -162,8 +163,7 @@ void TMainForm::UpdateFolioActions(TFolioXX* AFolioXX)
         UpdatePaymentButtons(AFolioXX);
     }
     const TFolioType type = manager.FolioType();
-    SetEnabledGuarded(findChild<QAction*>(QStringLiteral("aliInvoiceSpecified")),
-                      type == ftInvoice || type == ftRoom || type == ftHall);
+    SetEnabledGuarded(aliInvoiceSpecified, type == ftInvoice || type == ftRoom || type == ftHall);
 }
 
 void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)
