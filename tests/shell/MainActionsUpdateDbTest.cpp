@@ -22,6 +22,7 @@
 #include "receipts/ReceiptMX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "recent/RecentlyUsedObjectFX.h"
+#include "schema/defs/FoliosDef.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
 #include "shell/CalendarPanel.h"
@@ -40,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QMenu>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -660,6 +662,40 @@ TEST_F(MainActionsUpdateDb, TheCardToolsShowOnlyWithATerminalBasedCardSystemAndT
         GetLoginSMX()->Logout(false, false);
     }
     TCreditCardDLL::Install(nullptr);
+}
+
+TEST_F(MainActionsUpdateDb, ASaleGivenAReservationAddressReopensAsAnInvoiceAtTheNextIdlePass)
+{
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME) VALUES"
+            " (501, 1, 'Ada', 'Lund')");
+    SignIn();
+    TUpdateMainForm& main = Form();
+    const int sale = OpenSale();
+    ASSERT_GT(sale, 0);
+    auto* window = qobject_cast<TFolioCommonForm*>(main.ActiveChild());
+    ASSERT_TRUE(window);
+    main.ActionUpdateIdlePass();
+    EXPECT_EQ(main.ActiveChild(), window) << "a sale without an address stays";
+
+    TFolioMX& manager = window->FolioXX()->FolioMX();
+    TBasicClient& row = manager.Folio().Client();
+    row.Edit();
+    row.SetFieldByName(TFoliosDef::ReservationAddressNumber(), 501);
+    row.Post();
+    int opens = 0;
+    main.FolioCX().BeforeOpenFolio = [&opens](TFolioCX*) { ++opens; };
+    QPointer<QWidget> saleWindow = window;
+    main.ActionUpdateIdlePass();
+    QApplication::processEvents();
+    EXPECT_EQ(opens, 1) << "opened again once";
+    EXPECT_TRUE(saleWindow.isNull() || !saleWindow->isVisible()) << "the sale's window is closed";
+    auto* invoice = qobject_cast<TFolioCommonForm*>(main.ActiveChild());
+    if (invoice && invoice->FolioXX()) {
+        EXPECT_EQ(invoice->FolioXX()->FolioMX().FolioType(), ftInvoice);
+        EXPECT_EQ(invoice->FolioXX()->FolioMX().FolioId(), sale);
+    } else {
+        ADD_FAILURE() << "no invoice window: " << prompter.Messages.join(u'|').toStdString();
+    }
 }
 
 } // namespace vendrix
