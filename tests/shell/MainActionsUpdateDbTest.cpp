@@ -25,6 +25,8 @@
 #include "schema/defs/FoliosDef.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
+#include "session/output/PrintCX.h"
+#include "session/output/StringListThread.h"
 #include "shell/CalendarPanel.h"
 #include "shell/IdleAwareModule.h"
 #include "shell/mainwindow/ActionUpdateRules.h"
@@ -696,6 +698,58 @@ TEST_F(MainActionsUpdateDb, ASaleGivenAReservationAddressReopensAsAnInvoiceAtThe
     } else {
         ADD_FAILURE() << "no invoice window: " << prompter.Messages.join(u'|').toStdString();
     }
+}
+
+TEST_F(MainActionsUpdateDb, TheDepositLogOpensOnlyOneChosenFileAndTheTestReceiptIsMarkedAsASample)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsDepositFileLocation, QStringLiteral("/deposits"), 1));
+    THotelSetupTX::CacheClear(true);
+    SignIn();
+    TUpdateMainForm& main = Form();
+    QStringList chosen;
+    QString askedFolder, askedTitle;
+    TMainForm::SetFileChooser([&](QWidget*, const QString& title, const QString& folder, const QString&) {
+        askedTitle = title;
+        askedFolder = folder;
+        return chosen;
+    });
+    QStringList opened;
+    TMainForm::SetFileOpener([&opened](const QString& file) { opened << file; });
+    const auto reset = qScopeGuard([] {
+        TMainForm::SetFileChooser(nullptr);
+        TMainForm::SetFileOpener(nullptr);
+    });
+    struct Case {
+        QStringList Chosen;
+        QStringList Opened;
+    };
+    for (const Case& c : {Case{{}, {}}, Case{{"/deposits/a.LOG", "/deposits/b.LOG"}, {}},
+                          Case{{"/deposits/a.LOG"}, {"/deposits/a.LOG"}}}) {
+        chosen = c.Chosen;
+        opened.clear();
+        main.aliActionOpenLogfile->trigger();
+        EXPECT_EQ(opened, c.Opened) << c.Chosen.join(u',').toStdString();
+    }
+    EXPECT_EQ(askedFolder, QStringLiteral("/deposits"));
+    EXPECT_EQ(askedTitle, QStringLiteral("Find autocharge deposit logfile"));
+
+    // The test receipt: the chosen slip's first line says it is a sample.
+    QTemporaryDir folder;
+    const QString slip = folder.filePath(QStringLiteral("slip.txt"));
+    {
+        QFile file(slip);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("VISA 1234\nAmount 100.00\nApproved\n");
+    }
+    TPrintCX::InitReceipt(false);
+    ASSERT_TRUE(TPrintCX::Queue());
+    TPrintCX::Queue()->Clear();
+    chosen = {slip};
+    main.aliPrintReceipt->trigger();
+    ASSERT_EQ(TPrintCX::Queue()->Count(), 1);
+    EXPECT_EQ(TPrintCX::Queue()->GetStrings(0), QStringLiteral("TEST SAMPLE RECEIPT\nAmount 100.00\nApproved"));
+    TPrintCX::Queue()->Clear();
+    TPrintCX::DoneReceipt();
 }
 
 } // namespace vendrix

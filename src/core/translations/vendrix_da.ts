@@ -4091,6 +4091,18 @@ Bed din supervisor om at låse den op.</translation>
         <source>Card System - Receipt Browser</source>
         <translation>Kortsystem - kvitteringsoversigt</translation>
     </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Åbn logfil</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Udskriv kortkvittering</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Find logfil for automatisk depositumstræk</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4064,6 +4064,18 @@ Ask your supervisor to unlock it.</source>
         <source>Card System - Receipt Browser</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4091,6 +4091,18 @@ Be din supervisor om å låse den opp.</translation>
         <source>Card System - Receipt Browser</source>
         <translation>Kortsystem - kvitteringsoversikt</translation>
     </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Åpne loggfil</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Skriv ut kortkvittering</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Finn loggfil for automatisk depositumstrekk</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4091,6 +4091,18 @@ Be din supervisor att låsa upp den.</translation>
         <source>Card System - Receipt Browser</source>
         <translation>Kortsystem - kvittoöversikt</translation>
     </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Öppna loggfil</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Skriv ut kortkvitto</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Hitta loggfil för automatisk depositionsdragning</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

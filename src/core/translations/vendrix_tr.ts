@@ -4091,6 +4091,18 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>Card System - Receipt Browser</source>
         <translation>Kart sistemi - fiş tarayıcısı</translation>
     </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Günlük dosyasını aç</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Kredi kartı fişini yazdır</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Otomatik depozito tahsilatı günlük dosyasını bul</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

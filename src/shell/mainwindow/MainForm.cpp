@@ -172,6 +172,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     BuildSystemActions();
     BuildEconomyCheck();
     BuildCardTools();
+    BuildFileActions();
 }
 
 TMainForm::~TMainForm()

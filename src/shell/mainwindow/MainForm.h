@@ -322,6 +322,15 @@ public:
     QAction* aliProgramCCIReceiptBrowser = nullptr;
     // Adds the flush entry to the Service menu (once).
     void MenuAddServiceCCI();
+    // The deposit log file (opened through the desktop when exactly one is chosen)
+    // and the card receipt test print of a chosen receipt file.
+    QAction* aliActionOpenLogfile = nullptr;
+    QAction* aliPrintReceipt = nullptr;
+    // How files are chosen (the open dialog by default) and opened (the desktop).
+    using TFileChooser = std::function<QStringList(QWidget* AParent, const QString& ATitle, const QString& AFolder,
+                                                   const QString& AFilter)>;
+    static void SetFileChooser(TFileChooser AChooser);
+    static void SetFileOpener(std::function<void(const QString& AFileName)> AOpener);
     QWidget* pnlBalanceEconomy = nullptr;
     // The idle pass's timer.
     QTimer* ActionUpdateTimer = nullptr;
@@ -372,6 +381,7 @@ private:
     void BuildSystemActions();
     void BuildEconomyCheck();
     void BuildCardTools();
+    void BuildFileActions();
     void ShowCardTools();
     void SystemActionsUpdate();
     // Asks for a sign-in when nobody is signed in; True with a user and an

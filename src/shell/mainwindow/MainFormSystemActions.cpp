@@ -14,19 +14,25 @@
 #include "receipts/ui/InvoiceViewForm.h"
 #include "session/LoginSMX.h"
 #include "session/output/PrintCX.h"
+#include "settings/HotelSetupTX.h"
 #include "shell/MainStatusBar.h"
 #include "shell/mainwindow/ActionUpdateRules.h"
 #include "shell/mainwindow/MainForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QTextStream>
+#include <QUrl>
 
 namespace vendrix {
 
@@ -34,6 +40,25 @@ namespace {
 
 constexpr const char* kCardReportsProgram = "CardSysPrintLogsAndBills.exe";
 constexpr const char* kReceiptBrowserProgram = "receiptbrowser_loader.exe";
+
+TMainForm::TFileChooser& FileChooser()
+{
+    static TMainForm::TFileChooser chooser;
+    return chooser;
+}
+
+std::function<void(const QString&)>& FileOpener()
+{
+    static std::function<void(const QString&)> opener;
+    return opener;
+}
+
+QStringList ChooseFiles(QWidget* AParent, const QString& ATitle, const QString& AFolder, const QString& AFilter)
+{
+    if (FileChooser())
+        return FileChooser()(AParent, ATitle, AFolder, AFilter);
+    return QFileDialog::getOpenFileNames(AParent, ATitle, AFolder, AFilter);
+}
 
 TFolioXX* FolioControllerOf(QWidget* AChild)
 {
@@ -263,6 +288,56 @@ void TMainForm::MenuAddServiceCCI()
 {
     if (QMenu* service = MenuService(); service && !service->actions().contains(aliFlushTerminal))
         service->addAction(aliFlushTerminal);
+}
+
+void TMainForm::SetFileChooser(TFileChooser AChooser)
+{
+    FileChooser() = std::move(AChooser);
+}
+
+void TMainForm::SetFileOpener(std::function<void(const QString&)> AOpener)
+{
+    FileOpener() = std::move(AOpener);
+}
+
+void TMainForm::BuildFileActions()
+{
+    aliActionOpenLogfile = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Logfile"));
+    aliActionOpenLogfile->setObjectName(QStringLiteral("aliActionOpenLogfile"));
+    aliPrintReceipt = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Print CreditCard Receipt"));
+    aliPrintReceipt->setObjectName(QStringLiteral("aliPrintReceipt"));
+    addActions({aliActionOpenLogfile, aliPrintReceipt});
+    connect(aliActionOpenLogfile, &QAction::triggered, this, [this] {
+        const QStringList files = ChooseFiles(
+            this, tr("Find autocharge deposit logfile"),
+            THotelSetupTX::Setting(hsDepositFileLocation, GetLoginSMX()->HotelCustomerNumber()),
+            QStringLiteral("Logfile (*.LOG);;All (*.*)"));
+        if (files.size() != 1)
+            return;
+        if (FileOpener())
+            FileOpener()(files.first());
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(files.first()));
+    });
+    connect(aliPrintReceipt, &QAction::triggered, this, [this] {
+        const QString working = QDir::currentPath();
+        const QString receipts = QDir(working).filePath(QStringLiteral("CardReceivedData/Receipts"));
+        const QStringList files = ChooseFiles(this, QString(), QDir(receipts).exists() ? receipts : working,
+                                              QStringLiteral("*.txt"));
+        if (files.isEmpty())
+            return;
+        QFile file(files.first());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        if (lines.isEmpty())
+            return;
+        // A sample that cannot be taken for a real slip of a guest.
+        lines[0] = QStringLiteral("TEST SAMPLE RECEIPT");
+        TPrintCX::AddReceipt(lines.join(u'\n'), QString());
+    });
 }
 
 } // namespace vendrix
