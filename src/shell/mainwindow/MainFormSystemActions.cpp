@@ -5,6 +5,7 @@
 // it runs: it is pdNone again afterwards, also when the batch fails.
 
 #include "cashbox/cards/CardTerminal.h"
+#include "core/ServicePoint.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -41,23 +42,18 @@ namespace {
 constexpr const char* kCardReportsProgram = "CardSysPrintLogsAndBills.exe";
 constexpr const char* kReceiptBrowserProgram = "receiptbrowser_loader.exe";
 
-TMainForm::TFileChooser& FileChooser()
-{
-    static TMainForm::TFileChooser chooser;
-    return chooser;
-}
-
-std::function<void(const QString&)>& FileOpener()
-{
-    static std::function<void(const QString&)> opener;
-    return opener;
-}
+TServicePoint<TMainForm::TFileChooser> fileChooser("shell: file chooser", [](QWidget* parent, const QString& title,
+                                                                             const QString& folder,
+                                                                             const QString& filter) {
+    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+});
+TServicePoint<std::function<void(const QString&)>> fileOpener("shell: file opener", [](const QString& file) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+});
 
 QStringList ChooseFiles(QWidget* AParent, const QString& ATitle, const QString& AFolder, const QString& AFilter)
 {
-    if (FileChooser())
-        return FileChooser()(AParent, ATitle, AFolder, AFilter);
-    return QFileDialog::getOpenFileNames(AParent, ATitle, AFolder, AFilter);
+    return fileChooser.Get()(AParent, ATitle, AFolder, AFilter);
 }
 
 TFolioXX* FolioControllerOf(QWidget* AChild)
@@ -292,12 +288,12 @@ void TMainForm::MenuAddServiceCCI()
 
 void TMainForm::SetFileChooser(TFileChooser AChooser)
 {
-    FileChooser() = std::move(AChooser);
+    fileChooser.Install(std::move(AChooser));
 }
 
 void TMainForm::SetFileOpener(std::function<void(const QString&)> AOpener)
 {
-    FileOpener() = std::move(AOpener);
+    fileOpener.Install(std::move(AOpener));
 }
 
 void TMainForm::BuildFileActions()
@@ -314,10 +310,7 @@ void TMainForm::BuildFileActions()
             QStringLiteral("Logfile (*.LOG);;All (*.*)"));
         if (files.size() != 1)
             return;
-        if (FileOpener())
-            FileOpener()(files.first());
-        else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(files.first()));
+        fileOpener.Get()(files.first());
     });
     connect(aliPrintReceipt, &QAction::triggered, this, [this] {
         const QString working = QDir::currentPath();
