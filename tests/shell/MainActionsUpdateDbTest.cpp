@@ -19,6 +19,7 @@
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/RegisterScreens.h"
 #include "forms/bases/FormsDbFixture.h"
+#include "receipts/OutputReceipt.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "recent/RecentlyUsedObjectFX.h"
@@ -423,14 +424,17 @@ TEST_F(MainActionsUpdateDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
              main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
          },
          true, false, false, false, false},
-        {"a sale with the bill chosen on the receipt bar",
+        {"a sale with the bill chosen on the receipt bar", [&] { OpenSale(); }, true, false, false, false, false},
+        // The receipt bar enables Preview and Print once a print type other than
+        // the bill is chosen; E-mail follows the same choice.
+        {"a sale with the statement chosen",
          [&] {
-             main.FolioPrintType = bptBill;
-             OpenSale();
+             TFolioXX* controller = qobject_cast<TFolioCommonForm*>(main.ActiveChild())->FolioXX();
+             TOutputReceipt& output = controller->ReceiptMX()->OutputReceipt();
+             output.InitOutputReceipt(output.OutputKind(), bptStatement, output.OutputDevice(),
+                                      output.LanguageCountryPk());
          },
-         true, false, false, false, false},
-        {"a sale with the statement chosen", [&] { main.FolioPrintType = bptStatement; }, true, false, false, true,
-         false},
+         true, true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);

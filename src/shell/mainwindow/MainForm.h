@@ -285,10 +285,9 @@ public:
     QWidget* FormMaximizedOnce() const { return FFormMaximizeOnce; }
     // The active child window (none without one).
     QWidget* ActiveChild() const;
-    // The folio output of a folio window on the device, with the print type of
-    // the receipt bar (FolioPrintType, set by the bar).
+    // The folio output of a folio window on the device, with the print type the
+    // receipt bar chose for its next receipt.
     void PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice);
-    TBillPrintType FolioPrintType = bptBill;
     // The receipt write controller the folio windows' bills and prints go out
     // through, kept for the program's life.
     static TReceiptWCX& ReceiptWCX();

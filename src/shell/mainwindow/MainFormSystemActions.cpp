@@ -56,6 +56,13 @@ QStringList ChooseFiles(QWidget* AParent, const QString& ATitle, const QString& 
     return fileChooser.Get()(AParent, ATitle, AFolder, AFilter);
 }
 
+// The print type the receipt bar chose for the folio's next receipt.
+TBillPrintType ChosenPrintType(TFolioXX* AFolioXX)
+{
+    TReceiptMX* receipt = AFolioXX ? AFolioXX->ReceiptMX() : nullptr;
+    return receipt ? receipt->OutputReceipt().PrintType() : bptBill;
+}
+
 TFolioXX* FolioControllerOf(QWidget* AChild)
 {
     auto* folioForm = qobject_cast<TFolioCommonForm*>(AChild);
@@ -186,7 +193,7 @@ void TMainForm::PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice)
 {
     if (!AFolioXX)
         return;
-    ReceiptWCX().FolioPrintCX(AFolioXX->FolioMX().Folio(), FolioPrintType, ADevice);
+    ReceiptWCX().FolioPrintCX(AFolioXX->FolioMX().Folio(), ChosenPrintType(AFolioXX), ADevice);
 }
 
 void TMainForm::InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintType, TOutputDevice ADevice)
@@ -219,7 +226,7 @@ void TMainForm::SystemActionsUpdate()
         SetEnabledGuarded(aliExcel, false);
         SetEnabledGuarded(aliFile, false);
     }
-    SetEnabledGuarded(aliMail, list || (controller && FolioPrintType != bptBill));
+    SetEnabledGuarded(aliMail, list || (controller && ChosenPrintType(controller) != bptBill));
 
     // The economy check sits in the Service menu of a master login.
     TLoginSMX* login = GetLoginSMX();
