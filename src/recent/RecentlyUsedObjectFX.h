@@ -41,8 +41,13 @@ public:
     // The locate statement: the user's newest row of the object of that kind,
     // stamped on or after ADay's start (any day when ADay is invalid) and with the
     // second number when AObjectNumber2 is above 0.
-    void SelectObject(TRecentlyUsedObjectTypes AObjectType, int AUserIdNumber, int AObjectNumber,
-                      int AObjectNumber2, const QDate& ADay);
+    void SelectObject(TRecentlyUsedObjectTypes AObjectType, int AUserIdNumber, int AObjectNumber, int AObjectNumber2,
+                      const QDate& ADay);
+
+    // Folio recovery (RecentlyUsedObjectFXRecovery.cpp): the user's folios still
+    // marked open (status 1), the newest row per display text, only of folios of
+    // no reservation and no reservation address; newest first. The caller opens.
+    void SelectRecovery(int AUserIdNumber);
 
     // Records one use on AState: the user's row of the object from the same day
     // (without a second number) takes the new time, text and status; otherwise a
@@ -54,12 +59,11 @@ public:
                     const QString& AObjectString2);
     // The same with status 0.
     static void Add(TDbState* AState, TRecentlyUsedObjectTypes AType, int AUserNumber, const QDateTime& ATimeStamp,
-                    const QString& AObjectString, int AObjectNumber, const QString& AObjectString2,
-                    int AObjectNumber2);
+                    const QString& AObjectString, int AObjectNumber, const QString& AObjectString2, int AObjectNumber2);
     // Sets status and (when given) text on every row of the object of that kind,
     // in every user's list; each row stays in its owner's list and keeps its time.
-    static void Update(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp,
-                       int AUserNumber, int AStatus, int AObjectNumber, const QString& AObjectString);
+    static void Update(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp, int AUserNumber,
+                       int AStatus, int AObjectNumber, const QString& AObjectString);
     // Trims the table on AState; false when a statement failed, and then nothing
     // of the trim stays (the caller's unit of work goes on).
     // recentAll: drops the rows of users gone from Personel, the staff rows of
@@ -91,8 +95,8 @@ public:
 
 private:
     // The RUO-aliased select of one list: kind and user as bound criteria.
-    void OpenList(const QString& AMethod, const QString& AColumns, const QString& AJoin,
-                  TRecentlyUsedObjectTypes AType, int AUserIdNumber, int ALimit);
+    void OpenList(const QString& AMethod, const QString& AColumns, const QString& AJoin, TRecentlyUsedObjectTypes AType,
+                  int AUserIdNumber, int ALimit);
 };
 
 } // namespace vendrix

@@ -371,6 +371,7 @@ QList<TStatementSample> StatementSamples()
     Add<TRecentlyUsedObjectFX>(all,
                                {
                                    [](TRecentlyUsedObjectFX& q) { q.SelectInvoice(TRecentlyUsedObjectTypes{}, 1); },
+                                   [](TRecentlyUsedObjectFX& q) { q.SelectRecovery(1); },
                                    // The lists are composed and opened in one call: opened here on the empty
                                    // database, the composed text is what is prepared.
                                    [](TRecentlyUsedObjectFX& q) { q.OpenReservations(1); },

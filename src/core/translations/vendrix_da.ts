@@ -4093,6 +4093,126 @@ Price: %2</source>
         <translation>%1
 Pris: %2</translation>
     </message>
+    <message>
+        <source>Vendrix Main Form</source>
+        <translation>Vendrix hovedvindue</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vis udskrift</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Skift projekt</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Economy in Balance?</source>
+        <translation>Økonomi i balance?</translation>
+    </message>
+    <message>
+        <source>Debtor All</source>
+        <translation>Debitor i alt</translation>
+    </message>
+    <message>
+        <source>Debtor Deposit</source>
+        <translation>Debitor depositum</translation>
+    </message>
+    <message>
+        <source>Inhouse Balance</source>
+        <translation>Inhouse saldo</translation>
+    </message>
+    <message>
+        <source>Inhouse Difference</source>
+        <translation>Inhouse difference</translation>
+    </message>
+    <message>
+        <source>Due deposit Balance</source>
+        <translation>Forfaldent depositum saldo</translation>
+    </message>
+    <message>
+        <source>Wanted deposit Balance</source>
+        <translation>Ønsket depositum saldo</translation>
+    </message>
+    <message>
+        <source>Deposit Difference</source>
+        <translation>Depositum difference</translation>
+    </message>
+    <message>
+        <source>Total Difference</source>
+        <translation>Difference i alt</translation>
+    </message>
+    <message>
+        <source>Post Dep Diff</source>
+        <translation>Bogfør dep.diff.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Yikes, it does not balance :-(</source>
+        <translation>Av, det balancerer ikke :-(</translation>
+    </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Tøm denne kortterminal</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kortsystem - rapporter og kvitteringer</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kortsystem - kvitteringsoversigt</translation>
+    </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Åbn logfil</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Udskriv kortkvittering</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Find logfil for automatisk depositumstræk</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

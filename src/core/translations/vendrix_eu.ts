@@ -4065,6 +4065,126 @@ Price: %2</source>
 Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vendrix Main Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Economy in Balance?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due deposit Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted deposit Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Dep Diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yikes, it does not balance :-(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4093,6 +4093,126 @@ Price: %2</source>
         <translation>%1
 Pris: %2</translation>
     </message>
+    <message>
+        <source>Vendrix Main Form</source>
+        <translation>Vendrix hovedvindu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvis</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Bytt prosjekt</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Economy in Balance?</source>
+        <translation>Økonomi i balanse?</translation>
+    </message>
+    <message>
+        <source>Debtor All</source>
+        <translation>Debitor totalt</translation>
+    </message>
+    <message>
+        <source>Debtor Deposit</source>
+        <translation>Debitor depositum</translation>
+    </message>
+    <message>
+        <source>Inhouse Balance</source>
+        <translation>Inhouse saldo</translation>
+    </message>
+    <message>
+        <source>Inhouse Difference</source>
+        <translation>Inhouse differanse</translation>
+    </message>
+    <message>
+        <source>Due deposit Balance</source>
+        <translation>Forfalt depositum saldo</translation>
+    </message>
+    <message>
+        <source>Wanted deposit Balance</source>
+        <translation>Ønsket depositum saldo</translation>
+    </message>
+    <message>
+        <source>Deposit Difference</source>
+        <translation>Depositum differanse</translation>
+    </message>
+    <message>
+        <source>Total Difference</source>
+        <translation>Differanse totalt</translation>
+    </message>
+    <message>
+        <source>Post Dep Diff</source>
+        <translation>Bokfør dep.diff.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Yikes, it does not balance :-(</source>
+        <translation>Au, det balanserer ikke :-(</translation>
+    </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Tøm denne kortterminalen</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kortsystem - rapporter og kvitteringer</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kortsystem - kvitteringsoversikt</translation>
+    </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Åpne loggfil</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Skriv ut kortkvittering</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Finn loggfil for automatisk depositumstrekk</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4093,6 +4093,126 @@ Price: %2</source>
         <translation>%1
 Pris: %2</translation>
     </message>
+    <message>
+        <source>Vendrix Main Form</source>
+        <translation>Vendrix huvudfönster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranska</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tangentbord</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Byt projekt</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kassa</translation>
+    </message>
+    <message>
+        <source>Economy in Balance?</source>
+        <translation>Ekonomi i balans?</translation>
+    </message>
+    <message>
+        <source>Debtor All</source>
+        <translation>Kundreskontra totalt</translation>
+    </message>
+    <message>
+        <source>Debtor Deposit</source>
+        <translation>Kundreskontra deposition</translation>
+    </message>
+    <message>
+        <source>Inhouse Balance</source>
+        <translation>Inhouse saldo</translation>
+    </message>
+    <message>
+        <source>Inhouse Difference</source>
+        <translation>Inhouse differens</translation>
+    </message>
+    <message>
+        <source>Due deposit Balance</source>
+        <translation>Förfallen deposition saldo</translation>
+    </message>
+    <message>
+        <source>Wanted deposit Balance</source>
+        <translation>Önskad deposition saldo</translation>
+    </message>
+    <message>
+        <source>Deposit Difference</source>
+        <translation>Depositionsdifferens</translation>
+    </message>
+    <message>
+        <source>Total Difference</source>
+        <translation>Total differens</translation>
+    </message>
+    <message>
+        <source>Post Dep Diff</source>
+        <translation>Bokför dep.diff.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Yikes, it does not balance :-(</source>
+        <translation>Aj, det balanserar inte :-(</translation>
+    </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Töm denna kortterminal</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kortsystem - rapporter och kvitton</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kortsystem - kvittoöversikt</translation>
+    </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Öppna loggfil</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Skriv ut kortkvitto</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Hitta loggfil för automatisk depositionsdragning</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

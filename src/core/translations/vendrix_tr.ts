@@ -4093,6 +4093,126 @@ Price: %2</source>
         <translation>%1
 Fiyat: %2</translation>
     </message>
+    <message>
+        <source>Vendrix Main Form</source>
+        <translation>Vendrix ana penceresi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klavye</translation>
+    </message>
+    <message>
+        <source>Change project</source>
+        <translation>Projeyi değiştir</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Economy in Balance?</source>
+        <translation>Ekonomi dengede mi?</translation>
+    </message>
+    <message>
+        <source>Debtor All</source>
+        <translation>Tüm borçlular</translation>
+    </message>
+    <message>
+        <source>Debtor Deposit</source>
+        <translation>Borçlu depozitosu</translation>
+    </message>
+    <message>
+        <source>Inhouse Balance</source>
+        <translation>Konaklayan bakiyesi</translation>
+    </message>
+    <message>
+        <source>Inhouse Difference</source>
+        <translation>Konaklayan farkı</translation>
+    </message>
+    <message>
+        <source>Due deposit Balance</source>
+        <translation>Vadesi gelen depozito bakiyesi</translation>
+    </message>
+    <message>
+        <source>Wanted deposit Balance</source>
+        <translation>İstenen depozito bakiyesi</translation>
+    </message>
+    <message>
+        <source>Deposit Difference</source>
+        <translation>Depozito farkı</translation>
+    </message>
+    <message>
+        <source>Total Difference</source>
+        <translation>Toplam fark</translation>
+    </message>
+    <message>
+        <source>Post Dep Diff</source>
+        <translation>Dep. farkını kaydet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Yikes, it does not balance :-(</source>
+        <translation>Eyvah, denge tutmuyor :-(</translation>
+    </message>
+    <message>
+        <source>Flush This CC Terminal</source>
+        <translation>Bu kart terminalini boşalt</translation>
+    </message>
+    <message>
+        <source>Card System - Reports and Receipts</source>
+        <translation>Kart sistemi - raporlar ve fişler</translation>
+    </message>
+    <message>
+        <source>Card System - Receipt Browser</source>
+        <translation>Kart sistemi - fiş tarayıcısı</translation>
+    </message>
+    <message>
+        <source>Open Logfile</source>
+        <translation>Günlük dosyasını aç</translation>
+    </message>
+    <message>
+        <source>Print CreditCard Receipt</source>
+        <translation>Kredi kartı fişini yazdır</translation>
+    </message>
+    <message>
+        <source>Find autocharge deposit logfile</source>
+        <translation>Otomatik depozito tahsilatı günlük dosyasını bul</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

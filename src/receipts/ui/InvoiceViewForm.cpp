@@ -81,6 +81,7 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     };
     FUntil = toggle(tr("Until"), QString());
     FDate = toggle(tr("Date"), QString());
+    FDate->setObjectName(QStringLiteral("sbDate"));
     FAll = toggle(tr("All"), QString());
     auto* modes = new QButtonGroup(this);
     for (QToolButton* b : {FUntil, FDate, FAll})

@@ -180,6 +180,12 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // The base window applied the module theme before this window's controls
     // existed; they take it now.
     ApplyModuleTheme(ModuleTheme());
+    // The idle pass, the system bar's actions and the economy check.
+    BuildActionUpdate();
+    BuildSystemActions();
+    BuildEconomyCheck();
+    BuildCardTools();
+    BuildFileActions();
 }
 
 TMainForm::~TMainForm()

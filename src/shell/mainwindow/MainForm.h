@@ -6,13 +6,14 @@
 
 #include "core/ModuleRecords.h"
 #include "session/output/OutputKinds.h"
+#include "shell/FormMain.h"
 #include "types/FolioType.h"
 #include "types/ResultCodeFolio.h"
-#include "shell/FormMain.h"
 
 #include <QDateTime>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -40,7 +41,7 @@ class TFormUserCashDesk;
 class TFolioCX;
 class TFolioMX;
 class TFolioXX;
-class TPaymentData;
+class TInvoiceViewForm;
 class TReceiptWCX;
 class TRowSetModel;
 class TTransactionMX;
@@ -386,6 +387,83 @@ public:
     // The status bar with its clock, to-do and blink timers and the idle hooks.
     TMainStatusBar* StatusBar() const { return FStatusBar; }
 
+    // ------------------------------------------------------------ action update, system actions, economy check
+    // (MainFormActionUpdate.cpp, MainFormSystemActions.cpp, MainFormEconomy.cpp)
+    // The idle pass runs the central cycle, then the close update; every control
+    // write in it is guarded by a comparison with the current value, so a pass
+    // without changes writes nothing. Widgets and actions of the sale screen are
+    // found by their object names; a missing one is skipped.
+    void aliMainFormUpdate();
+    void aliCloseChildUpdate();
+    // One idle pass: the central cycle, the close update and the system actions.
+    void ActionUpdateIdlePass();
+    void aliCloseChildExecute();
+    void aliCalendarExecute();
+    void UpdateFolioActions(TFolioXX* AFolioXX);
+    void UpdatePaymentButtons(TFolioXX* AFolioXX);
+    void EnableWarePanels(bool AValue);
+    // Once per window, in the first cycle with a user signed in; then, in every
+    // cycle, the cash drawer's connection.
+    void FirstUpdateAfterLogin();
+    bool FirstUpdateDone() const { return FFirstUpdateDone; }
+    // Reopens the signed-in user's folios left open when the program last ended.
+    void RecoverFolios();
+    // Takes up the request record of another module.
+    void DoHandleCom();
+    bool IsAutoSignOffDue() const;
+    void MaximizeOnce(QWidget* AChild);
+    QWidget* FormMaximizedOnce() const { return FFormMaximizeOnce; }
+    // The active child window (none without one).
+    QWidget* ActiveChild() const;
+    // The folio output of a folio window on the device, with the print type the
+    // receipt bar chose for its next receipt.
+    void PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice);
+    // The receipt write controller the folio windows' bills and prints go out
+    // through, kept for the program's life.
+    static TReceiptWCX& ReceiptWCX();
+    // The selected folios of an invoice list printed as pre-bills (Preview) or
+    // statements (Print) with the device forced to the printer, or checked out
+    // and mailed (E-mail); the device is back to pdNone afterwards, also when
+    // the batch fails.
+    void InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintType, TOutputDevice ADevice);
+    // The economy-in-balance check on pnlBalanceEconomy (Service menu, master login).
+    void aliServiceEconomyInBalanceExecute();
+    void btnPostDepositDiffClick();
+    void btnOkClick();
+    QAction* aliMainForm = nullptr;
+    QAction* aliCloseChild = nullptr;
+    QAction* aliCalendar = nullptr;
+    QAction* aliRefresh = nullptr;
+    QAction* aliPreview = nullptr;
+    QAction* aliPrint = nullptr;
+    QAction* aliMail = nullptr;
+    QAction* aliExcel = nullptr;
+    QAction* aliFile = nullptr;
+    QAction* aliEnter = nullptr;
+    QAction* aliKeyboard = nullptr;
+    QAction* aliProject = nullptr;
+    QAction* aliCashbox = nullptr;
+    QAction* aliServiceEconomyInBalance = nullptr;
+    // The card terminal's tools, shown by the first update after login only with a
+    // terminal-based card system (the receipt browser when its program is there).
+    QAction* aliFlushTerminal = nullptr;
+    QAction* aliProgramCCI2Output = nullptr;
+    QAction* aliProgramCCIReceiptBrowser = nullptr;
+    // Adds the flush entry to the Service menu (once).
+    void MenuAddServiceCCI();
+    // The deposit log file (opened through the desktop when exactly one is chosen)
+    // and the card receipt test print of a chosen receipt file.
+    QAction* aliActionOpenLogfile = nullptr;
+    QAction* aliPrintReceipt = nullptr;
+    // How files are chosen (the open dialog by default) and opened (the desktop).
+    using TFileChooser = std::function<QStringList(QWidget* AParent, const QString& ATitle, const QString& AFolder,
+                                                   const QString& AFilter)>;
+    static void SetFileChooser(TFileChooser AChooser);
+    static void SetFileOpener(std::function<void(const QString& AFileName)> AOpener);
+    QWidget* pnlBalanceEconomy = nullptr;
+    // The idle pass's timer.
+    QTimer* ActionUpdateTimer = nullptr;
+
     QMenuBar* MainMenu;
     QMenu* miFile;
     QAction* aliFileUserSwitch;
@@ -427,6 +505,22 @@ private:
     // Enables each registered entry by the signed-in user's right to it.
     void UpdateRegisteredMenus();
     void FormClose(bool AProcessEvents = true);
+    // Action update, system actions and economy check.
+    void BuildActionUpdate();
+    void BuildSystemActions();
+    void BuildEconomyCheck();
+    void BuildCardTools();
+    void BuildFileActions();
+    void ShowCardTools();
+    void SystemActionsUpdate();
+    // Asks for a sign-in when nobody is signed in; True with a user and an
+    // active child window.
+    bool SystemActionAllowed();
+    // The action for the active child with pnlSystem disabled and the wait
+    // cursor; both back afterwards, also on failure.
+    void RunSystemAction(const std::function<void(QWidget* AChild)>& AAction);
+    bool FFirstUpdateDone = false;
+    QPointer<QWidget> FFormMaximizeOnce;
 
     TVendrixGuiModule* GuiModule() const;
     int FBookkeepingReportType = 0;

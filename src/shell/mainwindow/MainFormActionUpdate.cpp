@@ -1,0 +1,448 @@
+// The main window's idle pass: the central cycle (folio actions, payment buttons,
+// the sale converted to an invoice, the one-time start-up, requests of other
+// modules, the sign-off), the close update (environment, maximise once, the folio
+// controller's events) and the calendar's hand-over to the active child window.
+// Every control write is guarded, so an idle pass without changes writes nothing.
+
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/cards/CreditCardMX.h"
+#include "cashbox/drawer/CashDrawer.h"
+#include "folio/controller/PreCharge.h"
+#include "cashbox/fiscal/FiscalControlUnit.h"
+#include "controls/ui/HolidayCalendar.h"
+#include "controls/ui/SpeedButtonPanel.h"
+#include "core/Log.h"
+#include "core/ModuleRecords.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "folio/store/FolioFX.h"
+#include "receipts/output/ReceiptWCX.h"
+#include "receipts/ui/InvoiceViewForm.h"
+#include "recent/RecentlyUsedObjectFX.h"
+#include "schema/defs/FoliosDef.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "shell/CalendarPanel.h"
+#include "shell/IdleAwareModule.h"
+#include "shell/mainwindow/ActionUpdateRules.h"
+#include "shell/mainwindow/MainForm.h"
+#include "wares/WareFX.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaEnum>
+#include <QPalette>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace vendrix {
+
+namespace {
+
+// Often enough that the buttons seem to follow the folio at once.
+constexpr int kActionUpdateIntervalMs = 200;
+
+QStringList ClassChain(const QObject* AObject)
+{
+    QStringList chain;
+    for (const QMetaObject* meta = AObject->metaObject(); meta; meta = meta->superClass())
+        chain << ClassNameKey(meta);
+    return chain;
+}
+
+void SetEnabledGuarded(QAction* AAction, bool AValue)
+{
+    if (AAction)
+        TControlWrites::SetIfDiffers(AAction->isEnabled(), AValue, [AAction](bool v) { AAction->setEnabled(v); });
+}
+
+void SetEnabledGuarded(QWidget* AWidget, bool AValue)
+{
+    if (AWidget)
+        TControlWrites::SetIfDiffers(AWidget->isEnabled(), AValue, [AWidget](bool v) { AWidget->setEnabled(v); });
+}
+
+} // namespace
+
+void TMainForm::BuildActionUpdate()
+{
+    aliMainForm = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Vendrix Main Form"));
+    aliMainForm->setObjectName(QStringLiteral("aliMainForm"));
+    aliCloseChild = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Close"));
+    aliCloseChild->setObjectName(QStringLiteral("aliCloseChild"));
+    aliCloseChild->setEnabled(false);
+    connect(aliCloseChild, &QAction::triggered, this, &TMainForm::aliCloseChildExecute);
+    aliCalendar = new QAction(this);
+    aliCalendar->setObjectName(QStringLiteral("aliCalendar"));
+    connect(aliCalendar, &QAction::triggered, this, &TMainForm::aliCalendarExecute);
+    connect(pnlCalendar, &TCalendarPanel::CalendarAction, aliCalendar, &QAction::trigger);
+    addActions({aliMainForm, aliCloseChild, aliCalendar});
+
+    ActionUpdateTimer = new QTimer(this);
+    ActionUpdateTimer->setObjectName(QStringLiteral("ActionUpdateTimer"));
+    ActionUpdateTimer->setInterval(kActionUpdateIntervalMs);
+    connect(ActionUpdateTimer, &QTimer::timeout, this, &TMainForm::ActionUpdateIdlePass);
+    ActionUpdateTimer->start();
+}
+
+void TMainForm::ActionUpdateIdlePass()
+{
+    aliMainFormUpdate();
+    FolioActionsUpdate();
+    aliCloseChildUpdate();
+    SystemActionsUpdate();
+}
+
+QWidget* TMainForm::ActiveChild() const
+{
+    const QMdiSubWindow* sub = MdiArea() ? MdiArea()->activeSubWindow() : nullptr;
+    return sub ? sub->widget() : nullptr;
+}
+
+bool TMainForm::IsAutoSignOffDue() const
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login->SignedIn()
+           && TActionUpdateRules::IsAutoSignOffDue(login->SignOffTimeOut(), TIdleAwareModule::SecondsIdle());
+}
+
+void TMainForm::aliMainFormUpdate()
+{
+    QWidget* child = ActiveChild();
+    auto* folioForm = qobject_cast<TFolioCommonForm*>(child);
+    if (TFolioXX* controller = folioForm ? folioForm->FolioXX() : nullptr) {
+        TFolioMX& manager = controller->FolioMX();
+        TFolioFX& folio = manager.Folio();
+        const bool hasAddress = folio.HasClient() && folio.Client().Active()
+                                && folio.Client().FieldByName(TFoliosDef::ReservationAddressNumber()).toInt() > 0;
+        if (manager.FolioType() == ftSales && hasAddress) {
+            // The sale got a reservation address: it goes on as the address's invoice.
+            const int folioNumber = manager.FolioId();
+            if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
+                sub->close();
+            FolioCX().OpenFolioParam(QStringLiteral("Sale2InvoiceConvert"), ftInvoice, 0, -1, folioNumber, 0, 0, false,
+                                     false);
+        } else {
+            UpdateFolioActions(controller);
+            if (manager.FolioAction() == faNone)
+                EnableWarePanels(true);
+        }
+    } else {
+        QWidget* payments = PanelPContainerMain;
+        if (payments && payments->isVisible() && payments->isEnabled())
+            UpdatePaymentButtons(nullptr);
+        EnableWarePanels(true);
+    }
+
+    FirstUpdateAfterLogin();
+    DoHandleCom();
+
+    auto* loginDialog = findChild<QWidget*>(QStringLiteral("FormLogin"));
+    if (!(loginDialog && loginDialog->isVisible()) && IsAutoSignOffDue())
+        GetLoginSMX()->Logout(false, true);
+}
+
+void TMainForm::UpdateFolioActions(TFolioXX* AFolioXX)
+{
+    if (!AFolioXX)
+        return;
+    TFolioMX& manager = AFolioXX->FolioMX();
+    if (auto* multiply = findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonMultiply")))
+        AFolioXX->Multiple = multiply->isChecked();
+    QWidget* payments = PanelPContainerMain;
+    if (payments && payments->isVisible() && manager.FolioActionOngoing() != faPayment) {
+        SetEnabledGuarded(payments, true);
+        UpdatePaymentButtons(AFolioXX);
+    }
+    const TFolioType type = manager.FolioType();
+    SetEnabledGuarded(aliInvoiceSpecified, type == ftInvoice || type == ftRoom || type == ftHall);
+}
+
+void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        return;
+    TWareFX* paymentList = &TWareFX::DepartmentPaymentList();
+    if (!paymentList->Active())
+        return;
+    auto* buttonPanel = findChild<QWidget*>(QStringLiteral("dsbPanelPaymentList"));
+    if (!buttonPanel)
+        return;
+    const bool onList = qobject_cast<TInvoiceViewForm*>(ActiveChild()) != nullptr;
+    TYesNo drawer = ynYes;
+    TSetOfPaymentTypes types;
+    if (!onList) {
+        // The folio controller says first whether anything changed at all.
+        if (!TFolioXX::IsUpdateCheckPossible(drawer, AFolioXX,
+                                             TCashDrawer::Existing() && TCashDrawer::Existing()->OnStateChange))
+            return;
+        if (!TFolioXX::PaymentEnabledUpdateNeeded(AFolioXX, drawer, types))
+            return;
+    }
+    const QList<int> excluded = TCreditCardMX::UnboundWareNumbers();
+    const QList<QAbstractButton*> buttons = buttonPanel->findChildren<QAbstractButton*>(QString(),
+                                                                                        Qt::FindDirectChildrenOnly);
+    bool colourChanged = false;
+    int index = 0;
+    for (paymentList->First(); !paymentList->Eof() && index < buttons.size(); paymentList->Next(), ++index) {
+        const int ware = paymentList->Properties().WareNumber();
+        const auto type = static_cast<TPaymentType>(paymentList->Properties().Payment());
+        const bool allowed = TActionUpdateRules::PaymentAllowed(ware, type, excluded, drawer);
+        bool enabled = true;
+        if (onList)
+            enabled = TActionUpdateRules::ListPaymentEnabled(type, !allowed, drawer);
+        else if (AFolioXX)
+            enabled = allowed && TFolioMX::GetPaymentEnabledStatus(&AFolioXX->FolioMX(), ware, type, types);
+        QAbstractButton* button = buttons.at(index);
+        const QColor colour = QApplication::palette().color(enabled ? QPalette::WindowText : QPalette::PlaceholderText);
+        QPalette palette = button->palette();
+        colourChanged |= TControlWrites::SetIfDiffers(palette.color(QPalette::ButtonText), colour,
+                                                      [&](const QColor& c) {
+                                                          palette.setColor(QPalette::ButtonText, c);
+                                                          button->setPalette(palette);
+                                                      });
+    }
+    if (colourChanged && onList) {
+        TFolioMX::PaymentButtonFolio() = 0;
+    }
+}
+
+void TMainForm::EnableWarePanels(bool AValue)
+{
+    SetEnabledGuarded(DSBPanelWares, AValue);
+    SetEnabledGuarded(findChild<QWidget*>(QStringLiteral("FBigWareWindow")), AValue);
+}
+
+void TMainForm::FirstUpdateAfterLogin()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        return;
+    if (!FFirstUpdateDone) {
+        FFirstUpdateDone = true;
+        // Every bill a folio window writes goes out through the shared receipt
+        // write controller.
+        if (!FolioCX().OnReceiptWrite)
+            FolioCX().OnReceiptWrite = [](TFolioXX* sender, bool& result) {
+                result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
+            };
+        ShowCardTools();
+        RecoverFolios();
+    }
+}
+
+void TMainForm::RecoverFolios()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn() || !THotelSetupTX::SettingBool(hsRecoverFolio, login->HotelCustomerNumber()))
+        return;
+    QList<int> folios;
+    {
+        TRecentlyUsedObjectFX recovery;
+        recovery.SelectRecovery(login->UserIDNumber());
+        recovery.Open();
+        if (!recovery.IsEmpty()) {
+            TXStateGuard unit(QStringLiteral("Recover"));
+            const QDateTime stamp(THotelSetupTX::SystemDateGet(), QTime::currentTime());
+            for (recovery.First(); !recovery.Eof(); recovery.Next()) {
+                const int folio = recovery.FieldByName(QStringLiteral("FolioNumber")).toInt();
+                folios << folio;
+                TRecentlyUsedObjectFX::Update(unit.State(), recentFolio, stamp, login->UserIDNumber(), 0, folio,
+                                              QString());
+            }
+            unit.Commit();
+        }
+    }
+    for (const int folio : folios) {
+        if (folio < 1)
+            continue;
+        const std::unique_ptr<TFolioFX> typed = TFolioFX::GetFolioWithType(folio);
+        if (typed->IsEmpty())
+            continue;
+        const auto type = static_cast<TFolioType>(typed->FieldByName(QStringLiteral("FolioType")).toInt());
+        FolioCX().OpenFolioParam(QStringLiteral("Recover"), type, 0, 0, folio, 0, 0, false, false);
+    }
+}
+
+void TMainForm::DoHandleCom()
+{
+    TLoginSMX* login = GetLoginSMX();
+    const bool fiscal = [login] {
+        if (!login->SignedIn())
+            return false;
+        IFiscalControlUnit* unit = TFiscalDLL::GetFCU(login->HotelCustomerNumber());
+        return unit && unit->SystemExists();
+    }();
+    switch (TActionUpdateRules::ComDecision(CommunicationRecord() != nullptr, login->SignedIn(), fiscal,
+                                            login->CashBox(), TCashBoxMX::Shared().ResponseSuccessFCU())) {
+    case TActionUpdateRules::cdNothing:
+    case TActionUpdateRules::cdKeep:
+        return;
+    case TActionUpdateRules::cdAskSignIn:
+        login->Logout(false, true);
+        return;
+    case TActionUpdateRules::cdTake:
+        break;
+    }
+    const std::unique_ptr<TCommunicationRecord> record = TakeCommunicationRecord();
+    const QString method = ClassName() + QStringLiteral(".DoHandleCom");
+    Log().Add(letInfo, method,
+              QStringLiteral("Action;ReferenceNumber;GuestNumber;CashBoxId=%1;%2;%3;%4")
+                  .arg(CommunicationActionName(record->Action))
+                  .arg(record->ReferenceNumber)
+                  .arg(record->GuestNumber)
+                  .arg(login->CashBox()));
+    switch (record->Action) {
+    case caOpenFolioInvoice:
+        FolioCX().OpenFolioParam(QStringLiteral("ComOpenInvoiceEvent"), ftInvoice, 0, 0, record->ReferenceNumber, 0, 0,
+                                 false, true);
+        break;
+    case caOpenFolio:
+        FolioCX().OpenFolioParam(QStringLiteral("ComOpenFolioEvent"), ftRoom, record->ReferenceNumber,
+                                 record->GuestNumber, 0, 0, 0, false, true);
+        break;
+    case caPostStay: {
+        // The stay is pre-charged and committed first; a failed pre-charge rolls
+        // back and opens no folio.
+        {
+            TXStateGuard unit(ClassName() + QStringLiteral(".DoHandleComAfterLoginCompleted Precharge"));
+            TCheckoutOptions leave = coNotDefined;
+            TCheckoutOptions pay = coNotDefined;
+            try {
+                TPreCharge::PreChargeReservation(record->ReferenceNumber, record->GuestNumber, unit.State(), leave, pay,
+                                                 ufaPreCharge);
+            } catch (const std::exception& e) {
+                unit.Rollback();
+                Log().Add(letError, method, QString::fromUtf8(e.what()));
+                return;
+            }
+            unit.Commit();
+        }
+        FolioCX().OpenFolioParam(QStringLiteral("ComPostStayEvent"), ftRoom, record->ReferenceNumber,
+                                 record->GuestNumber, 0, 0, 0, false, true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TMainForm::MaximizeOnce(QWidget* AChild)
+{
+    if (AChild == FFormMaximizeOnce)
+        return;
+    // Remembered first: a failed maximise is not tried again at every pass.
+    FFormMaximizeOnce = AChild;
+    if (!AChild)
+        return;
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (sub->widget() != AChild)
+            sub->hide();
+    Maximize(AChild);
+    if (QWidget* frame = AChild->parentWidget())
+        frame->show();
+    TControlWrites::Note();
+}
+
+void TMainForm::aliCloseChildUpdate()
+{
+    QWidget* child = ActiveChild();
+    auto* folioForm = qobject_cast<TFolioCommonForm*>(child);
+    if (TFolioXX* controller = folioForm ? folioForm->FolioXX() : nullptr) {
+        TFolioMX& manager = controller->FolioMX();
+        SetEnabledGuarded(aliCloseChild, manager.FolioActionOngoing() != faPayment
+                                             && manager.FolioAction() != faCheckout && manager.FolioAction() != faBill);
+        TControlWrites::SetIfDiffers(Enviroment(), ccftFolio, [this](TChosenChildFormType v) { SetEnviroment(v); });
+        if (!controller->OnReceiptWrite)
+            controller->OnReceiptWrite = [](TFolioXX* sender, bool& result) {
+                result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
+            };
+        return;
+    }
+    if (child) {
+        SetEnabledGuarded(aliCloseChild, true);
+        SetEnabledGuarded(findChild<QAction*>(QStringLiteral("ActionKitchen")), false);
+        const TActionUpdateRules::TChildEnvironment e = TActionUpdateRules::ChildEnvironment(ClassChain(child),
+                                                                                             Enviroment());
+        if (e.Changed) {
+            SetEnviroment(e.Enviroment);
+            TControlWrites::Note();
+        }
+        if (e.MaximizeOnce)
+            MaximizeOnce(child);
+        // The invoice lists and search windows show a period.
+        if (THolidayCalendar* calendar = pnlCalendar->MonthCalendar1)
+            TControlWrites::SetIfDiffers(calendar->MultiSelect(), true,
+                                         [this, calendar](bool v) { SetCalendarMultiSelect(calendar, v); });
+        return;
+    }
+    const QList<QMdiSubWindow*> children = MdiArea()->subWindowList();
+    if (!children.isEmpty()) {
+        MdiArea()->setActiveSubWindow(children.first());
+        TControlWrites::Note();
+        return;
+    }
+    SetEnabledGuarded(findChild<QAction*>(QStringLiteral("ActionKitchen")), false);
+    SetEnabledGuarded(aliCloseChild, false);
+    TControlWrites::SetIfDiffers(Enviroment(), ccftNone, [this](TChosenChildFormType v) { SetEnviroment(v); });
+    if (ActionPanel && ActionPanel->isVisible()) {
+        ActionPanel->hide();
+        TControlWrites::Note();
+    }
+}
+
+void TMainForm::aliCloseChildExecute()
+{
+    FFormMaximizeOnce = nullptr;
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        login->Logout(false, true);
+    QWidget* child = ActiveChild();
+    if (!login->SignedIn() || !child)
+        return;
+    QWidget* system = pnlSystemOwner;
+    if (system)
+        system->setEnabled(false);
+    const auto enableSystem = qScopeGuard([system] {
+        if (system)
+            system->setEnabled(true);
+    });
+    if (auto* folioForm = qobject_cast<TFolioCommonForm*>(child); folioForm && folioForm->FolioXX())
+        folioForm->FolioXX()->FolioMX().SetFolioAction(faClose);
+    if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
+        sub->close();
+    if (THotelSetupTX::SettingBool(hsAutoLoginOnClose, login->HotelCustomerNumber()))
+        login->Logout(false, true);
+}
+
+void TMainForm::aliCalendarExecute()
+{
+    THolidayCalendar* calendar = pnlCalendar->MonthCalendar1;
+    if (!calendar)
+        return;
+    const QDate from = calendar->Date();
+    const QDate to = calendar->MultiSelect() && calendar->EndDate().isValid() ? calendar->EndDate() : from;
+    if (pnlCalendar->dtpFrom->date() != from)
+        pnlCalendar->dtpFrom->setDate(from);
+    if (pnlCalendar->dtpTo->date() != to)
+        pnlCalendar->dtpTo->setDate(to);
+    if (auto* list = qobject_cast<TInvoiceViewForm*>(ActiveChild())) {
+        list->XX().ShowStartDate = QDateTime(from, QTime());
+        list->XX().ShowEndDate = QDateTime(to, QTime());
+        if (auto* dateFilter = list->findChild<QAbstractButton*>(QStringLiteral("sbDate")))
+            dateFilter->setChecked(true);
+        list->LoadData();
+    }
+    calendar->SetPeriod(from, to);
+}
+
+} // namespace vendrix

@@ -1,0 +1,343 @@
+// The system bar's and the other group's actions, for every kind of child window:
+// refresh, preview, print, e-mail, Excel, file; Enter, the on-screen keyboard,
+// project change and the cash box. The bars place their buttons by these
+// actions' object names. A batch of an invoice list forces its device only while
+// it runs: it is pdNone again afterwards, also when the batch fails.
+
+#include "cashbox/cards/CardTerminal.h"
+#include "core/ServicePoint.h"
+#include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "receipts/ReceiptMX.h"
+#include "receipts/output/ReceiptWCX.h"
+#include "receipts/ui/InvoiceViewForm.h"
+#include "session/LoginSMX.h"
+#include "session/output/PrintCX.h"
+#include "settings/HotelSetupTX.h"
+#include "shell/MainStatusBar.h"
+#include "shell/mainwindow/ActionUpdateRules.h"
+#include "shell/mainwindow/MainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTextStream>
+#include <QUrl>
+
+namespace vendrix {
+
+namespace {
+
+constexpr const char* kCardReportsProgram = "CardSysPrintLogsAndBills.exe";
+constexpr const char* kReceiptBrowserProgram = "receiptbrowser_loader.exe";
+
+TServicePoint<TMainForm::TFileChooser> fileChooser("shell: file chooser", [](QWidget* parent, const QString& title,
+                                                                             const QString& folder,
+                                                                             const QString& filter) {
+    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+});
+TServicePoint<std::function<void(const QString&)>> fileOpener("shell: file opener", [](const QString& file) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+});
+
+QStringList ChooseFiles(QWidget* AParent, const QString& ATitle, const QString& AFolder, const QString& AFilter)
+{
+    return fileChooser.Get()(AParent, ATitle, AFolder, AFilter);
+}
+
+// The print type the receipt bar chose for the folio's next receipt.
+TBillPrintType ChosenPrintType(TFolioXX* AFolioXX)
+{
+    TReceiptMX* receipt = AFolioXX ? AFolioXX->ReceiptMX() : nullptr;
+    return receipt ? receipt->OutputReceipt().PrintType() : bptBill;
+}
+
+TFolioXX* FolioControllerOf(QWidget* AChild)
+{
+    auto* folioForm = qobject_cast<TFolioCommonForm*>(AChild);
+    return folioForm ? folioForm->FolioXX() : nullptr;
+}
+
+void SetEnabledGuarded(QAction* AAction, bool AValue)
+{
+    if (AAction)
+        TControlWrites::SetIfDiffers(AAction->isEnabled(), AValue, [AAction](bool v) { AAction->setEnabled(v); });
+}
+
+} // namespace
+
+TReceiptWCX& TMainForm::ReceiptWCX()
+{
+    static TReceiptWCX shared;
+    return shared;
+}
+
+void TMainForm::BuildSystemActions()
+{
+    const auto make = [this](QAction*& AAction, const char* AName, const char* ACaption) {
+        AAction = FollowLanguage(new QAction(this), "vendrix::TMainForm", ACaption);
+        AAction->setObjectName(QLatin1String(AName));
+        addAction(AAction);
+    };
+    make(aliRefresh, "aliRefresh", QT_TR_NOOP("Refresh"));
+    make(aliPreview, "aliPreview", QT_TR_NOOP("Preview"));
+    make(aliPrint, "aliPrint", QT_TR_NOOP("Print"));
+    make(aliMail, "aliMail", QT_TR_NOOP("Email"));
+    make(aliExcel, "aliExcel", QT_TR_NOOP("Excel"));
+    make(aliFile, "aliFile", QT_TR_NOOP("File"));
+    make(aliEnter, "aliEnter", QT_TR_NOOP("Enter"));
+    make(aliKeyboard, "aliKeyboard", QT_TR_NOOP("Keyboard"));
+    make(aliProject, "aliProject", QT_TR_NOOP("Change project"));
+    make(aliCashbox, "aliCashbox", QT_TR_NOOP("Cashbox"));
+    for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
+        action->setEnabled(false);
+
+    connect(aliRefresh, &QAction::triggered, this, [this] {
+        if (!SystemActionAllowed())
+            return;
+        QWidget* child = ActiveChild();
+        if (auto* list = qobject_cast<TInvoiceViewForm*>(child)) {
+            list->LoadData();
+        } else if (TFolioXX* controller = FolioControllerOf(child)) {
+            TFolioMX& manager = controller->FolioMX();
+            manager.RefreshTransaction();
+            if (manager.FolioActionOngoing() != faPayment)
+                manager.SetFolioAction(faNone);
+        }
+    });
+    connect(aliPreview, &QAction::triggered, this, [this] {
+        RunSystemAction([this](QWidget* child) {
+            if (TFolioXX* controller = FolioControllerOf(child))
+                PrintFolio(controller, pdScreen);
+            else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
+                InvoiceListBatch(list, bptPreBill, pdPrinter);
+        });
+    });
+    connect(aliPrint, &QAction::triggered, this, [this] {
+        RunSystemAction([this](QWidget* child) {
+            if (!PrinterExists())
+                return;
+            if (TFolioXX* controller = FolioControllerOf(child))
+                PrintFolio(controller,
+                           controller->FolioMX().OutputDeviceFolio() == pdEInvoice ? pdEInvoice : pdPrinter);
+            else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
+                InvoiceListBatch(list, bptStatement, pdPrinter);
+        });
+    });
+    connect(aliMail, &QAction::triggered, this, [this] {
+        RunSystemAction([this](QWidget* child) {
+            if (TFolioXX* controller = FolioControllerOf(child))
+                PrintFolio(controller, pdEmail);
+            else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
+                InvoiceListBatch(list, bptBill, pdEmail);
+        });
+    });
+    connect(aliEnter, &QAction::triggered, this, [this] {
+        QWidget* child = ActiveChild();
+        QWidget* focused = child ? QApplication::focusWidget() : nullptr;
+        if (!focused || !child->isAncestorOf(focused))
+            return;
+        // Exactly one press of Return for the focused control of the child.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(focused, &press);
+        QApplication::sendEvent(focused, &release);
+    });
+    connect(aliKeyboard, &QAction::triggered, this, [] { ReceiptWCX().DoKeyboard(); });
+    connect(aliProject, &QAction::triggered, this, [this] {
+        int projectCode = 0;
+        FolioCX().DoProjectChange(this, ChildCount(TFolioCommonForm::staticMetaObject) > 0, projectCode);
+    });
+    connect(aliCashbox, &QAction::triggered, this, [this] {
+        if (GetLoginSMX()->SignedIn())
+            StatusBar()->RebuildStatusBar(true);
+    });
+}
+
+bool TMainForm::SystemActionAllowed()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        login->Logout(false, true);
+    return login->SignedIn() && ActiveChild();
+}
+
+void TMainForm::RunSystemAction(const std::function<void(QWidget* AChild)>& AAction)
+{
+    if (!SystemActionAllowed())
+        return;
+    QWidget* system = pnlSystemOwner;
+    if (system)
+        system->setEnabled(false);
+    const auto enableSystem = qScopeGuard([system] {
+        if (system)
+            system->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+    });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AAction(ActiveChild());
+}
+
+void TMainForm::PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice)
+{
+    if (!AFolioXX)
+        return;
+    ReceiptWCX().FolioPrintCX(AFolioXX->FolioMX().Folio(), ChosenPrintType(AFolioXX), ADevice);
+}
+
+void TMainForm::InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintType, TOutputDevice ADevice)
+{
+    if (!AList)
+        return;
+    BatchOutputDevice = ADevice;
+    TReceiptMX::SetForcedOutputDevice(ADevice);
+    const auto reset = qScopeGuard([] {
+        BatchOutputDevice = pdNone;
+        TReceiptMX::SetForcedOutputDevice(pdNone);
+    });
+    const TFolioItemArray items = AList->GetSelectedFolioItemArray();
+    if (APrintType == bptBill)
+        FolioCX().CheckoutBatch(items, nullptr);
+    else
+        ReceiptWCX().PrintBatch(items, APrintType);
+}
+
+void TMainForm::SystemActionsUpdate()
+{
+    QWidget* child = ActiveChild();
+    const bool list = qobject_cast<TInvoiceViewForm*>(child) != nullptr;
+    TFolioXX* controller = FolioControllerOf(child);
+    SetEnabledGuarded(aliRefresh, child != nullptr);
+    // On a folio window the receipt bar decides Preview and Print.
+    if (!controller) {
+        SetEnabledGuarded(aliPreview, list);
+        SetEnabledGuarded(aliPrint, list);
+        SetEnabledGuarded(aliExcel, false);
+        SetEnabledGuarded(aliFile, false);
+    }
+    SetEnabledGuarded(aliMail, list || (controller && ChosenPrintType(controller) != bptBill));
+
+    // The economy check sits in the Service menu of a master login.
+    TLoginSMX* login = GetLoginSMX();
+    const bool master = login->SignedIn() && login->IsMasterLogin();
+    if (master && !MenuService())
+        BuildServiceAndHelpMenus(MainMenu);
+    if (aliFlushTerminal->isVisible() && MenuService() && !MenuService()->actions().contains(aliFlushTerminal)) {
+        MenuAddServiceCCI();
+        TControlWrites::Note();
+    }
+    if (QMenu* service = MenuService(); service && !service->actions().contains(aliServiceEconomyInBalance)) {
+        service->addAction(aliServiceEconomyInBalance);
+        TControlWrites::Note();
+    }
+    TControlWrites::SetIfDiffers(aliServiceEconomyInBalance->isVisible(), master,
+                                 [this](bool v) { aliServiceEconomyInBalance->setVisible(v); });
+}
+
+void TMainForm::BuildCardTools()
+{
+    const auto make = [this](QAction*& AAction, const char* AName, const char* ACaption) {
+        AAction = FollowLanguage(new QAction(this), "vendrix::TMainForm", ACaption);
+        AAction->setObjectName(QLatin1String(AName));
+        AAction->setVisible(false);
+        addAction(AAction);
+    };
+    make(aliFlushTerminal, "aliFlushTerminal", QT_TR_NOOP("Flush This CC Terminal"));
+    make(aliProgramCCI2Output, "aliProgramCCI2Output", QT_TR_NOOP("Card System - Reports and Receipts"));
+    make(aliProgramCCIReceiptBrowser, "aliProgramCCIReceiptBrowser", QT_TR_NOOP("Card System - Receipt Browser"));
+    connect(aliFlushTerminal, &QAction::triggered, this, [] {
+        TLoginSMX* login = GetLoginSMX();
+        if (ICardTerminal* terminal = TCreditCardDLL::Get(); terminal && login->SignedIn())
+            terminal->FlushAllTerminals(login->HotelCustomerNumber(), login->UserIDNumber());
+    });
+    // The card system's own programs, from this program's folder, without
+    // parameters; the system reports its own errors.
+    const auto runner = [this](const char* AProgram) {
+        return [this, AProgram] {
+            QProcess::startDetached(QDir(ProgramFolder()).filePath(QLatin1String(AProgram)), {}, ProgramFolder());
+        };
+    };
+    connect(aliProgramCCI2Output, &QAction::triggered, this, runner(kCardReportsProgram));
+    connect(aliProgramCCIReceiptBrowser, &QAction::triggered, this, runner(kReceiptBrowserProgram));
+}
+
+void TMainForm::ShowCardTools()
+{
+    TLoginSMX* login = GetLoginSMX();
+    ICardTerminal* terminal = TCreditCardDLL::Get();
+    if (!terminal || !terminal->SystemExists(login->HotelCustomerNumber()) || !terminal->TerminalBased())
+        return;
+    MenuAddServiceCCI();
+    aliFlushTerminal->setVisible(true);
+    aliProgramCCI2Output->setVisible(true);
+    aliProgramCCIReceiptBrowser->setVisible(
+        QFileInfo::exists(QDir(ProgramFolder()).filePath(QLatin1String(kReceiptBrowserProgram))));
+    if (terminal->Active(login->HotelCustomerNumber()))
+        TPrintCX::InitReceipt();
+}
+
+void TMainForm::MenuAddServiceCCI()
+{
+    if (QMenu* service = MenuService(); service && !service->actions().contains(aliFlushTerminal))
+        service->addAction(aliFlushTerminal);
+}
+
+void TMainForm::SetFileChooser(TFileChooser AChooser)
+{
+    fileChooser.Install(std::move(AChooser));
+}
+
+void TMainForm::SetFileOpener(std::function<void(const QString&)> AOpener)
+{
+    fileOpener.Install(std::move(AOpener));
+}
+
+void TMainForm::BuildFileActions()
+{
+    aliActionOpenLogfile = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Logfile"));
+    aliActionOpenLogfile->setObjectName(QStringLiteral("aliActionOpenLogfile"));
+    aliPrintReceipt = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Print CreditCard Receipt"));
+    aliPrintReceipt->setObjectName(QStringLiteral("aliPrintReceipt"));
+    addActions({aliActionOpenLogfile, aliPrintReceipt});
+    connect(aliActionOpenLogfile, &QAction::triggered, this, [this] {
+        const QStringList files = ChooseFiles(
+            this, tr("Find autocharge deposit logfile"),
+            THotelSetupTX::Setting(hsDepositFileLocation, GetLoginSMX()->HotelCustomerNumber()),
+            QStringLiteral("Logfile (*.LOG);;All (*.*)"));
+        if (files.size() != 1)
+            return;
+        fileOpener.Get()(files.first());
+    });
+    connect(aliPrintReceipt, &QAction::triggered, this, [this] {
+        const QString working = QDir::currentPath();
+        const QString receipts = QDir(working).filePath(QStringLiteral("CardReceivedData/Receipts"));
+        const QStringList files = ChooseFiles(this, QString(), QDir(receipts).exists() ? receipts : working,
+                                              QStringLiteral("*.txt"));
+        if (files.isEmpty())
+            return;
+        QFile file(files.first());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        if (lines.isEmpty())
+            return;
+        // A sample that cannot be taken for a real slip of a guest.
+        lines[0] = QStringLiteral("TEST SAMPLE RECEIPT");
+        TPrintCX::AddReceipt(lines.join(u'\n'), QString());
+    });
+}
+
+} // namespace vendrix
