@@ -167,17 +167,17 @@ TEST_F(SaleScreenBarsDb, TheRightHandBarBindsTheSystemButtonsToTheirActionsAndHi
 {
     ASSERT_EQ(SignIn("CLERK"), erNone);
     auto form = ShownWindow();
-    // The system actions as their own code makes them.
-    for (const char* name : {"aliRefresh", "aliCloseChild"}) {
-        auto* action = new QAction(QString::fromLatin1(name), form.get());
-        action->setObjectName(QString::fromLatin1(name));
-    }
     form->SetupButtonBar();
     form->SetupButtonBar();
     const QList<QToolButton*> refresh = form->findChildren<QToolButton*>(QStringLiteral("bbRefresh"));
     ASSERT_EQ(refresh.size(), 1) << "bound once however often the bar is set up";
     EXPECT_EQ(refresh[0]->defaultAction()->objectName(), QStringLiteral("aliRefresh"));
-    EXPECT_EQ(form->findChild<QToolButton*>(QStringLiteral("bbPrint")), nullptr) << "no action, no button";
+    for (const auto& [button, action] : {std::pair{"bbPrint", "aliPrint"}, std::pair{"bbClose", "aliCloseChild"}}) {
+        const auto* bound = form->findChild<QToolButton*>(QString::fromLatin1(button));
+        ASSERT_NE(bound, nullptr) << button;
+        ASSERT_NE(bound->defaultAction(), nullptr) << button;
+        EXPECT_EQ(bound->defaultAction()->objectName(), QString::fromLatin1(action));
+    }
     EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("canpanSystem")), nullptr);
 
     // Another user without system buttons: the group hides, the buttons follow their actions.

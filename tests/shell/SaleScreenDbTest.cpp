@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace vendrix {
@@ -401,10 +402,24 @@ TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt
         reached << QApplication::focusWidget();
     }
     EXPECT_EQ(reached, expected);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // On through the payment buttons and the bars, and round again.
+    QSet<QWidget*> after;
+    for (int i = 0; i < 200 && QApplication::focusWidget() != first; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        after << QApplication::focusWidget();
+    }
     EXPECT_EQ(QApplication::focusWidget(), first) << "Tab goes round";
+    ASSERT_NE(Form->dsbPanelPaymentList, nullptr);
+    for (TColorSpeedButton* button : Form->dsbPanelPaymentList->Buttons()) {
+        if (button->isVisible()) {
+            EXPECT_TRUE(after.contains(button)) << button->text().toStdString();
+        }
+    }
+    QWidget* last = QApplication::focusWidget();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), Form->PanelWarePlan);
+    EXPECT_NE(QApplication::focusWidget(), last) << "Backtab goes back";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
 
     // Arrows: along the top bar, down the group column.
     QTest::keyClick(first, Qt::Key_Right);

@@ -190,6 +190,10 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
 
 TMainForm::~TMainForm()
 {
+    // The MDI area outlives this part of the window and reports its children's
+    // activations while they close: nothing of the sale screen may answer them.
+    if (MdiArea())
+        disconnect(MdiArea(), nullptr, this, nullptr);
     if (!FClosed)
         FormClose(false);
     // The status bar (its timers stopped) goes before the source it reads.

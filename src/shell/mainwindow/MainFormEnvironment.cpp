@@ -117,7 +117,7 @@ void TMainForm::ConnectSaleScreen()
     TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes{ptNotDefined};
     // A folio window brought forward is worked in the folio environment.
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
-        if (ActiveFolioWindow())
+        if (FFolioCX && ActiveFolioWindow())
             SetEnviroment(ccftFolio);
     });
     connect(pnlCalendar, &TCalendarPanel::DoubleToggled, this, [this](bool on) { DoubleToggled(on); });
