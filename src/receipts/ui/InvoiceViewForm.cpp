@@ -1,6 +1,8 @@
 #include "receipts/ui/InvoiceViewForm.h"
 
+#include "core/ClassNameKey.h"
 #include "data/sets/RowSetModel.h"
+#include "forms/UIsetting.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -52,9 +54,10 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
                                                              {"HallArrivalDate", tr("Arrival (H)")},
                                                              {"HallDepartureDate", tr("Depart. (H)")},
                                                              {"HallNumber", tr("Hall")},
-                                                             {"ReferenceNumber", tr("Ref. No")},
+                                                             {"ReferenceNumber", tr("RefNo")},
                                                              {"GuestNumber", tr("Guest")},
                                                              {"Status", tr("Status")},
+                                                             {"Note", tr("Note")},
                                                              {"MemberCardNumber", tr("DOB/ID/Card No.")}};
     for (int i = 0; i < rows.FieldCount(); ++i) {
         TFieldDef& field = rows.FieldDefs(i);
@@ -91,6 +94,7 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     connect(FTable, &QToolButton::clicked, this, [this] { LoadData(); });
     FBalance = toggle(tr("&Upd. total"), tr("Update total"));
     connect(FBalance, &QToolButton::clicked, this, [this] { LoadData(); });
+    BuildExtras();
     FNewInvoice = new QPushButton(tr("&New Inv."), this);
     FNewInvoice->setToolTip(tr("Made new invoice"));
     connect(FNewInvoice, &QPushButton::clicked, this, [this] {
@@ -113,7 +117,7 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
-    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FGrid, &QTableView::doubleClicked, this, [this] { DoubleClick(); });
     connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
@@ -124,6 +128,8 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
         if (FBalance->isChecked())
             LoadData();
     });
+    auto* reservation = new QAction(tr("Open Reservation"), FGrid);
+    connect(reservation, &QAction::triggered, this, [this] { OpenReservationClick(); });
     auto* owner = new QAction(tr("Remove House owner"), FGrid);
     connect(owner, &QAction::triggered, this, [this] { RemoveHouseOwnerClick(); });
     auto* status = new QMenu(tr("Change Res Status"), this);
@@ -131,13 +137,15 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
          {std::pair{tr("In House"), rsInhouse}, {tr("Out Of House"), rsOutOfHouse}, {tr("X-Cancelled"), rsCancelled}})
         connect(status->addAction(caption), &QAction::triggered, this,
                 [this, value = value] { ChangeResStatusClick(value); });
-    FGrid->addActions({total0, update, owner, status->menuAction()});
+    FGrid->addActions({total0, update, reservation, owner, status->menuAction()});
 
     auto* top = new QHBoxLayout;
     top->addWidget(FStatus);
-    for (QWidget* w : std::initializer_list<QWidget*>{FUntil, FDate, FAll, FTable, FBalance})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FSelectStatuses, FUntil, FDate, FAll, FNotes, FHallDates, FTable, FBalance})
         top->addWidget(w);
     top->addStretch();
+    top->addWidget(FHotelBox);
     for (QWidget* w : std::initializer_list<QWidget*>{FNewInvoice, FSaldoNul, FMarkAll})
         top->addWidget(w);
     auto* layout = new QVBoxLayout(this);
@@ -145,7 +153,17 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     layout->addWidget(FGrid, 1);
     resize(1200, 500);
     ApplyModuleColors();
+    ApplyColumns();
     UpdateButtons();
+    FillHotelBox();
+    TUIsetting::TEvents events;
+    events.OnSetFormComponents = [this] { SetFormComponents(); };
+    events.OnPropSaveMain1ReadProperties = [this](TIniText& ini, const QString& key) { ReadSettings(ini, key); };
+    events.OnPropSaveMain1SaveProperties = [this](TIniText& ini, const QString& key) { SaveSettings(ini, key); };
+    // The saver keeps no control of its own: the keys below are the arrangement.
+    events.ComponentFilter = [](QWidget*) { return false; };
+    FSetting = new TUIsetting(this, ClassNameKey(metaObject()), false, false, events, true);
+    FSetting->LoadUserSetting();
 }
 
 TInvoiceViewForm::~TInvoiceViewForm() = default;
@@ -162,7 +180,7 @@ void TInvoiceViewForm::LoadData()
     const bool loaded = FXX.LoadData();
     FStatus->setText(FXX.StatusText);
     if (loaded)
-        FModel->Reload();
+        ReloadGrid();
     UpdateButtons();
 }
 
@@ -216,7 +234,7 @@ void TInvoiceViewForm::UpdateButtons()
 void TInvoiceViewForm::SaldoNulClick()
 {
     if (FXX.TotalZero(Selection()) > 0)
-        FModel->Reload();
+        ReloadGrid();
     UpdateButtons();
 }
 
