@@ -62,14 +62,13 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     for (int i = 0; i < rows.FieldCount(); ++i) {
         TFieldDef& field = rows.FieldDefs(i);
         field.Visible = false;
-        field.ReadOnly = true;
         for (const auto& [name, caption] : captions)
             if (field.Name == QLatin1String(name)) {
                 field.Visible = true;
                 field.DisplayLabel = caption;
             }
     }
-    rows.ReadOnly = true;
+    // The list writes its own rows on every load; the grid opens no editor.
 
     FStatus = new QLineEdit(FXX.StatusText, this);
     FStatus->setObjectName(QStringLiteral("eStatus"));

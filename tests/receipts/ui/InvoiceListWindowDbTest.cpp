@@ -244,4 +244,23 @@ TEST_F(InvoiceListWindow, TheHotelBoxOfAUserOfSeveralHotelsChoosesTheListsHotel)
     EXPECT_EQ(second->XX().HotelNumber, 2);
 }
 
+TEST_F(InvoiceListWindow, TheWindowShowsTheListsRowsAndADoubleClickHandsOnTheRow)
+{
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME) VALUES"
+            " (71, 1, 'Berg', 'Eva')");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReservationAddressNumber) VALUES"
+            " (31, 1, 1, 71), (32, 1, 1, NULL)");
+    const auto form = Opened();
+    ASSERT_EQ(form->Grid()->model()->rowCount(), 2) << "the open folios are listed";
+    int opened = 0;
+    form->DblClickProcedure = [&opened] { ++opened; };
+    const QModelIndex berg = form->Grid()->model()->index(0, 0);
+    form->Grid()->setCurrentIndex(berg);
+    emit form->Grid()->doubleClicked(berg);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(form->SelectedFolioNumber == 31 || form->SelectedFolioNumber == 32);
+    EXPECT_EQ(form->SeledtedReferencenumber, -1) << "a folio without a reservation";
+    EXPECT_EQ(form->SelectedLineType, form->SelectedFolioNumber == 31 ? 2 : 1);
+}
+
 } // namespace vendrix
