@@ -164,7 +164,7 @@ public:
     // The row of an Index value (-1 when none); reads it into a record.
     bool Row(int AIndex, TInvoiceViewRow& ARow);
 
-    // ---- Hotel, saved settings and the reservation of a row (InvoiceViewXXHotel.cpp)
+    // ---- Hotel, saved settings, balances and the reservation of a row (InvoiceViewXXHotel.cpp)
     // The hotel chosen in the window's hotel box, kept for every window of the
     // program and over closing it (-1: none chosen).
     static inline int InvoiceViewHotelNumber = -1;
@@ -194,6 +194,15 @@ public:
     // The focused row's reservation opens in the reception; false when the row
     // has none or nothing opened it.
     bool OpenReservation(int AIndex);
+    // While BalanceUpdate is on, the folio's row, or the rows of the reservation
+    // guest, get their balance read again (a folio window closed on them).
+    void UpdateSaldo(int AFolioNumber);
+    void UpdateSaldo(int AReferenceNumber, int AGuestNumber);
+    // A new start date: a list of in-house rows only, on a date from the system
+    // date on, or of out-of-house rows only, before it, follows the new date (in
+    // house from the system date on, else out of house); other lists keep their
+    // letters.
+    void SetShowStartDate(const QDateTime& AValue, const QDate& ASystemDate);
 
 private:
     void Append(const TInvoiceViewRow& ARow);

@@ -1,6 +1,8 @@
-// The open-invoices list's hotel and the reception's part: which hotel a chain
-// lists, the hotel box's choices and opening a row's reservation.
+// The open-invoices list's hotel, balances and the reception's part: which hotel
+// a chain lists, the hotel box's choices, the balances read again after a folio
+// window closed, the start date's statuses and opening a row's reservation.
 
+#include "folio/store/FolioFX.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "receipts/InvoiceViewXX.h"
 #include "session/Hotels.h"
@@ -39,6 +41,45 @@ bool TInvoiceViewXX::OpenReservation(int AIndex)
     if (!Row(AIndex, row) || row.ReferenceNumber <= 0)
         return false;
     return TInvoiceViewReservationOpen::Get()->Open(Owner, row.ReferenceNumber, row.GuestNumber);
+}
+
+void TInvoiceViewXX::UpdateSaldo(int AFolioNumber)
+{
+    TCurrency balance;
+    if (!BalanceUpdate || !FRows.Active() || !FRows.Locate(QStringLiteral("FolioNumber"), {AFolioNumber})
+        || !TFolioFX::GetBalance(balance, AFolioNumber))
+        return;
+    FRows.Edit();
+    FRows.SetFieldByName(QStringLiteral("Balance"), QVariant::fromValue(balance));
+    FRows.Post();
+}
+
+void TInvoiceViewXX::UpdateSaldo(int AReferenceNumber, int AGuestNumber)
+{
+    TCurrency balance;
+    if (!BalanceUpdate || !FRows.Active() || AReferenceNumber < 1
+        || !TFolioFX::GetBalance(balance, AReferenceNumber, AGuestNumber))
+        return;
+    for (FRows.First(); !FRows.Eof(); FRows.Next())
+        if (FRows.FieldByName(QStringLiteral("ReferenceNumber")).toInt() == AReferenceNumber
+            && FRows.FieldByName(QStringLiteral("GuestNumber")).toInt() == AGuestNumber) {
+            FRows.Edit();
+            FRows.SetFieldByName(QStringLiteral("Balance"), QVariant::fromValue(balance));
+            FRows.Post();
+        }
+}
+
+void TInvoiceViewXX::SetShowStartDate(const QDateTime& AValue, const QDate& ASystemDate)
+{
+    const QDate before = ShowStartDate.date();
+    ShowStartDate = AValue;
+    const TReservationStatusSet statuses = StatusesOf(StatusText);
+    const TReservationStatusSet inHouse = TReservationStatusSet{}.Include(rsInhouse);
+    const TReservationStatusSet outOfHouse = TReservationStatusSet{}.Include(rsOutOfHouse);
+    const bool follows = (statuses == inHouse && !(before < ASystemDate))
+                         || (statuses == outOfHouse && before.isValid() && before < ASystemDate);
+    if (follows)
+        StatusText = LettersOf(ASystemDate <= AValue.date() ? inHouse : outOfHouse);
 }
 
 } // namespace vendrix

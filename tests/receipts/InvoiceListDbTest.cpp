@@ -398,3 +398,35 @@ TEST_F(InvoiceList, OpenReservationOpensOnlyARowWithAReservation)
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(InvoiceList, ANewStartDateMovesOnlyAnInHouseOrOutOfHouseListAcrossTheSystemDate)
+{
+    const QDate today(2026, 6, 10);
+    struct Case {
+        const char* Why;
+        const char* Status;
+        QDate Before;
+        QDate After;
+        const char* StatusAfter;
+    };
+    const Case cases[] = {
+        {"in-house from today, back in the past: out of house", "I", today, today.addDays(-3), "O"},
+        {"in-house in the future, to today: still in-house", "I", today.addDays(2), today, "I"},
+        {"out of house in the past, to today: in-house", "O", today.addDays(-1), today, "I"},
+        {"out of house in the past, still past: out of house", "O", today.addDays(-5), today.addDays(-1), "O"},
+        {"in-house already in the past: left as it is", "I", today.addDays(-2), today.addDays(5), "I"},
+        {"out of house from today: left as it is", "O", today, today.addDays(-5), "O"},
+        {"more than one status: left as it is", "CI", today, today.addDays(-3), "CI"},
+    };
+    for (const Case& c : cases) {
+        view.StatusText = QLatin1String(c.Status);
+        view.ShowStartDate = c.Before.startOfDay();
+        view.SetShowStartDate(c.After.startOfDay(), today);
+        EXPECT_EQ(view.StatusText, QLatin1String(c.StatusAfter)) << c.Why;
+        EXPECT_EQ(view.ShowStartDate.date(), c.After) << c.Why;
+    }
+}
+
+} // namespace vendrix

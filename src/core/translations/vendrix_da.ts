@@ -5455,6 +5455,10 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <source>Open Reservation</source>
         <translation>Åbn reservation</translation>
     </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Ejer værelsesnr.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TInvoiceCX</name>

@@ -5353,6 +5353,10 @@ Please wait until completion and try again later</source>
         <source>Open Reservation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TInvoiceCX</name>

@@ -5455,6 +5455,10 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <source>Open Reservation</source>
         <translation>Åpne reservasjon</translation>
     </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Eier romnr.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TInvoiceCX</name>

@@ -5455,6 +5455,10 @@ Vänta tills den är klar och försök igen senare</translation>
         <source>Open Reservation</source>
         <translation>Öppna reservation</translation>
     </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Ägare rumsnr</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TInvoiceCX</name>

@@ -5455,6 +5455,10 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <source>Open Reservation</source>
         <translation>Rezervasyonu aç</translation>
     </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Sahip oda no</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TInvoiceCX</name>

@@ -3,6 +3,7 @@
 #include "core/ClassNameKey.h"
 #include "data/sets/RowSetModel.h"
 #include "forms/UIsetting.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -41,24 +42,27 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     setWindowTitle(tr("Open invoices"));
     FXX.Owner = this;
     TRowSet& rows = FXX.Rows();
-    const QList<std::pair<const char*, QString>> captions = {{"LineTypeText", tr("Type")},
-                                                             {"FolioNumber", tr("Folio")},
-                                                             {"FolioDate", tr("Inv. Date")},
-                                                             {"Balance", tr("Balance")},
-                                                             {"LastName", tr("Last/Arr. Name")},
-                                                             {"FirstName", tr("First Name")},
-                                                             {"CompanyName", tr("Company")},
-                                                             {"AgencyName", tr("Agency")},
-                                                             {"ArrivalDate", tr("Arrival")},
-                                                             {"DepartureDate", tr("Departure")},
-                                                             {"HallArrivalDate", tr("Arrival (H)")},
-                                                             {"HallDepartureDate", tr("Depart. (H)")},
-                                                             {"HallNumber", tr("Hall")},
-                                                             {"ReferenceNumber", tr("RefNo")},
-                                                             {"GuestNumber", tr("Guest")},
-                                                             {"Status", tr("Status")},
-                                                             {"Note", tr("Note")},
-                                                             {"MemberCardNumber", tr("DOB/ID/Card No.")}};
+    QList<std::pair<const char*, QString>> captions = {{"LineTypeText", tr("Type")},
+                                                       {"FolioNumber", tr("Folio")},
+                                                       {"FolioDate", tr("Inv. Date")},
+                                                       {"Balance", tr("Balance")},
+                                                       {"LastName", tr("Last/Arr. Name")},
+                                                       {"FirstName", tr("First Name")},
+                                                       {"CompanyName", tr("Company")},
+                                                       {"AgencyName", tr("Agency")},
+                                                       {"ArrivalDate", tr("Arrival")},
+                                                       {"DepartureDate", tr("Departure")},
+                                                       {"HallArrivalDate", tr("Arrival (H)")},
+                                                       {"HallDepartureDate", tr("Depart. (H)")},
+                                                       {"HallNumber", tr("Hall")},
+                                                       {"ReferenceNumber", tr("RefNo")},
+                                                       {"GuestNumber", tr("Guest")},
+                                                       {"Status", tr("Status")},
+                                                       {"Note", tr("Note")},
+                                                       {"MemberCardNumber", tr("DOB/ID/Card No.")}};
+    // The house owner's room only where owner folios are kept up to date.
+    if (HotelSettingBool(hsOwnerFolioUpdateEnabled))
+        captions << std::pair{"OwnerRoomNumber", tr("Owner RoomNo")};
     for (int i = 0; i < rows.FieldCount(); ++i) {
         TFieldDef& field = rows.FieldDefs(i);
         field.Visible = false;

@@ -31,7 +31,8 @@ int DefaultWidth(const QString& AField)
         {QStringLiteral("HallArrivalDate"), 60},  {QStringLiteral("HallDepartureDate"), 60},
         {QStringLiteral("HallNumber"), 40},       {QStringLiteral("ReferenceNumber"), 40},
         {QStringLiteral("GuestNumber"), 50},      {QStringLiteral("Status"), 35},
-        {QStringLiteral("MemberCardNumber"), 50}, {QStringLiteral("Note"), 250}};
+        {QStringLiteral("MemberCardNumber"), 50}, {QStringLiteral("Note"), 250},
+        {QStringLiteral("OwnerRoomNumber"), 70},  {QStringLiteral("OwnerLastPostDate"), 60}};
     return widths.value(AField, 60);
 }
 
@@ -123,6 +124,8 @@ void TInvoiceViewForm::ApplyColumns()
                                           QStringLiteral("GuestNumber"),
                                           QStringLiteral("Status"),
                                           QStringLiteral("Note"),
+                                          QStringLiteral("OwnerRoomNumber"),
+                                          QStringLiteral("OwnerLastPostDate"),
                                           QStringLiteral("MemberCardNumber")};
     int visual = 0;
     for (const QString& field : FColumnOrder.isEmpty() ? listOrder : FColumnOrder) {

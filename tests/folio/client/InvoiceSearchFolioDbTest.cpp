@@ -12,6 +12,7 @@
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "receipts/InvoiceSearchHooks.h"
+#include "receipts/InvoiceViewXX.h"
 #include "wares/PaymentData.h"
 
 #include <QCoreApplication>
@@ -200,6 +201,35 @@ TEST_F(InvoiceSearchTransferDb, InvoiceSearchARefusedTransferMovesNothing)
     EXPECT_EQ(Balance(1), TCurrency::FromInt(55));
     EXPECT_EQ(Balance(kInvoiceFolio), TCurrency());
     EXPECT_EQ(Count(QStringLiteral("FolioNumber = %1").arg(kInvoiceFolio)), 0) << "no line reached the invoice";
+}
+
+// The open-invoices list over the same till: a folio window closing on folio 1
+// has its row's balance read again, but only while the list shows balances.
+TEST_F(InvoiceSearchTransferDb, InvoiceListAClosedFolioWindowRefreshesOnlyAShownBalance)
+{
+    TInvoiceViewXX view;
+    view.StatusText = QStringLiteral("I");
+    view.DateMode = TInvoiceViewXX::dmAll;
+    view.ShowStartDate = view.ShowEndDate = QDate(2026, 5, 18).startOfDay();
+    const auto shown = [&view] {
+        TInvoiceViewRow row;
+        for (int index = 1; view.Row(index, row); ++index)
+            if (row.FolioNumber == 1)
+                return view.Rows().FieldByName(QStringLiteral("Balance"));
+        return QVariant(QStringLiteral("no row"));
+    };
+    view.BalanceUpdate = true;
+    ASSERT_TRUE(view.LoadData());
+    ASSERT_EQ(TCurrency::VarToCurrencyDef(shown(), {}), TCurrency::FromInt(55));
+    Posting(1, 1, 10);
+    view.UpdateSaldo(1);
+    EXPECT_EQ(TCurrency::VarToCurrencyDef(shown(), {}), TCurrency::FromInt(65));
+
+    view.BalanceUpdate = false;
+    ASSERT_TRUE(view.LoadData());
+    Posting(1, 1, 5);
+    view.UpdateSaldo(1);
+    EXPECT_TRUE(shown().isNull()) << "no balances shown: none read";
 }
 
 } // namespace vendrix

@@ -263,4 +263,17 @@ TEST_F(InvoiceListWindow, TheWindowShowsTheListsRowsAndADoubleClickHandsOnTheRow
     EXPECT_EQ(form->SelectedLineType, form->SelectedFolioNumber == 31 ? 2 : 1);
 }
 
+TEST_F(InvoiceListWindow, TheOwnerRoomIsAColumnOnlyWhereOwnerFoliosAreKeptUpToDate)
+{
+    AddUser(601, "ANNA");
+    SignIn("ANNA");
+    const int hotel = GetLoginSMX()->HotelCustomerNumber();
+    for (const bool on : {false, true}) {
+        THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, on, hotel);
+        THotelSetupTX::CacheClear(true);
+        const auto form = Opened();
+        EXPECT_EQ(Shown(form->Grid()).contains("Owner RoomNo"), on) << on;
+    }
+}
+
 } // namespace vendrix
