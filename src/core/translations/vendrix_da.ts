@@ -5428,10 +5428,6 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <translation>X-Annulleret</translation>
     </message>
     <message>
-        <source>RefNo</source>
-        <translation>RefNr</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
@@ -5458,6 +5454,10 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>Owner RoomNo</source>
         <translation>Ejer værelsesnr.</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. nr.</translation>
     </message>
 </context>
 <context>

@@ -5324,10 +5324,6 @@ Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RefNo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5353,6 +5349,10 @@ Please wait until completion and try again later</source>
     </message>
     <message>
         <source>Owner RoomNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

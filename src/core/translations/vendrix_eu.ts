@@ -5326,10 +5326,6 @@ Please wait until completion and try again later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RefNo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5355,6 +5351,10 @@ Please wait until completion and try again later</source>
     </message>
     <message>
         <source>Owner RoomNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

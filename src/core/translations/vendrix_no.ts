@@ -5428,10 +5428,6 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <translation>X-Kansellert</translation>
     </message>
     <message>
-        <source>RefNo</source>
-        <translation>RefNr</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Notat</translation>
     </message>
@@ -5458,6 +5454,10 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>Owner RoomNo</source>
         <translation>Eier romnr.</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. nr.</translation>
     </message>
 </context>
 <context>

@@ -5428,10 +5428,6 @@ Vänta tills den är klar och försök igen senare</translation>
         <translation>X-Avbokad</translation>
     </message>
     <message>
-        <source>RefNo</source>
-        <translation>RefNr</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Anteckning</translation>
     </message>
@@ -5458,6 +5454,10 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>Owner RoomNo</source>
         <translation>Ägare rumsnr</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. nr</translation>
     </message>
 </context>
 <context>

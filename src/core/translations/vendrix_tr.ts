@@ -5428,10 +5428,6 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <translation>X-İptal edildi</translation>
     </message>
     <message>
-        <source>RefNo</source>
-        <translation>RefNo</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Not</translation>
     </message>
@@ -5458,6 +5454,10 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>Owner RoomNo</source>
         <translation>Sahip oda no</translation>
+    </message>
+    <message>
+        <source>Ref. No</source>
+        <translation>Ref. No</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
                                                        {"HallArrivalDate", tr("Arrival (H)")},
                                                        {"HallDepartureDate", tr("Depart. (H)")},
                                                        {"HallNumber", tr("Hall")},
-                                                       {"ReferenceNumber", tr("RefNo")},
+                                                       {"ReferenceNumber", tr("Ref. No")},
                                                        {"GuestNumber", tr("Guest")},
                                                        {"Status", tr("Status")},
                                                        {"Note", tr("Note")},
@@ -152,6 +152,8 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     for (QWidget* w : std::initializer_list<QWidget*>{FNewInvoice, FSaldoNul, FMarkAll})
         top->addWidget(w);
     auto* layout = new QVBoxLayout(this);
+    // Room above the buttons for the arrangement's caption buttons.
+    layout->setContentsMargins(8, 30, 8, 8);
     layout->addLayout(top);
     layout->addWidget(FGrid, 1);
     resize(1200, 500);

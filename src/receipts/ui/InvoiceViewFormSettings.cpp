@@ -145,8 +145,10 @@ void TInvoiceViewForm::ApplyColumns()
         else if (field == QLatin1String("HallArrivalDate") || field == QLatin1String("HallDepartureDate"))
             hidden = reservationDates;
         FGrid->setColumnHidden(column, hidden);
+        // Never narrower than its caption.
         if (!hidden)
-            header->resizeSection(column, FColumnWidths.value(field, DefaultWidth(field)));
+            header->resizeSection(
+                column, FColumnWidths.value(field, qMax(DefaultWidth(field), header->sectionSizeHint(column))));
     }
 }
 
