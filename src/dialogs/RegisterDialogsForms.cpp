@@ -3,6 +3,7 @@
 #include "core/ui/FormRegistry.h"
 #include "dialogs/DlgOpen.h"
 #include "dialogs/OutOfOrderPeriodForm.h"
+#include "dialogs/ResSelectStatusForm.h"
 #include "dialogs/SpecStartTime.h"
 
 namespace vendrix {
@@ -14,6 +15,13 @@ void RegisterDialogsForms()
                             [](QWidget* parent) { return new TFormSpecStartTime(parent); });
     TFormRegistry::Register(QStringLiteral("TPeriodSelectionForm"),
                             [](QWidget* parent) { return new TPeriodSelectionForm(parent); });
+    // The status picker with the open-invoices list's statuses ticked.
+    TFormRegistry::Register(QStringLiteral("TResSelectStatusForm"), [](QWidget* parent) {
+        auto* form = new TResSelectStatusForm(parent);
+        form->CheckedButtons = TReservationStatusSet{}.Include(rsConfirmed).Include(rsInhouse);
+        form->ShowButtons();
+        return form;
+    });
 }
 
 } // namespace vendrix

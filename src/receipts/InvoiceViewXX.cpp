@@ -200,6 +200,7 @@ bool TInvoiceViewXX::LoadData()
     }
     if (statuses.IsEmpty())
         return false;
+    ApplyHotel();
     FRows.EmptyDataSet();
     FCount = 0;
     const int mode = int(DateMode);

@@ -93,6 +93,20 @@ public:
 };
 using TInvoiceViewActions = TServiceInterface<IInvoiceViewActions, TInvoiceViewActionsNone>;
 
+// Opening a row's reservation in the reception; the receipts' forms ask the
+// reception module, and until a way is installed nothing is opened.
+class IInvoiceViewReservationOpen {
+public:
+    virtual ~IInvoiceViewReservationOpen() = default;
+    virtual bool Open(QObject* AOwner, int AReferenceNumber, int AGuestNumber) = 0;
+};
+class TInvoiceViewReservationOpenNone : public IInvoiceViewReservationOpen {
+public:
+    static constexpr const char* kServiceName = "receipts: reservation opening of the invoice view";
+    bool Open(QObject*, int, int) override { return false; }
+};
+using TInvoiceViewReservationOpen = TServiceInterface<IInvoiceViewReservationOpen, TInvoiceViewReservationOpenNone>;
+
 class TInvoiceViewXX {
 public:
     TInvoiceViewXX();
@@ -149,6 +163,46 @@ public:
 
     // The row of an Index value (-1 when none); reads it into a record.
     bool Row(int AIndex, TInvoiceViewRow& ARow);
+
+    // ---- Hotel, saved settings, balances and the reservation of a row (InvoiceViewXXHotel.cpp)
+    // The hotel chosen in the window's hotel box, kept for every window of the
+    // program and over closing it (-1: none chosen).
+    static inline int InvoiceViewHotelNumber = -1;
+    // A multi-property chain lists the chosen hotel's rows; any other set-up
+    // every hotel's (both numbers -1). LoadData sets them.
+    void ApplyHotel();
+    // The hotel box's choices: "All" (-1) first when the user sees every hotel,
+    // then the user's hotels; empty when the user works in one hotel only, and
+    // the window shows no box.
+    struct THotelChoice {
+        QString Text;
+        int HotelNumber = -1;
+        int Colour = 0;
+    };
+    static QList<THotelChoice> HotelChoices();
+    // The window's arrangement kept per user: the status letters and the
+    // buttons' states. Without one: in-house on the date, no notes.
+    struct TSettings {
+        QString Status = QStringLiteral("I");
+        bool Notes = false;
+        bool Until = false;
+        bool Date = true;
+        bool All = false;
+        bool HallDatesSwitch = false;
+        bool Table = false;
+    };
+    // The focused row's reservation opens in the reception; false when the row
+    // has none or nothing opened it.
+    bool OpenReservation(int AIndex);
+    // While BalanceUpdate is on, the folio's row, or the rows of the reservation
+    // guest, get their balance read again (a folio window closed on them).
+    void UpdateSaldo(int AFolioNumber);
+    void UpdateSaldo(int AReferenceNumber, int AGuestNumber);
+    // A new start date: a list of in-house rows only, on a date from the system
+    // date on, or of out-of-house rows only, before it, follows the new date (in
+    // house from the system date on, else out of house); other lists keep their
+    // letters.
+    void SetShowStartDate(const QDateTime& AValue, const QDate& ASystemDate);
 
 private:
     void Append(const TInvoiceViewRow& ARow);

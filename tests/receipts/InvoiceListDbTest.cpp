@@ -21,6 +21,8 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/RoomsDef.h"
 #include "schema/defs/TransactionsDef.h"
+#include "numbers/CentralOfficeSMX.h"
+#include "settings/HotelList.h"
 #include "settings/SettingsFixture.h"
 
 namespace vendrix {
@@ -275,6 +277,156 @@ TEST_F(InvoiceList, TheSelectedRowsGiveTheirFolioItems)
     EXPECT_EQ(prompter.Questions.size(), 0) << "collecting asks nothing";
     EXPECT_TRUE(view.LocateInSelected(All(), 200));
     EXPECT_FALSE(view.LocateInSelected(All(), 201));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+class TTwoHotels : public IHotelListProvider {
+public:
+    static THotelRow Row(int ACustomer, int AHotel, const char* AName)
+    {
+        THotelRow row;
+        row.CustomerNumber = ACustomer;
+        row.HotelNumber = AHotel;
+        row.Name = QLatin1String(AName);
+        return row;
+    }
+    QList<THotelRow> Hotels() override { return All; }
+    QList<THotelRow> LoginHotels() override { return Login; }
+    void Reset() override {}
+    QString CountryCode(int) override { return {}; }
+    QString CurrencyCode(int) override { return {}; }
+    QList<THotelRow> All = {Row(11, 1, "Fjord"), Row(12, 2, "Harbour")};
+    QList<THotelRow> Login = All;
+};
+
+class TOpenRecorder : public IInvoiceViewReservationOpen {
+public:
+    bool Open(QObject*, int AReferenceNumber, int AGuestNumber) override
+    {
+        Opened << QStringLiteral("%1/%2").arg(AReferenceNumber).arg(AGuestNumber);
+        return true;
+    }
+    QStringList Opened;
+};
+
+class InvoiceListHotel : public InvoiceList {
+protected:
+    void SetUp() override
+    {
+        InvoiceList::SetUp();
+        previous = THotelList::SetProvider(hotels);
+    }
+    void TearDown() override
+    {
+        TInvoiceViewXX::InvoiceViewHotelNumber = -1;
+        THotelList::SetProvider(previous);
+        InvoiceList::TearDown();
+    }
+    std::shared_ptr<TTwoHotels> hotels = std::make_shared<TTwoHotels>();
+    std::shared_ptr<IHotelListProvider> previous;
+};
+
+} // namespace
+
+TEST_F(InvoiceListHotel, OnlyAChainInOneDatabaseListsTheChosenHotel)
+{
+    struct Case {
+        const char* Why;
+        int Central;
+        int Chosen;
+        int Hotel;
+        int Customer;
+    };
+    const Case cases[] = {
+        {"a chain in one database: the chosen hotel and its customer", cotMPMS, 2, 2, 12},
+        {"a chain, nothing chosen: every hotel", cotMPMS, -1, -1, -1},
+        {"a hotel alone: the choice does not count", cotNone, 2, -1, -1},
+    };
+    for (const Case& c : cases) {
+        THotelSetupTX::SetSettingInt(hsCentralBookingType, c.Central, 0);
+        THotelSetupTX::CacheClear(true);
+        TInvoiceViewXX::InvoiceViewHotelNumber = c.Chosen;
+        view.StatusText = QStringLiteral("I");
+        ASSERT_TRUE(view.LoadData()) << c.Why;
+        EXPECT_EQ(view.HotelNumber, c.Hotel) << c.Why;
+        EXPECT_EQ(view.HotelCustomerNumber, c.Customer) << c.Why;
+    }
+}
+
+TEST_F(InvoiceListHotel, TheHotelBoxOffersAllOnlyToAUserOfEveryHotel)
+{
+    const auto texts = [] {
+        QStringList got;
+        for (const TInvoiceViewXX::THotelChoice& choice : TInvoiceViewXX::HotelChoices())
+            got << QStringLiteral("%1=%2").arg(choice.Text).arg(choice.HotelNumber);
+        return got;
+    };
+    EXPECT_EQ(texts(), (QStringList{"All=-1", "Fjord (1)=1", "Harbour (2)=2"}));
+    hotels->All << TTwoHotels::Row(13, 3, "Lake");
+    EXPECT_EQ(texts(), (QStringList{"Fjord (1)=1", "Harbour (2)=2"})) << "two of three hotels: no All";
+    hotels->Login = {TTwoHotels::Row(12, 2, "Harbour")};
+    EXPECT_TRUE(texts().isEmpty()) << "one hotel: no box";
+}
+
+TEST_F(InvoiceList, OpenReservationOpensOnlyARowWithAReservation)
+{
+    const auto opener = std::make_shared<TOpenRecorder>();
+    TInvoiceViewReservationOpen::Install(opener);
+    reservations->Rooms = {Reservation(TInvoiceViewLine::Room, 100, 2, rsInhouse)};
+    view.StatusText = QStringLiteral("I");
+    ASSERT_TRUE(view.LoadData());
+    int folio = -1, room = -1;
+    TInvoiceViewRow row;
+    for (int index = 1; view.Row(index, row); ++index) {
+        if (row.LineType == TInvoiceViewLine::Room)
+            room = index;
+        else if (folio < 0)
+            folio = index;
+    }
+    ASSERT_GT(folio, 0);
+    ASSERT_GT(room, 0);
+    EXPECT_FALSE(view.OpenReservation(folio)) << "a sale or invoice folio has no reservation";
+    EXPECT_TRUE(opener->Opened.isEmpty());
+    EXPECT_TRUE(view.OpenReservation(room));
+    EXPECT_EQ(opener->Opened, QStringList{"100/2"});
+    EXPECT_FALSE(view.OpenReservation(999)) << "no such row";
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(InvoiceList, ANewStartDateMovesOnlyAnInHouseOrOutOfHouseListAcrossTheSystemDate)
+{
+    const QDate today(2026, 6, 10);
+    struct Case {
+        const char* Why;
+        const char* Status;
+        QDate Before;
+        QDate After;
+        const char* StatusAfter;
+    };
+    const Case cases[] = {
+        {"in-house from today, back in the past: out of house", "I", today, today.addDays(-3), "O"},
+        {"in-house in the future, to today: still in-house", "I", today.addDays(2), today, "I"},
+        {"out of house in the past, to today: in-house", "O", today.addDays(-1), today, "I"},
+        {"out of house in the past, still past: out of house", "O", today.addDays(-5), today.addDays(-1), "O"},
+        {"in-house already in the past: left as it is", "I", today.addDays(-2), today.addDays(5), "I"},
+        {"out of house from today: left as it is", "O", today, today.addDays(-5), "O"},
+        {"more than one status: left as it is", "CI", today, today.addDays(-3), "CI"},
+    };
+    for (const Case& c : cases) {
+        view.StatusText = QLatin1String(c.Status);
+        view.ShowStartDate = c.Before.startOfDay();
+        view.SetShowStartDate(c.After.startOfDay(), today);
+        EXPECT_EQ(view.StatusText, QLatin1String(c.StatusAfter)) << c.Why;
+        EXPECT_EQ(view.ShowStartDate.date(), c.After) << c.Why;
+    }
 }
 
 } // namespace vendrix

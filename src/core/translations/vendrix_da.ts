@@ -5697,6 +5697,10 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <source>You can not remove House owner when a invoice has been printed!</source>
         <translation>Du kan ikke fjerne husejeren, når en faktura er udskrevet!</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
@@ -5906,6 +5910,34 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>X-Cancelled</source>
         <translation>X-Annulleret</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Vis noter</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Switch between Reservation and hall dates on hall reservations</source>
+        <translation>Skift mellem reservations- og saldatoer på salreservationer</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Åbn reservation</translation>
+    </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Ejer værelsesnr.</translation>
     </message>
 </context>
 <context>
@@ -6904,6 +6936,77 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Un&amp;mark</source>
         <translation>Fjern &amp;markering</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResSelectStatusForm</name>
+    <message>
+        <source>Choose Reservationstatuses</source>
+        <translation>Vælg reservationsstatusser</translation>
+    </message>
+    <message>
+        <source> Reservationstatuses </source>
+        <translation> Reservationsstatusser </translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Indchecket</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udchecket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Annulleret</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Udeblevet</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -5697,6 +5697,10 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <source>You can not remove House owner when a invoice has been printed!</source>
         <translation>Du kan ikke fjerne huseieren når en faktura er skrevet ut!</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
@@ -5906,6 +5910,34 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>X-Cancelled</source>
         <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Vis notater</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Switch between Reservation and hall dates on hall reservations</source>
+        <translation>Bytt mellom reservasjons- og saldatoer på salreservasjoner</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Åpne reservasjon</translation>
+    </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Eier romnr.</translation>
     </message>
 </context>
 <context>
@@ -6904,6 +6936,77 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Un&amp;mark</source>
         <translation>Fjern &amp;merking</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResSelectStatusForm</name>
+    <message>
+        <source>Choose Reservationstatuses</source>
+        <translation>Velg reservasjonsstatuser</translation>
+    </message>
+    <message>
+        <source> Reservationstatuses </source>
+        <translation> Reservasjonsstatuser </translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Innsjekket</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

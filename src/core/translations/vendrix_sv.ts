@@ -5697,6 +5697,10 @@ Vänta tills den är klar och försök igen senare</translation>
         <source>You can not remove House owner when a invoice has been printed!</source>
         <translation>Du kan inte ta bort husägaren när en faktura har skrivits ut!</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
@@ -5906,6 +5910,34 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>X-Cancelled</source>
         <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Visa anteckningar</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Switch between Reservation and hall dates on hall reservations</source>
+        <translation>Växla mellan reservations- och lokaldatum på lokalreservationer</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Öppna reservation</translation>
+    </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Ägare rumsnr</translation>
     </message>
 </context>
 <context>
@@ -6904,6 +6936,77 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Un&amp;mark</source>
         <translation>Av&amp;markera</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResSelectStatusForm</name>
+    <message>
+        <source>Choose Reservationstatuses</source>
+        <translation>Välj reservationsstatusar</translation>
+    </message>
+    <message>
+        <source> Reservationstatuses </source>
+        <translation> Reservationsstatusar </translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Uteblev</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alla</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Inga</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

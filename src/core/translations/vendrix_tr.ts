@@ -5697,6 +5697,10 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <source>You can not remove House owner when a invoice has been printed!</source>
         <translation>Bir fatura yazdırıldıktan sonra ev sahibini kaldıramazsınız!</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
@@ -5906,6 +5910,34 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>X-Cancelled</source>
         <translation>X-İptal edildi</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Notları göster</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Switch between Reservation and hall dates on hall reservations</source>
+        <translation>Salon rezervasyonlarında rezervasyon ve salon tarihleri arasında geçiş yap</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Rezervasyonu aç</translation>
+    </message>
+    <message>
+        <source>Owner RoomNo</source>
+        <translation>Sahip oda no</translation>
     </message>
 </context>
 <context>
@@ -6904,6 +6936,77 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Un&amp;mark</source>
         <translation>İşareti &amp;kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResSelectStatusForm</name>
+    <message>
+        <source>Choose Reservationstatuses</source>
+        <translation>Rezervasyon durumlarını seçin</translation>
+    </message>
+    <message>
+        <source> Reservationstatuses </source>
+        <translation> Rezervasyon durumları </translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Belirsiz</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal edildi</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Durum yok</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tümü</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Hiçbiri</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Varsayılan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
 </context>
 </TS>

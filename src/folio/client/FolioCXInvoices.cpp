@@ -68,8 +68,17 @@ public:
             ASource->CreateTransferPayment(AFolioNumber);
             return;
         }
-        if (const std::unique_ptr<TFolioXX> destination = LoadedController(0, AFolioNumber))
-            destination->DoMove(ASource);
+        const std::unique_ptr<TFolioXX> destination = LoadedController(0, AFolioNumber);
+        if (!destination)
+            return;
+        // The invoice is not shown, so nobody waits for its lease probe: the lease
+        // is taken here, and an invoice another till holds gets no lines.
+        if (!destination->FolioMX().LockFolio(AFolioNumber)) {
+            ASource->StatusMethodName = QStringLiteral("TFolioCX.MoveOrTransfer");
+            ASource->SetStatusCode(rcfFolioLocked);
+            return;
+        }
+        destination->DoMove(ASource);
     }
 };
 

@@ -1,6 +1,9 @@
 #include "receipts/ui/InvoiceViewForm.h"
 
+#include "core/ClassNameKey.h"
 #include "data/sets/RowSetModel.h"
+#include "forms/UIsetting.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -39,34 +42,37 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     setWindowTitle(tr("Open invoices"));
     FXX.Owner = this;
     TRowSet& rows = FXX.Rows();
-    const QList<std::pair<const char*, QString>> captions = {{"LineTypeText", tr("Type")},
-                                                             {"FolioNumber", tr("Folio")},
-                                                             {"FolioDate", tr("Inv. Date")},
-                                                             {"Balance", tr("Balance")},
-                                                             {"LastName", tr("Last/Arr. Name")},
-                                                             {"FirstName", tr("First Name")},
-                                                             {"CompanyName", tr("Company")},
-                                                             {"AgencyName", tr("Agency")},
-                                                             {"ArrivalDate", tr("Arrival")},
-                                                             {"DepartureDate", tr("Departure")},
-                                                             {"HallArrivalDate", tr("Arrival (H)")},
-                                                             {"HallDepartureDate", tr("Depart. (H)")},
-                                                             {"HallNumber", tr("Hall")},
-                                                             {"ReferenceNumber", tr("Ref. No")},
-                                                             {"GuestNumber", tr("Guest")},
-                                                             {"Status", tr("Status")},
-                                                             {"MemberCardNumber", tr("DOB/ID/Card No.")}};
+    QList<std::pair<const char*, QString>> captions = {{"LineTypeText", tr("Type")},
+                                                       {"FolioNumber", tr("Folio")},
+                                                       {"FolioDate", tr("Inv. Date")},
+                                                       {"Balance", tr("Balance")},
+                                                       {"LastName", tr("Last/Arr. Name")},
+                                                       {"FirstName", tr("First Name")},
+                                                       {"CompanyName", tr("Company")},
+                                                       {"AgencyName", tr("Agency")},
+                                                       {"ArrivalDate", tr("Arrival")},
+                                                       {"DepartureDate", tr("Departure")},
+                                                       {"HallArrivalDate", tr("Arrival (H)")},
+                                                       {"HallDepartureDate", tr("Depart. (H)")},
+                                                       {"HallNumber", tr("Hall")},
+                                                       {"ReferenceNumber", tr("Ref. No")},
+                                                       {"GuestNumber", tr("Guest")},
+                                                       {"Status", tr("Status")},
+                                                       {"Note", tr("Note")},
+                                                       {"MemberCardNumber", tr("DOB/ID/Card No.")}};
+    // The house owner's room only where owner folios are kept up to date.
+    if (HotelSettingBool(hsOwnerFolioUpdateEnabled))
+        captions << std::pair{"OwnerRoomNumber", tr("Owner RoomNo")};
     for (int i = 0; i < rows.FieldCount(); ++i) {
         TFieldDef& field = rows.FieldDefs(i);
         field.Visible = false;
-        field.ReadOnly = true;
         for (const auto& [name, caption] : captions)
             if (field.Name == QLatin1String(name)) {
                 field.Visible = true;
                 field.DisplayLabel = caption;
             }
     }
-    rows.ReadOnly = true;
+    // The list writes its own rows on every load; the grid opens no editor.
 
     FStatus = new QLineEdit(FXX.StatusText, this);
     FStatus->setObjectName(QStringLiteral("eStatus"));
@@ -92,6 +98,7 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     connect(FTable, &QToolButton::clicked, this, [this] { LoadData(); });
     FBalance = toggle(tr("&Upd. total"), tr("Update total"));
     connect(FBalance, &QToolButton::clicked, this, [this] { LoadData(); });
+    BuildExtras();
     FNewInvoice = new QPushButton(tr("&New Inv."), this);
     FNewInvoice->setToolTip(tr("Made new invoice"));
     connect(FNewInvoice, &QPushButton::clicked, this, [this] {
@@ -114,7 +121,7 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
-    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FGrid, &QTableView::doubleClicked, this, [this] { DoubleClick(); });
     connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
@@ -125,6 +132,8 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
         if (FBalance->isChecked())
             LoadData();
     });
+    auto* reservation = new QAction(tr("Open Reservation"), FGrid);
+    connect(reservation, &QAction::triggered, this, [this] { OpenReservationClick(); });
     auto* owner = new QAction(tr("Remove House owner"), FGrid);
     connect(owner, &QAction::triggered, this, [this] { RemoveHouseOwnerClick(); });
     auto* status = new QMenu(tr("Change Res Status"), this);
@@ -132,21 +141,35 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
          {std::pair{tr("In House"), rsInhouse}, {tr("Out Of House"), rsOutOfHouse}, {tr("X-Cancelled"), rsCancelled}})
         connect(status->addAction(caption), &QAction::triggered, this,
                 [this, value = value] { ChangeResStatusClick(value); });
-    FGrid->addActions({total0, update, owner, status->menuAction()});
+    FGrid->addActions({total0, update, reservation, owner, status->menuAction()});
 
     auto* top = new QHBoxLayout;
     top->addWidget(FStatus);
-    for (QWidget* w : std::initializer_list<QWidget*>{FUntil, FDate, FAll, FTable, FBalance})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FSelectStatuses, FUntil, FDate, FAll, FNotes, FHallDates, FTable, FBalance})
         top->addWidget(w);
     top->addStretch();
+    top->addWidget(FHotelBox);
     for (QWidget* w : std::initializer_list<QWidget*>{FNewInvoice, FSaldoNul, FMarkAll})
         top->addWidget(w);
     auto* layout = new QVBoxLayout(this);
+    // Room above the buttons for the arrangement's caption buttons.
+    layout->setContentsMargins(8, 30, 8, 8);
     layout->addLayout(top);
     layout->addWidget(FGrid, 1);
     resize(1200, 500);
     ApplyModuleColors();
+    ApplyColumns();
     UpdateButtons();
+    FillHotelBox();
+    TUIsetting::TEvents events;
+    events.OnSetFormComponents = [this] { SetFormComponents(); };
+    events.OnPropSaveMain1ReadProperties = [this](TIniText& ini, const QString& key) { ReadSettings(ini, key); };
+    events.OnPropSaveMain1SaveProperties = [this](TIniText& ini, const QString& key) { SaveSettings(ini, key); };
+    // The saver keeps no control of its own: the keys below are the arrangement.
+    events.ComponentFilter = [](QWidget*) { return false; };
+    FSetting = new TUIsetting(this, ClassNameKey(metaObject()), false, false, events, true);
+    FSetting->LoadUserSetting();
 }
 
 TInvoiceViewForm::~TInvoiceViewForm() = default;
@@ -163,7 +186,7 @@ void TInvoiceViewForm::LoadData()
     const bool loaded = FXX.LoadData();
     FStatus->setText(FXX.StatusText);
     if (loaded)
-        FModel->Reload();
+        ReloadGrid();
     UpdateButtons();
 }
 
@@ -217,7 +240,7 @@ void TInvoiceViewForm::UpdateButtons()
 void TInvoiceViewForm::SaldoNulClick()
 {
     if (FXX.TotalZero(Selection()) > 0)
-        FModel->Reload();
+        ReloadGrid();
     UpdateButtons();
 }
 

@@ -7,9 +7,14 @@
 #include "forms/FormOrvanta.h"
 #include "receipts/InvoiceViewXX.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -18,6 +23,8 @@ class QToolButton;
 namespace vendrix {
 
 class TRowSetModel;
+class TUIsetting;
+class TIniText;
 
 class TInvoiceViewForm : public TFormOrvanta {
     Q_OBJECT
@@ -44,8 +51,30 @@ public:
     QLineEdit* eStatus() const { return FStatus; }
     QTableView* Grid() const { return FGrid; }
 
+    // ---- Settings, hotel box, status picker and the reception (InvoiceViewFormSettings.cpp)
+    // The user's saved arrangement, else the built-in one; stored when the window closes.
+    void ReadSettings(const TIniText& AIni, const QString& AKey);
+    void SaveSettings(TIniText& AIni, const QString& AKey) const;
+    void SetFormComponents();
+    TUIsetting* Setting() const { return FSetting; }
+    QToolButton* sbUntil() const { return FUntil; }
+    QToolButton* sbDate() const { return FDate; }
+    QToolButton* sbAll() const { return FAll; }
+    QToolButton* sbNotes() const { return FNotes; }
+    QToolButton* sbHallDatesSwitch() const { return FHallDates; }
+    QToolButton* sbTable() const { return FTable; }
+    QToolButton* sbSelectStatuses() const { return FSelectStatuses; }
+    QComboBox* HotelBox() const { return FHotelBox; }
+    // Opens the status picker over the window (its picker is replaceable for the
+    // tests: it gets the ticked statuses and answers the chosen ones, or none).
+    std::function<std::optional<TReservationStatusSet>(TReservationStatusSet)> PickStatuses;
+    void SelectStatusesClick();
+    void OpenReservationClick();
+
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void DoubleClick();
@@ -55,6 +84,15 @@ private:
     void ChangeResStatusClick(TReservationStatus AStatus);
     void UpdateButtons();
     int FocusedIndex() const;
+    // Settings, hotel box and columns (InvoiceViewFormSettings.cpp).
+    void BuildExtras();
+    void FillHotelBox();
+    void HotelBoxChanged();
+    // The grid's rows again, its columns as the user arranged them.
+    void ReloadGrid();
+    void CaptureColumns();
+    void ApplyColumns();
+    std::optional<TReservationStatusSet> PickInDialog(TReservationStatusSet AStatuses);
 
     TInvoiceViewXX FXX;
     std::unique_ptr<TRowSetModel> FModel;
@@ -68,6 +106,14 @@ private:
     QPushButton* FSaldoNul = nullptr;
     QPushButton* FMarkAll = nullptr;
     QTableView* FGrid = nullptr;
+    QToolButton* FNotes = nullptr;
+    QToolButton* FHallDates = nullptr;
+    QToolButton* FSelectStatuses = nullptr;
+    QComboBox* FHotelBox = nullptr;
+    TUIsetting* FSetting = nullptr;
+    // The columns' order (field names) and widths as last arranged.
+    QStringList FColumnOrder;
+    QHash<QString, int> FColumnWidths;
 };
 
 } // namespace vendrix

@@ -1,6 +1,7 @@
 #include "receipts/ui/RegisterReceiptsForms.h"
 
 #include "core/Format.h"
+#include "core/platform/ModuleComCL.h"
 #include "core/ui/FormRegistry.h"
 #include "receipts/BillApproval.h"
 #include "receipts/ui/BillAprovalForm.h"
@@ -71,6 +72,18 @@ public:
     void Show(TFolioMX* ATransferSource) override { TInvoiceCX::Shared().Show(ATransferSource); }
 };
 
+// A row's reservation of the open-invoices list opens in the reception module.
+class TReceptionReservationOpen : public IInvoiceViewReservationOpen {
+public:
+    bool Open(QObject* AOwner, int AReferenceNumber, int AGuestNumber) override
+    {
+        auto* form = qobject_cast<QWidget*>(AOwner);
+        return TModuleComCL::OpenOtherModule(caOpenReservation, AReferenceNumber, AGuestNumber, 0, QString(), QString(),
+                                             QDateTime(), ppReception, QCoreApplication::applicationFilePath(), AOwner,
+                                             form ? form->window() : nullptr, QDateTime());
+    }
+};
+
 } // namespace
 
 void RegisterReceiptsForms()
@@ -95,6 +108,7 @@ void RegisterReceiptsForms()
         form->LoadData();
         return form;
     });
+    TInvoiceViewReservationOpen::Install(std::make_shared<TReceptionReservationOpen>());
     TFormRegistry::Register(QStringLiteral("TFrameVeskLongstayInvoiceAutoSettings"), [](QWidget* parent) {
         auto* frame = new TFrameVeskLongstayInvoiceAutoSettings(parent);
         frame->Load(nullptr, 0, 0, true);

@@ -1,0 +1,53 @@
+#pragma once
+// "Choose Reservationstatuses": the statuses a list or report takes into account,
+// one tick per status. The caller sets the ticked (and, optionally, the default)
+// statuses, shows it modally and reads the ticked statuses back after OK; closing
+// it leaves them as the caller gave them. Nothing is read or written.
+
+#include "forms/FormOrvanta.h"
+#include "types/ReservationStatus.h"
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+namespace vendrix {
+
+class TResSelectStatusForm : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TResSelectStatusForm(QWidget* AOwner = nullptr);
+
+    TReservationStatusSet CheckedButtons;
+    TReservationStatusSet EnabledButtons;
+    TReservationStatusSet DefaultCheckedButtons() const { return FDefault; }
+    // A set that is not empty enables "&Default"; an empty one later keeps it.
+    void SetDefaultCheckedButtons(TReservationStatusSet AValue);
+
+    // Ticks and enables the items by the sets (a show does it too).
+    void ShowButtons();
+    QListWidget* RzCheckList1() const { return FList; }
+    QPushButton* bbAll() const { return FAll; }
+    QPushButton* bbNone() const { return FNone; }
+    QPushButton* bbDefault() const { return FDefaultButton; }
+    QPushButton* bbOK() const { return FOK; }
+    QPushButton* bbClose() const { return FClose; }
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+
+private:
+    void Tick(const std::function<bool(TReservationStatus)>& AWhen);
+    void OKClick();
+
+    TReservationStatusSet FDefault;
+    QListWidget* FList = nullptr;
+    QPushButton* FAll = nullptr;
+    QPushButton* FNone = nullptr;
+    QPushButton* FDefaultButton = nullptr;
+    QPushButton* FOK = nullptr;
+    QPushButton* FClose = nullptr;
+};
+
+} // namespace vendrix
