@@ -345,6 +345,9 @@ void TMainForm::showEvent(QShowEvent* AEvent)
     if (FFirstShowDone)
         return;
     FFirstShowDone = true;
+    // The till takes the keyboard as it opens: the login dialog that had it is
+    // gone, and a till may run without a window manager to hand it on.
+    activateWindow();
     pnlCalendar->sbTodayClick();
     // Logins, logouts and user changes from now on; card reads and project
     // changes stay subscribed when construction subscribed them.
