@@ -3689,6 +3689,300 @@ Bed din supervisor om at låse den op.</translation>
         <source>&amp;Language...</source>
         <translation>Spr&amp;og...</translation>
     </message>
+    <message>
+        <source>     Bill      </source>
+        <translation>     Regning      </translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation>&amp;Arrangér</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>&amp;Minimér alle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is default payment.</source>
+        <translation>&quot;%1&quot; er standardbetaling.</translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <translation>BEMÆRK!</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Tilføj billede</translation>
+    </message>
+    <message>
+        <source>Balance with payment?</source>
+        <translation>Udlign med betaling?</translation>
+    </message>
+    <message>
+        <source>Bill Copy</source>
+        <translation>Regningskopi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Cancel Cards</source>
+        <translation>Annullér kort</translation>
+    </message>
+    <message>
+        <source>Cancel: Cancel the checkout.</source>
+        <translation>Annullér: Annullér check-ud.</translation>
+    </message>
+    <message>
+        <source>Charge Heat</source>
+        <translation>Debitér varme</translation>
+    </message>
+    <message>
+        <source>Charge Product</source>
+        <translation>Debitér produkt</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Debitér strøm</translation>
+    </message>
+    <message>
+        <source>Checkout (Batch)</source>
+        <translation>Check-ud (samlet)</translation>
+    </message>
+    <message>
+        <source>Clear Output Rules Cache</source>
+        <translation>Ryd cache for udskriftsregler</translation>
+    </message>
+    <message>
+        <source>Credit CityTax</source>
+        <translation>Kreditér turistskat</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Delete trans.</source>
+        <translation>Slet trans.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabat</translation>
+    </message>
+    <message>
+        <source>EU required specifikation to the bill (On Invoices and reservations)</source>
+        <translation>EU-krævet specifikation til regningen (på fakturaer og reservationer)</translation>
+    </message>
+    <message>
+        <source>Early-Pay/Out</source>
+        <translation>Tidlig betaling/ud</translation>
+    </message>
+    <message>
+        <source>Envirmnt Fee</source>
+        <translation>Miljøgebyr</translation>
+    </message>
+    <message>
+        <source>F&amp;olio</source>
+        <translation>F&amp;olio</translation>
+    </message>
+    <message>
+        <source>Function is not supported.</source>
+        <translation>Funktionen understøttes ikke.</translation>
+    </message>
+    <message>
+        <source>Invoice Spec</source>
+        <translation>Fakturaspec.</translation>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nyt salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Lav regning</translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation>Markér alle</translation>
+    </message>
+    <message>
+        <source>Mark Wares</source>
+        <translation>Markér varer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flyt</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Gang</translation>
+    </message>
+    <message>
+        <source>New Folio</source>
+        <translation>Ny folio</translation>
+    </message>
+    <message>
+        <source>No:     Continue without payment = skip unbalanced folios</source>
+        <translation>Nej:    Fortsæt uden betaling = spring folioer i ubalance over</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
+        <translation>Kun sal- og værelsesreservationer kan have mere end én folio / op til 4 folioer (1/adressetype)</translation>
+    </message>
+    <message>
+        <source>Open Res</source>
+        <translation>Åbn res.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Ejersaldo</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Foreløbig regning</translation>
+    </message>
+    <message>
+        <source>Print Bill On Correction Only Rule</source>
+        <translation>Udskriv kun regning ved rettelse</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvittering</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Genudskriv</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservationer</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation>Servicegebyr</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Del beløb</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Kontoudtog</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversigt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Find folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Afrejseoversigt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Find reservation</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaktion</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %1 are not in balance.</source>
+        <translation>Transaktionskonti på folio %1 er ikke i balance.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Den ønskede handling kan ikke udføres. Kontakt din systemadministrator (se loggen for detaljer)</translation>
+    </message>
+    <message>
+        <source>Use the default payment?</source>
+        <translation>Brug standardbetalingen?</translation>
+    </message>
+    <message>
+        <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
+        <translation>Ja:     Fortsæt med betaling (vælg derefter standard eller en betaling fra betalingslisten til højre)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+        <source>Tab-Rm</source>
+        <translation>Bord-Vær</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Find bord-/stolereservation</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Check ud</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Køkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fordebiter</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Opgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversigt</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -6313,6 +6607,21 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioActionRules</name>
+    <message>
+        <source> ware(s)</source>
+        <translation> vare(r)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Markér</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
+        <translation>Fjern &amp;markering</translation>
     </message>
 </context>
 </TS>

@@ -2254,6 +2254,79 @@ Another user is working on %1</source>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succes (%s): Checkout done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped (%s): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to checkout (%s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
+You have to create the namelist before precharge!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm the cancellation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are about to Cancel Bill. How do you wish to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No - Creates counter posts only. User able to modify content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel - Cancels the action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore - Cancel Today printed Bill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bill was not cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge is not possible. Select a room folio to charge the room expense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough bonus points on customer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No bonus card registered on folio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
@@ -3592,6 +3665,297 @@ Ask your supervisor to unlock it.</source>
     </message>
     <message>
         <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Bill      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is default payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance with payment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel: Cancel the checkout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout (Batch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Output Rules Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit CityTax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete trans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EU required specifikation to the bill (On Invoices and reservations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early-Pay/Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envirmnt Fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;olio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Spec</source>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No:     Continue without payment = skip unbalanced folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Bill On Correction Only Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <source>Invoice plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %1 are not in balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the default payment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <source>Tab-Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6207,6 +6571,21 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioActionRules</name>
+    <message>
+        <source> ware(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3689,6 +3689,300 @@ Be din supervisor om å låse den opp.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Språk...</translation>
     </message>
+    <message>
+        <source>     Bill      </source>
+        <translation>     Regning      </translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation>&amp;Ordne</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>&amp;Minimer alle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is default payment.</source>
+        <translation>&quot;%1&quot; er standard betaling.</translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <translation>OBS!</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Legg til bilde</translation>
+    </message>
+    <message>
+        <source>Balance with payment?</source>
+        <translation>Utlign med betaling?</translation>
+    </message>
+    <message>
+        <source>Bill Copy</source>
+        <translation>Regningskopi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Cancel Cards</source>
+        <translation>Annuller kort</translation>
+    </message>
+    <message>
+        <source>Cancel: Cancel the checkout.</source>
+        <translation>Avbryt: Avbryt utsjekkingen.</translation>
+    </message>
+    <message>
+        <source>Charge Heat</source>
+        <translation>Belast varme</translation>
+    </message>
+    <message>
+        <source>Charge Product</source>
+        <translation>Belast produkt</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Belast strøm</translation>
+    </message>
+    <message>
+        <source>Checkout (Batch)</source>
+        <translation>Utsjekking (samlet)</translation>
+    </message>
+    <message>
+        <source>Clear Output Rules Cache</source>
+        <translation>Tøm hurtigbuffer for utskriftsregler</translation>
+    </message>
+    <message>
+        <source>Credit CityTax</source>
+        <translation>Krediter turistskatt</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Delete trans.</source>
+        <translation>Slett trans.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>EU required specifikation to the bill (On Invoices and reservations)</source>
+        <translation>EU-påkrevd spesifikasjon til regningen (på fakturaer og reservasjoner)</translation>
+    </message>
+    <message>
+        <source>Early-Pay/Out</source>
+        <translation>Tidlig betaling/ut</translation>
+    </message>
+    <message>
+        <source>Envirmnt Fee</source>
+        <translation>Miljøgebyr</translation>
+    </message>
+    <message>
+        <source>F&amp;olio</source>
+        <translation>F&amp;olio</translation>
+    </message>
+    <message>
+        <source>Function is not supported.</source>
+        <translation>Funksjonen støttes ikke.</translation>
+    </message>
+    <message>
+        <source>Invoice Spec</source>
+        <translation>Fakturaspes.</translation>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nytt salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Lag regning</translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation>Merk alle</translation>
+    </message>
+    <message>
+        <source>Mark Wares</source>
+        <translation>Merk varer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytt</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Gange</translation>
+    </message>
+    <message>
+        <source>New Folio</source>
+        <translation>Ny folio</translation>
+    </message>
+    <message>
+        <source>No:     Continue without payment = skip unbalanced folios</source>
+        <translation>Nei:    Fortsett uten betaling = hopp over folioer i ubalanse</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
+        <translation>Bare sal- og romreservasjoner kan ha mer enn én folio / opptil 4 folioer (1/adressetype)</translation>
+    </message>
+    <message>
+        <source>Open Res</source>
+        <translation>Åpne res.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Eiersaldo</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Foreløpig regning</translation>
+    </message>
+    <message>
+        <source>Print Bill On Correction Only Rule</source>
+        <translation>Skriv ut regning bare ved retting</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvittering</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Skriv ut på nytt</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservasjoner</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation>Servicegebyr</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Del beløp</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Kontoutskrift</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Finn folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreiseoversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Finn reservasjon</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaksjon</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %1 are not in balance.</source>
+        <translation>Transaksjonskontoer på folio %1 er ikke i balanse.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Den ønskede handlingen kan ikke utføres. Kontakt systemadministratoren (se loggen for detaljer)</translation>
+    </message>
+    <message>
+        <source>Use the default payment?</source>
+        <translation>Bruke standard betaling?</translation>
+    </message>
+    <message>
+        <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
+        <translation>Ja:     Fortsett med betaling (velg deretter standard eller en betaling fra betalingslisten til høyre)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rom</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Finn bord-/stolreservasjon</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kjøkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Forhåndsbelast</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Oppgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversikt</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -6313,6 +6607,21 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioActionRules</name>
+    <message>
+        <source> ware(s)</source>
+        <translation> vare(r)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Merk</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
+        <translation>Fjern &amp;merking</translation>
     </message>
 </context>
 </TS>

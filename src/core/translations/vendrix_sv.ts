@@ -3689,6 +3689,300 @@ Be din supervisor att låsa upp den.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Språk...</translation>
     </message>
+    <message>
+        <source>     Bill      </source>
+        <translation>     Nota      </translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation>&amp;Ordna</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>&amp;Minimera alla</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is default payment.</source>
+        <translation>&quot;%1&quot; är standardbetalning.</translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <translation>OBS!</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Lägg till bild</translation>
+    </message>
+    <message>
+        <source>Balance with payment?</source>
+        <translation>Balansera med betalning?</translation>
+    </message>
+    <message>
+        <source>Bill Copy</source>
+        <translation>Notakopia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel Cards</source>
+        <translation>Avbryt kort</translation>
+    </message>
+    <message>
+        <source>Cancel: Cancel the checkout.</source>
+        <translation>Avbryt: Avbryt utcheckningen.</translation>
+    </message>
+    <message>
+        <source>Charge Heat</source>
+        <translation>Debitera värme</translation>
+    </message>
+    <message>
+        <source>Charge Product</source>
+        <translation>Debitera produkt</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Debitera el</translation>
+    </message>
+    <message>
+        <source>Checkout (Batch)</source>
+        <translation>Utcheckning (samlad)</translation>
+    </message>
+    <message>
+        <source>Clear Output Rules Cache</source>
+        <translation>Töm cache för utskriftsregler</translation>
+    </message>
+    <message>
+        <source>Credit CityTax</source>
+        <translation>Kreditera turistskatt</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Delete trans.</source>
+        <translation>Radera trans.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>EU required specifikation to the bill (On Invoices and reservations)</source>
+        <translation>EU-krav på specifikation till notan (på fakturor och bokningar)</translation>
+    </message>
+    <message>
+        <source>Early-Pay/Out</source>
+        <translation>Tidig betalning/ut</translation>
+    </message>
+    <message>
+        <source>Envirmnt Fee</source>
+        <translation>Miljöavgift</translation>
+    </message>
+    <message>
+        <source>F&amp;olio</source>
+        <translation>F&amp;olio</translation>
+    </message>
+    <message>
+        <source>Function is not supported.</source>
+        <translation>Funktionen stöds inte.</translation>
+    </message>
+    <message>
+        <source>Invoice Spec</source>
+        <translation>Fakturaspec.</translation>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Ny försäljning</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Skapa nota</translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Mark Wares</source>
+        <translation>Markera varor</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicera</translation>
+    </message>
+    <message>
+        <source>New Folio</source>
+        <translation>Ny folio</translation>
+    </message>
+    <message>
+        <source>No:     Continue without payment = skip unbalanced folios</source>
+        <translation>Nej:    Fortsätt utan betalning = hoppa över folior i obalans</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
+        <translation>Endast sal- och rumsbokningar kan ha mer än en folio / upp till 4 folior (1/adresstyp)</translation>
+    </message>
+    <message>
+        <source>Open Res</source>
+        <translation>Öppna bokn.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Ägarsaldo</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Preliminär nota</translation>
+    </message>
+    <message>
+        <source>Print Bill On Correction Only Rule</source>
+        <translation>Skriv ut nota endast vid rättelse</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvitto</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Skriv ut igen</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Bokningar</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation>Serviceavgift</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Dela belopp</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Kontoutdrag</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+        <source>Invoice plan</source>
+        <translation>Fakturaöversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Sök folio/nota</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreseöversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Bok</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Sök bokning</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaktion</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %1 are not in balance.</source>
+        <translation>Transaktionskonton på folio %1 är inte i balans.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>Den begärda åtgärden kan inte utföras. Kontakta systemadministratören (se loggen för detaljer)</translation>
+    </message>
+    <message>
+        <source>Use the default payment?</source>
+        <translation>Använda standardbetalningen?</translation>
+    </message>
+    <message>
+        <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
+        <translation>Ja:     Fortsätt med betalning (välj sedan standard eller en betalning i betalningslistan till höger)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zooma</translation>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rum</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Sök bords-/stolsbokning</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kök</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Växling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fördebitera</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Att göra</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Varuöversikt</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -6313,6 +6607,21 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioActionRules</name>
+    <message>
+        <source> ware(s)</source>
+        <translation> vara/varor</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Markera</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
+        <translation>Av&amp;markera</translation>
     </message>
 </context>
 </TS>

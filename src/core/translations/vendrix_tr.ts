@@ -3689,6 +3689,300 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <source>&amp;Language...</source>
         <translation>&amp;Dil...</translation>
     </message>
+    <message>
+        <source>     Bill      </source>
+        <translation>     Fatura      </translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation>&amp;Düzenle</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>&amp;Tümünü simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is default payment.</source>
+        <translation>&quot;%1&quot; varsayılan ödemedir.</translation>
+    </message>
+    <message>
+        <source>ATTENTION!</source>
+        <translation>DİKKAT!</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Resim ekle</translation>
+    </message>
+    <message>
+        <source>Balance with payment?</source>
+        <translation>Ödeme ile denkleştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Bill Copy</source>
+        <translation>Fatura kopyası</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Cancel Cards</source>
+        <translation>Kartları iptal et</translation>
+    </message>
+    <message>
+        <source>Cancel: Cancel the checkout.</source>
+        <translation>İptal: Çıkışı iptal et.</translation>
+    </message>
+    <message>
+        <source>Charge Heat</source>
+        <translation>Isıtma ücretlendir</translation>
+    </message>
+    <message>
+        <source>Charge Product</source>
+        <translation>Ürün ücretlendir</translation>
+    </message>
+    <message>
+        <source>Charge power</source>
+        <translation>Elektrik ücretlendir</translation>
+    </message>
+    <message>
+        <source>Checkout (Batch)</source>
+        <translation>Çıkış (toplu)</translation>
+    </message>
+    <message>
+        <source>Clear Output Rules Cache</source>
+        <translation>Çıktı kuralları önbelleğini temizle</translation>
+    </message>
+    <message>
+        <source>Credit CityTax</source>
+        <translation>Şehir vergisini iade et</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Delete trans.</source>
+        <translation>İşlemi sil</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>EU required specifikation to the bill (On Invoices and reservations)</source>
+        <translation>Faturaya AB&apos;nin istediği döküm (faturalarda ve rezervasyonlarda)</translation>
+    </message>
+    <message>
+        <source>Early-Pay/Out</source>
+        <translation>Erken ödeme/çıkış</translation>
+    </message>
+    <message>
+        <source>Envirmnt Fee</source>
+        <translation>Çevre ücreti</translation>
+    </message>
+    <message>
+        <source>F&amp;olio</source>
+        <translation>F&amp;olyo</translation>
+    </message>
+    <message>
+        <source>Function is not supported.</source>
+        <translation>İşlev desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Invoice Spec</source>
+        <translation>Fatura dökümü</translation>
+        <source>Sales</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Yeni satış</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Fatura oluştur</translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation>Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Mark Wares</source>
+        <translation>Ürünleri işaretle</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Taşı</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Çarp</translation>
+    </message>
+    <message>
+        <source>New Folio</source>
+        <translation>Yeni folyo</translation>
+    </message>
+    <message>
+        <source>No:     Continue without payment = skip unbalanced folios</source>
+        <translation>Hayır:  Ödemesiz devam et = dengesiz folyoları atla</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
+        <translation>Yalnızca salon ve oda rezervasyonlarında birden fazla folyo olabilir / en fazla 4 folyo (adres türü başına 1)</translation>
+    </message>
+    <message>
+        <source>Open Res</source>
+        <translation>Rez. aç</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Sahip bakiyesi</translation>
+    </message>
+    <message>
+        <source>Prebill</source>
+        <translation>Ön fatura</translation>
+    </message>
+    <message>
+        <source>Print Bill On Correction Only Rule</source>
+        <translation>Faturayı yalnızca düzeltmede yazdır kuralı</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Yeniden yazdır</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Rezervasyonlar</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Satışlar</translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation>Hizmet bedeli</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Tutarı böl</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Hesap dökümü</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+        <source>Invoice plan</source>
+        <translation>Fatura planı</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Folio/hesap bul</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Ayrılış planı</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Rez</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Rezervasyon bul</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Transaction accounts on folio %1 are not in balance.</source>
+        <translation>%1 numaralı folyodaki işlem hesapları dengede değil.</translation>
+    </message>
+    <message>
+        <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
+        <translation>İstenen işlem yapılamıyor. Sistem yöneticinize başvurun (ayrıntılar için günlüklere bakın)</translation>
+    </message>
+    <message>
+        <source>Use the default payment?</source>
+        <translation>Varsayılan ödeme kullanılsın mı?</translation>
+    </message>
+    <message>
+        <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
+        <translation>Evet:   Ödemeyle devam et (sonra varsayılanı ya da sağdaki ödeme listesinden bir ödeme seçin)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Yakınlaştır</translation>
+        <source>Tab-Rm</source>
+        <translation>Masa-Oda</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Masa/sandalye rezervasyonu bul</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Mutfak</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Ön tahsilat</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Yapılacaklar</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Ürün planı</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -6313,6 +6607,21 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFolioActionRules</name>
+    <message>
+        <source> ware(s)</source>
+        <translation> ürün(ler)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;İşaretle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark</source>
+        <translation>İşareti &amp;kaldır</translation>
     </message>
 </context>
 </TS>

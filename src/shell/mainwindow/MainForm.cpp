@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
@@ -92,8 +91,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     setObjectName(QStringLiteral("MainForm"));
     ApplyTitles();
 
-    // Menus, status bar, the project strip above the document area, the calendar
-    // on the left.
+    // Menus, status bar, the project strip above the document area.
     Frame()->setAutoFillBackground(true);
     MainMenu = new QMenuBar(Frame());
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
@@ -110,22 +108,6 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     FProjectStrip->hide();
     if (auto* client = qobject_cast<QVBoxLayout*>(Frame()->centralWidget()->layout()))
         client->insertWidget(1, FProjectStrip);
-    auto* calendarDock = new QDockWidget(Frame());
-    calendarDock->setObjectName(QStringLiteral("CalendarDock"));
-    calendarDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    calendarDock->setTitleBarWidget(new QWidget(calendarDock));
-    calendarDock->setAutoFillBackground(true);
-    auto* calendarColumn = new QWidget(calendarDock);
-    calendarColumn->setObjectName(QStringLiteral("PanelLeft"));
-    calendarColumn->setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(calendarColumn);
-    column->setContentsMargins(0, 0, 0, 0);
-    pnlCalendar = new TCalendarPanel(calendarColumn);
-    pnlCalendar->setObjectName(QStringLiteral("pnlCalendar"));
-    column->addWidget(pnlCalendar);
-    column->addStretch(1);
-    calendarDock->setWidget(calendarColumn);
-    Frame()->addDockWidget(Qt::LeftDockWidgetArea, calendarDock);
 
     ActionOpenTray = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
@@ -144,7 +126,12 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
     miFolioRealDelete->setVisible(false);
     miFolioRealDelete->setEnabled(false);
+    // The sale screen's panels and the top bar's till buttons.
+    BuildSaleScreen();
     BuildMenus();
+    // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
+    BuildFolioActions();
+    BuildActionPanelButtons();
 
     FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
@@ -348,6 +335,7 @@ void TMainForm::showEvent(QShowEvent* AEvent)
     // The till takes the keyboard as it opens: the login dialog that had it is
     // gone, and a till may run without a window manager to hand it on.
     activateWindow();
+    SetupButtonBar();
     pnlCalendar->sbTodayClick();
     // Logins, logouts and user changes from now on; card reads and project
     // changes stay subscribed when construction subscribed them.
@@ -448,6 +436,9 @@ void TMainForm::AfterLogin()
         PrepareAfterLogin(qApp);
         // Requests of the suite's other modules arrive from now on.
         ListenForModules();
+        // New till GUI options lay the window out again.
+        if (gui)
+            gui->OnGUIChange = [this](QObject* ASender) { RefreshLayout(ASender); };
     }
     const bool wasUpdating = updatesEnabled();
     setUpdatesEnabled(false);
@@ -470,6 +461,7 @@ void TMainForm::AfterLogin()
         }
         SetupBackground(StartScreen()->LabelMasterText);
         // The bars, buttons and rights now follow this user and department.
+        RefreshLayout(this);
         if (gui
             && (gui->LoginInfo().UserID != login->UserIDNumber()
                 || gui->LoginInfo().DepartmentId != login->PK_Department()))

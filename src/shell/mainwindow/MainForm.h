@@ -5,9 +5,13 @@
 // of the suite's other modules; the titles; and the orderly shut-down.
 
 #include "core/ModuleRecords.h"
+#include "session/output/OutputKinds.h"
+#include "types/FolioType.h"
+#include "types/ResultCodeFolio.h"
 #include "shell/FormMain.h"
 
 #include <QDateTime>
+#include <QRect>
 #include <memory>
 
 class QAction;
@@ -15,16 +19,21 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QStatusBar;
 class QTimer;
 
 namespace vendrix {
 
 class TCalendarPanel;
+class TFolioCommonForm;
+class TPaymentData;
+class TDataSpeedButtonPanel;
 class TFolioCX;
 class TLoginSMX;
 class TLoginStatusBarSource;
 class TMainStatusBar;
+class TTopBarButton;
 class TVendrixGuiModule;
 
 class TMainForm : public TFormMain, public IOrvantaThemedModule {
@@ -86,6 +95,145 @@ public:
     TFolioCX& FolioCX() { return *FFolioCX; }
     void FolioClientIdleUpdate();
 
+    // ------------------------------------------------------------ button bars and folio actions
+    // (MainFormButtonBars.cpp, MainFormFolioActions.cpp) Which bar buttons a user
+    // sees (ButtonBarRules.h), the right-hand bar, the layout after a resize, a user
+    // change or new GUI options; and the actions on the active folio window: bill,
+    // check-out (of a list window: the batch), the print type of the next bill, bill
+    // cancel, marks, folio housekeeping. Each action has its object name; ActionBill
+    // and ActionCheckout (the top bar's) share the handlers of aliBill and aliCheckout.
+    void ApplyUserBars();
+    void SetupButtonBar();
+    void RefreshLayout(QObject* ASender);
+    void FormResize();
+    void ActionPanelResize();
+    int BtnCountInActionBar() const { return FBtnCountInActionBar; }
+    // What the layout refresh asks of the ware panels (reinitialised and the groups
+    // reloaded; AUserChange: also their button height and font) and of the payment
+    // panel (its buttons rebuilt); unset, nothing.
+    std::function<void(bool AUserChange)> OnLayoutWarePanels;
+    std::function<void()> OnLayoutPaymentPanel;
+    // The Update of every folio action (the action list's idle pass runs it).
+    void FolioActionsUpdate();
+    // The active MDI child when it is a folio window with a controller; none else.
+    TFolioCommonForm* ActiveFolioWindow() const;
+    bool CanMakeReceiptNow();
+    bool CanCheckout(TResultCodeFolio& AResultCode, bool AForBtnUpdate);
+    bool CreatePaymentBeforeReceipt(QObject* AFolioWindow);
+    void ActionBillExecute(QAction* ASender);
+    void ActionBillUpdate(QAction* AAction);
+    void ActionCheckoutExecute(QAction* ASender);
+    void ActionCheckoutUpdate(QAction* AAction);
+    void aBillPrintUpdate();
+    // The folio types whose bills print only on a correction (the receipts' rule).
+    static TFolioTypeSet BillPrintCorrectionRuleSet();
+    // The batch check-out's payment (the payment buttons' batch path); none outside one.
+    TPaymentData* BatchPaymentData() const { return FPaymentData; }
+    QAction* aliBill = nullptr;
+    QAction* aliCheckout = nullptr;
+    QAction* aliBillReprint = nullptr;
+    QAction* aliBillCopy = nullptr;
+    QAction* aliStatement = nullptr;
+    QAction* aliBillPre = nullptr;
+    QAction* aliBillCancel = nullptr;
+    QMenu* miBillPrintCorrectionRule = nullptr;
+    QAction* aliInvoiceSpecified = nullptr;
+    QAction* aliEarlyPay = nullptr;
+    QAction* aliMove2Room = nullptr;
+    QAction* aliCreditCityTax = nullptr;
+    QAction* aliFolioNew = nullptr;
+    QAction* aliFolioSplit = nullptr;
+    QAction* aliFolioTransMarkWares = nullptr;
+    QAction* aliFolioTransMarkAll = nullptr;
+    QAction* aliFolioZoom = nullptr;
+    QAction* aliFolioOpenRes = nullptr;
+    QAction* aliFolioNote = nullptr;
+    QAction* aliFolioCustomer = nullptr;
+    QAction* aliFolioDiscount = nullptr;
+    QAction* aliFolioEnviromentFee = nullptr;
+    QAction* aliFolioChargeService = nullptr;
+    QAction* aliFolioChargeProduct = nullptr;
+    QAction* aliFolioChargeHeat = nullptr;
+    QAction* aliFolioChargePower = nullptr;
+    QAction* aliFolioCancelCards = nullptr;
+    QAction* aliFolioMultiply = nullptr;
+    QAction* aliFolioAddImage = nullptr;
+    QAction* aliFolioRealDelete = nullptr;
+    QAction* aliTransactionDelete = nullptr;
+    QAction* aliFolioOutputRuleReset = nullptr;
+    QAction* aliFolioArrange = nullptr;
+    QAction* aliFolioMinimizeAll = nullptr;
+
+private:
+    void BuildFolioActions();
+    void BuildActionPanelButtons();
+    void SetRightBarHeights();
+    void SetPrintType(QAction* ASender, TBillPrintType AType);
+    void MarkExecute(QAction* ASender, bool AWares);
+    void BatchCheckout();
+    // A bill run that stops leaves no pending bill behind for the idle pass.
+    void StopBillRun(TFolioCommonForm* AWindow);
+    void EnableSalePanels(bool AEnabled);
+    int FBtnCountInActionBar = 0;
+    QRect FPreviousBounds;
+    TPaymentData* FPaymentData = nullptr;
+    // ------------------------------------------------------------ sale screen
+    // (MainFormLayout.cpp, MainFormWares.cpp, MainFormEnvironment.cpp) The panels
+    // around the document area: on the left the calendar and the columns of ware
+    // groups and wares (with the ware plan under the wares); on the right the
+    // folio action bar, the payment column and the right-hand button bar; and the
+    // top bar's till buttons. Every panel and action has its object name.
+    QWidget* PanelLeft = nullptr;
+    QWidget* PanelWGContainer = nullptr;
+    TDataSpeedButtonPanel* DSBPanelWareGroups = nullptr;
+    QWidget* PanelWContainer = nullptr;
+    TDataSpeedButtonPanel* DSBPanelWares = nullptr;
+    QPushButton* PanelWarePlan = nullptr;
+    // The payment column; its buttons come from the payment code.
+    QWidget* PanelPContainerMain = nullptr;
+    QWidget* PanelPContainer = nullptr;
+    // The folio action bar with its groups of folio, transaction and receipt buttons.
+    QWidget* ActionPanel = nullptr;
+    QWidget* ActionPanelFolio = nullptr;
+    QWidget* ActionPanelTransaction = nullptr;
+    QWidget* ActionPanelReceipt = nullptr;
+    // The right-hand button bar with its groups of report, other and system buttons.
+    QWidget* pnlButtonBar = nullptr;
+    QWidget* pnlReportOwner = nullptr;
+    QWidget* pnlOtherOwner = nullptr;
+    QWidget* pnlSystemOwner = nullptr;
+    // The top bar's actions (category "Main"), left to right; Bill and Checkout are
+    // executed by the folio actions, Exchange and Open Tray by the payment code.
+    QAction* ActionSales = nullptr;
+    QAction* ActionInvoices = nullptr;
+    QAction* ActionInvoice = nullptr;
+    QAction* ActionRooms = nullptr;
+    QAction* ActionReservation = nullptr;
+    QAction* ActionTables = nullptr;
+    QAction* ActionTableRoom = nullptr;
+    QAction* ActionBill = nullptr;
+    QAction* ActionCheckout = nullptr;
+    QAction* ActionKitchen = nullptr;
+    QAction* ActionExchange = nullptr;
+    QAction* ActionPreCharge = nullptr;
+    QAction* ActionTodo = nullptr;
+    QAction* ActionChangeUser = nullptr;
+    // The top bar button of an action; none for an action without one.
+    TTopBarButton* TopBarButton(const QAction* AAction) const;
+    // A new sales folio (ftSales, guest -1, every other number 0).
+    void tbSalesClick();
+    // The invoice search of the shared invoice controller.
+    void tbInvoiceClick();
+    // The invoice plan, brought forward when open.
+    void tbInvoicesClick();
+
+private:
+    // Makes the panels and the top bar's buttons (at construction).
+    void BuildSaleScreen();
+    void BuildTopBarActions();
+    QList<TTopBarButton*> FTopBarButtons;
+
+public:
     // ------------------------------------------------------------ others
     void AfterLanguageChangeUpdate() override;
     QDateTime GetDate() override;
