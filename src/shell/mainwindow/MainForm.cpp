@@ -132,6 +132,8 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
     BuildFolioActions();
     BuildActionPanelButtons();
+    // The function keys of a sale (MainFormKeys.cpp).
+    BuildSaleKeys();
 
     FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);

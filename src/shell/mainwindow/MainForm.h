@@ -11,6 +11,7 @@
 #include "shell/FormMain.h"
 
 #include <QDateTime>
+#include <QKeySequence>
 #include <QRect>
 #include <memory>
 
@@ -232,6 +233,17 @@ private:
     void BuildSaleScreen();
     void BuildTopBarActions();
     QList<TTopBarButton*> FTopBarButtons;
+
+public:
+    // ------------------------------------------------------------ sale keys
+    // (MainFormKeys.cpp) The function keys of a sale from the keyboard alone:
+    // F8 Sales, F9 Bill, F10 Checkout, beside the programs' F2 to F7 and the ware
+    // plan's F12 (the README's key table). A key acts while its top bar button is
+    // shown.
+    static QKeySequence SaleKey(const QString& AActionName);
+
+private:
+    void BuildSaleKeys();
 
 public:
     // ------------------------------------------------------------ others

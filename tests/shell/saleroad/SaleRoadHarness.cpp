@@ -92,9 +92,9 @@ bool TSaleRoad::Start(const std::function<void(TFormLogin*)>& AAtLogin)
     if (!FTill)
         return false;
     // As the program shows it, on a screen of a till's size.
-    FTill->resize(1366, 768);
     FTill->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(FTill));
+    FTill->resize(1366, 768);
     QApplication::processEvents();
     return true;
 }

@@ -1,0 +1,156 @@
+// The road of a sale after the login, by the mouse and by keys alone: Sales
+// opens a sales folio; ware buttons, F12 with a PLU, an EAN-13 through the bar
+// code reader and a weight code post; cash with change closes the folio; a card
+// is approved or declined; a line is deleted with a note and an empty folio is
+// closed. Each step is a case of its own. A step whose button the main window
+// does not show yet is skipped, naming the button, and never passes by itself.
+
+#include "SaleRoadHarness.h"
+
+#include "controls/ui/ColorSpeedButton.h"
+#include "controls/ui/SpeedButtonPanel.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "folio/store/FolioFX.h"
+#include "login/ui/FormLogin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace vendrix {
+
+namespace {
+
+class SaleRoadSale : public TSaleRoad, public ::testing::WithParamInterface<TSaleRoad::TBy> {
+protected:
+    void SetUp() override
+    {
+        TSaleRoad::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Start([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Till()));
+    }
+
+    TFolioCommonForm* ActiveFolioWindow() const
+    {
+        QMdiSubWindow* sub = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
+        return sub ? qobject_cast<TFolioCommonForm*>(sub->widget()) : nullptr;
+    }
+
+    // A top bar action by its button: clicked, or its key typed where the focus
+    // is.
+    void Press(const char* AButton, const char* AAction)
+    {
+        auto* button = Till()->findChild<QWidget*>(QString::fromLatin1(AButton));
+        ASSERT_TRUE(button && button->isVisible()) << AButton << " is not shown";
+        if (GetParam() == byMouse) {
+            Click(button);
+            return;
+        }
+        const QKeySequence key = TMainForm::SaleKey(QString::fromLatin1(AAction));
+        ASSERT_FALSE(key.isEmpty()) << AAction << " has no key: this step needs the mouse";
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused) << "nothing has the keyboard";
+        QTest::keySequence(focused, key);
+    }
+
+    // Step 1's start: Sales opens a sales folio window, the active child.
+    TFolioCommonForm* OpenSalesFolio()
+    {
+        Press("ButtonSales", "ActionSales");
+        if (HasFatalFailure())
+            return nullptr;
+        TFolioCommonForm* window = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (window = ActiveFolioWindow()) != nullptr; }))
+            << "Sales opened no folio window";
+        if (!window)
+            return nullptr;
+        TFolioMX& manager = window->FolioXX()->FolioMX();
+        EXPECT_EQ(manager.FolioType(), ftSales);
+        // The folio's lock is probed as it opens; the new sale is the cashier's.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+        EXPECT_FALSE(manager.FolioLocked()) << "the new sales folio opened read only";
+        Picture(QStringLiteral("3-sales-folio"));
+        return window;
+    }
+
+    // The ware buttons of the bar's groups; skips naming the column when it
+    // shows none.
+    QList<TColorSpeedButton*> WareButtons()
+    {
+        auto* wares = Till()->findChild<TDataSpeedButtonPanel*>(QStringLiteral("DSBPanelWares"));
+        if (!wares || wares->Buttons().isEmpty())
+            return {};
+        return wares->Buttons();
+    }
+
+    TCurrency StoredBalance(TFolioCommonForm* AWindow)
+    {
+        TCurrency balance;
+        EXPECT_TRUE(TFolioFX::GetBalance(balance, AWindow->FolioXX()->FolioMX().FolioId()));
+        return balance;
+    }
+};
+
+} // namespace
+
+TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToIt)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    EXPECT_EQ(folio->Balance(), StoredBalance(folio));
+    EXPECT_EQ(StoredBalance(folio), TCurrency()) << "a new sale starts at nothing";
+    const QList<TColorSpeedButton*> wares = WareButtons();
+    if (wares.size() < 2)
+        GTEST_SKIP() << "the ware column DSBPanelWares shows no ware buttons yet: the two ware buttons, F12 with a"
+                        " PLU, the EAN-13 and the weight code wait for them";
+    for (TColorSpeedButton* ware : wares.mid(0, 2))
+        Click(ware);
+    EXPECT_EQ(folio->Balance(), StoredBalance(folio));
+    EXPECT_GT(StoredBalance(folio), TCurrency());
+    Picture(QStringLiteral("4-two-wares"));
+}
+
+TEST_P(SaleRoadSale, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFolio)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    if (WareButtons().isEmpty())
+        GTEST_SKIP() << "the ware column DSBPanelWares shows no ware buttons yet: nothing to pay for";
+    auto* payments = Till()->findChild<QWidget*>(QStringLiteral("PanelPContainer"));
+    if (!payments || payments->findChildren<QAbstractButton*>().isEmpty())
+        GTEST_SKIP() << "the payment column PanelPContainer shows no cash button yet";
+    GTEST_SKIP() << "the cash payment's number pad and the bill's golden text are not written yet";
+}
+
+TEST_P(SaleRoadSale, ACardIsApprovedOnTheBillOrDeclinedWithTheFolioLeftOpen)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    if (WareButtons().isEmpty())
+        GTEST_SKIP() << "the ware column DSBPanelWares shows no ware buttons yet: nothing to pay for";
+    auto* payments = Till()->findChild<QWidget*>(QStringLiteral("PanelPContainer"));
+    if (!payments || payments->findChildren<QAbstractButton*>().isEmpty())
+        GTEST_SKIP() << "the payment column PanelPContainer shows no card button yet";
+    GTEST_SKIP() << "the card payment through the fake terminal is not written yet";
+}
+
+TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    if (WareButtons().isEmpty())
+        GTEST_SKIP() << "the ware column DSBPanelWares shows no ware buttons yet: no line to delete";
+    GTEST_SKIP() << "the line deletion with its note is not written yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, SaleRoadSale, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
+                             return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
+                         });
+
+} // namespace vendrix
