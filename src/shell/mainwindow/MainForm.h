@@ -178,6 +178,8 @@ private:
     int FBtnCountInActionBar = 0;
     QRect FPreviousBounds;
     TPaymentData* FPaymentData = nullptr;
+
+public:
     // ------------------------------------------------------------ sale screen
     // (MainFormLayout.cpp, MainFormWares.cpp, MainFormEnvironment.cpp) The panels
     // around the document area: on the left the calendar and the columns of ware

@@ -603,8 +603,9 @@ void TMainForm::aBillPrintUpdate()
     TFolioMX& manager = controller->FolioMX();
     R::TPrintBarInput in;
     in.PrintedBills = window->ActiveFolioPrintedBills();
-    in.TransactionsPresent = manager.HasTransaction() && manager.Transaction().Active()
-                             && manager.Transaction().RecordCount() > 0;
+    // The lines as the window shows them.
+    in.TransactionsPresent = manager.HasTransaction() && manager.Transaction().Client().Active()
+                             && manager.Transaction().Client().RecordCount() > 0;
     TReceiptMX* receipt = controller->ReceiptMX();
     in.PrintType = receipt ? receipt->OutputReceipt().PrintType() : bptBill;
     in.Reprint = TFolioMX::TillAccess(kFnBillReprint);

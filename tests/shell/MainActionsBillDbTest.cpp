@@ -1,0 +1,221 @@
+// Bill, print type and check-out from the main window on a paid sales folio in its
+// window: the bill runs without a payment (the folio balances) and is left to the
+// folio controller's idle step; a print button pressed twice returns to the
+// ordinary bill with all four raised and preview and print off; the check-out is
+// handed to the folio controller.
+
+#include "folio/manager/FolioManagerFixture.h"
+
+#include "folio/client/FolioCX.h"
+#include "wares/PaymentData.h"
+#include "wares/WareFX.h"
+#include "numbers/IdentityType.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "folio/screens/RegisterScreens.h"
+#include "folio/screens/VendrixGuiModule.h"
+#include "receipts/ReceiptMX.h"
+#include "session/PersonelAccessFX.h"
+#include "session/PrivateFolders.h"
+#include "shell/mainwindow/MainForm.h"
+#include "support/RecordingPrompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QThread>
+
+namespace vendrix {
+
+namespace {
+
+class TBillMainForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+protected:
+    void StartNightAuditWatcher() override {}
+    void EndProgram() override {}
+};
+
+class MainActionsBillDb : public TFolioManagerTest {
+protected:
+    void SetUp() override
+    {
+        TFolioManagerTest::SetUp();
+        // What a bill needs: VAT groups on the accounts, a bill number series from
+        // 500 and the hotel's company row.
+        db.Exec("UPDATE Accounts SET Balance = CASE WHEN AccountType = 3 THEN 1 ELSE 2 END");
+        db.Exec(
+            "INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
+        db.Exec("UPDATE Accounts SET FkAccountVatGroup = (SELECT MAX(PkAccountVatGroup) FROM AccountVatGroup)");
+        db.Exec(QStringLiteral("INSERT INTO %1 (DbTableName, FkDepartment, HotelCustomerNumber, IdentityField)"
+                               " VALUES ('%2', -1, -1, 500)")
+                    .arg(TIdentityTypes::SeriesTable(idtBill), TIdentityTypes::SeriesName(idtBill)));
+        db.Exec("DELETE FROM Customer WHERE CustomerNumber = 1");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, HotelNumber,"
+                " COMPANYNUMBER) VALUES (1, 7, 0, 'Hotel Nord', 1, 'SE 556677-8899 01')");
+        db.Exec("UPDATE Ware SET Price = 40 WHERE WareNumber = 1");
+        db.Exec("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (1, 21, 1)");
+        wares = std::make_unique<TWareFX>();
+        wares->SelectByVendrixDepartment();
+        wares->SetAsInteger(QStringLiteral("FkDepartment"), 21);
+        wares->Client().Open();
+        gui = std::make_unique<TVendrixGuiModule>();
+        TPersonelAccessFX::Shared().Invalidate();
+        RegisterScreens();
+        TDialog::SetPrompter(&prompter);
+        form = std::make_unique<TBillMainForm>();
+        form->resize(1366, 768);
+        form->show();
+        QApplication::processEvents();
+        // The system bar's preview and print, as the system actions make them.
+        for (const char* name : {"aliPreview", "aliPrint"})
+            if (!form->findChild<QAction*>(QString::fromLatin1(name))) {
+                auto* action = new QAction(form.get());
+                action->setObjectName(QString::fromLatin1(name));
+            }
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QApplication::processEvents();
+        TDialog::SetPrompter(nullptr);
+        gui.reset();
+        wares.reset();
+        TFolioManagerTest::TearDown();
+    }
+
+    // A beer sold and paid in cash in the window, its bill for the receipt printer.
+    void SellBeerForCash(TFolioXX& AController)
+    {
+        TFolioMX& manager = AController.FolioMX();
+        manager.DepartmentWareList = wares.get();
+        manager.OnNumberPad = [](TWareTransaction* charge) {
+            charge->Pieces = 1;
+            charge->Price = TCurrency::VarToCurrencyDef(
+                charge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+            charge
+                ->WareTextOverwrite = charge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
+        };
+        manager.SetOutputDeviceFolio(pdPrinter);
+        manager.CreateWare(1, true);
+        TPaymentData& cash = manager.PaymentDataFolio();
+        cash.Clear();
+        cash.Ware.WareNumber = 2;
+        ASSERT_TRUE(AController.CreatePaymentXX(false));
+    }
+
+    TFolioCommonForm* OpenSale(int AFolio)
+    {
+        form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, AFolio, 0, -1, false, false);
+        QApplication::processEvents();
+        TFolioCommonForm* window = form->ActiveFolioWindow();
+        for (int i = 0;
+             window && i < 1000
+             && (window->FolioXX()->FolioMX().FolioLocked() || window->FolioXX()->FolioMX().PendingLockProbes() > 0);
+             ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        }
+        return window;
+    }
+
+    TPrivateFolders folders;
+    TRecordingPrompter prompter;
+    std::unique_ptr<TVendrixGuiModule> gui;
+    std::unique_ptr<TBillMainForm> form;
+    std::unique_ptr<TWareFX> wares;
+};
+
+} // namespace
+
+TEST_F(MainActionsBillDb, APaidSaleIsBilledWithoutAPaymentAndItsCheckoutIsHandedToTheController)
+{
+    TFolioCommonForm* window = OpenSale(1);
+    ASSERT_NE(window, nullptr);
+    TFolioXX* controller = window->FolioXX();
+    TFolioMX& manager = controller->FolioMX();
+    SellBeerForCash(*controller);
+    ASSERT_EQ(window->Balance(), TCurrency());
+    const int lines = Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1");
+
+    form->FolioActionsUpdate();
+    ASSERT_TRUE(form->aliBill->isEnabled()) << int(manager.StatusCode());
+    form->aliBill->trigger();
+    EXPECT_EQ(manager.FolioAction(), faBill) << "the controller makes the bill at its idle step";
+    EXPECT_FALSE(form->aliBill->isEnabled()) << "no second press while the bill runs";
+    EXPECT_FALSE(form->PanelPContainerMain->isEnabled()) << "no payment while the bill runs";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1"), lines)
+        << "a folio in balance takes no payment before its bill";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(QLatin1Char('|')).toStdString();
+    // The idle pass does not run a bill again that has no payment state to wait on.
+    manager.SetFolioAction(faNone);
+    form->FolioActionsUpdate();
+    EXPECT_EQ(manager.FolioAction(), faNone);
+    EXPECT_TRUE(form->aliBill->isEnabled());
+
+    form->aliCheckout->trigger();
+    EXPECT_EQ(manager.FolioAction(), faCheckout) << "the controller checks out after the payment";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1"), lines);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainActionsBillDb, APrintButtonPressedTwiceReturnsToTheBillWithAllFourRaisedAndPreviewAndPrintOff)
+{
+    TFolioCommonForm* window = OpenSale(1);
+    ASSERT_NE(window, nullptr);
+    TFolioXX* controller = window->FolioXX();
+    SellBeerForCash(*controller);
+    TOutputReceipt& output = controller->ReceiptMX()->OutputReceipt();
+    auto* preview = form->findChild<QAction*>(QStringLiteral("aliPreview"));
+    auto* print = form->findChild<QAction*>(QStringLiteral("aliPrint"));
+    QAction* const buttons[] = {form->aliBillReprint, form->aliBillCopy, form->aliStatement, form->aliBillPre};
+    const auto lowered = [&] {
+        QString text;
+        for (QAction* button : buttons)
+            text += button->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        return text;
+    };
+    form->FolioActionsUpdate();
+    ASSERT_TRUE(form->aliStatement->isEnabled()) << "a folio with lines has a statement";
+    EXPECT_FALSE(form->aliBillReprint->isEnabled()) << "no printed bill: no reprint";
+    EXPECT_FALSE(form->aliBillCopy->isEnabled()) << "no printed bill: no copy";
+
+    struct Step {
+        QAction* Press;
+        TBillPrintType Type;
+        const char* Lowered;
+        bool PreviewAndPrint;
+    };
+    const Step steps[] = {
+        {form->aliStatement, bptStatement, "0010", true}, {form->aliBillPre, bptPreBill, "0001", true},
+        {form->aliBillPre, bptBill, "0000", false},       {form->aliStatement, bptStatement, "0010", true},
+        {form->aliStatement, bptBill, "0000", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Press->objectName().toStdString() + " pressed");
+        step.Press->trigger();
+        form->FolioActionsUpdate();
+        EXPECT_EQ(output.PrintType(), step.Type);
+        EXPECT_EQ(lowered(), QLatin1String(step.Lowered));
+        EXPECT_EQ(preview->isEnabled(), step.PreviewAndPrint);
+        EXPECT_EQ(print->isEnabled(), step.PreviewAndPrint);
+    }
+
+    // A reprint of no bill that may be reprinted leaves the type and says why.
+    prompter.Messages.clear();
+    int codes = 0;
+    TResultCodeFolio code = rcfNone;
+    controller->FolioMX().OnStatusCode = [&](TFolioMX* sender) {
+        ++codes;
+        code = sender->StatusCode();
+    };
+    form->aliBillReprint->setEnabled(true);
+    form->aliBillReprint->trigger();
+    EXPECT_EQ(output.PrintType(), bptBill);
+    EXPECT_EQ(codes, 1);
+    EXPECT_EQ(code, rcfFiscalReprint);
+    EXPECT_FALSE(form->aliBillReprint->isChecked());
+}
+
+} // namespace vendrix
