@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace vendrix {
@@ -74,6 +77,10 @@ protected:
         // The folio's lock is probed as it opens; the new sale is the cashier's.
         EXPECT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
         EXPECT_FALSE(manager.FolioLocked()) << "the new sales folio opened read only";
+        // The cashier's next keys are the sale's.
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && (focused == window || window->isAncestorOf(focused)))
+            << "the new folio window does not have the keyboard";
         Picture(QStringLiteral("3-sales-folio"));
         return window;
     }
@@ -146,6 +153,47 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
     if (WareButtons().isEmpty())
         GTEST_SKIP() << "the ware column DSBPanelWares shows no ware buttons yet: no line to delete";
     GTEST_SKIP() << "the line deletion with its note is not written yet";
+}
+
+TEST_P(SaleRoadSale, AnEmptySalesFolioIsClosedAndLeavesNoOpenFolio)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    if (GetParam() == byMouse) {
+        // The close button of the window's title bar.
+        QStyleOptionTitleBar title;
+        title.initFrom(sub);
+        title.subControls = QStyle::SC_All;
+        title.titleBarFlags = sub->windowFlags();
+        title.titleBarState = sub->windowState() | Qt::WindowActive;
+        title.state |= QStyle::State_Active;
+        title.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, sub));
+        const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton,
+                                                         sub);
+        ASSERT_TRUE(close.isValid()) << "the folio window shows no close button";
+        // The title bar follows the pointer: it is over the button before the click.
+        QTest::mouseMove(sub, close.center());
+        QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
+    } else {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused) << "nothing has the keyboard (active window "
+                             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                                              : std::string("none"))
+                             << ")";
+        // The platform's close key of a document window (Ctrl+F4; Ctrl+W on X11).
+        QTest::keySequence(focused, QKeySequence(QKeySequence::Close));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the folio window stayed open";
+    EXPECT_EQ(Till()->MdiArea()->subWindowList().size(), 0);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
+        << "the empty folio is still open in the store";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(number)), 0);
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    Picture(QStringLiteral("5-closed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, SaleRoadSale, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
