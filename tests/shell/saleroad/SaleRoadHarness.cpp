@@ -3,9 +3,11 @@
 #include "controls/ui/FrameNoPad.h"
 #include "core/ApplicationEnd.h"
 #include "core/Win32CL.h"
+#include "folio/manager/FolioMX.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
 #include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
 #include "shell/mainwindow/StartUp.h"
 
 #include <QAbstractItemView>
@@ -43,6 +45,9 @@ void TSaleRoad::SetUp()
     ASSERT_TRUE(written) << refusal.toStdString();
     sample = *written;
     GetLoginSMX()->Logout(false, false);
+    // Rights and folio settings are cached across databases.
+    TPersonelAccessFX::Shared().Invalidate();
+    TFolioMX::ForgetSettings();
     // The dialog lives as long as the process: it reads this database's hotels
     // again, as at a program's first start.
     GetFormLogin()->LoginFrame->cbHotel->clear();
