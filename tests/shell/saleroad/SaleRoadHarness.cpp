@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace vendrix {
 
@@ -55,8 +56,37 @@ void TSaleRoad::SetUp()
     TStartUp::SetMainFormFactory([] { return new TSaleRoadTill; });
 }
 
+void TSaleRoad::WatchForDialogs()
+{
+    FDialogWatch = new QTimer(FOwner.get());
+    QObject::connect(FDialogWatch, &QTimer::timeout, FOwner.get(), [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || qobject_cast<TFormLogin*>(dialog))
+            return;
+        if (FNextDialog) {
+            std::exchange(FNextDialog, {})(dialog);
+            return;
+        }
+        Picture(QStringLiteral("unexpected-dialog"), dialog);
+        ADD_FAILURE() << "an unexpected dialog waits: " << dialog->metaObject()->className() << " \""
+                      << dialog->windowTitle().toStdString() << "\"";
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    FDialogWatch->start(1000);
+}
+
+void TSaleRoad::AtNextDialog(std::function<void(QWidget*)> AAct)
+{
+    FNextDialog = std::move(AAct);
+    // Sooner than the watch's round: the person answers as the dialog shows.
+    FDialogWatch->start(FNextDialog ? 50 : 1000);
+}
+
 void TSaleRoad::TearDown()
 {
+    delete FDialogWatch;
     delete FTill.data();
     FStartUp.reset();
     FOwner.reset();
@@ -101,6 +131,7 @@ bool TSaleRoad::Start(const std::function<void(TFormLogin*)>& AAtLogin)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(FTill));
     FTill->resize(1366, 768);
     QApplication::processEvents();
+    WatchForDialogs();
     return true;
 }
 

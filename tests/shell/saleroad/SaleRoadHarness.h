@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QWidget;
 
 namespace vendrix {
@@ -63,6 +64,12 @@ protected:
     static bool Activate(QWidget* AWindow);
 
     TMainForm* Till() const { return FTill; }
+    // A dialog that opens while the main window works and that no step expects
+    // would wait forever for its person: it is pictured, reported and closed.
+    void WatchForDialogs();
+    // Acts on the next dialog that opens (in its own event loop) with AAct,
+    // instead of reporting it.
+    void AtNextDialog(std::function<void(QWidget*)> AAct);
 
     TPrivateFolders folders;
     TScriptedPrompter prompter;
@@ -72,6 +79,8 @@ private:
     std::unique_ptr<QObject> FOwner;
     std::unique_ptr<TStartUp> FStartUp;
     QPointer<TMainForm> FTill;
+    QTimer* FDialogWatch = nullptr;
+    std::function<void(QWidget*)> FNextDialog;
 };
 
 } // namespace vendrix
