@@ -31,4 +31,40 @@ TReceiptReference TReceiptEditFX::MissingReference(int AFkCustomerHotel, int AFk
     return rrNone;
 }
 
+QString TReceiptEditFX::ReferenceName(TReceiptReference AKind, int AKey, TDbState* AState)
+{
+    QString command;
+    switch (AKind) {
+    case rrHotel:
+        command = QStringLiteral("/*TReceiptEditFX.ReferenceName*/ SELECT LASTNAME FROM Customer"
+                                 " WHERE CustomerNumber = :Key");
+        break;
+    case rrStaff:
+        command = QStringLiteral("/*TReceiptEditFX.ReferenceName*/ SELECT FirstName, LastName, UserIDCode"
+                                 " FROM Personel WHERE UserIDNumber = :Key");
+        break;
+    case rrLayout:
+        command = QStringLiteral("/*TReceiptEditFX.ReferenceName*/ SELECT Text FROM BillTypes"
+                                 " WHERE BillTypeNumber = :Key");
+        break;
+    case rrTemplate:
+        command = QStringLiteral("/*TReceiptEditFX.ReferenceName*/ SELECT Name FROM Templates"
+                                 " WHERE TemplateNumber = :Key");
+        break;
+    case rrNone:
+        return {};
+    }
+    TBaseQuery q(AState);
+    q.SetCommand(command);
+    q.CommandParams().Set(QStringLiteral("Key"), AKey);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    if (AKind != rrStaff)
+        return q.FieldValue(0).toString().trimmed();
+    const QString name =
+        (q.FieldValue(0).toString().trimmed() + QLatin1Char(' ') + q.FieldValue(1).toString().trimmed()).trimmed();
+    return name.isEmpty() ? q.FieldValue(2).toString().trimmed() : name;
+}
+
 } // namespace vendrix

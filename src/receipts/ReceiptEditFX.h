@@ -2,6 +2,7 @@
 // What the bill editor checks of a receipt row before it is written: the hotel,
 // staff, layout and template it names must be there.
 
+#include <QString>
 #include <QVariant>
 
 namespace vendrix {
@@ -17,6 +18,10 @@ public:
     // is named (not null, above 0).
     static TReceiptReference MissingReference(int AFkCustomerHotel, int AFkStaff, const QVariant& AFkBillLayout,
                                               const QVariant& AFkTemplate, TDbState* AState = nullptr);
+    // The name the editor shows for a reference: the hotel's name, the staff
+    // member's name (the login code without one), the layout's text or the
+    // template's name; empty when nothing has the number.
+    static QString ReferenceName(TReceiptReference AKind, int AKey, TDbState* AState = nullptr);
 };
 
 } // namespace vendrix

@@ -34,6 +34,13 @@ bool TReceiptXX::RefreshData()
     // No row stays locked while a person edits: the lease of the folio's
     // receipts keeps other editors out instead, so the read takes no row locks.
     FMX->RefreshData(FState);
+    // The editor shows the receipt's key and the references the table keeps
+    // hidden from lists.
+    TBasicClient& rows = FMX->Receipt().Client();
+    if (rows.Active())
+        for (const char* field : {"PkInvoice", "FkCustomerHotel", "FkStaff", "FkBillLayout", "FkTemplate"})
+            if (const int at = rows.FieldIndex(QLatin1String(field)); at >= 0)
+                rows.FieldDefs(at).Visible = true;
     if (!FLease || !FLease->Held())
         SetEditable(false);
     return true;

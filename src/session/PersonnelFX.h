@@ -128,6 +128,8 @@ public:
 
     // Stores the ware group the user worked in last; False when no row changed.
     static bool SetLastWareGroupUsed(TDbState* AState, int AUserIDNumber, int AWareGroupNumber);
+    // The ware group the user worked in last; 0 when none is stored.
+    static int LastWareGroupUsed(int AUserIDNumber);
     // True when no user has the address (hotel or private mail), or when one of
     // those who have it is active and not deleted.
     static bool GetPersonelActiveByMail(const QString& AMailAddress);

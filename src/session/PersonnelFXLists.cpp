@@ -34,9 +34,9 @@ QList<TPersonnelFX::TUserListRow> ReadList(TBaseQuery& AQ)
     AQ.Open();
     QList<TPersonnelFX::TUserListRow> rows;
     for (; !AQ.Eof(); AQ.Next())
-        rows << TPersonnelFX::TUserListRow{AQ.FieldValue(0).toInt(), AQ.FieldValue(1).toString().trimmed(),
+        rows << TPersonnelFX::TUserListRow{AQ.FieldValue(0).toInt(),    AQ.FieldValue(1).toString().trimmed(),
                                            AQ.FieldValue(2).toString(), AQ.FieldValue(3).toString(),
-                                           AQ.FieldValue(4).toInt(), AQ.FieldValue(5).toString()};
+                                           AQ.FieldValue(4).toInt(),    AQ.FieldValue(5).toString()};
     return rows;
 }
 
@@ -80,11 +80,10 @@ void TPersonnelFX::SetupPersonelForLogin(TBaseQuery& AQ, int AHotelNumber, bool 
                                          TPersonelTypeSet APersonelTypeSet)
 {
     AQ.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelForLogin*/") + kListColumns + kLinked
-                 + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
-                                  " WHERE COALESCE(D.MarkAsDeleted, 0) = 0")
-                 + kActive
-                 + (AMultiProperty ? QStringLiteral(" AND COALESCE(D.HotelNumber, 0) = :Hotel") : QString())
-                 + TypeCondition(APersonelTypeSet) + kByCode);
+                  + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
+                                   " WHERE COALESCE(D.MarkAsDeleted, 0) = 0")
+                  + kActive + (AMultiProperty ? QStringLiteral(" AND COALESCE(D.HotelNumber, 0) = :Hotel") : QString())
+                  + TypeCondition(APersonelTypeSet) + kByCode);
     if (AMultiProperty)
         AQ.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
 }
@@ -118,9 +117,9 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByDepartment(int A
 void TPersonnelFX::SetupPersonelByHotel(TBaseQuery& AQ, int AHotelNumber)
 {
     AQ.SetCommand(QStringLiteral("/*TPersonnelFX.SelectPersonelByHotel*/") + kListColumns + kLinked
-                 + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
-                                  " WHERE D.HotelNumber = :Hotel")
-                 + kByCode);
+                  + QStringLiteral(" JOIN Departments D ON D.PK_Department = X.FK_Department"
+                                   " WHERE D.HotelNumber = :Hotel")
+                  + kByCode);
     AQ.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
 }
 
@@ -143,9 +142,9 @@ QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectPersonelByPKDepartmentStr(
 
 QList<TPersonnelFX::TUserListRow> TPersonnelFX::SelectOnlyActiveForUserChange(int APK_Department)
 {
-    return Linked("SelectOnlyActiveForUserChange", DepartmentCondition(QString::number(APK_Department),
-                                                                       "SelectOnlyActiveForUserChange")
-                                                       + kActive + TypeCondition({utOrdinary, utSystem}));
+    return Linked("SelectOnlyActiveForUserChange",
+                  DepartmentCondition(QString::number(APK_Department), "SelectOnlyActiveForUserChange") + kActive
+                      + TypeCondition({utOrdinary, utSystem}));
 }
 
 void TPersonnelFX::SetupForMailGroupSetup(TBaseQuery& AQuery)
@@ -216,7 +215,8 @@ void TPersonnelFX::SetupForSearch(TBaseQuery& AQ, const QString& AHotels, bool A
         criteria << QStringLiteral("(SELECT COUNT(*) FROM PersonelDepartmentsXtab X2 JOIN Departments D2"
                                    " ON D2.PK_Department = X2.FK_Department WHERE X2.UserIDNumber = P.UserIDNumber"
                                    " AND %1%2) > 0")
-                        .arg(name, hotels.isEmpty() ? QString() : QStringLiteral(" AND D2.HotelNumber IN (%1)").arg(hotels));
+                        .arg(name,
+                             hotels.isEmpty() ? QString() : QStringLiteral(" AND D2.HotelNumber IN (%1)").arg(hotels));
     QString where;
     if (ABooleanFunction == bfOR && criteria.size() > 1)
         where = QStringLiteral(" AND (") + criteria.join(QStringLiteral(" OR ")) + QLatin1Char(')');
@@ -249,6 +249,16 @@ bool TPersonnelFX::SetLastWareGroupUsed(TDbState* AState, int AUserIDNumber, int
     q.CommandParams().Set(QStringLiteral("Group"), AWareGroupNumber);
     q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
     return q.ExecSQL() > 0;
+}
+
+int TPersonnelFX::LastWareGroupUsed(int AUserIDNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral(
+        "/*TPersonnelFX.LastWareGroupUsed*/SELECT LastWareGroupNumber FROM Personel WHERE UserIDNumber = :Id"));
+    q.CommandParams().Set(QStringLiteral("Id"), AUserIDNumber);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
 }
 
 bool TPersonnelFX::GetPersonelActiveByMail(const QString& AMailAddress)

@@ -40,7 +40,8 @@ namespace {
 // QMainWindow, the form base TFormOrvanta; a plain QWidget in an area's ui/ folder)
 // and is neither abstract nor itself the base of another such class. The form
 // bases and their companions (src/forms), the main window and what it embeds
-// (src/shell) and the plain widgets of controls/ui are no windows to open by name.
+// (src/shell, src/shell/mainwindow) and the plain widgets of controls/ui are no
+// windows to open by name.
 QStringList DeclaredForms()
 {
     static const QRegularExpression declaration(
@@ -67,8 +68,8 @@ QStringList DeclaredForms()
             if (end < 0)
                 end = text.size();
             const QString body = text.mid(m.capturedEnd(), end - m.capturedEnd());
-            classes.insert(m.captured(1), {m.captured(2), QFileInfo(path).path().mid(src.size()),
-                                           pureVirtual.match(body).hasMatch()});
+            classes.insert(m.captured(1),
+                           {m.captured(2), QFileInfo(path).path().mid(src.size()), pureVirtual.match(body).hasMatch()});
         }
     }
     const QSet<QString> roots{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"), QStringLiteral("TFormOrvanta")};
@@ -76,7 +77,8 @@ QStringList DeclaredForms()
         QString name = AName;
         for (int depth = 0; depth < 20 && classes.contains(name); ++depth) {
             const TClass& c = classes[name];
-            if (roots.contains(c.Base) || (c.Base == QLatin1String("QWidget") && c.Folder.endsWith(QLatin1String("/ui"))))
+            if (roots.contains(c.Base)
+                || (c.Base == QLatin1String("QWidget") && c.Folder.endsWith(QLatin1String("/ui"))))
                 return true;
             name = c.Base;
         }
@@ -88,7 +90,8 @@ QStringList DeclaredForms()
     QStringList forms;
     for (auto c = classes.cbegin(); c != classes.cend(); ++c) {
         const QString& folder = c->Folder;
-        if (folder == QLatin1String("forms") || folder == QLatin1String("shell") || folder == QLatin1String("controls/ui"))
+        if (folder == QLatin1String("forms") || folder == QLatin1String("shell")
+            || folder == QLatin1String("shell/mainwindow") || folder == QLatin1String("controls/ui"))
             continue;
         if (!c->Abstract && !bases.contains(c.key()) && isWindow(c.key()))
             forms << c.key();
@@ -147,8 +150,8 @@ protected:
             const char* Name;
             int Price;
             int Color;
-        } meals[] = {{"Breakfast", 95, 0xA0E0FF}, {"Dinner", 245, 0x80C0FF}, {"Dish of the day", 145, 0xC0FFC0},
-                     {"Dessert", 65, 0xFFC0E0}, {"Coffee", 35, 0x4080C0}, {"Sparkling water", 30, 0xFFE0A0},
+        } meals[] = {{"Breakfast", 95, 0xA0E0FF},  {"Dinner", 245, 0x80C0FF},        {"Dish of the day", 145, 0xC0FFC0},
+                     {"Dessert", 65, 0xFFC0E0},    {"Coffee", 35, 0x4080C0},         {"Sparkling water", 30, 0xFFE0A0},
                      {"House wine", 60, 0x8080FF}, {"Children's menu", 85, 0xA0FFFF}};
         int sort = 2;
         for (const auto& meal : meals)

@@ -109,7 +109,7 @@ protected:
     {
         form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, AFolio, 0, -1, false, false);
         QApplication::processEvents();
-        TFolioCommonForm* window = form->ActiveFolioWindow();
+        TFolioCommonForm* window = form->ActiveFolioForm();
         for (int i = 0;
              window && i < 1000
              && (window->FolioXX()->FolioMX().FolioLocked() || window->FolioXX()->FolioMX().PendingLockProbes() > 0);
@@ -216,6 +216,48 @@ TEST_F(MainActionsBillDb, APrintButtonPressedTwiceReturnsToTheBillWithAllFourRai
     EXPECT_EQ(codes, 1);
     EXPECT_EQ(code, rcfFiscalReprint);
     EXPECT_FALSE(form->aliBillReprint->isChecked());
+}
+
+TEST_F(MainActionsBillDb, TheMarkButtonsFlipTheirTagsSelectTheLinesAndFollowTheMarkTexts)
+{
+    TFolioCommonForm* window = OpenSale(1);
+    ASSERT_NE(window, nullptr);
+    QAction* wares = form->aliFolioTransMarkWares;
+    QAction* all = form->aliFolioTransMarkAll;
+    wares->setVisible(true);
+    all->setVisible(true);
+    form->FolioActionsUpdate();
+    EXPECT_EQ(wares->text(), QStringLiteral("&Mark ware(s)"));
+    EXPECT_EQ(all->text(), QStringLiteral("&Mark"));
+
+    wares->trigger();
+    EXPECT_TRUE(window->SelectAllExceptPaymentsGridNotes());
+    EXPECT_EQ(wares->text(), QStringLiteral("Un&mark ware(s)"));
+    EXPECT_EQ(all->text(), QStringLiteral("&Mark")) << "each press refreshes only its own caption";
+    all->trigger();
+    EXPECT_TRUE(window->SelectAllGridNotes());
+    EXPECT_EQ(all->text(), QStringLiteral("Un&mark"));
+    EXPECT_EQ(all->toolTip(), all->text());
+    all->trigger();
+    EXPECT_FALSE(window->SelectAllGridNotes());
+    EXPECT_EQ(all->text(), QStringLiteral("&Mark"));
+}
+
+TEST_F(MainActionsBillDb, TheCorrectionOnlyMenuTogglesTheReceiptsRuleForTheItemsFolioType)
+{
+    form->SetBillPrintCorrectionRuleSet({ftTable});
+    EXPECT_TRUE(form->miBillPrintCorrectionRule->menuAction()->isVisible());
+    const auto item = [&](TFolioType AType) {
+        return form->findChild<QAction*>(QStringLiteral("miBillPrintCorrectionRule%1").arg(int(AType)));
+    };
+    ASSERT_NE(item(ftSales), nullptr);
+    item(ftSales)->trigger();
+    EXPECT_EQ(TMainForm::BillPrintCorrectionRuleSet(), (TFolioTypeSet{ftSales, ftTable}));
+    EXPECT_EQ(TReceiptMX::ClassState().BillCorrectionRuleSet, (TFolioTypeSet{ftSales, ftTable}));
+    item(ftTable)->trigger();
+    EXPECT_EQ(TReceiptMX::ClassState().BillCorrectionRuleSet, (TFolioTypeSet{ftSales}));
+    form->SetBillPrintCorrectionRuleSet({});
+    EXPECT_FALSE(form->miBillPrintCorrectionRule->menuAction()->isVisible()) << "a department without the rule";
 }
 
 } // namespace vendrix

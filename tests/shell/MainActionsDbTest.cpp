@@ -67,7 +67,7 @@ protected:
     {
         form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 0, 0, 0, false, false);
         QApplication::processEvents();
-        TFolioCommonForm* window = form->ActiveFolioWindow();
+        TFolioCommonForm* window = form->ActiveFolioForm();
         // The folio is read only until its lock probe answers.
         for (int i = 0;
              window && i < 1000

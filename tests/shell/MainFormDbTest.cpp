@@ -126,13 +126,16 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
     EXPECT_EQ(form->AfterLoginCount(), 2);
     EXPECT_EQ(form->FirstLoginCount(), 1);
 
-    // What the empty window shows: menus, calendar, status bar, a running clock.
+    // What the empty window shows: menus, the ware columns in the calendar's place,
+    // status bar, a running clock.
     EXPECT_EQ(Texts(form->miFile), (QStringList{"&Switch user", "Logout", "&Language...", "&Exit"}));
     EXPECT_EQ(Texts(form->miProgram),
               (QStringList{"Booking", "Vendrix", "Marketing", "Management", "Hotel Setup", "Reports"}));
     EXPECT_EQ(form->Frame()->statusBar(), form->stbVendrix);
     EXPECT_EQ(form->stbVendrix->objectName(), QStringLiteral("stbVendrix"));
-    EXPECT_TRUE(form->pnlCalendar->isVisible());
+    EXPECT_FALSE(form->pnlCalendar->isVisible()) << "the sale screen shows its ware columns instead";
+    EXPECT_TRUE(form->PanelWGContainer->isVisible());
+    EXPECT_TRUE(form->PanelWContainer->isVisible());
     EXPECT_EQ(form->GetDate().date(), form->pnlCalendar->GetDate());
     EXPECT_TRUE(form->SysClock->isActive());
     EXPECT_EQ(form->SysClock->interval(), 60000);

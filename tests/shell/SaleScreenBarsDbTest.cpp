@@ -106,6 +106,7 @@ TEST_F(SaleScreenBarsDb, AUserWithoutTheSalesFunctionSeesNoSalesButtonAndCannotS
     EXPECT_FALSE(booking->isEnabled());
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("aliProgramVendrix"))->isEnabled());
     EXPECT_TRUE(Visible(*form, "ActionInvoices"));
+    EXPECT_FALSE(Visible(*form, "ActionRooms")) << "no departure plan yet: no Rooms button";
 
     auto* reports = form->findChild<QWidget*>(QStringLiteral("pnlReportOwner"));
     ASSERT_NE(reports, nullptr);
@@ -160,6 +161,33 @@ TEST_F(SaleScreenBarsDb, ARefreshWithNothingChangedAppliesNoBarsAndAResizeOnlyLa
     EXPECT_TRUE(Visible(*form, "ActionInvoices"));
     EXPECT_EQ(userChanges, 1);
     EXPECT_EQ(gui->LoginInfo().UserID, 101);
+}
+
+TEST_F(SaleScreenBarsDb, TheRightHandBarBindsTheSystemButtonsToTheirActionsAndHidesAnEmptyGroup)
+{
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    auto form = ShownWindow();
+    // The system actions as their own code makes them.
+    for (const char* name : {"aliRefresh", "aliCloseChild"}) {
+        auto* action = new QAction(QString::fromLatin1(name), form.get());
+        action->setObjectName(QString::fromLatin1(name));
+    }
+    form->SetupButtonBar();
+    form->SetupButtonBar();
+    const QList<QToolButton*> refresh = form->findChildren<QToolButton*>(QStringLiteral("bbRefresh"));
+    ASSERT_EQ(refresh.size(), 1) << "bound once however often the bar is set up";
+    EXPECT_EQ(refresh[0]->defaultAction()->objectName(), QStringLiteral("aliRefresh"));
+    EXPECT_EQ(form->findChild<QToolButton*>(QStringLiteral("bbPrint")), nullptr) << "no action, no button";
+    EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("canpanSystem")), nullptr);
+
+    // Another user without system buttons: the group hides, the buttons follow their actions.
+    gui->HoldFire = true;
+    gui->SetRightSystemBarSet({});
+    gui->HoldFire = false;
+    ASSERT_EQ(SignIn("WAITER"), erNone);
+    form->RefreshLayout(form.get());
+    EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("pnlSystemOwner"))->isHidden());
+    EXPECT_TRUE(refresh[0]->isHidden());
 }
 
 } // namespace vendrix

@@ -112,6 +112,10 @@ TEST(SaleScreenBars, EachActionFollowsItsFunctionItsBarMemberAndItsSetting)
          "aliMail",
          {false, std::nullopt}},
         {"the system bar's close member", [](TUserBarsInput&) {}, "aliCloseChild", Shown()},
+        {"a button whose window is not there stays hidden",
+         [](TUserBarsInput& in) { in.Unavailable.insert(QStringLiteral("ActionKitchen")); },
+         "ActionKitchen",
+         {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -262,8 +266,9 @@ TEST(SaleScreenBars, TheFolioActionBarsLargeButtonsShareTheDockAndMultiplyTakesT
     ASSERT_EQ(idle.size(), 4);
     for (int height : idle)
         EXPECT_EQ(height, TButtonBarRules::kLargeButtonIdleHeight) << "no large button shown: all are 15 high";
-    // A dock too short for its buttons still gives each one a height.
-    EXPECT_GE(TButtonBarRules::LargeButtonHeights(items, 10).value(QStringLiteral("dxBarLargeButtonZoom")), 1);
+    // A dock too short for its buttons still gives each one the idle height.
+    EXPECT_EQ(TButtonBarRules::LargeButtonHeights(items, 10).value(QStringLiteral("dxBarLargeButtonZoom")),
+              TButtonBarRules::kLargeButtonIdleHeight);
 }
 
 } // namespace vendrix

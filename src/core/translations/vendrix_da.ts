@@ -2341,6 +2341,50 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>Varen med stregkoden &apos;%s&apos; i afdelingen &apos;%s&apos; blev ikke fundet (indlæst stregkode &apos;%s&apos;).<byte value="xd"/>Opdater den vare, der skal have stregkoden, under wares.advanced i administrationsmodulet.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Værelset er ikke indlogeret</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>Der er booket en sal, som blokerer alle borde<byte value="xd"/>Er du sikker på, at du vil fortsætte?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Bordet og/eller stolen er ikke oprettet den %s på det hotel, der er logget på.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Bordet og/eller stolen er ikke oprettet den %s</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Log venligst på for at checke bordet ind.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Brug knappen Faktura for at åbne bordreservationer.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>En ny bordlinje kan ikke tilføjes reservationen på grund af reservationens status</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>En ny bordlinje kan ikke tilføjes reservationen, fordi bordet<byte value="xd"/>ikke er på samme hotel som den valgte reservation</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du må ikke overføre det valgte beløb</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Overførsel er ikke tilladt</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Du må kun overføre et beløb på %f</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
@@ -3690,6 +3734,136 @@ Bed din supervisor om at låse den op.</translation>
         <translation>Spr&amp;og...</translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nyt salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversigt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Find folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Afrejseoversigt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Find reservation</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Vær</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Find bord-/stolereservation</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Lav regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Check ud</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Køkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fordebiter</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Opgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversigt</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutaer</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Opretter betaling...Vent!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Timeout fra databasen, beløbet kunne ikke posteres på folioen. Prøv igen?<byte value="xd"/>Ja: Prøv at oprette betalingen igen<byte value="xd"/>Nej: betalingen gemmes ikke i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du skal vælge en årsag til sletningen/reduktionen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Ukendt fejl ved notatet til sletningen/reduktionen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrér byttepenge i din kasse?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Byttepengene kunne ikke gemmes i kassen.</translation>
+    </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valgte vare hører ikke til den aktuelle afdeling og kan ikke posteres efter skift af afdeling. Prøv igen.</translation>
+    </message>
+    <message>
         <source>     Bill      </source>
         <translation>     Regning      </translation>
     </message>
@@ -3796,18 +3970,6 @@ Bed din supervisor om at låse den op.</translation>
         <translation>Salg</translation>
     </message>
     <message>
-        <source>New Sales</source>
-        <translation>Nyt salg</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Fakturaer</translation>
-    </message>
-    <message>
-        <source>Make Bill</source>
-        <translation>Lav regning</translation>
-    </message>
-    <message>
         <source>Mark All</source>
         <translation>Markér alle</translation>
     </message>
@@ -3872,10 +4034,6 @@ Bed din supervisor om at låse den op.</translation>
         <translation>Reservationer</translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation>Salg</translation>
-    </message>
-    <message>
         <source>Service Charge</source>
         <translation>Servicegebyr</translation>
     </message>
@@ -3892,34 +4050,6 @@ Bed din supervisor om at låse den op.</translation>
         <translation>System</translation>
         <source>Invoice plan</source>
         <translation>Fakturaoversigt</translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation>Faktura</translation>
-    </message>
-    <message>
-        <source>Find folio/bill</source>
-        <translation>Find folio/regning</translation>
-    </message>
-    <message>
-        <source>Rooms</source>
-        <translation>Værelser</translation>
-    </message>
-    <message>
-        <source>Deparature plan</source>
-        <translation>Afrejseoversigt</translation>
-    </message>
-    <message>
-        <source>Res</source>
-        <translation>Res</translation>
-    </message>
-    <message>
-        <source>Find reservation</source>
-        <translation>Find reservation</translation>
-    </message>
-    <message>
-        <source>Tables</source>
-        <translation>Borde</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -3948,40 +4078,20 @@ Bed din supervisor om at låse den op.</translation>
         <translation>Bord-Vær</translation>
     </message>
     <message>
-        <source>Find table/chair reservation</source>
-        <translation>Find bord-/stolereservation</translation>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Vil du kunne ændre reservationen?</translation>
     </message>
     <message>
-        <source>Bill</source>
-        <translation>Regning</translation>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Ja - Folioen lukkes, og du kan ændre reservationen</translation>
     </message>
     <message>
-        <source>Checkout</source>
-        <translation>Check ud</translation>
-    </message>
-    <message>
-        <source>Kitchen</source>
-        <translation>Køkken</translation>
-    </message>
-    <message>
-        <source>Exchange</source>
-        <translation>Veksling</translation>
-    </message>
-    <message>
-        <source>PreCharge</source>
-        <translation>Fordebiter</translation>
-    </message>
-    <message>
-        <source>Todo</source>
-        <translation>Opgaver</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Bruger</translation>
-    </message>
-    <message>
-        <source>Ware plan</source>
-        <translation>Vareoversigt</translation>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Nej - Folioen forbliver åben, og du kan kun se reservationen</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5897,54 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Projektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede indløst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er allerede indløst. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er annulleret. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Ret MovedDeleted for onlinereservation</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Slet revisionslog for regningskopier</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>Ret MovedDeleted for OnlineRes</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Send til Relation Manager</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Slet revisionslog for kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Folioens status kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Folioen er skrivebeskyttet her; dens status blev ikke skiftet.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Denne handling kan ikke fortrydes!<byte value="xd"/>Er du sikker på, at du vil slette alt på denne folio?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Intet blev slettet: folioens linjer kunne ikke fjernes.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6270,6 +6428,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Forbrug ikke debiteret siden %1. Fortsæt med udtjekning?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Varen &apos;Service charge&apos; mangler. Opret den i varegruppen for gebyrer.</translation>
     </message>
 </context>
 <context>

@@ -2255,6 +2255,50 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room not inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3668,6 +3712,135 @@ Ask your supervisor to unlock it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>     Bill      </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3773,18 +3946,6 @@ Ask your supervisor to unlock it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Sales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make Bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mark All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3849,10 +4010,6 @@ Ask your supervisor to unlock it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Service Charge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3867,34 +4024,6 @@ Ask your supervisor to unlock it.</source>
     <message>
         <source>System</source>
         <source>Invoice plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find folio/bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deparature plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Res</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find reservation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tables</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3923,39 +4052,17 @@ Ask your supervisor to unlock it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find table/chair reservation</source>
+        <source>Do you want to be able to change reservation?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bill</source>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Checkout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kitchen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exchange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PreCharge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ware plan</source>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <source>%1
+Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5923,6 +6030,54 @@ Please log on to the room property to perform the action.</source>
         <source>       ProjectNumber: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -6234,6 +6389,10 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

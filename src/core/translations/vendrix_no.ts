@@ -2341,6 +2341,50 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>Fant ikke varen med strekkoden &apos;%s&apos; i avdelingen &apos;%s&apos; (innlest strekkode &apos;%s&apos;).<byte value="xd"/>Oppdater varen som skal ha strekkoden, under wares.advanced i administrasjonsmodulen.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Rommet er ikke innsjekket</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>Det er booket en sal som blokkerer alle bord<byte value="xd"/>Er du sikker på at du vil fortsette?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Bordet og/eller stolen er ikke opprettet %s på hotellet som er pålogget.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Bordet og/eller stolen er ikke opprettet %s</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Logg på for å sjekke inn bordet.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Bruk Faktura-knappen for å åpne bordreservasjoner.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>En ny bordlinje kan ikke legges til reservasjonen på grunn av reservasjonens status</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>En ny bordlinje kan ikke legges til reservasjonen fordi bordet<byte value="xd"/>ikke er på samme hotell som den valgte reservasjonen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du har ikke lov til å overføre det valgte beløpet</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Overføring er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Du kan bare overføre et beløp på %f</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
@@ -3690,6 +3734,136 @@ Be din supervisor om å låse den opp.</translation>
         <translation>&amp;Språk...</translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Nytt salg</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaoversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Finn folio/regning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreiseoversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Finn reservasjon</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rom</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Finn bord-/stolreservasjon</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Lag regning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kjøkken</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Veksling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Forhåndsbelast</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Oppgaver</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Vareoversikt</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutaer</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Oppretter betaling...Vent!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Tidsavbrudd fra databasen, beløpet kunne ikke posteres på folioen. Prøve igjen?<byte value="xd"/>Ja: Prøv å opprette betalingen igjen<byte value="xd"/>Nei: betalingen lagres ikke i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du må velge en årsak til slettingen/reduksjonen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Ukjent feil ved notatet til slettingen/reduksjonen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrere vekslepenger i kassen din?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Vekslepengene kunne ikke lagres i kassen.</translation>
+    </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valgte varen hører ikke til gjeldende avdeling og kan ikke posteres etter bytte av avdeling. Prøv igjen.</translation>
+    </message>
+    <message>
         <source>     Bill      </source>
         <translation>     Regning      </translation>
     </message>
@@ -3796,18 +3970,6 @@ Be din supervisor om å låse den opp.</translation>
         <translation>Salg</translation>
     </message>
     <message>
-        <source>New Sales</source>
-        <translation>Nytt salg</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Fakturaer</translation>
-    </message>
-    <message>
-        <source>Make Bill</source>
-        <translation>Lag regning</translation>
-    </message>
-    <message>
         <source>Mark All</source>
         <translation>Merk alle</translation>
     </message>
@@ -3872,10 +4034,6 @@ Be din supervisor om å låse den opp.</translation>
         <translation>Reservasjoner</translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation>Salg</translation>
-    </message>
-    <message>
         <source>Service Charge</source>
         <translation>Servicegebyr</translation>
     </message>
@@ -3892,34 +4050,6 @@ Be din supervisor om å låse den opp.</translation>
         <translation>System</translation>
         <source>Invoice plan</source>
         <translation>Fakturaoversikt</translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation>Faktura</translation>
-    </message>
-    <message>
-        <source>Find folio/bill</source>
-        <translation>Finn folio/regning</translation>
-    </message>
-    <message>
-        <source>Rooms</source>
-        <translation>Rom</translation>
-    </message>
-    <message>
-        <source>Deparature plan</source>
-        <translation>Avreiseoversikt</translation>
-    </message>
-    <message>
-        <source>Res</source>
-        <translation>Res</translation>
-    </message>
-    <message>
-        <source>Find reservation</source>
-        <translation>Finn reservasjon</translation>
-    </message>
-    <message>
-        <source>Tables</source>
-        <translation>Bord</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -3948,40 +4078,20 @@ Be din supervisor om å låse den opp.</translation>
         <translation>Bord-Rom</translation>
     </message>
     <message>
-        <source>Find table/chair reservation</source>
-        <translation>Finn bord-/stolreservasjon</translation>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Vil du kunne endre reservasjonen?</translation>
     </message>
     <message>
-        <source>Bill</source>
-        <translation>Regning</translation>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Ja - Folioen lukkes, og du kan endre reservasjonen</translation>
     </message>
     <message>
-        <source>Checkout</source>
-        <translation>Utsjekk</translation>
-    </message>
-    <message>
-        <source>Kitchen</source>
-        <translation>Kjøkken</translation>
-    </message>
-    <message>
-        <source>Exchange</source>
-        <translation>Veksling</translation>
-    </message>
-    <message>
-        <source>PreCharge</source>
-        <translation>Forhåndsbelast</translation>
-    </message>
-    <message>
-        <source>Todo</source>
-        <translation>Oppgaver</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Bruker</translation>
-    </message>
-    <message>
-        <source>Ware plan</source>
-        <translation>Vareoversikt</translation>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Nei - Folioen forblir åpen, og du kan bare se reservasjonen</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5897,54 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Prosjektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede innløst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er allerede innløst. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Gavekortet er annullert. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Rett MovedDeleted for onlinereservasjon</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Slett revisjonslogg for regningskopier</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>Rett MovedDeleted for OnlineRes</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Send til Relation Manager</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Slett revisjonslogg for kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Folioens status kunne ikke lagres.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Folioen er skrivebeskyttet her; statusen ble ikke endret.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Denne handlingen kan ikke angres!<byte value="xd"/>Er du sikker på at du vil slette alt på denne folioen?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Ingenting ble slettet: folioens linjer kunne ikke fjernes.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6270,6 +6428,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Forbruk ikke belastet siden %1. Fortsette med utsjekking?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Varen &apos;Service charge&apos; mangler. Opprett den i varegruppen for gebyrer.</translation>
     </message>
 </context>
 <context>

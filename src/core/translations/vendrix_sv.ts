@@ -2341,6 +2341,50 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>Varan med streckkoden &apos;%s&apos; på avdelningen &apos;%s&apos; hittades inte (inläst streckkod &apos;%s&apos;).<byte value="xd"/>Uppdatera varan som ska ha streckkoden under wares.advanced i administrationsmodulen.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Rummet är inte incheckat</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>En sal som blockerar alla bord är bokad<byte value="xd"/>Är du säker på att du vill fortsätta?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Bordet och/eller stolen är inte skapat den %s på det hotell som är inloggat.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Bordet och/eller stolen är inte skapat den %s</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Logga in för att checka in bordet.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Använd knappen Faktura för att öppna bordsreservationer.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>En ny bordsrad kan inte läggas till reservationen på grund av reservationens status</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>En ny bordsrad kan inte läggas till reservationen eftersom bordet<byte value="xd"/>inte finns på samma hotell som den valda reservationen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Du får inte överföra det valda beloppet</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Överföring är inte tillåten</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Du får endast överföra ett belopp på %f</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
@@ -3690,6 +3734,136 @@ Be din supervisor att låsa upp den.</translation>
         <translation>&amp;Språk...</translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Ny försäljning</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fakturaöversikt</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Sök folio/nota</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Avreseöversikt</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Bok</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Sök bokning</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Bord-Rum</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Sök bords-/stolsbokning</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Skapa nota</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Kök</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Växling</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Fördebitera</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Att göra</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Varuöversikt</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalningar</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valutor</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Skapar betalning...Vänta!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Tidsgräns från databasen, beloppet kunde inte bokföras på folion. Försöka igen?<byte value="xd"/>Ja: Försök skapa betalningen igen<byte value="xd"/>Nej: betalningen sparas inte i databasen.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Du måste välja en orsak till borttagningen/minskningen!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Okänt fel i anteckningen till borttagningen/minskningen!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Registrera växelkassa i din kassa?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Växelkassan kunde inte sparas i kassan.</translation>
+    </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Den valda varan hör inte till aktuell avdelning och kan inte bokas efter byte av avdelning. Försök igen.</translation>
+    </message>
+    <message>
         <source>     Bill      </source>
         <translation>     Nota      </translation>
     </message>
@@ -3796,18 +3970,6 @@ Be din supervisor att låsa upp den.</translation>
         <translation>Försäljning</translation>
     </message>
     <message>
-        <source>New Sales</source>
-        <translation>Ny försäljning</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Fakturor</translation>
-    </message>
-    <message>
-        <source>Make Bill</source>
-        <translation>Skapa nota</translation>
-    </message>
-    <message>
         <source>Mark All</source>
         <translation>Markera alla</translation>
     </message>
@@ -3872,10 +4034,6 @@ Be din supervisor att låsa upp den.</translation>
         <translation>Bokningar</translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation>Försäljning</translation>
-    </message>
-    <message>
         <source>Service Charge</source>
         <translation>Serviceavgift</translation>
     </message>
@@ -3892,34 +4050,6 @@ Be din supervisor att låsa upp den.</translation>
         <translation>System</translation>
         <source>Invoice plan</source>
         <translation>Fakturaöversikt</translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation>Faktura</translation>
-    </message>
-    <message>
-        <source>Find folio/bill</source>
-        <translation>Sök folio/nota</translation>
-    </message>
-    <message>
-        <source>Rooms</source>
-        <translation>Rum</translation>
-    </message>
-    <message>
-        <source>Deparature plan</source>
-        <translation>Avreseöversikt</translation>
-    </message>
-    <message>
-        <source>Res</source>
-        <translation>Bok</translation>
-    </message>
-    <message>
-        <source>Find reservation</source>
-        <translation>Sök bokning</translation>
-    </message>
-    <message>
-        <source>Tables</source>
-        <translation>Bord</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -3948,40 +4078,20 @@ Be din supervisor att låsa upp den.</translation>
         <translation>Bord-Rum</translation>
     </message>
     <message>
-        <source>Find table/chair reservation</source>
-        <translation>Sök bords-/stolsbokning</translation>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Vill du kunna ändra bokningen?</translation>
     </message>
     <message>
-        <source>Bill</source>
-        <translation>Nota</translation>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Ja - Folion stängs och du kan ändra bokningen</translation>
     </message>
     <message>
-        <source>Checkout</source>
-        <translation>Utcheckning</translation>
-    </message>
-    <message>
-        <source>Kitchen</source>
-        <translation>Kök</translation>
-    </message>
-    <message>
-        <source>Exchange</source>
-        <translation>Växling</translation>
-    </message>
-    <message>
-        <source>PreCharge</source>
-        <translation>Fördebitera</translation>
-    </message>
-    <message>
-        <source>Todo</source>
-        <translation>Att göra</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Användare</translation>
-    </message>
-    <message>
-        <source>Ware plan</source>
-        <translation>Varuöversikt</translation>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Nej - Folion förblir öppen och du kan bara visa bokningen</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Pris: %2</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5897,54 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>       ProjectNumber: </source>
         <translation>       Projektnummer: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Presentkortet är redan inlöst.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Presentkortet är redan inlöst. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Presentkortet är annullerat. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Rätta MovedDeleted för onlinebokning</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Radera granskningslogg för notakopior</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>Rätta MovedDeleted för OnlineRes</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Skicka till Relation Manager</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Radera granskningslogg för kvittokopior</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Foliots status kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Foliot är skrivskyddat här; dess status ändrades inte.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Denna åtgärd kan inte ångras!<byte value="xd"/>Är du säker på att du vill radera allt på detta folio?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Inget raderades: foliots rader kunde inte tas bort.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6270,6 +6428,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Förbrukning inte debiterad sedan %1. Fortsätta med utcheckning?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>Artikeln &apos;Service charge&apos; saknas. Lägg upp den i varugruppen för avgifter.</translation>
     </message>
 </context>
 <context>

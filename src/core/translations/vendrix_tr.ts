@@ -2341,6 +2341,50 @@ You have to create the namelist before precharge!</source>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
         <translation>&apos;%s&apos; barkodlu ürün &apos;%s&apos; bölümünde bulunamadı (okunan ham barkod &apos;%s&apos;).<byte value="xd"/>Lütfen bu barkodu taşıması gereken ürünü yönetim modülünde wares.advanced altında güncelleyin.</translation>
     </message>
+    <message>
+        <source>Room not inhouse</source>
+        <translation>Oda konaklamada değil</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
+        <translation>Tüm masaları bloke eden bir salon rezerve edildi<byte value="xd"/>Devam etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
+        <translation>Masa ve/veya sandalye, oturum açılan otelde %s tarihinde oluşturulmamış.</translation>
+    </message>
+    <message>
+        <source>The Table and/or Chair is not created at %s</source>
+        <translation>Masa ve/veya sandalye %s tarihinde oluşturulmamış</translation>
+    </message>
+    <message>
+        <source>Please log on to check in the table.</source>
+        <translation>Masayı kayıt etmek için lütfen oturum açın.</translation>
+    </message>
+    <message>
+        <source>To open table reservations use Invoice button.</source>
+        <translation>Masa rezervasyonlarını açmak için Fatura düğmesini kullanın.</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because of the reservation status</source>
+        <translation>Rezervasyon durumu nedeniyle rezervasyona yeni bir masa satırı eklenemez</translation>
+    </message>
+    <message>
+        <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
+        <translation>Masa seçilen rezervasyonla aynı otelde olmadığından<byte value="xd"/>rezervasyona yeni bir masa satırı eklenemez</translation>
+    </message>
+    <message>
+        <source>You are not allowed to transfer the selected amount</source>
+        <translation>Seçilen tutarı transfer etme izniniz yok</translation>
+    </message>
+    <message>
+        <source>Transfer not allowed</source>
+        <translation>Transfere izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>You are only allowed to transfer an amount of %f</source>
+        <translation>Yalnızca %f tutarında transfer yapabilirsiniz</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
@@ -3690,6 +3734,136 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>&amp;Dil...</translation>
     </message>
     <message>
+        <source>Sales</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>New Sales</source>
+        <translation>Yeni satış</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Invoice plan</source>
+        <translation>Fatura planı</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Find folio/bill</source>
+        <translation>Folio/hesap bul</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Deparature plan</source>
+        <translation>Ayrılış planı</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Rez</translation>
+    </message>
+    <message>
+        <source>Find reservation</source>
+        <translation>Rezervasyon bul</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Tab-Rm</source>
+        <translation>Masa-Oda</translation>
+    </message>
+    <message>
+        <source>Find table/chair reservation</source>
+        <translation>Masa/sandalye rezervasyonu bul</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Make Bill</source>
+        <translation>Hesap çıkar</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Mutfak</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>PreCharge</source>
+        <translation>Ön tahsilat</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Yapılacaklar</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Ware plan</source>
+        <translation>Ürün planı</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Ödemeler</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Dövizler</translation>
+    </message>
+    <message>
+        <source>Create payment...Wait!</source>
+        <translation>Ödeme oluşturuluyor...Bekleyin!</translation>
+    </message>
+    <message>
+        <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
+        <translation>Veritabanı zaman aşımı, tutar folyoya işlenemedi. Tekrar denensin mi?<byte value="xd"/>Evet: Ödemeyi yeniden oluşturmayı dene<byte value="xd"/>Hayır: ödeme veritabanına kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>You have to select a reson for the delete/reduction!</source>
+        <translation>Silme/azaltma için bir neden seçmelisiniz!</translation>
+    </message>
+    <message>
+        <source>Unknown error for note on delete/reduction!</source>
+        <translation>Silme/azaltma notunda bilinmeyen hata!</translation>
+    </message>
+    <message>
+        <source>Register cash change in your cashbox?</source>
+        <translation>Kasanızdaki bozuk parayı kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The petty cash could not be stored in the cash box.</source>
+        <translation>Bozuk para kasaya kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Fiyat: %2</translation>
+    </message>
+    <message>
+        <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
+        <translation>Seçilen ürün geçerli departmana ait değil ve departman değişikliğinden sonra kaydedilemez. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>     Bill      </source>
         <translation>     Fatura      </translation>
     </message>
@@ -3796,18 +3970,6 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>Satış</translation>
     </message>
     <message>
-        <source>New Sales</source>
-        <translation>Yeni satış</translation>
-    </message>
-    <message>
-        <source>Invoices</source>
-        <translation>Faturalar</translation>
-    </message>
-    <message>
-        <source>Make Bill</source>
-        <translation>Fatura oluştur</translation>
-    </message>
-    <message>
         <source>Mark All</source>
         <translation>Tümünü işaretle</translation>
     </message>
@@ -3872,10 +4034,6 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>Rezervasyonlar</translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation>Satışlar</translation>
-    </message>
-    <message>
         <source>Service Charge</source>
         <translation>Hizmet bedeli</translation>
     </message>
@@ -3892,34 +4050,6 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>Sistem</translation>
         <source>Invoice plan</source>
         <translation>Fatura planı</translation>
-    </message>
-    <message>
-        <source>Invoice</source>
-        <translation>Fatura</translation>
-    </message>
-    <message>
-        <source>Find folio/bill</source>
-        <translation>Folio/hesap bul</translation>
-    </message>
-    <message>
-        <source>Rooms</source>
-        <translation>Odalar</translation>
-    </message>
-    <message>
-        <source>Deparature plan</source>
-        <translation>Ayrılış planı</translation>
-    </message>
-    <message>
-        <source>Res</source>
-        <translation>Rez</translation>
-    </message>
-    <message>
-        <source>Find reservation</source>
-        <translation>Rezervasyon bul</translation>
-    </message>
-    <message>
-        <source>Tables</source>
-        <translation>Masalar</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -3948,40 +4078,20 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>Masa-Oda</translation>
     </message>
     <message>
-        <source>Find table/chair reservation</source>
-        <translation>Masa/sandalye rezervasyonu bul</translation>
+        <source>Do you want to be able to change reservation?</source>
+        <translation>Rezervasyonu değiştirebilmek istiyor musunuz?</translation>
     </message>
     <message>
-        <source>Bill</source>
-        <translation>Hesap</translation>
+        <source>Yes - Folio will be closed, and you are able to change reservation</source>
+        <translation>Evet - Folyo kapatılır ve rezervasyonu değiştirebilirsiniz</translation>
     </message>
     <message>
-        <source>Checkout</source>
-        <translation>Çıkış</translation>
-    </message>
-    <message>
-        <source>Kitchen</source>
-        <translation>Mutfak</translation>
-    </message>
-    <message>
-        <source>Exchange</source>
-        <translation>Döviz</translation>
-    </message>
-    <message>
-        <source>PreCharge</source>
-        <translation>Ön tahsilat</translation>
-    </message>
-    <message>
-        <source>Todo</source>
-        <translation>Yapılacaklar</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Kullanıcı</translation>
-    </message>
-    <message>
-        <source>Ware plan</source>
-        <translation>Ürün planı</translation>
+        <source>No - Folio will remains open and you are only able to view reservation</source>
+        <translation>Hayır - Folyo açık kalır ve rezervasyonu yalnızca görüntüleyebilirsiniz</translation>
+        <source>%1
+Price: %2</source>
+        <translation>%1
+Fiyat: %2</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5897,54 @@ Please log on to the room property to perform the action.</source>
         <source>       ProjectNumber: </source>
         <translation>       Proje numarası: </translation>
     </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Hediye çeki zaten kullanıldı.</translation>
+    </message>
+    <message>
+        <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Hediye çeki zaten kullanıldı. Yeni bir çek düzenlemek için manyetik kartı yeniden kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
+        <translation>Hediye çeki iptal edildi. Yeni bir çek düzenlemek için manyetik kartı yeniden kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for Online res</source>
+        <translation>Online rezervasyon için MovedDeleted düzelt</translation>
+    </message>
+    <message>
+        <source>Delete bill copy audit log</source>
+        <translation>Fatura kopyası denetim günlüğünü sil</translation>
+    </message>
+    <message>
+        <source>Fix MovedDeleted for OnlineRes</source>
+        <translation>OnlineRes için MovedDeleted düzelt</translation>
+    </message>
+    <message>
+        <source>Send to Relation Manager</source>
+        <translation>Relation Manager&apos;a gönder</translation>
+    </message>
+    <message>
+        <source>Delete receipt copy Audit log</source>
+        <translation>Fiş kopyası denetim günlüğünü sil</translation>
+    </message>
+    <message>
+        <source>The folio&apos;s state could not be saved.</source>
+        <translation>Folyo durumu kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The folio is read only here; its state was not switched.</source>
+        <translation>Folyo burada salt okunur; durumu değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
+        <translation>Bu işlem geri alınamaz!<byte value="xd"/>Bu folyodaki her şeyi silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation>Hiçbir şey silinmedi: folyonun satırları kaldırılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
@@ -6270,6 +6428,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
         <translation>Tüketim %1 tarihinden beri ücretlendirilmedi. Çıkışa devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation>&apos;Service charge&apos; ürünü eksik. Lütfen ücret ürün grubunda tanımlayın.</translation>
     </message>
 </context>
 <context>

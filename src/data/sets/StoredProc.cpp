@@ -207,10 +207,11 @@ int TExtStoredProc::ExecProc()
     // work whole by itself: neither needs a transaction of ours.
     const bool guarded = FState->Writeable() && !proc.Atomic;
     const bool ownTransaction = guarded && !FState->InTransaction();
+    const bool savepoint = guarded && !ownTransaction && !FUndoneByCaller;
     try {
         if (ownTransaction)
             FState->BeginTrans();
-        else if (guarded)
+        else if (savepoint)
             FState->NestedTran().BeginTran();
         try {
             params.ResultRows.reset();
@@ -218,13 +219,13 @@ int TExtStoredProc::ExecProc()
         } catch (...) {
             if (ownTransaction)
                 FState->RollBack();
-            else if (guarded)
+            else if (savepoint)
                 FState->NestedTran().Rollback();
             throw;
         }
         if (ownTransaction)
             FState->Commit();
-        else if (guarded)
+        else if (savepoint)
             FState->NestedTran().Commit();
     } catch (const Exception& e) {
         FExecuteEnd = QDateTime::currentDateTimeUtc();

@@ -115,6 +115,16 @@ public:
     // Failures are raised with the procedure's name and the statement that failed;
     // a call is never repeated.
     int ExecProc();
+
+    // --- A caller that undoes a failed call itself
+    // Set by a caller that already holds a savepoint around the call, or rolls
+    // its whole unit of work back when the call fails: inside its transaction the
+    // procedure then takes no savepoint of its own, which on a server costs a
+    // round trip per call. A failure leaves the procedure's work for the caller
+    // to undo.
+    void SetUndoneByCaller(bool AValue) { FUndoneByCaller = AValue; }
+    bool UndoneByCaller() const { return FUndoneByCaller; }
+
     // The rows the last ExecProc returned; null when the procedure returns none.
     const std::shared_ptr<TRowSet>& ResultRows() const { return FParams.ResultRows; }
 
@@ -129,6 +139,7 @@ private:
     QString FProcName;
     TDbState* FState = nullptr;
     bool FPrepared = false;
+    bool FUndoneByCaller = false;
     TProcParams FParams;
     QDateTime FExecuteStart;
     QDateTime FExecuteEnd;

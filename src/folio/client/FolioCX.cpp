@@ -69,7 +69,11 @@ bool SameFolio(const TFolioItem& AShown, const TFolioItem& AWanted)
 
 } // namespace
 
-TFolioCX::TFolioCX(QObject* AOwner) : TFolioCX(HostOf(AOwner)) {}
+// The main window's controller is the one the invoice search opens its folios with.
+TFolioCX::TFolioCX(QObject* AOwner) : TFolioCX(HostOf(AOwner))
+{
+    ServeInvoiceSearch();
+}
 
 TFolioCX::TFolioCX(std::shared_ptr<IFolioClientHost> AHost)
     : FHost(AHost ? std::move(AHost) : std::make_shared<IFolioClientHost>())
@@ -217,6 +221,11 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
     };
     WireTicketEvents(&manager);
     WireWareEntryEvents(AController);
+    WirePaymentEntryEvents(AController);
+    manager.OnEnterTableGuestCount = [self](TFolioMX* sender) {
+        if (const auto client = self.lock())
+            (*client)->DoEnterTableGuestCount(sender);
+    };
     AController.OpenByBookingModule = AOpendFromReservation;
     AController.OnShowNote = [self](TFolioXX* sender, TFolioNotes* notes) {
         if (const auto client = self.lock())

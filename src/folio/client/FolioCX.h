@@ -315,6 +315,44 @@ public:
     // The message of a refused bonus ware by the bonus system's error code.
     static QString BonusRefusalText(int AErrorCode);
 
+    // ---- Tables, rooms and the reservation search (FolioCXTables.cpp) ------------------
+    // The table overview, its folios opened by DoOpenTableFolio; none without one.
+    QObject* OpenTablesForm();
+    // The table overview's OnOpenFolio: the selected folio, the folio of the selected
+    // line, or the line checked in (committed on its own) and its folio opened.
+    void DoOpenTableFolio(QObject* ASender);
+    // The table/room dialog: a table and chair, or a room's folio (by the in-house
+    // room plan under hsTableRoomEntryField 2, else the reservation search).
+    void TableRoomExecute();
+    // A walk-in guest at table and chair: the folio of the day's booking line, the
+    // line checked in, or a new reservation checked in; every check-in is committed
+    // before its folio opens, so a folio that does not open leaves it checked in.
+    void CheckinRestaurantReservation(int ATableNumber, int AChairNumber, int AHotelNumber);
+    // The folio manager's OnEnterTableGuestCount: the count is asked first and
+    // written in a unit of work of its own once the dialog closed.
+    void DoEnterTableGuestCount(TFolioMX* ASender);
+    // The table booking's question (code 1, Yes sets 0) or message (code 2).
+    void DoTableBookingMXStatusCodeChange(int& AStatusCode, const QString& AStatusText);
+    void DoTableRoomContinueChange(bool ADown);
+    // The reservation search of the find function: the open one is reused (its
+    // reservation list freed), else a new one is made; none when there is none.
+    QObject* FindReservation(TFindFunction AFindFunction, const QString& AFunctionName, int AHotelNumber,
+                             bool AArrivalDateChecked, bool AUsedDefaultStatus, const QString& AStatuses,
+                             bool AOnlyGroups, TPaymentData* ASource);
+    // The search's result for its find function; ASource is what it was opened with.
+    void DoSearchResult(QObject* ASearchWindow, QObject* AGrid, TFindFunction AFindFunction,
+                        const QList<TSearchResultRow>* ARows, TPaymentData* ASource);
+    // Closes the search window ASender, or stores the active search to be closed at
+    // the main window's next idle step.
+    void ReservationFindClose(QObject* ASender);
+    QObject* SearchToCloseLater() const { return FSearchToClose; }
+    // The text of a refused transfer by the allowed amount.
+    static QString TransferRefusedText(TCurrency AAllowedAmount);
+    // This controller opens the folios the invoice search prepares (its chosen
+    // results and new invoices) and makes the new invoice folios of a search
+    // started from a folio (FolioCXInvoices.cpp); the main window's controller does.
+    void ServeInvoiceSearch();
+
     // The main window's caption with the folio number between its first parentheses.
     static QString CaptionWithFolio(const QString& ACaption, int AFolioNumber);
     // The access text of a folio item CreateNew refused.
@@ -333,6 +371,12 @@ private:
     bool ContainsFolio(TFolioXX& AController, int AFolioNumber);
     QObject* KeyTarget(QObject* ASender);
 
+    // Tables and the reservation search (FolioCXTables.cpp).
+    void OpenTableFolio(const QString& ACallName, int AReferenceNumber, int AFolioNumber, int ALineNumber,
+                        int AChairNumber);
+    void CloseStoredSearch();
+    QPointer<QObject> FSearchToClose;
+
     std::shared_ptr<IFolioClientHost> FHost;
     // What the handlers given to folio controllers and managers hold on to.
     std::shared_ptr<TFolioCX*> FSelf = std::make_shared<TFolioCX*>(this);
@@ -343,6 +387,8 @@ private:
     std::map<const QObject*, std::unique_ptr<TBarcodeReader>> FBarcodeReaders;
     // The payment entry (FolioCXPayment.cpp).
     void DoPayment(TPaymentData& AEntry, QObject* AFolioWindow);
+    // The folio's payment entry asks its pad, change and gift certificate here.
+    void WirePaymentEntryEvents(TFolioXX& AController);
     bool EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow);
     bool ConfirmBonus(TPaymentData& AEntry, QObject* AFolioWindow);
     bool TransferOnward(TPaymentData& AEntry, QObject* AFolioWindow);

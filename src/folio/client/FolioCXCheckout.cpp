@@ -125,6 +125,11 @@ QString TFolioCX::CheckoutBatch(const TFolioItemArray& AFolioItemArray, TPayment
                 receipt->OutputReceipt().SetBatchRun(false);
         });
         controller->LoadData();
+        // No window waits here for the background lease probe: the folio is taken
+        // now, or its bill is refused as held by another till.
+        TFolioMX& manager = controller->FolioMX();
+        if (manager.FolioLocked() && manager.LockedFolio() != manager.FolioId())
+            manager.LockFolio(manager.FolioId());
         if (APaymentData)
             controller->OnCreateDeposit = [self = FSelf](TFolioXX* sender) {
                 if (*self)
@@ -138,6 +143,8 @@ QString TFolioCX::CheckoutBatch(const TFolioItemArray& AFolioItemArray, TPayment
                 if (*self)
                     (*self)->DoCheckoutReservation(sender);
             };
+            // The batch asks for the check-out as the window's check-out button does.
+            manager.SetFolioAction(faCheckout);
             if (controller->Checkout())
                 text = Tr("Succes (%s): Checkout done.");
             else if (text.isEmpty())
@@ -169,6 +176,8 @@ void TFolioCX::DoCheckoutReservation(TFolioXX* ASender)
     const int guest = manager.LoadedGuestNumber() < 0 ? 0 : manager.LoadedGuestNumber();
     if (manager.FolioType() == ftTable) {
         ASender->CheckoutRestaurantReservation(ASender->State());
+        // A table folio opened by its number names its booking's reservation only.
+        const int booking = reference > 0 ? reference : manager.Folio().RestReferenceNumber();
         const int hotel = manager.HotelCustomerNumber();
         const bool relation = THotelSetupTX::SettingBool(hsRelationManagerEnable, hotel);
         const bool kvb = THotelSetupTX::SettingBool(hsKVBRelationManagerEnable, hotel);
@@ -178,7 +187,7 @@ void TFolioCX::DoCheckoutReservation(TFolioXX* ASender)
             request.KVBRelationManagerEnable = kvb;
             request.RelationManagerAddressInfoTable = THotelSetupTX::Setting(hsRelationManagerAddressInfoTable, hotel);
             request.RelationManagerSendTableInfo = true;
-            request.ReferenceNumber = reference;
+            request.ReferenceNumber = booking;
             request.GuestNumber = guest;
             request.HotelCustomerNumber = hotel;
             TClientCheckoutServices::Get()->StartRelationManager(request);
@@ -198,12 +207,15 @@ void TFolioCX::DoCheckoutReservation(TFolioXX* ASender)
         unit.Commit();
     }
     action = frontDesk->AfterCommit(reference, guest);
+    // The check-out flow goes on with the guest's status as the front desk left it.
+    manager.RereadReservation();
     if (action == coaOpenMainRes) {
         ASender->CheckoutReservationResultCode = rcfReservationMainOpen;
         StoreReservationToOpen(reference, 0, manager.FolioType());
     } else if (action == coaOpenLinkedRes) {
+        // The reservation read names no linked guest: the guest just checked out
+        // is not the one to open, so only the code tells the linked one is open.
         ASender->CheckoutReservationResultCode = rcfReservationLinkedOpen;
-        StoreReservationToOpen(reference, guest, manager.FolioType());
     }
     TResultCodeFolio code = rcfNone;
     ASender->CancelUnusedCC(code);
@@ -382,7 +394,9 @@ void TFolioCX::CancelBill(QObject* AFolioForm)
         }
     }
     if (result) {
-        if (TReceiptMX* receipt = controller->ReceiptMX())
+        // A countered bill is replaced by the next one; today's bill cancelled as it
+        // stands is replaced by none.
+        if (TReceiptMX* receipt = controller->ReceiptMX(); receipt && answer != mrIgnore)
             receipt->FkInvoiceCancelled = invoice;
         TFolioItem item = manager.FolioItem();
         if (item.PkInvoice == invoice) {
@@ -424,6 +438,8 @@ void TFolioCX::ChargeConsumption(QObject* ASender, TFolioMX* AFolioMX)
     if (THotelSetupTX::SettingBool(hsFlexControlInterface, hotel)) {
         if (!meters->FlexControlCanActivate(hotel) || !ownFolio)
             return;
+        FHost->SetMainWindowEnabled(false);
+        const auto enable = qScopeGuard([this] { FHost->SetMainWindowEnabled(true); });
         const QDate today = THotelSetupMX::SystemDate();
         if (!ASender
             && (today.toString(QStringLiteral("yyyyMMdd")) != manager.Reservation().DepartureDate

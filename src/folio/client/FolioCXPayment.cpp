@@ -122,6 +122,26 @@ void TFolioCX::DoNumberPad(TPaymentData* ASender)
 
 // ---- The payment entry -------------------------------------------------------------
 
+void TFolioCX::WirePaymentEntryEvents(TFolioXX& AController)
+{
+    // The entry's events outlive a clear of the entry; a folio window may outlive
+    // this controller, and then they do nothing.
+    const std::weak_ptr<TFolioCX*> self = FSelf;
+    TPaymentData& entry = AController.FolioMX().PaymentDataFolio();
+    entry.OnNumberPad = [self](TPaymentData* sender) {
+        if (const auto client = self.lock())
+            (*client)->DoNumberPad(sender);
+    };
+    entry.OnRedeamGiftCert = [self](TPaymentData* sender) {
+        if (const auto client = self.lock())
+            (*client)->DoRedeemGiftCertificate(sender);
+    };
+    entry.OnChange = [self](TPaymentData* sender) {
+        if (const auto client = self.lock())
+            (*client)->DoPaymentChange(sender);
+    };
+}
+
 void TFolioCX::DoPayment(TPaymentData& AEntry, QObject* AFolioWindow)
 {
     // A refused online refund may be entered again with what is still refundable.
@@ -326,6 +346,9 @@ bool TFolioCX::TransferOnward(TPaymentData& AEntry, QObject* AFolioWindow)
         request.Hotel = -1;
         if (const TTransferSearch search = transferSearch.Get())
             search(request);
+        else
+            FindReservation(ffTransfer, request.FunctionName, request.Hotel, false, false, request.Statuses, false,
+                            request.Source);
         return false;
     }
     if (AEntry.ReferenceNumber >= 1) {

@@ -344,6 +344,8 @@ void TFolioCX::DoProjectChange(QObject* /*ASender*/, bool AValue, int& AProjectC
 
 void TFolioCX::MainWindowIdleUpdate(const QString& AMainClassName)
 {
+    // A reservation search that could not close while it was answering closes now.
+    CloseStoredSearch();
     if (OpenTableRoomOnFolioClose != 0 && Host().MdiChildren().size() < OpenTableRoomOnFolioClose) {
         OpenTableRoomOnFolioClose = 0;
         if (OnTableRoomExecute)

@@ -6,6 +6,7 @@
 // its windows have.
 
 #include "core/Currency.h"
+#include "folio/client/TableRoomSearch.h"
 #include "types/PaymentType.h"
 #include "wares/WareRecord.h"
 
@@ -220,6 +221,55 @@ public:
     // The selection calculator owned by the folio window: Result true when there
     // was nothing to ask or OK applied it to the selection, else left false.
     virtual void ShowSelectionCalculator(QObject* /*AOwner*/, TSelectedProperties& /*ASelection*/) {}
+
+    // ---- Check-out and consumption charge --------------------------------------------
+    // The main window takes no input while the energy interface charges a room.
+    virtual void SetMainWindowEnabled(bool /*AValue*/) {}
+
+    // ---- Tables, rooms and the reservation search -------------------------------------
+    // The main window's duration probe around a slow step.
+    virtual void ProbeStart(const QString& /*AName*/, int /*AMSecMax*/) {}
+    virtual void ProbeEnd() {}
+    // The table overview (TTablesForm) as an MDI child; none when there is none.
+    virtual QObject* OpenTablesForm(const TTablesFormRequest& /*ARequest*/) { return nullptr; }
+    // The selection of a table overview; false when ASender is none.
+    virtual bool TableSelectionOf(QObject* /*ASender*/, TTableSelection& /*ASelection*/) { return false; }
+    // The open table overview shows the reservation to add a table line to it.
+    virtual void ShowTableReservation(QObject* /*AGrid*/, int /*AReferenceNumber*/, int /*AGuestNumber*/) {}
+    // The table/room dialog (TDlgOpen) owned by the main window, modal; true on OK
+    // with the numbers in AEntry.
+    virtual bool ShowTableRoomDialog(TTableRoomEntry& /*AEntry*/) { return false; }
+    // The in-house room plan (TFormRoomInhouseXP, made on first use and kept): the
+    // in-house guests of the room, and, for several, the plan maximised over the MDI
+    // area and modal; true with AChosen when OK or All was pressed on a row.
+    virtual QList<TInhouseGuest> InhouseGuestsOfRoom(int /*ARoomNumber*/) { return {}; }
+    virtual bool ChooseInhouseGuest(const QList<TInhouseGuest>& /*AGuests*/, TInhouseGuest& /*AChosen*/)
+    {
+        return false;
+    }
+    // The guest count dialog (TFolioPreDlg) over the folio window (none yet while the
+    // folio loads: the main window) with the folio window's caption, modal; true on
+    // OK with the count in ACount.
+    virtual bool AskTableGuestCount(QObject* /*AFolioWindow*/, const QString& /*ACaption*/, int& /*ACount*/)
+    {
+        return false;
+    }
+    // The main window's environment becomes the search (single dates in its calendar).
+    virtual void EnterSearchEnvironment() {}
+    // Whether the window is a reservation search (TfrmSearchCriteriaResVendrix), and its find function.
+    virtual bool IsReservationSearch(QObject* /*AWindow*/, TFindFunction& /*AFunction*/) { return false; }
+    // A new reservation search owned by AOwner (none: the main window); none when there is none.
+    virtual QObject* MakeReservationSearch(QObject* /*AOwner*/, TFindFunction /*AFunction*/) { return nullptr; }
+    virtual void SetUpReservationSearch(QObject* /*ASearch*/, const TReservationSearchSetup& /*ASetup*/) {}
+    // Frees the reservation list a search opened.
+    virtual void FreeReservationList(QObject* /*ASearch*/) {}
+    // The search's check of a room number (ValidateRoom), and the search run for a room.
+    virtual QString ValidateSearchRoom(QObject* /*ASearch*/, int /*ARoomNumber*/) { return {}; }
+    virtual void RunReservationSearch(QObject* /*ASearch*/, int /*ARoomNumber*/) {}
+    // The search's reservation list, maximised in the main window, loaded with the rows.
+    virtual void OpenReservationList(QObject* /*ASearch*/, const QList<TSearchResultRow>& /*ARows*/) {}
+    // Closes a child window (it is freed once closed).
+    virtual void CloseWindow(QObject* /*AWindow*/) {}
 };
 
 // The host a main window's client controller works through

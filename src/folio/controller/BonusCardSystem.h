@@ -21,6 +21,12 @@ public:
 
     // Whether a bonus card is registered on the folio.
     virtual bool FolioCardExists(int AFolioNumber) = 0;
+    // The key (Card.PK_Card) of the card registered on the folio; 0 when none.
+    virtual int FolioCardKey(int AFolioNumber)
+    {
+        Q_UNUSED(AFolioNumber)
+        return 0;
+    }
     // A swiped card string in the form the cards are stored in (AHotel -1: any hotel).
     virtual QString ReformatCard(const QString& ACardString, int AHotel) = 0;
     // The customer the card belongs to; false when it belongs to none.

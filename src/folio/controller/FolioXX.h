@@ -191,6 +191,12 @@ public:
     std::function<void(TFolioXX*)> OnChargeCard;
     std::function<void(TFolioXX*)> OnBonusCardPayment;
     std::function<void(TFolioXX*)> OnBonusPaymentRegister;
+    // ---- Gift certificate cards read on the folio window ----------------------------
+    // What the payment step takes from a card read: the gift certificate ware it
+    // posts and the certificate being redeemed with its swipe card number.
+    int GiftCertificateWareNumber = 0;
+    QString GiftTokenNumber;
+    QString GiftTokenSwipeCardNo;
     // ---- Transfers, moves, deletions and splits (FolioXXMove.cpp) -----------------
     // Whether a line of this folio may go to the destination (its manager, or
     // only its folio number); a refusal sets its code on this folio's manager.

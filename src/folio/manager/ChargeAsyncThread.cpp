@@ -93,6 +93,8 @@ void TChargeAsyncThread::Post()
         TTransactionMX manager;
         state = TXState::Get(QStringLiteral("TChargeAsyncThread.Execute"));
         manager.SetState(state);
+        // A failed attempt is undone with the thread's whole unit of work.
+        manager.SetFailureUndoneByCaller(true);
         manager.Retry = false;
         manager.OnError = OnErrorRepeat;
         FManager = &manager;

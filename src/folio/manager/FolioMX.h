@@ -431,6 +431,11 @@ public:
     // The environment fee, once, on the departure day of an in-house guest.
     void ChargeEnviromentFee(const QDate& ASystemDate, bool ASkipSelection);
 
+    // ---- The reservation read again after a check-out (FolioMXReservation.cpp) ----
+    // Reads the room or hall guest's reservation anew unless it was out of house
+    // already: the front desk's committed check-out has changed what was read.
+    void RereadReservation();
+
     // ---- Events ----------------------------------------------------------------
     TNotifyEvent OnStatusCode;
     TNotifyEvent OnLock;

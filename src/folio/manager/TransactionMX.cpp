@@ -108,8 +108,12 @@ TTransactionMX& TTransactionMX::Shared()
 
 TExtStoredProc& TTransactionMX::ChargeSP()
 {
-    if (!FChargeSP)
+    if (!FChargeSP) {
         FChargeSP = std::make_unique<TExtStoredProc>(kPostering, State());
+        // Every call runs inside DoCharge's savepoint or a unit of work its caller
+        // rolls back: a savepoint of the call's own would undo nothing more.
+        FChargeSP->SetUndoneByCaller(true);
+    }
     return *FChargeSP;
 }
 
@@ -348,7 +352,7 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
             haveNote = true;
         }
 
-        TPostingGuard guard(State());
+        TPostingGuard guard(FFailureUndoneByCaller ? nullptr : State());
         if (auto* ware = dynamic_cast<TWareTransaction*>(&ACharge); ware && !ware->CardId.isEmpty())
             TTransactionCardFX::InsertCard(State(), ware->CardId, ACharge.GlobalTransactionNumber);
         CheckErrorLevel(sp, sp.ExecProc());

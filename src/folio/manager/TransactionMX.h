@@ -71,6 +71,15 @@ public:
     // refusal sets the request's ResultCode (none for a reused request or a
     // cancelled note), a failure rcfTransactionCreateSQL and its ErrorMsg.
     bool DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseExistingReson);
+
+    // --- Postings whose caller undoes a failure
+    // DoCharge posts under a savepoint of its own, so that a failure leaves the
+    // caller's unit of work as it was. A caller that rolls back its whole unit,
+    // or a savepoint of its own, when DoCharge answers false (the charge facade,
+    // the background charge) sets this: the posting then takes no savepoint,
+    // two round trips less on a server.
+    void SetFailureUndoneByCaller(bool AValue) { FFailureUndoneByCaller = AValue; }
+    bool FailureUndoneByCaller() const { return FFailureUndoneByCaller; }
     // Moves the selected lines to the selection's SenderFolioNumber, or deletes
     // them when it is 0 or below, in one unit of work of its own ("TransactionCommon.
     // Charge"), or with AState inside the caller's, which commits or rolls back;
@@ -96,6 +105,7 @@ private:
     std::unique_ptr<TExtStoredProc> FChargeSP;
     std::unique_ptr<TExtStoredProc> FPostMoveDeleteSP;
     std::unique_ptr<TTransactionFX> FTransactionFX;
+    bool FFailureUndoneByCaller = false;
 };
 
 } // namespace vendrix

@@ -61,9 +61,8 @@ void NotPosted(TCharge& ACharge, const QString& AError)
     ACharge.ResetUsedCounter();
     ACharge.TransNrShowOnBillOnAdd = 0;
     ACharge.ResultCode = rcfTransactionCreateSQL;
-    ACharge.ErrorMsg = QStringLiteral("Folio=%1; Text=%2; EMsg=%3")
-                           .arg(ACharge.FolioNumber)
-                           .arg(ACharge.WareTextOverwrite, AError);
+    ACharge.ErrorMsg =
+        QStringLiteral("Folio=%1; Text=%2; EMsg=%3").arg(ACharge.FolioNumber).arg(ACharge.WareTextOverwrite, AError);
 }
 
 bool IsGiftCertificateWare(int AWareNumber)
@@ -96,9 +95,9 @@ QList<TFieldDef> ChargeFields()
     add("Correction", ftBoolean);
     add("Note", ftString, 10);
     add("WareTextOverwrite", ftString, 100);
-    for (const char* name : {"TransNrShowOnBillOnAdd", "HotelCustomerNumber", "ProductWareLinkNumber",
-                             "TakeAccountsFromWareNumber", "DepositFollowupNumber", "FirstAddressNumber",
-                             "FirstFolioNumber"})
+    for (const char* name :
+         {"TransNrShowOnBillOnAdd", "HotelCustomerNumber", "ProductWareLinkNumber", "TakeAccountsFromWareNumber",
+          "DepositFollowupNumber", "FirstAddressNumber", "FirstFolioNumber"})
         add(name, ftInteger);
     add("AutoReceivedPayment", ftBoolean);
     add("FirstGlobaltransactionNumber", ftInteger);
@@ -130,7 +129,8 @@ TTransactionMX& TTransactionTX::ChargeMX()
     using TShared = TObjectComponent<TTransactionMX>;
     const QString name = QStringLiteral("TTransactionTX_ChargeMX");
     return *GetNexus()
-                .FindOrCreate<TShared>(name, [&] { return std::make_unique<TShared>(name, std::make_unique<TTransactionMX>()); })
+                .FindOrCreate<TShared>(
+                    name, [&] { return std::make_unique<TShared>(name, std::make_unique<TTransactionMX>()); })
                 .Item;
 }
 
@@ -152,6 +152,9 @@ bool TTransactionTX::Charge(int ACustomerNumber, TCharge& ACharge, TDbState* ASt
         throw EOrvantaException(ClassName(), QStringLiteral("Charge"), QStringLiteral("AState is Read only!"));
 
     TTransactionMX& mx = ChargeMX();
+    // Each attempt runs under TAttempt's savepoint on the caller's state, or in
+    // the facade's own unit of work, which a failure rolls back whole.
+    mx.SetFailureUndoneByCaller(true);
     auto* transaction = dynamic_cast<TTransaction*>(&ACharge);
     TDbState* const requestState = transaction ? transaction->State : nullptr;
     const bool own = !AState;

@@ -3,6 +3,7 @@
 #include "core/Dialog.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/RowSetModel.h"
+#include "receipts/ReceiptEditFX.h"
 #include "receipts/ReceiptFX.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/ReceiptXX.h"
@@ -18,12 +19,36 @@ namespace vendrix {
 
 namespace {
 
-// The receipt's key is shown, never edited.
+// The receipt's key is shown, never edited. The hotel, staff, layout and
+// template are shown by name and edited by number; a number nothing has is shown
+// as it is, so the row a save would refuse stands out.
 class TBillGridModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     int KeyColumn = -1;
     QHash<int, QString> Captions;
+    QHash<int, TReceiptReference> References;
+    QVariant data(const QModelIndex& AIndex, int ARole) const override
+    {
+        const QVariant value = QIdentityProxyModel::data(AIndex, ARole);
+        if (ARole != Qt::DisplayRole || !References.contains(AIndex.column()))
+            return value;
+        const QVariant number = QIdentityProxyModel::data(AIndex, Qt::EditRole);
+        bool valid = false;
+        const int key = number.toInt(&valid);
+        if (number.isNull() || !valid || key <= 0)
+            return value;
+        const TReceiptReference kind = References.value(AIndex.column());
+        auto& names = FNames[kind];
+        auto found = names.find(key);
+        if (found == names.end())
+            found = names.insert(key, TReceiptEditFX::ReferenceName(kind, key));
+        return found->isEmpty() ? value : QVariant(*found);
+    }
+
+private:
+    // Read once per number while the window is open.
+    mutable QHash<int, QHash<int, QString>> FNames;
     QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole) const override
     {
         if (ARole == Qt::DisplayRole && AOrientation == Qt::Horizontal && Captions.contains(ASection))
@@ -114,7 +139,6 @@ void TformBill::ScreenBinder()
         return dsMaster->ColumnOfField(rows.FieldIndex(QLatin1String(AField)));
     };
     shown->KeyColumn = column("PkInvoice");
-    // The rows name their hotel, staff, layout and template by number.
     const struct {
         const char* Field;
         QString Caption;
@@ -123,6 +147,14 @@ void TformBill::ScreenBinder()
     for (const auto& c : captions)
         if (const int at = column(c.Field); at >= 0)
             shown->Captions.insert(at, c.Caption);
+    const struct {
+        const char* Field;
+        TReceiptReference Kind;
+    } references[] = {
+        {"FkCustomerHotel", rrHotel}, {"FkStaff", rrStaff}, {"FkBillLayout", rrLayout}, {"FkTemplate", rrTemplate}};
+    for (const auto& r : references)
+        if (const int at = column(r.Field); at >= 0)
+            shown->References.insert(at, r.Kind);
     const QStringList shownFields = {
         QStringLiteral("PkInvoice"),       QStringLiteral("CreatedDate"),  QStringLiteral("CancelDate"),
         QStringLiteral("ReceiptNumber"),   QStringLiteral("ReceiptType"),  QStringLiteral("BillNumber"),

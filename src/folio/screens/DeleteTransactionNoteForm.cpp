@@ -128,7 +128,8 @@ void TDeleteTransactionNoteForm::bbSaveClick()
         return;
     const TTransactionDeleteNoteFX::TReason* reason = ChosenReason();
     const QString note = FMemo->toPlainText();
-    TTransactionDeleteNoteFX::Add(State, TransactionNumber, reason->Number, note, FDate);
+    if (WriteNote)
+        TTransactionDeleteNoteFX::Add(State, TransactionNumber, reason->Number, note, FDate);
     FCancellationCodeNumber = reason->Number;
     FNote = note;
     Close(mrOk);

@@ -28,6 +28,9 @@ public:
     // The posting's database state; the note is written on it.
     TDbState* State = nullptr;
     int TransactionNumber = 0;
+    // False: Save only keeps the reason and the note, for a caller that writes
+    // the row itself (the charge manager, on the line its posting reports).
+    bool WriteNote = true;
     QDateTime Date() const { return FDate; }
     // A date of none shows "N/A" and is kept as none.
     void SetDate(const QDateTime& AValue);

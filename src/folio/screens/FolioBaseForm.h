@@ -105,6 +105,10 @@ public:
                            int ASenderFolioNumber) override;
     // The physical-delete entries of the last tmRealDelete traversal.
     const std::vector<TRealDeleteEntry>& RealDeleteEntries() const { return FRealDeleteEntries; }
+    std::vector<TRealDeleteEntry> RealDeleteEntriesOf(const TSelectedProperties&) override
+    {
+        return FRealDeleteEntries;
+    }
     void AssignSelection() override;
     void SetSelectAllGridNotes(bool AValue) override;
     void SetSelectAllExceptPaymentsGridNotes(bool AValue) override;

@@ -46,6 +46,8 @@ public:
     QPoint MousePosition() override;
     void SetWaitCursor(bool AValue) override;
     void LockDrawing(bool AValue) override;
+    // ---- Check-out and consumption charge (FolioClientHostCheckout.cpp) ----
+    void SetMainWindowEnabled(bool AValue) override;
 
     QList<QObject*> MdiChildren() override;
     QObject* ActiveMdiChild() override;
@@ -85,6 +87,11 @@ public:
     // (TTransactionDecoratorCalcForm), modal over the folio window.
     bool ShowWareEntryPad(QObject* AOwner, TWareEntryPad& APad) override;
     void ShowSelectionCalculator(QObject* AOwner, TSelectedProperties& ASelection) override;
+
+    // ---- Tables and rooms (FolioClientHostTables.cpp) ---------------------------------
+    // The table/room dialog (TDlgOpen) and the guest count (TFolioPreDlg), modal.
+    bool ShowTableRoomDialog(TTableRoomEntry& AEntry) override;
+    bool AskTableGuestCount(QObject* AFolioWindow, const QString& ACaption, int& ACount) override;
 
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;

@@ -668,11 +668,12 @@ void TFolioCommonForm::NotifyHandler(void* ASender, TNotificationType ANotifyEve
         break;
     case ntCardReadDone:
         // Only the active window takes a card; the others pass it on.
-        AStop = isActiveWindow() || (TTForm::MdiSubWindow(this) && TTForm::MdiSubWindow(this)->isActiveWindow());
-        if (AStop && FolioXX() && ACustomData) {
-            const QString card = *static_cast<const QString*>(ACustomData);
-            FolioXX()->OnCardReadFinish(card, card, this);
-        }
+        // Only the active window takes a card, and keeps it only when it was a
+        // gift certificate's; other subscribers see every other card too.
+        AStop = false;
+        if ((isActiveWindow() || (TTForm::MdiSubWindow(this) && TTForm::MdiSubWindow(this)->isActiveWindow()))
+            && ACustomData)
+            AStop = DoCardReadFinish(*static_cast<const QString*>(ACustomData)) == nrProcessed;
         if (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         break;

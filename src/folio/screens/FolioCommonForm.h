@@ -13,6 +13,8 @@
 
 #include "core/Currency.h"
 #include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioLineRemoverFX.h"
+#include "folio/screens/FolioCardReads.h"
 #include "folio/store/SelectedProperties.h"
 #include "forms/FormChildBase.h"
 #include "session/Notification.h"
@@ -24,6 +26,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -230,6 +233,55 @@ public:
     static bool ReceiptBelongsToHotel(int ABillNumber, int ABillKey, int AHotelCustomerNumber);
     static bool MoveTransactionToOtherHotel(TDbState* AState, int AGlobalTransactionNumber, int ABillNumber,
                                             int ABillKey, int AMoveToHotelCustomerNumber);
+
+    // ---- Repairs of the service menu and the real deletion (FolioCommonFormRepairs.cpp) ----
+    // Open/Close: the shown folio (the folio row, or the current split folio)
+    // open when closed and closed when open, stored through the controller.
+    void aOpencloseExecute();
+    void aliOnlineResFixExecute() { DoOnlineResFix(); }
+    // The relation manager's guest transfer of an out-of-house reservation, with
+    // the hotel's relation manager settings.
+    void aliSend2RelationManagerExecute();
+    // Receipt copies are audited by the receipts area; nothing is deleted here.
+    void aliDeleteReceiptCopyAuditlogExecute() {}
+    QAction* aliOnlineResFix = nullptr;
+    QAction* aliSend2RelationManager = nullptr;
+    QAction* aliDeleteReceiptCopyAuditlog = nullptr;
+    // What the relation manager is sent; its thread comes with the relation
+    // manager area (until then nothing is sent).
+    struct TRelationManagerRequest {
+        bool KVBEnabled = false;
+        bool Enabled = false;
+        int AddressInfoRoom = 0;
+        int AddressInfoHall = 0;
+        int AddressInfoTable = 0;
+        bool SendRoomInfo = false;
+        bool SendHallInfo = false;
+        bool SendTableInfo = false;
+        int ReferenceNumber = 0;
+        int GuestNumber = 0;
+        int HotelCustomerNumber = 0;
+    };
+    static void InstallRelationManager(std::function<void(const TRelationManagerRequest& ARequest)> ASender);
+    // The physical deletion of every line of the folio (the main window's "Real
+    // Delete"), only for the user that hsRealDeleteTransactionUserID names and
+    // after the user confirms; says so when the deletion fails.
+    void RealDeleteSelected();
+    // The entries a tmRealDelete selection names (the window's own list by default
+    // read from its items).
+    virtual std::vector<TRealDeleteEntry> RealDeleteEntriesOf(const TSelectedProperties& ASelection);
+
+    // ---- Card reads (FolioCommonFormCardReads.cpp) -------------------------------------
+    // A card read on the active window: a gift certificate card issues or redeems
+    // its certificate through the payment step (nrProcessed), a bonus card is
+    // registered on the folio and a charge card goes to the controller (both
+    // nrPassOn, so further subscribers see the card too).
+    TNotificationResult DoCardReadFinish(const QString& ACardCode);
+    // The payment step posts the gift certificate; its token is then linked to a
+    // new card (issue) or to the card's own key (redeem). A failed link is rolled
+    // back and leaves the posted line.
+    void IssueGiftCertificateCard(const QString& ACardCode);
+    void RedeemGiftCertificateCard(int APK_CardTemplate, int AFK_Card);
 
     QFrame* PanelBigWareGridHack;
     QLabel* cxLabelReadOnlyFolio;

@@ -78,10 +78,8 @@ void TFolioCommonForm::CreateServiceMenu()
         sfFolio->addAction(action);
         return action;
     };
-    // Switching the folio's state is not offered yet.
-    aOpenclose = add("aOpenclose", tr("Open/Close"), nullptr);
+    aOpenclose = add("aOpenclose", tr("Open/Close"), &TFolioCommonForm::aOpencloseExecute);
     aOpenclose->setToolTip(tr("Switch foliostatus between open and close"));
-    aOpenclose->setEnabled(false);
     aReceiptEdit = add("aReceiptEdit", tr("Edit receipts"), &TFolioCommonForm::aReceiptEditExecute);
     aliPreview_eInvoice = add("aliPreview_eInvoice", tr("Preview eInvoice"),
                               &TFolioCommonForm::aliPreview_eInvoiceExecute);
@@ -94,8 +92,31 @@ void TFolioCommonForm::CreateServiceMenu()
                                     &TFolioCommonForm::aliPostMissingTransactionExecute);
     aliPostMissingTransactionTotal = add("aliPostMissingTransactionTotal", tr("Post missing Transaction Total"),
                                          &TFolioCommonForm::aliPostMissingTransactionTotalExecute);
+    // Menu items that have no work to do here: shown, never offered.
+    const auto idle = [this](const char* AName, const QString& ACaption) {
+        QAction* item = sfFolio->addAction(ACaption);
+        item->setObjectName(QLatin1String(AName));
+        item->setEnabled(false);
+    };
+    idle("misfOnlineDepMovDelFix", tr("Fix MovedDeleted for Online res"));
     aliPostDepositDiff = add("aliPostDepositDiff", tr("Post Deposit diff"),
                              &TFolioCommonForm::aliPostDepositDiffExecute);
+    sfFolio->addSeparator();
+    idle("misfDeletebillcopyauditlog", tr("Delete bill copy audit log"));
+    // Actions of the list without a menu item.
+    const auto listed = [this](const char* AName, const QString& ACaption, void (TFolioCommonForm::*AHandler)()) {
+        auto* action = new QAction(ACaption, this);
+        action->setObjectName(QLatin1String(AName));
+        connect(action, &QAction::triggered, this, AHandler);
+        alFolio << action;
+        return action;
+    };
+    aliOnlineResFix = listed("aliOnlineResFix", tr("Fix MovedDeleted for OnlineRes"),
+                             &TFolioCommonForm::aliOnlineResFixExecute);
+    aliSend2RelationManager = listed("aliSend2RelationManager", tr("Send to Relation Manager"),
+                                     &TFolioCommonForm::aliSend2RelationManagerExecute);
+    aliDeleteReceiptCopyAuditlog = listed("aliDeleteReceiptCopyAuditlog", tr("Delete receipt copy Audit log"),
+                                          &TFolioCommonForm::aliDeleteReceiptCopyAuditlogExecute);
     if (QLayout* box = layout())
         box->setMenuBar(MainMenuService);
 }

@@ -30,6 +30,7 @@ namespace vendrix {
 
 class TFolioAddressPanel;
 class TFolioCardTiles;
+class TfTransPcs;
 class TSwipeCardManagerForm;
 class TRCADigital;
 class TRowSet;
@@ -195,6 +196,18 @@ public:
     // "Early-Pay/Out": the stay charged now through OnEarlyCheckout, the folio
     // reloaded when it was (FolioWindowActions.cpp).
     void EarlyCheckOut();
+
+    // ---- Service charge and bonus discount lines (FolioWindowServiceCharge.cpp) --------
+    // "Service Charge": the fee ware with sort number 7 on the entry pad, its amount
+    // proposed (a percentage of the selected lines, else of the folio's sales), one
+    // line posted unless the pad is left with Escape or with no pieces.
+    void CreateServiceCharge();
+    // The bonus card's discount on every ware as discount lines, with
+    // hsBonusWihtDiscount and a card on the folio.
+    void BonuscardAsWare();
+    // Runs the service charge's entry pad until it closes (shown modally unless
+    // set); tests answer it.
+    std::function<void(TfTransPcs& APad)> RunServiceChargePad;
 
 protected:
     void ScreenBinder() override;

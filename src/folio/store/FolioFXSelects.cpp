@@ -97,7 +97,8 @@ bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEna
             " COALESCE(HL.GuestNo, 0) AS RestGuestNumber,"
             " (SELECT MIN(RA.LastName) FROM ReservationAddressXTab X"
             " INNER JOIN ReservationAddress RA ON RA.AddressNumber = X.ADDRESSNUMBER"
-            " WHERE X.REFERENCENUMBER = HL.ReferenceNumber AND X.GUESTNUMBER = 0 AND X.AddressTypeNumber = 1) AS TableName");
+            " WHERE X.REFERENCENUMBER = HL.ReferenceNumber AND X.GUESTNUMBER = 0 AND X.AddressTypeNumber = 1) AS "
+            "TableName");
         joins = QStringLiteral(
             " LEFT JOIN FolioRestResTableChairsXTab FRTCX ON FRTCX.FolioNumber = F.FolioNumber"
             " LEFT JOIN ReservationConferenceLine HL ON HL.TableBooking = 1"
@@ -139,9 +140,9 @@ bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEna
         order = QStringLiteral("ORDER BY F.FolioNumber, RA.AddressNumber");
     }
     def.PrefixAllAttr(QStringLiteral("F"));
-    for (const char* computed : {"SplitCount", "RestaurantReservationNumber", "TableNumber", "TableResourceType",
-                                 "ChairNumber", "RestReferenceNumber", "RestGuestNumber", "TableType", "TableName",
-                                 "AddressType"})
+    for (const char* computed :
+         {"SplitCount", "RestaurantReservationNumber", "TableNumber", "TableResourceType", "ChairNumber",
+          "RestReferenceNumber", "RestGuestNumber", "TableType", "TableName", "AddressType"})
         if (const int at = def.Exist(QLatin1String(computed)); at >= 0)
             def.Items(at).FieldNamePrefix.clear();
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForFolioType"),
@@ -151,23 +152,25 @@ bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEna
     if (!hasFkFolio)
         DeleteAttributes(Def::FkFolio() + QLatin1Char(';') + Def::FkProjectCode());
     if (hasFkFolio && !FScrollObserver)
-        FScrollObserver = Client().EventSubject().CreateAttached(TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void*) {
-            if (AMsg == reAfterScroll)
-                FollowMainRow();
-        }));
+        FScrollObserver = Client().EventSubject().CreateAttached(
+            TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void*) {
+                if (AMsg == reAfterScroll)
+                    FollowMainRow();
+            }));
     return hasFkFolio;
 }
 
 void TFolioFX::SelectFolioWithType()
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectFolioWithType"),
-                    QStringLiteral("SELECT F.*, CASE WHEN FRX.FolioNumber IS NOT NULL THEN 5"
-                                   " WHEN COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.ReservationAddressNumber, 0) = 0"
-                                   " THEN 1 WHEN COALESCE(F.ReferenceNumber, 0) = 0 THEN 2 ELSE 3 END AS FolioType"
-                                   " FROM Folios F")
-                        + GetTableHintSQL()
-                        + QStringLiteral(" LEFT JOIN (SELECT DISTINCT FolioNumber FROM FolioRestResTableChairsXTab) FRX"
-                                         " ON FRX.FolioNumber = F.FolioNumber"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectFolioWithType"),
+        QStringLiteral("SELECT F.*, CASE WHEN FRX.FolioNumber IS NOT NULL THEN 5"
+                       " WHEN COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.ReservationAddressNumber, 0) = 0"
+                       " THEN 1 WHEN COALESCE(F.ReferenceNumber, 0) = 0 THEN 2 ELSE 3 END AS FolioType"
+                       " FROM Folios F")
+            + GetTableHintSQL()
+            + QStringLiteral(" LEFT JOIN (SELECT DISTINCT FolioNumber FROM FolioRestResTableChairsXTab) FRX"
+                             " ON FRX.FolioNumber = F.FolioNumber"));
     TableDef()->Add(QStringLiteral("FolioType"), ftInteger, 0, false, false, false, 0, 0);
     TableDef()->PrefixAllAttr(QStringLiteral("F"));
     TableDef()->Items(TableDef()->Exist(QStringLiteral("FolioType"))).FieldNamePrefix.clear();
@@ -261,7 +264,7 @@ int TFolioFX::LookupFolioOpen(int AFolioNumber)
     if (AFolioNumber < 1)
         return rows.Locate(Def::OpenFolio(), {true}) ? rows.FieldByName(Def::FolioNumber()).toInt() : 0;
     return rows.Locate(Def::FolioNumber(), {AFolioNumber}) && rows.FieldByName(Def::OpenFolio()).toBool() ? AFolioNumber
-                                                                                                       : 0;
+                                                                                                          : 0;
 }
 
 bool TFolioFX::Find(int AFolioNumber)
@@ -315,8 +318,7 @@ bool TFolioFX::CheckoutWalk()
     bool wrapped = false;
     bool result = true;
     while (true) {
-        if (!FSplitOwner && FSplit && FSplit->HasClient() && FSplit->Client().Active()
-            && !FSplit->Checkout(false)) {
+        if (!FSplitOwner && FSplit && FSplit->HasClient() && FSplit->Client().Active() && !FSplit->Checkout(false)) {
             result = false;
             break;
         }
@@ -368,13 +370,14 @@ bool TFolioFX::CanCloseFolio(TResultCodeFolio& AResultCode)
 
 void TFolioFX::SetStatus(bool AValue)
 {
+    // One folio: the folio row while it is the one shown, else the current split
+    // folio (never both).
     if (HasClient() && Client().Active() && !Client().IsEmpty()
         && FolioId() == Client().FieldByName(Def::FolioNumber()).toInt()) {
         Client().Edit();
         Client().SetFieldByName(Def::OpenFolio(), AValue);
         Client().Post();
-    }
-    if (FSplit && FSplit->HasClient() && FSplit->Client().Active() && !FSplit->Client().IsEmpty()) {
+    } else if (FSplit && FSplit->HasClient() && FSplit->Client().Active() && !FSplit->Client().IsEmpty()) {
         FSplit->Client().Edit();
         FSplit->Client().SetFieldByName(Def::OpenFolio(), AValue);
         FSplit->Client().Post();
@@ -508,13 +511,14 @@ int TFolioFX::GetFolioByAddressType(int AReference, int AGuest, TAddressType AAd
     params.Set(QStringLiteral("pReference"), AReference);
     params.Set(QStringLiteral("pGuest"), AGuest);
     params.Set(QStringLiteral("pType"), int(AAddressType));
-    return ScalarOf(nullptr,
-                    QStringLiteral("/*TFolioFX.GetFolioByAddressType*/SELECT MIN(F.FolioNumber) FROM Folios F"
-                                   " INNER JOIN ReservationAddressXTab X ON X.ADDRESSNUMBER = F.ReservationAddressNumber"
-                                   " AND X.REFERENCENUMBER = F.ReferenceNumber"
-                                   " WHERE F.ReferenceNumber = :pReference AND (:pGuest < 0 OR X.GUESTNUMBER = :pGuest)"
-                                   " AND X.AddressTypeNumber = :pType"),
-                    params)
+    return ScalarOf(
+               nullptr,
+               QStringLiteral("/*TFolioFX.GetFolioByAddressType*/SELECT MIN(F.FolioNumber) FROM Folios F"
+                              " INNER JOIN ReservationAddressXTab X ON X.ADDRESSNUMBER = F.ReservationAddressNumber"
+                              " AND X.REFERENCENUMBER = F.ReferenceNumber"
+                              " WHERE F.ReferenceNumber = :pReference AND (:pGuest < 0 OR X.GUESTNUMBER = :pGuest)"
+                              " AND X.AddressTypeNumber = :pType"),
+               params)
         .toInt();
 }
 

@@ -3,12 +3,14 @@
 // picks gets a new invoice folio item; a search started from a folio to move
 // lines or transfer a balance carries that over to the chosen or new invoice.
 // The customer search, the search windows and the folio controller that creates
-// the new folio are not in this area: they come through the service points below,
-// whose stand-ins pick no customer, open no window and create no folio.
+// the new folio are not in this area: they come through the service points below
+// and in InvoiceSearchHooks.h, whose stand-ins pick no customer, open no window and
+// create no folio.
 
 #include "core/ServicePoint.h"
 #include "folio/store/FolioItem.h"
 #include "receipts/CriteriaInvoice.h"
+#include "receipts/InvoiceSearchHooks.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,40 +41,6 @@ public:
     TInvoiceCustomerChoice Pick(const QString&) override { return {}; }
 };
 using TInvoiceCustomerSearch = TServiceInterface<IInvoiceCustomerSearch, TInvoiceCustomerSearchNone>;
-
-// The folio controller's part of a search from a folio.
-class IInvoiceFolioTransfer {
-public:
-    virtual ~IInvoiceFolioTransfer() = default;
-    // A new invoice folio of the customer: its number, or -2 (the customer's kind
-    // may not get one), -1 (the address is locked), 0 (not set up for the kind).
-    virtual int NewInvoiceFolio(int ACustomerNumber) = 0;
-    // Moves the selected lines of the source (in move mode) or prepares the
-    // transfer of its balance to the folio.
-    virtual void MoveOrTransfer(TFolioMX* ASource, int AFolioNumber, bool AMoveLines) = 0;
-};
-class TInvoiceFolioTransferNone : public IInvoiceFolioTransfer {
-public:
-    static constexpr const char* kServiceName = "receipts: folio transfer of an invoice search";
-    // Nothing can make the folio: the system is not set up for it.
-    int NewInvoiceFolio(int) override { return 0; }
-    void MoveOrTransfer(TFolioMX*, int, bool) override {}
-};
-using TInvoiceFolioTransfer = TServiceInterface<IInvoiceFolioTransfer, TInvoiceFolioTransferNone>;
-
-// Opening the folio a chosen search result or a new invoice prepared: the folio
-// client's; its stand-in opens nothing.
-class IInvoiceFolioOpen {
-public:
-    virtual ~IInvoiceFolioOpen() = default;
-    virtual void Open(const TFolioItem& AItem) = 0;
-};
-class TInvoiceFolioOpenNone : public IInvoiceFolioOpen {
-public:
-    static constexpr const char* kServiceName = "receipts: folio opening of an invoice search";
-    void Open(const TFolioItem&) override {}
-};
-using TInvoiceFolioOpen = TServiceInterface<IInvoiceFolioOpen, TInvoiceFolioOpenNone>;
 
 class TInvoiceCX : public QObject {
     Q_OBJECT

@@ -65,6 +65,12 @@ public:
     }
 };
 
+// The invoice search the folio client opens from a reservation search.
+class TSharedInvoiceSearchWindow : public IInvoiceSearchWindow {
+public:
+    void Show(TFolioMX* ATransferSource) override { TInvoiceCX::Shared().Show(ATransferSource); }
+};
+
 } // namespace
 
 void RegisterReceiptsForms()
@@ -127,6 +133,7 @@ void RegisterReceiptsForms()
         return form;
     });
     TInvoiceCustomerSearch::Install(std::make_shared<TInvoiceCustomerSearchDialog>());
+    TInvoiceSearchWindow::Install(std::make_shared<TSharedInvoiceSearchWindow>());
 }
 
 } // namespace vendrix

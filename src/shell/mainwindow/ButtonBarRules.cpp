@@ -49,6 +49,7 @@ public:
     // top bar, where a hidden button is also disabled.
     void Show(const char* AName, bool AVisible, bool ATopBar = false)
     {
+        AVisible = AVisible && !FInput.Unavailable.contains(QString::fromLatin1(AName));
         TActionBarState state;
         state.Visible = AVisible;
         if (AVisible || ATopBar)
@@ -226,8 +227,8 @@ QMap<QString, int> TButtonBarRules::LargeButtonHeights(const QList<TActionPanelI
                 heights.insert(item.Name, kLargeButtonIdleHeight);
         return heights;
     }
-    // A bar too short for its buttons still gives each a height.
-    const int space = std::max(ADockHeight - others - 8, count);
+    // A bar too short for its buttons still gives each the idle height.
+    const int space = std::max(ADockHeight - others - 8, count * kLargeButtonIdleHeight);
     for (const TActionPanelItem& item : AItems)
         if (item.Large && item.Visible)
             heights.insert(item.Name,

@@ -10,6 +10,7 @@
 
 #include <QMap>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,9 @@ struct TUserBarsInput {
     TVendrix::TRightReportBarSet ReportBar;
     TVendrix::TRightOtherBarSet OtherBar;
     TVendrix::TRightSystemBarSet SystemBar;
+
+    // Actions whose windows or areas are not there yet: hidden whatever the rights.
+    QSet<QString> Unavailable;
 
     bool MasterLogin = false;
     // The login hotel is above 0 and has a fiscal control unit.

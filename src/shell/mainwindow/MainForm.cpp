@@ -2,6 +2,7 @@
 
 #include "cashbox/drawer/DrawerLogin.h"
 #include "cashbox/drawer/DrawerOpening.h"
+#include "controls/ui/SpeedButtonPanel.h"
 #include "controls/ColorCL.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "core/Dialog.h"
@@ -112,8 +113,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     ActionOpenTray = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Open Tray"));
     ActionOpenTray->setObjectName(QStringLiteral("ActionOpenTray"));
     ActionOpenTray->setVisible(false);
-    connect(ActionOpenTray, &QAction::triggered, this,
-            [] { OpenCashDrawer(GetLoginSMX()->HotelCustomerNumber(), GetLoginSMX()->CashBox()); });
+    connect(ActionOpenTray, &QAction::triggered, this, [this] { sbOpenTrayClick(ActionOpenTray); });
     // The choice of the login's cash box, with the petty cash, where the hotel has
     // a fiscal control unit.
     aliActionCashDesk = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Cashbox Login..."));
@@ -128,14 +128,27 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     miFolioRealDelete->setEnabled(false);
     // The sale screen's panels and the top bar's till buttons.
     BuildSaleScreen();
+    ConnectSaleScreen();
     BuildMenus();
     // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
     BuildFolioActions();
     BuildActionPanelButtons();
+    // A layout refresh builds the ware columns and the payment buttons again.
+    OnLayoutWarePanels = [this](bool userChange) {
+        if (userChange)
+            ApplyWarePanelWidths();
+        LoadWareGroups(CurrentWareGroupNumber());
+    };
+    OnLayoutPaymentPanel = [this] {
+        if (!AppDone())
+            return;
+        LoadPaymentList();
+        BuildPaymentButtons();
+    };
     // The function keys of a sale (MainFormKeys.cpp).
     BuildSaleKeys();
 
-    FStatusBarSource = std::make_unique<TLoginStatusBarSource>([this] { return Session(); });
+    FStatusBarSource = MakeStatusBarSource();
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
     SysClock = FStatusBar->SysClock();
     FollowupCountTimer = FStatusBar->FollowupCountTimer();
@@ -364,6 +377,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
         ApplyHolidaySettings();
         break;
     case ntLogout:
+        ForgetDeleteNote();
         setEnabled(false);
         FStatusBar->ShowLoggedOut();
         try {
@@ -375,6 +389,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
         setEnabled(true);
         break;
     case ntUserChange:
+        ForgetDeleteNote();
         AfterLogin();
         RefreshStatusBar();
         break;
@@ -441,6 +456,7 @@ void TMainForm::AfterLogin()
         // New till GUI options lay the window out again.
         if (gui)
             gui->OnGUIChange = [this](QObject* ASender) { RefreshLayout(ASender); };
+        ConnectPayments();
     }
     const bool wasUpdating = updatesEnabled();
     setUpdatesEnabled(false);
@@ -462,6 +478,8 @@ void TMainForm::AfterLogin()
                 && user == THotelSetupTX::Setting(hsRealDeleteTransactionUserID, 0).trimmed().toUpper());
         }
         SetupBackground(StartScreen()->LabelMasterText);
+        // The ware columns of this login's department and user.
+        SaleScreenAfterLogin(first);
         // The bars, buttons and rights now follow this user and department.
         RefreshLayout(this);
         if (gui
@@ -487,6 +505,7 @@ void TMainForm::AfterLogin()
     // now on (unless a module launched a moment ago is still being waited for).
     if (!WaitForAppDone()->isActive())
         SetAppDone(true);
+    LoadPaymentList();
 }
 
 // ---------------------------------------------------------------- sign-in
@@ -505,11 +524,20 @@ void TMainForm::DoQuickLogin(TLoginSMX* ASender)
         Log().Add(letDebug, QStringLiteral("TMainForm.DoQuickLogin"), QStringLiteral("Form.Visible Why?"));
         QApplication::processEvents();
     }
+    // The ware click under way, and where it was, outlive the sign-in.
+    const int wareGroup = CurrentWareGroupNumber();
+    const int ware = CurrentWareNumber();
+    const int previousUser = GetLoginSMX()->SignedIn() ? GetLoginSMX()->UserIDNumber() : FWareGroupsUser;
+    const int department = FWareGroupsDepartment;
     // Cancel is always offered here: a cancelled user switch keeps the user; after a
     // logout nobody is signed in, so Cancel asks whether to end the program.
     for (;;) {
         const auto dialog = signInDialog.Get();
         const int result = dialog ? dialog(this, true) : form->ShowModal(true);
+        if (result == mrOk) {
+            SaveLastWareGroupUsed(wareGroup, previousUser);
+            AfterSignIn(wareGroup, ware, department);
+        }
         if (result == mrOk || GetLoginSMX()->SignedIn())
             return;
         const int answer = TDialog::MessageDLGCenter(this, tr("Nobody is logged in. Do you want to end Vendrix?"),
@@ -690,6 +718,9 @@ void TMainForm::FormClose(bool AProcessEvents)
     const QList<QTimer*> timers = findChildren<QTimer*>();
     for (auto it = timers.crbegin(); it != timers.crend(); ++it)
         (*it)->stop();
+    // The group the user worked in is where the next sign-in starts.
+    if (TLoginSMX* login = GetLoginSMX(); login && login->SignedIn() && DSBPanelWareGroups->ActiveButton())
+        SaveLastWareGroupUsed(DSBPanelWareGroups->ActiveButton()->Tag, login->UserIDNumber());
     if (GetGlobalLog())
         Log().Add(letInfo, ClassName() + QStringLiteral(".FormClose"), QString());
     GetNotificationSMX()->Remove(this);

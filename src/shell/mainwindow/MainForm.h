@@ -13,10 +13,12 @@
 #include <QDateTime>
 #include <QKeySequence>
 #include <QRect>
+#include <QPointer>
 #include <memory>
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -26,11 +28,24 @@ class QTimer;
 
 namespace vendrix {
 
+class TBigWareWindow;
 class TCalendarPanel;
 class TFolioCommonForm;
 class TPaymentData;
+class TColorSpeedButton;
+class TExtQuery;
 class TDataSpeedButtonPanel;
+class TDbState;
+class TDeleteTransactionNoteForm;
+class TFormUserCashDesk;
 class TFolioCX;
+class TFolioMX;
+class TFolioXX;
+class TPaymentData;
+class TReceiptWCX;
+class TRowSetModel;
+class TTransactionMX;
+struct TDeleteNote;
 class TLoginSMX;
 class TLoginStatusBarSource;
 class TMainStatusBar;
@@ -117,7 +132,7 @@ public:
     // The Update of every folio action (the action list's idle pass runs it).
     void FolioActionsUpdate();
     // The active MDI child when it is a folio window with a controller; none else.
-    TFolioCommonForm* ActiveFolioWindow() const;
+    TFolioCommonForm* ActiveFolioForm() const;
     bool CanMakeReceiptNow();
     bool CanCheckout(TResultCodeFolio& AResultCode, bool AForBtnUpdate);
     bool CreatePaymentBeforeReceipt(QObject* AFolioWindow);
@@ -126,8 +141,11 @@ public:
     void ActionCheckoutExecute(QAction* ASender);
     void ActionCheckoutUpdate(QAction* AAction);
     void aBillPrintUpdate();
-    // The folio types whose bills print only on a correction (the receipts' rule).
+    // The folio types whose bills print only on a correction (the receipts' rule);
+    // a login's department sets it (the menu shows only with a set not empty), the
+    // menu's items toggle it until the next login; nothing is stored.
     static TFolioTypeSet BillPrintCorrectionRuleSet();
+    void SetBillPrintCorrectionRuleSet(TFolioTypeSet AValue);
     // The batch check-out's payment (the payment buttons' batch path); none outside one.
     TPaymentData* BatchPaymentData() const { return FPaymentData; }
     QAction* aliBill = nullptr;
@@ -177,9 +195,60 @@ private:
     void EnableSalePanels(bool AEnabled);
     int FBtnCountInActionBar = 0;
     QRect FPreviousBounds;
+    // The payment of the batch check-out that runs (the payment buttons' batch path
+    // points it at theirs); FOwnedBatchPayment is the one the bill bar's batch made.
     TPaymentData* FPaymentData = nullptr;
+    TPaymentData* FOwnedBatchPayment = nullptr;
 
 public:
+    // ------------------------------------------------------------ payments
+    // (MainFormPayments.cpp) The payment buttons of the login department in
+    // PanelPContainer, the currencies in a second view; a button pays the active
+    // folio window, or checks the selection of the open-invoice list out in one
+    // batch. The steps around a payment, the deletion note, the retry question,
+    // the cash desk choice and the cash drawer. The rules are
+    // TSaleScreenPaymentRules'.
+    void LoadPaymentList();
+    void BuildPaymentButtons();
+    void PaymentClick(TColorSpeedButton* ASender);
+    void PanelcurrenciesClick();
+    bool ShowCurrencies() const { return FShowCurrencies; }
+    // Set by a currency payment; the action update switches back to the payments.
+    bool SwitchPaymentPanels() const { return FSwitchPaymentPanels; }
+    void SetSwitchPaymentPanels(bool AValue) { FSwitchPaymentPanels = AValue; }
+    // Clears the folio window's payment entry and posts the ware; false for a
+    // window that is no folio window.
+    bool PostFolioPayment(QObject* AFolioWindow, int AWareNumber, bool ANumberPadOn);
+    bool IsNumberPadPayment(QObject* AFolioWindow);
+    // The folio events the action update connects when a folio window becomes
+    // active: before a payment, after a charge payment, a charge card.
+    void DoBeforePayment(TFolioMX* ASender);
+    void DoAfterChargePayment(TFolioXX* ASender);
+    void DoChargeCard(TFolioXX* ASender);
+    // The charge manager's error event: whether the timed-out payment is posted again.
+    void DoPostPaymentRetryByUser(TTransactionMX* ASender);
+    // The deletion-note handler of the charge managers: the dialog, or with
+    // AUseExistingReason the last note of this user again.
+    bool ShowDeleteTranNoteForm(TDbState* AState, int ATransactionNumber, TDeleteNote& ANote, bool AUseExistingReason,
+                                bool& AShownDeleteNoteForm, const QString& AGTNoList);
+    // The reused note belongs to one user: forgotten at logout and user change.
+    void ForgetDeleteNote();
+    void btnExchangeClick();
+    // The choice of the login's cash box (and its petty cash) in a hotel with a
+    // fiscal control unit; behind the status bar's ChooseCashDesk.
+    void HandleCashDesk(bool AAskPettyCash);
+    // Opens the cash drawer without a sale (ActionOpenTray, the cash desk
+    // window's drawer button): signed in, allowed by the output rules and by the
+    // till function 25, and counted by LogOpenTray first.
+    void sbOpenTrayClick(QObject* ASender);
+    // The receipt writer made at the first login; the folio windows' bills go
+    // out through it.
+    TReceiptWCX* ReceiptWriter() const { return FReceiptWCX.get(); }
+    // How the dialogs are shown (their modal result); ShowModal by default.
+    static void SetDeleteNoteDialog(std::function<int(TDeleteTransactionNoteForm& AForm)> AShow);
+    static void SetCashDeskDialog(std::function<int(TFormUserCashDesk& AForm)> AShow);
+    TDataSpeedButtonPanel* dsbPanelPaymentList = nullptr;
+
     // ------------------------------------------------------------ sale screen
     // (MainFormLayout.cpp, MainFormWares.cpp, MainFormEnvironment.cpp) The panels
     // around the document area: on the left the calendar and the columns of ware
@@ -230,11 +299,79 @@ public:
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
 
+    // The ware search that posts (the ware plan and F12); the folio client's by
+    // default.
+    std::function<void(QObject* ASender)> OnFindMakePost;
+    // (MainFormWares.cpp) The ware groups of the login department, selecting the
+    // default one.
+    void GetWaregroups();
+    // The ware groups again when the department or the user changed since they
+    // were last built, then AWareGroup selected (0: the default group).
+    void LoadWareGroups(int AWareGroup);
+    void WareGroupClick(TColorSpeedButton* ASender);
+    // Posts the ware of the button (its tag) to the active folio window; opens a
+    // sales folio first when hsAutoOpenSalesFolioOnWareClick asks for it.
+    void WareClick(TColorSpeedButton* ASender);
+    void PanelWareListClick();
+    // F12 runs the ware search while the ware plan is shown; True when taken.
+    bool FormShortCut(int AKey);
+    int CurrentWareGroupNumber() const;
+    int CurrentWareNumber() const;
+    // Stores AWareGroup as the user's last ware group (nothing for 0 or no user).
+    static void SaveLastWareGroupUsed(int AWareGroup, int AUserId);
+    int PostWareId() const { return FPostWareId; }
+    // The columns' widths after a login, from the department's bar width choices.
+    void ApplyWarePanelWidths();
+    // (MainFormEnvironment.cpp) The left panel's columns for the environment and
+    // the big ware window.
+    void LayoutLeftPanels();
+    // The folio environment: the calendar hidden, the ware columns, the payment
+    // column as the terminal says and the action bar shown.
+    void FolioEnvironment();
+    void SetEnviroment(TChosenChildFormType AValue) override;
+    // The month calendar at double width (its toggle): every child window hidden
+    // while the left panel grows or shrinks, the active one maximised into the
+    // space left when it no longer fits.
+    void DoubleToggled(bool ADouble);
+    // The active child window when it is a folio window; none otherwise.
+    QObject* ActiveFolioWindow();
+    // The sign-in dialog's steps around a ware click under way: the remembered
+    // group and ware, and whether the click was dropped.
+    void AfterSignIn(int AWareGroup, int AWare, int ADepartment);
+    // The active folio window's pending action (a bill, a check-out), run by the
+    // action update; a folio whose action is to close is closed.
+    void ActionListUpdate();
+
 private:
     // Makes the panels and the top bar's buttons (at construction).
     void BuildSaleScreen();
     void BuildTopBarActions();
+    // The folio client's three events, its ware search and the window's keys.
+    void ConnectSaleScreen();
+    // The after-login steps of the sale screen.
+    void SaleScreenAfterLogin(bool AFirst);
+    void LoadWares();
+    void LoadButtons(TDataSpeedButtonPanel* APanel, TExtQuery& ARows, const QString& ACaption, const QString& ATag,
+                     const QString& AColor, bool AWithPrice);
+    // A button of APanel by tag: AMode 0 makes it active, 1 clicks it, 2 clicks it
+    // unless it is active (then makes it active unless AFlag).
+    static bool SelectButton(TDataSpeedButtonPanel* APanel, int ATag, int AMode, bool AFlag);
+    void SelectWareGroup(int AWareGroup, bool ASameDepartment);
+    void ToggleWareGrid(bool AShow);
+    bool WareGridShown();
+    void PlaceBigWareWindow();
+    // The keys of the sale screen's buttons: arrows, Enter and Space, and Tab
+    // from the top bar through the columns, the folio window and the payments to
+    // the action bar.
+    bool SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent);
+    QList<QWidget*> TabStops() const;
     QList<TTopBarButton*> FTopBarButtons;
+    int FPostWareId = 0;
+    int FWareGroupsDepartment = 0;
+    int FWareGroupsUser = 0;
+    bool FWareGroupsBuilt = false;
+    bool FWareGridActive = false;
+    QPointer<TBigWareWindow> FBigWareWindow;
 
 public:
     // ------------------------------------------------------------ sale keys
@@ -316,6 +453,18 @@ private:
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
+    // (MainFormPayments.cpp) The first login's step: the deletion-note handlers
+    // and the receipt writer.
+    void ConnectPayments();
+    std::unique_ptr<TLoginStatusBarSource> MakeStatusBarSource();
+    bool FShowCurrencies = false;
+    bool FSwitchPaymentPanels = false;
+    int FPaymentListDepartment = 0;
+    QString FPaymentFilterText;
+    TRowSetModel* FPaymentModel = nullptr;
+    int tmpFK_CancellationCodeNumber = 0;
+    QString tmpNote;
+    std::shared_ptr<TReceiptWCX> FReceiptWCX;
     // Made when the members are, after the base window made the MDI area.
     std::shared_ptr<TFolioCX> MakeFolioClient();
     std::shared_ptr<TFolioCX> FFolioCX = MakeFolioClient();

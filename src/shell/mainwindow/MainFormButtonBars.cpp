@@ -70,6 +70,10 @@ const TBarButton kSystemGroup[] = {
     {"bbRefresh", "aliRefresh"}, {"bbPreview", "aliPreview"},  {"bbPrint", "aliPrint"}, {"bbFile", "aliFile"},
     {"bbEmail", "aliMail"},      {"bbClose", "aliCloseChild"}, {"bbExcel", "aliExcel"},
 };
+// The top bar's buttons whose windows (plans, reservations, tables, kitchen,
+// pre-charge, to-do) are not built yet stay hidden whatever the rights.
+const char* const kUnavailable[] = {"ActionRooms",   "ActionReservation", "ActionTables", "ActionTableRoom",
+                                    "ActionKitchen", "ActionPreCharge",   "ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 
@@ -180,8 +184,9 @@ void TMainForm::BuildActionPanelButtons()
 
 void TMainForm::ActionPanelResize()
 {
+    // A hidden bar has no height to share: it is sized once it shows.
     auto* panel = findChild<QWidget*>(QStringLiteral("ActionPanel"));
-    if (!panel)
+    if (!panel || !panel->isVisible())
         return;
     QList<TButtonBarRules::TActionPanelItem> items;
     QList<QWidget*> widgets;
@@ -232,6 +237,8 @@ void TMainForm::ApplyUserBars()
     in.ReportBar = gui->RightReportBarSet();
     in.OtherBar = gui->RightOtherBarSet();
     in.SystemBar = gui->RightSystemBarSet();
+    for (const char* name : kUnavailable)
+        in.Unavailable.insert(QString::fromLatin1(name));
     in.MasterLogin = login->IsMasterLogin();
     in.JournalAvailable = hotel > 0 && FiscalPrinterNorway();
     in.ShowExchangeBtnInTopbar = THotelSetupTX::SettingBool(hsShowExchangeBtnInTopbar, 0);
@@ -352,7 +359,7 @@ void TMainForm::RefreshLayout(QObject* ASender)
     }
     // Folio windows zoom for the sender; the first one met, while a folio window is
     // the active child, has the folio windows arranged again.
-    TFolioCommonForm* active = ActiveFolioWindow();
+    TFolioCommonForm* active = ActiveFolioForm();
     bool arranged = change == TButtonBarRules::lcNone && wasSized;
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList(QMdiArea::CreationOrder);
     for (auto it = children.crbegin(); it != children.crend(); ++it) {

@@ -6,6 +6,7 @@
 
 #include "core/Dialog.h"
 #include "core/Log.h"
+#include "core/platform/ModuleComCL.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -18,6 +19,7 @@
 #include "receipts/ReceiptMX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/FolioActionRules.h"
@@ -139,7 +141,7 @@ void TMainForm::BuildFolioActions()
     }
     make(aliBillCancel, "aliBillCancel", QT_TR_NOOP("Cancel"));
     connect(aliBillCancel, &QAction::triggered, this, [this] {
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             FolioCX().CancelBill(window);
     });
 
@@ -175,22 +177,22 @@ void TMainForm::BuildFolioActions()
     aliInvoiceSpecified->setToolTip(tr("EU required specifikation to the bill (On Invoices and reservations)"));
     aliInvoiceSpecified->setCheckable(true);
     connect(aliInvoiceSpecified, &QAction::triggered, this, [this](bool checked) {
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             window->FolioXX()->FolioMX().Folio().SetInvoiceSpecified(checked);
     });
     make(aliEarlyPay, "aliEarlyPay", QT_TR_NOOP("Early-Pay/Out"));
     connect(aliEarlyPay, &QAction::triggered, this, [this] {
-        if (auto* folio = qobject_cast<TMDIfolio*>(ActiveFolioWindow()))
+        if (auto* folio = qobject_cast<TMDIfolio*>(ActiveFolioForm()))
             folio->EarlyCheckOut();
     });
     make(aliCreditCityTax, "aliCreditCityTax", QT_TR_NOOP("Credit CityTax"));
     connect(aliCreditCityTax, &QAction::triggered, this, [this] {
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             window->FolioXX()->CityTaxCredit();
     });
     make(aliMove2Room, "aliMove2Room", QT_TR_NOOP("Move"));
     connect(aliMove2Room, &QAction::triggered, this, [this] {
-        TFolioCommonForm* window = ActiveFolioWindow();
+        TFolioCommonForm* window = ActiveFolioForm();
         if (!window)
             return;
         // No line chosen moves them all; the move is entered like a transfer payment.
@@ -209,7 +211,7 @@ void TMainForm::BuildFolioActions()
     });
     make(aliFolioNew, "aliFolioNew", QT_TR_NOOP("New Folio"));
     connect(aliFolioNew, &QAction::triggered, this, [this] {
-        TFolioCommonForm* window = ActiveFolioWindow();
+        TFolioCommonForm* window = ActiveFolioForm();
         if (!window)
             return;
         if (window->FolioXX()->FolioMX().CanNewFolio())
@@ -226,7 +228,7 @@ void TMainForm::BuildFolioActions()
     connect(aliFolioSplit, &QAction::triggered, this, [this] {
         aliFolioSplit->setChecked(true);
         const auto raise = qScopeGuard([this] { aliFolioSplit->setChecked(false); });
-        if (auto* grid = qobject_cast<TFolioBaseForm*>(ActiveFolioWindow()))
+        if (auto* grid = qobject_cast<TFolioBaseForm*>(ActiveFolioForm()))
             grid->Split();
     });
     make(aliFolioTransMarkWares, "aliFolioTransMarkWares", QT_TR_NOOP("Mark Wares"));
@@ -237,27 +239,53 @@ void TMainForm::BuildFolioActions()
     }
     make(aliFolioZoom, "aliFolioZoom", QT_TR_NOOP("Zoom"));
     connect(aliFolioZoom, &QAction::triggered, this, [this] {
-        if (TFolioCommonForm* window = ActiveFolioWindow()) {
+        if (TFolioCommonForm* window = ActiveFolioForm()) {
             TFolioXX* controller = window->FolioXX();
             controller->ZoomOverride = true;
             controller->SetInfoVisible(!controller->InfoVisible());
         }
     });
     make(aliFolioOpenRes, "aliFolioOpenRes", QT_TR_NOOP("Open Res"));
+    connect(aliFolioOpenRes, &QAction::triggered, this, [this] {
+        TFolioCommonForm* window = ActiveFolioForm();
+        if (!window)
+            return;
+        TFolioXX* controller = window->FolioXX();
+        TFolioMX& manager = controller->FolioMX();
+        const int reference = manager.LoadedReferenceNumber();
+        const int guest = manager.LoadedGuestNumber();
+        if (reference <= 0)
+            return;
+        const int answer = TDialog::MessageDLGCenter(
+            this,
+            tr("Do you want to be able to change reservation?") + QStringLiteral("\r\r")
+                + tr("Yes - Folio will be closed, and you are able to change reservation") + QStringLiteral("\r\n")
+                + tr("No - Folio will remains open and you are only able to view reservation"),
+            mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, mrYes, 0);
+        if (answer == mrYes) {
+            manager.SetFolioAction(faExit);
+            controller->LockReservation(false);
+            if (auto* close = findChild<QAction*>(QStringLiteral("aliCloseChild")))
+                close->trigger();
+        }
+        // Viewed or changed, the reservation opens in the front desk.
+        TModuleComCL::OpenOtherModule(caOpenReservation, reference, guest, 0, QString(), QString(), QDateTime(),
+                                      ppReception, QCoreApplication::applicationFilePath(), this, this, QDateTime());
+    });
     make(aliFolioNote, "aliFolioNote", QT_TR_NOOP("Note"));
     connect(aliFolioNote, &QAction::triggered, this, [this] {
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             window->FolioXX()->ShowNote(nullptr);
     });
     make(aliFolioCustomer, "aliFolioCustomer", QT_TR_NOOP("Customer"));
     make(aliFolioDiscount, "aliFolioDiscount", QT_TR_NOOP("Discount"));
     connect(aliFolioDiscount, &QAction::triggered, this, [this] {
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             window->CreateDiscountCustom();
     });
     make(aliFolioEnviromentFee, "aliFolioEnviromentFee", QT_TR_NOOP("Envirmnt Fee"));
     connect(aliFolioEnviromentFee, &QAction::triggered, this, [this] {
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             window->FolioXX()->FolioMX().ChargeEnviromentFee(THotelSetupMX::SystemDate(), false);
     });
     // Service charge, products, heat and meters come with their areas: hidden.
@@ -267,14 +295,14 @@ void TMainForm::BuildFolioActions()
     make(aliFolioChargePower, "aliFolioChargePower", QT_TR_NOOP("Charge power"));
     connect(aliFolioChargePower, &QAction::triggered, this, [this] {
         aliFolioChargePower->setEnabled(false);
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             FolioCX().ChargeConsumption(aliFolioChargePower, &window->FolioXX()->FolioMX());
     });
     for (QAction* hidden : {aliFolioChargeService, aliFolioChargeProduct, aliFolioChargeHeat})
         hidden->setVisible(false);
     make(aliFolioCancelCards, "aliFolioCancelCards", QT_TR_NOOP("Cancel Cards"));
     connect(aliFolioCancelCards, &QAction::triggered, this, [this] {
-        TFolioCommonForm* window = ActiveFolioWindow();
+        TFolioCommonForm* window = ActiveFolioForm();
         if (!window)
             return;
         TFolioXX* controller = window->FolioXX();
@@ -294,10 +322,14 @@ void TMainForm::BuildFolioActions()
     make(aliTransactionDelete, "aliTransactionDelete", QT_TR_NOOP("Delete trans."));
     connect(aliTransactionDelete, &QAction::triggered, this, [this] {
         aliTransactionDelete->setEnabled(false);
-        if (TFolioCommonForm* window = ActiveFolioWindow())
+        if (TFolioCommonForm* window = ActiveFolioForm())
             window->FolioXX()->FolioMX().DeleteTransaction();
     });
     make(aliFolioOutputRuleReset, "aliFolioOutputRuleReset", QT_TR_NOOP("Clear Output Rules Cache"));
+    connect(aliFolioOutputRuleReset, &QAction::triggered, this, [] {
+        if (TOutputRuleClientMX* rules = GetOutputRuleClientMX())
+            rules->CloseData4Refresh();
+    });
     make(aliFolioArrange, "aliFolioArrange", QT_TR_NOOP("&Arrange"));
     connect(aliFolioArrange, &QAction::triggered, this, [this] {
         FolioCX().SetCachedFolioCount(0);
@@ -320,7 +352,7 @@ void TMainForm::BuildFolioActions()
     miFolio->addSeparator();
     miFolio->addAction(aliFolioArrange);
     miFolio->addAction(aliFolioMinimizeAll);
-    CorrectionRuleSet() = {};
+    SetBillPrintCorrectionRuleSet({});
 }
 
 TFolioTypeSet TMainForm::BillPrintCorrectionRuleSet()
@@ -328,9 +360,16 @@ TFolioTypeSet TMainForm::BillPrintCorrectionRuleSet()
     return CorrectionRuleSet();
 }
 
+void TMainForm::SetBillPrintCorrectionRuleSet(TFolioTypeSet AValue)
+{
+    CorrectionRuleSet() = AValue;
+    TReceiptMX::SetBillCorrectionRuleSet(AValue);
+    miBillPrintCorrectionRule->menuAction()->setVisible(!AValue.IsEmpty());
+}
+
 // ---------------------------------------------------------------- the active folio window
 
-TFolioCommonForm* TMainForm::ActiveFolioWindow() const
+TFolioCommonForm* TMainForm::ActiveFolioForm() const
 {
     QObject* child = FFolioCX ? FFolioCX->Host().ActiveMdiChild() : nullptr;
     if (!child)
@@ -342,7 +381,7 @@ TFolioCommonForm* TMainForm::ActiveFolioWindow() const
 
 bool TMainForm::CanMakeReceiptNow()
 {
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     return window && window->FolioXX()->FolioMX().CanMakeReceipt(window->Balance(), SignedIn(), false);
 }
 
@@ -353,7 +392,7 @@ bool TMainForm::CanCheckout(TResultCodeFolio& AResultCode, bool AForBtnUpdate)
     if (!child)
         if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
             child = sub->widget();
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     const R::TCheckoutWindow kind = !child                ? R::cwNone
                                     : window              ? R::cwFolio
                                     : IsListWindow(child) ? R::cwList
@@ -428,12 +467,12 @@ void TMainForm::EnableSalePanels(bool AEnabled)
 
 void TMainForm::ActionBillExecute(QAction* ASender)
 {
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     if (!EnsureSignedIn() || !CanMakeReceiptNow()) {
         StopBillRun(window);
         return;
     }
-    window = ActiveFolioWindow();
+    window = ActiveFolioForm();
     if (ASender)
         ASender->setEnabled(false);
     EnableSalePanels(false);
@@ -448,7 +487,7 @@ void TMainForm::ActionBillExecute(QAction* ASender)
 
 void TMainForm::ActionBillUpdate(QAction* AAction)
 {
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     if (!window) {
         SetEnabledIfDifferent(AAction, false);
         return;
@@ -489,7 +528,7 @@ void TMainForm::ActionCheckoutExecute(QAction* ASender)
         SetEnviroment(ccftPrevious);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    if (TFolioCommonForm* window = ActiveFolioWindow()) {
+    if (TFolioCommonForm* window = ActiveFolioForm()) {
         TFolioMX& manager = window->FolioXX()->FolioMX();
         TResultCodeFolio code = rcfNone;
         const bool reservation = manager.IsLoadedResFolio();
@@ -524,10 +563,12 @@ void TMainForm::BatchCheckout()
     auto* list = qobject_cast<TInvoiceViewForm*>(child);
     if (!list)
         return;
-    delete FPaymentData;
+    delete FOwnedBatchPayment;
+    FOwnedBatchPayment = nullptr;
     FPaymentData = nullptr;
     const auto freed = qScopeGuard([this] {
-        delete FPaymentData;
+        delete FOwnedBatchPayment;
+        FOwnedBatchPayment = nullptr;
         FPaymentData = nullptr;
     });
     const int answer = TDialog::MessageDLGCenter(
@@ -541,7 +582,8 @@ void TMainForm::BatchCheckout()
         R::BatchDefaultsToYes(TFolioMX::TillAccess(kFnCheckoutOwnerBatch)) ? mrYes : mrNo, 0);
     bool checkOutNow = answer == mrNo;
     if (answer == mrYes) {
-        FPaymentData = new TPaymentData;
+        FOwnedBatchPayment = new TPaymentData;
+        FPaymentData = FOwnedBatchPayment;
         FPaymentData->Clear();
         TDepartmentFX department;
         int ware = 0;
@@ -570,7 +612,7 @@ void TMainForm::BatchCheckout()
 
 void TMainForm::SetPrintType(QAction* ASender, TBillPrintType AType)
 {
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     if (!window)
         return;
     TFolioXX* controller = window->FolioXX();
@@ -596,7 +638,7 @@ void TMainForm::SetPrintType(QAction* ASender, TBillPrintType AType)
 
 void TMainForm::aBillPrintUpdate()
 {
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     if (!window)
         return;
     TFolioXX* controller = window->FolioXX();
@@ -631,7 +673,7 @@ void TMainForm::aBillPrintUpdate()
 
 void TMainForm::MarkExecute(QAction* ASender, bool AWares)
 {
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     const int tag = 1 - ASender->property("Tag").toInt();
     ASender->setProperty("Tag", tag);
     if (window) {
@@ -651,7 +693,7 @@ void TMainForm::MarkExecute(QAction* ASender, bool AWares)
 
 void TMainForm::FolioActionsUpdate()
 {
-    TFolioCommonForm* window = ActiveFolioWindow();
+    TFolioCommonForm* window = ActiveFolioForm();
     const bool signedIn = SignedIn();
     for (QAction* bill : {aliBill, findChild<QAction*>(QStringLiteral("ActionBill"))})
         if (bill)

@@ -173,7 +173,6 @@ void TMainForm::BuildTopBarActions()
         button->setObjectName(QString::fromLatin1(item.ButtonName));
         button->setDefaultAction(action);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setVisible(action->isVisible());
         // A button's place in the bar shows exactly while its action is visible.
         connect(action, &QAction::changed, button, [this, button, action] {
             if (button->isVisibleTo(TopBar()->Strip()) == action->isVisible())
@@ -182,6 +181,7 @@ void TMainForm::BuildTopBarActions()
             RequestTopBarUpdate();
         });
         TopBar()->AddButton(button);
+        button->setVisible(action->isVisible());
         FTopBarButtons << button;
     }
     ApplyTopBarTheme();
@@ -206,7 +206,8 @@ TTopBarButton* TMainForm::TopBarButton(const QAction* AAction) const
 
 void TMainForm::tbSalesClick()
 {
-    FolioCX().OpenFolioParam(QStringLiteral("CashSaleClick"), ftSales, 0, -1, 0, 0, 0, false, false);
+    if (FolioCX().OpenFolioParam(QStringLiteral("CashSaleClick"), ftSales, 0, -1, 0, 0, 0, false, false))
+        SetEnviroment(ccftFolio);
 }
 
 void TMainForm::tbInvoiceClick()

@@ -134,16 +134,20 @@ protected:
 
 TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelYesCountersTheSameMeansLessFiscalOnesAndNoTheSalesOnly)
 {
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillToday, true, 0));
     const struct {
         const char* Why;
         int Answer;
         bool FiscalUnit;
         QList<int> Countered;
+        int Replaced = 9; // the bill the next one is recorded to replace
     } cases[] = {
         {"credit note", mrYes, false, {ptNotDefined, ptCash}},
         {"credit note of a folio holding fiscal payments", mrYes, true, {ptNotDefined}},
         {"counter posts only", mrNo, false, {ptNotDefined}},
         {"counter posts only with a fiscal unit", mrNo, true, {ptNotDefined}},
+        // Today's bill is cancelled as it stands: nothing is countered, nothing replaces it.
+        {"today's bill cancelled", mrIgnore, false, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -163,7 +167,7 @@ TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelYesCountersTheSameMeansLessFi
         EXPECT_EQ(CounteredTypes(), c.Countered);
         TFolioXX* controller = Host->FolioXXOf(form);
         ASSERT_TRUE(controller);
-        EXPECT_EQ(controller->ReceiptMX() ? controller->ReceiptMX()->FkInvoiceCancelled : 9, 9);
+        EXPECT_EQ(controller->ReceiptMX() ? controller->ReceiptMX()->FkInvoiceCancelled : c.Replaced, c.Replaced);
         Host->Close(form);
     }
 }

@@ -1,22 +1,34 @@
 // The check-out steps of the folio client controller that reach the front desk,
 // the room meters and the check-out services: a batch refuses what the user may
-// not check out and binds its payment entry here, the energy charge posts only
-// what is new, a deposit moves every reservation row or none, and an early
-// check-out keeps its pre-charge, follow-up and statistics row together.
+// not check out, bills and checks out the others (never a folio another till
+// holds) and binds its payment entry here; the energy charge posts only what is
+// new; a deposit moves every reservation row or none; an early check-out keeps
+// its pre-charge, follow-up and statistics row together; a reservation's
+// check-out stores what to open next only once the front desk's is committed,
+// and a table folio's closes its booking and tells the relation manager.
 
 #include "FakeFolioClientHost.h"
 #include "FolioManagerFixture.h"
 #include "MessageRecorder.h"
 #include "core/ServicePoint.h"
+#include "core/platform/SessionFiles.h"
+#include "customers/CustomerFX.h"
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
+#include "folio/LeasePeer.h"
 #include "folio/client/CheckoutServices.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FrontDeskCheckout.h"
 #include "folio/controller/PreChargeForm.h"
 #include "folio/controller/RoomMeters.h"
+#include "folio/controller/TableBookings.h"
+#include "numbers/IdentityType.h"
+#include "receipts/ReceiptMX.h"
+#include "receipts/output/ReceiptCX.h"
 #include "settings/HotelSetupMX.h"
+#include "session/LeaseService.h"
 #include "settings/HotelSetupTX.h"
+#include "support/RecordingPrintSpooler.h"
 #include "wares/PaymentData.h"
 
 #include <QCoreApplication>
@@ -47,7 +59,9 @@ public:
     {
         Changes << QStringLiteral("%1 %2").arg(AFolioNumber).arg(AChange.ToString());
     }
+    void SetMainWindowEnabled(bool AValue) override { MainWindowEnabled << AValue; }
     QStringList Changes;
+    QList<bool> MainWindowEnabled;
 };
 
 class TStatusFrontDesk : public IFrontDeskCheckout {
@@ -74,9 +88,12 @@ public:
     bool FlexControlChargeAll(TDbState*, int AReferenceNumber, int AGuestNumber, int ARoomNumber, int, int,
                               bool) override
     {
+        if (Refuses)
+            throw EFlexControl("the energy interface does not answer");
         Charges << QStringLiteral("%1/%2 room %3").arg(AReferenceNumber).arg(AGuestNumber).arg(ARoomNumber);
         return true;
     }
+    bool Refuses = false;
     bool StoredReading(int, double& AReading) override
     {
         AReading = Stored;
@@ -151,6 +168,65 @@ public:
     }
 };
 
+// The front desk's check-out of a folio window: checks the guest out (status 6) on
+// the caller's state when it agrees, and after the commit tells what to open next,
+// keeping the guest's status it then finds stored.
+class TGuiFrontDesk : public IFrontDeskCheckout {
+public:
+    explicit TGuiFrontDesk(std::function<int()> AStoredStatus) : FStoredStatus(std::move(AStoredStatus)) {}
+    bool CheckOut(TDbState*, int, int) override { return false; }
+    bool CheckOutGui(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ANightAuditRunning,
+                     bool AIgnoreLock) override
+    {
+        Calls << QStringLiteral("%1/%2 night %3 lock %4")
+                     .arg(AReferenceNumber)
+                     .arg(AGuestNumber)
+                     .arg(ANightAuditRunning)
+                     .arg(AIgnoreLock);
+        if (Agrees)
+            WriteReservation(AState, "Status", 6, AReferenceNumber, AGuestNumber);
+        return Agrees;
+    }
+    TCheckOutAction AfterCommit(int, int) override
+    {
+        StatusAfterCommit = FStoredStatus();
+        return Action;
+    }
+    bool Agrees = true;
+    TCheckOutAction Action = coaNoAction;
+    int StatusAfterCommit = -1;
+    QStringList Calls;
+
+private:
+    std::function<int()> FStoredStatus;
+};
+
+class TRecordedTableBookings : public TNoTableBookings {
+public:
+    void CloseFolioBooking(TDbState*, int AReferenceNumber, int ARestReservationNumber) override
+    {
+        Closed << QStringLiteral("%1 booking %2").arg(AReferenceNumber).arg(ARestReservationNumber);
+    }
+    QStringList Closed;
+};
+
+class TRelationManagerServices : public IClientCheckoutServices {
+public:
+    void StartRelationManager(const TRelationManagerRequest& ARequest) override
+    {
+        Requests << QStringLiteral("%1/%2 hotel %3 enable %4 kvb %5 table %6 room %7 hall %8")
+                        .arg(ARequest.ReferenceNumber)
+                        .arg(ARequest.GuestNumber)
+                        .arg(ARequest.HotelCustomerNumber)
+                        .arg(ARequest.RelationManagerEnable)
+                        .arg(ARequest.KVBRelationManagerEnable)
+                        .arg(ARequest.RelationManagerSendTableInfo)
+                        .arg(ARequest.RelationManagerSendRoomInfo)
+                        .arg(ARequest.RelationManagerSendHallInfo);
+    }
+    QStringList Requests;
+};
+
 class ClientCheckoutServicesDb : public TFolioManagerTest {
 protected:
     void SetUp() override
@@ -200,10 +276,61 @@ protected:
         return controller;
     }
 
+    // What a bill needs: counter-lines on the result and VAT accounts, a VAT group,
+    // the chain's bill series from 500 and the hotel as a customer; the bills go
+    // out on the recording printer as the main window's receipt output puts them.
+    void BillsCanBeWritten()
+    {
+        db.Exec("UPDATE Accounts SET Balance = CASE WHEN AccountType = 3 THEN 1 ELSE 2 END");
+        db.Exec(
+            "INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
+        db.Exec("UPDATE Accounts SET FkAccountVatGroup = (SELECT MAX(PkAccountVatGroup) FROM AccountVatGroup)");
+        db.Exec(QStringLiteral("INSERT INTO %1 (DbTableName, FkDepartment, HotelCustomerNumber, IdentityField)"
+                               " VALUES ('%2', -1, -1, 500)")
+                    .arg(TIdentityTypes::SeriesTable(idtBill), TIdentityTypes::SeriesName(idtBill)));
+        db.Exec("DELETE FROM Customer WHERE CustomerNumber = 1");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, HotelNumber)"
+                " VALUES (1, 7, 0, 'Hotel Nord', 1)");
+        TCustomerFX::ResetSharedHotels();
+        Output.Terminal = QStringLiteral("TILL-1");
+        Output.PrinterSetup = TReceiptPrinterSetup{true, 42, 1252};
+        Client->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            sender->ReceiptMX()->SetPrinterNameX(QStringLiteral("TM-T88"));
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+    }
+
+    TReceiptCX Output;
+    TRecordingPrintSpooler Spooler{QStringList{QStringLiteral("TM-T88")}};
     TMessageRecorder Prompter;
     QObject* Form = nullptr;
     std::shared_ptr<TChangeHost> Host;
     std::unique_ptr<TFolioCX> Client;
+};
+
+// The till runs a session of its own, so another till's lease is seen as held.
+class ClientCheckoutServicesLock : public ClientCheckoutServicesDb {
+protected:
+    void SetUp() override
+    {
+        ClientCheckoutServicesDb::SetUp();
+        TLeaseService::SetTimes({});
+        TSessionInfo info;
+        info.ApplicationName = QStringLiteral("folio_client_db_tests");
+        info.UserID = QStringLiteral("U302");
+        info.WindowsUser = QStringLiteral("u302");
+        info.GUID = TSessionFiles::NewGuid();
+        info.PID = QCoreApplication::applicationPid();
+        info.Started = QDateTime::currentDateTime();
+        ASSERT_TRUE(FSession.Create(info, true));
+    }
+    void TearDown() override
+    {
+        FSession.Remove();
+        ClientCheckoutServicesDb::TearDown();
+    }
+
+    TSessionFile FSession;
 };
 
 } // namespace
@@ -211,6 +338,10 @@ protected:
 TEST_F(ClientCheckoutServicesDb, ClientCheckoutBatchSkipsTheRefusedItemUntouchedAndEntersPaymentsHere)
 {
     Deny(32);
+    BillsCanBeWritten();
+    // Sales folio 1 holds a beer of 40 paid in cash.
+    Posting(1, 1, 40);
+    Posting(1, 1, 40, 2);
     TFolioItem owner = Item(ftSales, 0, -1, 12);
     owner.OwnerHouseNumber = 3;
     TPaymentData entry;
@@ -218,8 +349,15 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutBatchSkipsTheRefusedItemUntouched
     const QStringList lines = Client->CheckoutBatch({owner, Item(ftSales, 0, -1, 1)}, &entry).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Skipped (Folio: 12): Restricted access for checkout of owner house items."));
-    // The other folio went on to its bill (this till writes none: an empty folio).
-    EXPECT_EQ(lines[1], QStringLiteral("Skipped (Folio: 1): Unable to write new bill."));
+    // The other folio is billed and checked out.
+    EXPECT_EQ(lines[1], QStringLiteral("Succes (Folio: 1): Checkout done.")) << lines[1].toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT OpenFolio FROM Folios WHERE FolioNumber = 1")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL")), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Transactions T WHERE T.FolioNumber = 1"
+                                   " AND T.ShowOnBillFlag = 1 AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab X"
+                                   " WHERE X.FkTransaction = T.TransactionNumber)")),
+              0)
+        << "every line of the folio is on the bill";
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = 12")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), before);
     EXPECT_TRUE(entry.Batch);
@@ -242,6 +380,20 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutBatchSkipsTheRefusedItemUntouched
     EXPECT_EQ(Host->Changes.size(), 1);
 }
 
+TEST_F(ClientCheckoutServicesLock, ClientCheckoutBatchLeavesAFolioAnotherTillHoldsUnbilledAndOpen)
+{
+    BillsCanBeWritten();
+    Posting(1, 1, 40);
+    Posting(1, 1, 40, 2);
+    TPeer other(db.ConnectionString(), QStringLiteral("ANNA"), QStringLiteral("BAR1"));
+    ASSERT_EQ(other.Ask(QStringLiteral("lock 1")), QStringLiteral("locked"));
+    TPaymentData entry;
+    EXPECT_EQ(Client->CheckoutBatch({Item(ftSales, 0, -1, 1)}, &entry),
+              QStringLiteral("Skipped (Folio: 1): Unable to write new bill."));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT OpenFolio FROM Folios WHERE FolioNumber = 1")), 1);
+}
+
 TEST_F(ClientCheckoutServicesDb, ClientCheckoutConsumptionChargesOnlyWhatIsNew)
 {
     auto meters = std::make_shared<TMeters>();
@@ -258,10 +410,12 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutConsumptionChargesOnlyWhatIsNew)
         bool Silent;
         bool DepartureToday;
         bool Charged;
+        bool Refuses = false;
     } flex[] = {
         {"asked for", false, false, true},
         {"silently on a day other than the departure day", true, false, false},
         {"silently on the departure day with nothing missing", true, true, false},
+        {"the interface refusing", false, false, false, true},
     };
     for (const auto& c : flex) {
         SCOPED_TRACE(c.Why);
@@ -270,9 +424,16 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutConsumptionChargesOnlyWhatIsNew)
         TFolioXX* controller = OpenRoomFolio(1);
         ASSERT_TRUE(controller);
         meters->Charges.clear();
+        meters->Refuses = c.Refuses;
+        Host->MainWindowEnabled.clear();
+        Prompter.Messages.clear();
         Client->ChargeConsumption(c.Silent ? nullptr : &sender, &controller->FolioMX());
         EXPECT_EQ(meters->Charges, c.Charged ? QStringList{QStringLiteral("5/1 room 101")} : QStringList());
+        EXPECT_EQ(Host->MainWindowEnabled, (QList<bool>{false, true})) << "no input while charging, then again";
+        EXPECT_EQ(Prompter.Messages,
+                  c.Refuses ? QStringList{QStringLiteral("the energy interface does not answer")} : QStringList());
     }
+    meters->Refuses = false;
 
     // The power meter form: a reading equal to the stored one has nothing to charge.
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFlexControlInterface, false, 0));
@@ -384,6 +545,101 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutEarlyCheckOutWritesPreChargeFollo
     services->StatisticFails = 0;
     EXPECT_TRUE(Client->EarlyCheckOut(controller->State(), 5, 1));
     EXPECT_EQ(Reservation5(), QLatin1String("0:5,0,0 1:52,500,3"));
+}
+
+TEST_F(ClientCheckoutServicesDb, ClientCheckoutReservationOfARoomFolioStoresWhatToOpenOnlyAfterTheCommit)
+{
+    auto frontDesk = std::make_shared<TGuiFrontDesk>([this] {
+        return Count(QStringLiteral("SELECT Status FROM Reservations WHERE ReferenceNumber = 5 AND GuestNumber = 1"));
+    });
+    TServiceInstall<TFrontDeskCheckout, IFrontDeskCheckout> installFrontDesk(frontDesk);
+    const struct {
+        const char* Why;
+        bool Agrees;
+        TCheckOutAction Action;
+        TResultCodeFolio Code;
+        int Status; // stored afterwards
+        int StoredReference, StoredGuest;
+    } cases[] = {
+        {"the front desk refuses", false, coaOpenMainRes, rcfReservationNotDeparture, 5, 0, 0},
+        {"checked out", true, coaNoAction, rcfNone, 6, 0, 0},
+        {"the main reservation is still open", true, coaOpenMainRes, rcfReservationMainOpen, 6, 5, 0},
+        // The reservation read names no linked guest: the guest checked out is not reopened.
+        {"a linked reservation is still open", true, coaOpenLinkedRes, rcfReservationLinkedOpen, 6, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec(QStringLiteral("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber = 5"));
+        TFolioXX* controller = OpenRoomFolio(1);
+        ASSERT_TRUE(controller);
+        ASSERT_EQ(controller->FolioMX().Status(), rsInhouse);
+        Client->StoreReservationToOpen(0, 0, ftNotDefined);
+        frontDesk->Agrees = c.Agrees;
+        frontDesk->Action = c.Action;
+        frontDesk->StatusAfterCommit = -1;
+        frontDesk->Calls.clear();
+        controller->CheckoutReservationResultCode = rcfGeneral;
+        Client->DoCheckoutReservation(controller);
+        EXPECT_EQ(frontDesk->Calls, QStringList{QStringLiteral("5/1 night 1 lock 1")});
+        EXPECT_EQ(controller->CheckoutReservationResultCode, c.Code)
+            << ResultCodeFolioName(controller->CheckoutReservationResultCode).toStdString();
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT Status FROM Reservations WHERE ReferenceNumber = 5 AND GuestNumber = 1")),
+            c.Status);
+        // What follows the front desk's check-out sees it committed, and the folio goes on with it.
+        EXPECT_EQ(frontDesk->StatusAfterCommit, c.Agrees ? 6 : -1);
+        EXPECT_EQ(controller->FolioMX().Status(), c.Agrees ? rsOutOfHouse : rsInhouse);
+        EXPECT_EQ(Client->StoredReferenceNumber, c.StoredReference);
+        EXPECT_EQ(Client->StoredGuestNumber, c.StoredGuest);
+        EXPECT_EQ(Client->StoredFolioType, c.StoredReference ? ftRoom : ftNotDefined);
+    }
+}
+
+TEST_F(ClientCheckoutServicesDb, ClientCheckoutReservationOfATableFolioClosesItsBookingAndTellsTheRelationManager)
+{
+    auto frontDesk = std::make_shared<TGuiFrontDesk>([] { return -1; });
+    auto tables = std::make_shared<TRecordedTableBookings>();
+    auto services = std::make_shared<TRelationManagerServices>();
+    TServiceInstall<TFrontDeskCheckout, IFrontDeskCheckout> installFrontDesk(frontDesk);
+    TServiceInstall<TTableBookings, ITableBookings> installTables(tables);
+    TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(services);
+    QObject* form = Client->OpenFolioParam(QStringLiteral("test"), ftTable, 0, -1, 9, 0, -1, false, false);
+    ASSERT_TRUE(form) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    TFolioXX* controller = Host->FolioXXOf(form);
+    const struct {
+        const char* Why;
+        bool SendTableInfo, Enable, KVBEnable;
+        QStringList Requests;
+    } cases[] = {
+        {"no table information sent", false, true, true, {}},
+        {"table information without a relation manager", true, false, false, {}},
+        {"the relation manager",
+         true,
+         true,
+         false,
+         {QStringLiteral("5/0 hotel 1 enable 1 kvb 0 table 1 room 0 hall 0")}},
+        {"the KVB relation manager",
+         true,
+         false,
+         true,
+         {QStringLiteral("5/0 hotel 1 enable 0 kvb 1 table 1 room 0 hall 0")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsRelationManagerSendTableInfo, c.SendTableInfo, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsRelationManagerEnable, c.Enable, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsKVBRelationManagerEnable, c.KVBEnable, 0));
+        tables->Closed.clear();
+        services->Requests.clear();
+        controller->CheckoutReservationResultCode = rcfNone;
+        Client->StoreReservationToOpen(0, 0, ftNotDefined);
+        Client->DoCheckoutReservation(controller);
+        EXPECT_EQ(tables->Closed, QStringList{QStringLiteral("5 booking 71")});
+        EXPECT_EQ(services->Requests, c.Requests);
+        EXPECT_TRUE(frontDesk->Calls.isEmpty()) << "a table folio is no front-desk check-out";
+        EXPECT_EQ(controller->CheckoutReservationResultCode, rcfNone);
+        EXPECT_EQ(Client->StoredReferenceNumber, 0);
+    }
 }
 
 } // namespace vendrix

@@ -473,4 +473,37 @@ TEST_F(PaymentPad, PaymentEntryChangeIsShownForTheFolio)
     EXPECT_EQ(Host->Changes.front().second, Money(5));
 }
 
+TEST_F(PaymentPad, SaleScreenPaymentsEntryOfAFolioOpenedHereAsksItsPadChangeAndGiftCertificateHere)
+{
+    QObject* window = Client->OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 1, 0, -1, false, false);
+    ASSERT_TRUE(window) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    TPaymentData& entry = Host->FolioXXOf(window)->FolioMX().PaymentDataFolio();
+    // A clear before each payment keeps the events.
+    entry.Clear();
+    ASSERT_TRUE(entry.OnNumberPad && entry.OnChange && entry.OnRedeamGiftCert);
+    entry.FormOfTransaction = window;
+    entry.NumberPadOn = true;
+    entry.Credit = Money(99999999);
+    entry.Ware.WareNumber = 900;
+    entry.Ware.Text = QStringLiteral("Payment");
+    entry.Ware.PaymentType = ptCash;
+    entry.PaymentType = ptCash;
+    entry.Total = Money(80);
+    Host->Pads.clear();
+    entry.OnNumberPad(&entry);
+    ASSERT_EQ(Host->Pads.size(), 1u) << "the pad of the folio window";
+    EXPECT_EQ(Host->Pads.front().SenderForm, window);
+    EXPECT_EQ(Host->Pads.front().Amount, Money(80));
+    entry.Change = Money(5);
+    entry.OnChange(&entry);
+    ASSERT_EQ(Host->Changes.size(), 1u);
+    EXPECT_EQ(Host->Changes.front().second, Money(5));
+    auto tokens = std::make_shared<TRecordingGiftTokens>();
+    TServiceInstall<TGiftTokens, IGiftTokens> install(tokens);
+    entry.PaymentType = ptGiftCertificateRedeem;
+    entry.PaymentDataResult = false;
+    entry.OnRedeamGiftCert(&entry);
+    EXPECT_TRUE(entry.PaymentDataResult) << "no token type: passed without dialog";
+}
+
 } // namespace vendrix

@@ -5,9 +5,12 @@
 
 #include "FolioManagerFixture.h"
 #include "data/sets/BasicClient.h"
+#include "folio/screens/BillForm.h"
 #include "receipts/ReceiptFX.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/ReceiptXX.h"
+
+#include <QTableView>
 
 namespace vendrix {
 namespace {
@@ -107,6 +110,46 @@ TEST_F(BillEditor, RefusesARowNamingWhatIsNotThereAndSavesAValidEditInOneUnit)
     EXPECT_EQ(Stored(10, "FkBillLayout"), 3);
     EXPECT_EQ(Stored(11, "FkTemplate"), 4);
     EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(BillEditor, ShowsHotelStaffLayoutAndTemplateByNameAndAnUnknownNumberAsItIs)
+{
+    db.Exec("UPDATE Invoice SET FkBillLayout = 3, FkTemplate = 4 WHERE PkInvoice = 10");
+    db.Exec("UPDATE Invoice SET FkTemplate = 66 WHERE PkInvoice = 11");
+    auto editor = std::make_unique<TReceiptXX>();
+    ASSERT_TRUE(editor->LoadData(1));
+    TformBill window;
+    window.SetXX(editor.release());
+    QAbstractItemModel* grid = window.cxBill->model();
+    ASSERT_TRUE(grid);
+    const auto columnOf = [grid](const QString& ACaption) {
+        for (int at = 0; at < grid->columnCount(); ++at)
+            if (grid->headerData(at, Qt::Horizontal).toString() == ACaption)
+                return at;
+        return -1;
+    };
+    // A receipt's row by its bill number (the fixture's key + 100).
+    const auto cell = [&](int APkInvoice, const QString& ACaption, int ARole) {
+        const int bill = columnOf(QStringLiteral("Bill"));
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->index(row, bill).data(Qt::EditRole).toInt() == APkInvoice + 100)
+                return grid->index(row, columnOf(ACaption)).data(ARole);
+        return QVariant();
+    };
+    const struct {
+        int Receipt;
+        const char* Caption;
+        const char* Shown;
+        int Number;
+    } cases[] = {
+        {10, "Hotel", "Hotel", 1},    {10, "Staff", "U301", 301}, {10, "Layout", "Bill", 3},
+        {10, "Template", "Plain", 4}, {11, "Template", "66", 66}, // nothing has it: the save will say so
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        EXPECT_EQ(cell(c.Receipt, QLatin1String(c.Caption), Qt::DisplayRole).toString(), QLatin1String(c.Shown));
+        EXPECT_EQ(cell(c.Receipt, QLatin1String(c.Caption), Qt::EditRole).toInt(), c.Number) << "edited by number";
+    }
 }
 
 } // namespace

@@ -1,0 +1,411 @@
+// The sale screen's side panels per environment, the folio environment, the
+// after-login and sign-in steps of the ware columns, the double calendar, and the
+// keys that reach every button of the sale screen.
+
+#include "controls/ui/SpeedButtonPanel.h"
+#include "core/Dialog.h"
+#include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/screens/VendrixGuiModule.h"
+#include "session/LoginSMX.h"
+#include "session/TerminalFX.h"
+#include "settings/HotelSetupTX.h"
+#include "shell/CalendarPanel.h"
+#include "shell/TopBar.h"
+#include "shell/mainwindow/MainForm.h"
+#include "shell/mainwindow/SaleScreenWareRules.h"
+#include "wares/BigWareWindowXX.h"
+#include "wares/WareFX.h"
+#include "wares/ui/BigWareWindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace vendrix {
+
+namespace {
+
+// The sale screen's keys wherever the focus is inside the window.
+class TSaleScreenKeys : public QObject {
+public:
+    TSaleScreenKeys(TMainForm* AForm, std::function<bool(QObject*, QKeyEvent*)> AHandler)
+        : QObject(AForm), FForm(AForm), FHandler(std::move(AHandler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        if (!widget || widget->window() != FForm->window() || !FForm->isAncestorOf(widget))
+            return false;
+        return FHandler(AWatched, static_cast<QKeyEvent*>(AEvent));
+    }
+
+private:
+    TMainForm* FForm;
+    std::function<bool(QObject*, QKeyEvent*)> FHandler;
+};
+
+// The focusable buttons under APanel that are shown, in their layout order.
+QList<QWidget*> ShownButtons(QWidget* APanel)
+{
+    QList<QWidget*> buttons;
+    if (!APanel || !APanel->isVisible())
+        return buttons;
+    for (QAbstractButton* button : APanel->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(APanel) && button->focusPolicy() != Qt::NoFocus)
+            buttons << button;
+    return buttons;
+}
+
+// Scrolls a speed-button column until AButton lies inside it.
+void ScrollIntoView(QWidget* AButton)
+{
+    auto* panel = qobject_cast<TSpeedButtonPanel*>(AButton->parentWidget());
+    if (!panel)
+        if (QWidget* parent = AButton->parentWidget())
+            panel = qobject_cast<TSpeedButtonPanel*>(parent->parentWidget());
+    if (!panel)
+        return;
+    for (int guard = 0; guard < panel->Buttons().size() && AButton->y() < 0; ++guard)
+        panel->Scroll(TSpeedButtonPanel::ssUp);
+    for (int guard = 0;
+         guard < panel->Buttons().size() && AButton->geometry().bottom() >= panel->ButtonParent()->height(); ++guard)
+        panel->Scroll(TSpeedButtonPanel::ssDown);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+void TMainForm::ConnectSaleScreen()
+{
+    DSBPanelWareGroups->ClickProc = [this](TColorSpeedButton* button) { WareGroupClick(button); };
+    DSBPanelWares->ClickProc = [this](TColorSpeedButton* button) { WareClick(button); };
+    PanelWarePlan->setText(tr("Ware plan"));
+    connect(PanelWarePlan, &QPushButton::clicked, this, [this] { PanelWareListClick(); });
+    OnFindMakePost = [this](QObject* sender) { FolioCX().DoFindMakePost(sender); };
+    // After a transaction and before a folio opens, bill and check-out wait for
+    // the action update to allow them again.
+    const auto disableBilling = [this] {
+        for (const char* name : {"ActionCheckout", "ActionBill", "aliCheckout", "aliBill"})
+            if (auto* action = findChild<QAction*>(QString::fromLatin1(name)))
+                action->setEnabled(false);
+    };
+    FolioCX().AfterTransactionEvent = [this, disableBilling](TFolioMX*) {
+        disableBilling();
+        PanelPContainerMain->setEnabled(false);
+    };
+    FolioCX().BeforeOpenFolio = [disableBilling](TFolioCX*) { disableBilling(); };
+    FolioCX().OnFolioEnvmt = [this](TFolioXX*) { FolioEnvironment(); };
+    FPostWareId = 0;
+    // The payment buttons' states are worked out anew.
+    TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes{ptNotDefined};
+    // A folio window brought forward is worked in the folio environment.
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
+        if (ActiveFolioWindow())
+            SetEnviroment(ccftFolio);
+    });
+    connect(pnlCalendar, &TCalendarPanel::DoubleToggled, this, [this](bool on) { DoubleToggled(on); });
+    qApp->installEventFilter(
+        new TSaleScreenKeys(this, [this](QObject* watched, QKeyEvent* key) { return SaleScreenKey(watched, key); }));
+}
+
+// ---------------------------------------------------------------- after login
+
+void TMainForm::SaleScreenAfterLogin(bool AFirst)
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        return;
+    if (AFirst) {
+        // The ware buttons take the left panel's font and the till's buttons the
+        // window's while the user has chosen none.
+        if (TVendrixGuiModule* gui = TVendrixGuiModule::Instance()) {
+            const bool hold = gui->HoldFire;
+            gui->HoldFire = true;
+            if (!gui->WareBtnFont() || gui->WareBtnFont()->Font.pointSizeF() <= 0)
+                gui->SetWareBtnFont(TGuiFont{PanelLeft->font(), 0});
+            if (!gui->BtnFontVendrix() || gui->BtnFontVendrix()->Font.pointSizeF() <= 0)
+                gui->SetBtnFontVendrix(TGuiFont{font(), 0});
+            gui->HoldFire = hold;
+        }
+        ApplyWarePanelWidths();
+        PlaceBigWareWindow();
+    }
+    // A department whose provision wares are gone has no discount to give.
+    if (FWareGroupsDepartment != login->PK_Department())
+        if (auto* discount = findChild<QAction*>(QStringLiteral("aliFolioDiscount")); discount && discount->isVisible())
+            discount->setEnabled(TWareFX::SharedProvision().FindByHcn(login->HotelCustomerNumber()));
+    LoadWareGroups(0);
+}
+
+// ---------------------------------------------------------------- sign-in
+
+void TMainForm::AfterSignIn(int AWareGroup, int AWare, int ADepartment)
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        return;
+    LoadWareGroups(AWareGroup);
+    if (FPostWareId <= 0 || FPostWareId != AWare)
+        return;
+    SelectButton(DSBPanelWares, AWare, 0, true);
+    TColorSpeedButton* group = DSBPanelWareGroups->ActiveButton();
+    TColorSpeedButton* ware = DSBPanelWares->ActiveButton();
+    const bool moved = !group || group->Tag != AWareGroup || !ware || ware->Tag != AWare;
+    if (moved && login->PK_Department() != ADepartment) {
+        FPostWareId = 0;
+        TDialog::MessageDLGCenter(this,
+                                  tr("Selected ware does not belong to current department and cannot be posted upon "
+                                     "department change. Please try again."),
+                                  mtInformation, TMsgDlgButtons{mbOK});
+    }
+}
+
+// ---------------------------------------------------------------- environment
+
+void TMainForm::SetEnviroment(TChosenChildFormType AValue)
+{
+    if (AValue == Enviroment())
+        return;
+    const bool gridShown = FBigWareWindow && WareGridShown();
+    const bool folioBefore = Enviroment() == ccftFolio;
+    TFormMain::SetEnviroment(AValue);
+    if (!PanelLeft)
+        return;
+    LayoutLeftPanels();
+    const TSaleScreenWareRules::TSidePanels panels = TSaleScreenWareRules::SidePanels(
+        AValue, AValue == ccftTableBooking && TTerminalFX().IsCalendarVisible(GetLoginSMX()->Terminal()));
+    if (panels.Payments)
+        PanelPContainerMain->setVisible(*panels.Payments);
+    if (panels.FolioEnvironment)
+        FolioEnvironment();
+    else if (panels.ActionPanel)
+        ActionPanel->setVisible(*panels.ActionPanel);
+    if (panels.WareColumns) {
+        PanelWContainer->setVisible(*panels.WareColumns);
+        PanelWGContainer->setVisible(*panels.WareColumns);
+    }
+    if (panels.Calendar)
+        pnlCalendar->setVisible(*panels.Calendar);
+    if (panels.Left)
+        PanelLeft->setVisible(*panels.Left);
+    if (gridShown && folioBefore != (AValue == ccftFolio))
+        PlaceBigWareWindow();
+}
+
+void TMainForm::LayoutLeftPanels()
+{
+    TSaleScreenWareRules::TLeftState state;
+    state.BigWareGridShown = FBigWareWindow && WareGridShown() && FWareGridActive;
+    state.BigWareListMode = TBigWareWindowXX::GetWareListMode() == bwmBigWareList;
+    IFolioClientHost& host = FolioCX().Host();
+    QObject* active = host.ActiveMdiChild();
+    state.ActiveIsFolio = active && host.KindOf(active) == IFolioClientHost::ckFolio;
+    state.ActiveIsKitchen = active && host.KindOf(active) == IFolioClientHost::ckKitchen;
+    state.BothColumnsShown = PanelWGContainer->isVisibleTo(PanelLeft) && PanelWContainer->isVisibleTo(PanelLeft);
+    state.Enviroment = Enviroment();
+    switch (TSaleScreenWareRules::LeftLayout(state)) {
+    case TSaleScreenWareRules::llGroupsOnly:
+        PanelWContainer->hide();
+        PanelWGContainer->show();
+        break;
+    case TSaleScreenWareRules::llCalendarOnly:
+        PanelWContainer->hide();
+        PanelWGContainer->hide();
+        pnlCalendar->show();
+        break;
+    case TSaleScreenWareRules::llBothColumns:
+        PanelWGContainer->show();
+        PanelWContainer->show();
+        break;
+    case TSaleScreenWareRules::llUnchanged:
+        break;
+    }
+    PanelWarePlan->setFixedWidth(PanelWContainer->width());
+}
+
+void TMainForm::FolioEnvironment()
+{
+    IFolioClientHost& host = FolioCX().Host();
+    const QList<QObject*> children = host.MdiChildren();
+    // Other windows step aside while the panels change, folio windows come back.
+    for (QObject* child : children)
+        if (host.KindOf(child) != IFolioClientHost::ckFolio && host.StateOf(child) != IFolioClientHost::csMinimized)
+            host.SetShown(child, false);
+    pnlCalendar->hide();
+    PanelLeft->show();
+    PanelWGContainer->setEnabled(true);
+    PanelWGContainer->show();
+    const bool payments = TTerminalFX().IsPaymentBarVisible(GetLoginSMX()->Terminal());
+    if (payments != PanelPContainerMain->isVisible() || !ActionPanel->isVisible()) {
+        PanelPContainerMain->hide();
+        ActionPanel->hide();
+        PanelPContainerMain->setVisible(payments);
+        ActionPanel->show();
+    }
+    for (QObject* child : children)
+        if (host.KindOf(child) == IFolioClientHost::ckFolio && host.StateOf(child) != IFolioClientHost::csMinimized)
+            host.SetShown(child, true);
+}
+
+// ---------------------------------------------------------------- pending folio actions
+
+void TMainForm::ActionListUpdate()
+{
+    QObject* window = ActiveFolioWindow();
+    TFolioXX* controller = window ? FolioCX().Host().FolioXXOf(window) : nullptr;
+    if (!controller)
+        return;
+    controller->ExecuteFolioAction();
+    // The action may have closed or replaced the window already.
+    if (ActiveFolioWindow() != window)
+        return;
+    if (controller->FolioMX().FolioAction() == faClose)
+        if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
+            sub->close();
+}
+
+// ---------------------------------------------------------------- double calendar
+
+void TMainForm::DoubleToggled(bool ADouble)
+{
+    const int grow = TCalendarPanel::DoubleWidth - TCalendarPanel::SingleWidth;
+    QMdiSubWindow* active = MdiArea()->activeSubWindow();
+    const QList<QMdiSubWindow*> children = MdiArea()->subWindowList();
+    QList<QMdiSubWindow*> hidden;
+    for (QMdiSubWindow* child : children)
+        if (child->isVisible() && !child->isMinimized()) {
+            child->hide();
+            hidden << child;
+        }
+    pnlCalendar->setFixedWidth(ADouble ? TCalendarPanel::DoubleWidth : TCalendarPanel::SingleWidth);
+    PanelLeft->setMinimumWidth(std::max(0, PanelLeft->minimumWidth() + (ADouble ? grow : -grow)));
+    for (QMdiSubWindow* child : hidden)
+        child->show();
+    if (ADouble && active) {
+        const int room = width() - PanelLeft->width() - pnlButtonBar->width();
+        const int high = MdiArea()->height() - 10;
+        if (room < active->width() || high < active->height())
+            active->showMaximized();
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+QList<QWidget*> TMainForm::TabStops() const
+{
+    QList<QWidget*> stops;
+    for (TTopBarButton* button : FTopBarButtons)
+        if (button->isVisibleTo(TopBar()) && button->isEnabled())
+            stops << button;
+    for (TDataSpeedButtonPanel* panel : {DSBPanelWareGroups, DSBPanelWares})
+        if (panel->isVisible())
+            for (TColorSpeedButton* button : panel->Buttons())
+                stops << button;
+    if (PanelWarePlan->isVisible())
+        stops << PanelWarePlan;
+    if (QMdiSubWindow* folio = MdiArea()->activeSubWindow())
+        stops << folio;
+    stops << ShownButtons(PanelPContainerMain) << ShownButtons(ActionPanel) << ShownButtons(pnlButtonBar);
+    return stops;
+}
+
+bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
+{
+    auto* widget = static_cast<QWidget*>(AWatched);
+    const int key = AEvent->key();
+    if (key == Qt::Key_F12 && AEvent->modifiers() == Qt::NoModifier)
+        return FormShortCut(key);
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    const bool onSaleScreen = button
+                              && (TopBar()->isAncestorOf(button) || PanelLeft->isAncestorOf(button)
+                                  || PanelPContainerMain->isAncestorOf(button) || ActionPanel->isAncestorOf(button)
+                                  || pnlButtonBar->isAncestorOf(button));
+    QMdiSubWindow* folio = MdiArea()->activeSubWindow();
+    const bool inFolio = folio && (folio == widget || folio->isAncestorOf(widget));
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (!onSaleScreen && !inFolio)
+            return false;
+        // Fields of the folio window keep their own Tab order; from its grids and
+        // buttons Tab goes on to the payments.
+        if (inFolio
+            && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+                || qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
+                || qobject_cast<QComboBox*>(widget)))
+            return false;
+        const QList<QWidget*> stops = TabStops();
+        if (stops.isEmpty())
+            return false;
+        int index = stops.indexOf(inFolio ? folio : widget);
+        const int step = key == Qt::Key_Backtab ? -1 : 1;
+        index = index < 0 ? 0 : (index + step + int(stops.size())) % int(stops.size());
+        QWidget* next = stops.at(index);
+        if (next == folio) {
+            QWidget* inner = folio->widget() && folio->widget()->focusWidget() ? folio->widget()->focusWidget()
+                                                                               : folio->widget();
+            (inner ? inner : folio)->setFocus(Qt::TabFocusReason);
+        } else {
+            ScrollIntoView(next);
+            next->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+    if (!onSaleScreen)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        button->click();
+        return true;
+    }
+    const bool topBar = TopBar()->isAncestorOf(button);
+    const bool back = topBar ? key == Qt::Key_Left : key == Qt::Key_Up;
+    const bool ahead = topBar ? key == Qt::Key_Right : key == Qt::Key_Down;
+    if (!back && !ahead)
+        return false;
+    // Arrows move within the button's own column (or along the top bar).
+    QList<QWidget*> line;
+    if (topBar) {
+        for (TTopBarButton* candidate : FTopBarButtons)
+            if (candidate->isVisibleTo(TopBar()))
+                line << candidate;
+    } else if (auto* panel = qobject_cast<TSpeedButtonPanel*>(button->parentWidget()->parentWidget());
+               panel && panel->Buttons().contains(static_cast<TColorSpeedButton*>(button))) {
+        for (TColorSpeedButton* candidate : panel->Buttons())
+            line << candidate;
+    } else if (auto* panel = qobject_cast<TSpeedButtonPanel*>(button->parentWidget());
+               panel && panel->Buttons().contains(static_cast<TColorSpeedButton*>(button))) {
+        for (TColorSpeedButton* candidate : panel->Buttons())
+            line << candidate;
+    } else {
+        line = ShownButtons(button->parentWidget());
+    }
+    const int at = int(line.indexOf(button));
+    const int to = at + (back ? -1 : 1);
+    if (at < 0 || to < 0 || to >= line.size())
+        return true;
+    QWidget* next = line.at(to);
+    if (topBar
+        && (next->x() + next->width() > TopBar()->Panel()->width() - TopBar()->StripLeft()
+            || next->x() < -TopBar()->StripLeft()))
+        TopBar()->ScrollBy(back ? 1 : -1, false);
+    ScrollIntoView(next);
+    next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+} // namespace vendrix

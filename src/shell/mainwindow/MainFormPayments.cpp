@@ -1,0 +1,605 @@
+// The main window's payment column and what surrounds a payment: the buttons of
+// the login department's payment wares, paying the active folio window or a
+// batch of the open-invoice list, the steps before and after a payment, the
+// deletion note, the retry question, the cash desk choice and the cash drawer.
+
+#include "cashbox/CashBoxFX.h"
+#include "cashbox/CashBoxMX.h"
+#include "cashbox/cards/CreditCardMX.h"
+#include "cashbox/drawer/CashDrawer.h"
+#include "cashbox/drawer/DrawerOpening.h"
+#include "cashbox/fiscal/FiscalControlUnit.h"
+#include "cashbox/ui/FormUserCashDesk.h"
+#include "controls/ui/SpeedButtonPanel.h"
+#include "core/Dialog.h"
+#include "core/Log.h"
+#include "core/ServicePoint.h"
+#include "customers/ui/ExChangeConverter.h"
+#include "data/XState.h"
+#include "data/sets/RowSetModel.h"
+#include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/manager/TransactionMX.h"
+#include "folio/manager/TransactionTX.h"
+#include "folio/screens/DeleteTransactionNoteForm.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "folio/screens/VendrixGuiModule.h"
+#include "folio/store/FolioFX.h"
+#include "receipts/output/ReceiptWCX.h"
+#include "receipts/ui/InvoiceViewForm.h"
+#include "session/Hotels.h"
+#include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
+#include "settings/HotelSetupTX.h"
+#include "shell/MainStatusBar.h"
+#include "shell/MainStatusBarSource.h"
+#include "shell/mainwindow/MainForm.h"
+#include "shell/mainwindow/SaleScreenPaymentRules.h"
+#include "wares/DepartmentFX.h"
+#include "wares/PaymentData.h"
+#include "wares/WareFX.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QPushButton>
+#include <QPointer>
+#include <QScopeGuard>
+
+namespace vendrix {
+
+namespace {
+
+using TRules = TSaleScreenPaymentRules;
+
+TServicePoint<std::function<int(TDeleteTransactionNoteForm&)>> deleteNoteDialog("shell: deletion-note dialog");
+TServicePoint<std::function<int(TFormUserCashDesk&)>> cashDeskDialog("shell: cash desk dialog");
+
+// The status bar's cash desk choice is the main window's.
+class TMainFormStatusBarSource : public TLoginStatusBarSource {
+public:
+    TMainFormStatusBarSource(TMainForm* AForm, std::function<const TSessionOrvanta*()> ASession)
+        : TLoginStatusBarSource(std::move(ASession)), FForm(AForm)
+    {
+    }
+    void ChooseCashDesk(bool AAskPettyCash) override { FForm->HandleCashDesk(AAskPettyCash); }
+
+private:
+    TMainForm* FForm;
+};
+
+// A widget or action another part of the window made, by its name; none while
+// that part is not built.
+template <typename T>
+T* Named(QObject* AWindow, const char* AName)
+{
+    return AWindow->findChild<T*>(QString::fromLatin1(AName));
+}
+
+void SetEnabledNamed(QObject* AWindow, std::initializer_list<const char*> ANames, bool AEnabled)
+{
+    for (const char* name : ANames) {
+        if (auto* action = Named<QAction>(AWindow, name))
+            action->setEnabled(AEnabled);
+        else if (auto* widget = Named<QWidget>(AWindow, name))
+            widget->setEnabled(AEnabled);
+    }
+}
+
+void TriggerNamed(QObject* AWindow, const char* AName)
+{
+    if (auto* action = Named<QAction>(AWindow, AName))
+        action->trigger();
+}
+
+// The panel places its buttons only when they are loaded or their height is
+// set: a column shown or widened later lays them out again at its new width.
+class TPaymentColumnResize : public QObject {
+public:
+    explicit TPaymentColumnResize(TDataSpeedButtonPanel* APanel) : QObject(APanel), FPanel(APanel)
+    {
+        APanel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AWatched == FPanel && AEvent->type() == QEvent::Resize && !FPanel->Buttons().isEmpty())
+            FPanel->SetButtonHeight(FPanel->ButtonHeight());
+        return false;
+    }
+
+private:
+    TDataSpeedButtonPanel* FPanel;
+};
+
+bool PaymentListHoldsCash(TBasicClient& ARows)
+{
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        if (ARows.FieldByName(QStringLiteral("Payment")).toInt() == ptCash)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<TLoginStatusBarSource> TMainForm::MakeStatusBarSource()
+{
+    return std::make_unique<TMainFormStatusBarSource>(this, [this] { return Session(); });
+}
+
+void TMainForm::SetCashDeskDialog(std::function<int(TFormUserCashDesk&)> AShow)
+{
+    cashDeskDialog.Install(std::move(AShow));
+}
+
+void TMainForm::SetDeleteNoteDialog(std::function<int(TDeleteTransactionNoteForm&)> AShow)
+{
+    deleteNoteDialog.Install(std::move(AShow));
+}
+
+// ---------------------------------------------------------------- the buttons
+
+void TMainForm::LoadPaymentList()
+{
+    const int department = GetLoginSMX()->PK_Department();
+    if (department < 1)
+        return;
+    TWareFX& list = TWareFX::DepartmentPaymentList();
+    TBasicClient& rows = list.Client();
+    if (!(rows.Active() && rows.Filtered() && FPaymentListDepartment == department)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        if (!rows.Active() || FPaymentListDepartment != department) {
+            const bool reset = FPaymentListDepartment > 0;
+            rows.Close();
+            rows.SetFiltered(false);
+            FPaymentFilterText.clear();
+            list.SetAsInteger(QStringLiteral("PK_Department"), department);
+            rows.Open();
+            // A transfer ware pays as a transfer whatever its row says; the change
+            // stays in the list and is never written back.
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                const auto type = TWareTypeWare(rows.FieldByName(QStringLiteral("Type")).toInt());
+                const auto payment = TPaymentType(rows.FieldByName(QStringLiteral("Payment")).toInt());
+                if (TRules::LoadedPayment(type, payment) != payment) {
+                    rows.Edit();
+                    rows.SetFieldByName(QStringLiteral("Payment"), int(TRules::LoadedPayment(type, payment)));
+                    rows.Post();
+                }
+            }
+            rows.MergeChangeLog();
+            rows.First();
+            FPaymentListDepartment = department;
+            TCreditCardMX::Initialize(reset);
+        }
+    }
+    BuildPaymentButtons();
+}
+
+void TMainForm::BuildPaymentButtons()
+{
+    TWareFX& list = TWareFX::DepartmentPaymentList();
+    TBasicClient& rows = list.Client();
+    if (!rows.Active())
+        return;
+    const bool tips = THotelSetupTX::SettingBool(hsShowTipsPayment, GetLoginSMX()->HotelNumber());
+    const QString filter = TRules::PaymentFilterText(FShowCurrencies, tips);
+    if (filter != FPaymentFilterText) {
+        rows.SetFiltered(false);
+        FPaymentFilterText = filter;
+    }
+    if (!rows.Filtered()) {
+        QWidget* container = PanelPContainer;
+        if (!dsbPanelPaymentList && container && AppDone()) {
+            dsbPanelPaymentList = new TDataSpeedButtonPanel(container);
+            dsbPanelPaymentList->setObjectName(QStringLiteral("dsbPanelPaymentList"));
+            TVendrixGuiModule* gui = GuiModule();
+            if (gui && gui->WareBtnFont())
+                dsbPanelPaymentList->setFont(gui->WareBtnFont()->Font);
+            // The column's layout gives the panel its size, as it does the ware
+            // columns'; the buttons keep the GUI module's ware button height.
+            dsbPanelPaymentList->CaptionField = QStringLiteral("WareName");
+            dsbPanelPaymentList->TagField = QStringLiteral("WareNumber");
+            dsbPanelPaymentList->ColorField = QStringLiteral("Color");
+            dsbPanelPaymentList->SetButtonHeight(gui && gui->WareBtnHeight() > 0 ? gui->WareBtnHeight() : 44);
+            dsbPanelPaymentList->UseActiveButton = false;
+            new TPaymentColumnResize(dsbPanelPaymentList);
+            dsbPanelPaymentList->ClickProc = [this](TColorSpeedButton* button) { PaymentClick(button); };
+            dsbPanelPaymentList->HintProc = [](QString&) {};
+            if (auto* column = qobject_cast<QBoxLayout*>(container->layout()))
+                column->addWidget(dsbPanelPaymentList, 1);
+            else if (container->layout())
+                container->layout()->addWidget(dsbPanelPaymentList);
+            dsbPanelPaymentList->show();
+            // The switch between the payments and the currencies, above the buttons.
+            auto* column = PanelPContainerMain ? qobject_cast<QBoxLayout*>(PanelPContainerMain->layout()) : nullptr;
+            if (column && !Named<QPushButton>(this, "PanelCurrencies")) {
+                auto* switcher = new QPushButton(PanelPContainerMain);
+                switcher->setObjectName(QStringLiteral("PanelCurrencies"));
+                switcher->setMinimumHeight(40);
+                switcher->setText(QStringLiteral("  ") + (FShowCurrencies ? tr("Payments") : tr("Currencies")));
+                connect(switcher, &QPushButton::clicked, this, [this] { PanelcurrenciesClick(); });
+                column->insertWidget(0, switcher);
+            }
+        }
+        const bool currencies = FShowCurrencies;
+        const int payment = rows.FieldIndex(QStringLiteral("Payment"));
+        rows.SetFilter([currencies, tips, payment](const QVariantList& values) {
+            return TRules::PaymentShown(TPaymentType(values.value(payment).toInt()), currencies, tips);
+        });
+        rows.SetFiltered(true);
+        if (dsbPanelPaymentList) {
+            if (!FPaymentModel) {
+                FPaymentModel = new TRowSetModel(&rows, this);
+                FPaymentModel->setObjectName(QStringLiteral("dsPaymentList"));
+            }
+            FPaymentModel->Reload();
+            dsbPanelPaymentList->DataSource = FPaymentModel;
+            dsbPanelPaymentList->LoadData();
+            // The caption tells the button's ware when the text is cut off.
+            for (TColorSpeedButton* button : dsbPanelPaymentList->Buttons())
+                button->setToolTip(button->text());
+        }
+    }
+    // The action update works the button states out anew.
+    TFolioMX::PaymentButtonFolio() = 0;
+    TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes();
+}
+
+void TMainForm::PanelcurrenciesClick()
+{
+    if (!GetLoginSMX()->SignedIn())
+        return;
+    FShowCurrencies = !FShowCurrencies;
+    if (auto* caption = Named<QPushButton>(this, "PanelCurrencies"))
+        caption->setText(QStringLiteral("  ") + (FShowCurrencies ? tr("Payments") : tr("Currencies")));
+    FSwitchPaymentPanels = false;
+    TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes{ptNotDefined};
+    BuildPaymentButtons();
+}
+
+// ---------------------------------------------------------------- paying
+
+bool TMainForm::PostFolioPayment(QObject* AFolioWindow, int AWareNumber, bool ANumberPadOn)
+{
+    TFolioXX* controller = FFolioCX->Host().KindOf(AFolioWindow) == IFolioClientHost::ckFolio
+                               ? FFolioCX->Host().FolioXXOf(AFolioWindow)
+                               : nullptr;
+    if (!controller)
+        return false;
+    controller->FolioMX().PaymentDataFolio().Clear();
+    return controller->CreatePaymentXX(AFolioWindow, AWareNumber, ANumberPadOn);
+}
+
+bool TMainForm::IsNumberPadPayment(QObject* AFolioWindow)
+{
+    TFolioXX* controller = FFolioCX->Host().KindOf(AFolioWindow) == IFolioClientHost::ckFolio
+                               ? FFolioCX->Host().FolioXXOf(AFolioWindow)
+                               : nullptr;
+    return !(controller && GetLoginSMX()->GetOneClickPaymentOverride(controller->Multiple));
+}
+
+void TMainForm::PaymentClick(TColorSpeedButton* ASender)
+{
+    if (!ASender)
+        return;
+    IFolioClientHost& host = FFolioCX->Host();
+    QObject* active = host.ActiveMdiChild();
+    if (!active)
+        return;
+    const int ware = ASender->Tag;
+    if (host.KindOf(active) == IFolioClientHost::ckFolio) {
+        TFolioXX* controller = host.FolioXXOf(active);
+        if (!controller)
+            return;
+        if (ASender->Colors().NormalText == TRules::InactiveCaptionColor) {
+            TYesNo state = ynYes;
+            const TCashDrawer* drawer = TCashDrawer::Existing();
+            const bool possible = TFolioXX::IsUpdateCheckPossible(state, controller, drawer && drawer->OnStateChange);
+            const TPaymentType payment = TWareFX::GetPaymentType(ware);
+            TWareRecord record;
+            QString note;
+            const bool inList = TWareFX::DepartmentPaymentList().GetPaymentInfo(ware, record, note);
+            if (TRules::FcuRequired(possible, state, inList, payment)) {
+                controller->FolioMX().SetStatusCode(rcfFcuRequired);
+                return;
+            }
+        }
+        bool numberPad = true;
+        if (!IsNumberPadPayment(active)) {
+            auto* folio = qobject_cast<TFolioCommonForm*>(active);
+            numberPad = TRules::NumberPadShown(true, folio && folio->Balance() == TCurrency());
+        }
+        PostFolioPayment(active, ware, numberPad);
+        return;
+    }
+    auto* invoices = qobject_cast<TInvoiceViewForm*>(active);
+    if (!invoices)
+        return;
+    // A batch check-out of the list's selection with this payment.
+    TPaymentData payment;
+    FPaymentData = &payment;
+    const auto forget = qScopeGuard([this] { FPaymentData = nullptr; });
+    payment.Clear();
+    TWareFX::DepartmentPaymentList().GetPaymentInfo(ware, payment.Ware, payment.Note);
+    payment.PaymentType = payment.Ware.PaymentType;
+    SetEnviroment(ccftPrevious);
+    FFolioCX->CheckoutBatch(invoices->GetSelectedFolioItemArray(), &payment);
+    invoices->LoadData();
+}
+
+void TMainForm::DoBeforePayment(TFolioMX* ASender)
+{
+    SetEnabledNamed(this,
+                    {"PanelPContainerMain", "ActionCheckout", "ActionBill", "aliCheckout", "aliBill", "aliCloseChild"},
+                    false);
+    if (!ASender)
+        return;
+    TPaymentData& entry = ASender->PaymentDataFolio();
+    if (auto* folio = qobject_cast<TFolioCommonForm*>(entry.FormOfTransaction)) {
+        folio->DisableFolioTabs();
+        if (entry.Ware.PaymentType != ptNotDefined)
+            FStatusBar->ShowStatusMessage(tr("Create payment...Wait!"));
+        if (TFolioXX* controller = folio->FolioXX())
+            controller->CreditCardOnFolio();
+    }
+}
+
+void TMainForm::DoAfterChargePayment(TFolioXX* ASender)
+{
+    if (!ASender)
+        return;
+    TFolioMX& manager = ASender->FolioMX();
+    TPaymentData& entry = manager.PaymentDataFolio();
+    auto* folio = qobject_cast<TFolioCommonForm*>(entry.FormOfTransaction);
+    const auto enable = qScopeGuard([this, folio] {
+        if (folio)
+            folio->EnableFolioTabs();
+        SetEnabledNamed(this, {"aliCloseChild"}, true);
+    });
+    TRules::TAfterPayment paid;
+    paid.Posted = entry.PaymentDataResult;
+    paid.PaymentType = entry.PaymentType != ptNotDefined ? entry.PaymentType : entry.Ware.PaymentType;
+    paid.Change = entry.Change;
+    paid.FolioType = manager.FolioItem().FolioType;
+    paid.AutoCheckoutFolioType = entry.Ware.AutoCheckoutFtSet.Contains(paid.FolioType);
+    paid.PendingAction = manager.FolioAction();
+    if (paid.Posted) {
+        if (entry.Fee > TCurrency() && folio)
+            folio->AddSaldoWithoutCreditCardFeeToCaption();
+        paid.BalanceFound = TFolioFX::GetBalance(paid.Balance, manager.FolioItem().FolioNumber);
+        IFiscalControlUnit* unit = TFiscalDLL::GetFCU(GetLoginSMX()->HotelCustomerNumber());
+        paid.FiscalUnitExists = unit && unit->SystemExists();
+    }
+    const TRules::TAfterPaymentStep step = TRules::AfterPayment(paid);
+    if (step.SwitchPaymentPanels)
+        FSwitchPaymentPanels = true;
+    if (step.ResetPendingAction)
+        manager.SetFolioAction(faNone);
+    if (step.RunBill)
+        TriggerNamed(this, "ActionBill");
+    if (step.RunCheckout)
+        TriggerNamed(this, "ActionCheckout");
+}
+
+void TMainForm::DoChargeCard(TFolioXX* ASender)
+{
+    if (!ASender)
+        return;
+    TLoginSMX* login = GetLoginSMX();
+    const int transfer =
+        TDepartmentFX::Shared().GetFieldValue(login->PK_Department(), QStringLiteral("TransferID")).toInt();
+    TPaymentData& entry = ASender->FolioMX().PaymentDataFolio();
+    QObject* window = entry.FormOfTransaction ? entry.FormOfTransaction : FFolioCX->Host().ActiveMdiChild();
+    entry.Clear();
+    entry.PaymentType = ptChargeCard;
+    entry.SetSwipedCardCode(ASender->CardCode);
+    entry.Total = ASender->TotalSelected;
+    entry.SetPrice(ASender->TotalSelected);
+    ASender->CreatePaymentXX(window, transfer, IsNumberPadPayment(window));
+}
+
+void TMainForm::DoPostPaymentRetryByUser(TTransactionMX* ASender)
+{
+    if (!ASender)
+        return;
+    const QString text =
+        QStringLiteral("%1\rProblem:\r%2")
+            .arg(tr("Timeout from database, amount could not be posted on folio. Try again?\rYes: Retry to create "
+                    "payment\rNo: payment not stored in database."),
+                 ASender->ErrorMsg);
+    ASender->Retry = TDialog::MessageDLGCenter(this, text, mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, mrNo, 0)
+                     == mrYes;
+    Log().Add(letInfo, QStringLiteral("TMainForm.DoPostPaymentRetryByUser"),
+              QStringLiteral("Retry=%1").arg(ASender->Retry ? QStringLiteral("True") : QStringLiteral("False")));
+}
+
+// ---------------------------------------------------------------- deletion note
+
+bool TMainForm::ShowDeleteTranNoteForm(TDbState* AState, int ATransactionNumber, TDeleteNote& ANote,
+                                       bool AUseExistingReason, bool& AShownDeleteNoteForm, const QString& AGTNoList)
+{
+    Q_UNUSED(AGTNoList);
+    // The charge manager writes the note on the line the posting reports.
+    if (AUseExistingReason && ATransactionNumber > 0 && tmpFK_CancellationCodeNumber > 0) {
+        ANote.Reason = tmpFK_CancellationCodeNumber;
+        ANote.Text = tmpNote;
+        return true;
+    }
+    QString message;
+    try {
+        TDeleteTransactionNoteForm form(this);
+        form.State = AState;
+        form.TransactionNumber = ATransactionNumber;
+        form.WriteNote = false;
+        form.SetDate(QDateTime(THotelSetupTX::SystemDateTimeGet().date(), QTime::currentTime()));
+        const auto dialog = deleteNoteDialog.Get();
+        const int result = dialog ? dialog(form) : form.ShowModal();
+        if (result == mrOk) {
+            tmpFK_CancellationCodeNumber = form.CancellationCodeNumber();
+            tmpNote = form.Note();
+            ANote.Reason = tmpFK_CancellationCodeNumber;
+            ANote.Text = tmpNote;
+            AShownDeleteNoteForm = true;
+        } else if (result == mrCancel) {
+            message = tr("You have to select a reson for the delete/reduction!");
+        } else {
+            message = tr("Unknown error for note on delete/reduction!");
+        }
+    } catch (const std::exception& e) {
+        Log().Add(letError, QStringLiteral("TMainForm.ShowDeleteTranNoteForm"), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!message.isEmpty())
+        TDialog::MessageDLGCenter(this, message, mtWarning, TMsgDlgButtons{mbOK});
+    return message.isEmpty();
+}
+
+void TMainForm::ForgetDeleteNote()
+{
+    tmpFK_CancellationCodeNumber = 0;
+    tmpNote.clear();
+}
+
+void TMainForm::ConnectPayments()
+{
+    if (ActionExchange)
+        connect(ActionExchange, &QAction::triggered, this, &TMainForm::btnExchangeClick, Qt::UniqueConnection);
+    // The charge managers outlive the window: without it no note is given.
+    const auto handler = [window = QPointer<TMainForm>(this)](TDbState* state, int transaction, TDeleteNote& note,
+                                                              bool reuse, bool& shown, const QString& list) {
+        return window && window->ShowDeleteTranNoteForm(state, transaction, note, reuse, shown, list);
+    };
+    TTransactionTX::ChargeMX().ShowDeleteTranNoteForm = handler;
+    TTransactionMX::Shared().ShowDeleteTranNoteForm = handler;
+    if (!FReceiptWCX)
+        FReceiptWCX = std::make_shared<TReceiptWCX>();
+    const std::weak_ptr<TReceiptWCX> writer = FReceiptWCX;
+    FFolioCX->OnReceiptWrite = [writer](TFolioXX* sender, bool& result) {
+        const std::shared_ptr<TReceiptWCX> output = writer.lock();
+        TReceiptMX* receipt = sender ? sender->ReceiptMX() : nullptr;
+        // The writer lives for the program; the drawer it kicks and counts is the
+        // cash box of the login now, which a cash desk choice may have changed.
+        if (TLoginSMX* login = GetLoginSMX(); output && login->SignedIn()) {
+            output->CashBoxLogin = login->CashBox();
+            output->Terminal = login->Terminal();
+        }
+        result = output && receipt && output->DoReceiptWrite(*receipt);
+    };
+}
+
+// ---------------------------------------------------------------- others
+
+void TMainForm::btnExchangeClick()
+{
+    TFormExchangeConverter converter(this);
+    converter.exec();
+}
+
+// ---------------------------------------------------------------- cash desk
+
+void TMainForm::HandleCashDesk(bool AAskPettyCash)
+{
+    TLoginSMX* login = GetLoginSMX();
+    const int hotel = login->HotelCustomerNumber();
+    if (!login->SignedIn() || login->HotelNumber() < 1)
+        return;
+    IFiscalControlUnit* unit = TFiscalDLL::GetFCU(hotel);
+    if (!unit || !unit->SystemExists())
+        return;
+    if (login->CashBoxCDHotel() != hotel)
+        login->RefreshCashBoxCD();
+    TRowSet& boxes = login->CashBoxCD();
+    // Whether the user registers the cash change now; asked only where the
+    // department takes cash.
+    const auto cashChange = [this](bool ADefault) {
+        TBasicClient& rows = TWareFX::DepartmentPaymentList().Client();
+        if (!rows.Active())
+            LoadPaymentList();
+        const bool open = rows.Active();
+        const bool hasCash = open && [&rows] {
+            const bool filtered = rows.Filtered();
+            rows.SetFiltered(false);
+            const bool found = PaymentListHoldsCash(rows);
+            rows.SetFiltered(filtered);
+            return found;
+        }();
+        if (!TRules::AskCashChange(open, hasCash))
+            return ADefault;
+        return TDialog::MessageDLGCenter(this, tr("Register cash change in your cashbox?"), mtConfirmation,
+                                         TMsgDlgButtons{mbYes, mbNo}, mrYes, 0)
+               == mrYes;
+    };
+    const auto choose = [this, login, &boxes](bool APettyCash) {
+        TFormUserCashDesk form(this);
+        form.SetDataSource(&boxes);
+        form.SetUserId(login->UserIDNumber());
+        form.SetOnOpenDrawer([this, &form] { sbOpenTrayClick(&form); });
+        if (APettyCash)
+            form.GoUpdateAmount();
+        const auto dialog = cashDeskDialog.Get();
+        if ((dialog ? dialog(form) : form.ShowModal()) != mrOk)
+            return;
+        login->UpdateCashDeskId(form.GetChoosenCashDeskId());
+        if (!APettyCash)
+            return;
+        TXStateGuard work(ClassName() + QStringLiteral(".HandleCashDesk.PettyCash"));
+        if (TCashBoxFX::UpdatePettyCash(work.State(), login->CashBox(), form.Amount())) {
+            work.Commit();
+        } else {
+            work.Rollback();
+            Log().Add(letError, QStringLiteral("TMainForm.HandleCashDesk"),
+                      QStringLiteral("Petty cash not stored for cash box %1").arg(login->CashBox()));
+            TDialog::MessageDLGCenter(this, tr("The petty cash could not be stored in the cash box."), mtError,
+                                      TMsgDlgButtons{mbOK});
+        }
+    };
+    switch (TRules::CashDeskStep(AAskPettyCash, login->CashBox() > 0, boxes.RecordCount())) {
+    case TRules::cdsChoose:
+        choose(cashChange(true));
+        break;
+    case TRules::cdsSingle:
+        if (cashChange(false)) {
+            choose(true);
+        } else {
+            boxes.First();
+            const bool crossTable = boxes.FieldIndex(QStringLiteral("FK_CashBox")) >= 0;
+            login->UpdateCashDeskId(
+                boxes.FieldByName(crossTable ? QStringLiteral("FK_CashBox") : QStringLiteral("PK_CashBox")).toInt());
+        }
+        break;
+    case TRules::cdsSystem:
+        login->UpdateCashDeskId(TCashBoxFX::GetSystemId());
+        break;
+    case TRules::cdsKeep:
+        break;
+    }
+    const std::optional<THotelRow> row = THotelSMX::Hotel(login->HotelNumber());
+    TCashBoxMX::Shared().IsReadyFCU(hotel, login->CashBox(), row ? row->CompanyNumber : QString());
+}
+
+// ---------------------------------------------------------------- cash drawer
+
+void TMainForm::sbOpenTrayClick(QObject* ASender)
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn()) {
+        login->Logout(false, true);
+        if (!login->SignedIn())
+            return;
+    }
+    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
+    const bool right = login->HasAccess(afExecVendrix, TRules::TillFunctionOpenTray) != alNoAccess;
+    if (!TRules::OpenTrayAllowed(login->SignedIn(), rules && rules->CanNoSale(), right))
+        return;
+    if (auto* desk = qobject_cast<TFormUserCashDesk*>(ASender);
+        desk && desk->GetChoosenCashDeskId() != login->CashBox())
+        login->UpdateCashDeskId(desk->GetChoosenCashDeskId());
+    // The opening is counted and committed first; only then the drawer is kicked.
+    OpenCashDrawer(login->HotelCustomerNumber(), login->CashBox());
+}
+
+} // namespace vendrix

@@ -1,0 +1,165 @@
+// The classic folio window's repairs on the folio manager's till, offscreen: the
+// folio state switch for a master login only, the physical deletion for the one
+// user the settings name, and the relation manager transfer of an out-of-house
+// reservation.
+
+#include "FolioManagerFixture.h"
+#include "ScriptedPrompter.h"
+#include "core/Passwords.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/screens/FolioWindow.h"
+#include "forms/TForm.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vendrix {
+
+namespace {
+
+class FolioMenuRepairs : public TFolioManagerTest {
+protected:
+    void SetUp() override
+    {
+        TFolioManagerTest::SetUp();
+        Main = std::make_unique<QWidget>();
+        Area = new QMdiArea(Main.get());
+        Main->resize(900, 600);
+        Area->setGeometry(0, 0, 900, 600);
+        Main->show();
+        TTForm::SetMainWindow(Main.get());
+    }
+
+    void TearDown() override
+    {
+        for (QMdiSubWindow* sub : Area->subWindowList())
+            delete sub;
+        TTForm::SetMainWindow(nullptr);
+        Main.reset();
+        TMasterLogin::Configure(QString(), QString());
+        TFolioManagerTest::TearDown();
+    }
+
+    TMDIfolio* Open(const TFolioItem& AItem)
+    {
+        auto controller = TFolioXX::CreateNew(AItem);
+        EXPECT_TRUE(controller);
+        if (!controller)
+            return nullptr;
+        controller->LoadData();
+        QDeadlineTimer deadline(15000);
+        while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        auto* window = new TMDIfolio();
+        window->SetXX(controller.release());
+        Area->addSubWindow(window)->show();
+        return window;
+    }
+
+    void SignInAsMaster()
+    {
+        TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+        ASSERT_EQ(
+            GetLoginSMX()->LoginAsMaster(afExecVendrix, QStringLiteral("U301"), QStringLiteral("m@ster-Key"), 21, 1),
+            erNone);
+    }
+
+    int OpenState(int AFolio)
+    {
+        return Scalar(QStringLiteral("SELECT OpenFolio FROM Folios WHERE FolioNumber = %1").arg(AFolio));
+    }
+    int LinesOn(int AFolio)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(AFolio));
+    }
+
+    std::unique_ptr<QWidget> Main;
+    QMdiArea* Area = nullptr;
+};
+
+TEST_F(FolioMenuRepairs, OpenCloseSwitchesTheStoredFolioStateOnlyForAMasterLogin)
+{
+    {
+        TScriptedPrompts prompts;
+        TMDIfolio* window = Open(Item(ftInvoice, 0, -1, 4));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->aOpenclose->isEnabled());
+        window->aOpenclose->trigger();
+        EXPECT_EQ(prompts.Messages, QStringList{"Only a master login may do this."});
+        EXPECT_EQ(OpenState(4), 1);
+        delete Area->subWindowList().value(0);
+    }
+    SignInAsMaster();
+    TScriptedPrompts prompts;
+    TMDIfolio* window = Open(Item(ftInvoice, 0, -1, 4));
+    ASSERT_TRUE(window);
+    window->aOpenclose->trigger();
+    EXPECT_EQ(OpenState(4), 0) << "stored, not only shown";
+    window->aOpenclose->trigger();
+    EXPECT_EQ(OpenState(4), 1);
+    EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(';').toStdString();
+}
+
+TEST_F(FolioMenuRepairs, RealDeletionIsForTheNamedUserOnlyAndAfterConfirmation)
+{
+    Posting(4, 1, 500);
+    Posting(4, 2, 30);
+    const int lines = LinesOn(4);
+    ASSERT_GT(lines, 0);
+    struct TCase {
+        const char* Named; // hsRealDeleteTransactionUserID
+        int Answer;        // to the question; 0: not asked
+        bool Deleted;
+    };
+    for (const TCase& c : {TCase{"", 0, false}, TCase{"U999", 0, false}, TCase{" u301 ", TScriptedPrompts::saNo, false},
+                           TCase{"u301", TScriptedPrompts::saYes, true}}) {
+        SCOPED_TRACE(c.Named);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsRealDeleteTransactionUserID, QLatin1String(c.Named), 0));
+        TScriptedPrompts prompts;
+        if (c.Answer)
+            prompts.Answers << c.Answer;
+        TMDIfolio* window = Open(Item(ftInvoice, 0, -1, 4));
+        ASSERT_TRUE(window);
+        window->RealDeleteSelected();
+        EXPECT_EQ(prompts.Messages.size(), c.Answer ? 1 : 0);
+        EXPECT_EQ(LinesOn(4), c.Deleted ? 0 : lines);
+        delete Area->subWindowList().value(0);
+    }
+}
+
+TEST_F(FolioMenuRepairs, OnlyAnOutOfHouseReservationGoesToTheRelationManager)
+{
+    QList<TFolioCommonForm::TRelationManagerRequest> sent;
+    TFolioCommonForm::InstallRelationManager(
+        [&sent](const TFolioCommonForm::TRelationManagerRequest& request) { sent << request; });
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsRelationManagerEnable, true, 1));
+    struct TCase {
+        TReservationStatus Status;
+        bool Sent;
+    };
+    for (const TCase& c : {TCase{rsInhouse, false}, TCase{rsOutOfHouse, true}}) {
+        SCOPED_TRACE(int(c.Status));
+        sent.clear();
+        db.Exec(QStringLiteral("UPDATE Reservations SET Status = %1 WHERE ReferenceNumber = 5").arg(int(c.Status)));
+        TMDIfolio* window = Open(Item(ftRoom, 5, 0, 2));
+        ASSERT_TRUE(window);
+        window->aliSend2RelationManager->trigger();
+        ASSERT_EQ(sent.size(), c.Sent ? 1 : 0);
+        if (c.Sent) {
+            EXPECT_EQ(sent[0].ReferenceNumber, 5);
+            EXPECT_EQ(sent[0].GuestNumber, 0);
+            EXPECT_EQ(sent[0].HotelCustomerNumber, 1);
+            EXPECT_TRUE(sent[0].Enabled);
+            EXPECT_TRUE(sent[0].SendRoomInfo) << "the setting's default";
+        }
+        delete Area->subWindowList().value(0);
+    }
+}
+
+} // namespace
+
+} // namespace vendrix

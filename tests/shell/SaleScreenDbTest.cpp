@@ -1,0 +1,474 @@
+// The sale screen on the sample hotel's bar, on both engines: which ware group a
+// login selects, the road of a sale from a ware button (nothing without a folio
+// window, a sales folio opened first when the setting asks for it), F12, a ware
+// click dropped by a department change at sign-in, the top bar's till buttons, the
+// panels of each environment, and every button reached and pressed by keys alone.
+
+#include "controls/ui/SpeedButtonPanel.h"
+#include "diagnostics/ScriptedPrompter.h"
+#include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/manager/TransactionTX.h"
+#include "wares/WareFX.h"
+#include "folio/screens/FolioClientHost.h"
+#include "folio/screens/RegisterScreens.h"
+#include "folio/screens/VendrixGuiModule.h"
+#include "forms/bases/FormsDbFixture.h"
+#include "session/LoginSMX.h"
+#include "session/PrivateFolders.h"
+#include "settings/HotelSetupTX.h"
+#include "shell/CalendarPanel.h"
+#include "shell/TopBar.h"
+#include "shell/mainwindow/MainForm.h"
+#include "support/SampleHotel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+namespace vendrix {
+
+namespace {
+
+const QString kTerminal = QStringLiteral("SALESCREEN-TILL");
+
+class TSaleScreenForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+protected:
+    void StartNightAuditWatcher() override {}
+    void EndProgram() override {}
+};
+
+// A folio window in the place of the real ones: it owns its controller.
+class TStandInFolioWindow : public QWidget {
+public:
+    TStandInFolioWindow(std::unique_ptr<TFolioXX> AController, QWidget* AOwner)
+        : QWidget(AOwner), Controller(std::move(AController))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    std::unique_ptr<TFolioXX> Controller;
+};
+
+class SaleScreenDb : public TFormsDbTest {
+protected:
+    void SetUp() override
+    {
+        TFormsDbTest::SetUp();
+        QString refusal;
+        const std::optional<TSampleHotel::TWritten> written = TSampleHotel::Write(kTerminal, refusal);
+        ASSERT_TRUE(written) << refusal.toStdString();
+        Sample = *written;
+        Gui = std::make_unique<TVendrixGuiModule>();
+        RegisterScreens();
+        for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
+            TFolioClientHost::RegisterWindowMaker(
+                kind, [this](std::unique_ptr<TFolioXX>& controller, TFolioCX&, QWidget* owner) -> QWidget* {
+                    ++Made;
+                    // The charge and the pieces without the till's pads.
+                    TFolioMX& manager = controller->FolioMX();
+                    manager.BeforeTransaction = [this](TCharge* ACharge) {
+                        TTransactionTX::Charge(Sample.HotelCustomerNumber, *ACharge, nullptr, false);
+                    };
+                    manager.OnNumberPad = [](TWareTransaction* ACharge) {
+                        ACharge->Pieces = 1;
+                        ACharge->Price = TCurrency::VarToCurrencyDef(
+                            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+                    };
+                    return new TStandInFolioWindow(std::move(controller), owner);
+                });
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        QApplication::processEvents();
+        for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
+            TFolioClientHost::RegisterWindowMaker(kind, nullptr);
+        TMainForm::SetSignInDialog(nullptr);
+        Gui.reset();
+        TFormsDbTest::TearDown();
+    }
+
+    void Setting(TSetting ASetting, bool AValue)
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(ASetting, AValue, 0));
+        THotelSetupTX::CacheClear(true);
+    }
+
+    // The cashier signed in at the bar, the window shown.
+    void Open()
+    {
+        ASSERT_EQ(
+            GetLoginSMX()->Login(afExecVendrix, Sample.LoginCode, Sample.Pin, Sample.PK_Department, Sample.HotelNumber),
+            erNone);
+        Form = std::make_unique<TSaleScreenForm>();
+        Form->resize(1366, 768);
+        Form->show();
+        QApplication::processEvents();
+    }
+
+    QList<int> Tags(TSpeedButtonPanel* APanel) const
+    {
+        QList<int> tags;
+        for (TColorSpeedButton* button : APanel->Buttons())
+            tags << button->Tag;
+        return tags;
+    }
+    int ActiveTag(TSpeedButtonPanel* APanel) const { return APanel->ActiveButton() ? APanel->ActiveButton()->Tag : 0; }
+    int Transactions() { return Scalar("SELECT COUNT(*) FROM Transactions"); }
+    void SetLastGroup(int AGroup)
+    {
+        db.Exec(QStringLiteral("UPDATE Personel SET LastWareGroupNumber = %1 WHERE UserIDNumber = %2")
+                    .arg(AGroup)
+                    .arg(Sample.UserIDNumber));
+    }
+
+    TPrivateFolders Folders;
+    TScriptedPrompter Prompter;
+    TSampleHotel::TWritten Sample;
+    std::unique_ptr<TVendrixGuiModule> Gui;
+    std::unique_ptr<TSaleScreenForm> Form;
+    int Made = 0;
+};
+
+} // namespace
+
+TEST_F(SaleScreenDb, SaleScreenWaresTheLoginSelectsTheFirstGroupOrTheUsersLastOrNone)
+{
+    // The bar's groups, in button order, from a first look.
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Open();
+    const QList<int> groups = Tags(Form->DSBPanelWareGroups);
+    ASSERT_EQ(groups.size(), 4);
+    Form.reset();
+    GetLoginSMX()->Logout(false, false);
+
+    const struct {
+        const char* Name;
+        bool SelectFirst;
+        int Last;
+        int Active;
+    } cases[] = {
+        {"the setting picks the first group over the last", true, groups.at(2), groups.at(0)},
+        {"without it the user's last group", false, groups.at(2), groups.at(2)},
+        {"a user with no last group gets none", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Setting(hsSelectFirstWareGroupInVendrix, c.SelectFirst);
+        SetLastGroup(c.Last);
+        Open();
+        EXPECT_EQ(ActiveTag(Form->DSBPanelWareGroups), c.Active);
+        EXPECT_EQ(Form->DSBPanelWares->Buttons().isEmpty(), c.Active == 0) << "the group's wares are loaded";
+        if (c.Active > 0) {
+            EXPECT_EQ(Form->CurrentWareGroupNumber(), c.Active);
+        }
+        Form.reset();
+        GetLoginSMX()->Logout(false, false);
+    }
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresTheGroupLastWorkedInIsStoredAtCloseAndAGroupClickLoadsItsWares)
+{
+    Setting(hsSelectFirstWareGroupInVendrix, false);
+    SetLastGroup(0);
+    Open();
+    const QList<int> groups = Tags(Form->DSBPanelWareGroups);
+    ASSERT_GE(groups.size(), 2);
+    Form->DSBPanelWareGroups->Buttons().at(1)->click();
+    EXPECT_EQ(ActiveTag(Form->DSBPanelWareGroups), groups.at(1));
+    const QList<int> wares = Tags(Form->DSBPanelWares);
+    ASSERT_FALSE(wares.isEmpty());
+    for (int ware : wares)
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT WareGroupNumber FROM Ware WHERE WareNumber = %1").arg(ware)),
+                  groups.at(1));
+    EXPECT_TRUE(Form->DSBPanelWares->Buttons().first()->toolTip().contains(QStringLiteral("Price: ")));
+    Form->close();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LastWareGroupNumber FROM Personel WHERE UserIDNumber = %1")
+                         .arg(Sample.UserIDNumber)),
+              groups.at(1));
+    // Nothing is stored for no group or no user.
+    TMainForm::SaveLastWareGroupUsed(0, Sample.UserIDNumber);
+    TMainForm::SaveLastWareGroupUsed(groups.at(0), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LastWareGroupNumber FROM Personel WHERE UserIDNumber = %1")
+                         .arg(Sample.UserIDNumber)),
+              groups.at(1));
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresAWareClickPostsOnlyToAFolioWindowOrOneTheSettingOpens)
+{
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Setting(hsAutoOpenSalesFolioOnWareClick, false);
+    Open();
+    ASSERT_FALSE(Form->DSBPanelWares->Buttons().isEmpty());
+    TColorSpeedButton* ware = Form->DSBPanelWares->Buttons().first();
+    const int before = Transactions();
+    ware->click();
+    EXPECT_EQ(Made, 0) << "no folio window opens";
+    EXPECT_EQ(Transactions(), before) << "nothing is posted";
+    EXPECT_EQ(Form->PostWareId(), 0);
+
+    Setting(hsAutoOpenSalesFolioOnWareClick, true);
+    ware->click();
+    EXPECT_EQ(Made, 1) << "a sales folio opens first";
+    const int once = Transactions();
+    EXPECT_GT(once, before) << "and takes the ware";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE WareNumber <> %1").arg(ware->Tag)), 0);
+    EXPECT_EQ(Form->PostWareId(), 0) << "the click is over";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Form->Enviroment(), ccftFolio);
+    // The open folio takes the next click itself.
+    ware->click();
+    EXPECT_EQ(Made, 1);
+    EXPECT_EQ(Transactions() - once, once - before);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresAFolioWhosePendingActionIsToCloseIsClosedByTheActionUpdate)
+{
+    Open();
+    Form->ActionListUpdate();
+    EXPECT_EQ(Made, 0) << "nothing to do without a folio window";
+    Form->ActionSales->trigger();
+    QObject* window = Form->ActiveFolioWindow();
+    ASSERT_TRUE(window);
+    TFolioXX* controller = Form->FolioCX().Host().FolioXXOf(window);
+    ASSERT_TRUE(controller);
+    Form->ActionListUpdate();
+    EXPECT_EQ(Form->ActiveFolioWindow(), window) << "no pending action keeps the window";
+    controller->FolioMX().SetFolioAction(faClose);
+    Form->ActionListUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(Form->MdiArea()->subWindowList().size(), 0) << "the closing folio's window is closed";
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresF12SearchesOnlyWhileTheWarePlanIsShown)
+{
+    Open();
+    int searches = 0;
+    QObject* sender = Form.get();
+    Form->OnFindMakePost = [&](QObject* ASender) {
+        ++searches;
+        sender = ASender;
+    };
+    ASSERT_TRUE(Form->PanelWarePlan->isVisible());
+    EXPECT_TRUE(Form->FormShortCut(Qt::Key_F12));
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(sender, nullptr) << "F12 has no sender";
+    EXPECT_FALSE(Form->FormShortCut(Qt::Key_F11)) << "other keys pass on";
+    Form->PanelWarePlan->click();
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(sender, Form.get()) << "the plan's click names the window";
+    Form->PanelWarePlan->hide();
+    EXPECT_FALSE(Form->FormShortCut(Qt::Key_F12)) << "with the plan hidden F12 passes on";
+    Form->PanelWarePlan->show();
+    Form->PanelWarePlan->setEnabled(false);
+    EXPECT_FALSE(Form->FormShortCut(Qt::Key_F12));
+    EXPECT_EQ(searches, 2);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresADepartmentChangeAtSignInDropsTheWareClickWithTheMessage)
+{
+    // A second department with a group of its own, and a clerk working only there.
+    db.Exec(QStringLiteral("INSERT INTO Departments (Name, DepartmentNumber, HotelNumber) VALUES ('Kiosk', 'K', %1)")
+                .arg(Sample.HotelNumber));
+    const int kiosk = Scalar("SELECT MAX(PK_Department) FROM Departments");
+    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (%1, %2)")
+                .arg(Sample.UserIDNumber)
+                .arg(kiosk));
+    db.Exec(QStringLiteral("INSERT INTO WareGroupsDepartmentsXtab (WareGroupNumber, FK_Department, Type)"
+                           " SELECT MAX(X.WareGroupNumber), %1, 1 FROM WareGroupsDepartmentsXtab X WHERE"
+                           " X.FK_Department = %2 AND X.Type = 1")
+                .arg(kiosk)
+                .arg(Sample.PK_Department));
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Setting(hsAutoOpenSalesFolioOnWareClick, true);
+    Open();
+    const QList<int> groups = Tags(Form->DSBPanelWareGroups);
+    TColorSpeedButton* ware = Form->DSBPanelWares->Buttons().first();
+    const int before = Transactions();
+    // The sign-in a posting asks for moves the login to the kiosk.
+    TMainForm::SetSignInDialog([&](QWidget*, bool) {
+        GetLoginSMX()->Logout(false, false);
+        EXPECT_EQ(GetLoginSMX()->Login(afExecVendrix, Sample.LoginCode, Sample.Pin, kiosk, Sample.HotelNumber), erNone);
+        return int(mrOk);
+    });
+    QMetaObject::Connection signIn = QObject::connect(Form->ActionSales, &QAction::triggered, Form.get(),
+                                                      [&] { Form->DoQuickLogin(GetLoginSMX()); });
+    ware->click();
+    QObject::disconnect(signIn);
+    EXPECT_EQ(Transactions(), before) << "the click is dropped";
+    ASSERT_FALSE(Prompter.Messages.isEmpty());
+    EXPECT_EQ(Prompter.Messages.last(),
+              QStringLiteral("Selected ware does not belong to current department and cannot be posted upon department"
+                             " change. Please try again."));
+    EXPECT_NE(Tags(Form->DSBPanelWareGroups), groups) << "the kiosk's groups are shown";
+}
+
+TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTheirPlace)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowExchangeBtnInTopbar, true, 0)); // the top bar shows Exchange
+    Open();
+    const QStringList shown = {QStringLiteral("ButtonSales"),     QStringLiteral("ButtonInvoices"),
+                               QStringLiteral("ButtonInvoice"),   QStringLiteral("ButtonBill"),
+                               QStringLiteral("ButtonCheckOut"),  QStringLiteral("ButtonExchange"),
+                               QStringLiteral("ButtonChangeUser")};
+    const QStringList hidden = {QStringLiteral("ButtonRooms"),   QStringLiteral("ButtonReservation"),
+                                QStringLiteral("ButtonTables"),  QStringLiteral("ButtonTableRoom"),
+                                QStringLiteral("ButtonKitchen"), QStringLiteral("ButtonPreCharge"),
+                                QStringLiteral("ButtonTodo")};
+    for (const QString& name : shown) {
+        auto* button = Form->TopBar()->findChild<TTopBarButton*>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        EXPECT_TRUE(button->isVisible()) << name.toStdString();
+        EXPECT_EQ(Form->TopBarButton(button->defaultAction()), button);
+    }
+    for (const QString& name : hidden) {
+        auto* button = Form->TopBar()->findChild<TTopBarButton*>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        EXPECT_FALSE(button->isVisible()) << name.toStdString();
+    }
+    EXPECT_EQ(Form->TopBarButton(Form->ActionSales)->text(), QStringLiteral("Sales"));
+    EXPECT_EQ(Form->ActionSales->toolTip(), QStringLiteral("New Sales"));
+    EXPECT_EQ(Form->ActionBill->objectName(), QStringLiteral("ActionBill"));
+    EXPECT_EQ(Form->ActionCheckout->objectName(), QStringLiteral("ActionCheckout"));
+    // A hidden action takes its button out of the bar, and back.
+    Form->ActionExchange->setVisible(false);
+    EXPECT_FALSE(Form->TopBarButton(Form->ActionExchange)->isVisible());
+    Form->ActionExchange->setVisible(true);
+    EXPECT_TRUE(Form->TopBarButton(Form->ActionExchange)->isVisible());
+    // Sales opens a new sales folio and the folio environment.
+    Form->TopBarButton(Form->ActionSales)->click();
+    EXPECT_EQ(Made, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->ActionPanel->isVisible()) << "the folio environment shows the action bar";
+    EXPECT_FALSE(Form->pnlCalendar->isVisible());
+}
+
+TEST_F(SaleScreenDb, SaleScreenTopBarEachEnvironmentShowsItsSidePanels)
+{
+    Open();
+    const struct {
+        TChosenChildFormType Value;
+        bool Wares, Calendar, Left, Payments, Action;
+    } cases[] = {
+        {ccftTransactions, false, true, true, false, false},   {ccftNone, true, false, true, false, false},
+        {ccftCheckoutPayment, true, false, true, true, false}, {ccftBillPreview, true, false, false, false, false},
+        {ccftSettlement, false, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "environment " << int(c.Value));
+        Form->SetEnviroment(c.Value);
+        EXPECT_EQ(Form->Enviroment(), c.Value);
+        EXPECT_EQ(Form->PanelWGContainer->isVisibleTo(Form->PanelLeft), c.Wares);
+        EXPECT_EQ(Form->pnlCalendar->isVisibleTo(Form->PanelLeft), c.Calendar);
+        EXPECT_EQ(Form->PanelLeft->isVisible(), c.Left);
+        EXPECT_EQ(Form->PanelPContainerMain->isVisible(), c.Payments);
+        EXPECT_EQ(Form->ActionPanel->isVisible(), c.Action);
+    }
+}
+
+TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt)
+{
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Open();
+    QApplication::setActiveWindow(Form.get());
+    TTopBarButton* first = Form->TopBarButton(Form->ActionSales);
+    first->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    // Tab from the top bar through the groups and the wares to the ware plan, and
+    // round again.
+    QList<QWidget*> expected;
+    for (TTopBarButton* button : Form->TopBar()->findChildren<TTopBarButton*>())
+        if (button->isVisibleTo(Form->TopBar()) && button->isEnabled() && button->defaultAction()
+            && Form->TopBarButton(button->defaultAction()) == button)
+            expected << button;
+    std::sort(expected.begin(), expected.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    for (TColorSpeedButton* button : Form->DSBPanelWareGroups->Buttons())
+        expected << button;
+    for (TColorSpeedButton* button : Form->DSBPanelWares->Buttons())
+        expected << button;
+    expected << Form->PanelWarePlan;
+    QList<QWidget*> reached{QApplication::focusWidget()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    EXPECT_EQ(reached, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first) << "Tab goes round";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Form->PanelWarePlan);
+
+    // Arrows: along the top bar, down the group column.
+    QTest::keyClick(first, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), expected.at(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    const QList<TColorSpeedButton*>& groups = Form->DSBPanelWareGroups->Buttons();
+    ASSERT_GE(groups.size(), 2);
+    groups.first()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(groups.first(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), groups.at(1));
+    // Enter presses the focused button: the group becomes the active one.
+    QTest::keyClick(groups.at(1), Qt::Key_Return);
+    EXPECT_EQ(Form->DSBPanelWareGroups->ActiveButton(), groups.at(1));
+    QTest::keyClick(groups.at(1), Qt::Key_Up);
+    QTest::keyClick(groups.first(), Qt::Key_Space);
+    EXPECT_EQ(Form->DSBPanelWareGroups->ActiveButton(), groups.first());
+    // The last ware scrolls into view when an arrow reaches it.
+    const QList<TColorSpeedButton*>& wares = Form->DSBPanelWares->Buttons();
+    wares.first()->setFocus(Qt::OtherFocusReason);
+    for (int i = 1; i < wares.size(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), wares.last());
+    EXPECT_GE(wares.last()->y(), 0);
+    EXPECT_LE(wares.last()->geometry().bottom(), Form->DSBPanelWares->ButtonParent()->height());
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// The window as staff see it with a sale under way: the bar's groups and wares on
+// the left, the real sales folio window with a line, the action bar on the right.
+TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
+{
+    for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
+        TFolioClientHost::RegisterWindowMaker(kind, nullptr);
+    RegisterScreens();
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Setting(hsAutoOpenSalesFolioOnWareClick, false);
+    Open();
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    QObject* window = Form->ActiveFolioWindow();
+    ASSERT_TRUE(window) << "a real sales folio window";
+    TFolioXX* controller = Form->FolioCX().Host().FolioXXOf(window);
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    manager.BeforeTransaction = [this](TCharge* ACharge) {
+        TTransactionTX::Charge(Sample.HotelCustomerNumber, *ACharge, nullptr, false);
+    };
+    manager.OnNumberPad = [](TWareTransaction* ACharge) {
+        ACharge->Pieces = 1;
+        ACharge->Price = TCurrency::VarToCurrencyDef(
+            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+    };
+    const int before = Transactions();
+    Form->DSBPanelWares->Buttons().first()->click();
+    QApplication::processEvents();
+    EXPECT_GT(Transactions(), before);
+    EXPECT_TRUE(Form->PanelWGContainer->isVisible());
+    EXPECT_TRUE(Form->PanelWContainer->isVisible());
+    QDir().mkpath(QStringLiteral("pictures"));
+    EXPECT_TRUE(Form->grab().save(QStringLiteral("pictures/SaleScreenSaleUnderWay.png")));
+}
+
+} // namespace vendrix
