@@ -21,6 +21,9 @@ packages+=(libcups2-dev)
 # The bill tests read the text of the PDFs they make (pdftotext).
 packages+=(poppler-utils)
 
+# The road of a sale runs again on a virtual X display (xvfb-run needs xauth).
+packages+=(xvfb xauth)
+
 # The layout test of changed files runs clang-format against .clang-format.
 packages+=(clang-format)
 

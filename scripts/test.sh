@@ -10,6 +10,9 @@
 #   scripts/test.sh -LE slow     all but the tests labelled slow (passed to ctest)
 #   VENDRIX_JOBS=N scripts/test.sh   N build and test jobs instead of one per core
 #
+# The road of a sale (the cases labelled saleroad) runs once more on each engine
+# under Xvfb, where window activation and focus are real; only these run twice.
+#
 # Warnings are errors here. VENDRIX_GOLDEN_UPDATE=1 rewrites the expected files of
 # the golden-file tests (tests/golden/) instead of comparing with them. A full run
 # also runs the fuzz targets (scripts/fuzz.sh, a minute each) beside the tests;
@@ -51,6 +54,15 @@ echo "== tests on SQLite"
 unset VENDRIX_TEST_PG VENDRIX_TEST_PG_LOCALE_C
 ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
 
+# xvfb_road: the road of a sale on a virtual X display, one case at a time (the
+# cases share the display, and with it which window is active).
+xvfb_road() {
+  xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb VENDRIX_TEST_PLATFORM=xcb \
+    ctest --preset "$preset" -j 1 -L saleroad "${ctest_args[@]}"
+}
+echo "== the road of a sale under Xvfb on SQLite"
+xvfb_road
+
 echo "== database tests on PostgreSQL"
 pgbin=/usr/lib/postgresql/15/bin
 pgdir=$(mktemp -d /tmp/vendrix-pg.XXXXXX)
@@ -91,6 +103,8 @@ export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
 port_c=$(start_cluster data-c --locale=C)
 export VENDRIX_TEST_PG_LOCALE_C="host=127.0.0.1 port=$port_c user=$pguser"
 ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"
+echo "== the road of a sale under Xvfb on PostgreSQL"
+xvfb_road
 
 if [ -n "$fuzz_pid" ]; then
   echo "== fuzz targets"

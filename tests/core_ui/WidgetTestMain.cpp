@@ -1,5 +1,6 @@
 // Entry point of widget tests: a QApplication on the offscreen platform, also when
-// the test list is read at build time.
+// the test list is read at build time. VENDRIX_TEST_PLATFORM names another one
+// (xcb under Xvfb) over the offscreen platform that ctest sets for every case.
 
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"
@@ -10,7 +11,9 @@
 int main(int argc, char** argv)
 {
     using namespace vendrix;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsEmpty("VENDRIX_TEST_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qgetenv("VENDRIX_TEST_PLATFORM"));
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegisterAreasUnderTest();

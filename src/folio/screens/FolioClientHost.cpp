@@ -281,6 +281,9 @@ QObject* TFolioClientHost::MakeFolioWindow(TFolioWindowKind AKind, std::unique_p
     QObject::connect(window, &QObject::destroyed, &FContext, [this](QObject* gone) { FFolios.remove(gone); });
     sub->show();
     FMdiArea->setActiveSubWindow(sub);
+    // The new folio takes the keyboard: the cashier's digits, F12 and the bar code
+    // reader go to it without a click.
+    window->setFocus(Qt::OtherFocusReason);
     return window;
 }
 

@@ -145,6 +145,8 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
         LoadPaymentList();
         BuildPaymentButtons();
     };
+    // The function keys of a sale (MainFormKeys.cpp).
+    BuildSaleKeys();
 
     FStatusBarSource = MakeStatusBarSource();
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
@@ -355,6 +357,9 @@ void TMainForm::showEvent(QShowEvent* AEvent)
     if (FFirstShowDone)
         return;
     FFirstShowDone = true;
+    // The till takes the keyboard as it opens: the login dialog that had it is
+    // gone, and a till may run without a window manager to hand it on.
+    activateWindow();
     SetupButtonBar();
     pnlCalendar->sbTodayClick();
     // Logins, logouts and user changes from now on; card reads and project

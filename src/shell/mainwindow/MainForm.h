@@ -11,6 +11,7 @@
 #include "types/ResultCodeFolio.h"
 
 #include <QDateTime>
+#include <QKeySequence>
 #include <QPointer>
 #include <QRect>
 #include <functional>
@@ -372,6 +373,17 @@ private:
     bool FWareGroupsBuilt = false;
     bool FWareGridActive = false;
     QPointer<TBigWareWindow> FBigWareWindow;
+
+public:
+    // ------------------------------------------------------------ sale keys
+    // (MainFormKeys.cpp) The function keys of a sale from the keyboard alone:
+    // F8 Sales, F9 Bill, F10 Checkout, beside the programs' F2 to F7 and the ware
+    // plan's F12 (the README's key table). A key acts while its top bar button is
+    // shown.
+    static QKeySequence SaleKey(const QString& AActionName);
+
+private:
+    void BuildSaleKeys();
 
 public:
     // ------------------------------------------------------------ others

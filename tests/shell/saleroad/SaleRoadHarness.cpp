@@ -1,0 +1,214 @@
+#include "SaleRoadHarness.h"
+
+#include "controls/ui/FrameNoPad.h"
+#include "core/ApplicationEnd.h"
+#include "core/Win32CL.h"
+#include "folio/manager/FolioMX.h"
+#include "login/ui/FormLogin.h"
+#include "login/ui/LoginFrame.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
+#include "shell/mainwindow/StartUp.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <utility>
+
+namespace vendrix {
+
+namespace {
+
+// What a test name may hold in a file name.
+QString FileNamePart(QString AText)
+{
+    for (QChar& c : AText)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    return AText;
+}
+
+} // namespace
+
+void TSaleRoad::SetUp()
+{
+    TFormsDbTest::SetUp();
+    // The output rules are the terminal's the till runs on, as the script writes
+    // them for the computer it runs on.
+    QString refusal;
+    const std::optional<TSampleHotel::TWritten> written = TSampleHotel::Write(TWin32CL::GetTerminal(QString(), true),
+                                                                              refusal);
+    ASSERT_TRUE(written) << refusal.toStdString();
+    sample = *written;
+    GetLoginSMX()->Logout(false, false);
+    // Rights and folio settings are cached across databases.
+    TPersonelAccessFX::Shared().Invalidate();
+    TFolioMX::ForgetSettings();
+    // The dialog lives as long as the process: it reads this database's hotels
+    // again, as at a program's first start.
+    GetFormLogin()->LoginFrame->cbHotel->clear();
+    FOwner = std::make_unique<QObject>();
+    TStartUp::SetMainFormFactory([] { return new TSaleRoadTill; });
+}
+
+void TSaleRoad::WatchForDialogs()
+{
+    FDialogWatch = new QTimer(FOwner.get());
+    QObject::connect(FDialogWatch, &QTimer::timeout, FOwner.get(), [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || qobject_cast<TFormLogin*>(dialog))
+            return;
+        if (FNextDialog) {
+            std::exchange(FNextDialog, {})(dialog);
+            return;
+        }
+        Picture(QStringLiteral("unexpected-dialog"), dialog);
+        ADD_FAILURE() << "an unexpected dialog waits: " << dialog->metaObject()->className() << " \""
+                      << dialog->windowTitle().toStdString() << "\"";
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    FDialogWatch->start(1000);
+}
+
+void TSaleRoad::AtNextDialog(std::function<void(QWidget*)> AAct)
+{
+    FNextDialog = std::move(AAct);
+    // Sooner than the watch's round: the person answers as the dialog shows.
+    FDialogWatch->start(FNextDialog ? 50 : 1000);
+}
+
+void TSaleRoad::TearDown()
+{
+    delete FDialogWatch;
+    delete FTill.data();
+    FStartUp.reset();
+    FOwner.reset();
+    TStartUp::SetLoginDialog({});
+    TStartUp::SetMainFormFactory({});
+    TApplicationEnd::ResetForTests();
+    TFormsDbTest::TearDown();
+}
+
+bool TSaleRoad::Start(const std::function<void(TFormLogin*)>& AAtLogin)
+{
+    bool seen = false;
+    // The dialog shows in the start-up's own event loop: the script waits for it.
+    std::function<void(int)> atDialog = [&](int ATries) {
+        auto* dialog = qobject_cast<TFormLogin*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (ATries > 0)
+                QTimer::singleShot(10, [&, ATries] { atDialog(ATries - 1); });
+            return;
+        }
+        seen = true;
+        AAtLogin(dialog);
+        // The dialog closes once its own loop runs again.
+        if (dialog->ModalResult() == mrNone) {
+            ADD_FAILURE() << "the login dialog is still open after the login (" << GetLoginSMX()->SignedIn() << ", "
+                          << dialog->LoginFrame->Password().size() << " digits typed, user "
+                          << dialog->LoginFrame->UserName().toStdString() << ") "
+                          << prompter.Messages.join(u'|').toStdString();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    };
+    QTimer::singleShot(0, [&] { atDialog(1000); });
+    FStartUp = std::make_unique<TStartUp>(FOwner.get());
+    const TStartUp::TOutcome outcome = FStartUp->Run({});
+    EXPECT_TRUE(seen) << "the start-up showed no login dialog";
+    EXPECT_EQ(outcome, TStartUp::soRunning) << prompter.Messages.join(u'|').toStdString();
+    FTill = FStartUp->MainForm();
+    if (!FTill)
+        return false;
+    // As the program shows it, on a screen of a till's size.
+    FTill->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(FTill));
+    FTill->resize(1366, 768);
+    QApplication::processEvents();
+    WatchForDialogs();
+    return true;
+}
+
+void TSaleRoad::LogIn(TFormLogin* ADialog, TBy ABy)
+{
+    TLoginFrame* frame = ADialog->LoginFrame;
+    QComboBox* departments = frame->cbDepartment;
+    const int bar = departments->findText(TSampleHotel::DepartmentName());
+    ASSERT_GE(bar, 0) << "the bar is not in the department list";
+    if (ABy == byMouse) {
+        ASSERT_TRUE(Activate(ADialog));
+        // The list opens on a click, and the bar is picked from it.
+        Click(departments);
+        QAbstractItemView* list = departments->view();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); })) << "the department list did not open";
+        // A release right after the list opened is taken as the opening click's.
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        const QRect item = list->visualRect(departments->model()->index(bar, departments->modelColumn()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    } else {
+        // Nobody clicks: the dialog has the keyboard as it opens.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ADialog)) << "the login dialog needs a click before it takes keys";
+        // The department's label's mnemonic, then the bar by its first letters.
+        QTest::keyClick(ADialog, Qt::Key_D, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), departments) << "Alt+D did not reach the department list";
+        QTest::keyClicks(departments, TSampleHotel::DepartmentName());
+    }
+    ASSERT_EQ(departments->currentIndex(), bar) << "the bar was not chosen";
+    ASSERT_TRUE(frame->PinpadVisible()) << "the bar logs in by PIN: the number pad shows";
+    Picture(QStringLiteral("1-login-department"), ADialog);
+    // The PIN, digit by digit: the last one logs the cashier in without OK.
+    if (ABy == byMouse) {
+        for (const QChar digit : sample.Pin)
+            Click(frame->FrameNoPadSimple->Digit(digit.digitValue()));
+    } else {
+        QTest::keyClick(ADialog, Qt::Key_P, Qt::AltModifier);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, frame->edPassword) << "Alt+P did not reach the PIN";
+        QTest::keyClicks(focused, sample.Pin);
+    }
+}
+
+QString TSaleRoad::PictureFolder()
+{
+    return QDir(QStringLiteral(SALEROAD_PICTURES))
+        .filePath((TTestDatabase::UsePostgres() ? QStringLiteral("postgres/") : QStringLiteral("sqlite/"))
+                  + QGuiApplication::platformName());
+}
+
+QString TSaleRoad::Picture(const QString& AStep, QWidget* AWidget)
+{
+    QWidget* widget = AWidget ? AWidget : FTill.data();
+    if (!widget)
+        return QString();
+    QApplication::processEvents();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = FileNamePart(QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.')
+                                      + QString::fromLatin1(test->name()))
+                         + QLatin1Char('-') + AStep + QStringLiteral(".png");
+    QDir().mkpath(PictureFolder());
+    const QString path = QDir(PictureFolder()).filePath(name);
+    EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+    return path;
+}
+
+void TSaleRoad::Click(QWidget* AWidget)
+{
+    ASSERT_TRUE(AWidget);
+    ASSERT_TRUE(AWidget->isVisible()) << AWidget->objectName().toStdString() << " is not shown";
+    ASSERT_TRUE(AWidget->isEnabled()) << AWidget->objectName().toStdString() << " is not enabled";
+    QTest::mouseClick(AWidget, Qt::LeftButton, {}, AWidget->rect().center());
+}
+
+bool TSaleRoad::Activate(QWidget* AWindow)
+{
+    AWindow->activateWindow();
+    return QTest::qWaitForWindowActive(AWindow);
+}
+
+} // namespace vendrix

@@ -1,0 +1,86 @@
+#pragma once
+// The till as a cashier meets it: the sample hotel written as the script writes it
+// (on the engine under test), the program's own start-up with its login dialog,
+// and the main window shown as the program shows it. The cases act only through
+// key and mouse events, and keep a picture of every step.
+
+#include "diagnostics/ScriptedPrompter.h"
+#include "forms/bases/FormsDbFixture.h"
+#include "session/PrivateFolders.h"
+#include "shell/mainwindow/MainForm.h"
+#include "shell/mainwindow/StartUp.h"
+#include "support/SampleHotel.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QTimer;
+class QWidget;
+
+namespace vendrix {
+
+class TFormLogin;
+
+// The main window of the program, without the night-audit watcher thread and
+// with an end of the program that is only counted.
+class TSaleRoadTill : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+    int Ends = 0;
+
+protected:
+    void StartNightAuditWatcher() override {}
+    void EndProgram() override { ++Ends; }
+};
+
+class TSaleRoad : public TFormsDbTest {
+public:
+    // How the cashier works the till: the mouse, or the keyboard alone.
+    enum TBy { byMouse, byKeys };
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the till as the program does. AAtLogin works the login dialog while
+    // it waits for its user (the dialog's own event loop); a dialog still open
+    // after it is cancelled, so that a failed step ends the start instead of
+    // hanging. True when the main window was made and is shown.
+    bool Start(const std::function<void(TFormLogin*)>& AAtLogin);
+    // The login by PIN: the department "Bar" chosen and the PIN typed, by the
+    // mouse (the department list and the number pad) or by keys.
+    void LogIn(TFormLogin* ADialog, TBy ABy);
+
+    // Keeps a picture of AWidget (the main window when none) as the step AStep of
+    // this case; its path.
+    QString Picture(const QString& AStep, QWidget* AWidget = nullptr);
+    static QString PictureFolder();
+
+    // Clicks AWidget's middle with the left button, as a person does.
+    static void Click(QWidget* AWidget);
+    // Gives the window focus as a person's click on it would: under Xvfb the
+    // window is activated for real, offscreen Qt makes it the active one.
+    static bool Activate(QWidget* AWindow);
+
+    TMainForm* Till() const { return FTill; }
+    // A dialog that opens while the main window works and that no step expects
+    // would wait forever for its person: it is pictured, reported and closed.
+    void WatchForDialogs();
+    // Acts on the next dialog that opens (in its own event loop) with AAct,
+    // instead of reporting it.
+    void AtNextDialog(std::function<void(QWidget*)> AAct);
+
+    TPrivateFolders folders;
+    TScriptedPrompter prompter;
+    TSampleHotel::TWritten sample;
+
+private:
+    std::unique_ptr<QObject> FOwner;
+    std::unique_ptr<TStartUp> FStartUp;
+    QPointer<TMainForm> FTill;
+    QTimer* FDialogWatch = nullptr;
+    std::function<void(QWidget*)> FNextDialog;
+};
+
+} // namespace vendrix
