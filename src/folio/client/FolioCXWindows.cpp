@@ -285,6 +285,14 @@ void TFolioCX::DoFolioMessage(TFolioXX* ASender, TFolioXX::TViewMessage AMessage
         TDialog::MessageDLGCenter(nullptr, AText, mtInformation, TMsgDlgButtons{mbOK});
         return;
     }
+    // The sender's own window shows what changed (a lock probe answers while
+    // another window may be the active one); else the active folio window.
+    if (ASender)
+        for (QObject* child : Host().MdiChildren())
+            if (Host().FolioXXOf(child) == ASender) {
+                Host().UpdateFolioState(child);
+                return;
+            }
     if (QObject* active = Host().ActiveMdiChild(); active && Host().KindOf(active) == IFolioClientHost::ckFolio)
         Host().UpdateFolioState(active);
 }

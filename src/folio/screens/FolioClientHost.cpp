@@ -3,6 +3,7 @@
 #include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "folio/client/FolioCX.h"
+#include "folio/screens/FolioCommonForm.h"
 #include "session/LoginSMX.h"
 
 #include <QApplication>
@@ -295,6 +296,11 @@ void TFolioClientHost::ZoomLines(QObject* AFolioWindow)
 
 void TFolioClientHost::UpdateFolioState(QObject* AFolioWindow)
 {
+    // Our own folio windows show their state by a plain virtual, not a slot.
+    if (auto* form = qobject_cast<TFolioCommonForm*>(AFolioWindow)) {
+        form->UpdateFolioState();
+        return;
+    }
     if (HasMethod(AFolioWindow, "UpdateFolioState()"))
         QMetaObject::invokeMethod(AFolioWindow, "UpdateFolioState", Qt::DirectConnection);
 }

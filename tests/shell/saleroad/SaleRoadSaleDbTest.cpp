@@ -78,6 +78,8 @@ protected:
         // The folio's lock is probed as it opens; the new sale is the cashier's.
         EXPECT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
         EXPECT_FALSE(manager.FolioLocked()) << "the new sales folio opened read only";
+        EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("(Read only)")))
+            << "the caption still says read only: " << window->windowTitle().toStdString();
         // The cashier's next keys are the sale's.
         QWidget* focused = QApplication::focusWidget();
         EXPECT_TRUE(focused && (focused == window || window->isAncestorOf(focused)))
