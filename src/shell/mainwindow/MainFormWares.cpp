@@ -23,6 +23,8 @@
 #include "wares/DepartmentFX.h"
 #include "wares/WareFX.h"
 #include "wares/WareGroupFX.h"
+#include "wares/WareML.h"
+#include "wares/WareXTabFX.h"
 #include "wares/ui/BigWareWindow.h"
 
 #include <QAction>
@@ -301,8 +303,12 @@ void TMainForm::WareClick(TColorSpeedButton* ASender)
             controller->CreatePaymentXX(window, ware, true);
         } else {
             controller->FolioMX().CreateWare(ware, controller->Multiple);
-            if (auto* form = qobject_cast<TFolioCommonForm*>(window))
-                form->PopulateSideorder();
+            // Only a ware with side orders waits for their choice; any other
+            // leaves the folio ready for the next ware.
+            const TDataSet& sideorders = controller->WareML().WareXTab()->ActiveDataset();
+            if (sideorders.Active() && !sideorders.IsEmpty())
+                if (auto* form = qobject_cast<TFolioCommonForm*>(window))
+                    form->PopulateSideorder();
         }
     }
     if (THotelSetupTX::SettingBool(hsBarcodeReader, 0))

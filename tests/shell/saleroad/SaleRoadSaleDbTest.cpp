@@ -187,8 +187,19 @@ TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToI
         << "one ware line";
     EXPECT_EQ(folio->Balance(), StoredBalance(folio));
     Picture(QStringLiteral("4-first-ware"));
-    GTEST_SKIP() << "the second ware button, F12 with a PLU, the EAN-13 and the weight code wait: after a ware the"
-                    " folio window shows its Action panel (OK) and takes no further ware button yet";
+    // A ware without side orders leaves the folio ready: the second ware button
+    // posts a second line.
+    PressWare(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
+                                     " AND ShowOnBillFlag = 1")
+                          .arg(number))
+               == 2;
+    })) << "the second ware posted nothing";
+    EXPECT_EQ(folio->Balance(), StoredBalance(folio));
+    Picture(QStringLiteral("5-second-ware"));
+    GTEST_SKIP() << "F12 with a PLU, the EAN-13 and the weight code are not driven yet";
 }
 
 TEST_P(SaleRoadSale, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFolio)
