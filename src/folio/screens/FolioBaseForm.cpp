@@ -214,6 +214,13 @@ void TFolioBaseForm::BindDataSources()
         return;
     FTransactionModel = std::make_unique<TRowSetModel>(&manager->Transaction().Client());
     gtvTransaction->setModel(FTransactionModel.get());
+    // The balance follows every change of the lines: a posted line arrives as a
+    // row of its own.
+    TRowSetModel* lines = FTransactionModel.get();
+    connect(lines, &QAbstractItemModel::modelReset, this, [this] { UpdateBalanceDisplay(); });
+    connect(lines, &QAbstractItemModel::rowsInserted, this, [this] { UpdateBalanceDisplay(); });
+    connect(lines, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateBalanceDisplay(); });
+    connect(lines, &QAbstractItemModel::dataChanged, this, [this] { UpdateBalanceDisplay(); });
     FDetailModels.clear();
     auto* content = dynamic_cast<TFolioTransactionFX*>(&manager->Transaction());
     if (!manager->XTransactionInfo || !content)

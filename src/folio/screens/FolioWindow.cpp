@@ -287,7 +287,12 @@ void TMDIfolio::BindLines(TRowSet& ALines, bool AKitchenReadOnly)
     dxDBGrid->SetLineModel(FLineModel);
     dxDBGrid->setEditTriggers(kitchenReadOnly ? QAbstractItemView::NoEditTriggers
                                               : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // The total follows every change of the lines: a posted line arrives as a row
+    // of its own, not as a new model.
     connect(FLineModel, &QAbstractItemModel::modelReset, this, [this] { UpdateTotalAmount(false); });
+    connect(FLineModel, &QAbstractItemModel::rowsInserted, this, [this] { UpdateTotalAmount(false); });
+    connect(FLineModel, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateTotalAmount(false); });
+    connect(FLineModel, &QAbstractItemModel::dataChanged, this, [this] { UpdateTotalAmount(false); });
 }
 
 // ---- Tabs -----------------------------------------------------------------------------------------

@@ -330,6 +330,14 @@ void TMainForm::BuildFolioActions()
         if (TOutputRuleClientMX* rules = GetOutputRuleClientMX())
             rules->CloseData4Refresh();
     });
+    // The real deletion of the active folio window's lines, for the one user the
+    // setting names (the Action menu's item shows only to that user).
+    connect(aliFolioRealDelete, &QAction::triggered, this, [this] {
+        if (TFolioCommonForm* window = ActiveFolioForm())
+            window->RealDeleteSelected();
+    });
+    connect(miFolioRealDelete, &QAction::triggered, aliFolioRealDelete, &QAction::trigger);
+    connect(aliFolioRealDelete, &QAction::enabledChanged, miFolioRealDelete, &QAction::setEnabled);
     make(aliFolioArrange, "aliFolioArrange", QT_TR_NOOP("&Arrange"));
     connect(aliFolioArrange, &QAction::triggered, this, [this] {
         FolioCX().SetCachedFolioCount(0);

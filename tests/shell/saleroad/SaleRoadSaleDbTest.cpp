@@ -8,6 +8,7 @@
 #include "SaleRoadHarness.h"
 
 #include "controls/ui/ColorSpeedButton.h"
+#include "controls/ui/RCADigital.h"
 #include "controls/ui/SpeedButtonPanel.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
@@ -198,6 +199,10 @@ TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToI
                == 2;
     })) << "the second ware posted nothing";
     EXPECT_EQ(folio->Balance(), StoredBalance(folio));
+    // What the cashier reads is the store's balance too.
+    const auto* display = folio->findChild<TRCADigital*>(QStringLiteral("rdBalance"));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(TCurrency::FromDouble(display->FloatValue()), StoredBalance(folio)) << "the balance display";
     Picture(QStringLiteral("5-second-ware"));
     GTEST_SKIP() << "F12 with a PLU, the EAN-13 and the weight code are not driven yet";
 }
