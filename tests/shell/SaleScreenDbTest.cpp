@@ -29,6 +29,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
 
 namespace vendrix {
@@ -446,6 +448,8 @@ TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
     Setting(hsSelectFirstWareGroupInVendrix, true);
     Setting(hsAutoOpenSalesFolioOnWareClick, false);
     Open();
+    ASSERT_EQ(Form->size(), QSize(1366, 768)) << "the till's screen, which ctest gives the offscreen platform "
+                                                 "(tests/shell/TillScreen.json)";
     Form->ActionSales->trigger();
     QApplication::processEvents();
     QObject* window = Form->ActiveFolioWindow();
@@ -467,6 +471,19 @@ TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
     EXPECT_GT(Transactions(), before);
     EXPECT_TRUE(Form->PanelWGContainer->isVisible());
     EXPECT_TRUE(Form->PanelWContainer->isVisible());
+    // The new folio window takes the document area, all of it in sight.
+    QMdiSubWindow* sub = Form->MdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->geometry(), Form->MdiArea()->viewport()->rect());
+    EXPECT_FALSE(Form->MdiArea()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Form->ActionPanel->isVisible());
+    // The action bar's large buttons share its height, more than the idle one each.
+    auto* customer = Form->findChild<QToolButton*>(QStringLiteral("dxBarLargeButtonCustomer"));
+    ASSERT_TRUE(customer);
+    EXPECT_GT(customer->height(), 15);
+    EXPECT_GT(Form->BtnCountInActionBar(), 0);
+    // The right-hand bar shows only groups that have buttons.
+    EXPECT_FALSE(Form->pnlReportOwner->isVisible()) << "no report buttons, no empty header";
     QDir().mkpath(QStringLiteral("pictures"));
     EXPECT_TRUE(Form->grab().save(QStringLiteral("pictures/SaleScreenSaleUnderWay.png")));
 }

@@ -128,6 +128,15 @@ public:
     // panel (its buttons rebuilt); unset, nothing.
     std::function<void(bool AUserChange)> OnLayoutWarePanels;
     std::function<void()> OnLayoutPaymentPanel;
+
+    // ------------------------------------------------------------ bar layout
+    // (MainFormBarLayout.cpp) The folio action bar's resize handler, given once when
+    // the folio environment first shows the bar: a new height is shared out again.
+    // A right-hand group with no button to show (the reports, until their windows
+    // exist) shows no header either.
+    void InstallActionPanelResize();
+    void ResizeActionPanelAgain();
+    void HideEmptyButtonGroups();
     // The Update of every folio action (the action list's idle pass runs it).
     void FolioActionsUpdate();
     // The active MDI child when it is a folio window with a controller; none else.
