@@ -10,12 +10,15 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/TransactionTX.h"
+#include "wares/BigWareWindowXX.h"
 #include "wares/WareFX.h"
+#include "wares/ui/BigWareWindow.h"
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/LoginSMX.h"
+#include "session/Notification.h"
 #include "session/PrivateFolders.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
@@ -131,6 +134,10 @@ protected:
                     .arg(AGroup)
                     .arg(Sample.UserIDNumber));
     }
+
+    // A user change after the cashier toggled the big ware grid (ADefault: the
+    // department shows the big ware list by default).
+    void UserChangeWorksTheBigWareGridOutAgain(bool ADefault);
 
     TPrivateFolders Folders;
     TScriptedPrompter Prompter;
@@ -311,6 +318,48 @@ TEST_F(SaleScreenDb, SaleScreenWaresADepartmentChangeAtSignInDropsTheWareClickWi
               QStringLiteral("Selected ware does not belong to current department and cannot be posted upon department"
                              " change. Please try again."));
     EXPECT_NE(Tags(Form->DSBPanelWareGroups), groups) << "the kiosk's groups are shown";
+}
+
+// At a user change the big ware window's grid no longer keeps what the previous
+// user toggled: a department that shows the big ware list by default shows it
+// again, another one hides it.
+void SaleScreenDb::UserChangeWorksTheBigWareGridOutAgain(bool ADefault)
+{
+    // The mode is the process's: worked out afresh for this login.
+    TBigWareWindowXX::RefreshGrid();
+    Setting(hsBigWareList, true);
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    db.Exec(QStringLiteral("UPDATE Departments SET BigWareListAsDefault = %1 WHERE PK_Department = %2")
+                .arg(ADefault ? QStringLiteral("1") : QStringLiteral("0"))
+                .arg(Sample.PK_Department));
+    Open();
+    ASSERT_TRUE(Form->findChild<TBigWareWindow*>(QStringLiteral("BigWareWindow")));
+    ASSERT_EQ(Form->WareGridActive(), ADefault);
+    // A sale under way: without child windows the grid shows whatever was toggled.
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->ActiveFolioWindow());
+    // The cashier toggles the grid with a second press on the chosen group.
+    TColorSpeedButton* group = Form->DSBPanelWareGroups->ActiveButton();
+    ASSERT_TRUE(group);
+    for (int i = 0; i < 2 && Form->WareGridActive() == ADefault; ++i)
+        group->click();
+    ASSERT_NE(Form->WareGridActive(), ADefault);
+
+    GetNotificationSMX()->DoNotify(nullptr, ntUserChange);
+    QApplication::processEvents();
+    EXPECT_EQ(Form->WareGridActive(), ADefault);
+    EXPECT_TRUE(TBigWareWindowXX::ShowWareButtons()) << "from now on the grid follows the user's toggles";
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeShowsTheBigWareListAgainWhereItIsTheDefault)
+{
+    UserChangeWorksTheBigWareGridOutAgain(true);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeHidesTheBigWareListAgainWhereItIsOnDemand)
+{
+    UserChangeWorksTheBigWareGridOutAgain(false);
 }
 
 TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTheirPlace)

@@ -137,6 +137,14 @@ public:
     void InstallActionPanelResize();
     void ResizeActionPanelAgain();
     void HideEmptyButtonGroups();
+
+    // ------------------------------------------------------------ big ware window at a user change
+    // (MainFormBigWareUserChange.cpp) The new user's department decides the big ware
+    // window's mode again, refills its top list, and shows its grid exactly when the
+    // grid does not follow a user's choice (the top list, or a department that shows
+    // the big ware list by default).
+    void BigWareWindowUserChange();
+    bool WareGridActive() const { return FWareGridActive; }
     // The Update of every folio action (the action list's idle pass runs it).
     void FolioActionsUpdate();
     // The active MDI child when it is a folio window with a controller; none else.
