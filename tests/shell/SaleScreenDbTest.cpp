@@ -13,8 +13,10 @@
 #include "wares/BigWareWindowXX.h"
 #include "wares/WareFX.h"
 #include "wares/ui/BigWareWindow.h"
+#include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/RegisterScreens.h"
+#include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/LoginSMX.h"
@@ -28,13 +30,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 
 namespace vendrix {
 
@@ -360,6 +367,83 @@ TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeShowsTheBigWareListAgainWhereItIs
 TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeHidesTheBigWareListAgainWhereItIsOnDemand)
 {
     UserChangeWorksTheBigWareGridOutAgain(false);
+}
+
+// Lines dragged from a sale onto the Sales button open a new sales folio and move
+// there; a drag without selected lines, or of something else, is refused.
+TEST_F(SaleScreenDb, SaleScreenTopBarLinesDroppedOnSalesMoveToANewSale)
+{
+    for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
+        TFolioClientHost::RegisterWindowMaker(kind, nullptr);
+    RegisterScreens();
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Open();
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    auto* source = qobject_cast<TFolioBaseForm*>(Form->ActiveFolioWindow());
+    ASSERT_TRUE(source) << "a real sales folio window";
+    TFolioMX& manager = source->FolioXX()->FolioMX();
+    manager.BeforeTransaction = [this](TCharge* ACharge) {
+        TTransactionTX::Charge(Sample.HotelCustomerNumber, *ACharge, nullptr, false);
+    };
+    manager.OnNumberPad = [](TWareTransaction* ACharge) {
+        ACharge->Pieces = 1;
+        ACharge->Price = TCurrency::VarToCurrencyDef(
+            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+    };
+    // The folio is read only until its lock probe has answered.
+    QDeadlineTimer deadline(15000);
+    while (manager.PendingLockProbes() > 0 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Form->DSBPanelWares->Buttons().first()->click();
+    QApplication::processEvents();
+    const int from = manager.FolioId();
+    const auto lines = [this](int AFolio) {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND MovedDeleted = 0"
+                                     " AND ShowOnBillFlag = 1")
+                          .arg(AFolio));
+    };
+    ASSERT_EQ(lines(from), 1);
+    TTopBarButton* sales = Form->TopBarButton(Form->ActionSales);
+    ASSERT_TRUE(sales);
+    const auto enter = [sales](const QMimeData* AData) {
+        QDragEnterEvent event(sales->rect().center(), Qt::MoveAction, AData, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(sales, &event);
+        return event.isAccepted();
+    };
+
+    QMimeData text;
+    text.setText(QStringLiteral("1"));
+    EXPECT_FALSE(enter(&text)) << "not folio lines";
+    source->gtvTransaction->clearSelection();
+    std::unique_ptr<QMimeData> none(source->LinesDragData());
+    EXPECT_FALSE(enter(none.get())) << "no line selected";
+
+    source->gtvTransaction->selectAll();
+    std::unique_ptr<QMimeData> data(source->LinesDragData());
+    EXPECT_TRUE(enter(data.get()));
+    const int made = Form->MdiArea()->subWindowList().size();
+    // The move asks how much of the lines to move: all of them.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* pad = dynamic_cast<TTransactionDecoratorCalcForm*>(widget); pad && pad->isVisible())
+                pad->SetModalResult(mrOk);
+    });
+    answer.start();
+    QDropEvent drop(QPointF(sales->rect().center()), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(sales, &drop);
+    QApplication::processEvents();
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Form->MdiArea()->subWindowList().size(), made + 1) << "a new sales folio";
+    auto* target = qobject_cast<TFolioBaseForm*>(Form->ActiveFolioWindow());
+    ASSERT_TRUE(target);
+    ASSERT_NE(target, source);
+    const int to = target->FolioXX()->FolioMX().FolioId();
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines(to), 1) << "the line moved to the new sale";
+    EXPECT_EQ(lines(from), 0);
 }
 
 TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTheirPlace)

@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class QPushButton;
 class QStatusBar;
 class QTimer;
@@ -145,6 +146,13 @@ public:
     // the big ware list by default).
     void BigWareWindowUserChange();
     bool WareGridActive() const { return FWareGridActive; }
+
+    // ------------------------------------------------------------ drop on the Sales button
+    // (MainFormSalesDrop.cpp) Folio lines dragged onto ButtonSales (a folio window's
+    // selected lines) open a new sales folio and move there.
+    bool tbSalesDragOver(const QMimeData* AData);
+    bool tbSalesDragDrop(const QMimeData* AData);
+    void WireSalesDrop();
     // The Update of every folio action (the action list's idle pass runs it).
     void FolioActionsUpdate();
     // The active MDI child when it is a folio window with a controller; none else.
