@@ -103,7 +103,7 @@ TEST_F(FolioCXDb, SaleScreenANewFolioWindowTakesItsTileAsItOpens)
     EXPECT_FALSE(Host->Find(list)->Shown);
     Host->Find(first)->State = IFolioClientHost::csMaximized;
     Host->Active = nullptr;
-    QObject* second = OpenSale(0);
+    QObject* second = Client->OpenFolioParam(QStringLiteral("test"), ftRoom, 5, 1, 0, 0, -1, false, true);
     ASSERT_TRUE(second) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Host->Tiles, 2) << "every new folio window tiles again";
     EXPECT_EQ(Host->Find(first)->State, IFolioClientHost::csNormal);
