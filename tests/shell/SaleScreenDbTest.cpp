@@ -10,12 +10,17 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/TransactionTX.h"
+#include "wares/BigWareWindowXX.h"
 #include "wares/WareFX.h"
+#include "wares/ui/BigWareWindow.h"
+#include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/RegisterScreens.h"
+#include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/LoginSMX.h"
+#include "session/Notification.h"
 #include "session/PrivateFolders.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
@@ -25,12 +30,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 namespace vendrix {
 
@@ -130,6 +142,10 @@ protected:
                     .arg(AGroup)
                     .arg(Sample.UserIDNumber));
     }
+
+    // A user change after the cashier toggled the big ware grid (ADefault: the
+    // department shows the big ware list by default).
+    void UserChangeWorksTheBigWareGridOutAgain(bool ADefault);
 
     TPrivateFolders Folders;
     TScriptedPrompter Prompter;
@@ -312,6 +328,125 @@ TEST_F(SaleScreenDb, SaleScreenWaresADepartmentChangeAtSignInDropsTheWareClickWi
     EXPECT_NE(Tags(Form->DSBPanelWareGroups), groups) << "the kiosk's groups are shown";
 }
 
+// At a user change the big ware window's grid no longer keeps what the previous
+// user toggled: a department that shows the big ware list by default shows it
+// again, another one hides it.
+void SaleScreenDb::UserChangeWorksTheBigWareGridOutAgain(bool ADefault)
+{
+    // The mode is the process's: worked out afresh for this login.
+    TBigWareWindowXX::RefreshGrid();
+    Setting(hsBigWareList, true);
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    db.Exec(QStringLiteral("UPDATE Departments SET BigWareListAsDefault = %1 WHERE PK_Department = %2")
+                .arg(ADefault ? QStringLiteral("1") : QStringLiteral("0"))
+                .arg(Sample.PK_Department));
+    Open();
+    ASSERT_TRUE(Form->findChild<TBigWareWindow*>(QStringLiteral("BigWareWindow")));
+    ASSERT_EQ(Form->WareGridActive(), ADefault);
+    // A sale under way: without child windows the grid shows whatever was toggled.
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->ActiveFolioWindow());
+    // The cashier toggles the grid with a second press on the chosen group.
+    TColorSpeedButton* group = Form->DSBPanelWareGroups->ActiveButton();
+    ASSERT_TRUE(group);
+    for (int i = 0; i < 2 && Form->WareGridActive() == ADefault; ++i)
+        group->click();
+    ASSERT_NE(Form->WareGridActive(), ADefault);
+
+    GetNotificationSMX()->DoNotify(nullptr, ntUserChange);
+    QApplication::processEvents();
+    EXPECT_EQ(Form->WareGridActive(), ADefault);
+    EXPECT_TRUE(TBigWareWindowXX::ShowWareButtons()) << "from now on the grid follows the user's toggles";
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeShowsTheBigWareListAgainWhereItIsTheDefault)
+{
+    UserChangeWorksTheBigWareGridOutAgain(true);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeHidesTheBigWareListAgainWhereItIsOnDemand)
+{
+    UserChangeWorksTheBigWareGridOutAgain(false);
+}
+
+// Lines dragged from a sale onto the Sales button open a new sales folio and move
+// there; a drag without selected lines, or of something else, is refused.
+TEST_F(SaleScreenDb, SaleScreenTopBarLinesDroppedOnSalesMoveToANewSale)
+{
+    for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
+        TFolioClientHost::RegisterWindowMaker(kind, nullptr);
+    RegisterScreens();
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Open();
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    auto* source = qobject_cast<TFolioBaseForm*>(Form->ActiveFolioWindow());
+    ASSERT_TRUE(source) << "a real sales folio window";
+    TFolioMX& manager = source->FolioXX()->FolioMX();
+    manager.BeforeTransaction = [this](TCharge* ACharge) {
+        TTransactionTX::Charge(Sample.HotelCustomerNumber, *ACharge, nullptr, false);
+    };
+    manager.OnNumberPad = [](TWareTransaction* ACharge) {
+        ACharge->Pieces = 1;
+        ACharge->Price = TCurrency::VarToCurrencyDef(
+            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+    };
+    // The folio is read only until its lock probe has answered.
+    QDeadlineTimer deadline(15000);
+    while (manager.PendingLockProbes() > 0 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Form->DSBPanelWares->Buttons().first()->click();
+    QApplication::processEvents();
+    const int from = manager.FolioId();
+    const auto lines = [this](int AFolio) {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND MovedDeleted = 0"
+                                     " AND ShowOnBillFlag = 1")
+                          .arg(AFolio));
+    };
+    ASSERT_EQ(lines(from), 1);
+    TTopBarButton* sales = Form->TopBarButton(Form->ActionSales);
+    ASSERT_TRUE(sales);
+    const auto enter = [sales](const QMimeData* AData) {
+        QDragEnterEvent event(sales->rect().center(), Qt::MoveAction, AData, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(sales, &event);
+        return event.isAccepted();
+    };
+
+    QMimeData text;
+    text.setText(QStringLiteral("1"));
+    EXPECT_FALSE(enter(&text)) << "not folio lines";
+    source->gtvTransaction->clearSelection();
+    std::unique_ptr<QMimeData> none(source->LinesDragData());
+    EXPECT_FALSE(enter(none.get())) << "no line selected";
+
+    source->gtvTransaction->selectAll();
+    std::unique_ptr<QMimeData> data(source->LinesDragData());
+    EXPECT_TRUE(enter(data.get()));
+    const int made = Form->MdiArea()->subWindowList().size();
+    // The move asks how much of the lines to move: all of them.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* pad = dynamic_cast<TTransactionDecoratorCalcForm*>(widget); pad && pad->isVisible())
+                pad->SetModalResult(mrOk);
+    });
+    answer.start();
+    QDropEvent drop(QPointF(sales->rect().center()), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(sales, &drop);
+    QApplication::processEvents();
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Form->MdiArea()->subWindowList().size(), made + 1) << "a new sales folio";
+    auto* target = qobject_cast<TFolioBaseForm*>(Form->ActiveFolioWindow());
+    ASSERT_TRUE(target);
+    ASSERT_NE(target, source);
+    const int to = target->FolioXX()->FolioMX().FolioId();
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines(to), 1) << "the line moved to the new sale";
+    EXPECT_EQ(lines(from), 0);
+}
+
 TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTheirPlace)
 {
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowExchangeBtnInTopbar, true, 0)); // the top bar shows Exchange
@@ -461,6 +596,8 @@ TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
     Setting(hsSelectFirstWareGroupInVendrix, true);
     Setting(hsAutoOpenSalesFolioOnWareClick, false);
     Open();
+    ASSERT_EQ(Form->size(), QSize(1366, 768)) << "the till's screen, which ctest gives the offscreen platform "
+                                                 "(tests/shell/TillScreen.json)";
     Form->ActionSales->trigger();
     QApplication::processEvents();
     QObject* window = Form->ActiveFolioWindow();
@@ -482,6 +619,19 @@ TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
     EXPECT_GT(Transactions(), before);
     EXPECT_TRUE(Form->PanelWGContainer->isVisible());
     EXPECT_TRUE(Form->PanelWContainer->isVisible());
+    // The new folio window takes the document area, all of it in sight.
+    QMdiSubWindow* sub = Form->MdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->geometry(), Form->MdiArea()->viewport()->rect());
+    EXPECT_FALSE(Form->MdiArea()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Form->ActionPanel->isVisible());
+    // The action bar's large buttons share its height, more than the idle one each.
+    auto* customer = Form->findChild<QToolButton*>(QStringLiteral("dxBarLargeButtonCustomer"));
+    ASSERT_TRUE(customer);
+    EXPECT_GT(customer->height(), 15);
+    EXPECT_GT(Form->BtnCountInActionBar(), 0);
+    // The right-hand bar shows only groups that have buttons.
+    EXPECT_FALSE(Form->pnlReportOwner->isVisible()) << "no report buttons, no empty header";
     QDir().mkpath(QStringLiteral("pictures"));
     EXPECT_TRUE(Form->grab().save(QStringLiteral("pictures/SaleScreenSaleUnderWay.png")));
 }

@@ -198,6 +198,9 @@ QObject* TFolioCX::OpenController(std::unique_ptr<TFolioXX> AController, const T
         return nullptr;
     SetCachedFolioCount(0);
     Host().ZoomLines(window);
+    // A new window takes its tile inside the document area at once, not the place
+    // the area would give it (partly out of sight when the area is narrow).
+    ArrangeFolios(window, true);
     return window;
 }
 

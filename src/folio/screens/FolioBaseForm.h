@@ -128,6 +128,9 @@ public:
     // The data a drag of this window's selected lines carries (the caller owns it);
     // this window is the drag's source until a drop takes it.
     QMimeData* LinesDragData();
+    // The window whose lines a drag's data carries (a drop elsewhere, such as the
+    // main window's Sales button, takes them from it); none for other drags.
+    static TFolioBaseForm* LinesDragSource(const QMimeData* AData);
 
     // ---- Side orders -------------------------------------------------------------------
     static QSize SideorderTileSize(const TFolioGuiMetrics& AMetrics);

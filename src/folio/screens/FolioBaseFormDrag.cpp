@@ -126,4 +126,11 @@ QMimeData* TFolioBaseForm::LinesDragData()
     return data;
 }
 
+TFolioBaseForm* TFolioBaseForm::LinesDragSource(const QMimeData* AData)
+{
+    if (!AData || !AData->hasFormat(QString::fromLatin1(kLinesMimeType)))
+        return nullptr;
+    return DragSource();
+}
+
 } // namespace vendrix

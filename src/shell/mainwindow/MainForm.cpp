@@ -401,6 +401,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
     case ntUserChange:
         ForgetDeleteNote();
         AfterLogin();
+        BigWareWindowUserChange();
         RefreshStatusBar();
         break;
     case ntCardReadStart:

@@ -23,6 +23,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class QPushButton;
 class QStatusBar;
 class QTimer;
@@ -130,6 +131,30 @@ public:
     // panel (its buttons rebuilt); unset, nothing.
     std::function<void(bool AUserChange)> OnLayoutWarePanels;
     std::function<void()> OnLayoutPaymentPanel;
+
+    // ------------------------------------------------------------ bar layout
+    // (MainFormBarLayout.cpp) The folio action bar's resize handler, given once when
+    // the folio environment first shows the bar: a new height is shared out again.
+    // A right-hand group with no button to show (the reports, until their windows
+    // exist) shows no header either.
+    void InstallActionPanelResize();
+    void ResizeActionPanelAgain();
+    void HideEmptyButtonGroups();
+
+    // ------------------------------------------------------------ big ware window at a user change
+    // (MainFormBigWareUserChange.cpp) The new user's department decides the big ware
+    // window's mode again, refills its top list, and shows its grid exactly when the
+    // grid does not follow a user's choice (the top list, or a department that shows
+    // the big ware list by default).
+    void BigWareWindowUserChange();
+    bool WareGridActive() const { return FWareGridActive; }
+
+    // ------------------------------------------------------------ drop on the Sales button
+    // (MainFormSalesDrop.cpp) Folio lines dragged onto ButtonSales (a folio window's
+    // selected lines) open a new sales folio and move there.
+    bool tbSalesDragOver(const QMimeData* AData);
+    bool tbSalesDragDrop(const QMimeData* AData);
+    void WireSalesDrop();
     // The Update of every folio action (the action list's idle pass runs it).
     void FolioActionsUpdate();
     // The active MDI child when it is a folio window with a controller; none else.

@@ -275,6 +275,7 @@ void TMainForm::ApplyUserBars()
         aliFolioMultiply->setChecked(!bars.MultiplyRaised);
     if (auto* service = findChild<QMenu*>(QStringLiteral("miMenuService")))
         service->menuAction()->setVisible(bars.ServiceMenuVisible);
+    HideEmptyButtonGroups();
 }
 
 // ---------------------------------------------------------------- the right-hand bar
@@ -311,6 +312,7 @@ void TMainForm::SetupButtonBar()
     BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlOtherOwner")), kOtherGroup);
     BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlSystemOwner")), kSystemGroup);
     bar->setUpdatesEnabled(true);
+    HideEmptyButtonGroups();
 }
 
 // ---------------------------------------------------------------- layout

@@ -259,6 +259,7 @@ void TMainForm::FolioEnvironment()
         PanelPContainerMain->setVisible(payments);
         ActionPanel->show();
     }
+    InstallActionPanelResize();
     for (QObject* child : children)
         if (host.KindOf(child) == IFolioClientHost::ckFolio && host.StateOf(child) != IFolioClientHost::csMinimized)
             host.SetShown(child, true);

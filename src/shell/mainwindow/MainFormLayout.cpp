@@ -128,6 +128,7 @@ void TMainForm::BuildSaleScreen()
     PanelPContainerMain->setFixedWidth(width / 2);
 
     BuildTopBarActions();
+    WireSalesDrop();
 }
 
 void TMainForm::BuildTopBarActions()

@@ -92,6 +92,25 @@ TEST_F(FolioCXDb, AFolioAlreadyShownIsBroughtToFrontAndNotOpenedTwice)
     ExpectHostGivenBack();
 }
 
+// A folio window takes its tile as it opens, not the place the document area
+// would give it; the other windows give way.
+TEST_F(FolioCXDb, SaleScreenANewFolioWindowTakesItsTileAsItOpens)
+{
+    QObject* list = Host->Add(IFolioClientHost::ckOther);
+    QObject* first = OpenSale(1);
+    ASSERT_TRUE(first) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Host->Tiles, 1);
+    EXPECT_FALSE(Host->Find(list)->Shown);
+    Host->Find(first)->State = IFolioClientHost::csMaximized;
+    Host->Active = nullptr;
+    QObject* second = Client->OpenFolioParam(QStringLiteral("test"), ftRoom, 5, 1, 0, 0, -1, false, true);
+    ASSERT_TRUE(second) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Host->Tiles, 2) << "every new folio window tiles again";
+    EXPECT_EQ(Host->Find(first)->State, IFolioClientHost::csNormal);
+    EXPECT_EQ(Client->CachedFolioCount(), 2);
+    ExpectHostGivenBack();
+}
+
 TEST_F(FolioCXDb, ARoomFolioOpensInTheClassicWindowAndIsFoundByItsFolios)
 {
     QObject* window = Client->OpenFolioParam(QStringLiteral("test"), ftRoom, 5, 1, 0, 0, -1, false, true);
