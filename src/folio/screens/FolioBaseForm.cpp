@@ -8,10 +8,12 @@
 #include "folio/controller/BonusCardSystem.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/store/FolioFX.h"
+#include "session/LoginSMX.h"
 #include "folio/store/FolioTransactionFX.h"
 #include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QMenuBar>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,6 +65,10 @@ TFolioGuiMetrics TFolioBaseForm::GuiMetrics()
 TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
 {
     setObjectName(QStringLiteral("FolioBaseForm"));
+    // The service menu is for support staff: without a master login the window
+    // shows none.
+    if (TLoginSMX* login = GetLoginSMX(); MainMenuService && !(login->SignedIn() && login->IsMasterLogin()))
+        MainMenuService->hide();
     // The folio's caption replaces it once a controller is bound.
     setWindowTitle(tr("Folio"));
     auto* layout = new QVBoxLayout(PanelMain);

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
@@ -79,6 +80,9 @@ protected:
         // The folio's lock is probed as it opens; the new sale is the cashier's.
         EXPECT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
         EXPECT_FALSE(manager.FolioLocked()) << "the new sales folio opened read only";
+        // The service menu is for support staff, not for the cashier.
+        const auto* service = window->findChild<QMenuBar*>(QStringLiteral("MainMenuService"));
+        EXPECT_TRUE(!service || service->isHidden()) << "the cashier's folio window shows the service menu";
         EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("(Read only)")))
             << "the caption still says read only: " << window->windowTitle().toStdString();
         // The cashier's next keys are the sale's.
