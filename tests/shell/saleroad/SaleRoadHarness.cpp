@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,36 @@ QString FileNamePart(QString AText)
             c = QLatin1Char('_');
     return AText;
 }
+
+// Notes whether a widget has seen the pointer at a point.
+class TPointerSeen : public QObject {
+public:
+    TPointerSeen(QWidget* AWidget, QPoint APoint) : FWidget(AWidget), FPoint(APoint)
+    {
+        AWidget->installEventFilter(this);
+    }
+    ~TPointerSeen() override
+    {
+        if (FWidget)
+            FWidget->removeEventFilter(this);
+    }
+    bool Seen() const { return FSeen; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::MouseMove)
+            FSeen = FSeen || static_cast<QMouseEvent*>(AEvent)->position().toPoint() == FPoint;
+        else if (AEvent->type() == QEvent::HoverMove)
+            FSeen = FSeen || static_cast<QHoverEvent*>(AEvent)->position().toPoint() == FPoint;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FWidget;
+    QPoint FPoint;
+    bool FSeen = false;
+};
 
 } // namespace
 
@@ -203,6 +235,15 @@ void TSaleRoad::Click(QWidget* AWidget)
     ASSERT_TRUE(AWidget->isVisible()) << AWidget->objectName().toStdString() << " is not shown";
     ASSERT_TRUE(AWidget->isEnabled()) << AWidget->objectName().toStdString() << " is not enabled";
     QTest::mouseClick(AWidget, Qt::LeftButton, {}, AWidget->rect().center());
+}
+
+void TSaleRoad::PointAt(QWidget* AWidget, QPoint APoint)
+{
+    ASSERT_TRUE(AWidget);
+    TPointerSeen seen(AWidget, APoint);
+    QTest::mouseMove(AWidget, APoint);
+    // Offscreen Qt may send no move at all; the click then lands without it.
+    (void)QTest::qWaitFor([&] { return seen.Seen(); }, 2000);
 }
 
 bool TSaleRoad::Activate(QWidget* AWindow)

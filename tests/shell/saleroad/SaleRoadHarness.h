@@ -57,6 +57,10 @@ protected:
     QString Picture(const QString& AStep, QWidget* AWidget = nullptr);
     static QString PictureFolder();
 
+    // Moves the pointer over APoint of AWidget and waits until AWidget has seen it
+    // there: under Xvfb the pointer's move reaches the program later, as the X
+    // server's own event.
+    static void PointAt(QWidget* AWidget, QPoint APoint);
     // Clicks AWidget's middle with the left button, as a person does.
     static void Click(QWidget* AWidget);
     // Gives the window focus as a person's click on it would: under Xvfb the

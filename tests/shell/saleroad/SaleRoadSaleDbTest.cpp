@@ -264,7 +264,7 @@ TEST_P(SaleRoadSale, AnEmptySalesFolioIsClosedAndLeavesNoOpenFolio)
                                                          sub);
         ASSERT_TRUE(close.isValid()) << "the folio window shows no close button";
         // The title bar follows the pointer: it is over the button before the click.
-        QTest::mouseMove(sub, close.center());
+        PointAt(sub, close.center());
         QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
     } else {
         QWidget* focused = QApplication::focusWidget();
