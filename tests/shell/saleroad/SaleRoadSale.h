@@ -1,0 +1,163 @@
+#pragma once
+
+// The fixture of the road of a sale after the login, by the mouse or by keys
+// alone (the case's parameter): it opens the sales folio and presses the
+// buttons a cashier presses, and reads the store's figures to compare with what
+// the window shows.
+
+#include "SaleRoadHarness.h"
+
+#include "controls/ui/ColorSpeedButton.h"
+#include "controls/ui/SpeedButtonPanel.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "folio/store/FolioFX.h"
+#include "login/ui/FormLogin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace vendrix {
+
+class SaleRoadSale : public TSaleRoad, public ::testing::WithParamInterface<TSaleRoad::TBy> {
+protected:
+    void SetUp() override
+    {
+        TSaleRoad::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Start([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Till()));
+    }
+
+    TFolioCommonForm* ActiveFolioWindow() const
+    {
+        QMdiSubWindow* sub = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
+        return sub ? qobject_cast<TFolioCommonForm*>(sub->widget()) : nullptr;
+    }
+
+    // A top bar action by its button: clicked, or its key typed where the focus
+    // is.
+    void Press(const char* AButton, const char* AAction)
+    {
+        auto* button = Till()->findChild<QWidget*>(QString::fromLatin1(AButton));
+        ASSERT_TRUE(button && button->isVisible()) << AButton << " is not shown";
+        if (GetParam() == byMouse) {
+            Click(button);
+            return;
+        }
+        const QKeySequence key = TMainForm::SaleKey(QString::fromLatin1(AAction));
+        ASSERT_FALSE(key.isEmpty()) << AAction << " has no key: this step needs the mouse";
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused) << "nothing has the keyboard";
+        QTest::keySequence(focused, key);
+    }
+
+    // Step 1's start: Sales opens a sales folio window, the active child.
+    TFolioCommonForm* OpenSalesFolio()
+    {
+        Press("ButtonSales", "ActionSales");
+        if (HasFatalFailure())
+            return nullptr;
+        TFolioCommonForm* window = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (window = ActiveFolioWindow()) != nullptr; }))
+            << "Sales opened no folio window";
+        if (!window)
+            return nullptr;
+        TFolioMX& manager = window->FolioXX()->FolioMX();
+        EXPECT_EQ(manager.FolioType(), ftSales);
+        // The folio's lock is probed as it opens; the new sale is the cashier's.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+        EXPECT_FALSE(manager.FolioLocked()) << "the new sales folio opened read only";
+        // The service menu is for support staff, not for the cashier.
+        const auto* service = window->findChild<QMenuBar*>(QStringLiteral("MainMenuService"));
+        EXPECT_TRUE(!service || service->isHidden()) << "the cashier's folio window shows the service menu";
+        EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("(Read only)")))
+            << "the caption still says read only: " << window->windowTitle().toStdString();
+        // The cashier's next keys are the sale's.
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && (focused == window || window->isAncestorOf(focused)))
+            << "the new folio window does not have the keyboard";
+        Picture(QStringLiteral("3-sales-folio"));
+        return window;
+    }
+
+    TDataSpeedButtonPanel* Panel(const char* AName) const
+    {
+        return Till()->findChild<TDataSpeedButtonPanel*>(QString::fromLatin1(AName));
+    }
+
+    // The ware buttons of the bar's first group, which the cashier clicks first.
+    // None when the column shows no group or no ware.
+    QList<TColorSpeedButton*> WareButtons()
+    {
+        TDataSpeedButtonPanel* groups = Panel("DSBPanelWareGroups");
+        TDataSpeedButtonPanel* wares = Panel("DSBPanelWares");
+        if (!groups || !wares || groups->Buttons().isEmpty())
+            return {};
+        // By keys the groups are not reached yet (Shift+Tab from the folio window
+        // stops the run): the steps after it wait.
+        if (GetParam() == byKeys)
+            return {};
+        Click(groups->Buttons().first());
+        EXPECT_TRUE(QTest::qWaitFor([wares] { return !wares->Buttons().isEmpty(); }, 2000))
+            << "the first ware group shows no wares";
+        return wares->Buttons();
+    }
+
+    // Presses a ware button: a click, or Tab from the groups to the wares, the
+    // arrows to the button and Enter. A pieces pad that follows (for a ware that
+    // asks for one) takes its one piece at the ware's price with Enter (its
+    // button, or the key).
+    void PressWare(int AIndex)
+    {
+        TDataSpeedButtonPanel* wares = Panel("DSBPanelWares");
+        ASSERT_GT(wares->Buttons().size(), AIndex);
+        AtNextDialog([this](QWidget* pad) {
+            Picture(QStringLiteral("4-pieces-pad"), pad);
+            if (GetParam() == byMouse) {
+                for (QAbstractButton* button : pad->findChildren<QAbstractButton*>())
+                    if (button->isVisible() && button->text() == QLatin1String("Enter")) {
+                        Click(button);
+                        return;
+                    }
+                ADD_FAILURE() << "the pieces pad shows no Enter button";
+            } else {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused ? focused : pad, Qt::Key_Return);
+            }
+        });
+        const auto padDone = qScopeGuard([this] { AtNextDialog({}); });
+        if (GetParam() == byMouse) {
+            Click(wares->Buttons().at(AIndex));
+            return;
+        }
+        for (int i = 0; i < 40 && !wares->isAncestorOf(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(wares->isAncestorOf(QApplication::focusWidget()))
+            << "Tab does not reach the wares: this step needs the mouse";
+        for (int i = 0; i < 40 && QApplication::focusWidget() != wares->Buttons().at(AIndex); ++i)
+            QTest::keyClick(QApplication::focusWidget(),
+                            wares->Buttons().indexOf(static_cast<TColorSpeedButton*>(QApplication::focusWidget()))
+                                    < AIndex
+                                ? Qt::Key_Down
+                                : Qt::Key_Up);
+        ASSERT_EQ(QApplication::focusWidget(), wares->Buttons().at(AIndex))
+            << "the arrows do not reach the ware: this step needs the mouse";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    TCurrency StoredBalance(TFolioCommonForm* AWindow)
+    {
+        TCurrency balance;
+        EXPECT_TRUE(TFolioFX::GetBalance(balance, AWindow->FolioXX()->FolioMX().FolioId()));
+        return balance;
+    }
+};
+
+} // namespace vendrix
