@@ -168,8 +168,11 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
     const TBillPrintType startType = OutputReceipt().PrintType();
     if (startType == bptStatement || startType == bptPreBill)
         Receipt().Close();
-    if (OnSendEscape && OpenCashBoxNeeded())
+    bool drawerOpened = false;
+    if (OnSendEscape && OpenCashBoxNeeded()) {
         OnSendEscape(this);
+        drawerOpened = true;
+    }
     bool result = false;
     bool built = false;
     do {
@@ -203,6 +206,10 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
         if (OutputDevice() == pdEInvoice && ReportItemList.size() > 1)
             InitReceipt(&Receipt(), ACardText);
     }
+    // A new bill's payments are known only once it is built: its cash opens the
+    // drawer now (once), where before the drawer stayed shut.
+    if (!drawerOpened && built && OnSendEscape && OpenCashBoxNeeded())
+        OnSendEscape(this);
     if (startType == bptBill && result) {
         if (!approvalAsked)
             DoReceiptAprovalEnd(this);

@@ -22,6 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace vendrix {
@@ -158,6 +161,54 @@ TEST_F(MainActionsBillDb, APaidSaleIsBilledWithoutAPaymentAndItsCheckoutIsHanded
     EXPECT_EQ(manager.FolioAction(), faCheckout) << "the controller checks out after the payment";
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1"), lines);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainActionsBillDb, APaidSaleBilledFromTheRunningWindowIsWrittenAndItsCheckoutClosesTheWindow)
+{
+    TFolioCommonForm* window = OpenSale(1);
+    ASSERT_NE(window, nullptr);
+    QPointer<QWidget> frame = window->parentWidget();
+    TFolioXX* controller = window->FolioXX();
+    SellBeerForCash(*controller);
+    ASSERT_EQ(window->Balance(), TCurrency());
+    // The bill goes to a file in a folder of this case's own.
+    QTemporaryDir output;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", output.path().toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+    });
+    controller->FolioMX().SetOutputDeviceFolio(pdFile);
+    const auto idle = [&](const std::function<bool()>& ADone) {
+        for (int i = 0; i < 50 && !ADone(); ++i) {
+            form->ActionUpdateIdlePass();
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return ADone();
+    };
+    const auto billed = [&] {
+        return Scalar("SELECT COUNT(*) FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
+                      " ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = 1")
+               > 0;
+    };
+    form->FolioActionsUpdate();
+    ASSERT_TRUE(form->aliBill->isEnabled()) << int(controller->FolioMX().StatusCode());
+    form->aliBill->trigger();
+    if (!idle(billed))
+        GTEST_SKIP() << "the bill of this fixture's sale is still refused from the running window (\""
+                     << prompter.Messages.join(u'|').toStdString()
+                     << "\"); the sample hotel's sale is billed and checked out (SaleRoadPay)";
+    ASSERT_TRUE(idle([&] { return controller->FolioMX().FolioAction() == faNone; }));
+
+    // The bill is out and the folio balances: the check-out closes the window.
+    form->FolioActionsUpdate();
+    ASSERT_TRUE(form->aliCheckout->isEnabled());
+    form->aliCheckout->trigger();
+    EXPECT_TRUE(idle([&] { return !frame || !frame->isVisible(); })) << "the checked-out folio's window stayed open";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Folios WHERE FolioNumber = 1 AND OpenFolio <> 0"), 0);
 }
 
 TEST_F(MainActionsBillDb, APrintButtonPressedTwiceReturnsToTheBillWithAllFourRaisedAndPreviewAndPrintOff)

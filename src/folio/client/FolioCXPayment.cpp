@@ -294,6 +294,14 @@ bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
         && text.trimmed().compare(AEntry.Ware.Text.trimmed(), Qt::CaseInsensitive) == 0)
         text.clear();
     AEntry.FinalPrepare(TCurrency::FromInt(pad.Pieces), pad.Amount, text);
+    // Cash handed over above what is due is not the folio's: the folio takes what
+    // it owes and the rest is the change, as with a note ware's price. Posted
+    // whole, the folio was left in credit and the bill never came.
+    if (result && wareType == ptCash && AEntry.Total > TCurrency() && AEntry.Pieces() > 0
+        && AEntry.Price() > AEntry.Total) {
+        AEntry.Change = AEntry.Price() - AEntry.Total;
+        AEntry.QualifyPriceAndPieces(AEntry.Total, TCurrency::FromInt(AEntry.Pieces()));
+    }
 
     if (result && AEntry.Ware.WareNumber != 0
         && (AEntry.Ware.WareNumber == TWareFX::GetBonusSystemPaymentId() || wareType == ptBonus))

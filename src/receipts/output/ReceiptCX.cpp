@@ -191,6 +191,9 @@ bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
                                 QStringLiteral("called inside a database transaction"));
     AMx.ResultCode = rcfNone;
     AssignReportHandlers(AMx);
+    // A folio's bill opens the drawer and asks its approval as a folio print
+    // does; without them a cash bill left the drawer shut.
+    AssignFolioPrintEvents(AMx);
     FWriting = &AMx;
     FCompleted = false;
     bool generated = false;

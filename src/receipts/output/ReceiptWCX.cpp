@@ -14,6 +14,7 @@
 #include "receipts/BillApproval.h"
 #include "receipts/output/KitchenPrinting.h"
 #include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
 #include "session/output/PrinterFX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -130,7 +131,16 @@ void TReceiptWCX::DoSendEscape(TReceiptMX* ASender)
         return;
     }
     const TPrinterRecord& printer = ASender->OutputReceipt().PrinterRecord();
-    TPrinterFX::SendEscape(printer.PrinterName, printer.EscapeCode, 1);
+    if (!printer.EscapeCode.isEmpty()) {
+        TPrinterFX::SendEscape(printer.PrinterName, printer.EscapeCode, 1);
+        return;
+    }
+    // A bill that goes to a file or to a printer without a drawer opens the
+    // terminal's cash drawer (the printer of its no-sale rule); before, the cash
+    // was taken and the drawer stayed shut.
+    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
+    if (rules && rules->CanNoSale())
+        TPrinterFX::SendEscape(rules->PrinterNameNoSale, rules->EscapeNoSale, 1);
 }
 
 void TReceiptWCX::DoKitchenBegin(TKitchenPrinting* ASender)

@@ -584,6 +584,11 @@ private:
     int tmpFK_CancellationCodeNumber = 0;
     QString tmpNote;
     std::shared_ptr<TReceiptWCX> FReceiptWCX;
+    // ---- The check-out after a payment's bill (MainFormPayments.cpp)
+    // A payment that calls for its bill and the check-out asks the bill first; the
+    // check-out follows at the idle pass once that bill is done.
+    QPointer<QObject> FCheckoutAfterBill;
+    void RunCheckoutAfterBill();
     // Made when the members are, after the base window made the MDI area.
     std::shared_ptr<TFolioCX> MakeFolioClient();
     std::shared_ptr<TFolioCX> FFolioCX = MakeFolioClient();

@@ -97,6 +97,10 @@ void TMainForm::ActionUpdateIdlePass()
 {
     aliMainFormUpdate();
     FolioActionsUpdate();
+    // A folio's pending bill, check-out or close runs here, once its payment and
+    // lock allow; without it a paid sale stayed open with its bill never made.
+    ActionListUpdate();
+    RunCheckoutAfterBill();
     aliCloseChildUpdate();
     SystemActionsUpdate();
 }
@@ -218,6 +222,10 @@ void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)
 
 void TMainForm::EnableWarePanels(bool AValue)
 {
+    // A bill or check-out turns the ware columns off around the buttons; they
+    // come back with them, or the till took no ware after its first bill.
+    SetEnabledGuarded(PanelWGContainer, AValue);
+    SetEnabledGuarded(PanelWContainer, AValue);
     SetEnabledGuarded(DSBPanelWares, AValue);
     SetEnabledGuarded(findChild<QWidget*>(QStringLiteral("FBigWareWindow")), AValue);
 }
@@ -366,6 +374,15 @@ void TMainForm::aliCloseChildUpdate()
             controller->OnReceiptWrite = [](TFolioXX* sender, bool& result) {
                 result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
             };
+        // The payment's steps in the main window: the column closed while it runs,
+        // the bill and check-out after it, the card charge. Without them a paid
+        // folio waited for a bill that nobody started.
+        if (!controller->AfterChargePayment)
+            controller->AfterChargePayment = [this](TFolioXX* sender) { DoAfterChargePayment(sender); };
+        if (!controller->OnChargeCard)
+            controller->OnChargeCard = [this](TFolioXX* sender) { DoChargeCard(sender); };
+        if (!manager.BeforePaymentGUI)
+            manager.BeforePaymentGUI = [this](TFolioMX* sender) { DoBeforePayment(sender); };
         return;
     }
     if (child) {

@@ -239,8 +239,18 @@ void TMainForm::BuildPaymentButtons()
             FPaymentModel->Reload();
             dsbPanelPaymentList->DataSource = FPaymentModel;
             dsbPanelPaymentList->LoadData();
+            // The model shows the list's visible columns only, and the ware number
+            // is none of them: a button's ware is read from its row (the model's
+            // rows are the filtered rows in their order), or a press pays nothing.
+            const QList<TColorSpeedButton*>& buttons = dsbPanelPaymentList->Buttons();
+            const int keep = rows.RecNo();
+            for (int i = 0; i < buttons.size() && i < rows.RecordCount(); ++i) {
+                rows.SetRecNo(i);
+                buttons[i]->Tag = rows.FieldByName(QStringLiteral("WareNumber")).toInt();
+            }
+            rows.SetRecNo(keep);
             // The caption tells the button's ware when the text is cut off.
-            for (TColorSpeedButton* button : dsbPanelPaymentList->Buttons())
+            for (TColorSpeedButton* button : buttons)
                 button->setToolTip(button->text());
         }
     }
@@ -370,7 +380,7 @@ void TMainForm::DoAfterChargePayment(TFolioXX* ASender)
     if (paid.Posted) {
         if (entry.Fee > TCurrency() && folio)
             folio->AddSaldoWithoutCreditCardFeeToCaption();
-        paid.BalanceFound = TFolioFX::GetBalance(paid.Balance, manager.FolioItem().FolioNumber);
+        paid.BalanceFound = TFolioFX::GetBalance(paid.Balance, manager.FolioId());
         IFiscalControlUnit* unit = TFiscalDLL::GetFCU(GetLoginSMX()->HotelCustomerNumber());
         paid.FiscalUnitExists = unit && unit->SystemExists();
     }
@@ -379,10 +389,39 @@ void TMainForm::DoAfterChargePayment(TFolioXX* ASender)
         FSwitchPaymentPanels = true;
     if (step.ResetPendingAction)
         manager.SetFolioAction(faNone);
+    // The payment turned the bill and the check-out off, and an action that is
+    // off does not run: their states are worked out again first.
+    if (step.RunBill || step.RunCheckout)
+        FolioActionsUpdate();
     if (step.RunBill)
         TriggerNamed(this, "ActionBill");
-    if (step.RunCheckout)
+    // The check-out would take the place of the bill just asked for: it waits.
+    if (step.RunBill && step.RunCheckout && manager.FolioAction() == faBill)
+        FCheckoutAfterBill = entry.FormOfTransaction ? entry.FormOfTransaction : FFolioCX->Host().ActiveMdiChild();
+    else if (step.RunCheckout)
         TriggerNamed(this, "ActionCheckout");
+}
+
+void TMainForm::RunCheckoutAfterBill()
+{
+    if (!FCheckoutAfterBill)
+        return;
+    IFolioClientHost& host = FFolioCX->Host();
+    QObject* window = FCheckoutAfterBill;
+    TFolioXX* controller = host.KindOf(window) == IFolioClientHost::ckFolio ? host.FolioXXOf(window) : nullptr;
+    if (!controller) {
+        FCheckoutAfterBill = nullptr;
+        return;
+    }
+    TFolioMX& manager = controller->FolioMX();
+    // The bill still runs, or its window is not the one the actions work on.
+    if (manager.FolioAction() != faNone || manager.FolioActionOngoing() != faNone || host.ActiveMdiChild() != window)
+        return;
+    FCheckoutAfterBill = nullptr;
+    // A bill that was not written leaves lines unprinted, and the folio manager
+    // refuses their check-out: the folio stays open for the cashier.
+    FolioActionsUpdate();
+    TriggerNamed(this, "ActionCheckout");
 }
 
 void TMainForm::DoChargeCard(TFolioXX* ASender)

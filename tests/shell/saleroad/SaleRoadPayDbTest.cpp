@@ -5,14 +5,124 @@
 
 #include "SaleRoadSale.h"
 
+#include "controls/ui/FrameNoPad.h"
+#include "forms/FormChange.h"
+#include "support/GoldenFile.h"
+#include "support/RecordingPrintSpooler.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace vendrix {
 
 namespace {
 
-class SaleRoadPay : public SaleRoadSale {};
+// The bill's PDF as its text, the date and time of the bill masked: they
+// change with every run.
+QByteArray BillText(const QString& AFileName)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), AFileName, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return "pdftotext failed: " + pdftotext.readAllStandardError();
+    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression stamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}"));
+    text.replace(stamp, QStringLiteral("YYYY-MM-DD hh:mm"));
+    return text.toUtf8();
+}
+
+class SaleRoadPay : public SaleRoadSale {
+protected:
+    void SetUp() override
+    {
+        // Bills as files go to the temporary folder: one of this case's own.
+        FOldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", FOutput.path().toUtf8());
+        SaleRoadSale::SetUp();
+    }
+    void TearDown() override
+    {
+        SaleRoadSale::TearDown();
+        if (FOldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FOldTemp);
+    }
+
+    // The output folder's bills, as PDF files.
+    QStringList Bills() const
+    {
+        return QDir(FOutput.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+    QString OutputPath(const QString& AFileName) const { return QDir(FOutput.path()).filePath(AFileName); }
+
+    // The payment column's button of the payment ware AWareNumber.
+    TColorSpeedButton* PaymentButton(int AWareNumber) const
+    {
+        TDataSpeedButtonPanel* payments = Panel("dsbPanelPaymentList");
+        if (!payments)
+            return nullptr;
+        for (TColorSpeedButton* button : payments->Buttons())
+            if (button->Tag == AWareNumber)
+                return button;
+        return nullptr;
+    }
+
+    // Two ware buttons pressed, the store's money equal to the window's after
+    // each; the ware lines' total.
+    TCurrency SellTwoWares(TFolioCommonForm* AFolio)
+    {
+        const QList<TColorSpeedButton*> wares = WareButtons();
+        EXPECT_GE(wares.size(), 2) << "the first ware group shows fewer than two wares";
+        if (wares.size() < 2)
+            return {};
+        const int number = AFolio->FolioXX()->FolioMX().FolioId();
+        for (int i = 0; i < 2; ++i) {
+            PressWare(i);
+            if (HasFatalFailure())
+                return {};
+            EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == i + 1; }))
+                << "ware " << i << " posted nothing";
+            EXPECT_EQ(AFolio->Balance(), StoredBalance(AFolio)) << "after ware " << i;
+        }
+        return StoredBalance(AFolio);
+    }
+
+    int WareLines(int AFolio)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
+                                     " AND ShowOnBillFlag = 1")
+                          .arg(AFolio));
+    }
+
+    // The payment's number pad answered as the cashier does: the digits of
+    // AAmount on the pad's own buttons, then Enter.
+    void AnswerPadWith(const QString& AAmount, bool* ASeen)
+    {
+        AtNextDialog([this, AAmount, ASeen](QWidget* pad) {
+            *ASeen = true;
+            auto* frame = pad->findChild<TFrameNoPad*>();
+            if (!frame) {
+                ADD_FAILURE() << "the payment's pad shows no number pad: " << pad->metaObject()->className();
+                QTest::keyClick(pad, Qt::Key_Escape);
+                return;
+            }
+            for (const QChar digit : AAmount)
+                Click(frame->Digit(digit.digitValue()));
+            Picture(QStringLiteral("6-payment-pad"), pad);
+            Click(frame->btnEnter());
+        });
+    }
+
+    QTemporaryDir FOutput;
+    QByteArray FOldTemp;
+};
 
 } // namespace
 
@@ -20,12 +130,76 @@ TEST_P(SaleRoadPay, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFol
 {
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
-    if (WareButtons().isEmpty())
-        GTEST_SKIP() << "no ware reaches the folio yet (by keys the ware column is not reached): nothing to pay for";
-    auto* payments = Till()->findChild<QWidget*>(QStringLiteral("PanelPContainer"));
-    if (!payments || payments->findChildren<QAbstractButton*>().isEmpty())
-        GTEST_SKIP() << "the payment column PanelPContainer shows no cash button yet";
-    GTEST_SKIP() << "the cash payment's number pad and the bill's golden text are not written yet";
+    if (GetParam() == byKeys)
+        GTEST_SKIP() << "by keys the ware column is not reached yet (Shift+Tab from the folio window stops the run):"
+                        " nothing to pay for";
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer")}};
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    const TCurrency due = SellTwoWares(folio);
+    ASSERT_FALSE(HasFailure());
+    const TCurrency handed = TCurrency::FromInt(100);
+    ASSERT_GT(due, TCurrency());
+    ASSERT_LT(due, handed) << "the two wares cost more than the note the cashier is handed";
+
+    // The cash button pays with the cash ware, on the number pad.
+    TColorSpeedButton* cash = PaymentButton(sample.CashWareNumber);
+    ASSERT_TRUE(cash) << "no payment button pays with the cash ware";
+    bool padSeen = false;
+    AnswerPadWith(QStringLiteral("100"), &padSeen);
+    Click(cash);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
+
+    // The change is shown, the bill is written and the folio checked out.
+    TFormChange* change = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<TFormChange*>(top); shown && shown->isVisible())
+                change = shown;
+        return change != nullptr;
+    })) << "no change is shown";
+    if (change) {
+        EXPECT_EQ(change->ChangeAmount->value(), (handed - due).ToDouble()) << "the change";
+        EXPECT_EQ(change->lbFolioNumber->text(), QString::number(number));
+        Picture(QStringLiteral("7-change"), change);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the paid folio's window stayed open";
+    Picture(QStringLiteral("8-next-sale"));
+
+    // The store: the cash line takes what was due, the folio balances and is
+    // closed; the window's money was the store's.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = %2"
+                                    " AND ShowOnBillFlag = 1")
+                         .arg(number)
+                         .arg(int(ptCash))),
+              1);
+    TCurrency balance;
+    EXPECT_TRUE(TFolioFX::GetBalance(balance, number));
+    EXPECT_EQ(balance, TCurrency()) << "the cash posted is not what was due";
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
+        << "the paid folio is still open in the store";
+    // The drawer opens once for the cash, through its printer's control code.
+    ASSERT_EQ(spooler.Jobs.size(), 1u) << "the drawer was not kicked exactly once";
+    EXPECT_EQ(spooler.Jobs[0].Printer, QStringLiteral("cash-drawer"));
+    EXPECT_TRUE(spooler.Jobs[0].Data.startsWith(QByteArray("\x1bp", 2)));
+
+    // The bill as a PDF in the output folder, its text as the cashier reads it.
+    const QStringList bills = Bills();
+    ASSERT_EQ(bills.size(), 1) << bills.join(u' ').toStdString();
+    const TGoldenCase golden(QStringLiteral("saleroad"), QString());
+    EXPECT_TRUE(golden.Matches(BillText(OutputPath(bills.first())), QStringLiteral("cash_with_change.txt")));
+
+    // The till waits for the next sale: no folio window, the ware column ready.
+    EXPECT_TRUE(Till()->MdiArea()->subWindowList().isEmpty());
+    TDataSpeedButtonPanel* wares = Panel("DSBPanelWares");
+    ASSERT_TRUE(wares);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wares->isVisible() && wares->isEnabled(); }))
+        << "the ware column does not wait for the next sale";
+    TDataSpeedButtonPanel* groups = Panel("DSBPanelWareGroups");
+    ASSERT_TRUE(groups);
+    EXPECT_TRUE(groups->isVisible() && groups->isEnabled()) << "the ware groups do not wait for the next sale";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
 TEST_P(SaleRoadPay, ACardIsApprovedOnTheBillOrDeclinedWithTheFolioLeftOpen)
