@@ -15,6 +15,7 @@
 #include "folio/manager/TransactionMX.h"
 #include "folio/manager/TransactionTX.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
+#include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/Notification.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace vendrix {
 
@@ -315,16 +317,12 @@ TEST_F(SaleScreenPaymentsDb, AfterAPaymentTheBillAndCheckOutRunByTheKindOfPaymen
 {
     const TSampleHotel::TWritten sample = SampleSignedIn();
     ShowWindow();
-    db.Exec(QStringLiteral("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (%1, 1)")
-                .arg(sample.HotelCustomerNumber));
-    TFolioItem item;
-    item.CallFunction = QStringLiteral("test");
-    item.FolioType = ftSales;
-    item.GuestNumber = -1;
-    item.FolioNumber = Scalar("SELECT MAX(FolioNumber) FROM Folios");
-    std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item);
-    ASSERT_TRUE(controller);
-    controller->LoadData();
+    // The sale in its window, the active one: the payment's steps work on it.
+    auto* window = qobject_cast<TFolioCommonForm*>(
+        form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 0, 0, -1, false, false));
+    ASSERT_TRUE(window && window->FolioXX()) << prompter.Messages.join(u'|').toStdString();
+    TFolioXX* controller = window->FolioXX();
+    ASSERT_TRUE(QTest::qWaitFor([controller] { return controller->FolioMX().PendingLockProbes() == 0; }));
     int bills = 0;
     int checkouts = 0;
     QObject::connect(form->ActionBill, &QAction::triggered, [&bills] { ++bills; });
@@ -339,7 +337,10 @@ TEST_F(SaleScreenPaymentsDb, AfterAPaymentTheBillAndCheckOutRunByTheKindOfPaymen
         bool Switch;
         TFolioAction After;
     } cases[] = {
-        {"cash with change on a paid-up sales folio: bill and check-out", true, ptCash, 5, faNone, 1, 1, false, faNone},
+        // The check-out waits until the bill asked here is done (the road of a sale
+        // shows it follow).
+        {"cash with change on a paid-up sales folio: the bill, then the check-out", true, ptCash, 5, faNone, 1, 0,
+         false, faBill},
         {"a currency leaves both to the user and switches back to the payments", true, ptCurrency, 5, faNone, 0, 0,
          true, faNone},
         {"a payment not posted drops the waiting check-out", false, ptCash, 0, faCheckout, 0, 0, false, faNone},
@@ -355,7 +356,7 @@ TEST_F(SaleScreenPaymentsDb, AfterAPaymentTheBillAndCheckOutRunByTheKindOfPaymen
         entry.Ware.PaymentType = c.Payment;
         entry.Change = TCurrency::FromInt(c.Change);
         controller->FolioMX().SetFolioAction(c.Pending);
-        form->DoAfterChargePayment(controller.get());
+        form->DoAfterChargePayment(controller);
         EXPECT_EQ(bills, c.Bills);
         EXPECT_EQ(checkouts, c.Checkouts);
         EXPECT_EQ(form->SwitchPaymentPanels(), c.Switch);

@@ -36,10 +36,12 @@ void TFolioMX::PreparePaymentCheck(TPaymentType APaymentType, TResultCodeFolioSe
     entry.FolioNumberSource = FolioId();
     // Every payment gets its credit, the most the pad lets be paid: the credit
     // check itself is only for a transfer from a room or hall folio. Without it
-    // the credit stayed 0 and the pad never showed for cash or a card.
+    // the credit stayed 0 and the pad never showed for cash or a card. A credit
+    // the caller gave (a bonus card's balance) is kept.
     const bool transferFromStay = APaymentType == ptTransfer && (FFolioType == ftRoom || FFolioType == ftHall);
-    TFolioReservationFX::HasCredit(entry.Credit, transferFromStay && Settings().CheckCreditAtTransfer,
-                                   Settings().CreditMaxType, FReservation.CreditMax >= TCurrency::FromInt(1));
+    if (transferFromStay || entry.Credit <= TCurrency())
+        TFolioReservationFX::HasCredit(entry.Credit, transferFromStay && Settings().CheckCreditAtTransfer,
+                                       Settings().CreditMaxType, FReservation.CreditMax >= TCurrency::FromInt(1));
     if (entry.Ware.WareType == wtTransfer) {
         entry.PaymentType = ptTransfer;
         entry.Ware.PaymentType = ptTransfer;

@@ -97,12 +97,13 @@ void TMainForm::ActionUpdateIdlePass()
 {
     aliMainFormUpdate();
     FolioActionsUpdate();
-    // A folio's pending bill, check-out or close runs here, once its payment and
-    // lock allow; without it a paid sale stayed open with its bill never made.
-    ActionListUpdate();
-    RunCheckoutAfterBill();
     aliCloseChildUpdate();
     SystemActionsUpdate();
+    // A folio's pending bill, check-out or close runs last, once the controls show
+    // that it is pending and its payment and lock allow; without it a paid sale
+    // stayed open with its bill never made.
+    ActionListUpdate();
+    RunCheckoutAfterBill();
 }
 
 QWidget* TMainForm::ActiveChild() const
