@@ -515,6 +515,9 @@ TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt
     Setting(hsSelectFirstWareGroupInVendrix, true);
     Open();
     QApplication::setActiveWindow(Form.get());
+    // Whatever the start-up left for the event loop (layout, the first idle pass)
+    // runs before the walk: the walk itself runs none.
+    QTest::qWait(100);
     TTopBarButton* first = Form->TopBarButton(Form->ActionSales);
     first->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), first);
@@ -539,11 +542,17 @@ TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt
     EXPECT_EQ(reached, expected);
     // On through the payment buttons and the bars, and round again.
     QSet<QWidget*> after;
-    for (int i = 0; i < 200 && QApplication::focusWidget() != first; ++i) {
+    QStringList walk;
+    for (int i = 0; i < 1000 && QApplication::focusWidget() != first; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        after << QApplication::focusWidget();
+        QWidget* focus = QApplication::focusWidget();
+        after << focus;
+        if (walk.size() < 300)
+            walk << (focus ? QStringLiteral("%1:%2").arg(QString::fromLatin1(focus->metaObject()->className()),
+                                                         focus->objectName())
+                           : QStringLiteral("none"));
     }
-    EXPECT_EQ(QApplication::focusWidget(), first) << "Tab goes round";
+    EXPECT_EQ(QApplication::focusWidget(), first) << "Tab goes round: " << walk.join(u' ').toStdString();
     ASSERT_NE(Form->dsbPanelPaymentList, nullptr);
     for (TColorSpeedButton* button : Form->dsbPanelPaymentList->Buttons()) {
         if (button->isVisible()) {

@@ -67,7 +67,7 @@ QList<QWidget*> ShownButtons(QWidget* APanel)
     if (!APanel || !APanel->isVisible())
         return buttons;
     for (QAbstractButton* button : APanel->findChildren<QAbstractButton*>())
-        if (button->isVisibleTo(APanel) && button->focusPolicy() != Qt::NoFocus)
+        if (button->isVisibleTo(APanel) && button->isEnabled() && button->focusPolicy() != Qt::NoFocus)
             buttons << button;
     return buttons;
 }
@@ -309,6 +309,8 @@ void TMainForm::DoubleToggled(bool ADouble)
 
 // ---------------------------------------------------------------- keys
 
+// The controls Tab visits, in order. Only a control that can take the focus is a
+// stop: a disabled one would keep the focus where it was.
 QList<QWidget*> TMainForm::TabStops() const
 {
     QList<QWidget*> stops;
@@ -318,8 +320,9 @@ QList<QWidget*> TMainForm::TabStops() const
     for (TDataSpeedButtonPanel* panel : {DSBPanelWareGroups, DSBPanelWares})
         if (panel->isVisible())
             for (TColorSpeedButton* button : panel->Buttons())
-                stops << button;
-    if (PanelWarePlan->isVisible())
+                if (button->isEnabled())
+                    stops << button;
+    if (PanelWarePlan->isVisible() && PanelWarePlan->isEnabled())
         stops << PanelWarePlan;
     if (QMdiSubWindow* folio = MdiArea()->activeSubWindow())
         stops << folio;
