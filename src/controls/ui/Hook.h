@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 #include <functional>
 
@@ -52,7 +53,9 @@ private:
     // The last event seen, so that its propagation to parent widgets counts once.
     const QEvent* FLastEvent = nullptr;
     QEvent::Type FLastType = QEvent::None;
-    QObject* FLastReceiver = nullptr;
+    // Guarded: the receiver may be gone by the next event (a dialog that a key
+    // closed), and a gone receiver is nobody's child.
+    QPointer<QObject> FLastReceiver;
     quint64 FLastStamp = 0;
 };
 

@@ -391,6 +391,9 @@ private:
     // the action bar.
     bool SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent);
     QList<QWidget*> TabStops() const;
+    // After a pressed button's dialog closed and left no window active: the till
+    // takes the keyboard back, on APressed while it is still shown.
+    void RegainKeyboard(QWidget* APressed);
     QList<TTopBarButton*> FTopBarButtons;
     int FPostWareId = 0;
     int FWareGroupsDepartment = 0;

@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -330,6 +331,23 @@ QList<QWidget*> TMainForm::TabStops() const
     return stops;
 }
 
+void TMainForm::RegainKeyboard(QWidget* APressed)
+{
+    // A pad or question shown by the press has closed by now; one without an
+    // owner hands the activation to nobody, and a cashier without a mouse could
+    // not go on.
+    if (!isVisible() || QApplication::activeModalWidget() || QApplication::activeWindow()
+        || QApplication::focusWidget())
+        return;
+    QWidget* target = APressed && APressed->isVisible() && APressed->isEnabled() ? APressed : nullptr;
+    if (!target)
+        if (QMdiSubWindow* folio = MdiArea()->activeSubWindow(); folio && folio->widget())
+            target = folio->widget()->focusWidget() ? folio->widget()->focusWidget() : folio->widget();
+    activateWindow();
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
 {
     auto* widget = static_cast<QWidget*>(AWatched);
@@ -373,7 +391,9 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
     if (!onSaleScreen)
         return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        const QPointer<QAbstractButton> pressed = button;
         button->click();
+        RegainKeyboard(pressed);
         return true;
     }
     const bool topBar = TopBar()->isAncestorOf(button);

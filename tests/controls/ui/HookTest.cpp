@@ -53,4 +53,21 @@ TEST(Hook, AMouseClickIsSeenOnceThoughItPassesToTheParent)
     EXPECT_EQ(presses, 1);
 }
 
+TEST(Hook, AKeyAfterItsLastReceiverWasDeletedIsSeen)
+{
+    // A key closes a dialog; the next key (synthesised keys all carry the time
+    // stamp 0) goes to the widget the dialog sat on.
+    QWidget parent;
+    auto* child = new QLineEdit(&parent);
+    parent.show();
+    TKeyboardHook hook;
+    int releases = 0;
+    hook.OnPreExecute = [&](THook*, THookMsg& msg) { releases += msg.Code == QEvent::KeyRelease; };
+    hook.SetActive(true);
+    QTest::keyRelease(child, Qt::Key_Return);
+    delete child;
+    QTest::keyRelease(&parent, Qt::Key_Return);
+    EXPECT_EQ(releases, 2);
+}
+
 } // namespace vendrix

@@ -113,10 +113,21 @@ protected:
                 QTest::keyClick(pad, Qt::Key_Escape);
                 return;
             }
+            if (GetParam() == byMouse) {
+                for (const QChar digit : AAmount)
+                    Click(frame->Digit(digit.digitValue()));
+                Picture(QStringLiteral("6-payment-pad"), pad);
+                Click(frame->btnEnter());
+                return;
+            }
+            // The number pad's digits of the keyboard, then its Enter.
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused || !pad->isAncestorOf(focused))
+                focused = pad;
             for (const QChar digit : AAmount)
-                Click(frame->Digit(digit.digitValue()));
+                QTest::keyClick(focused, Qt::Key(Qt::Key_0 + digit.digitValue()), Qt::KeypadModifier);
             Picture(QStringLiteral("6-payment-pad"), pad);
-            Click(frame->btnEnter());
+            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
         });
     }
 
@@ -130,9 +141,6 @@ TEST_P(SaleRoadPay, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFol
 {
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
-    if (GetParam() == byKeys)
-        GTEST_SKIP() << "by keys the ware column is not reached yet (Shift+Tab from the folio window stops the run):"
-                        " nothing to pay for";
     TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer")}};
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
     const int number = folio->FolioXX()->FolioMX().FolioId();
@@ -147,7 +155,16 @@ TEST_P(SaleRoadPay, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFol
     ASSERT_TRUE(cash) << "no payment button pays with the cash ware";
     bool padSeen = false;
     AnswerPadWith(QStringLiteral("100"), &padSeen);
-    Click(cash);
+    if (GetParam() == byMouse) {
+        Click(cash);
+    } else {
+        // Tab on from the wares to the payment column, the arrows to cash, Enter.
+        TabTo(Panel("dsbPanelPaymentList"), Qt::Key_Tab);
+        ASSERT_FALSE(HasFatalFailure());
+        ArrowTo(cash);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
 
     // The change is shown, the bill is written and the folio checked out.

@@ -100,11 +100,19 @@ protected:
         TDataSpeedButtonPanel* wares = Panel("DSBPanelWares");
         if (!groups || !wares || groups->Buttons().isEmpty())
             return {};
-        // By keys the groups are not reached yet (Shift+Tab from the folio window
-        // stops the run): the steps after it wait.
-        if (GetParam() == byKeys)
-            return {};
-        Click(groups->Buttons().first());
+        if (GetParam() == byMouse) {
+            Click(groups->Buttons().first());
+        } else {
+            // Shift+Tab from the folio window back to the groups, the arrows up to
+            // the first one, and Enter.
+            TabTo(groups, Qt::Key_Backtab);
+            if (HasFatalFailure())
+                return {};
+            ArrowTo(groups->Buttons().first());
+            if (HasFatalFailure())
+                return {};
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
         EXPECT_TRUE(QTest::qWaitFor([wares] { return !wares->Buttons().isEmpty(); }, 2000))
             << "the first ware group shows no wares";
         return wares->Buttons();
@@ -137,19 +145,55 @@ protected:
             Click(wares->Buttons().at(AIndex));
             return;
         }
-        for (int i = 0; i < 40 && !wares->isAncestorOf(QApplication::focusWidget()); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_TRUE(wares->isAncestorOf(QApplication::focusWidget()))
-            << "Tab does not reach the wares: this step needs the mouse";
-        for (int i = 0; i < 40 && QApplication::focusWidget() != wares->Buttons().at(AIndex); ++i)
-            QTest::keyClick(QApplication::focusWidget(),
-                            wares->Buttons().indexOf(static_cast<TColorSpeedButton*>(QApplication::focusWidget()))
-                                    < AIndex
-                                ? Qt::Key_Down
-                                : Qt::Key_Up);
-        ASSERT_EQ(QApplication::focusWidget(), wares->Buttons().at(AIndex))
-            << "the arrows do not reach the ware: this step needs the mouse";
+        TabTo(wares, Qt::Key_Tab);
+        if (HasFatalFailure())
+            return;
+        ArrowTo(wares->Buttons().at(AIndex));
+        if (HasFatalFailure())
+            return;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // What has the keyboard in the till, once it has it again (a dialog that
+    // closed gives it back as its window is activated again).
+    QWidget* Focused()
+    {
+        const auto inTill = [this] {
+            QWidget* focused = QApplication::focusWidget();
+            return focused && (focused == Till() || Till()->isAncestorOf(focused));
+        };
+        EXPECT_TRUE(QTest::qWaitFor(inTill, 5000))
+            << "nothing in the till has the keyboard (it is at "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")
+            << ")";
+        return QApplication::focusWidget();
+    }
+
+    // Tab (or Shift+Tab) until a button of APanel has the keyboard.
+    void TabTo(QWidget* APanel, Qt::Key AKey)
+    {
+        for (int i = 0; i < 80 && Focused() && !APanel->isAncestorOf(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), AKey);
+        ASSERT_TRUE(APanel->isAncestorOf(QApplication::focusWidget()))
+            << (AKey == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " does not reach " << APanel->objectName().toStdString()
+            << ": this step needs the mouse";
+    }
+
+    // The arrows along the focused button's column until AButton has the
+    // keyboard.
+    void ArrowTo(TColorSpeedButton* AButton)
+    {
+        auto* panel = qobject_cast<TSpeedButtonPanel*>(AButton->parentWidget());
+        if (!panel)
+            panel = qobject_cast<TSpeedButtonPanel*>(AButton->parentWidget()->parentWidget());
+        ASSERT_TRUE(panel);
+        for (int i = 0; i < 80 && Focused() != AButton; ++i) {
+            const auto at = panel->Buttons().indexOf(static_cast<TColorSpeedButton*>(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(),
+                            at < panel->Buttons().indexOf(AButton) ? Qt::Key_Down : Qt::Key_Up);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), AButton)
+            << "the arrows do not reach " << AButton->text().toStdString() << ": this step needs the mouse";
     }
 
     TCurrency StoredBalance(TFolioCommonForm* AWindow)

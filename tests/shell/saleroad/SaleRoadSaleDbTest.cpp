@@ -34,9 +34,6 @@ TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToI
     ASSERT_TRUE(folio);
     EXPECT_EQ(folio->Balance(), StoredBalance(folio));
     EXPECT_EQ(StoredBalance(folio), TCurrency()) << "a new sale starts at nothing";
-    if (GetParam() == byKeys)
-        GTEST_SKIP() << "by keys the ware groups and wares are not reached yet: Shift+Tab from the new folio window"
-                        " to the ware groups stops the run";
     const QList<TColorSpeedButton*> wares = WareButtons();
     if (wares.size() < 2)
         GTEST_SKIP() << "the ware column DSBPanelWares shows no ware buttons yet: the two ware buttons, F12 with a"
