@@ -8,6 +8,7 @@
 
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
+#include "core/Validation.h"
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "folio/store/CurrencyFX.h"
@@ -114,10 +115,17 @@ TEST_F(SaleRoadSample, TheBarShowsThirtyWareButtonsInItsFourGroupsAndTheCashCard
         const QString barcode = rows.FieldByName(QStringLiteral("BarcodeNumber")).toString();
         barcodes << barcode;
         if (name == TSampleHotel::WeighedWareName()) {
-            // The item part of the scales' in-store codes: 23 and five digits.
+            // The article number the till reads from a scale's code: 23, six
+            // digits of the article, four of the grams and the check digit.
             ++weighed;
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^23\\d{5}$")).match(barcode).hasMatch())
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9]\\d{0,5}$")).match(barcode).hasMatch())
                 << barcode.toStdString();
+            const QString code = TSampleHotel::WeightCode(barcode, 250);
+            int prefix = 0, article = 0, grams = 0;
+            EXPECT_TRUE(TString::ModulusGtin13(code, prefix, article, grams)) << code.toStdString();
+            EXPECT_EQ(prefix, 23);
+            EXPECT_EQ(QString::number(article), barcode);
+            EXPECT_EQ(grams, 250);
         } else {
             EXPECT_TRUE(ValidEan13(barcode)) << barcode.toStdString();
         }

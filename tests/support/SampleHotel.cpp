@@ -454,12 +454,31 @@ void OpenDrawerOnCashOnly(TDbState* AState)
         THotelSetupFX::InsertRow(AState, key, cash, QString(), QString());
 }
 
+// The bar's till reads wares by PLU on its entry pad and by bar code through its
+// scanner.
+void UsePluAndScanner(TDbState* AState)
+{
+    for (const TSetting setting : {hsUsePLUnumbers, hsBarcodeReader}) {
+        const QString key = TSettingsTable::Record(setting).SearchKey;
+        if (const std::optional<THotelSetupRow> row = THotelSetupFX::FindRow(AState, key))
+            THotelSetupFX::UpdateRow(AState, row->HotelSetUpNumber, QStringLiteral("1"), QString(), QString());
+        else
+            THotelSetupFX::InsertRow(AState, key, QStringLiteral("1"), QString(), QString());
+    }
+}
+
 QString RandomPin()
 {
     return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
 }
 
 } // namespace
+
+QString TSampleHotel::WeightCode(const QString& AArticle, int AGrams)
+{
+    return Ean13(
+        QStringLiteral("23%1%2").arg(AArticle.toInt(), 6, 10, QLatin1Char('0')).arg(AGrams, 4, 10, QLatin1Char('0')));
+}
 
 QString TSampleHotel::Refusal(TDbState* AState)
 {
@@ -549,9 +568,10 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
             row.SortNumber = sort;
             row.Plu = QString::number(groupIndex * 100 + item);
             if (row.Name == WeighedWareName()) {
-                // Scales print in-store codes: 23, the five digits of the item, the
-                // weight in grams and a check digit; the ware keeps the item part.
-                row.Barcode = QStringLiteral("23%1").arg(sort, 5, 10, QLatin1Char('0'));
+                // Scales print in-store codes: 23, the item in six digits, the
+                // weight in grams in four and a check digit; the ware keeps the item
+                // number as the till reads it from the code (no leading zeros).
+                row.Barcode = QString::number(sort);
                 row.Units = QStringLiteral("g");
             } else {
                 row.Barcode = Ean13(QStringLiteral("5790000%1").arg(sort, 5, 10, QLatin1Char('0')));
@@ -614,6 +634,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     written.TerminalNumber = TerminalNumberOf(state, ATerminalName);
     AddOutputRules(state, written.TerminalNumber, written.CashWareNumber, written.HotelCustomerNumber);
     OpenDrawerOnCashOnly(state);
+    UsePluAndScanner(state);
     work.Commit();
     // The settings this process read before are read again.
     THotelSetupTX::CacheClear(false);

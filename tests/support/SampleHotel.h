@@ -34,6 +34,10 @@ public:
     static QString DepartmentName() { return QStringLiteral("Bar"); }
     static QString CashierLoginCode() { return QStringLiteral("CASHIER"); }
     static QString WeighedWareName() { return QStringLiteral("Pick and mix"); }
+    // The code a scale prints for AGrams of the weighed ware whose bar code
+    // number is AArticle: 23, the article in six digits, the grams in four and
+    // the EAN-13 check digit.
+    static QString WeightCode(const QString& AArticle, int AGrams);
     // The cash drawer's kick (ESC p, pin 5, 50 ms on, 500 ms off) in the
     // printers' control-code notation.
     static QString DrawerControlCode() { return QStringLiteral("[p[1][25][250]"); }

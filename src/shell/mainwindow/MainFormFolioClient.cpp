@@ -4,8 +4,12 @@
 #include "folio/client/FolioCX.h"
 #include "shell/mainwindow/MainForm.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 namespace vendrix {
@@ -15,27 +19,51 @@ namespace {
 // Often enough that a closed folio window's follow-up seems immediate.
 constexpr int kFolioIdleIntervalMs = 250;
 
-// Hands the keys that reach the main window (no child window took them) to the
-// folio client controller's barcode buffer; the key goes on as before.
+// Hands every key typed in the window to the folio client controller's barcode
+// buffer, also the keys a control inside a folio window takes (a scanner types
+// into whatever has the focus): the folio window a key is typed in is its
+// sender, else the main window. The key goes on as before. A key a control
+// ignored travels on to its parents as the same event; it is counted once.
 class TFolioKeyFilter : public QObject {
 public:
-    TFolioKeyFilter(std::weak_ptr<TFolioCX> AClient, QObject* AOwner) : QObject(AOwner), FClient(std::move(AClient)) {}
+    TFolioKeyFilter(std::weak_ptr<TFolioCX> AClient, TMainForm* AForm)
+        : QObject(AForm), FClient(std::move(AClient)), FForm(AForm)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
+        if (AEvent->type() == QEvent::KeyRelease)
+            FLastEvent = nullptr;
         if (AEvent->type() != QEvent::KeyPress)
             return false;
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        if (!widget || widget->window() != FForm || (widget != FForm && !FForm->isAncestorOf(widget)))
+            return false;
+        if (AEvent == FLastEvent && FLastWatched && widget->isAncestorOf(FLastWatched))
+            return false;
+        FLastEvent = AEvent;
+        FLastWatched = widget;
         const auto* key = static_cast<QKeyEvent*>(AEvent);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const QString text = key->text();
-        if (const std::shared_ptr<TFolioCX> client = FClient.lock(); client && (enter || !text.isEmpty()))
-            client->FolioFormKeyPress(AWatched, enter ? QChar(u'\r') : text.at(0));
+        const std::shared_ptr<TFolioCX> client = FClient.lock();
+        if (!client || (!enter && text.isEmpty()))
+            return false;
+        QObject* sender = FForm;
+        for (QMdiSubWindow* sub : FForm->MdiArea()->subWindowList())
+            if (sub->widget() && (sub->widget() == widget || sub->widget()->isAncestorOf(widget)))
+                sender = sub->widget();
+        client->FolioFormKeyPress(sender, enter ? QChar(u'\r') : text.at(0));
         return false;
     }
 
 private:
     std::weak_ptr<TFolioCX> FClient;
+    TMainForm* FForm;
+    const QEvent* FLastEvent = nullptr;
+    QPointer<QWidget> FLastWatched;
 };
 
 } // namespace
@@ -43,7 +71,13 @@ private:
 std::shared_ptr<TFolioCX> TMainForm::MakeFolioClient()
 {
     auto client = std::make_shared<TFolioCX>(this);
-    installEventFilter(new TFolioKeyFilter(client, this));
+    qApp->installEventFilter(new TFolioKeyFilter(client, this));
+    // A complete code from the scanner posts the ware it names.
+    client->OnBarCodeRead = [folios = std::weak_ptr<TFolioCX>(client)](QObject* window, const QString& code) {
+        if (const std::shared_ptr<TFolioCX> folio = folios.lock())
+            folio->DoBarcodeRead(window, code);
+        GiveScannerTheFolio(window);
+    };
     auto* idle = new QTimer(this);
     idle->setInterval(kFolioIdleIntervalMs);
     connect(idle, &QTimer::timeout, this, &TMainForm::FolioClientIdleUpdate);

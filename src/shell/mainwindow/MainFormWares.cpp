@@ -311,16 +311,25 @@ void TMainForm::WareClick(TColorSpeedButton* ASender)
                     form->PopulateSideorder();
         }
     }
-    if (THotelSetupTX::SettingBool(hsBarcodeReader, 0))
-        if (auto* widget = qobject_cast<QWidget*>(window))
-            if (QWidget* focus = widget->focusWidget())
-                focus->setFocus();
+    GiveScannerTheFolio(window);
+}
+
+void TMainForm::GiveScannerTheFolio(QObject* AFolioWindow)
+{
+    auto* window = qobject_cast<QWidget*>(AFolioWindow);
+    if (!window || !THotelSetupTX::SettingBool(hsBarcodeReader, 0))
+        return;
+    if (!window->isActiveWindow())
+        window->activateWindow();
+    QWidget* focus = window->focusWidget();
+    (focus ? focus : window)->setFocus();
 }
 
 void TMainForm::PanelWareListClick()
 {
     if (OnFindMakePost)
         OnFindMakePost(this);
+    GiveScannerTheFolio(ActiveFolioWindow());
 }
 
 bool TMainForm::FormShortCut(int AKey)
@@ -329,6 +338,7 @@ bool TMainForm::FormShortCut(int AKey)
         return false;
     if (OnFindMakePost)
         OnFindMakePost(nullptr);
+    GiveScannerTheFolio(ActiveFolioWindow());
     return true;
 }
 

@@ -16,7 +16,9 @@
 #include "login/ui/FormLogin.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMdiSubWindow>
@@ -24,9 +26,90 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QScopeGuard>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 namespace vendrix {
+
+namespace {
+
+// Clicks the pad's button that shows AText.
+void PadButton(QWidget* APad, const QString& AText)
+{
+    for (QAbstractButton* button : APad->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->text() == AText) {
+            ASSERT_TRUE(button->isEnabled()) << AText.toStdString() << " is not enabled";
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            return;
+        }
+    FAIL() << "the pad shows no button " << AText.toStdString();
+}
+
+// Types ADigits on the pad's number pad, a click per digit.
+void TypeOnPad(QWidget* APad, const QString& ADigits)
+{
+    for (const QChar digit : ADigits)
+        ASSERT_NO_FATAL_FAILURE(PadButton(APad, QString(digit)));
+}
+
+// The scanner: a keyboard wedge that types the code where the focus is and
+// ends it with Enter.
+void Scan(const QString& ACode)
+{
+    // The window a closed dialog hands the keyboard back to is activated by the
+    // platform, a moment later.
+    QWidget* focused = nullptr;
+    (void)QTest::qWaitFor([&] { return (focused = QApplication::focusWidget()) != nullptr; }, 2000);
+    ASSERT_TRUE(focused) << "nothing has the keyboard for the scanner";
+    QTest::keyClicks(focused, ACode);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The rows of the folio window's line view.
+int ShownLines(QWidget* AFolioWindow)
+{
+    int rows = 0;
+    for (QTableView* view : AFolioWindow->findChildren<QTableView*>())
+        if (view->isVisible() && view->model())
+            rows = std::max(rows, view->model()->rowCount());
+    return rows;
+}
+
+QString Text(TTestDatabase& ADb, const QString& ASql)
+{
+    QSqlQuery q = ADb.Exec(ASql);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+// The folio's ware lines as the bill shows them.
+int WareLines(TTestDatabase& ADb, int AFolio)
+{
+    QSqlQuery q = ADb.Exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
+                                          " AND ShowOnBillFlag = 1")
+                               .arg(AFolio));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// The amount of the folio's line of AText; -1 when it has none.
+TCurrency LineAmount(TTestDatabase& ADb, int AFolio, const QString& AText)
+{
+    QSqlQuery q = ADb.Exec(QStringLiteral("SELECT Pieces, PriceOverwrite FROM Transactions WHERE FolioNumber = %1"
+                                          " AND TextOverwrite = '%2'")
+                               .arg(AFolio)
+                               .arg(AText));
+    if (!q.next())
+        return TCurrency::FromInt(-1);
+    return TCurrency::VarToCurrencyDef(q.value(1), TCurrency()) * q.value(0).toInt();
+}
+
+TCurrency Money(const char* AText)
+{
+    return TCurrency::FromString(QString::fromLatin1(AText)).value();
+}
+
+} // namespace
 
 TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToIt)
 {
@@ -65,7 +148,65 @@ TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToI
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(TCurrency::FromDouble(display->FloatValue()), StoredBalance(folio)) << "the balance display";
     Picture(QStringLiteral("5-second-ware"));
-    GTEST_SKIP() << "F12 with a PLU, the EAN-13 and the weight code are not driven yet";
+
+    // F12: the entry pad's ware search takes a PLU typed on its number pad and
+    // posts that ware at its price, then opens again for the next PLU until it
+    // is cancelled.
+    const QString juice = Text(db, QStringLiteral("SELECT PLUNumber FROM Ware WHERE WareName = 'Orange juice'"));
+    ASSERT_FALSE(juice.isEmpty());
+    int pads = 0;
+    QStringList padFields;
+    AtNextDialog([&](QWidget* pad) {
+        ++pads;
+        ASSERT_NO_FATAL_FAILURE(TypeOnPad(pad, juice));
+        // Enter finds the PLU's ware; Enter again takes its one piece at its price.
+        ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter")));
+        for (const auto* edit : pad->findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                padFields << edit->text();
+        Picture(QStringLiteral("6-plu-ware"), pad);
+        if (pad->isVisible()) {
+            ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter")));
+        }
+        AtNextDialog([&](QWidget* again) {
+            ++pads;
+            ASSERT_NO_FATAL_FAILURE(PadButton(again, QStringLiteral("CANCEL")));
+        });
+    });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Till(), Qt::Key_F12);
+    AtNextDialog({});
+    EXPECT_EQ(pads, 2) << "the pad did not open again after the PLU's ware";
+    EXPECT_TRUE(padFields.contains(QStringLiteral("Orange juice"))) << padFields.join(u'|').toStdString();
+    EXPECT_EQ(WareLines(db, number), 3) << "F12 with the PLU posted no line";
+    EXPECT_EQ(LineAmount(db, number, QStringLiteral("Orange juice")), Money("35.00"));
+
+    // The scanner types the code where the focus is and ends it with Enter: an
+    // EAN-13 names its ware, a weight code (prefix 23) carries the grams of the
+    // ware its article number names.
+    const QString chocolate = Text(db,
+                                   QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = 'Chocolate bar'"));
+    ASSERT_EQ(chocolate.size(), 13);
+    // A ware read like a ware button may ask for its pieces: one, with Enter.
+    AtNextDialog([](QWidget* pad) { ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter"))); });
+    Scan(chocolate);
+    AtNextDialog({});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(db, number) == 4; })) << "the EAN-13 posted no line";
+    EXPECT_EQ(LineAmount(db, number, QStringLiteral("Chocolate bar")), Money("18.00"));
+    const QString article = Text(
+        db,
+        QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = '%1'").arg(TSampleHotel::WeighedWareName()));
+    Scan(TSampleHotel::WeightCode(article, 250));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(db, number) == 5; })) << "the weight code posted no line";
+    EXPECT_EQ(LineAmount(db, number, TSampleHotel::WeighedWareName() + QStringLiteral(" (250g)")), Money("37.25"))
+        << "250 g at 149.00 a kg";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+
+    // The window shows the five lines and the store's balance.
+    EXPECT_EQ(StoredBalance(folio), Money("150.25"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folio->Balance() == StoredBalance(folio); }));
+    EXPECT_EQ(TCurrency::FromDouble(display->FloatValue()), StoredBalance(folio)) << "the balance display";
+    EXPECT_EQ(ShownLines(folio), 5);
+    Picture(QStringLiteral("7-scanned"));
 }
 
 TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
