@@ -3,108 +3,16 @@
 // level-4 log line and posts nothing, and the refused run leaves no pending bill
 // for the next idle pass (the box comes once, not at every pass).
 
-#include "folio/client/FolioCX.h"
-#include "folio/controller/FolioXX.h"
-#include "folio/manager/FolioMX.h"
-#include "folio/screens/FolioCommonForm.h"
-#include "folio/screens/RegisterScreens.h"
-#include "folio/screens/VendrixGuiModule.h"
+#include "MainActionsFixture.h"
 #include "folio/store/FolioFX.h"
-#include "forms/bases/FormsDbFixture.h"
-#include "session/PersonelAccessFX.h"
-#include "session/PrivateFolders.h"
-#include "shell/mainwindow/MainForm.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingPrompter.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QThread>
 
 namespace vendrix {
 
-namespace {
-
-class TActionsMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-
-protected:
-    void StartNightAuditWatcher() override {}
-    void EndProgram() override {}
-};
-
-class MainActionsDb : public TFormsDbTest {
-protected:
-    void SetUp() override
-    {
-        TFormsDbTest::SetUp();
-        AddUser(100, "CLERK", 4);
-        department = Scalar("SELECT MIN(PK_Department) FROM Departments");
-        gui = std::make_unique<TVendrixGuiModule>();
-        TPersonelAccessFX::Shared().Invalidate();
-        TFolioMX::ForgetSettings();
-        RegisterScreens();
-        TDialog::SetPrompter(&prompter);
-        ASSERT_EQ(
-            GetLoginSMX()->Login(afExecVendrix, QStringLiteral("CLERK"), QStringLiteral("Secret-1"), department, 1),
-            erNone);
-        form = std::make_unique<TActionsMainForm>();
-        form->resize(1366, 768);
-        form->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        TDialog::SetPrompter(nullptr);
-        gui.reset();
-        TFormsDbTest::TearDown();
-    }
-
-    // A new sales folio in its window, the active one.
-    TFolioCommonForm* OpenSale()
-    {
-        form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 0, 0, 0, false, false);
-        QApplication::processEvents();
-        TFolioCommonForm* window = form->ActiveFolioForm();
-        // The folio is read only until its lock probe answers.
-        for (int i = 0;
-             window && i < 1000
-             && (window->FolioXX()->FolioMX().FolioLocked() || window->FolioXX()->FolioMX().PendingLockProbes() > 0);
-             ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        return window;
-    }
-    // A line stored behind the window's back.
-    void StoreLine(int AFolio, int APayment, int APrice)
-    {
-        // The balance counts the lines on the debtor account.
-        if (Scalar("SELECT COUNT(*) FROM Accounts WHERE AccountNumber = 1500") < 1)
-            db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (1500, 5, 'Debtors')");
-        db.Exec(QStringLiteral("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit,"
-                               " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, MovedDeleted,"
-                               " OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
-                               " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber)"
-                               " VALUES (1500, 1, '2026-05-17 10:00:00', %1, %2, %3, 1, 0, 1, %4, 1, %5,"
-                               " '2026-05-17 10:00:00', 1, 'Line', 100, 2)")
-                    .arg(1)
-                    .arg(department)
-                    .arg(AFolio)
-                    .arg(APayment)
-                    .arg(APrice));
-    }
-
-    TPrivateFolders folders;
-    TRecordingPrompter prompter;
-    std::unique_ptr<TVendrixGuiModule> gui;
-    std::unique_ptr<TActionsMainForm> form;
-    int department = -1;
-};
-
-} // namespace
+using MainActionsDb = TMainActionsTest<TRecordingPrompter>;
 
 TEST_F(MainActionsDb, AWindowShowingZeroOverAStoreOutOfBalanceRefusesTheBillOnceAndPostsNothing)
 {
@@ -117,7 +25,7 @@ TEST_F(MainActionsDb, AWindowShowingZeroOverAStoreOutOfBalanceRefusesTheBillOnce
     ASSERT_EQ(window->Balance(), TCurrency());
     StoreLine(folio, 0, 25);
     ASSERT_FALSE(TFolioFX::InBalance(folio));
-    const int lines = Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(folio));
+    const int lines = FolioLines(folio);
 
     TRecordingLog log;
     TAbstractLogBase* previous = GetGlobalLog();
@@ -145,8 +53,7 @@ TEST_F(MainActionsDb, AWindowShowingZeroOverAStoreOutOfBalanceRefusesTheBillOnce
                      || (entry->EntryType == letError
                          && lines4->StringList.join(QLatin1Char(' ')).contains(QStringLiteral("GUI=0 # Behind=25")));
     EXPECT_TRUE(logged) << "a level-4 line with the window's 0 and the stored balance";
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(folio)), lines)
-        << "nothing posted";
+    EXPECT_EQ(FolioLines(folio), lines) << "nothing posted";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

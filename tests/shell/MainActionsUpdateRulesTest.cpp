@@ -163,4 +163,24 @@ TEST(MainActionsUpdateRules, AGuardedWriteHappensAndCountsOnlyWhenTheValueDiffer
     EXPECT_EQ(TControlWrites::Count(), before + 1);
 }
 
+TEST(MainActionsUpdateRules, TheCustomerMenuSearchesAnUnlockedFolioAndEditsOnlyAnAddressWithACustomer)
+{
+    struct Case {
+        bool LockEmpty, Convert, AddressOpen;
+        int Link;
+        bool Search, Edit;
+    };
+    const Case cases[] = {
+        {true, true, false, 0, true, false},   {true, false, true, 0, true, false},
+        {true, false, true, 7, true, true},    {true, true, true, 7, true, true},
+        {true, false, false, 7, false, false}, {false, true, true, 7, false, false},
+        {true, true, true, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        const R::TCustomerMenu menu = R::CustomerMenu(c.LockEmpty, c.Convert, c.AddressOpen, c.Link);
+        EXPECT_EQ(menu.SearchEnabled, c.Search) << c.LockEmpty << c.Convert << c.AddressOpen << " link " << c.Link;
+        EXPECT_EQ(menu.EditEnabled, c.Edit) << c.LockEmpty << c.Convert << c.AddressOpen << " link " << c.Link;
+    }
+}
+
 } // namespace vendrix

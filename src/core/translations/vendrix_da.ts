@@ -3920,6 +3920,18 @@ Pris: %2</translation>
         <translation>Debitér strøm</translation>
     </message>
     <message>
+        <source>Search for customer</source>
+        <translation>Søg efter kunde</translation>
+    </message>
+    <message>
+        <source>EditCustomer</source>
+        <translation>Redigér kunde</translation>
+    </message>
+    <message>
+        <source>No Power ware defined. Can not charge Power.</source>
+        <translation>Ingen strømvare defineret. Kan ikke debitere strøm.</translation>
+    </message>
+    <message>
         <source>Checkout (Batch)</source>
         <translation>Check-ud (samlet)</translation>
     </message>

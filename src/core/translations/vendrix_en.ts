@@ -3895,6 +3895,18 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EditCustomer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power ware defined. Can not charge Power.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Checkout (Batch)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3920,6 +3920,18 @@ Pris: %2</translation>
         <translation>Belast strøm</translation>
     </message>
     <message>
+        <source>Search for customer</source>
+        <translation>Søk etter kunde</translation>
+    </message>
+    <message>
+        <source>EditCustomer</source>
+        <translation>Rediger kunde</translation>
+    </message>
+    <message>
+        <source>No Power ware defined. Can not charge Power.</source>
+        <translation>Ingen strømvare definert. Kan ikke belaste strøm.</translation>
+    </message>
+    <message>
         <source>Checkout (Batch)</source>
         <translation>Utsjekking (samlet)</translation>
     </message>

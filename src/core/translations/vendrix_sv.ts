@@ -3920,6 +3920,18 @@ Pris: %2</translation>
         <translation>Debitera el</translation>
     </message>
     <message>
+        <source>Search for customer</source>
+        <translation>Sök efter kund</translation>
+    </message>
+    <message>
+        <source>EditCustomer</source>
+        <translation>Redigera kund</translation>
+    </message>
+    <message>
+        <source>No Power ware defined. Can not charge Power.</source>
+        <translation>Ingen elvara definierad. Kan inte debitera el.</translation>
+    </message>
+    <message>
         <source>Checkout (Batch)</source>
         <translation>Utcheckning (samlad)</translation>
     </message>

@@ -3920,6 +3920,18 @@ Fiyat: %2</translation>
         <translation>Elektrik ücretlendir</translation>
     </message>
     <message>
+        <source>Search for customer</source>
+        <translation>Müşteri ara</translation>
+    </message>
+    <message>
+        <source>EditCustomer</source>
+        <translation>Müşteriyi düzenle</translation>
+    </message>
+    <message>
+        <source>No Power ware defined. Can not charge Power.</source>
+        <translation>Tanımlı elektrik ürünü yok. Elektrik ücretlendirilemez.</translation>
+    </message>
+    <message>
         <source>Checkout (Batch)</source>
         <translation>Çıkış (toplu)</translation>
     </message>

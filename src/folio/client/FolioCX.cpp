@@ -234,6 +234,15 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
         if (const auto client = self.lock())
             (*client)->DoShowNote(sender, notes);
     };
+    // The folio's customer search and customer card are the main window's dialogs.
+    AController.OnCustomerSearch = [self](TFolioXX* sender) {
+        if (const auto client = self.lock())
+            (*client)->DoCustomerSearch(sender);
+    };
+    AController.OnCustomerEdit = [self](TFolioXX* sender) {
+        if (const auto client = self.lock())
+            (*client)->DoCustomerEdit(sender);
+    };
     if (TReceiptMX* receipt = AController.ReceiptMX()) {
         TFolioXX* controller = &AController;
         receipt->AfterReceipt = [self, controller](TReceiptMX* sender) {

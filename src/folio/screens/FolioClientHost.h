@@ -75,6 +75,11 @@ public:
     // The address type dialog over ASender (a widget) or the main window, shown
     // without waiting.
     bool ShowAddressType(QObject* ASender, TFolioXX& AController, std::unique_ptr<TFolioXX>& AOwned) override;
+    // The customer search (the registered TCustomerSearchForm), modal over the main
+    // window; it makes a new customer itself and gives no e-mail.
+    bool SearchCustomer(const QString& AFirstField,
+                        const std::function<void(const TNewCustomerRequest&)>& AOnNewCustomer, int& ACustomerNumber,
+                        QString& AEmail) override;
     bool BringOutputRuleClientToFront() override;
     bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& AController) override;
 

@@ -5,6 +5,7 @@
 #include "folio/screens/FolioClientHost.h"
 #include "session/output/OutputRuleXX.h"
 #include "forms/FormChildBase.h"
+#include "forms/FormOrvanta.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -14,6 +15,7 @@ namespace vendrix {
 
 namespace {
 const char* const kOutputRuleForm = "vendrix::TOutputRuleClientForm";
+const char* const kCustomerSearchForm = "vendrix::TCustomerSearchForm";
 } // namespace
 
 bool TFolioClientHost::ShowAddressType(QObject* ASender, TFolioXX& AController, std::unique_ptr<TFolioXX>& AOwned)
@@ -33,6 +35,30 @@ bool TFolioClientHost::ShowAddressType(QObject* ASender, TFolioXX& AController, 
     if (AOwned.get() == &AController)
         (void)AOwned.release();
     form->show();
+    return true;
+}
+
+bool TFolioClientHost::SearchCustomer(const QString& AFirstField,
+                                      const std::function<void(const TNewCustomerRequest&)>& AOnNewCustomer,
+                                      int& ACustomerNumber, QString& AEmail)
+{
+    // The search names its last name field; it has no field per kind of address,
+    // and a new customer it makes with its own dialog.
+    Q_UNUSED(AFirstField)
+    Q_UNUSED(AOnNewCustomer)
+    QWidget* main = qobject_cast<QWidget*>(MainWindow());
+    if (!main)
+        return false;
+    // The search is the receipts' window: made by its registered name.
+    QPointer<TFormOrvanta> form = qobject_cast<TFormOrvanta*>(
+        TFormRegistry::Create(ClassNameKey(kCustomerSearchForm), main));
+    if (!form)
+        return false;
+    form->setWindowFlag(Qt::Dialog);
+    form->ShowModal();
+    ACustomerNumber = form ? form->property("SelectedCustomerNumber").toInt() : 0;
+    AEmail.clear();
+    delete form.data();
     return true;
 }
 

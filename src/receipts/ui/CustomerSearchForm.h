@@ -24,6 +24,8 @@ class TRowSetModel;
 
 class TCustomerSearchForm : public TFormOrvanta {
     Q_OBJECT
+    // Read by windows that know the search only by its registered name.
+    Q_PROPERTY(int SelectedCustomerNumber READ SelectedCustomerNumber)
 public:
     explicit TCustomerSearchForm(QWidget* AOwner = nullptr);
     ~TCustomerSearchForm() override;

@@ -96,6 +96,15 @@ bool TActionUpdateRules::PaymentAllowed(int AWareNumber, TPaymentType APaymentTy
     return !AExcluded.contains(AWareNumber) && !(APaymentType == ptCreditCard && ADrawer == ynNo);
 }
 
+TActionUpdateRules::TCustomerMenu TActionUpdateRules::CustomerMenu(bool ALockEntriesEmpty, bool AConvertSale2Invoice,
+                                                                   bool AAddressOpen, int AAddressLink)
+{
+    TCustomerMenu menu;
+    menu.SearchEnabled = ALockEntriesEmpty && (AConvertSale2Invoice || AAddressOpen);
+    menu.EditEnabled = menu.SearchEnabled && AAddressLink > 0;
+    return menu;
+}
+
 QList<int> TActionUpdateRules::RecoveryFolioNumbers(const QString& AList)
 {
     QList<int> numbers;

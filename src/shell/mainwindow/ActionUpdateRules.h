@@ -47,6 +47,16 @@ public:
     // Whether a payment ware is allowed at all (before the folio's own rules).
     static bool PaymentAllowed(int AWareNumber, TPaymentType APaymentType, const QList<int>& AExcluded, TYesNo ADrawer);
 
+    // The customer menu of the active folio: a search while the folio holds no
+    // lock entry and either a sale may become an invoice or the folio's address
+    // list is open; editing also needs a customer on that address (LINK above 0).
+    struct TCustomerMenu {
+        bool SearchEnabled = false;
+        bool EditEnabled = false;
+    };
+    static TCustomerMenu CustomerMenu(bool ALockEntriesEmpty, bool AConvertSale2Invoice, bool AAddressOpen,
+                                      int AAddressLink);
+
     // The folio numbers of the recovery list's text (",12,0,13"): numbers above 0,
     // in order.
     static QList<int> RecoveryFolioNumbers(const QString& AList);

@@ -209,7 +209,20 @@ public:
     QAction* aliFolioArrange = nullptr;
     QAction* aliFolioMinimizeAll = nullptr;
 
+    // ------------------------------------------------------------ customer menu
+    // (MainFormCustomer.cpp) The Customer button's popup: the customer search of
+    // the active folio, and the customer card of the classic folio window's
+    // customer. The folio refresh enables each item (UpdateCustomerMenu; both off
+    // without a folio window), the Customer action follows them.
+    QMenu* PopupMenuCustoemer = nullptr;
+    QAction* MenuItemSearchforcustomer = nullptr;
+    QAction* MenuItemEditCustomer = nullptr;
+    void MenuItemSearchforcustomerClick();
+    void MenuItemEditCustomerClick();
+    void UpdateCustomerMenu(TFolioXX* AFolioXX);
+
 private:
+    void BuildCustomerMenu();
     void BuildFolioActions();
     void BuildActionPanelButtons();
     void SetRightBarHeights();

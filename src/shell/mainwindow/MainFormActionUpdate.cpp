@@ -136,6 +136,15 @@ void TMainForm::aliMainFormUpdate()
             FolioCX().OpenFolioParam(QStringLiteral("Sale2InvoiceConvert"), ftInvoice, 0, -1, folioNumber, 0, 0, false,
                                      false);
         } else {
+            // The refresh's own checks show no status codes in the folio window.
+            TFolioStatusCodeHandler* handler = folioForm->StatusCodeHandler();
+            const bool wasEnabled = handler && handler->Enabled();
+            if (handler)
+                handler->SetEnabled(false);
+            const auto restore = qScopeGuard([handler, wasEnabled] {
+                if (handler)
+                    handler->SetEnabled(wasEnabled);
+            });
             UpdateFolioActions(controller);
             if (manager.FolioAction() == faNone)
                 EnableWarePanels(true);
@@ -162,6 +171,21 @@ void TMainForm::UpdateFolioActions(TFolioXX* AFolioXX)
     TFolioMX& manager = AFolioXX->FolioMX();
     if (auto* multiply = findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonMultiply")))
         AFolioXX->Multiple = multiply->isChecked();
+    // The charges follow whether the folio takes postings now; asked only while
+    // one of them is shown.
+    const bool chargesShown = (aliFolioChargeProduct && aliFolioChargeProduct->isVisible())
+                              || (aliFolioChargeHeat && aliFolioChargeHeat->isVisible())
+                              || (aliFolioChargePower && aliFolioChargePower->isVisible());
+    if (chargesShown) {
+        TLoginSMX* login = GetLoginSMX();
+        const bool posting = login->SignedIn() && manager.CanPost(login->HotelCustomerNumber(), true);
+        for (QAction* charge : {aliFolioChargeProduct, aliFolioChargeHeat})
+            if (charge && charge->isVisible())
+                SetEnabledGuarded(charge, posting);
+        if (aliFolioChargePower && aliFolioChargePower->isVisible())
+            SetEnabledGuarded(aliFolioChargePower, posting && manager.RoomNumber() > 0);
+    }
+    UpdateCustomerMenu(AFolioXX);
     QWidget* payments = PanelPContainerMain;
     if (payments && payments->isVisible() && manager.FolioActionOngoing() != faPayment) {
         SetEnabledGuarded(payments, true);

@@ -278,6 +278,7 @@ void TMainForm::BuildFolioActions()
             window->FolioXX()->ShowNote(nullptr);
     });
     make(aliFolioCustomer, "aliFolioCustomer", QT_TR_NOOP("Customer"));
+    BuildCustomerMenu();
     make(aliFolioDiscount, "aliFolioDiscount", QT_TR_NOOP("Discount"));
     connect(aliFolioDiscount, &QAction::triggered, this, [this] {
         if (TFolioCommonForm* window = ActiveFolioForm())
@@ -295,8 +296,16 @@ void TMainForm::BuildFolioActions()
     make(aliFolioChargePower, "aliFolioChargePower", QT_TR_NOOP("Charge power"));
     connect(aliFolioChargePower, &QAction::triggered, this, [this] {
         aliFolioChargePower->setEnabled(false);
-        if (TFolioCommonForm* window = ActiveFolioForm())
-            FolioCX().ChargeConsumption(aliFolioChargePower, &window->FolioXX()->FolioMX());
+        TFolioCommonForm* window = ActiveFolioForm();
+        if (!window)
+            return;
+        // Power is charged with a power ware: without one there is nothing to charge it as.
+        if (TWareFX::GetNumberOfConsumptionWare(-1, wtPower) < 1) {
+            TDialog::MessageDLGCenter(this, tr("No Power ware defined. Can not charge Power."), mtInformation,
+                                      TMsgDlgButtons{mbOK});
+            return;
+        }
+        FolioCX().ChargeConsumption(aliFolioChargePower, &window->FolioXX()->FolioMX());
     });
     for (QAction* hidden : {aliFolioChargeService, aliFolioChargeProduct, aliFolioChargeHeat})
         hidden->setVisible(false);
@@ -337,6 +346,9 @@ void TMainForm::BuildFolioActions()
             window->RealDeleteSelected();
     });
     connect(miFolioRealDelete, &QAction::triggered, aliFolioRealDelete, &QAction::trigger);
+    // Both start off (no folio window yet), or the item missed the first change.
+    aliFolioRealDelete->setEnabled(false);
+    miFolioRealDelete->setEnabled(false);
     connect(aliFolioRealDelete, &QAction::enabledChanged, miFolioRealDelete, &QAction::setEnabled);
     make(aliFolioArrange, "aliFolioArrange", QT_TR_NOOP("&Arrange"));
     connect(aliFolioArrange, &QAction::triggered, this, [this] {
@@ -737,7 +749,11 @@ void TMainForm::FolioActionsUpdate()
         SetEnabledIfDifferent(aliFolioSplit, false);
         SetEnabledIfDifferent(aliFolioRealDelete, false);
         SetEnabledIfDifferent(aliFolioOpenRes, false);
+        // The folio refresh sets the customer menu only with a folio window.
+        UpdateCustomerMenu(nullptr);
     }
+    SetEnabledIfDifferent(aliFolioCustomer,
+                          signedIn && (MenuItemSearchforcustomer->isEnabled() || MenuItemEditCustomer->isEnabled()));
     if (aliFolioTransMarkAll->isEnabled())
         for (QAction* mark : {aliFolioTransMarkWares, aliFolioTransMarkAll}) {
             const QString caption = R::MarkCaption(mark->property("Tag").toInt(), mark == aliFolioTransMarkWares);

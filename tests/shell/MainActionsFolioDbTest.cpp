@@ -1,0 +1,173 @@
+// The folio actions of the main window that act on the folio's lines and charges,
+// on a real sales folio window: Real Delete is offered only while its menu item
+// shows, the folio holds no lock entry and a folio window is active, and removes
+// the lines only when the user says Yes; Charge power turns itself off, and charges
+// only with a power ware defined (without one it says so); the Customer button
+// follows its popup's items.
+
+#include "MainActionsFixture.h"
+#include "diagnostics/ScriptedPrompter.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vendrix {
+
+using MainActionsFolioDb = TMainActionsTest<TScriptedPrompter>;
+
+TEST_F(MainActionsFolioDb, RealDeleteIsOfferedOnlyWhileItsItemShowsOnAnUnlockedFolio)
+{
+    TFolioCommonForm* window = OpenSale();
+    ASSERT_NE(window, nullptr);
+    TFolioMX& manager = window->FolioXX()->FolioMX();
+    struct Case {
+        const char* Why;
+        bool ItemShown;
+        bool Locked;
+        bool Enabled;
+    };
+    const Case cases[] = {
+        {"the named user on an unlocked folio", true, false, true},
+        {"any other user (the item hidden)", false, false, false},
+        {"a folio with a lock entry", true, true, false},
+        {"hidden and locked", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        form->miFolioRealDelete->setVisible(c.ItemShown);
+        if (c.Locked)
+            manager.LockEntrySet.Include(leFolio);
+        else
+            manager.LockEntrySet.Exclude(leFolio);
+        form->ActionUpdateIdlePass();
+        EXPECT_EQ(form->aliFolioRealDelete->isEnabled(), c.Enabled);
+        EXPECT_EQ(form->miFolioRealDelete->isEnabled(), c.Enabled) << "the menu item follows its action";
+    }
+    manager.LockEntrySet.Exclude(leFolio);
+
+    // Without a folio window there is nothing to delete.
+    form->miFolioRealDelete->setVisible(true);
+    form->ActionUpdateIdlePass();
+    ASSERT_TRUE(form->aliFolioRealDelete->isEnabled());
+    form->MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    form->ActionUpdateIdlePass();
+    EXPECT_FALSE(form->aliFolioRealDelete->isEnabled());
+    EXPECT_FALSE(form->miFolioRealDelete->isEnabled());
+}
+
+TEST_F(MainActionsFolioDb, RealDeleteRemovesTheFoliosLinesOnlyWhenTheUserSaysYes)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsRealDeleteTransactionUserID, QStringLiteral("CLERK"), 0));
+    THotelSetupTX::CacheClear(true);
+    TFolioCommonForm* window = OpenSale();
+    ASSERT_NE(window, nullptr);
+    TFolioMX& manager = window->FolioXX()->FolioMX();
+    const int folio = manager.FolioId();
+    StoreLine(folio, 0, 25);
+    manager.RefreshData();
+    QApplication::processEvents();
+    form->miFolioRealDelete->setVisible(true);
+    form->ActionUpdateIdlePass();
+    ASSERT_TRUE(form->miFolioRealDelete->isEnabled());
+
+    prompter.Answers = {mrNo};
+    form->miFolioRealDelete->trigger();
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(prompter.Messages[0].startsWith(QStringLiteral("You will not be able to restore this action!")))
+        << prompter.Messages[0].toStdString();
+    EXPECT_EQ(prompter.Types[0], mtConfirmation);
+    EXPECT_EQ(FolioLines(folio), 1) << "No keeps the line";
+
+    // The grid window deletes the marked lines.
+    form->aliFolioTransMarkAll->trigger();
+    prompter.Answers = {mrYes};
+    form->miFolioRealDelete->trigger();
+    EXPECT_EQ(FolioLines(folio), 0) << "Yes removes it";
+    EXPECT_EQ(prompter.Messages.size(), 2) << "and nothing went wrong: " << prompter.Messages.join(" / ").toStdString();
+    THotelSetupTX::SetSetting(hsRealDeleteTransactionUserID, QString(), 0);
+    THotelSetupTX::CacheClear(true);
+}
+
+TEST_F(MainActionsFolioDb, ChargePowerTurnsItselfOffAndChargesOnlyWithAPowerWare)
+{
+    TFolioCommonForm* window = OpenSale();
+    ASSERT_NE(window, nullptr);
+    form->aliFolioChargePower->setVisible(true);
+    const QString noWare = QStringLiteral("No Power ware defined. Can not charge Power.");
+    // The folio client's own refusal: the sale is no guest's room folio.
+    const QString notRoom = QStringLiteral("Charge is not possible. Select a room folio to charge the room expense.");
+    struct Case {
+        const char* Why;
+        bool PowerWare;
+        QString Message;
+    };
+    const Case cases[] = {
+        {"no power ware: told so, nothing asked of the folio client", false, noWare},
+        {"a power ware: the folio client charges (and refuses a sale)", true, notRoom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        if (c.PowerWare)
+            db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, MarkAsDeleted, Payment, Type,"
+                    " Arrangement) VALUES (1, 90, 'Power', 0, 0, 1, 0)");
+        prompter.Messages.clear();
+        prompter.Types.clear();
+        form->aliFolioChargePower->setEnabled(true);
+        form->aliFolioChargePower->trigger();
+        EXPECT_FALSE(form->aliFolioChargePower->isEnabled()) << "it turns itself off first";
+        ASSERT_EQ(prompter.Messages, QStringList{c.Message});
+        EXPECT_EQ(prompter.Types[0], mtInformation);
+    }
+
+    // The next pass decides again: a sale has no room to charge power for.
+    form->ActionUpdateIdlePass();
+    EXPECT_FALSE(form->aliFolioChargePower->isEnabled());
+}
+
+TEST_F(MainActionsFolioDb, TheCustomerButtonFollowsItsPopupsItems)
+{
+    TFolioCommonForm* window = OpenSale();
+    ASSERT_NE(window, nullptr);
+    TFolioMX& manager = window->FolioXX()->FolioMX();
+    struct Case {
+        const char* Why;
+        bool ConvertSale2Invoice;
+        bool Locked;
+        bool Enabled;
+    };
+    const Case cases[] = {
+        {"a sale that may become an invoice", true, false, true},
+        {"a sale that may not, without an address list", false, false, false},
+        {"a folio with a lock entry", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsConvertSale2Invoice, c.ConvertSale2Invoice, 0));
+        THotelSetupTX::CacheClear(true);
+        if (c.Locked)
+            manager.LockEntrySet.Include(leFolio);
+        else
+            manager.LockEntrySet.Exclude(leFolio);
+        form->ActionUpdateIdlePass();
+        EXPECT_EQ(form->MenuItemSearchforcustomer->isEnabled(), c.Enabled);
+        EXPECT_FALSE(form->MenuItemEditCustomer->isEnabled()) << "the sale has no customer to edit";
+        EXPECT_EQ(form->aliFolioCustomer->isEnabled(), c.Enabled);
+    }
+    manager.LockEntrySet.Exclude(leFolio);
+    form->ActionUpdateIdlePass();
+    ASSERT_TRUE(form->aliFolioCustomer->isEnabled());
+
+    // No folio window: neither item, so no button.
+    form->MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    form->ActionUpdateIdlePass();
+    EXPECT_FALSE(form->MenuItemSearchforcustomer->isEnabled());
+    EXPECT_FALSE(form->aliFolioCustomer->isEnabled());
+    THotelSetupTX::SetSettingBool(hsConvertSale2Invoice, false, 0);
+    THotelSetupTX::CacheClear(true);
+}
+
+} // namespace vendrix

@@ -1,0 +1,160 @@
+// The sale screen's Customer button on a real sales folio, on both engines: it pops
+// the customer menu up at the pointer; "Search for customer" shows the customer
+// search over the main window, a cancelled search leaves the sale as it was, and
+// a chosen customer becomes the sale's address, after which the idle pass reopens
+// the sale as an invoice whose customer can be edited.
+
+#include "MainActionsFixture.h"
+#include "customers/AddressML.h"
+#include "customers/ReservationAddressFX.h"
+#include "diagnostics/ScriptedPrompter.h"
+#include "folio/screens/FolioAddressPanel.h"
+#include "folio/screens/FolioWindow.h"
+#include "receipts/ui/CustomerSearchForm.h"
+#include "receipts/ui/RegisterReceiptsForms.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kCustomer = 300;
+
+// The row of a customer in the search's grid; -1 when not listed.
+int RowOf(TCustomerSearchForm* AForm, int ACustomerNumber)
+{
+    QAbstractItemModel* model = AForm->Grid()->model();
+    for (int column = 0; model && column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal).toString() != QLatin1String("Customer no."))
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, column).data().toInt() == ACustomerNumber)
+                return row;
+    }
+    return -1;
+}
+
+class SaleScreenCustomerDb : public TMainActionsTest<TScriptedPrompter> {
+protected:
+    void SetUp() override
+    {
+        TMainActionsTest::SetUp();
+        // The program's own customer search.
+        RegisterReceiptsForms();
+        db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName,"
+                               " MarkAsDeleted) VALUES (%1, 1, 'Hansen', 'Anne', 0)")
+                    .arg(kCustomer));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsConvertSale2Invoice, true, 0));
+        THotelSetupTX::CacheClear(true);
+    }
+    void TearDown() override
+    {
+        THotelSetupTX::SetSettingBool(hsConvertSale2Invoice, false, 0);
+        THotelSetupTX::CacheClear(true);
+        TMainActionsTest::TearDown();
+    }
+
+    // Presses the Customer button with the pointer on it; the popup shown.
+    QMenu* PressCustomer()
+    {
+        auto* button = form->findChild<QToolButton*>(QStringLiteral("dxBarLargeButtonCustomer"));
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return nullptr;
+        QTest::mouseMove(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        return form->PopupMenuCustoemer->isVisible() ? form->PopupMenuCustoemer : nullptr;
+    }
+    // Picks "Search for customer" by keys; AStep runs on the search once it shows.
+    void SearchBy(QMenu* AMenu, std::function<void(TCustomerSearchForm*)> AStep)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown, step = std::move(AStep)] {
+            auto* search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
+            if (!search)
+                return;
+            shown = true;
+            step(search);
+            if (search->isVisible())
+                search->close();
+        });
+        AMenu->setActiveAction(form->MenuItemSearchforcustomer);
+        QTest::keyClick(AMenu, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(shown) << "the customer search showed, modal";
+    }
+    static int AddressLink(TFolioCommonForm* AWindow)
+    {
+        TDataSet& address = AWindow->FolioXX()->AddressML().Address().ActiveDataset();
+        return address.Active() && !address.IsEmpty() ? address.FieldByName(QStringLiteral("LINK")).toInt() : 0;
+    }
+};
+
+} // namespace
+
+TEST_F(SaleScreenCustomerDb, TheCustomerMenuSearchesTheSalesCustomerAndTheSaleGoesOnAsItsInvoice)
+{
+    TFolioCommonForm* sale = OpenSale();
+    ASSERT_NE(sale, nullptr);
+    const int folio = sale->FolioXX()->FolioMX().FolioId();
+    form->ActionUpdateIdlePass();
+    ASSERT_TRUE(form->MenuItemSearchforcustomer->isEnabled());
+    EXPECT_FALSE(form->MenuItemEditCustomer->isEnabled()) << "no customer yet";
+
+    QMenu* menu = PressCustomer();
+    ASSERT_NE(menu, nullptr) << "the Customer button pops the customer menu up";
+    EXPECT_EQ(menu->objectName(), QStringLiteral("PopupMenuCustoemer"));
+    EXPECT_LE((menu->pos() - QCursor::pos()).manhattanLength(), 2) << "at the pointer";
+    QStringList items;
+    for (QAction* item : menu->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Search for customer"), QStringLiteral("EditCustomer")}));
+    QDir().mkpath(QStringLiteral("pictures"));
+    EXPECT_TRUE(menu->grab().save(QStringLiteral("pictures/SaleScreenCustomerMenu.png")));
+
+    // Cancelled: the sale stays a sale of nobody.
+    SearchBy(menu, [](TCustomerSearchForm* search) { search->ButtonCancelSearch()->click(); });
+    EXPECT_EQ(AddressLink(sale), 0);
+    form->ActionUpdateIdlePass();
+    EXPECT_EQ(form->ActiveFolioForm(), sale);
+
+    // Chosen: the customer is the sale's address, and the sale goes on as its invoice.
+    menu = PressCustomer();
+    ASSERT_NE(menu, nullptr);
+    SearchBy(menu, [](TCustomerSearchForm* search) {
+        search->eLastName()->setText(QStringLiteral("hans"));
+        ASSERT_TRUE(search->Search());
+        const int row = RowOf(search, kCustomer);
+        ASSERT_GE(row, 0);
+        search->Grid()->selectRow(row);
+        search->btnOK()->click();
+    });
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress WHERE LINK = %1").arg(kCustomer)), 1);
+    form->ActionUpdateIdlePass();
+    QApplication::processEvents();
+    TFolioCommonForm* invoice = LockProbed(form->ActiveFolioForm());
+    ASSERT_NE(invoice, nullptr);
+    EXPECT_EQ(invoice->FolioXX()->FolioMX().FolioType(), ftInvoice);
+    EXPECT_EQ(invoice->FolioXX()->FolioMX().FolioId(), folio);
+    EXPECT_EQ(AddressLink(invoice), kCustomer);
+    form->ActionUpdateIdlePass();
+    EXPECT_TRUE(form->MenuItemEditCustomer->isEnabled()) << "the invoice's customer can be edited";
+    // The classic window shows the same on its address panel.
+    if (auto* classic = qobject_cast<TMDIfolio*>(invoice)) {
+        EXPECT_TRUE(classic->AddressPanel()->LabelEdit->isEnabled());
+    }
+}
+
+} // namespace vendrix
