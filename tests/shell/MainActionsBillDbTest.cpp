@@ -15,6 +15,8 @@
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "receipts/ReceiptMX.h"
+#include "core/TemplateTexts.h"
+#include "session/output/OutputKinds.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
 #include "shell/mainwindow/MainForm.h"
@@ -22,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -59,6 +62,19 @@ protected:
                 " COMPANYNUMBER) VALUES (1, 7, 0, 'Hotel Nord', 1, 'SE 556677-8899 01')");
         db.Exec("UPDATE Ware SET Price = 40 WHERE WareNumber = 1");
         db.Exec("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (1, 21, 1)");
+        // The hotel's sale bills have their template, as every till's output
+        // rules need: without one no bill is put out on any device.
+        if (Scalar(QStringLiteral("SELECT COUNT(*) FROM PrinterTypes WHERE PrinterTypeNumber = %1").arg(int(dtSale)))
+            == 0)
+            db.Exec(QStringLiteral("INSERT INTO PrinterTypes (Name, PrinterTypeNumber) VALUES ('Sale', %1)")
+                        .arg(int(dtSale)));
+        db.Exec(QStringLiteral("INSERT INTO Templates (Name, TemplateGroup, Active) VALUES ('Bill', %1, 1)")
+                    .arg(int(tg4OutputRule)));
+        db.Exec(
+            QStringLiteral("INSERT INTO PrinterTypeTemplateXtab (FkCustomerHotel, PrinterTypeNumber, TemplateNumber)"
+                           " SELECT 1, MAX(P.PkPrinterType), MAX(T.TemplateNumber) FROM PrinterTypes P, Templates T"
+                           " WHERE P.PrinterTypeNumber = %1 AND T.Name = 'Bill'")
+                .arg(int(dtSale)));
         wares = std::make_unique<TWareFX>();
         wares->SelectByVendrixDepartment();
         wares->SetAsInteger(QStringLiteral("FkDepartment"), 21);
@@ -197,11 +213,10 @@ TEST_F(MainActionsBillDb, APaidSaleBilledFromTheRunningWindowIsWrittenAndItsChec
     form->FolioActionsUpdate();
     ASSERT_TRUE(form->aliBill->isEnabled()) << int(controller->FolioMX().StatusCode());
     form->aliBill->trigger();
-    if (!idle(billed))
-        GTEST_SKIP() << "the bill of this fixture's sale is still refused from the running window (\""
-                     << prompter.Messages.join(u'|').toStdString()
-                     << "\"); the sample hotel's sale is billed and checked out (SaleRoadPay)";
+    ASSERT_TRUE(idle(billed)) << "the bill was refused: " << prompter.Messages.join(u'|').toStdString();
     ASSERT_TRUE(idle([&] { return controller->FolioMX().FolioAction() == faNone; }));
+    EXPECT_EQ(QDir(output.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1)
+        << "the bill went to no file";
 
     // The bill is out and the folio balances: the check-out closes the window.
     form->FolioActionsUpdate();
