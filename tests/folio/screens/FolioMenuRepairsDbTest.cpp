@@ -76,6 +76,28 @@ protected:
     {
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(AFolio));
     }
+    int LinesOf(int AGTN)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = %1").arg(AGTN));
+    }
+    // The grid row of a line of the classic window.
+    static QModelIndex RowOf(TMDIfolio* AWindow, int ALine)
+    {
+        for (const QModelIndex& line : AWindow->dxDBGrid->LineModel()->AllLines())
+            if (AWindow->dxDBGrid->LineModel()->Value(line, QStringLiteral("TransactionNumber")).toInt() == ALine)
+                return line;
+        return {};
+    }
+    static void Select(TMDIfolio* AWindow, std::initializer_list<int> ALines)
+    {
+        AWindow->dxDBGrid->clearSelection();
+        for (const int line : ALines) {
+            const QModelIndex row = RowOf(AWindow, line);
+            ASSERT_TRUE(row.isValid()) << line;
+            AWindow->dxDBGrid->selectionModel()->select(
+                QItemSelection(row, row.siblingAtColumn(row.model()->columnCount() - 1)), QItemSelectionModel::Select);
+        }
+    }
 
     std::unique_ptr<QWidget> Main;
     QMdiArea* Area = nullptr;
@@ -101,6 +123,54 @@ TEST_F(FolioMenuRepairs, OpenCloseSwitchesTheStoredFolioStateOnlyForAMasterLogin
     EXPECT_EQ(OpenState(4), 0) << "stored, not only shown";
     window->aOpenclose->trigger();
     EXPECT_EQ(OpenState(4), 1);
+    EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(';').toStdString();
+}
+
+TEST_F(FolioMenuRepairs, MissingCounterLinesArePostedForTheSelectedOrFocusedLinesInOneUnit)
+{
+    const TPosted first = Posting(4, 1, 100);
+    const TPosted second = Posting(4, 2, 25);
+    const TPosted gone = Posting(4, 1, 10);
+    const int whole = LinesOf(first.GTN);
+    ASSERT_GE(whole, 2);
+    db.Exec(QStringLiteral("DELETE FROM Transactions WHERE ShowOnBillFlag = 0 AND GlobalTransactionNumber IN (%1, %2)")
+                .arg(first.GTN)
+                .arg(second.GTN));
+    {
+        TScriptedPrompts prompts;
+        TMDIfolio* window = Open(Item(ftInvoice, 0, -1, 4));
+        ASSERT_TRUE(window);
+        Select(window, {first.Line});
+        window->aliPostMissingTransaction->trigger();
+        EXPECT_EQ(prompts.Messages, QStringList{"Only a master login may do this."});
+        EXPECT_EQ(LinesOf(first.GTN), 1);
+        delete Area->subWindowList().value(0);
+    }
+    SignInAsMaster();
+    TScriptedPrompts prompts;
+    TMDIfolio* window = Open(Item(ftInvoice, 0, -1, 4));
+    ASSERT_TRUE(window);
+
+    // A posting gone since the window read it is refused: the unit takes
+    // nothing, not even the first posting's repair.
+    db.Exec(QStringLiteral("DELETE FROM Transactions WHERE GlobalTransactionNumber = %1").arg(gone.GTN));
+    Select(window, {first.Line, gone.Line});
+    EXPECT_ANY_THROW(window->DoPostMissingTransaction());
+    EXPECT_EQ(LinesOf(first.GTN), 1);
+
+    // The selection's postings only.
+    Select(window, {first.Line});
+    window->aliPostMissingTransaction->trigger();
+    EXPECT_EQ(LinesOf(first.GTN), whole);
+    EXPECT_EQ(LinesOf(second.GTN), 1);
+
+    // Without a selection, the focused line's posting.
+    window->dxDBGrid->clearSelection();
+    const QModelIndex focused = RowOf(window, second.Line);
+    ASSERT_TRUE(focused.isValid());
+    window->dxDBGrid->selectionModel()->setCurrentIndex(focused, QItemSelectionModel::NoUpdate);
+    window->aliPostMissingTransaction->trigger();
+    EXPECT_EQ(LinesOf(second.GTN), whole);
     EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(';').toStdString();
 }
 
