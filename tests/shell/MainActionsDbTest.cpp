@@ -7,12 +7,14 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "folio/screens/FolioWindow.h"
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "folio/store/FolioFX.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
+#include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/MainForm.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingPrompter.h"
@@ -49,6 +51,11 @@ protected:
         ASSERT_EQ(
             GetLoginSMX()->Login(afExecVendrix, QStringLiteral("CLERK"), QStringLiteral("Secret-1"), department, 1),
             erNone);
+        ShowForm();
+    }
+    void ShowForm()
+    {
+        form.reset();
         form = std::make_unique<TActionsMainForm>();
         form->resize(1366, 768);
         form->show();
@@ -63,9 +70,11 @@ protected:
     }
 
     // A new sales folio in its window, the active one.
-    TFolioCommonForm* OpenSale()
+    TFolioCommonForm* OpenSale() { return OpenFolio(ftSales, 0); }
+    // The folio in its window, the active one; 0 makes a new one.
+    TFolioCommonForm* OpenFolio(TFolioType AType, int AFolio)
     {
-        form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 0, 0, 0, false, false);
+        form->FolioCX().OpenFolioParam(QStringLiteral("test"), AType, 0, -1, AFolio, 0, 0, false, false);
         QApplication::processEvents();
         TFolioCommonForm* window = form->ActiveFolioForm();
         // The folio is read only until its lock probe answers.
@@ -148,6 +157,42 @@ TEST_F(MainActionsDb, AWindowShowingZeroOverAStoreOutOfBalanceRefusesTheBillOnce
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(folio)), lines)
         << "nothing posted";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainActionsDb, ServiceChargeFollowsTheTransactionBarAndChargesOnlyAClassicFolioWindow)
+{
+    auto* service = form->findChild<QAction*>(QStringLiteral("aliFolioChargeService"));
+    ASSERT_NE(service, nullptr);
+    EXPECT_FALSE(service->isVisible()) << "the hotel has no service charge";
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsEnableServiceCharge, true, 0));
+    gui->HoldFire = true;
+    gui->SetActionTransactionBarSet({TVendrix::atbServicecharge});
+    gui->HoldFire = false;
+    ShowForm();
+    service = form->findChild<QAction*>(QStringLiteral("aliFolioChargeService"));
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->isVisible());
+
+    // The grid window of a sale has no service charge of its own.
+    ASSERT_NE(OpenSale(), nullptr);
+    service->trigger();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(';').toStdString();
+
+    // The classic window of an invoice folio runs it: the pad, or without the
+    // fee ware the message that says so.
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME) VALUES (4040, 6, '', "
+            "'Acme')");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber,"
+            " ReservationAddressNumber) VALUES (4000, 1, 1, 0, 0, 4040)");
+    auto* classic = qobject_cast<TMDIfolio*>(OpenFolio(ftInvoice, 4000));
+    ASSERT_NE(classic, nullptr);
+    int pads = 0;
+    classic->RunServiceChargePad = [&pads](TfTransPcs&) { ++pads; };
+    service->trigger();
+    EXPECT_EQ(pads + prompter.Messages.size(), 1);
+    if (!prompter.Messages.isEmpty()) {
+        EXPECT_EQ(prompter.Messages[0], "'Service charge' ware missing. Please set it up in the Fee waregroup.");
+    }
 }
 
 } // namespace vendrix
