@@ -47,16 +47,19 @@ public:
                                                                : ftInteger;
             params.push_back({spec.section(QLatin1Char(':'), 0, 0), type, output ? ptOutput : ptInput, {}});
         }
-        TStoredProcRegistry::Register(AName, params, [this, ABody](TDbState& AState, TProcParams& AValues) {
-            ++Calls;
-            Sent.clear();
-            for (int i = 0; i < AValues.Count(); ++i)
-                if (AValues.Items(i).ParamType != ptOutput && !AValues.Items(i).IsNull())
-                    Sent.insert(AValues.Items(i).Name, AValues.Items(i).Value);
-            if (ABody)
-                ABody(AState, AValues);
-            return 0;
-        }, AAtomic);
+        TStoredProcRegistry::Register(
+            AName, params,
+            [this, ABody](TDbState& AState, TProcParams& AValues) {
+                ++Calls;
+                Sent.clear();
+                for (int i = 0; i < AValues.Count(); ++i)
+                    if (AValues.Items(i).ParamType != ptOutput && !AValues.Items(i).IsNull())
+                        Sent.insert(AValues.Items(i).Name, AValues.Items(i).Value);
+                if (ABody)
+                    ABody(AState, AValues);
+                return 0;
+            },
+            AAtomic);
     }
     ~TFakeProcedure()
     {
@@ -134,10 +137,12 @@ protected:
     // Every posting balances and has at most one live shown line in each folio.
     void ExpectBalanced()
     {
-        QSqlQuery postings = db.Exec(QStringLiteral("SELECT DISTINCT GlobalTransactionNumber, FolioNumber FROM Transactions"));
+        QSqlQuery postings = db.Exec(
+            QStringLiteral("SELECT DISTINCT GlobalTransactionNumber, FolioNumber FROM Transactions"));
         while (postings.next()) {
             const int gtn = postings.value(0).toInt(), folio = postings.value(1).toInt();
-            const TTransactionFX::TPostingSums sums = TTransactionFX::PostingSums(*TXState::GetDefaultState(), gtn, folio);
+            const TTransactionFX::TPostingSums sums = TTransactionFX::PostingSums(*TXState::GetDefaultState(), gtn,
+                                                                                  folio);
             EXPECT_EQ(sums.Debit, sums.Credit) << "posting " << gtn << " balances in folio " << folio;
             EXPECT_LE(sums.LiveShown, 1) << "posting " << gtn << " in folio " << folio;
         }
@@ -164,9 +169,11 @@ TEST_F(CorrectionProcWrappers, WithoutAStateEveryWrapperAnswersFalseAndSendsNoth
         {"OnlinePostering",
          [] {
              int shown = 0;
-             return TTransactionFX::OnlinePost(nullptr, 500, 0, {}, {}, TCurrency::FromInt(1), {}, false, 1, {}, {}, shown);
+             return TTransactionFX::OnlinePost(nullptr, 500, 0, {}, {}, TCurrency::FromInt(1), {}, false, 1, {}, {},
+                                               shown);
          }},
-        {"OnlinePosteringExt", [] { return TTransactionFX::OnlinePostExt(nullptr, 1, 0, 1, 1, TCurrency::FromInt(1), {}, 1); }},
+        {"OnlinePosteringExt",
+         [] { return TTransactionFX::OnlinePostExt(nullptr, 1, 0, 1, 1, TCurrency::FromInt(1), {}, 1); }},
         {"PostCancelBill", [] { return TTransactionFX::PostCancelBill(nullptr, 1, 1, 1, {ptCash}); }},
         {"PostDays",
          [] {
@@ -210,13 +217,33 @@ TEST_F(CorrectionProcWrappers, SendTheirParametersByName)
     }
     {
         // The extra packages only when they exist.
-        TFakeProcedure fake(QStringLiteral("PostProduct"),
-                            {"Note:s", "DayProduct:b", "ProductNumber:i", "ProductWareNumber:i", "PackageNumber:i",
-                             "ReferenceNumber:i", "GuestNumber:i", "FolioNumber:i", "ProductPriceDate:t", "DateType:i",
-                             "Pieces:i", "PriceOverWritten:b", "Price:m", "Adults:i", "Child1:i", "Child2:i",
-                             "RoomTypeNumber:i", "BillText:s", "UserIdNumber:i", "FK_TurnoverDepartment:i",
-                             "CountryNumber:i", "HotelCustomerNumber:i", "DiscountRate:m", "ACashDesk:i",
-                             "AChargeOnSystemDate:b", "PackageNumber2:i", "PackageNumber3:i"});
+        TFakeProcedure fake(QStringLiteral("PostProduct"), {"Note:s",
+                                                            "DayProduct:b",
+                                                            "ProductNumber:i",
+                                                            "ProductWareNumber:i",
+                                                            "PackageNumber:i",
+                                                            "ReferenceNumber:i",
+                                                            "GuestNumber:i",
+                                                            "FolioNumber:i",
+                                                            "ProductPriceDate:t",
+                                                            "DateType:i",
+                                                            "Pieces:i",
+                                                            "PriceOverWritten:b",
+                                                            "Price:m",
+                                                            "Adults:i",
+                                                            "Child1:i",
+                                                            "Child2:i",
+                                                            "RoomTypeNumber:i",
+                                                            "BillText:s",
+                                                            "UserIdNumber:i",
+                                                            "FK_TurnoverDepartment:i",
+                                                            "CountryNumber:i",
+                                                            "HotelCustomerNumber:i",
+                                                            "DiscountRate:m",
+                                                            "ACashDesk:i",
+                                                            "AChargeOnSystemDate:b",
+                                                            "PackageNumber2:i",
+                                                            "PackageNumber3:i"});
         for (const bool extra : {false, true}) {
             TTransactionFX::TPostProductArgs args;
             args.AProductNumber = 4;
@@ -237,30 +264,30 @@ TEST_F(CorrectionProcWrappers, SendTheirParametersByName)
         // Day products: the dates as eight digits, year first; ChargeTables always.
         TFakeProcedure fake(QStringLiteral("PostDays"),
                             {"ReferenceNumber:i", "GuestNumber:i", "DayProduct:b", "PostFromDateStr:s",
-                             "PostToDateStr:s", "UserIDNumber:i", "FK_TurnoverDepartment:i",
-                             "ChargeAllDayProducts:b", "ChargeCancellationFee:b", "ChargeTables:b"});
-        ASSERT_TRUE(TTransactionFX::PostDays(state, 500, 1, true, QDate(2026, 12, 31), QDate(2027, 1, 2), 3, 4,
-                                             false, true, true));
+                             "PostToDateStr:s", "UserIDNumber:i", "FK_TurnoverDepartment:i", "ChargeAllDayProducts:b",
+                             "ChargeCancellationFee:b", "ChargeTables:b"});
+        ASSERT_TRUE(TTransactionFX::PostDays(state, 500, 1, true, QDate(2026, 12, 31), QDate(2027, 1, 2), 3, 4, false,
+                                             true, true));
         EXPECT_EQ(fake.Sent.value(QStringLiteral("PostFromDateStr")).toString(), "20261231");
         EXPECT_EQ(fake.Sent.value(QStringLiteral("PostToDateStr")).toString(), "20270102");
         EXPECT_TRUE(fake.Sent.value(QStringLiteral("ChargeTables")).toBool());
     }
     {
         // The fee unless the total is asked for.
-        TFakeProcedure fake(QStringLiteral("ChargeAndCalcCancellationFee"),
-                            {"ReferenceNumber:i", "GuestNumber:i", "FK_Department:i", "UserIDNumber:i",
-                             "CountryNumber:i", "AllGuestNumbers:b", "FirstAddressNumber:i",
-                             "IgnoreReservationStatuses:b", "IncludeOutOfHouse:b", "TotalAmount:m",
-                             "CancellationFeeAmount:m"},
-                            [](TDbState&, TProcParams& AValues) {
-                                AValues.ParamByName(QStringLiteral("TotalAmount")).Value =
-                                    QVariant::fromValue(TCurrency::FromInt(250));
-                                AValues.ParamByName(QStringLiteral("CancellationFeeAmount")).Value =
-                                    QVariant::fromValue(TCurrency::FromInt(75));
-                            });
+        TFakeProcedure fake(
+            QStringLiteral("ChargeAndCalcCancellationFee"),
+            {"ReferenceNumber:i", "GuestNumber:i", "FK_Department:i", "UserIDNumber:i", "CountryNumber:i",
+             "AllGuestNumbers:b", "FirstAddressNumber:i", "IgnoreReservationStatuses:b", "IncludeOutOfHouse:b",
+             "TotalAmount:m", "CancellationFeeAmount:m"},
+            [](TDbState&, TProcParams& AValues) {
+                AValues.ParamByName(QStringLiteral("TotalAmount")).Value = QVariant::fromValue(TCurrency::FromInt(250));
+                AValues.ParamByName(QStringLiteral("CancellationFeeAmount")).Value = QVariant::fromValue(
+                    TCurrency::FromInt(75));
+            });
         for (const auto& [total, expected] : {std::pair{false, 75}, std::pair{true, 250}})
-            EXPECT_EQ(TTransactionFX::ChargeAndCalcCancellationFee(state, 500, 0, 1, 1, 0, false, 0, false, false, total),
-                      TCurrency::FromInt(expected));
+            EXPECT_EQ(
+                TTransactionFX::ChargeAndCalcCancellationFee(state, 500, 0, 1, 1, 0, false, 0, false, false, total),
+                TCurrency::FromInt(expected));
     }
 }
 
@@ -273,7 +300,10 @@ TEST_F(CorrectionProcWrappers, ProceduresOfOtherAreasRaiseUntilTheyAreRegistered
         std::function<void()> Call;
     } cases[] = {
         {"PostDays",
-         [&] { TTransactionFX::PostDays(state, 500, 0, true, QDate(2026, 5, 1), QDate(2026, 5, 2), 1, 1, false, false, false); }},
+         [&] {
+             TTransactionFX::PostDays(state, 500, 0, true, QDate(2026, 5, 1), QDate(2026, 5, 2), 1, 1, false, false,
+                                      false);
+         }},
         {"PostProduct", [&] { TTransactionFX::PostProduct(state, {}); }},
         {"ChargeAndCalcCancellationFee",
          [&] { TTransactionFX::ChargeAndCalcCancellationFee(state, 500, 0, 1, 1, 0, false, 0, false, false, false); }},
@@ -291,12 +321,19 @@ TEST_F(CorrectionProcWrappers, ProceduresOfOtherAreasRaiseUntilTheyAreRegistered
                 << e.Message().toStdString();
         }
     }
-    // Without its procedure the package check answers false and logs nothing.
+    // Without its procedure (a database that has none) the package check
+    // answers false and logs nothing.
+    const TStoredProcRegistry::Entry* package = TStoredProcRegistry::Find(
+        QStringLiteral("PostMissingPackageTransaction"));
+    ASSERT_NE(package, nullptr);
+    const TStoredProcRegistry::Entry registered = *package;
+    TStoredProcRegistry::Unregister(registered.Name);
     TRecordingLog log;
     SetGlobalLog(&log);
     EXPECT_FALSE(TTransactionFX::PostMissingPackage(state, 2));
     EXPECT_FALSE(TTransactionFX::PostMissingPackage(nullptr, 2));
     SetGlobalLog(nullptr);
+    TStoredProcRegistry::Register(registered.Name, registered.Params, registered.Body, registered.Atomic);
     EXPECT_TRUE(log.Posted.empty());
     // Until the products area registers its own, a product has no city tax.
     int ware = -1;
@@ -321,17 +358,18 @@ TEST_F(CorrectionProcWrappers, PostMissingPackageOnItsOwnStateKeepsOnlyASuccessA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
         const int folios = Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios"));
-        TFakeProcedure fake(QStringLiteral("PostMissingPackageTransaction"), {"FolioNumber:i", "out ARecordFixed:b"},
-                            [&](TDbState& AState, TProcParams& AValues) {
-                                TBaseQuery insert(&AState);
-                                insert.SetCommand(QStringLiteral("INSERT INTO Folios (HotelCustomerNumber, OpenFolio)"
-                                                                 " VALUES (1000, 1)"));
-                                insert.ExecSQL();
-                                if (c.Raises)
-                                    throw EOrvantaException(QStringLiteral("Fake"), QString(), QStringLiteral("no"));
-                                AValues.ParamByName(QStringLiteral("ARecordFixed")).Value = true;
-                            },
-                            true);
+        TFakeProcedure fake(
+            QStringLiteral("PostMissingPackageTransaction"), {"FolioNumber:i", "out ARecordFixed:b"},
+            [&](TDbState& AState, TProcParams& AValues) {
+                TBaseQuery insert(&AState);
+                insert.SetCommand(QStringLiteral("INSERT INTO Folios (HotelCustomerNumber, OpenFolio)"
+                                                 " VALUES (1000, 1)"));
+                insert.ExecSQL();
+                if (c.Raises)
+                    throw EOrvantaException(QStringLiteral("Fake"), QString(), QStringLiteral("no"));
+                AValues.ParamByName(QStringLiteral("ARecordFixed")).Value = true;
+            },
+            true);
         TRecordingLog log;
         SetGlobalLog(&log);
         bool result = false;
@@ -359,7 +397,8 @@ TEST_F(CorrectionProcWrappers, PostMissingPackageOnItsOwnStateKeepsOnlyASuccessA
         ASSERT_NE(entries[0], nullptr);
         EXPECT_EQ(entries[0]->EntryType, letDebug);
         EXPECT_EQ(entries[0]->ParamNameArray, QStringList{QStringLiteral("Result")});
-        EXPECT_EQ(entries[0]->ConstArray.at(0).Render(false), c.Raises ? QStringLiteral("False") : QStringLiteral("True"));
+        EXPECT_EQ(entries[0]->ConstArray.at(0).Render(false),
+                  c.Raises ? QStringLiteral("False") : QStringLiteral("True"));
     }
 }
 
@@ -384,7 +423,8 @@ TEST_F(CorrectionProcCancelBill, CountersTheBillsLinesOfThePaymentTypesAskedFor)
         const int sale = PostWare(1, 1, 0, QStringLiteral("100"), 901);
         const int cash = PostWare(1, 2, 3, QStringLiteral("100"), 902);
         for (int line : {sale, cash})
-            db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (11, %1)").arg(line));
+            db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (11, %1)")
+                        .arg(line));
         const QStringList billed = Lines();
 
         InUnit([&](TDbState* AState) { EXPECT_TRUE(TTransactionFX::PostCancelBill(AState, 11, 3, 7, c.Types)); });
@@ -401,12 +441,14 @@ TEST_F(CorrectionProcCancelBill, CountersTheBillsLinesOfThePaymentTypesAskedFor)
         EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT GlobalTransactionNumber) FROM Transactions"
                          " WHERE GlobalTransactionNumber NOT IN (901, 902)"),
                   c.Countered);
-        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE ShowOnBillFlag = 1 AND Pieces = -1 AND UserIDNumber = 3"),
-                  c.Countered);
+        EXPECT_EQ(
+            Scalar("SELECT COUNT(*) FROM Transactions WHERE ShowOnBillFlag = 1 AND Pieces = -1 AND UserIDNumber = 3"),
+            c.Countered);
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TransactionTransactionXtab X JOIN Transactions T"
                          " ON T.TransactionNumber = X.FK_TransactionNumber2 WHERE X.RelationType = 5"
-                         " AND X.FK_TransactionNumber1 IN (" + QString::number(sale) + QLatin1Char(',')
-                         + QString::number(cash) + ") AND T.ShowOnBillFlag = 1"),
+                         " AND X.FK_TransactionNumber1 IN ("
+                         + QString::number(sale) + QLatin1Char(',') + QString::number(cash)
+                         + ") AND T.ShowOnBillFlag = 1"),
                   c.Countered);
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TransactionsRelation WHERE FK_CashBox = 7"), c.Countered);
         ExpectBalanced();
@@ -423,12 +465,13 @@ TEST_F(CorrectionProcCancelBill, CountersTheBillsLinesOfThePaymentTypesAskedFor)
 TEST_F(CorrectionProcCancelBill, ATransferOnTheBillGoesBackToBothFolios)
 {
     PostWare(1, 1, 0, QStringLiteral("100"), 901);
-    const int transfer = Output(Post({QStringLiteral("FolioNumber=1"), QStringLiteral("WareNumber=7"),
-                                      QStringLiteral("Payment=5"), QStringLiteral("Pieces=1"), QStringLiteral("Price=40"),
-                                      QStringLiteral("TransferToFolioNumber=3"), QStringLiteral("UserIDNumber=1"),
-                                      QStringLiteral("GlobalTransactionNumber=902")}),
-                                QStringLiteral("TransNrShowOnBillOnAdd"));
-    db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (11, %1)").arg(transfer));
+    const int transfer = Output(
+        Post({QStringLiteral("FolioNumber=1"), QStringLiteral("WareNumber=7"), QStringLiteral("Payment=5"),
+              QStringLiteral("Pieces=1"), QStringLiteral("Price=40"), QStringLiteral("TransferToFolioNumber=3"),
+              QStringLiteral("UserIDNumber=1"), QStringLiteral("GlobalTransactionNumber=902")}),
+        QStringLiteral("TransNrShowOnBillOnAdd"));
+    db.Exec(
+        QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (11, %1)").arg(transfer));
     ASSERT_EQ(ShownBalance(1).ToString() + QLatin1Char(' ') + ShownBalance(3).ToString(), "60.0000 40.0000");
 
     InUnit([&](TDbState* AState) { TTransactionFX::PostCancelBill(AState, 11, 3, 0, {ptTransfer}); });
@@ -463,9 +506,9 @@ TEST_F(CorrectionProcOnline, AnOnlineTransactionIsPostedOnceUnlessTheCheckIsOver
     const auto post = [&](bool AOverwrite) {
         int shown = 0;
         InUnit([&](TDbState* AState) {
-            EXPECT_TRUE(TTransactionFX::OnlinePost(AState, 500, 0, QStringLiteral("Online Capture - Pay"),
-                                                   QStringLiteral("web"), TCurrency::FromInt(150), TCurrency::FromInt(5),
-                                                   AOverwrite, 4, QStringLiteral("PAY-1"), QStringLiteral("TX-1"), shown));
+            EXPECT_TRUE(TTransactionFX::OnlinePost(
+                AState, 500, 0, QStringLiteral("Online Capture - Pay"), QStringLiteral("web"), TCurrency::FromInt(150),
+                TCurrency::FromInt(5), AOverwrite, 4, QStringLiteral("PAY-1"), QStringLiteral("TX-1"), shown));
         });
         return shown;
     };
@@ -504,7 +547,8 @@ TEST_F(CorrectionProcOnline, AnOnlineTransactionIsPostedOnceUnlessTheCheckIsOver
 TEST_F(CorrectionProcOnline, AWareOrderedOnlineIsPostedOnItsFolio)
 {
     InUnit([&](TDbState* AState) {
-        EXPECT_TRUE(TTransactionFX::OnlinePostExt(AState, 1, 0, 3, 2, TCurrency::FromInt(40), QStringLiteral("Beer x2"), 4));
+        EXPECT_TRUE(
+            TTransactionFX::OnlinePostExt(AState, 1, 0, 3, 2, TCurrency::FromInt(40), QStringLiteral("Beer x2"), 4));
     });
     EXPECT_EQ(Lines(QStringLiteral("ShowOnBillFlag = 1")),
               QStringList{QStringLiteral("3 1000 1000 1 80.0000 2 0 1 0 25.0000 4 Beer x2")});

@@ -287,4 +287,33 @@ TEST_F(InvoiceSearch, PersonalIdsAreDecipheredWithTheKeyFileAndMaskedWithoutTheR
     }
 }
 
+TEST_F(InvoiceSearch, AnEncipheredPersonalIdIsFoundByTheNumberTypedUnderEitherKey)
+{
+    const TCipherKeys keys = TCipherKeys::Installed();
+    ASSERT_NE(EncryptText(kCard, keys.Current), EncryptText(kCard, keys.Legacy));
+    struct Case {
+        const char* Why;
+        QString Stored;
+        QString Typed;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {"under the current key", EncryptText(kCard, keys.Current), kCard, {"1"}},
+        {"typed between blanks", EncryptText(kCard, keys.Current), QLatin1Char(' ') + kCard + QLatin1Char(' '), {"1"}},
+        {"an older row, under the legacy key", EncryptText(kCard, keys.Legacy), kCard, {"1"}},
+        {"another number", EncryptText(kCard, keys.Current), QStringLiteral("120345-6780"), {}},
+        {"an enciphered number is found whole, not by its beginning",
+         EncryptText(kCard, keys.Current),
+         QStringLiteral("120345"),
+         {}},
+        {"a number stored as typed is found by its beginning", kCard, QStringLiteral("120345"), {"1"}},
+    };
+    for (const Case& c : cases) {
+        db.Exec(QStringLiteral("UPDATE Customer SET MemberCardNumber = '%1' WHERE CustomerNumber = 300").arg(c.Stored));
+        mx.Criteria().Reset();
+        mx.Criteria().CprNo = c.Typed;
+        EXPECT_EQ(Found(), c.Expected) << c.Why;
+    }
+}
+
 } // namespace vendrix

@@ -4,7 +4,9 @@
 // for the next idle pass (the box comes once, not at every pass).
 
 #include "MainActionsFixture.h"
+#include "folio/screens/FolioWindow.h"
 #include "folio/store/FolioFX.h"
+#include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingPrompter.h"
 
@@ -55,6 +57,42 @@ TEST_F(MainActionsDb, AWindowShowingZeroOverAStoreOutOfBalanceRefusesTheBillOnce
     EXPECT_TRUE(logged) << "a level-4 line with the window's 0 and the stored balance";
     EXPECT_EQ(FolioLines(folio), lines) << "nothing posted";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainActionsDb, ServiceChargeFollowsTheTransactionBarAndChargesOnlyAClassicFolioWindow)
+{
+    auto* service = form->findChild<QAction*>(QStringLiteral("aliFolioChargeService"));
+    ASSERT_NE(service, nullptr);
+    EXPECT_FALSE(service->isVisible()) << "the hotel has no service charge";
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsEnableServiceCharge, true, 0));
+    gui->HoldFire = true;
+    gui->SetActionTransactionBarSet({TVendrix::atbServicecharge});
+    gui->HoldFire = false;
+    ShowForm();
+    service = form->findChild<QAction*>(QStringLiteral("aliFolioChargeService"));
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->isVisible());
+
+    // The grid window of a sale has no service charge of its own.
+    ASSERT_NE(OpenSale(), nullptr);
+    service->trigger();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(';').toStdString();
+
+    // The classic window of an invoice folio runs it: the pad, or without the
+    // fee ware the message that says so.
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME) VALUES (4040, 6, '', "
+            "'Acme')");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber,"
+            " ReservationAddressNumber) VALUES (4000, 1, 1, 0, 0, 4040)");
+    auto* classic = qobject_cast<TMDIfolio*>(OpenFolio(ftInvoice, 4000));
+    ASSERT_NE(classic, nullptr);
+    int pads = 0;
+    classic->RunServiceChargePad = [&pads](TfTransPcs&) { ++pads; };
+    service->trigger();
+    EXPECT_EQ(pads + prompter.Messages.size(), 1);
+    if (!prompter.Messages.isEmpty()) {
+        EXPECT_EQ(prompter.Messages[0], "'Service charge' ware missing. Please set it up in the Fee waregroup.");
+    }
 }
 
 } // namespace vendrix

@@ -46,6 +46,12 @@ protected:
         ASSERT_EQ(
             GetLoginSMX()->Login(afExecVendrix, QStringLiteral("CLERK"), QStringLiteral("Secret-1"), department, 1),
             erNone);
+        ShowForm();
+    }
+    // A new main window in place of the one shown.
+    void ShowForm()
+    {
+        form.reset();
         form = std::make_unique<TActionsMainForm>();
         form->resize(1366, 768);
         form->show();
@@ -60,9 +66,11 @@ protected:
     }
 
     // A new sales folio in its window, the active one.
-    TFolioCommonForm* OpenSale()
+    TFolioCommonForm* OpenSale() { return OpenFolio(ftSales, 0); }
+    // The folio in its window, the active one; 0 makes a new one.
+    TFolioCommonForm* OpenFolio(TFolioType AType, int AFolio)
     {
-        form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, 0, 0, 0, false, false);
+        form->FolioCX().OpenFolioParam(QStringLiteral("test"), AType, 0, -1, AFolio, 0, 0, false, false);
         QApplication::processEvents();
         return LockProbed(form->ActiveFolioForm());
     }

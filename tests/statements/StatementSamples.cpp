@@ -24,6 +24,7 @@
 #include "folio/store/CurrencyFX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/FolioTransactionFX.h"
+#include "folio/store/InvoiceSearchFX.h"
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
@@ -143,6 +144,16 @@ QList<TStatementSample> StatementSamples()
             [](TDbState&) { return TCustomerFX::LocalHotelCountSQL(); },
             [](TDbState&) { return TCustomerFX::FennvikSwedenCountSQL(); },
             [](TDbState& s) { return TTransactionFX::DepositBalanceSQL(s.Dialect().Provider()); },
+            // The invoice search by a personal id: the number as typed, or enciphered under either key.
+            [](TDbState& s) {
+                TInvoiceSearchCriteria criteria;
+                criteria.CprNo = QStringLiteral("120345-6789");
+                criteria.LastName = QStringLiteral("Hansen");
+                criteria.VisibleFields = QStringLiteral("CprNo;DebtorNo");
+                return TInvoiceSearch::Statement(criteria, s.Dialect(),
+                                                 QStringLiteral("/*TFolioFX.SelectInvoiceResult*/"))
+                    .Text;
+            },
             [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), true); },
             [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), false); },
             // PostgreSQL prepares no transaction control nor change of the schema (its

@@ -68,9 +68,8 @@ const QString kBillLines = QStringLiteral(
     "/*PostCancelBill.BillLines*/SELECT T.TransactionNumber, T.GlobalTransactionNumber, T.Payment, T.MovedDeleted"
     " FROM InvoiceTransactionXTab X JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
     " WHERE X.FkInvoice = :pInvoice AND T.ShowOnBillFlag = 1 ORDER BY T.TransactionNumber");
-const QString kCountered = QStringLiteral(
-    "/*PostCancelBill.Countered*/SELECT COUNT(*) FROM TransactionTransactionXtab"
-    " WHERE FK_TransactionNumber1 = :pLine AND RelationType = 5");
+const QString kCountered = QStringLiteral("/*PostCancelBill.Countered*/SELECT COUNT(*) FROM TransactionTransactionXtab"
+                                          " WHERE FK_TransactionNumber1 = :pLine AND RelationType = 5");
 // The folios in which a posting has live lines.
 const QString kLiveFolios = QStringLiteral(
     "/*PostCancelBill.LiveFolios*/SELECT DISTINCT FolioNumber FROM Transactions"
@@ -140,9 +139,12 @@ std::vector<TLine> CounterLines(TPostingModel& AModel, const TRead& AShown)
             return {on(result.Number, amount)};
         return {on(result.Number, net), on(result.VatAccount, amount - net)};
     }
-    case ptTransfer: return {on(AModel.Account(ware.ResultAccount, ware).Number, amount)};
-    case ptWantedDeposit: return {on(AModel.Account(ware.BalanceAccount, ware).Number, amount)};
-    default: return {on(AModel.DebtorAccount(), amount)};
+    case ptTransfer:
+        return {on(AModel.Account(ware.ResultAccount, ware).Number, amount)};
+    case ptWantedDeposit:
+        return {on(AModel.Account(ware.BalanceAccount, ware).Number, amount)};
+    default:
+        return {on(AModel.DebtorAccount(), amount)};
     }
 }
 
@@ -156,7 +158,8 @@ void Repair(TPostingModel& AModel, TDbState& AState, const QString& AProcedure, 
     const std::vector<TRead> live = AModel.ReadLive(AGTN, AFolio, 0, QDateTime());
     const TRead& shown = live.front();
     if (!shown.Line.Shown)
-        Refuse(AProcedure, QStringLiteral("posting %1 has no shown line in folio %2 to repair from").arg(AGTN).arg(AFolio));
+        Refuse(AProcedure,
+               QStringLiteral("posting %1 has no shown line in folio %2 to repair from").arg(AGTN).arg(AFolio));
     std::vector<TLine> missing;
     for (const TLine& line : CounterLines(AModel, shown))
         if (std::none_of(live.begin() + 1, live.end(), [&](const TRead& r) { return r.Line.Account == line.Account; }))
@@ -300,19 +303,26 @@ int MoveTransactionsToOtherHotel(TDbState& AState, TProcParams& AParams)
 
 void RegisterCorrectionProcedures()
 {
-    auto in = [](const char* name, TFieldType type) { return TProcParam{QString::fromLatin1(name), type, ptInput, {}}; };
-    auto out = [](const char* name, TFieldType type) { return TProcParam{QString::fromLatin1(name), type, ptOutput, {}}; };
+    auto in = [](const char* name, TFieldType type) {
+        return TProcParam{QString::fromLatin1(name), type, ptInput, {}};
+    };
+    auto out = [](const char* name, TFieldType type) {
+        return TProcParam{QString::fromLatin1(name), type, ptOutput, {}};
+    };
     TStoredProcRegistry::Register(kPostCancelBill,
-                                  {in("FkInvoice", ftInteger), in("AUserIdNumber", ftInteger), in("ACashBox", ftInteger),
-                                   in("APaymentTypeCSV", ftString)},
+                                  {in("FkInvoice", ftInteger), in("AUserIdNumber", ftInteger),
+                                   in("ACashBox", ftInteger), in("APaymentTypeCSV", ftString)},
                                   &PostCancelBill);
     TStoredProcRegistry::Register(kPostMissingTransaction, {in("AGlobalTransactionNumber", ftInteger)},
                                   &PostMissingTransaction);
     TStoredProcRegistry::Register(kPostMissingTransactionTotal, {in("AFolioNumber", ftInteger)},
                                   &PostMissingTransactionTotal);
-    TStoredProcRegistry::Register(kMoveToOtherHotel,
-                                  {in("AGlobalTransactionNumber", ftInteger), in("AMoveToHotelCustomerNumber", ftInteger)},
-                                  &MoveTransactionsToOtherHotel);
+    TStoredProcRegistry::Register(QStringLiteral("PostMissingPackageTransaction"),
+                                  {in("FolioNumber", ftInteger), out("ARecordFixed", ftBoolean)},
+                                  &PostMissingPackageTransaction);
+    TStoredProcRegistry::Register(
+        kMoveToOtherHotel, {in("AGlobalTransactionNumber", ftInteger), in("AMoveToHotelCustomerNumber", ftInteger)},
+        &MoveTransactionsToOtherHotel);
     TStoredProcRegistry::Register(
         QStringLiteral("OnlinePostering"),
         {in("Referencenumber", ftInteger), in("AGuestNumber", ftInteger), in("WareTextOverwrite", ftString),
@@ -320,16 +330,15 @@ void RegisterCorrectionProcedures()
          in("AOverwriteCheckForMultipleTransactions", ftBoolean), in("AUserId", ftInteger),
          in("AOnlinePaymentId", ftString), in("AOnlineTransactionId", ftString), out("TransNrShowOnBill", ftInteger)},
         &OnlinePostering);
+    TStoredProcRegistry::Register(QStringLiteral("OnlinePosteringExt"),
+                                  {in("AWareNumber", ftInteger), in("AHotelCustomerNumber", ftInteger),
+                                   in("AFolioNumber", ftInteger), in("AAmount", ftBCD), in("APieces", ftInteger),
+                                   in("AWareTextOverwrite", ftString), in("AUserIdNumber", ftInteger)},
+                                  &OnlinePosteringExt);
     TStoredProcRegistry::Register(
-        QStringLiteral("OnlinePosteringExt"),
-        {in("AWareNumber", ftInteger), in("AHotelCustomerNumber", ftInteger), in("AFolioNumber", ftInteger),
-         in("AAmount", ftBCD), in("APieces", ftInteger), in("AWareTextOverwrite", ftString),
-         in("AUserIdNumber", ftInteger)},
-        &OnlinePosteringExt);
-    TStoredProcRegistry::Register(kCityTaxGetAmount,
-                                  {in("AProductWareLinkNumber", ftInteger), out("ACityTaxWareNumber", ftInteger),
-                                   out("ACityTaxAmount", ftBCD)},
-                                  &CityTaxGetAmount);
+        kCityTaxGetAmount,
+        {in("AProductWareLinkNumber", ftInteger), out("ACityTaxWareNumber", ftInteger), out("ACityTaxAmount", ftBCD)},
+        &CityTaxGetAmount);
 }
 
 } // namespace vendrix

@@ -226,6 +226,9 @@ public:
     void aliPostDepositDiffExecute();
     // Whether a master login is signed in; else the user is told and false.
     bool MasterLoginOrRefuse();
+    // Runs AWork in a unit of work of its own named AStateName: committed when it
+    // returns, rolled back (and the failure passed on) when it raises.
+    static void InOwnUnit(const QString& AStateName, const std::function<void(TDbState*)>& AWork);
     // The hotel a move goes to (0: none chosen); the hotel chooser of the
     // customers area is not there yet, so the program installs one.
     static void InstallHotelChooser(std::function<int(QWidget* AParent)> AChooser);

@@ -30,9 +30,9 @@ namespace {
 
 TServicePoint<std::function<int(QWidget*)>> hotelChooser("folio/screens: hotel chooser", [](QWidget*) { return 0; });
 
-// Runs AWork in a unit of work of its own named AStateName: committed when it
-// returns, rolled back (and the failure passed on) when it raises.
-void InOwnUnit(const QString& AStateName, const std::function<void(TDbState*)>& AWork)
+} // namespace
+
+void TFolioCommonForm::InOwnUnit(const QString& AStateName, const std::function<void(TDbState*)>& AWork)
 {
     TDbState* state = TXState::Get(AStateName);
     try {
@@ -43,8 +43,6 @@ void InOwnUnit(const QString& AStateName, const std::function<void(TDbState*)>& 
     }
     TXState::Drop(std::exchange(state, nullptr), true);
 }
-
-} // namespace
 
 void TFolioCommonForm::InstallHotelChooser(std::function<int(QWidget* AParent)> AChooser)
 {

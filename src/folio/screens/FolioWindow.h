@@ -196,6 +196,10 @@ public:
     // "Early-Pay/Out": the stay charged now through OnEarlyCheckout, the folio
     // reloaded when it was (FolioWindowActions.cpp).
     void EarlyCheckOut();
+    // "Post missing Transaction" for a master login: the missing counter-lines of
+    // the postings of the selected lines (else of the focused line), in one unit
+    // of work (FolioWindowActions.cpp).
+    void DoPostMissingTransaction() override;
 
     // ---- Service charge and bonus discount lines (FolioWindowServiceCharge.cpp) --------
     // "Service Charge": the fee ware with sort number 7 on the entry pad, its amount

@@ -1,9 +1,12 @@
 #include "folio/store/InvoiceSearchFX.h"
 
+#include "core/OrvantaException.h"
+#include "core/TextCipher.h"
 #include "data/SqlDialect.h"
 
 #include <QHash>
 #include <mutex>
+#include <utility>
 
 namespace vendrix {
 
@@ -81,13 +84,13 @@ struct TShape {
     explicit TShape(const TInvoiceSearchCriteria& AC)
         : Folio(AC.FolioNumber > 0), Reference(AC.ReferenceNumber > 0), Guest(AC.GuestNumber >= 0),
           Bill(AC.BillNumber > 0), Invoice(AC.InvoiceNumber > 0), AddressType(AC.AddressTypeNumber > 0),
-          Link(AC.Link > 0), OwnerHouse(AC.OwnerHouseNo > 0), DebtorNo(AC.DebtorNo > 0), LastName(!AC.LastName.isEmpty()),
-          FirstName(!AC.FirstName.isEmpty()), City(!AC.City.isEmpty()), Zipcode(!AC.Zipcode.isEmpty()),
-          CprNo(!AC.CprNo.isEmpty()), EanNo(!AC.EanNo.isEmpty()), DebtorAccount(!AC.DebtorAccount.isEmpty()),
-          AltResId(!AC.AltResId.isEmpty()), Begin(AC.BeginDate.isValid()), End(AC.EndDate.isValid()),
-          AmountMin(AC.AmountMin != TCurrency()), AmountMax(AC.AmountMax != TCurrency()), SepEco(AC.SepEcoDepartment > 0),
-          Limit(AC.RowLimit > 0), Dates(AC.DateTypes), Amounts(AC.AmountTypes), Hotels(AC.HotelNumbers),
-          Wares(AC.WareNumbers)
+          Link(AC.Link > 0), OwnerHouse(AC.OwnerHouseNo > 0), DebtorNo(AC.DebtorNo > 0),
+          LastName(!AC.LastName.isEmpty()), FirstName(!AC.FirstName.isEmpty()), City(!AC.City.isEmpty()),
+          Zipcode(!AC.Zipcode.isEmpty()), CprNo(!AC.CprNo.isEmpty()), EanNo(!AC.EanNo.isEmpty()),
+          DebtorAccount(!AC.DebtorAccount.isEmpty()), AltResId(!AC.AltResId.isEmpty()), Begin(AC.BeginDate.isValid()),
+          End(AC.EndDate.isValid()), AmountMin(AC.AmountMin != TCurrency()), AmountMax(AC.AmountMax != TCurrency()),
+          SepEco(AC.SepEcoDepartment > 0), Limit(AC.RowLimit > 0), Dates(AC.DateTypes), Amounts(AC.AmountTypes),
+          Hotels(AC.HotelNumbers), Wares(AC.WareNumbers)
     {
         if (!Begin && !End)
             Dates = {};
@@ -105,9 +108,9 @@ struct TShape {
     QString Key(const TSqlDialect& ADialect) const
     {
         QString key = ADialect.Name() + QLatin1Char(':');
-        for (const bool flag : {Folio, Reference, Guest, Bill, Invoice, AddressType, Link, OwnerHouse, DebtorNo, LastName,
-                                FirstName, City, Zipcode, CprNo, EanNo, DebtorAccount, AltResId, Begin, End, AmountMin,
-                                AmountMax, SepEco, Limit})
+        for (const bool flag : {Folio,    Reference, Guest,     Bill,      Invoice,   AddressType, Link,  OwnerHouse,
+                                DebtorNo, LastName,  FirstName, City,      Zipcode,   CprNo,       EanNo, DebtorAccount,
+                                AltResId, Begin,     End,       AmountMin, AmountMax, SepEco,      Limit})
             key += flag ? QLatin1Char('1') : QLatin1Char('0');
         for (const bool flag : Optional)
             key += flag ? QLatin1Char('1') : QLatin1Char('0');
@@ -209,6 +212,23 @@ QString Like(const QString& AExpression, const QString& AParam)
     return QStringLiteral("CAST(%1 AS CITEXT) LIKE CAST(:%2 AS CITEXT) ESCAPE '\\'").arg(AExpression, AParam);
 }
 
+// The stored forms of a typed personal id (CPR or member card number): the
+// cipher gives one text for one number and key, so a stored number is found by
+// equality with the number enciphered under the installed key, or under the
+// legacy key that older rows carry. A number that cannot be enciphered is not
+// stored enciphered either: then both are the number as typed. Keys that cannot
+// be read raise, as they do for the shown ids.
+std::pair<QString, QString> EncipheredPersonalId(const QString& AValue)
+{
+    const QString number = AValue.trimmed();
+    const TCipherKeys keys = TCipherKeys::Installed();
+    try {
+        return {EncryptText(number, keys.Current), EncryptText(number, keys.Legacy)};
+    } catch (const EOrvantaException&) {
+        return {number, number};
+    }
+}
+
 QString LikePattern(QString AValue)
 {
     AValue.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
@@ -278,7 +298,8 @@ private:
         QStringList columns;
         for (const auto& [name, expression] : Columns(brInvoice))
             columns << QStringLiteral("NULL AS ") + name;
-        return QStringLiteral("/*TFolioFX.SelectInvoiceResult*/SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 1 = 0");
+        return QStringLiteral("/*TFolioFX.SelectInvoiceResult*/SELECT ") + columns.join(QStringLiteral(", "))
+               + QStringLiteral(" WHERE 1 = 0");
     }
 
     QString Bills() const
@@ -293,13 +314,14 @@ private:
         // Found by their numbers, the bills are a few rows that each branch reads
         // where it stands; SQLite plans a kept copy as if it were large and walks
         // every folio to filter the look-ups.
-        return QStringLiteral("/*TFolioFX.SelectInvoiceResult*/WITH InvoiceCTE (FolioNumber, PkInvoice, CreatedDate, BillNumber, InvoiceNumber,"
+        return QStringLiteral("/*TFolioFX.SelectInvoiceResult*/WITH InvoiceCTE (FolioNumber, PkInvoice, CreatedDate, "
+                              "BillNumber, InvoiceNumber,"
                               " FkCustomerHotel) AS ")
                + (S.ByBill() ? QStringLiteral("NOT MATERIALIZED ") : QString())
                + QStringLiteral("(SELECT DISTINCT T.FolioNumber, V.PkInvoice, V.CreatedDate,"
-                              " V.BillNumber, V.InvoiceNumber, V.FkCustomerHotel FROM Invoice V"
-                              " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
-                              " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction WHERE ")
+                                " V.BillNumber, V.InvoiceNumber, V.FkCustomerHotel FROM Invoice V"
+                                " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
+                                " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction WHERE ")
                + where.join(QStringLiteral(" AND ")) + QLatin1Char(')');
     }
 
@@ -326,12 +348,14 @@ private:
     std::vector<std::pair<QString, QString>> Columns(TBranch ABranch) const
     {
         std::vector<std::pair<QString, QString>> columns;
-        const auto add = [&](const QString& name, const QString& expression) { columns.emplace_back(name, expression); };
+        const auto add = [&](const QString& name, const QString& expression) {
+            columns.emplace_back(name, expression);
+        };
         add(QStringLiteral("FolioNumber"), QStringLiteral("F.FolioNumber"));
-        add(QStringLiteral("FolioType"),
-            ABranch == brInvoice ? QStringLiteral("CASE WHEN COALESCE(F.ReservationAddressNumber, 0) > 0 THEN 2 ELSE 1 END")
-            : ABranch == brRoom  ? QStringLiteral("4")
-                                 : QStringLiteral("5"));
+        add(QStringLiteral("FolioType"), ABranch == brInvoice ? QStringLiteral(
+                                             "CASE WHEN COALESCE(F.ReservationAddressNumber, 0) > 0 THEN 2 ELSE 1 END")
+                                         : ABranch == brRoom ? QStringLiteral("4")
+                                                             : QStringLiteral("5"));
         bool bills = false;
         for (size_t i = 0; i < std::size(kOptionalColumns); ++i) {
             if (!S.Optional[i])
@@ -362,10 +386,9 @@ private:
                                      " ELSE HL.ConferenceRoomNumber END) END"));
         if (S.Chosen("ChairNumber"))
             add(QStringLiteral("ChairNumber"),
-                ABranch != brTable
-                    ? Null(QStringLiteral("INTEGER"))
-                    : QStringLiteral("CASE WHEN COALESCE(HL.ReferenceNumber, 0) = 0 THEN TX.ChairNumber"
-                                     " ELSE HL.ChairNumber END"));
+                ABranch != brTable ? Null(QStringLiteral("INTEGER"))
+                                   : QStringLiteral("CASE WHEN COALESCE(HL.ReferenceNumber, 0) = 0 THEN TX.ChairNumber"
+                                                    " ELSE HL.ChairNumber END"));
         if (S.Chosen("Number"))
             add(QStringLiteral("Number"),
                 ABranch == brInvoice
@@ -376,10 +399,10 @@ private:
                                      " WHERE RX.ReferenceNumber = %1 AND RX.GuestNumber = %2)")
                           .arg(Reference(ABranch), Guest(ABranch)));
         if (S.Chosen("Status"))
-            add(QStringLiteral("Status"),
-                ABranch == brTable                         ? QStringLiteral("HL.TableStatus")
-                : ABranch == brRoom && ReservationJoined(ABranch) ? QStringLiteral("RR.Status")
-                                                             : QStringLiteral("CASE WHEN F.OpenFolio <> 0 THEN 5 ELSE 6 END"));
+            add(QStringLiteral("Status"), ABranch == brTable ? QStringLiteral("HL.TableStatus")
+                                          : ABranch == brRoom && ReservationJoined(ABranch)
+                                              ? QStringLiteral("RR.Status")
+                                              : QStringLiteral("CASE WHEN F.OpenFolio <> 0 THEN 5 ELSE 6 END"));
         if (S.Chosen("Balance"))
             add(QStringLiteral("Balance"),
                 ABranch == brRoom
@@ -470,7 +493,8 @@ private:
             terms << Range(QStringLiteral("RR.DepartureDate"), QStringLiteral("DayFrom"), QStringLiteral("DayTo"));
         if (S.Dates.Contains(sdtTransaction))
             terms << QStringLiteral("EXISTS (SELECT 1 FROM Transactions T WHERE T.FolioNumber = F.FolioNumber AND %1)")
-                         .arg(Range(QStringLiteral("T.DateStamp"), QStringLiteral("DateFrom"), QStringLiteral("DateTo")));
+                         .arg(Range(QStringLiteral("T.DateStamp"), QStringLiteral("DateFrom"),
+                                    QStringLiteral("DateTo")));
         return terms;
     }
 
@@ -498,14 +522,14 @@ private:
 
     QString Branch(TBranch ABranch) const
     {
-        static const char* const comments[] = {"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/", "/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/",
-                                                "/*TFolioFX.SelectInvoiceResult.TableBookings*/"};
+        static const char* const comments[] = {"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/",
+                                               "/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/",
+                                               "/*TFolioFX.SelectInvoiceResult.TableBookings*/"};
         QStringList columns;
         for (const auto& [name, expression] : Columns(ABranch))
             columns << expression + QStringLiteral(" AS ") + name;
         QString text = QLatin1String(comments[ABranch])
-                       + (ABranch == brRoom ? QStringLiteral(" SELECT DISTINCT ")
-                                            : QStringLiteral(" SELECT "))
+                       + (ABranch == brRoom ? QStringLiteral(" SELECT DISTINCT ") : QStringLiteral(" SELECT "))
                        + columns.join(QStringLiteral(", ")) + From(ABranch);
         QStringList where{QStringLiteral("1 = 1")};
         if (S.ByBill() && !(ABranch == brRoom && S.ReservationDriven()))
@@ -545,7 +569,8 @@ private:
             {S.FirstName, Like(QStringLiteral("RA.FIRSTNAME"), QStringLiteral("FirstName"))},
             {S.City, Like(QStringLiteral("RA.CITY"), QStringLiteral("City"))},
             {S.EanNo, Like(QStringLiteral("RA.CompanyForm"), QStringLiteral("EanNo"))},
-            {S.CprNo, Like(QStringLiteral("CPR.MemberCardNumber"), QStringLiteral("CprNo"))},
+            {S.CprNo, QStringLiteral("(%1 OR CPR.MemberCardNumber IN (:CprNoCurrent, :CprNoLegacy))")
+                          .arg(Like(QStringLiteral("CPR.MemberCardNumber"), QStringLiteral("CprNo")))},
             {S.DebtorNo, QStringLiteral("CPR.ExternDebitorNumber = :DebtorNo")},
             {S.DebtorAccount, Like(QStringLiteral("CPR.DebtorAccount"), QStringLiteral("DebtorAccount"))},
         };
@@ -585,6 +610,11 @@ TSqlParams Values(const TInvoiceSearchCriteria& AC, const TShape& AS, const TSql
     set(AS.City, "City", LikePattern(AC.City));
     set(AS.EanNo, "EanNo", LikePattern(AC.EanNo));
     set(AS.CprNo, "CprNo", LikePattern(AC.CprNo));
+    if (AS.CprNo) {
+        const auto [current, legacy] = EncipheredPersonalId(AC.CprNo);
+        p.Set(QStringLiteral("CprNoCurrent"), current);
+        p.Set(QStringLiteral("CprNoLegacy"), legacy);
+    }
     set(AS.DebtorAccount, "DebtorAccount", LikePattern(AC.DebtorAccount));
     // Half-open ranges: from the begin date's start to the start of the day after
     // the end date, on time stamps and on the reservations' "yyyymmdd" days alike.
@@ -615,7 +645,8 @@ QHash<QString, QString>& Composed()
 
 namespace TInvoiceSearch {
 
-TInvoiceSearchSQL Statement(const TInvoiceSearchCriteria& ACriteria, const TSqlDialect& ADialect, const QString& AOrigin)
+TInvoiceSearchSQL Statement(const TInvoiceSearchCriteria& ACriteria, const TSqlDialect& ADialect,
+                            const QString& AOrigin)
 {
     const TShape shape(ACriteria);
     TInvoiceSearchSQL result;

@@ -289,8 +289,12 @@ void TMainForm::BuildFolioActions()
         if (TFolioCommonForm* window = ActiveFolioForm())
             window->FolioXX()->FolioMX().ChargeEnviromentFee(THotelSetupMX::SystemDate(), false);
     });
-    // Service charge, products, heat and meters come with their areas: hidden.
+    // Shown by the user's transaction bar (hsEnableServiceCharge); no update of its own.
     make(aliFolioChargeService, "aliFolioChargeService", QT_TR_NOOP("Service Charge"));
+    connect(aliFolioChargeService, &QAction::triggered, this, [this] {
+        if (auto* folio = qobject_cast<TMDIfolio*>(ActiveFolioForm()))
+            folio->CreateServiceCharge();
+    });
     make(aliFolioChargeProduct, "aliFolioChargeProduct", QT_TR_NOOP("Charge Product"));
     make(aliFolioChargeHeat, "aliFolioChargeHeat", QT_TR_NOOP("Charge Heat"));
     make(aliFolioChargePower, "aliFolioChargePower", QT_TR_NOOP("Charge power"));
@@ -307,7 +311,8 @@ void TMainForm::BuildFolioActions()
         }
         FolioCX().ChargeConsumption(aliFolioChargePower, &window->FolioXX()->FolioMX());
     });
-    for (QAction* hidden : {aliFolioChargeService, aliFolioChargeProduct, aliFolioChargeHeat})
+    // Products, heat and meters come with their areas: hidden.
+    for (QAction* hidden : {aliFolioChargeProduct, aliFolioChargeHeat})
         hidden->setVisible(false);
     make(aliFolioCancelCards, "aliFolioCancelCards", QT_TR_NOOP("Cancel Cards"));
     connect(aliFolioCancelCards, &QAction::triggered, this, [this] {

@@ -7,6 +7,7 @@
 #include "ScriptedPrompter.h"
 #include "core/Passwords.h"
 #include "folio/controller/FolioXX.h"
+#include "folio/store/TransactionFX.h"
 #include "folio/screens/FolioWindow.h"
 #include "forms/TForm.h"
 #include "settings/HotelSetupTX.h"
@@ -76,6 +77,28 @@ protected:
     {
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(AFolio));
     }
+    int LinesOf(int AGTN)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = %1").arg(AGTN));
+    }
+    // The grid row of a line of the classic window.
+    static QModelIndex RowOf(TMDIfolio* AWindow, int ALine)
+    {
+        for (const QModelIndex& line : AWindow->dxDBGrid->LineModel()->AllLines())
+            if (AWindow->dxDBGrid->LineModel()->Value(line, QStringLiteral("TransactionNumber")).toInt() == ALine)
+                return line;
+        return {};
+    }
+    static void Select(TMDIfolio* AWindow, std::initializer_list<int> ALines)
+    {
+        AWindow->dxDBGrid->clearSelection();
+        for (const int line : ALines) {
+            const QModelIndex row = RowOf(AWindow, line);
+            ASSERT_TRUE(row.isValid()) << line;
+            AWindow->dxDBGrid->selectionModel()->select(
+                QItemSelection(row, row.siblingAtColumn(row.model()->columnCount() - 1)), QItemSelectionModel::Select);
+        }
+    }
 
     std::unique_ptr<QWidget> Main;
     QMdiArea* Area = nullptr;
@@ -102,6 +125,113 @@ TEST_F(FolioMenuRepairs, OpenCloseSwitchesTheStoredFolioStateOnlyForAMasterLogin
     window->aOpenclose->trigger();
     EXPECT_EQ(OpenState(4), 1);
     EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(';').toStdString();
+}
+
+TEST_F(FolioMenuRepairs, MissingCounterLinesArePostedForTheSelectedOrFocusedLinesInOneUnit)
+{
+    const TPosted first = Posting(4, 1, 100);
+    const TPosted second = Posting(4, 2, 25);
+    const TPosted gone = Posting(4, 1, 10);
+    const int whole = LinesOf(first.GTN);
+    ASSERT_GE(whole, 2);
+    db.Exec(QStringLiteral("DELETE FROM Transactions WHERE ShowOnBillFlag = 0 AND GlobalTransactionNumber IN (%1, %2)")
+                .arg(first.GTN)
+                .arg(second.GTN));
+    {
+        TScriptedPrompts prompts;
+        TMDIfolio* window = Open(Item(ftInvoice, 0, -1, 4));
+        ASSERT_TRUE(window);
+        Select(window, {first.Line});
+        window->aliPostMissingTransaction->trigger();
+        EXPECT_EQ(prompts.Messages, QStringList{"Only a master login may do this."});
+        EXPECT_EQ(LinesOf(first.GTN), 1);
+        delete Area->subWindowList().value(0);
+    }
+    SignInAsMaster();
+    TScriptedPrompts prompts;
+    TMDIfolio* window = Open(Item(ftInvoice, 0, -1, 4));
+    ASSERT_TRUE(window);
+
+    // A posting gone since the window read it is refused: the unit takes
+    // nothing, not even the first posting's repair.
+    db.Exec(QStringLiteral("DELETE FROM Transactions WHERE GlobalTransactionNumber = %1").arg(gone.GTN));
+    Select(window, {first.Line, gone.Line});
+    EXPECT_ANY_THROW(window->DoPostMissingTransaction());
+    EXPECT_EQ(LinesOf(first.GTN), 1);
+
+    // The selection's postings only.
+    Select(window, {first.Line});
+    window->aliPostMissingTransaction->trigger();
+    EXPECT_EQ(LinesOf(first.GTN), whole);
+    EXPECT_EQ(LinesOf(second.GTN), 1);
+
+    // Without a selection, the focused line's posting.
+    window->dxDBGrid->clearSelection();
+    const QModelIndex focused = RowOf(window, second.Line);
+    ASSERT_TRUE(focused.isValid());
+    window->dxDBGrid->selectionModel()->setCurrentIndex(focused, QItemSelectionModel::NoUpdate);
+    window->aliPostMissingTransaction->trigger();
+    EXPECT_EQ(LinesOf(second.GTN), whole);
+    EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(';').toStdString();
+}
+
+TEST_F(FolioMenuRepairs, TheDeparturePackageIsPostedFromTheDepartureDayOnAndOnlyOnce)
+{
+    // Guest 1 of reservation 5 (folio 6), two adults, rate product 77 whose
+    // departure packet 9 holds breakfast and a room part.
+    const QDate today = THotelSetupTX::SystemDateGet();
+    db.Exec("UPDATE Reservations SET ProductNumber = 77, Adults = 2 WHERE ReferenceNumber = 5 AND GuestNumber = 1");
+    db.Exec("INSERT INTO Packet (PacketNumber, Text) VALUES (9, 'Departure'), (8, 'Old')");
+    db.Exec(QStringLiteral("INSERT INTO ProductPricePacket (FK_ProductNumber, FK_PacketNumber, PacketType, StartDate,"
+                           " EndDate) VALUES (77, 8, 2, '%1', '%2'), (77, 9, 2, '%1', '%2'), (77, 8, 1, '%1', '%2')")
+                .arg(today.addYears(-1).toString(Qt::ISODate), today.addYears(1).toString(Qt::ISODate)));
+    db.Exec("INSERT INTO PacketItem_New (PacketItemNumber, PacketNumber, WareNumber, PriceOverwrite, TextOverwrite,"
+            " SortNumber) VALUES (1, 9, 1, 45, 'Breakfast', 1), (2, 9, 9, 100, NULL, 2), (3, 8, 1, 1, 'Old', 1)");
+    const auto posted = [this] {
+        QStringList lines;
+        TBaseQuery q(nullptr);
+        q.SetCommand(QStringLiteral("SELECT WareNumber, Pieces, PriceOverwrite, TextOverwrite, PackageNumber,"
+                                    " ProductNumber, OriginalDate FROM Transactions WHERE FolioNumber = 6"
+                                    " AND ShowOnBillFlag = 1 ORDER BY TransactionNumber"));
+        for (q.Open(); !q.Eof(); q.Next())
+            lines << QStringLiteral("%1 %2x%3 %4 %5/%6 %7")
+                         .arg(q.FieldValue(0).toInt())
+                         .arg(q.FieldValue(1).toInt())
+                         .arg(TCurrency::VarToCurrencyDef(q.FieldValue(2), {}).ToString())
+                         .arg(q.FieldValue(3).toString())
+                         .arg(q.FieldValue(4).toInt())
+                         .arg(q.FieldValue(5).toInt())
+                         .arg(q.FieldValue(6).toDateTime().date().toString(Qt::ISODate));
+        return lines;
+    };
+    SignInAsMaster();
+    const QStringList departureLines = {
+        QStringLiteral("1 2x90.0000 Breakfast 9/77 %1").arg(today.toString(Qt::ISODate)),
+        QStringLiteral("9 2x200.0000 Room 9/77 %1").arg(today.toString(Qt::ISODate)),
+    };
+    struct TCase {
+        const char* Why;
+        QDate Departure;
+        QStringList Lines;
+    };
+    for (const TCase& c :
+         {TCase{"the day before departure", today.addDays(1), {}}, TCase{"on the departure day", today, departureLines},
+          TCase{"again: nothing is missing", today, departureLines}}) {
+        SCOPED_TRACE(c.Why);
+        db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1' WHERE ReferenceNumber = 5")
+                    .arg(c.Departure.toString(QStringLiteral("yyyyMMdd"))));
+        // The procedure keeps the day rule too, whoever calls it.
+        EXPECT_FALSE(c.Departure > today && TTransactionFX::PostMissingPackage(nullptr, 6));
+        TScriptedPrompts prompts;
+        TMDIfolio* window = Open(Item(ftRoom, 5, 1, 6));
+        ASSERT_TRUE(window);
+        window->aPostMissingPackage->trigger();
+        EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(';').toStdString();
+        EXPECT_EQ(posted(), c.Lines);
+        delete Area->subWindowList().value(0);
+    }
+    EXPECT_FALSE(TTransactionFX::PostMissingPackage(nullptr, 6)) << "nothing left to post";
+    EXPECT_EQ(posted(), departureLines);
 }
 
 TEST_F(FolioMenuRepairs, RealDeletionIsForTheNamedUserOnlyAndAfterConfirmation)
