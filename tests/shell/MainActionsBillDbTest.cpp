@@ -17,6 +17,7 @@
 #include "receipts/ReceiptMX.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
+#include "MainActionsFixture.h"
 #include "shell/mainwindow/MainForm.h"
 #include "support/RecordingPrompter.h"
 
@@ -31,14 +32,7 @@ namespace vendrix {
 
 namespace {
 
-class TBillMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-
-protected:
-    void StartNightAuditWatcher() override {}
-    void EndProgram() override {}
-};
+using TBillMainForm = TActionsMainForm;
 
 class MainActionsBillDb : public TFolioManagerTest {
 protected:
@@ -112,15 +106,7 @@ protected:
     {
         form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, AFolio, 0, -1, false, false);
         QApplication::processEvents();
-        TFolioCommonForm* window = form->ActiveFolioForm();
-        for (int i = 0;
-             window && i < 1000
-             && (window->FolioXX()->FolioMX().FolioLocked() || window->FolioXX()->FolioMX().PendingLockProbes() > 0);
-             ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        return window;
+        return WaitForLockProbe(form->ActiveFolioForm());
     }
 
     TPrivateFolders folders;
