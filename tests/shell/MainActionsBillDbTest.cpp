@@ -19,6 +19,7 @@
 #include "session/output/OutputKinds.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
+#include "MainActionsFixture.h"
 #include "shell/mainwindow/MainForm.h"
 #include "support/RecordingPrompter.h"
 
@@ -34,14 +35,7 @@ namespace vendrix {
 
 namespace {
 
-class TBillMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-
-protected:
-    void StartNightAuditWatcher() override {}
-    void EndProgram() override {}
-};
+using TBillMainForm = TActionsMainForm;
 
 class MainActionsBillDb : public TFolioManagerTest {
 protected:
@@ -128,15 +122,7 @@ protected:
     {
         form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, AFolio, 0, -1, false, false);
         QApplication::processEvents();
-        TFolioCommonForm* window = form->ActiveFolioForm();
-        for (int i = 0;
-             window && i < 1000
-             && (window->FolioXX()->FolioMX().FolioLocked() || window->FolioXX()->FolioMX().PendingLockProbes() > 0);
-             ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        return window;
+        return WaitForLockProbe(form->ActiveFolioForm());
     }
 
     TPrivateFolders folders;

@@ -29,6 +29,19 @@ protected:
     void EndProgram() override {}
 };
 
+// The folio is read only until its lock probe answers; AWindow once it has.
+inline TFolioCommonForm* WaitForLockProbe(TFolioCommonForm* AWindow)
+{
+    for (int i = 0;
+         AWindow && i < 1000
+         && (AWindow->FolioXX()->FolioMX().FolioLocked() || AWindow->FolioXX()->FolioMX().PendingLockProbes() > 0);
+         ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return AWindow;
+}
+
 // APrompter answers the message boxes; the test owns it.
 template <class TPrompter>
 class TMainActionsTest : public TFormsDbTest {
@@ -74,18 +87,7 @@ protected:
         QApplication::processEvents();
         return LockProbed(form->ActiveFolioForm());
     }
-    // The folio is read only until its lock probe answers.
-    static TFolioCommonForm* LockProbed(TFolioCommonForm* AWindow)
-    {
-        for (int i = 0;
-             AWindow && i < 1000
-             && (AWindow->FolioXX()->FolioMX().FolioLocked() || AWindow->FolioXX()->FolioMX().PendingLockProbes() > 0);
-             ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        return AWindow;
-    }
+    static TFolioCommonForm* LockProbed(TFolioCommonForm* AWindow) { return WaitForLockProbe(AWindow); }
     // A line stored behind the window's back.
     void StoreLine(int AFolio, int APayment, int APrice)
     {

@@ -112,13 +112,13 @@ TEST_F(MainActionsFolioDb, ChargePowerTurnsItselfOffAndChargesOnlyWithAPowerWare
         SCOPED_TRACE(c.Why);
         if (c.PowerWare)
             db.Exec("INSERT INTO Ware (WareGroupNumber, SortNumber, WareName, MarkAsDeleted, Payment, Type,"
-                    " Arrangement) VALUES (1, 90, 'Power', 0, 0, 1, 0)");
+                    " Arrangement) VALUES (1, 90, 'Power', NULL, 0, 1, 0)");
         prompter.Messages.clear();
         prompter.Types.clear();
         form->aliFolioChargePower->setEnabled(true);
         form->aliFolioChargePower->trigger();
         EXPECT_FALSE(form->aliFolioChargePower->isEnabled()) << "it turns itself off first";
-        ASSERT_EQ(prompter.Messages, QStringList{c.Message});
+        ASSERT_EQ(prompter.Messages.join(QStringLiteral(" / ")).toStdString(), c.Message.toStdString());
         EXPECT_EQ(prompter.Types[0], mtInformation);
     }
 

@@ -104,7 +104,7 @@ protected:
 
 } // namespace
 
-TEST_F(SaleScreenCustomerDb, TheCustomerMenuSearchesTheSalesCustomerAndTheSaleGoesOnAsItsInvoice)
+TEST_F(SaleScreenCustomerDb, TheCustomerMenuPictureAtThePointerAndASearchThatGivesTheSaleItsCustomerAsAnInvoice)
 {
     TFolioCommonForm* sale = OpenSale();
     ASSERT_NE(sale, nullptr);
