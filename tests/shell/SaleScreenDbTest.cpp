@@ -2,7 +2,8 @@
 // login selects, the road of a sale from a ware button (nothing without a folio
 // window, a sales folio opened first when the setting asks for it), F12, a ware
 // click dropped by a department change at sign-in, the top bar's till buttons, the
-// panels of each environment, and every button reached and pressed by keys alone.
+// panels of each environment, and every button reached and pressed by keys alone,
+// the keyboard given back after a pad that belongs to no window.
 
 #include "controls/ui/SpeedButtonPanel.h"
 #include "diagnostics/ScriptedPrompter.h"
@@ -31,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QMdiArea>
@@ -589,6 +591,39 @@ TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt
     EXPECT_EQ(QApplication::focusWidget(), wares.last());
     EXPECT_GE(wares.last()->y(), 0);
     EXPECT_LE(wares.last()->geometry().bottom(), Form->DSBPanelWares->ButtonParent()->height());
+}
+
+TEST_F(SaleScreenDb, AButtonPressedByKeyTakesTheKeyboardBackWhenItsOwnerlessDialogCloses)
+{
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const QList<TColorSpeedButton*>& groups = Form->DSBPanelWareGroups->Buttons();
+    ASSERT_GE(groups.size(), 2);
+    // The press shows a pad that belongs to no window, as the entry pads do,
+    // and the cashier closes it with Enter.
+    bool shown = false;
+    Form->DSBPanelWareGroups->ClickProc = [&shown](TColorSpeedButton*) {
+        QDialog pad;
+        QTimer::singleShot(0, &pad, [&pad, &shown] {
+            shown = pad.isVisible();
+            pad.accept();
+        });
+        pad.exec();
+    };
+    groups.at(1)->setFocus(Qt::OtherFocusReason);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        shown = false;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(shown);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == groups.at(1); }))
+            << "the keyboard is at " << (QApplication::focusWidget() ? "another widget" : "nothing") << " after "
+            << QKeySequence(key).toString().toStdString();
+        // And the arrows go on from there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), groups.first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
 }
 
 } // namespace vendrix

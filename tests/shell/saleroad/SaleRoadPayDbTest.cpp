@@ -1,7 +1,8 @@
 // The road of a sale paid: cash with change on the number pad prints the bill,
-// kicks the drawer once and closes the folio; a card through the fake terminal
-// is approved on the bill, or declined with the folio left open. By the mouse
-// and by keys alone.
+// kicks the drawer once and closes the folio; cash of exactly what is due leaves
+// Bill and Checkout to the cashier; a card through the fake terminal is approved
+// on the bill, or declined with the folio left open. By the mouse and by keys
+// alone.
 
 #include "SaleRoadSale.h"
 
@@ -101,8 +102,26 @@ protected:
                           .arg(AFolio));
     }
 
+    // The payment button of AWareNumber pressed: a click, or Tab on to the
+    // payment column, the arrows to it and Enter.
+    void PressPayment(int AWareNumber)
+    {
+        TColorSpeedButton* button = PaymentButton(AWareNumber);
+        ASSERT_TRUE(button) << "no payment button pays with the ware " << AWareNumber;
+        if (GetParam() == byMouse) {
+            Click(button);
+            return;
+        }
+        TabTo(Panel("dsbPanelPaymentList"), Qt::Key_Tab);
+        ASSERT_FALSE(HasFatalFailure());
+        ArrowTo(button);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
     // The payment's number pad answered as the cashier does: the digits of
-    // AAmount on the pad's own buttons, then Enter.
+    // AAmount (none: the amount the pad offers) on the pad's own buttons or the
+    // keyboard's number pad, then Enter.
     void AnswerPadWith(const QString& AAmount, bool* ASeen)
     {
         AtNextDialog([this, AAmount, ASeen](QWidget* pad) {
@@ -155,16 +174,8 @@ TEST_P(SaleRoadPay, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFol
     ASSERT_TRUE(cash) << "no payment button pays with the cash ware";
     bool padSeen = false;
     AnswerPadWith(QStringLiteral("100"), &padSeen);
-    if (GetParam() == byMouse) {
-        Click(cash);
-    } else {
-        // Tab on from the wares to the payment column, the arrows to cash, Enter.
-        TabTo(Panel("dsbPanelPaymentList"), Qt::Key_Tab);
-        ASSERT_FALSE(HasFatalFailure());
-        ArrowTo(cash);
-        ASSERT_FALSE(HasFatalFailure());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
+    PressPayment(sample.CashWareNumber);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
 
     // The change is shown, the bill is written and the folio checked out.
@@ -216,6 +227,45 @@ TEST_P(SaleRoadPay, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFol
     TDataSpeedButtonPanel* groups = Panel("DSBPanelWareGroups");
     ASSERT_TRUE(groups);
     EXPECT_TRUE(groups->isVisible() && groups->isEnabled()) << "the ware groups do not wait for the next sale";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+}
+
+TEST_P(SaleRoadPay, ExactCashLeavesTheBillAndTheCheckoutToTheCashier)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer")}};
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    SellTwoWares(folio);
+    ASSERT_FALSE(HasFailure());
+
+    // The pad offers what is due; Enter takes it.
+    bool padSeen = false;
+    AnswerPadWith(QString(), &padSeen);
+    PressPayment(sample.CashWareNumber);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return StoredBalance(folio) == TCurrency(); })) << "the cash posted nothing";
+    // Without change the sale waits for the cashier's Bill.
+    QTest::qWait(500);
+    ASSERT_TRUE(sub && sub->isVisible()) << "the folio closed without its bill";
+    EXPECT_TRUE(Bills().isEmpty()) << "a bill before Bill was pressed";
+
+    Press("ButtonBill", "ActionBill");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Bills().size() == 1; })) << Bills().join(u' ').toStdString();
+    EXPECT_TRUE(sub && sub->isVisible()) << "the bill closed the folio window before its check-out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folio->FolioXX()->FolioMX().FolioAction() == faNone; }))
+        << "the bill does not end";
+
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the checked-out folio stayed open";
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
+        << "the checked-out folio is still open in the store";
+    EXPECT_EQ(Bills().size(), 1) << "the check-out wrote a second bill";
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 

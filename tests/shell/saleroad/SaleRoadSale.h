@@ -47,6 +47,9 @@ protected:
     {
         auto* button = Till()->findChild<QWidget*>(QString::fromLatin1(AButton));
         ASSERT_TRUE(button && button->isVisible()) << AButton << " is not shown";
+        // The cashier presses it once it is offered: an action the last posting
+        // disabled waits for the next action update.
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 5000)) << AButton << " stays disabled";
         if (GetParam() == byMouse) {
             Click(button);
             return;
