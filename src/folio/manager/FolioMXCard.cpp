@@ -182,6 +182,10 @@ bool TFolioMX::ChargeCardPayment()
     if (vo.Result && charge && entry.PaymentType == ptCreditCard) {
         OnCreditCardCharge(this);
         entry.Text = vo.WareText;
+        // A card the terminal declined is told on the folio: the cashier sees
+        // nothing else of it, and the sale waits for another payment.
+        if (!vo.Result)
+            entry.ShowStatusPaymentData = true;
     }
     if (!vo.Result) {
         // A declined or refused card posts nothing; the request says why.

@@ -67,7 +67,8 @@ public:
     // (SendFiscalReceipt; not for screen output of anything but a bill) and
     // becomes the manager's OnPrintReport (a bill paid with a payment type of
     // hsOpenCashBoxPaymentTypeSet kicks the drawer; a fiscal receipt's printed
-    // copy is marked). False without printing when the send fails, or with
+    // copy is marked; a manager with OnSendEscape opens the drawer itself, and
+    // its bill carries no kick). False without printing when the send fails, or with
     // ResultCode rcfFiscalLock for a copy or reprint of a fiscal receipt the
     // one-copy rule refuses. A gift certificate is neither sent nor printed
     // (the fixed layout has none).

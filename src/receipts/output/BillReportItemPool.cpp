@@ -93,7 +93,9 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
     }
     if (!(manager.OutputDevice() == pdScreen && printType != bptBill) && !manager.SendFiscalReceipt())
         return false;
-    item->FDrawerKick = manager.OpenCashBoxNeeded();
+    // A manager with a drawer handler has the drawer opened by it (the printer's
+    // own code, counted first); the kick in the bill as well opened it twice.
+    item->FDrawerKick = !manager.OnSendEscape && manager.OpenCashBoxNeeded();
     item->FMarkCopy = fiscal && printType == bptCopy;
     return true;
 }

@@ -31,9 +31,16 @@ protected:
         TSaleRoad::SetUp();
         if (HasFatalFailure())
             return;
+        BeforeTheTillStarts();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(Start([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
         ASSERT_TRUE(QTest::qWaitForWindowActive(Till()));
     }
+
+    // The sample hotel is written and the till not started yet: a suite sets up
+    // the more it needs here, as the hotel's staff would before the day's first sale.
+    virtual void BeforeTheTillStarts() {}
 
     TFolioCommonForm* ActiveFolioWindow() const
     {
