@@ -242,6 +242,9 @@ TEST_F(FolioCardPayment, ATerminalPaymentPostsItsFeeTipsAndCardLinesOrNothingWhe
         EXPECT_EQ(controller->CreatePaymentXX(false), c.Approve);
 
         EXPECT_EQ(manager.FolioCharge().ResultCode, c.Code);
+        if (!c.Approve) {
+            EXPECT_EQ(manager.StatusCode(), c.Code) << "a declined card is told on the folio";
+        }
         EXPECT_EQ(Lines(kCard), c.Approve ? 1 : 0);
         EXPECT_EQ(LineTotal(kCard), TCurrency::FromDouble(c.Card));
         EXPECT_EQ(LineTotal(kCardFee), c.Approve ? TCurrency::FromInt(2) : TCurrency());

@@ -12,6 +12,7 @@
 #include "receipts/output/ReceiptWCX.h"
 #include "session/output/OutputRuleVO.h"
 #include "session/output/PrinterFX.h"
+#include "settings/HotelSetupTX.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/PrinterSetupXTabDef.h"
 #include "schema/defs/PrinterTypesDef.h"
@@ -170,6 +171,30 @@ TEST_F(MainReceipt, TheDrawerKickIsCountedFirstAndGoesThroughTheDrawerClientOnly
         EXPECT_EQ(Scalar(QStringLiteral("SELECT OpenCount FROM CashBox WHERE PK_CashBox = %1").arg(box)) - before,
                   c.CashBox < 0 ? 1 : 0);
     }
+}
+
+TEST_F(MainReceipt, ACashBillOnTheDrawersRawReceiptPrinterKicksTheDrawerOnceByThePrintersCode)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsOpenCashBoxPaymentTypeSet, QStringLiteral("3,4"), 1000));
+    TReceiptWCX controller;
+    Prepare(controller);
+    TOutput output(SoldAndPaidInCash());
+    ASSERT_TRUE(output.Made);
+    TOutputRuleVO rule;
+    rule.SetPrinter4Client(QStringLiteral("TM-T88"), QStringLiteral("[p[01][025][250]"), 3, 0, pdPrinter);
+    output.Manager.OutputReceipt().Assign(&rule);
+    spooler.Jobs.clear();
+    EXPECT_TRUE(controller.DoReceiptWrite(output.Manager));
+    int kicks = 0;
+    int bills = 0;
+    for (const TRecordingPrintSpooler::Job& job : spooler.Jobs) {
+        EXPECT_EQ(job.Printer, QStringLiteral("TM-T88"));
+        kicks += int(job.Data.count(QByteArray("\x1bp", 2)));
+        if (job.Data.startsWith(QByteArray("\x1b\x40", 2)))
+            ++bills;
+    }
+    EXPECT_EQ(bills, 1) << "the bill is printed once in ESC/POS";
+    EXPECT_EQ(kicks, 1) << "the drawer opens once, by the printer's own code";
 }
 
 TEST_F(MainReceipt, AMailedBillGetsThePaymentLinkOnlyForAStoredInvoice)
