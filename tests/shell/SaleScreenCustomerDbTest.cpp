@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -151,10 +152,18 @@ TEST_F(SaleScreenCustomerDb, TheCustomerMenuPictureAtThePointerAndASearchThatGiv
     EXPECT_EQ(AddressLink(invoice), kCustomer);
     form->ActionUpdateIdlePass();
     EXPECT_TRUE(form->MenuItemEditCustomer->isEnabled()) << "the invoice's customer can be edited";
-    // The classic window shows the same on its address panel.
-    if (auto* classic = qobject_cast<TMDIfolio*>(invoice)) {
-        EXPECT_TRUE(classic->AddressPanel()->LabelEdit->isEnabled());
-    }
+
+    // The invoice opened anew stands in the classic window, whose address panel
+    // offers the edit too.
+    form->MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftInvoice, 0, 0, folio, 0, 0, false, false);
+    QApplication::processEvents();
+    auto* classic = qobject_cast<TMDIfolio*>(LockProbed(form->ActiveFolioForm()));
+    ASSERT_NE(classic, nullptr);
+    form->ActionUpdateIdlePass();
+    EXPECT_TRUE(form->MenuItemEditCustomer->isEnabled());
+    EXPECT_TRUE(classic->AddressPanel()->LabelEdit->isEnabled());
 }
 
 } // namespace vendrix
