@@ -16,6 +16,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace vendrix {
 
 namespace {
@@ -203,7 +205,13 @@ bool TFolioMX::RealTransDelete(const std::vector<TRealDeleteEntry>& ABillList, i
     {
         TXStateGuard unit(ClassName() + QStringLiteral(".RealTransDelete"));
         try {
-            for (const TRealDeleteEntry& entry : ABillList) {
+            for (auto it = ABillList.begin(); it != ABillList.end(); ++it) {
+                const TRealDeleteEntry& entry = *it;
+                // Lines of one posting each name it: it goes once.
+                if (std::any_of(ABillList.begin(), it, [&entry](const TRealDeleteEntry& earlier) {
+                        return earlier.Kind == entry.Kind && earlier.Number == entry.Number;
+                    }))
+                    continue;
                 if (entry.Kind == rdkInvoice) {
                     result = TFolioHooks::CancelBillOf(unit.State(), entry.Number, user);
                 } else {
@@ -311,8 +319,8 @@ void TFolioMX::UpdateOwnerFolioForRoom(TDbState* AState, int ARoomNumber)
     proc.ParamByName(QStringLiteral("AStartDateTime")).Value = day;
     proc.ParamByName(QStringLiteral("AEndDateTime")).Value = day;
     proc.ParamByName(QStringLiteral("AReservationStatusStr")).Value = QStringLiteral("5");
-    proc.ParamByName(QStringLiteral("AHotelNumber")).Value =
-        GetLoginSMX()->SignedIn() ? GetLoginSMX()->HotelNumber() : 0;
+    proc.ParamByName(QStringLiteral("AHotelNumber")).Value = GetLoginSMX()->SignedIn() ? GetLoginSMX()->HotelNumber()
+                                                                                       : 0;
     proc.ParamByName(QStringLiteral("ARoomNumberStr")).Value = QString::number(ARoomNumber);
     proc.ParamByName(QStringLiteral("AUserIdNumber")).Value = TPersonnelFX::FirstActiveUserOfType(utAutoNight);
     proc.ParamByName(QStringLiteral("AAddToFolio")).Value = true;

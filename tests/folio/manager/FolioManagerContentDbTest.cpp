@@ -59,9 +59,9 @@ TEST_F(FolioManagerContent, AFullRollBackLeavesATotalOfZeroOrAnswersFalse)
 {
     struct Case {
         const char* Why;
-        bool Billed;      // a sale of 7 on a bill stays
-        bool Handler;     // the controller deletes
-        bool NoRight;     // the user may not delete lines
+        bool Billed;  // a sale of 7 on a bill stays
+        bool Handler; // the controller deletes
+        bool NoRight; // the user may not delete lines
         TRollbackMode Mode;
         bool Result;
         int LinesLeft;
@@ -212,6 +212,7 @@ TEST_F(FolioManagerContent, PhysicalRemovalIsAllOrNothing)
 {
     const TPosted first = Posting(1, 1, 10);
     const TPosted second = Posting(1, 1, 20);
+    const TPosted third = Posting(1, 1, 40);
     const TPosted elsewhere = Posting(3, 1, 30);
     db.Exec(QStringLiteral("INSERT INTO TransactionTransactionXtab (FK_TransactionNumber1, FK_TransactionNumber2,"
                            " RelationType) VALUES (%1, %2, 1)")
@@ -226,9 +227,10 @@ TEST_F(FolioManagerContent, PhysicalRemovalIsAllOrNothing)
         int LeftOnFolio;
     };
     const Case cases[] = {
-        {"a posting of another folio", {{rdkPosting, first.GTN}, {rdkPosting, elsewhere.GTN}}, false, false, 2},
-        {"a bill without the receipt store", {{rdkPosting, first.GTN}, {rdkInvoice, 9}}, false, false, 2},
-        {"a line and a bill", {{rdkTransaction, first.Line}, {rdkInvoice, 9}}, true, true, 1},
+        {"a posting of another folio", {{rdkPosting, first.GTN}, {rdkPosting, elsewhere.GTN}}, false, false, 3},
+        {"a bill without the receipt store", {{rdkPosting, first.GTN}, {rdkInvoice, 9}}, false, false, 3},
+        {"a line and a bill", {{rdkTransaction, first.Line}, {rdkInvoice, 9}}, true, true, 2},
+        {"two selected lines of one posting", {{rdkPosting, third.GTN}, {rdkPosting, third.GTN}}, true, true, 1},
         {"a posting by its number", {{rdkPosting, second.GTN}}, true, true, 0},
     };
     for (const Case& c : cases) {
@@ -315,8 +317,9 @@ TEST_F(FolioManagerContent, APaymentWareIsEnabledByItsTypeOrAsTheFoliosBonusPaym
         bool Enabled;
     };
     const TSetOfPaymentTypes offered{ptCash, ptCreditCard};
-    for (const Case& c : {Case{nullptr, 2, ptCash, true}, Case{nullptr, 8, ptBonus, false}, Case{&bonus, 8, ptBonus, true},
-                          Case{&bonus, 9, ptBonus, false}, Case{&bonus, 3, ptLedger, false}})
+    for (const Case& c :
+         {Case{nullptr, 2, ptCash, true}, Case{nullptr, 8, ptBonus, false}, Case{&bonus, 8, ptBonus, true},
+          Case{&bonus, 9, ptBonus, false}, Case{&bonus, 3, ptLedger, false}})
         EXPECT_EQ(TFolioMX::GetPaymentEnabledStatus(c.Instance, c.Ware, c.Type, offered), c.Enabled) << c.Ware;
 }
 
