@@ -4,6 +4,13 @@
 //   PostWareButton: the headless post, as bench_posting's row of that name: the
 //   folio manager's line through the folio controller, the charge facade's
 //   committed posting and the line appended to the open content
+//   WareClickToLine: the same ware from the click on the main window's ware
+//   button (offscreen) until its line is a row of the sales folio window's
+//   line grid: the main window's ware click, the same posting and the window's
+//   refresh. The folio's lock probe runs on its own thread meanwhile and
+//   notifies the process's broadcaster, whose Notify calls an observer it
+//   checked under its lock after releasing it: a run may end in a crash there
+//   while the window's queries come and go.
 //
 // The sample hotel is written through its own code, and the cashier logs in by
 // PIN. SQLite in a temporary data folder, or the PostgreSQL database that
@@ -15,22 +22,31 @@
 #include "core/Win32CL.h"
 #include "data/DbState.h"
 #include "data/XState.h"
+#include "controls/ui/ColorSpeedButton.h"
+#include "controls/ui/SpeedButtonPanel.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/TransactionTX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "folio/screens/VendrixGuiModule.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
 #include "settings/DatabaseStart.h"
 #include "settings/HotelSetupTX.h"
+#include "shell/mainwindow/MainForm.h"
 #include "support/SampleHotel.h"
 #include "wares/WareFX.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <stdexcept>
@@ -146,6 +162,8 @@ public:
 
 std::unique_ptr<TWareFX> BarWares()
 {
+    // The pool points at the bench's database before the first query is made.
+    Sample();
     auto wares = std::make_unique<TWareFX>();
     wares->SelectByVendrixDepartment();
     wares->SetAsInteger(QStringLiteral("FkDepartment"), Sample().PK_Department);
@@ -161,6 +179,72 @@ void PostWareButton(benchmark::State& ABench)
         folio.Manager().CreateWare(folio.Ware, true);
     if (folio.Manager().Transaction().Client().RecordCount() != folio.Lines + static_cast<int>(ABench.iterations()))
         throw std::runtime_error("a ware button's line is missing from the content");
+}
+
+// The rows of the folio window's line grid.
+int GridRows(QWidget* AWindow)
+{
+    int rows = 0;
+    for (QTableView* view : AWindow->findChildren<QTableView*>())
+        if (view->isVisible() && view->model())
+            rows = std::max(rows, view->model()->rowCount());
+    return rows;
+}
+
+void WareClickToLine(benchmark::State& ABench)
+{
+    Sample();
+    static const bool registered = [] {
+        RegisterProgramForms();
+        return true;
+    }();
+    (void)registered;
+    TVendrixGuiModule gui;
+    TMainForm till;
+    till.resize(1366, 768);
+    till.show();
+    QApplication::processEvents();
+    till.ActionSales->trigger();
+    QApplication::processEvents();
+    TFolioCommonForm* window = till.ActiveFolioForm();
+    if (!window)
+        throw std::runtime_error("Sales opened no folio window");
+    TFolioMX& manager = window->FolioXX()->FolioMX();
+    while (manager.PendingLockProbes() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The pieces as PostWareButton takes them: one at the ware's price, no pad.
+    manager.OnNumberPad = [](TWareTransaction* ACharge) {
+        ACharge->Pieces = 1;
+        ACharge->Price = TCurrency::VarToCurrencyDef(
+            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+    };
+    const QList<TColorSpeedButton*> groups = till.DSBPanelWareGroups->Buttons();
+    if (groups.isEmpty())
+        throw std::runtime_error("the bar shows no ware group");
+    QTest::mouseClick(groups.first(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QList<TColorSpeedButton*> wares = till.DSBPanelWares->Buttons();
+    if (wares.isEmpty())
+        throw std::runtime_error("the first group shows no ware button");
+    TColorSpeedButton* button = wares.first();
+    // The sale's first 50 lines come the same way.
+    const auto clickToLine = [&](int ARows) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QElapsedTimer waited;
+        waited.start();
+        while (GridRows(window) < ARows) {
+            if (waited.elapsed() > 10000)
+                throw std::runtime_error("the click's line did not reach the grid");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    };
+    int rows = GridRows(window);
+    while (rows < kLinesBefore)
+        clickToLine(++rows);
+    for (auto _ : ABench)
+        clickToLine(++rows);
+    // The window goes with the sale still open: no question on the way out.
+    manager.SetFolioAction(faExitForced);
 }
 
 } // namespace
@@ -190,6 +274,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMicrosecond);
     };
     add("PostWareButton", PostWareButton);
+    add("WareClickToLine", WareClickToLine);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,6 +11,7 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/TransactionTX.h"
+#include "folio/store/FolioFX.h"
 #include "wares/BigWareWindowXX.h"
 #include "wares/WareFX.h"
 #include "wares/ui/BigWareWindow.h"
@@ -19,6 +20,7 @@
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "folio/screens/VendrixGuiModule.h"
+#include "forms/PictureChecks.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
@@ -29,12 +31,14 @@
 #include "shell/mainwindow/MainForm.h"
 #include "support/SampleHotel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -631,7 +635,8 @@ TEST_F(SaleScreenDb, AButtonPressedByKeyTakesTheKeyboardBackWhenItsOwnerlessDial
 namespace vendrix {
 
 // The window as staff see it with a sale under way: the bar's groups and wares on
-// the left, the real sales folio window with a line, the action bar on the right.
+// the left, the real sales folio window with its named lines and their total,
+// the action bar and the payments on the right.
 TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
 {
     for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})
@@ -656,11 +661,45 @@ TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
         ACharge->Pieces = 1;
         ACharge->Price = TCurrency::VarToCurrencyDef(
             ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+        ACharge->WareTextOverwrite = ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
     };
+    // Two wares of the first group and one of the second, as a cashier sells them.
     const int before = Transactions();
-    Form->DSBPanelWares->Buttons().first()->click();
-    QApplication::processEvents();
+    QStringList sold;
+    for (const auto& [group, ware] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}}) {
+        Form->DSBPanelWareGroups->Buttons().at(group)->click();
+        QApplication::processEvents();
+        TColorSpeedButton* button = Form->DSBPanelWares->Buttons().at(ware);
+        sold << button->text();
+        button->click();
+        QApplication::processEvents();
+    }
     EXPECT_GT(Transactions(), before);
+    // The lines show what was sold, and the balance is the store's.
+    auto* folio = qobject_cast<TFolioBaseForm*>(window);
+    ASSERT_TRUE(folio);
+    QTableView* lines = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
+    ASSERT_TRUE(lines && lines->model());
+    ASSERT_EQ(lines->model()->rowCount(), 3);
+    QStringList shown;
+    for (int row = 0; row < lines->model()->rowCount(); ++row)
+        for (int column = 0; column < lines->model()->columnCount(); ++column)
+            if (!lines->isColumnHidden(column))
+                shown << lines->model()->index(row, column).data().toString();
+    for (const QString& ware : sold)
+        EXPECT_TRUE(shown.contains(ware)) << ware.toStdString() << " is not among the lines";
+    TCurrency stored;
+    ASSERT_TRUE(TFolioFX::GetBalance(stored, manager.FolioId()));
+    EXPECT_GT(stored, TCurrency());
+    EXPECT_EQ(folio->Balance(), stored);
+    // The payments beside the action bar: a button per payment ware.
+    EXPECT_TRUE(Form->PanelPContainerMain->isVisible());
+    QStringList payments;
+    for (const QAbstractButton* button : Form->PanelPContainer->findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            payments << button->text().trimmed();
+    EXPECT_TRUE(payments.contains(QStringLiteral("Cash"))) << payments.join(u'|').toStdString();
+    EXPECT_TRUE(payments.contains(QStringLiteral("Card"))) << payments.join(u'|').toStdString();
     EXPECT_TRUE(Form->PanelWGContainer->isVisible());
     EXPECT_TRUE(Form->PanelWContainer->isVisible());
     // The new folio window takes the document area, all of it in sight.
@@ -676,8 +715,12 @@ TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
     EXPECT_GT(Form->BtnCountInActionBar(), 0);
     // The right-hand bar shows only groups that have buttons.
     EXPECT_FALSE(Form->pnlReportOwner->isVisible()) << "no report buttons, no empty header";
+    const auto* remove = Form->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonDeleteTrans"));
+    EXPECT_TRUE(remove && remove->isVisible()) << "the action bar offers the line deletion";
     QDir().mkpath(QStringLiteral("pictures"));
-    EXPECT_TRUE(Form->grab().save(QStringLiteral("pictures/SaleScreenSaleUnderWay.png")));
+    const QImage picture = Form->grab().toImage();
+    EXPECT_TRUE(picture.save(QStringLiteral("pictures/SaleScreenSaleUnderWay.png")));
+    EXPECT_EQ(PictureChecks::Blank(picture), QString());
 }
 
 } // namespace vendrix

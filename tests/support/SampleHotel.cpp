@@ -14,6 +14,7 @@
 #include "folio/store/CurrencyFX.h"
 #include "folio/store/CurrencyRateFX.h"
 #include "schema/DatabaseSchema.h"
+#include "schema/fx/BaseCancellationCodesFX.h"
 #include "schema/fx/BaseCountriesFX.h"
 #include "schema/fx/BaseCountryCurrencyXTabFX.h"
 #include "schema/fx/BaseCountryFX.h"
@@ -455,15 +456,37 @@ void OpenDrawerOnCashOnly(TDbState* AState)
 }
 
 // The bar's till reads wares by PLU on its entry pad and by bar code through its
-// scanner.
-void UsePluAndScanner(TDbState* AState)
+// scanner, and a deleted line keeps the reason the cashier gives.
+void TurnOnTheTillsAids(TDbState* AState)
 {
-    for (const TSetting setting : {hsUsePLUnumbers, hsBarcodeReader}) {
+    for (const TSetting setting : {hsUsePLUnumbers, hsBarcodeReader, hsEnableDeleteTransactionNote}) {
         const QString key = TSettingsTable::Record(setting).SearchKey;
         if (const std::optional<THotelSetupRow> row = THotelSetupFX::FindRow(AState, key))
             THotelSetupFX::UpdateRow(AState, row->HotelSetUpNumber, QStringLiteral("1"), QString(), QString());
         else
             THotelSetupFX::InsertRow(AState, key, QStringLiteral("1"), QString(), QString());
+    }
+}
+
+// The reasons a cashier gives for deleting a line; the last asks for a note.
+void AddDeletionReasons(TDbState* AState)
+{
+    // Codes of type 2 are the reasons for deleting or reducing postings.
+    constexpr int postingReasons = 2;
+    const struct {
+        const char* Text;
+        bool NoteRequired;
+    } reasons[] = {{"Wrong ware", false}, {"Returned by the guest", false}, {"Other", true}};
+    int sort = 0;
+    for (const auto& reason : reasons) {
+        TBaseCancellationCodesFX code(AState, kClass);
+        code.Insert();
+        code.Properties().SetCancellationCodeType(postingReasons);
+        code.Properties().SetText(QString::fromLatin1(reason.Text));
+        code.Properties().SetNoteRequired(reason.NoteRequired);
+        code.Properties().SetSortNumber(++sort);
+        code.Properties().SetMarkAsDeleted(false);
+        code.ExecSQL();
     }
 }
 
@@ -634,7 +657,8 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     written.TerminalNumber = TerminalNumberOf(state, ATerminalName);
     AddOutputRules(state, written.TerminalNumber, written.CashWareNumber, written.HotelCustomerNumber);
     OpenDrawerOnCashOnly(state);
-    UsePluAndScanner(state);
+    TurnOnTheTillsAids(state);
+    AddDeletionReasons(state);
     work.Commit();
     // The settings this process read before are read again.
     THotelSetupTX::CacheClear(false);

@@ -3,7 +3,8 @@
 // groups with 30 wares (price, VAT through the revenue accounts' rate slots, PLU,
 // EAN-13; the pick and mix sold by weight), the payment wares cash, card, euro
 // and transfer, a cashier with the till's rights only, bills as PDF files and a
-// cash drawer opened on cash; no card terminal and no fiscal unit. Written in
+// cash drawer opened on cash, PLU entry, a barcode scanner and reasons for
+// deleted lines; no card terminal and no fiscal unit. Written in
 // one unit of work through the owning areas' query classes, and only into a
 // database a first start made: one without wares, postings or users beside the
 // supervisor, so that no real hotel's data is ever mixed with it.

@@ -140,8 +140,8 @@ public:
 
     // ---- Window-level handlers ----------------------------------------------------------
     // A key typed into a folio window or the main window goes to the folio window's
-    // barcode buffer.
-    void FolioFormKeyPress(QObject* ASender, QChar AKey);
+    // barcode buffer; true when it completed a code that went to OnBarCodeRead.
+    bool FolioFormKeyPress(QObject* ASender, QChar AKey);
     // The annex folio of the active classic folio window's line.
     void DoOpenFolio();
     void DoTotalOnReservation(QObject* ASender);

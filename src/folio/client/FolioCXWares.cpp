@@ -277,6 +277,14 @@ void TFolioCX::DoBarcodeRead(QObject* ASender, const QString& ARawCode)
     int prefix = 0, artNo = 0, qty = 0;
     const bool valid = TString::ModulusGtin13(digits, prefix, artNo, qty);
     const bool weighed = valid && prefix >= 20 && prefix <= 24;
+    // A folio that no ware button posted to yet is given the department's list,
+    // in which its posting finds the ware.
+    if (!manager.DepartmentWareList) {
+        TWareFX& list = (manager.DataModule ? *manager.DataModule : TVendrixDataModule::Shared()).DepartmentWareList();
+        if (!list.Client().Active())
+            list.Client().Open();
+        manager.DepartmentWareList = &list;
+    }
     TWareFX* wares = manager.DepartmentWareList;
     QString searched;
     bool found = false;

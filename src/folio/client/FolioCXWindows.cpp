@@ -159,10 +159,10 @@ QObject* TFolioCX::KeyTarget(QObject* ASender)
     return nullptr;
 }
 
-void TFolioCX::FolioFormKeyPress(QObject* ASender, QChar AKey)
+bool TFolioCX::FolioFormKeyPress(QObject* ASender, QChar AKey)
 {
     if (!ASender || !GetLoginSMX()->SignedIn())
-        return;
+        return false;
     // Buffers of windows that closed meanwhile go, so a new window never inherits
     // half a code.
     const QList<QObject*> children = Host().MdiChildren();
@@ -170,15 +170,17 @@ void TFolioCX::FolioFormKeyPress(QObject* ASender, QChar AKey)
         it = children.contains(const_cast<QObject*>(it->first)) ? std::next(it) : FBarcodeReaders.erase(it);
     QObject* target = KeyTarget(ASender);
     if (!target)
-        return;
+        return false;
     std::unique_ptr<TBarcodeReader>& reader = FBarcodeReaders[target];
     if (!reader)
         reader = std::make_unique<TBarcodeReader>();
     if (reader->AddChar(AKey) != 1)
-        return;
+        return false;
     const QString code = reader->Buffer();
-    if (OnBarCodeRead && THotelSetupTX::SettingBool(hsBarcodeReader, 0))
-        OnBarCodeRead(target, code);
+    if (!OnBarCodeRead || !THotelSetupTX::SettingBool(hsBarcodeReader, 0))
+        return false;
+    OnBarCodeRead(target, code);
+    return true;
 }
 
 // ---------------------------------------------------------------- menu items

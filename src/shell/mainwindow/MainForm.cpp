@@ -129,6 +129,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // The sale screen's panels and the top bar's till buttons.
     BuildSaleScreen();
     ConnectSaleScreen();
+    ListenForScanner();
     BuildMenus();
     // The folio actions and the folio action bar's buttons (MainFormFolioActions.cpp).
     BuildFolioActions();

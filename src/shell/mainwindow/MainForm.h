@@ -607,6 +607,9 @@ private:
     void RunCheckoutAfterBill();
     // Made when the members are, after the base window made the MDI area.
     std::shared_ptr<TFolioCX> MakeFolioClient();
+    // Hands the window's keys to the folio client's barcode buffer; after the sale
+    // screen's keys are connected.
+    void ListenForScanner();
     // With a barcode reader the folio window's control takes the keys again after
     // a posting (also after an entry pad closed), so that the next scan reaches it.
     static void GiveScannerTheFolio(QObject* AFolioWindow);

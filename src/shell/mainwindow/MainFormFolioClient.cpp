@@ -22,8 +22,9 @@ constexpr int kFolioIdleIntervalMs = 250;
 // Hands every key typed in the window to the folio client controller's barcode
 // buffer, also the keys a control inside a folio window takes (a scanner types
 // into whatever has the focus): the folio window a key is typed in is its
-// sender, else the main window. The key goes on as before. A key a control
-// ignored travels on to its parents as the same event; it is counted once.
+// sender, else the main window. The key goes on as before, except the Enter
+// that completes a code. A key a control ignored travels on to its parents as
+// the same event; it is counted once.
 class TFolioKeyFilter : public QObject {
 public:
     TFolioKeyFilter(std::weak_ptr<TFolioCX> AClient, TMainForm* AForm)
@@ -55,8 +56,8 @@ protected:
         for (QMdiSubWindow* sub : FForm->MdiArea()->subWindowList())
             if (sub->widget() && (sub->widget() == widget || sub->widget()->isAncestorOf(widget)))
                 sender = sub->widget();
-        client->FolioFormKeyPress(sender, enter ? QChar(u'\r') : text.at(0));
-        return false;
+        // The Enter that ends a scanned code is the scanner's: it presses no button.
+        return client->FolioFormKeyPress(sender, enter ? QChar(u'\r') : text.at(0)) && enter;
     }
 
 private:
@@ -71,7 +72,6 @@ private:
 std::shared_ptr<TFolioCX> TMainForm::MakeFolioClient()
 {
     auto client = std::make_shared<TFolioCX>(this);
-    qApp->installEventFilter(new TFolioKeyFilter(client, this));
     // A complete code from the scanner posts the ware it names.
     client->OnBarCodeRead = [folios = std::weak_ptr<TFolioCX>(client)](QObject* window, const QString& code) {
         if (const std::shared_ptr<TFolioCX> folio = folios.lock())
@@ -83,6 +83,13 @@ std::shared_ptr<TFolioCX> TMainForm::MakeFolioClient()
     connect(idle, &QTimer::timeout, this, &TMainForm::FolioClientIdleUpdate);
     idle->start();
     return client;
+}
+
+void TMainForm::ListenForScanner()
+{
+    // The application's filters run last installed first: this one sees a key
+    // before the sale screen's keys press a focused button with it.
+    qApp->installEventFilter(new TFolioKeyFilter(FFolioCX, this));
 }
 
 void TMainForm::FolioClientIdleUpdate()

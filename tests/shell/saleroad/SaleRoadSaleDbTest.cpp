@@ -11,6 +11,7 @@
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/SpeedButtonPanel.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/store/FolioFX.h"
 #include "login/ui/FormLogin.h"
@@ -18,7 +19,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMdiSubWindow>
@@ -30,6 +34,8 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace vendrix {
 
@@ -83,11 +89,11 @@ QString Text(TTestDatabase& ADb, const QString& ASql)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-// The folio's ware lines as the bill shows them.
+// The folio's ware lines as the bill shows them (a deleted line is not).
 int WareLines(TTestDatabase& ADb, int AFolio)
 {
     QSqlQuery q = ADb.Exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
-                                          " AND ShowOnBillFlag = 1")
+                                          " AND ShowOnBillFlag = 1 AND MovedDeleted = 0")
                                .arg(AFolio));
     return q.next() ? q.value(0).toInt() : -1;
 }
@@ -107,6 +113,24 @@ TCurrency LineAmount(TTestDatabase& ADb, int AFolio, const QString& AText)
 TCurrency Money(const char* AText)
 {
     return TCurrency::FromString(QString::fromLatin1(AText)).value();
+}
+
+// The middle of the close button on a document window's title bar; none when
+// it shows none.
+std::optional<QPoint> TitleBarClose(QMdiSubWindow* ASub)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(ASub);
+    title.subControls = QStyle::SC_All;
+    title.titleBarFlags = ASub->windowFlags();
+    title.titleBarState = ASub->windowState() | Qt::WindowActive;
+    title.state |= QStyle::State_Active;
+    title.rect = QRect(0, 0, ASub->width(), ASub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, ASub));
+    const QRect close = ASub->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton,
+                                                      ASub);
+    if (!close.isValid())
+        return std::nullopt;
+    return close.center();
 }
 
 } // namespace
@@ -215,7 +239,94 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
     ASSERT_TRUE(folio);
     if (WareButtons().isEmpty())
         GTEST_SKIP() << "no ware reaches the folio yet (by keys the ware column is not reached): no line to delete";
-    GTEST_SKIP() << "the line deletion with its note is not written yet";
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    // The first thing the new sale gets is a scanned ware.
+    const QString coffee = Text(db, QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = 'Coffee'"));
+    AtNextDialog([](QWidget* pad) { ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter"))); });
+    Scan(coffee);
+    AtNextDialog({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(db, number) == 1; }))
+        << "the scanned ware posted no line " << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownLines(folio) == 1; })) << "the window shows no line";
+    // The line the bill shows (its VAT parts are lines of their own).
+    const int line = Scalar(
+        QStringLiteral("SELECT MIN(TransactionNumber) FROM Transactions WHERE FolioNumber = %1 AND ShowOnBillFlag = 1")
+            .arg(number));
+
+    // The cashier picks the line in the window and deletes it.
+    QTableView* lines = nullptr;
+    for (QTableView* view : folio->findChildren<QTableView*>())
+        if (view->isVisible() && view->model() && view->model()->rowCount() == 1)
+            lines = view;
+    ASSERT_TRUE(lines);
+    const QRect row = lines->visualRect(
+        lines->model()->index(0, lines->horizontalHeader()->logicalIndexAt(lines->viewport()->width() / 2)));
+    ASSERT_TRUE(row.isValid());
+    PointAt(lines->viewport(), row.center());
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines->selectionModel()->hasSelection(); })) << "the line is not selected";
+    auto* remove = Till()->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonDeleteTrans"));
+    ASSERT_TRUE(remove && remove->isVisible()) << "the action bar shows no delete button";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return remove->isEnabled(); })) << "the delete button stays disabled";
+
+    // Each dialog the deletion shows: the reduction's pad takes the whole line,
+    // the note dialog a reason and the cashier's words.
+    const QString words = QStringLiteral("Poured by mistake");
+    QStringList shown;
+    std::function<void(QWidget*)> answer = [&](QWidget* dialog) {
+        shown << QString::fromLatin1(dialog->metaObject()->className());
+        Picture(QStringLiteral("%1-dialog-%2").arg(shown.size()).arg(shown.last().section(u':', -1)), dialog);
+        if (auto* note = qobject_cast<TDeleteTransactionNoteForm*>(dialog)) {
+            const QList<QRadioButton*> reasons = note->Reasons();
+            ASSERT_FALSE(reasons.isEmpty()) << "the note dialog offers no reason";
+            QRadioButton* wrong = reasons.first();
+            for (QRadioButton* reason : reasons)
+                if (reason->text().contains(QStringLiteral("Wrong ware")))
+                    wrong = reason;
+            QTest::mouseClick(wrong, Qt::LeftButton, {}, QPoint(8, wrong->height() / 2));
+            QTest::mouseClick(note->Memo()->viewport(), Qt::LeftButton);
+            QTest::keyClicks(note->Memo(), words);
+            Picture(QStringLiteral("%1-note").arg(shown.size()), dialog);
+            ASSERT_TRUE(note->bbSave()->isEnabled()) << "Save waits for more";
+            QTest::mouseClick(note->bbSave(), Qt::LeftButton, {}, note->bbSave()->rect().center());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PadButton(dialog, QStringLiteral("Enter")));
+        }
+        AtNextDialog(answer);
+    };
+    AtNextDialog(answer);
+    Click(remove);
+    AtNextDialog({});
+    EXPECT_TRUE(shown.contains(QStringLiteral("vendrix::TDeleteTransactionNoteForm")))
+        << shown.join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StoredBalance(folio) == TCurrency(); })) << "the line is still there";
+    EXPECT_EQ(WareLines(db, number), 0) << "the bill still shows the line";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folio->Balance() == TCurrency(); }));
+    // The note is stored with the deleted line: its reason and the words.
+    EXPECT_EQ(
+        Text(db,
+             QStringLiteral("SELECT N.Note FROM TransactionDeleteNote N WHERE N.FK_TransactionNumber = %1").arg(line)),
+        words);
+    EXPECT_EQ(Text(db, QStringLiteral("SELECT C.Text FROM TransactionDeleteNote N JOIN CancellationCodes C"
+                                      " ON C.Number = N.FK_CancellationCodeNumber WHERE N.FK_TransactionNumber = %1")
+                           .arg(line)),
+              QStringLiteral("Wrong ware"));
+    Picture(QStringLiteral("8-deleted"));
+    // The folio, empty again, closes by its title bar's close button.
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    const std::optional<QPoint> close = TitleBarClose(sub);
+    ASSERT_TRUE(close) << "the folio window shows no close button";
+    // The title bar follows the pointer: it is over the button before the click.
+    PointAt(sub, *close);
+    QTest::mouseClick(sub, Qt::LeftButton, {}, *close);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the folio window stayed open";
+    EXPECT_EQ(Till()->MdiArea()->subWindowList().size(), 0);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
+        << "the empty folio is still open in the store";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    Picture(QStringLiteral("9-closed"));
 }
 
 TEST_P(SaleRoadSale, AnEmptySalesFolioIsClosedAndLeavesNoOpenFolio)
@@ -226,20 +337,11 @@ TEST_P(SaleRoadSale, AnEmptySalesFolioIsClosedAndLeavesNoOpenFolio)
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
     ASSERT_TRUE(sub);
     if (GetParam() == byMouse) {
-        // The close button of the window's title bar.
-        QStyleOptionTitleBar title;
-        title.initFrom(sub);
-        title.subControls = QStyle::SC_All;
-        title.titleBarFlags = sub->windowFlags();
-        title.titleBarState = sub->windowState() | Qt::WindowActive;
-        title.state |= QStyle::State_Active;
-        title.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, sub));
-        const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton,
-                                                         sub);
-        ASSERT_TRUE(close.isValid()) << "the folio window shows no close button";
+        const std::optional<QPoint> close = TitleBarClose(sub);
+        ASSERT_TRUE(close) << "the folio window shows no close button";
         // The title bar follows the pointer: it is over the button before the click.
-        PointAt(sub, close.center());
-        QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
+        PointAt(sub, *close);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, *close);
     } else {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused) << "nothing has the keyboard (active window "
