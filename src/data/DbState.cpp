@@ -53,6 +53,7 @@ struct TDbState::TPrivate {
 };
 
 namespace {
+std::atomic<quint64> transactionSerials{0};
 // How long a reading of the server's clock serves: long enough that a posting
 // costs no round trip for it, short enough that a change of the server's local
 // time (summer time, a corrected clock) shows soon.
@@ -572,6 +573,7 @@ void TDbState::BeginTrans()
         SendBegin();
     }
     FInTransaction = true;
+    FTransactionSerial = ++transactionSerials;
     TAuditContext::Apply(*this);
 }
 
