@@ -46,7 +46,19 @@ struct TDbState::TPrivate {
     // Statements dropped while a caller up the stack may still run them: freed
     // at the next round.
     std::vector<std::unique_ptr<TPreparedStatement>> Retired;
+    // The server's clock as last read on this connection, and this machine's
+    // steady clock since that reading.
+    QDateTime ServerClock;
+    QElapsedTimer ServerClockSince;
 };
+
+namespace {
+std::atomic<quint64> transactionSerials{0};
+// How long a reading of the server's clock serves: long enough that a posting
+// costs no round trip for it, short enough that a change of the server's local
+// time (summer time, a corrected clock) shows soon.
+constexpr qint64 kServerClockServes = 10 * 60 * 1000;
+} // namespace
 
 // ----------------------------------------------------------- nested transactions
 
@@ -328,6 +340,7 @@ void TDbState::Close()
     NextPreparedGeneration();
     d->Prepared.clear();
     d->Retired.clear();
+    d->ServerClockSince.invalidate();
     if (d->Db.isValid())
         d->Db.close();
     FOpened = false;
@@ -560,6 +573,7 @@ void TDbState::BeginTrans()
         SendBegin();
     }
     FInTransaction = true;
+    FTransactionSerial = ++transactionSerials;
     TAuditContext::Apply(*this);
 }
 
@@ -653,10 +667,18 @@ TNestedTransaction& TDbState::NestedTran()
 
 QDateTime TDbState::GetServerDateTime()
 {
-    // Read after every posting (the business time of the line): prepared once per
-    // connection rather than at each read.
+    // Asked at every posting (the business time of the line): the server's clock
+    // is read once per connection, and its time is that reading moved on by the
+    // time passed here since, read again after a while.
+    CheckThread("GetServerDateTime");
+    if (d->ServerClockSince.isValid() && d->ServerClockSince.elapsed() < kServerClockServes && Connected())
+        return d->ServerClock.addMSecs(d->ServerClockSince.elapsed());
     const QString sql = QStringLiteral("/*%1.GetServerDateTime*/ ").arg(ClassName()) + ServerDateTimeSQL();
+    if (RecordStatements)
+        SentStatements << sql;
     QSqlQuery& q = PreparedQuery(sql);
+    QElapsedTimer since;
+    since.start();
     if (!q.exec() || !q.next()) {
         const QSqlError error = q.lastError();
         q.finish();
@@ -665,7 +687,14 @@ QDateTime TDbState::GetServerDateTime()
     }
     const QVariant v = q.value(0);
     q.finish();
-    return v.typeId() == QMetaType::QDateTime ? v.toDateTime() : QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    const QDateTime server = v.typeId() == QMetaType::QDateTime
+                                 ? v.toDateTime()
+                                 : QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    if (server.isValid()) {
+        d->ServerClock = server;
+        d->ServerClockSince = since;
+    }
+    return server;
 }
 
 void TDbState::Cancel()

@@ -208,6 +208,9 @@ public:
     QString GetDatabaseName() const override;
     QString GetServerName() const override;
     bool InTransaction() const override { return FInTransaction; }
+    // Names the transaction last begun on this state, unique among all states of
+    // the process: what a caller keeps for one unit of work is known by it.
+    quint64 TransactionSerial() const { return FTransactionSerial; }
     // 1 in a transaction, 0 outside; -1 when the connection is closed or broken.
     int TransactionCount() override;
 
@@ -299,6 +302,7 @@ private:
     bool FLockTimeOutChosen = false;
     int FKeepLost = 0;
     bool FInTransaction = false;
+    quint64 FTransactionSerial = 0;
     int FSPID = 0;
     bool FOpened = false; // opened by us and not closed by us since
     std::unique_ptr<TNestedTransaction> FNested;

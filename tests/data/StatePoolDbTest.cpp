@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <thread>
 
 namespace vendrix {
@@ -359,6 +360,30 @@ TEST_F(StatePool, APreparedStatementIsKeptUntilTheConnectionCloses)
     ASSERT_TRUE(again.exec() && again.next()) << again.lastError().text().toStdString();
     EXPECT_EQ(again.value(0).toInt(), 0);
     again.finish();
+    TXState::Drop(state, true);
+}
+
+TEST_F(StatePool, TheServerClockIsReadOncePerConnectionAndMovesOnWithTheLocalOne)
+{
+    TDbState* state = TXState::Get("StatePool.Clock", nullptr, false);
+    state->RecordStatements = true;
+    const auto reads = [state] {
+        return std::count_if(state->SentStatements.cbegin(), state->SentStatements.cend(),
+                             [](const QString& sql) { return sql.contains(".GetServerDateTime*/"); });
+    };
+    const QDateTime first = state->GetServerDateTime();
+    ASSERT_TRUE(first.isValid());
+    // The test's server runs on this machine: its clock is the local one.
+    EXPECT_LE(qAbs(first.msecsTo(QDateTime::currentDateTime())), 5000);
+    QThread::msleep(30);
+    const QDateTime second = state->GetServerDateTime();
+    EXPECT_EQ(reads(), 1) << "the second time comes without a round trip";
+    EXPECT_GE(first.msecsTo(second), 30) << "and has moved on by the time passed";
+    EXPECT_LE(first.msecsTo(second), 5000);
+    state->Reconnect();
+    const QDateTime third = state->GetServerDateTime();
+    EXPECT_EQ(reads(), 2) << "a new connection reads the clock again";
+    EXPECT_GE(third, second.addMSecs(-1000));
     TXState::Drop(state, true);
 }
 

@@ -26,7 +26,8 @@ TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
     EXPECT_TRUE(golden.Matches(out.toUtf8()));
 
     // Every posting balances and has at most one live shown line in each folio.
-    QSqlQuery postings = db.Exec(QStringLiteral("SELECT DISTINCT GlobalTransactionNumber, FolioNumber FROM Transactions"));
+    QSqlQuery postings = db.Exec(
+        QStringLiteral("SELECT DISTINCT GlobalTransactionNumber, FolioNumber FROM Transactions"));
     while (postings.next()) {
         const int gtn = postings.value(0).toInt(), folio = postings.value(1).toInt();
         const TTransactionFX::TPostingSums sums = TTransactionFX::PostingSums(*TXState::GetDefaultState(), gtn, folio);
@@ -40,7 +41,8 @@ TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
         const int folio = folios.value(0).toInt();
         QSqlQuery debtor = db.Exec(QStringLiteral("SELECT Debit, PriceOverwrite FROM Transactions T JOIN Accounts A"
                                                   " ON A.AccountNumber = T.AccountNumber WHERE A.AccountType = 5"
-                                                  " AND T.FolioNumber = %1").arg(folio));
+                                                  " AND T.FolioNumber = %1")
+                                       .arg(folio));
         TCurrency sum;
         while (debtor.next()) {
             const TCurrency amount = TCurrency::VarToCurrencyDef(debtor.value(1), {});
@@ -50,9 +52,9 @@ TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
     }
     // A moved posting has 4 or more marked rows with a moved folio number in its
     // folio; a deleted one has none.
-    QSqlQuery marked = db.Exec(QStringLiteral(
-        "SELECT GlobalTransactionNumber, FolioNumber, SUM(CASE WHEN MovedFolioNr > 0 THEN 1 ELSE 0 END)"
-        " FROM Transactions WHERE MovedDeleted = 1 GROUP BY GlobalTransactionNumber, FolioNumber"));
+    QSqlQuery marked = db.Exec(
+        QStringLiteral("SELECT GlobalTransactionNumber, FolioNumber, SUM(CASE WHEN MovedFolioNr > 0 THEN 1 ELSE 0 END)"
+                       " FROM Transactions WHERE MovedDeleted = 1 GROUP BY GlobalTransactionNumber, FolioNumber"));
     while (marked.next()) {
         const int moved = marked.value(2).toInt();
         EXPECT_TRUE(moved == 0 || moved >= 4) << "posting " << marked.value(0).toInt() << " in folio "
@@ -63,10 +65,9 @@ TEST_P(PostingModelGolden, WritesTheRowsOfItsKindAndEveryPostingBalances)
 INSTANTIATE_TEST_SUITE_P(Kinds, PostingModelGolden,
                          ::testing::Values("sale", "sale_no_vat", "payment", "transfer", "deposit_checkin",
                                            "deposit_wanted", "deposit_received", "deposit_cancel", "discount",
-                                           "correction", "move_whole", "move_partial", "deletion",
-                                           "folio_zero", "split_three", "delete_part", "move_part_pmd",
-                                           "transfer_link", "cash_desk", "deposit_import", "payment_currency",
-                                           "transfer_company"));
+                                           "correction", "move_whole", "move_partial", "deletion", "folio_zero",
+                                           "split_three", "delete_part", "move_part_pmd", "transfer_link", "cash_desk",
+                                           "deposit_import", "payment_currency", "transfer_company"));
 
 TEST_F(PostingModel, RefusedPostingsRaiseAndLeaveNoRow)
 {
@@ -114,6 +115,41 @@ TEST_F(PostingModel, AFailedPostingInsideAUnitOfWorkKeepsTheCallersEarlierPostin
     EXPECT_EQ(Rows(), 3);
 }
 
+TEST_F(PostingModel, SalesOfOneUnitOfWorkReadTheWareAndTheLedgerOnceAndTheNextUnitReadsThemAgain)
+{
+    const auto sale = [](TDbState* AState, int AGTN) {
+        TExtStoredProc proc(QStringLiteral("Postering"), AState);
+        for (const auto& [name, value] : std::initializer_list<std::pair<const char*, int>>{
+                 {"FolioNumber", 1}, {"WareNumber", 1}, {"Pieces", 1}, {"GlobalTransactionNumber", AGTN}})
+            proc.ParamByName(QLatin1String(name)).Value = value;
+        proc.SetParamAsCurrency(QStringLiteral("Price"), TCurrency::FromInt(10));
+        const quint64 before = TBaseQuery::StatementsRun();
+        proc.ExecProc();
+        return TBaseQuery::StatementsRun() - before;
+    };
+    {
+        // What a first call reads once for the process is not what this test counts.
+        TXStateGuard work(QStringLiteral("PostingTest.First"));
+        sale(work.State(), 19);
+        work.Commit();
+    }
+    quint64 read = 0;
+    {
+        TXStateGuard work(QStringLiteral("PostingTest.Unit"));
+        read = sale(work.State(), 20);
+        EXPECT_EQ(sale(work.State(), 21), read - 3) << "the ware, its account and the debtor account come from memory";
+        work.Commit();
+    }
+    // The next unit of work reads them again and sees what changed in between.
+    db.Exec(QStringLiteral("UPDATE Accounts SET VATValueNumber = 0 WHERE AccountNumber = 2000"));
+    TXStateGuard work(QStringLiteral("PostingTest.Next"));
+    EXPECT_EQ(sale(work.State(), 22), read - 1) << "every read again, and one line less: no VAT";
+    work.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 21")), 3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 22")), 2)
+        << "no VAT line once the account has no VAT slot";
+}
+
 TEST_F(PostingModel, VATSplitLosesNoTenThousandth)
 {
     // gross, expected net at 25 %: the net is rounded once, VAT takes the rest.
@@ -124,15 +160,17 @@ TEST_F(PostingModel, VATSplitLosesNoTenThousandth)
         const char* VAT;
     };
     const std::vector<Case> cases = {
-        {"0.0001", 1, "0.0001", "0.0000"}, {"0.0003", 1, "0.0002", "0.0001"}, {"10.0000", 3, "24.0000", "6.0000"},
+        {"0.0001", 1, "0.0001", "0.0000"},  {"0.0003", 1, "0.0002", "0.0001"},   {"10.0000", 3, "24.0000", "6.0000"},
         {"0.0005", -1, "0.0004", "0.0001"}, {"33.3333", 1, "26.6666", "6.6667"},
     };
     int gtn = 100;
     for (const Case& c : cases) {
         Post({"FolioNumber=1", "WareNumber=1", QStringLiteral("Pieces=%1").arg(c.Pieces),
-              QStringLiteral("Price=%1").arg(QLatin1String(c.Price)), QStringLiteral("GlobalTransactionNumber=%1").arg(gtn)});
+              QStringLiteral("Price=%1").arg(QLatin1String(c.Price)),
+              QStringLiteral("GlobalTransactionNumber=%1").arg(gtn)});
         QSqlQuery q = db.Exec(QStringLiteral("SELECT AccountNumber, PriceOverwrite FROM Transactions WHERE"
-                                             " GlobalTransactionNumber = %1 AND ShowOnBillFlag = 0").arg(gtn));
+                                             " GlobalTransactionNumber = %1 AND ShowOnBillFlag = 0")
+                                  .arg(gtn));
         QString net = QStringLiteral("0.0000"), vat = QStringLiteral("0.0000");
         while (q.next())
             (q.value(0).toInt() == 2000 ? net : vat) = TCurrency::VarToCurrencyDef(q.value(1), {}).ToString();
@@ -151,9 +189,11 @@ TEST_F(PostingModel, PartialMoveWritesTwoPostingsAndReturnsTheDestinationLine)
                      " IN (20, 21)"),
               2);
     const int shown = out.filter(QStringLiteral("TransNrShowOnBillOnAdd=")).first().section('=', 1).toInt();
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT FolioNumber FROM Transactions WHERE TransactionNumber = %1").arg(shown)), 3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT FolioNumber FROM Transactions WHERE TransactionNumber = %1").arg(shown)),
+              3);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT GlobalTransactionNumber FROM Transactions WHERE TransactionNumber = %1"
-                                    " AND ShowOnBillFlag = 1").arg(shown - 1)),
+                                    " AND ShowOnBillFlag = 1")
+                         .arg(shown - 1)),
               20)
         << "the reduction's shown line is the number one below";
 }

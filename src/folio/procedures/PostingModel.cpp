@@ -3,12 +3,14 @@
 #include "folio/procedures/FindFolioNumber.h"
 
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "folio/store/AccountKL.h"
 #include "settings/HotelSetupTX.h"
 #include "types/PaymentType.h"
 #include "wares/WareTL.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vendrix {
 
@@ -21,7 +23,8 @@ constexpr TSetting kVatSlots[] = {hsVATValue1, hsVATValue2, hsVATValue3, hsVATVa
 
 const QString kReadWare = QStringLiteral(
     "/*TPostingModel.Ware*/SELECT W.WareName, W.ResultAccountNumber, G.Payment AS GroupKind, W.CountryNumber,"
-    " W.BalanceAccountNumber, W.Payment FROM Ware W LEFT JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareNumber = :pWare");
+    " W.BalanceAccountNumber, W.Payment FROM Ware W LEFT JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber "
+    "WHERE W.WareNumber = :pWare");
 const QString kReadAccount = QStringLiteral(
     "/*TPostingModel.Account*/SELECT AccountType, VatAccountNumber, VATValueNumber FROM Accounts"
     " WHERE AccountNumber = :pAccount");
@@ -94,7 +97,10 @@ TSqlParams Params(const QString& AName, const QVariant& AValue)
     return params;
 }
 
-int Sign(std::int64_t AValue) { return AValue < 0 ? -1 : 1; }
+int Sign(std::int64_t AValue)
+{
+    return AValue < 0 ? -1 : 1;
+}
 
 // AValue x ANumerator / ADenominator in ten-thousandths, an exact half away from
 // zero.
@@ -141,6 +147,35 @@ void TWriter::CheckBalances()
     }
 }
 
+namespace {
+
+// What a posting reads of the wares and the ledger (no posting writes either),
+// kept for the unit of work it was read in: sales posted one after the other in
+// one unit of work read each ware and account once. Outside a transaction
+// nothing is kept. A state belongs to one thread, and so does this.
+struct TUnitOfWorkReads {
+    quint64 Transaction = 0;
+    std::unordered_map<int, TWare> Wares;
+    std::unordered_map<int, TAccount> Accounts;
+    int Debtor = 0;
+};
+
+TUnitOfWorkReads* UnitOfWorkReads(const TDbState& AState)
+{
+    thread_local TUnitOfWorkReads reads;
+    if (!AState.InTransaction())
+        return nullptr;
+    if (reads.Transaction != AState.TransactionSerial()) {
+        reads.Transaction = AState.TransactionSerial();
+        reads.Wares.clear();
+        reads.Accounts.clear();
+        reads.Debtor = 0;
+    }
+    return &reads;
+}
+
+} // namespace
+
 std::unique_ptr<TBaseQuery> TPostingModel::Read(const QString& ASql, const QString& AParam, int AValue)
 {
     auto q = std::make_unique<TBaseQuery>(&FState);
@@ -152,6 +187,10 @@ std::unique_ptr<TBaseQuery> TPostingModel::Read(const QString& ASql, const QStri
 
 TWare TPostingModel::Ware(int ANumber)
 {
+    TUnitOfWorkReads* kept = UnitOfWorkReads(FState);
+    if (kept)
+        if (const auto found = kept->Wares.find(ANumber); found != kept->Wares.end())
+            return found->second;
     const std::unique_ptr<TBaseQuery> row = Read(kReadWare, QStringLiteral("pWare"), ANumber);
     TBaseQuery& q = *row;
     if (ANumber <= 0 || q.IsEmpty())
@@ -164,6 +203,8 @@ TWare TPostingModel::Ware(int ANumber)
     w.CountryNumber = q.FieldValue(3).toInt();
     w.BalanceAccount = q.FieldValue(4).toInt();
     w.Payment = q.FieldValue(5).toInt();
+    if (kept)
+        kept->Wares.emplace(ANumber, w);
     return w;
 }
 
@@ -176,19 +217,32 @@ TCurrency SaleVatRate(const TAccount& AAccount, int AHotel)
 
 TAccount TPostingModel::Account(int ANumber, const TWare& AWare)
 {
+    TUnitOfWorkReads* kept = UnitOfWorkReads(FState);
+    if (kept)
+        if (const auto found = kept->Accounts.find(ANumber); found != kept->Accounts.end())
+            return found->second;
     const std::unique_ptr<TBaseQuery> row = Read(kReadAccount, QStringLiteral("pAccount"), ANumber);
     TBaseQuery& q = *row;
     if (ANumber <= 0 || q.IsEmpty())
-        Refuse(FProcedure, QStringLiteral("the ware %1 has no ledger account (account %2)").arg(AWare.Number).arg(ANumber));
-    return {ANumber, q.FieldValue(1).toInt(), q.FieldValue(2).toInt()};
+        Refuse(FProcedure,
+               QStringLiteral("the ware %1 has no ledger account (account %2)").arg(AWare.Number).arg(ANumber));
+    const TAccount account{ANumber, q.FieldValue(1).toInt(), q.FieldValue(2).toInt()};
+    if (kept)
+        kept->Accounts.emplace(ANumber, account);
+    return account;
 }
 
 int TPostingModel::DebtorAccount()
 {
     if (FDebtor == 0) {
+        TUnitOfWorkReads* kept = UnitOfWorkReads(FState);
+        if (kept && kept->Debtor > 0)
+            return FDebtor = kept->Debtor;
         FDebtor = Scalar(FState, kDebtorAccount, Params(QStringLiteral("pType"), int(atDebitor))).toInt();
         if (FDebtor <= 0)
             Refuse(FProcedure, QStringLiteral("the ledger has no debtor account (account type 5)"));
+        if (kept)
+            kept->Debtor = FDebtor;
     }
     return FDebtor;
 }
@@ -260,9 +314,9 @@ void TPostingModel::TieToCashDesk(int ACashDesk, int ATransactionNumber)
     Execute(FState, kInsertCashDesk, params);
 }
 
-int TPostingModel::PostLines(const TCommon& ACommon, int AFolio, const TWare& AWare, const TWare& AAccounts, int APayment,
-              int APieces, TCurrency AGross, bool ADiscount, bool APostVAT, int AMovedFolioNr, bool AShownLast,
-              const QString& AText)
+int TPostingModel::PostLines(const TCommon& ACommon, int AFolio, const TWare& AWare, const TWare& AAccounts,
+                             int APayment, int APieces, TCurrency AGross, bool ADiscount, bool APostVAT,
+                             int AMovedFolioNr, bool AShownLast, const QString& AText)
 {
     const bool plus = AGross >= TCurrency();
     const TCurrency amount = plus ? AGross : -AGross;
@@ -298,7 +352,8 @@ int TPostingModel::PostLines(const TCommon& ACommon, int AFolio, const TWare& AW
         // A wanted deposit is a demand, not money: it never touches the debtor.
         const TAccount account = Account(AAccounts.ResultAccount, AAccounts);
         if (APayment == ptWantedDeposit && AAccounts.BalanceAccount <= 0)
-            Refuse(FProcedure, QStringLiteral("the wanted-deposit ware %1 has no balance account").arg(AAccounts.Number));
+            Refuse(FProcedure,
+                   QStringLiteral("the wanted-deposit ware %1 has no balance account").arg(AAccounts.Number));
         const int against = APayment == ptWantedDeposit ? Account(AAccounts.BalanceAccount, AAccounts).Number
                                                         : DebtorAccount();
         shown.Account = account.Number;
@@ -317,8 +372,8 @@ int TPostingModel::PostLines(const TCommon& ACommon, int AFolio, const TWare& AW
     return shownNumber;
 }
 
-int TPostingModel::PostTransfer(const TCommon& ACommon, int AFrom, int ATo, const TWare& AWare, int APieces, TCurrency AGross,
-                 const QString& AText)
+int TPostingModel::PostTransfer(const TCommon& ACommon, int AFrom, int ATo, const TWare& AWare, int APieces,
+                                TCurrency AGross, const QString& AText)
 {
     const TAccount account = Account(AWare.ResultAccount, AWare);
     const bool plus = AGross >= TCurrency();
@@ -380,7 +435,9 @@ std::vector<TRead> TPostingModel::ReadLines(int AGTN, int AFolio, bool AMarked, 
     lines.Open();
     std::vector<TRead> read;
     TTransactionsAccess& p = lines.Properties();
-    const auto optional = [&](const char* AName, int AValue) { return lines.IsNull(QLatin1String(AName)) ? 0 : AValue; };
+    const auto optional = [&](const char* AName, int AValue) {
+        return lines.IsNull(QLatin1String(AName)) ? 0 : AValue;
+    };
     for (lines.First(); !lines.Eof(); lines.Next()) {
         TRead r;
         r.Number = p.TransactionNumber();
@@ -493,8 +550,8 @@ TGroup TPostingModel::Group(int ATransactionNumber, int AUser, const QDateTime& 
     return g;
 }
 
-std::pair<int, int> TPostingModel::WritePart(const TGroup& AGroup, TCurrency AAmount, int APieces, int AGTN, int AToFolio,
-                              TLinkType ALinkType)
+std::pair<int, int> TPostingModel::WritePart(const TGroup& AGroup, TCurrency AAmount, int APieces, int AGTN,
+                                             int AToFolio, TLinkType ALinkType)
 {
     if (AAmount < TCurrency() || AAmount > AGroup.Rest || (AAmount == TCurrency() && APieces == 0))
         Refuse(FProcedure, QStringLiteral("%1 cannot be taken from the line %2, of which %3 remains")
