@@ -2,6 +2,7 @@
 
 #include "core/OrvantaException.h"
 
+#include <QScopeGuard>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -55,7 +56,7 @@ void TqxSubject::Detach(TqxObserver* AObserver)
 {
     if (!AObserver)
         return;
-    std::lock_guard lock(FLock);
+    std::unique_lock lock(FLock);
     const auto it = std::find(FList.begin(), FList.end(), AObserver);
     if (it != FList.end())
         FList.erase(it);
@@ -63,6 +64,37 @@ void TqxSubject::Detach(TqxObserver* AObserver)
     // would leave that subject holding an observer that no longer knows it.
     if (AObserver->FSubject == this || it != FList.end())
         AObserver->FSubject = nullptr;
+    // A call to it on another thread ends first (a call on this thread is the
+    // observer detaching itself, or one it makes).
+    const std::thread::id self = std::this_thread::get_id();
+    FCallEnded.wait(lock, [this, AObserver, self] {
+        return std::none_of(FCalls.begin(), FCalls.end(), [AObserver, self](const TCall& call) {
+            return call.Observer == AObserver && call.Thread != self;
+        });
+    });
+}
+
+bool TqxSubject::BeginCall(TqxObserver* AObserver)
+{
+    std::lock_guard lock(FLock);
+    if (std::find(FList.begin(), FList.end(), AObserver) == FList.end())
+        return false;
+    FCalls.push_back({AObserver, std::this_thread::get_id()});
+    return true;
+}
+
+void TqxSubject::EndCall(TqxObserver* AObserver)
+{
+    {
+        std::lock_guard lock(FLock);
+        const std::thread::id self = std::this_thread::get_id();
+        const auto it = std::find_if(FCalls.begin(), FCalls.end(), [AObserver, self](const TCall& call) {
+            return call.Observer == AObserver && call.Thread == self;
+        });
+        if (it != FCalls.end())
+            FCalls.erase(it);
+    }
+    FCallEnded.notify_all();
 }
 
 std::unique_ptr<TqxObserver> TqxSubject::CreateAttached(TqxUpdateNotifyEvent AOnUpdate)
@@ -83,9 +115,10 @@ std::unique_ptr<TqxObserver> TqxSubject::CreateAttached(TqxCallNotifyEvent AOnCa
 
 void TqxSubject::Clear()
 {
-    std::lock_guard lock(FLock);
-    while (!FList.empty())
-        Detach(FList.back());
+    // Each detach takes the lock itself: a detach that waits for a call on
+    // another thread must leave the lock free for that call to end.
+    for (std::vector<TqxObserver*> left = Snapshot(); !left.empty(); left = Snapshot())
+        Detach(left.back());
 }
 
 bool TqxSubject::HasObserver(TqxObserver* AObserver) const
@@ -120,15 +153,14 @@ void TqxSubject::Notify(int AMsg, void* AData)
     for (size_t i = 0; i < observers.size(); ++i) {
         TqxObserver* observer = observers[i];
         // An observer detached by an earlier one in this round is not called.
-        if (!HasObserver(observer))
+        if (!BeginCall(observer))
             continue;
+        const auto ended = qScopeGuard([this, observer] { EndCall(observer); });
         try {
             observer->Update(AMsg, AData);
             observer->Call(AMsg, nullptr, {AData ? QVariant::fromValue(AData) : QVariant()});
         } catch (Exception& e) {
-            e.SetMessage(QStringLiteral("%1\r%2.Notify: %3")
-                             .arg(e.Message(), QString::fromLatin1(ClassName()))
-                             .arg(i));
+            e.SetMessage(QStringLiteral("%1\r%2.Notify: %3").arg(e.Message(), QString::fromLatin1(ClassName())).arg(i));
             throw;
         }
     }
@@ -139,8 +171,10 @@ void TqxSubject::Notify(int AMsg, void* ACaller, const QVariantList& AData)
     if (!Enabled)
         return;
     for (TqxObserver* observer : Snapshot())
-        if (HasObserver(observer))
+        if (BeginCall(observer)) {
+            const auto ended = qScopeGuard([this, observer] { EndCall(observer); });
             observer->Call(AMsg, ACaller, AData);
+        }
 }
 
 void TqxObservers::Remove(TqxObserver* AObserver)

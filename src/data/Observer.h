@@ -6,9 +6,11 @@
 // 42: the state pool is going).
 
 #include <QVariantList>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vendrix {
@@ -17,8 +19,7 @@ class TqxSubject;
 class TqxObserver;
 
 using TqxUpdateNotifyEvent = std::function<void(TqxObserver* Sender, int Msg, void* Data)>;
-using TqxCallNotifyEvent =
-    std::function<void(TqxObserver* Sender, int Msg, void* Caller, const QVariantList& Data)>;
+using TqxCallNotifyEvent = std::function<void(TqxObserver* Sender, int Msg, void* Caller, const QVariantList& Data)>;
 
 // Broadcaster messages with a fixed meaning.
 enum TBroadcastMessage : int {
@@ -43,7 +44,11 @@ public:
 
     // While updating, OnUpdate stays silent; OnCall still runs.
     void BeginUpdate() { ++FUpdateCount; }
-    void EndUpdate() { if (FUpdateCount > 0) --FUpdateCount; }
+    void EndUpdate()
+    {
+        if (FUpdateCount > 0)
+            --FUpdateCount;
+    }
     bool IsUpdating() const { return FUpdateCount > 0; }
 
     virtual void Update(int AMsg, void* AData);
@@ -86,12 +91,22 @@ protected:
 
 private:
     std::vector<TqxObserver*> Snapshot() const;
+    // A call to AObserver begins if it is still attached; EndCall ends it.
+    bool BeginCall(TqxObserver* AObserver);
+    void EndCall(TqxObserver* AObserver);
 
     // Observers attach and notices are sent from several threads (every connection
     // state reports its reconnects); the list is guarded, observers are called
-    // outside the lock.
+    // outside the lock. A detach waits while another thread is calling that
+    // observer, so an observer never goes away in the middle of its call.
+    struct TCall {
+        TqxObserver* Observer;
+        std::thread::id Thread;
+    };
     mutable std::recursive_mutex FLock;
+    std::condition_variable_any FCallEnded;
     std::vector<TqxObserver*> FList;
+    std::vector<TCall> FCalls;
 };
 
 // A plain owning list of observers.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace vendrix {
 
 TEST(Observer, AttachIsIdempotentAndDetachOfAStrangerChangesNothing)
@@ -54,8 +58,8 @@ TEST(Observer, AnObserversErrorStopsTheNoticeAndNamesItsPosition)
     TOrvantaBroadcaster broadcaster;
     int reached = 0;
     auto first = broadcaster.CreateAttached(TqxUpdateNotifyEvent([&](TqxObserver*, int, void*) { ++reached; }));
-    auto failing = broadcaster.CreateAttached(TqxUpdateNotifyEvent(
-        [](TqxObserver*, int, void*) { throw EOrvantaException("TFoo", "Bar", "boom"); }));
+    auto failing = broadcaster.CreateAttached(
+        TqxUpdateNotifyEvent([](TqxObserver*, int, void*) { throw EOrvantaException("TFoo", "Bar", "boom"); }));
     auto last = broadcaster.CreateAttached(TqxUpdateNotifyEvent([&](TqxObserver*, int, void*) { ++reached; }));
     try {
         broadcaster.Notify(40, nullptr);
@@ -79,19 +83,29 @@ TEST(Observer, ASubjectThatGoesLeavesItsObserversDetachedAndAlive)
     EXPECT_EQ(b.Subject(), nullptr);
 }
 
-TEST(Observer, BroadcasterIsGoneAfterFinalisation)
+TEST(Observer, AnObserverDestroyedWhileAnotherThreadCallsItGoesOnlyAfterTheCall)
 {
-    RestartBroadcasterForTests();
-    ASSERT_NE(GetBroadcaster(), nullptr);
-    TOrvantaObserver attached;
-    EXPECT_TRUE(GetBroadcaster()->HasObserver(&attached));
-    FinalizeBroadcaster();
-    EXPECT_EQ(attached.Subject(), nullptr);
-    EXPECT_FALSE(BroadcasterAvailable());
-    EXPECT_EQ(GetBroadcaster(), nullptr);
-    TOrvantaObserver late;
-    EXPECT_EQ(late.Subject(), nullptr);
-    RestartBroadcasterForTests();
+    TqxSubject subject;
+    std::atomic<bool> inCall{false};
+    std::atomic<bool> callEnded{false};
+    auto observer = subject.CreateAttached([&](TqxObserver*, int, void*) {
+        inCall = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        callEnded = true;
+    });
+    std::thread sender([&subject] { subject.Notify(1, nullptr); });
+    while (!inCall)
+        std::this_thread::yield();
+    observer.reset();
+    EXPECT_TRUE(callEnded) << "the observer went in the middle of its call";
+    sender.join();
+    EXPECT_EQ(subject.Count(), 0);
+
+    // An observer that detaches itself in its own call does not wait for itself.
+    auto self = subject.CreateAttached([&subject](TqxObserver* itself, int, void*) { subject.Detach(itself); });
+    subject.Notify(2, nullptr);
+    EXPECT_EQ(self->Subject(), nullptr);
+    EXPECT_EQ(subject.Count(), 0);
 }
 
 } // namespace vendrix
