@@ -213,8 +213,7 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
 {
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
-    if (WareButtons().isEmpty())
-        GTEST_SKIP() << "no ware reaches the folio yet (by keys the ware column is not reached): no line to delete";
+    ASSERT_FALSE(WareButtons().isEmpty()) << "the first ware group shows no ware: no line to delete";
     GTEST_SKIP() << "the line deletion with its note is not written yet";
 }
 
