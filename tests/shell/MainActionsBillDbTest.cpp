@@ -231,18 +231,30 @@ TEST_F(MainActionsBillDb, ACheckoutPressedAsTheBillAppearsRunsOnceTheBillIsDone)
     SellBeerForCash(*controller);
     const TBillFolder output;
     manager.SetOutputDeviceFolio(pdFile);
+    // The cashier presses Checkout the moment the bill's file is there, while
+    // the bill still waits for its end.
+    form->ActionUpdateIdlePass();
+    const auto write = controller->OnReceiptWrite;
+    ASSERT_TRUE(write) << "the main window puts no bill out";
+    bool pressed = false;
+    bool offered = false;
+    bool finishing = false;
+    controller->OnReceiptWrite = [&, write](TFolioXX* sender, bool& result) {
+        write(sender, result);
+        if (pressed || output.Bills() != 1)
+            return;
+        pressed = true;
+        finishing = manager.FolioAction() == faBill || manager.FolioActionOngoing() != faNone;
+        offered = form->aliCheckout->isEnabled();
+        form->aliCheckout->trigger();
+    };
     form->FolioActionsUpdate();
     ASSERT_TRUE(form->aliBill->isEnabled()) << int(manager.StatusCode());
     form->aliBill->trigger();
-    ASSERT_TRUE(Idle([&] { return output.Bills() == 1; }))
+    ASSERT_TRUE(Idle([&] { return pressed; }))
         << "the bill went to no file: " << prompter.Messages.join(u'|').toStdString();
-    // The file is there while the bill still waits for its final step, and the
-    // check-out is offered: the cashier presses it.
-    ASSERT_TRUE(manager.FolioAction() == faBill || manager.FolioActionOngoing() != faNone)
-        << "the bill was done with its file: nothing to wait for";
-    form->FolioActionsUpdate();
-    ASSERT_TRUE(form->aliCheckout->isEnabled()) << "the check-out is not offered while the bill finishes";
-    form->aliCheckout->trigger();
+    ASSERT_TRUE(finishing) << "the bill was done with its file: nothing to wait for";
+    ASSERT_TRUE(offered) << "the check-out is not offered while the bill finishes";
     EXPECT_TRUE(Idle([&] { return !frame || !frame->isVisible(); }))
         << "the check-out pressed while the bill finished was dropped (folio action " << int(manager.FolioAction())
         << ", ongoing " << int(manager.FolioActionOngoing()) << ")";
