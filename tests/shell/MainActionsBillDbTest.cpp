@@ -2,7 +2,8 @@
 // window: the bill runs without a payment (the folio balances) and is left to the
 // folio controller's idle step; a print button pressed twice returns to the
 // ordinary bill with all four raised and preview and print off; the check-out is
-// handed to the folio controller.
+// handed to the folio controller, and one pressed while the bill is still being
+// finished follows once it is done.
 
 #include "folio/manager/FolioManagerFixture.h"
 
@@ -27,7 +28,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -118,6 +118,32 @@ protected:
         ASSERT_TRUE(AController.CreatePaymentXX(false));
     }
 
+    // Idle passes of the main window (its action update and the events) until
+    // ADone holds; whether it does.
+    bool Idle(const std::function<bool()>& ADone)
+    {
+        for (int i = 0; i < 50 && !ADone(); ++i) {
+            form->ActionUpdateIdlePass();
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return ADone();
+    }
+
+    // The bills as files go to a folder of this case's own.
+    struct TBillFolder {
+        TBillFolder() : Old(qgetenv("TMPDIR")) { qputenv("TMPDIR", Dir.path().toUtf8()); }
+        ~TBillFolder()
+        {
+            if (Old.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", Old);
+        }
+        qsizetype Bills() const { return QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); }
+        QTemporaryDir Dir;
+        QByteArray Old;
+    };
+
     TFolioCommonForm* OpenSale(int AFolio)
     {
         form->FolioCX().OpenFolioParam(QStringLiteral("test"), ftSales, 0, -1, AFolio, 0, -1, false, false);
@@ -173,24 +199,8 @@ TEST_F(MainActionsBillDb, APaidSaleBilledFromTheRunningWindowIsWrittenAndItsChec
     TFolioXX* controller = window->FolioXX();
     SellBeerForCash(*controller);
     ASSERT_EQ(window->Balance(), TCurrency());
-    // The bill goes to a file in a folder of this case's own.
-    QTemporaryDir output;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", output.path().toUtf8());
-    const auto restore = qScopeGuard([&] {
-        if (oldTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTemp);
-    });
+    const TBillFolder output;
     controller->FolioMX().SetOutputDeviceFolio(pdFile);
-    const auto idle = [&](const std::function<bool()>& ADone) {
-        for (int i = 0; i < 50 && !ADone(); ++i) {
-            form->ActionUpdateIdlePass();
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return ADone();
-    };
     const auto billed = [&] {
         return Scalar("SELECT COUNT(*) FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
                       " ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = 1")
@@ -199,17 +209,58 @@ TEST_F(MainActionsBillDb, APaidSaleBilledFromTheRunningWindowIsWrittenAndItsChec
     form->FolioActionsUpdate();
     ASSERT_TRUE(form->aliBill->isEnabled()) << int(controller->FolioMX().StatusCode());
     form->aliBill->trigger();
-    ASSERT_TRUE(idle(billed)) << "the bill was refused: " << prompter.Messages.join(u'|').toStdString();
-    ASSERT_TRUE(idle([&] { return controller->FolioMX().FolioAction() == faNone; }));
-    EXPECT_EQ(QDir(output.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1)
-        << "the bill went to no file";
+    ASSERT_TRUE(Idle(billed)) << "the bill was refused: " << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(Idle([&] { return controller->FolioMX().FolioAction() == faNone; }));
+    EXPECT_EQ(output.Bills(), 1) << "the bill went to no file";
 
     // The bill is out and the folio balances: the check-out closes the window.
     form->FolioActionsUpdate();
     ASSERT_TRUE(form->aliCheckout->isEnabled());
     form->aliCheckout->trigger();
-    EXPECT_TRUE(idle([&] { return !frame || !frame->isVisible(); })) << "the checked-out folio's window stayed open";
+    EXPECT_TRUE(Idle([&] { return !frame || !frame->isVisible(); })) << "the checked-out folio's window stayed open";
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Folios WHERE FolioNumber = 1 AND OpenFolio <> 0"), 0);
+}
+
+TEST_F(MainActionsBillDb, ACheckoutPressedAsTheBillAppearsRunsOnceTheBillIsDone)
+{
+    TFolioCommonForm* window = OpenSale(1);
+    ASSERT_NE(window, nullptr);
+    QPointer<QWidget> frame = window->parentWidget();
+    TFolioXX* controller = window->FolioXX();
+    TFolioMX& manager = controller->FolioMX();
+    SellBeerForCash(*controller);
+    const TBillFolder output;
+    manager.SetOutputDeviceFolio(pdFile);
+    // The cashier presses Checkout the moment the bill's file is there, while
+    // the bill still waits for its end.
+    form->ActionUpdateIdlePass();
+    const auto write = controller->OnReceiptWrite;
+    ASSERT_TRUE(write) << "the main window puts no bill out";
+    bool pressed = false;
+    bool offered = false;
+    bool finishing = false;
+    controller->OnReceiptWrite = [&, write](TFolioXX* sender, bool& result) {
+        write(sender, result);
+        if (pressed || output.Bills() != 1)
+            return;
+        pressed = true;
+        finishing = manager.FolioAction() == faBill || manager.FolioActionOngoing() != faNone;
+        offered = form->aliCheckout->isEnabled();
+        form->aliCheckout->trigger();
+    };
+    form->FolioActionsUpdate();
+    ASSERT_TRUE(form->aliBill->isEnabled()) << int(manager.StatusCode());
+    form->aliBill->trigger();
+    ASSERT_TRUE(Idle([&] { return pressed; }))
+        << "the bill went to no file: " << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(finishing) << "the bill was done with its file: nothing to wait for";
+    ASSERT_TRUE(offered) << "the check-out is not offered while the bill finishes";
+    EXPECT_TRUE(Idle([&] { return !frame || !frame->isVisible(); }))
+        << "the check-out pressed while the bill finished was dropped (folio action " << int(manager.FolioAction())
+        << ", ongoing " << int(manager.FolioActionOngoing()) << ")";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Folios WHERE FolioNumber = 1 AND OpenFolio <> 0"), 0);
+    EXPECT_EQ(output.Bills(), 1) << "the check-out wrote a second bill";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
 TEST_F(MainActionsBillDb, APrintButtonPressedTwiceReturnsToTheBillWithAllFourRaisedAndPreviewAndPrintOff)

@@ -131,6 +131,28 @@ TEST(MainActionsRules, ABillRunGoesAgainOnlyOnceItsPaymentStateIsThere)
     }
 }
 
+TEST(MainActionsRules, ACheckoutWaitsForABillThatIsAskedOrStillBeingFinished)
+{
+    struct Case {
+        const char* Why;
+        TFolioAction Action, Ongoing;
+        bool Waits;
+    };
+    const Case cases[] = {
+        {"no bill: the check-out goes on at once", faNone, faNone, false},
+        {"a bill asked, not begun yet", faBill, faNone, true},
+        {"a bill being written", faBill, faBill, true},
+        {"a written bill waiting for its final step", faBill, faBillFinal, true},
+        {"a check-out asked over a bill that is finishing", faCheckout, faBillFinal, true},
+        {"a payment before the bill: refused, not kept", faBill, faPayment, false},
+        {"a check-out already asked", faCheckout, faNone, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        EXPECT_EQ(R::CheckoutWaitsForTheBill(c.Action, c.Ongoing), c.Waits);
+    }
+}
+
 TEST(MainActionsRules, WhatIsPaidBeforeABill)
 {
     struct Case {

@@ -39,6 +39,11 @@ bool TFolioActionRules::BillRunsAgain(TFolioAction AFolioAction, TFolioAction AO
     return AFolioAction == faBill && AOngoing != faBill && AOngoing != faPayment && APaymentStatePresent;
 }
 
+bool TFolioActionRules::CheckoutWaitsForTheBill(TFolioAction AFolioAction, TFolioAction AOngoing)
+{
+    return AOngoing == faBill || AOngoing == faBillFinal || (AFolioAction == faBill && AOngoing == faNone);
+}
+
 TFolioActionRules::TPaymentBefore TFolioActionRules::PaymentBeforeReceipt(bool AStoreInBalance, bool AWindowBalanceZero,
                                                                           int ADefaultPaymentId, bool ANumberPadPayment)
 {

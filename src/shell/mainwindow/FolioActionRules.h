@@ -87,6 +87,10 @@ public:
                             TAccessLevel AOwnerBatch, const std::function<bool()>& AManagerAllows);
     // The batch question's default answer is No without the owner batch level.
     static bool BatchDefaultsToYes(TAccessLevel AOwnerBatch) { return AOwnerBatch != alNoAccess; }
+    // A check-out asked while the folio's bill is asked or still being written or
+    // finished waits until that bill is done: asked over it, it would take the
+    // bill's place. A payment that runs is no bill's end (the check-out is refused).
+    static bool CheckoutWaitsForTheBill(TFolioAction AFolioAction, TFolioAction AOngoing);
 };
 
 } // namespace vendrix

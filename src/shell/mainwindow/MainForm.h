@@ -404,9 +404,10 @@ private:
     // the action bar.
     bool SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent);
     QList<QWidget*> TabStops() const;
-    // After a pressed button's dialog closed and left no window active: the till
-    // takes the keyboard back, on APressed while it is still shown.
-    void RegainKeyboard(QWidget* APressed);
+    // After a dialog or message box of the till's (or of no window) closed and
+    // left no window active: the till takes the keyboard back, on the widget that
+    // had it last while that is still shown.
+    void RegainKeyboard();
     QList<TTopBarButton*> FTopBarButtons;
     int FPostWareId = 0;
     int FWareGroupsDepartment = 0;

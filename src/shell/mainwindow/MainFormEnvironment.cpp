@@ -23,15 +23,16 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace vendrix {
 
@@ -59,6 +60,35 @@ protected:
 private:
     TMainForm* FForm;
     std::function<bool(QObject*, QKeyEvent*)> FHandler;
+};
+
+// A dialog or message box that closes: when it belonged to the till or to no
+// window, the till is asked to take the keyboard back once the closing is done.
+class TDialogCloseWatch : public QObject {
+public:
+    TDialogCloseWatch(TMainForm* AForm, std::function<void()> AAfterClose)
+        : QObject(AForm), FForm(AForm), FAfterClose(std::move(AAfterClose))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() != QEvent::Hide)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        if (!widget || widget == FForm || !widget->isWindow()
+            || (widget->windowType() != Qt::Dialog && !qobject_cast<QDialog*>(widget)))
+            return false;
+        if (QWidget* owner = widget->parentWidget(); owner && owner->window() != FForm)
+            return false;
+        QTimer::singleShot(0, this, FAfterClose);
+        return false;
+    }
+
+private:
+    TMainForm* FForm;
+    std::function<void()> FAfterClose;
 };
 
 // The focusable buttons under APanel that are shown, in their layout order.
@@ -124,6 +154,7 @@ void TMainForm::ConnectSaleScreen()
     connect(pnlCalendar, &TCalendarPanel::DoubleToggled, this, [this](bool on) { DoubleToggled(on); });
     qApp->installEventFilter(
         new TSaleScreenKeys(this, [this](QObject* watched, QKeyEvent* key) { return SaleScreenKey(watched, key); }));
+    qApp->installEventFilter(new TDialogCloseWatch(this, [this] { RegainKeyboard(); }));
 }
 
 // ---------------------------------------------------------------- after login
@@ -331,15 +362,19 @@ QList<QWidget*> TMainForm::TabStops() const
     return stops;
 }
 
-void TMainForm::RegainKeyboard(QWidget* APressed)
+void TMainForm::RegainKeyboard()
 {
-    // A pad or question shown by the press has closed by now; one without an
-    // owner hands the activation to nobody, and a cashier without a mouse could
-    // not go on.
-    if (!isVisible() || QApplication::activeModalWidget() || QApplication::activeWindow()
-        || QApplication::focusWidget())
+    // A dialog without an owner hands the activation to nobody when it closes,
+    // and a cashier without a mouse could not go on. A window that is still
+    // named active but is hidden has only not been told yet.
+    const auto shown = [](QWidget* AWidget) { return AWidget && AWidget->isVisible(); };
+    QWidget* focused = QApplication::focusWidget();
+    if (!isVisible() || QApplication::activeModalWidget() || shown(QApplication::activeWindow())
+        || (shown(focused) && shown(focused->window())))
         return;
-    QWidget* target = APressed && APressed->isVisible() && APressed->isEnabled() ? APressed : nullptr;
+    // The till's own last focus (or one given to it since, e.g. the folio
+    // window's for the scanner) gets the keyboard.
+    QWidget* target = shown(focusWidget()) && focusWidget()->isEnabled() ? focusWidget() : nullptr;
     if (!target)
         if (QMdiSubWindow* folio = MdiArea()->activeSubWindow(); folio && folio->widget())
             target = folio->widget()->focusWidget() ? folio->widget()->focusWidget() : folio->widget();
@@ -391,9 +426,7 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
     if (!onSaleScreen)
         return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        const QPointer<QAbstractButton> pressed = button;
         button->click();
-        RegainKeyboard(pressed);
         return true;
     }
     const bool topBar = TopBar()->isAncestorOf(button);

@@ -561,6 +561,12 @@ void TMainForm::ActionCheckoutExecute(QAction* ASender)
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     if (TFolioCommonForm* window = ActiveFolioForm()) {
         TFolioMX& manager = window->FolioXX()->FolioMX();
+        // Pressed while the bill is still being finished: the check-out follows at
+        // the idle pass once the bill is done.
+        if (R::CheckoutWaitsForTheBill(manager.FolioAction(), manager.FolioActionOngoing())) {
+            FCheckoutAfterBill = window;
+            return;
+        }
         TResultCodeFolio code = rcfNone;
         const bool reservation = manager.IsLoadedResFolio();
         if (CanCheckout(code, false)) {

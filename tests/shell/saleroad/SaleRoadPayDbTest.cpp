@@ -321,8 +321,7 @@ TEST_P(SaleRoadPayByCard, ACardIsApprovedOnTheBillOrDeclinedWithTheFolioLeftOpen
 {
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
-    if (WareButtons().isEmpty())
-        GTEST_SKIP() << "no ware reaches the folio yet (by keys the ware column is not reached): nothing to pay for";
+    ASSERT_FALSE(WareButtons().isEmpty()) << "the first ware group shows no ware: nothing to pay for";
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
     const int number = folio->FolioXX()->FolioMX().FolioId();
     const TCurrency due = SellTwoWares(folio);
@@ -437,9 +436,6 @@ TEST_P(SaleRoadPayOnAReceiptPrinter, CashWithChangePrintsTheBillInEscPosWithTheD
 {
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
-    if (GetParam() == byKeys)
-        GTEST_SKIP() << "by keys the ware column is not reached yet (Shift+Tab from the folio window stops the run):"
-                        " nothing to pay for";
     TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer"), QStringLiteral("receipt")}};
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
     const int number = folio->FolioXX()->FolioMX().FolioId();

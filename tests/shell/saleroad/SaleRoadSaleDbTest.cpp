@@ -237,8 +237,7 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
 {
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
-    if (WareButtons().isEmpty())
-        GTEST_SKIP() << "no ware reaches the folio yet (by keys the ware column is not reached): no line to delete";
+    ASSERT_FALSE(WareButtons().isEmpty()) << "the first ware group shows no ware: no line to delete";
     const int number = folio->FolioXX()->FolioMX().FolioId();
     // The first thing the new sale gets is a scanned ware.
     const QString coffee = Text(db, QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = 'Coffee'"));
