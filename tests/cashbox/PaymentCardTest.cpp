@@ -6,6 +6,8 @@
 #include "cashbox/cards/KeyboardReader.h"
 #include "types/CreditCardVO.h"
 
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -153,6 +155,53 @@ TEST(PaymentCardBarcode, EnterCompletesANonBlankCode)
     EXPECT_EQ(reader.Buffer(), QStringLiteral(" 7"));
     reader.SetBuffer(QString());
     EXPECT_EQ(reader.AddChar(QChar(13)), -1) << "writing empty clears the code being typed too";
+}
+
+// The keys a cashier moves around with never reach the code a scanner types.
+TEST(PaymentCardBarcode, KeysThatMoveOrPressAreNoPartOfACode)
+{
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Text;
+        bool OnButton;
+        QChar Expected;
+    } cases[] = {
+        {Qt::Key_5, Qt::NoModifier, "5", false, QLatin1Char('5')},
+        {Qt::Key_5, Qt::KeypadModifier, "5", true, QLatin1Char('5')},
+        {Qt::Key_A, Qt::ShiftModifier, "A", true, QLatin1Char('A')},
+        {Qt::Key_Minus, Qt::NoModifier, "-", false, QLatin1Char('-')},
+        {Qt::Key_Return, Qt::NoModifier, "\r", true, QChar(13)},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", false, QChar(13)},
+        {Qt::Key_Space, Qt::NoModifier, " ", false, QLatin1Char(' ')},
+        {Qt::Key_Space, Qt::NoModifier, " ", true, QChar()},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", false, QChar()},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", true, QChar()},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "\t", false, QChar()},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", false, QChar()},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", false, QChar()},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", false, QChar()},
+        {Qt::Key_Down, Qt::NoModifier, "", true, QChar()},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent key(QEvent::KeyPress, c.Key, c.Modifiers, QString::fromLatin1(c.Text));
+        EXPECT_EQ(TBarcodeReader::CodeChar(key, c.OnButton), c.Expected)
+            << "key " << c.Key << " on a button " << c.OnButton;
+    }
+
+    // Tab around on the buttons, then the scanner's code: the code alone is read.
+    TBarcodeReader reader;
+    const auto type = [&reader](Qt::Key key, const QString& text, bool onButton) {
+        const QChar typed = TBarcodeReader::CodeChar(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text), onButton);
+        return typed.isNull() ? 0 : reader.AddChar(typed);
+    };
+    for (int i = 0; i < 4; ++i)
+        type(Qt::Key_Tab, QStringLiteral("\t"), true);
+    type(Qt::Key_Space, QStringLiteral(" "), true);
+    for (const QChar digit : QStringLiteral("5790000000234"))
+        type(static_cast<Qt::Key>(Qt::Key_0 + digit.digitValue()), QString(digit), true);
+    EXPECT_EQ(type(Qt::Key_Return, QStringLiteral("\r"), true), 1);
+    EXPECT_EQ(reader.Buffer(), QStringLiteral("5790000000234"));
 }
 
 } // namespace vendrix

@@ -30,15 +30,15 @@ struct TUsKey {
     char Shifted;
 };
 constexpr TUsKey kUsKeys[] = {
-    {10, '1', '!'},  {11, '2', '@'},  {12, '3', '#'},  {13, '4', '$'},  {14, '5', '%'},  {15, '6', '^'},
-    {16, '7', '&'},  {17, '8', '*'},  {18, '9', '('},  {19, '0', ')'},  {20, '-', '_'},  {21, '=', '+'},
-    {24, 'q', 'Q'},  {25, 'w', 'W'},  {26, 'e', 'E'},  {27, 'r', 'R'},  {28, 't', 'T'},  {29, 'y', 'Y'},
-    {30, 'u', 'U'},  {31, 'i', 'I'},  {32, 'o', 'O'},  {33, 'p', 'P'},  {34, '[', '{'},  {35, ']', '}'},
-    {36, '\r', '\r'}, {38, 'a', 'A'}, {39, 's', 'S'},  {40, 'd', 'D'},  {41, 'f', 'F'},  {42, 'g', 'G'},
-    {43, 'h', 'H'},  {44, 'j', 'J'},  {45, 'k', 'K'},  {46, 'l', 'L'},  {47, ';', ':'},  {48, '\'', '"'},
-    {49, '`', '~'},  {51, '\\', '|'}, {52, 'z', 'Z'},  {53, 'x', 'X'},  {54, 'c', 'C'},  {55, 'v', 'V'},
-    {56, 'b', 'B'},  {57, 'n', 'N'},  {58, 'm', 'M'},  {59, ',', '<'},  {60, '.', '>'},  {61, '/', '?'},
-    {65, ' ', ' '},  {104, '\r', '\r'},
+    {10, '1', '!'},   {11, '2', '@'},    {12, '3', '#'}, {13, '4', '$'}, {14, '5', '%'}, {15, '6', '^'},
+    {16, '7', '&'},   {17, '8', '*'},    {18, '9', '('}, {19, '0', ')'}, {20, '-', '_'}, {21, '=', '+'},
+    {24, 'q', 'Q'},   {25, 'w', 'W'},    {26, 'e', 'E'}, {27, 'r', 'R'}, {28, 't', 'T'}, {29, 'y', 'Y'},
+    {30, 'u', 'U'},   {31, 'i', 'I'},    {32, 'o', 'O'}, {33, 'p', 'P'}, {34, '[', '{'}, {35, ']', '}'},
+    {36, '\r', '\r'}, {38, 'a', 'A'},    {39, 's', 'S'}, {40, 'd', 'D'}, {41, 'f', 'F'}, {42, 'g', 'G'},
+    {43, 'h', 'H'},   {44, 'j', 'J'},    {45, 'k', 'K'}, {46, 'l', 'L'}, {47, ';', ':'}, {48, '\'', '"'},
+    {49, '`', '~'},   {51, '\\', '|'},   {52, 'z', 'Z'}, {53, 'x', 'X'}, {54, 'c', 'C'}, {55, 'v', 'V'},
+    {56, 'b', 'B'},   {57, 'n', 'N'},    {58, 'm', 'M'}, {59, ',', '<'}, {60, '.', '>'}, {61, '/', '?'},
+    {65, ' ', ' '},   {104, '\r', '\r'},
 };
 
 bool NativeKeysAreXKeycodes()
@@ -54,8 +54,12 @@ bool IsKeypadDigit(const QKeyEvent& AEvent)
 
 TKeyPress Record(const QKeyEvent& AEvent)
 {
-    return TKeyPress{AEvent.key(),           AEvent.modifiers(),        AEvent.text(),
-                     AEvent.nativeScanCode(), AEvent.nativeVirtualKey(), AEvent.nativeModifiers()};
+    return TKeyPress{AEvent.key(),
+                     AEvent.modifiers(),
+                     AEvent.text(),
+                     AEvent.nativeScanCode(),
+                     AEvent.nativeVirtualKey(),
+                     AEvent.nativeModifiers()};
 }
 
 bool IsAncestorOf(const QObject* AAncestor, const QObject* AObject)
@@ -186,8 +190,8 @@ bool TKeyboardReader::eventFilter(QObject* AWatched, QEvent* AEvent)
         if (!ok || code < 0 || code > 255 || FState == hstCancel || !FEnabled)
             return false;
         const QChar c(static_cast<char16_t>(code));
-        const TKeyPress record{c.unicode() < 0x80 ? static_cast<int>(c.toUpper().unicode()) : 0, Qt::NoModifier,
-                               QString(c), 0, 0, 0};
+        const TKeyPress record{
+            c.unicode() < 0x80 ? static_cast<int>(c.toUpper().unicode()) : 0, Qt::NoModifier, QString(c), 0, 0, 0};
         return HandleKey(c, record);
     }
     if (FAltHeld && IsKeypadDigit(key)) {
@@ -312,6 +316,22 @@ int TBarcodeReader::AddChar(QChar AKey)
     }
     FReadBuffer += AKey;
     return 0;
+}
+
+QChar TBarcodeReader::CodeChar(const QKeyEvent& AKey, bool AOnButton)
+{
+    if (AKey.key() == Qt::Key_Return || AKey.key() == Qt::Key_Enter)
+        return QChar(kEnter);
+    const QString text = AKey.text();
+    if (text.isEmpty())
+        return {};
+    const QChar c = text.at(0);
+    // Control characters are the keys that move around (Tab, Escape, Backspace).
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || AKey.key() == Qt::Key_Backtab)
+        return {};
+    if (AOnButton && AKey.key() == Qt::Key_Space)
+        return {};
+    return c;
 }
 
 void TBarcodeReader::SetBuffer(const QString& AValue)

@@ -12,7 +12,8 @@
 //
 // Track data is never logged: a read logs its length and start character only.
 //
-// TBarcodeReader collects the characters a barcode scanner types until Enter.
+// TBarcodeReader collects the characters a barcode scanner types until Enter;
+// the keys a cashier moves around with are not part of a code.
 
 #include <QObject>
 #include <QPointer>
@@ -115,6 +116,11 @@ public:
     // Enter: a complete code (1) when the typed text is not blank, else -1 and
     // nothing changes; any other character is collected (0).
     int AddChar(QChar AKey);
+    // The character a typed key adds to the code: Enter as itself, else the
+    // key's text. None (a null QChar) for a key without text and for a key that
+    // moves the focus or presses a button: Tab, Shift+Tab, Escape, Backspace,
+    // Delete, and Space on a button (AOnButton: the key is typed on a button).
+    static QChar CodeChar(const QKeyEvent& AKey, bool AOnButton);
     QString Buffer() const { return FBuffer; }
     void SetBuffer(const QString& AValue);
 

@@ -1,9 +1,11 @@
 // The main window's folio client controller: its keys and its idle step.
 
+#include "cashbox/cards/KeyboardReader.h"
 #include "core/ClassNameKey.h"
 #include "folio/client/FolioCX.h"
 #include "shell/mainwindow/MainForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -22,9 +24,10 @@ constexpr int kFolioIdleIntervalMs = 250;
 // Hands every key typed in the window to the folio client controller's barcode
 // buffer, also the keys a control inside a folio window takes (a scanner types
 // into whatever has the focus): the folio window a key is typed in is its
-// sender, else the main window. The key goes on as before, except the Enter
-// that completes a code. A key a control ignored travels on to its parents as
-// the same event; it is counted once.
+// sender, else the main window. The keys that move the focus or press a button
+// are no part of a code and are not handed on. The key goes on as before, except
+// the Enter that completes a code. A key a control ignored travels on to its
+// parents as the same event; it is counted once.
 class TFolioKeyFilter : public QObject {
 public:
     TFolioKeyFilter(std::weak_ptr<TFolioCX> AClient, TMainForm* AForm)
@@ -47,17 +50,17 @@ protected:
         FLastEvent = AEvent;
         FLastWatched = widget;
         const auto* key = static_cast<QKeyEvent*>(AEvent);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        const QString text = key->text();
+        const QChar typed = TBarcodeReader::CodeChar(*key, qobject_cast<QAbstractButton*>(widget) != nullptr);
         const std::shared_ptr<TFolioCX> client = FClient.lock();
-        if (!client || (!enter && text.isEmpty()))
+        if (!client || typed.isNull())
             return false;
         QObject* sender = FForm;
         for (QMdiSubWindow* sub : FForm->MdiArea()->subWindowList())
             if (sub->widget() && (sub->widget() == widget || sub->widget()->isAncestorOf(widget)))
                 sender = sub->widget();
         // The Enter that ends a scanned code is the scanner's: it presses no button.
-        return client->FolioFormKeyPress(sender, enter ? QChar(u'\r') : text.at(0)) && enter;
+        const bool enter = typed == QChar(u'\r');
+        return client->FolioFormKeyPress(sender, typed) && enter;
     }
 
 private:

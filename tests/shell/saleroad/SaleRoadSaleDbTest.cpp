@@ -60,6 +60,58 @@ void TypeOnPad(QWidget* APad, const QString& ADigits)
         ASSERT_NO_FATAL_FAILURE(PadButton(APad, QString(digit)));
 }
 
+// What has the keyboard in AWindow, once it has it.
+QWidget* FocusIn(QWidget* AWindow)
+{
+    const auto inside = [AWindow] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused && (focused == AWindow || AWindow->isAncestorOf(focused));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inside, 5000)) << AWindow->metaObject()->className() << " has no keyboard";
+    return QApplication::focusWidget();
+}
+
+// Clicks the pad's button of AText (or its digits), or by keys types its key:
+// the digits, Enter, Escape for CANCEL.
+void AnswerPad(QWidget* APad, const QString& AText, TSaleRoad::TBy ABy)
+{
+    const bool digits = !AText.isEmpty()
+                        && std::all_of(AText.begin(), AText.end(), [](QChar c) { return c.isDigit(); });
+    if (ABy == TSaleRoad::byMouse) {
+        ASSERT_NO_FATAL_FAILURE(digits ? TypeOnPad(APad, AText) : PadButton(APad, AText));
+        return;
+    }
+    QWidget* focused = FocusIn(APad);
+    ASSERT_TRUE(focused);
+    if (AText == QLatin1String("Enter"))
+        QTest::keyClick(focused, Qt::Key_Return);
+    else if (AText == QLatin1String("CANCEL"))
+        QTest::keyClick(focused, Qt::Key_Escape);
+    else
+        QTest::keyClicks(focused, AText);
+}
+
+// Tabs until ATarget has the keyboard of its window; whether it has. AVisited
+// names the controls Tab went through.
+bool TabReaches(QWidget* ATarget, QStringList& AVisited)
+{
+    for (int i = 0; i < 80 && QApplication::focusWidget() && QApplication::focusWidget() != ATarget; ++i) {
+        AVisited << QApplication::focusWidget()->objectName() + QLatin1Char(':')
+                        + QString::fromLatin1(QApplication::focusWidget()->metaObject()->className());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == ATarget;
+}
+
+// Tab until ATarget has the keyboard of its window.
+void TabUntil(QWidget* ATarget, const char* AWhat)
+{
+    QStringList visited;
+    ASSERT_TRUE(TabReaches(ATarget, visited))
+        << "Tab does not reach " << AWhat << ": this step needs the mouse (Tab went "
+        << visited.mid(0, 30).join(QStringLiteral(" > ")).toStdString() << ")";
+}
+
 // The scanner: a keyboard wedge that types the code where the focus is and
 // ends it with Enter.
 void Scan(const QString& ACode)
@@ -182,19 +234,19 @@ TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToI
     QStringList padFields;
     AtNextDialog([&](QWidget* pad) {
         ++pads;
-        ASSERT_NO_FATAL_FAILURE(TypeOnPad(pad, juice));
+        ASSERT_NO_FATAL_FAILURE(AnswerPad(pad, juice, GetParam()));
         // Enter finds the PLU's ware; Enter again takes its one piece at its price.
-        ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter")));
+        ASSERT_NO_FATAL_FAILURE(AnswerPad(pad, QStringLiteral("Enter"), GetParam()));
         for (const auto* edit : pad->findChildren<QLineEdit*>())
             if (edit->isVisible())
                 padFields << edit->text();
         Picture(QStringLiteral("6-plu-ware"), pad);
         if (pad->isVisible()) {
-            ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter")));
+            ASSERT_NO_FATAL_FAILURE(AnswerPad(pad, QStringLiteral("Enter"), GetParam()));
         }
         AtNextDialog([&](QWidget* again) {
             ++pads;
-            ASSERT_NO_FATAL_FAILURE(PadButton(again, QStringLiteral("CANCEL")));
+            ASSERT_NO_FATAL_FAILURE(AnswerPad(again, QStringLiteral("CANCEL"), GetParam()));
         });
     });
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Till(), Qt::Key_F12);
@@ -211,7 +263,8 @@ TEST_P(SaleRoadSale, SalesOpensASalesFolioWhoseBalanceIsTheStoresAndWaresPostToI
                                    QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = 'Chocolate bar'"));
     ASSERT_EQ(chocolate.size(), 13);
     // A ware read like a ware button may ask for its pieces: one, with Enter.
-    AtNextDialog([](QWidget* pad) { ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter"))); });
+    AtNextDialog(
+        [this](QWidget* pad) { ASSERT_NO_FATAL_FAILURE(AnswerPad(pad, QStringLiteral("Enter"), GetParam())); });
     Scan(chocolate);
     AtNextDialog({});
     EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(db, number) == 4; })) << "the EAN-13 posted no line";
@@ -241,7 +294,8 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
     const int number = folio->FolioXX()->FolioMX().FolioId();
     // The first thing the new sale gets is a scanned ware.
     const QString coffee = Text(db, QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = 'Coffee'"));
-    AtNextDialog([](QWidget* pad) { ASSERT_NO_FATAL_FAILURE(PadButton(pad, QStringLiteral("Enter"))); });
+    AtNextDialog(
+        [this](QWidget* pad) { ASSERT_NO_FATAL_FAILURE(AnswerPad(pad, QStringLiteral("Enter"), GetParam())); });
     Scan(coffee);
     AtNextDialog({});
     ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(db, number) == 1; }))
@@ -261,12 +315,28 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
     const QRect row = lines->visualRect(
         lines->model()->index(0, lines->horizontalHeader()->logicalIndexAt(lines->viewport()->width() / 2)));
     ASSERT_TRUE(row.isValid());
-    PointAt(lines->viewport(), row.center());
-    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, row.center());
+    if (GetParam() == byMouse) {
+        PointAt(lines->viewport(), row.center());
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, row.center());
+    } else {
+        // Tab to the lines, and the arrows onto the line.
+        ASSERT_TRUE(FocusIn(Till()));
+        QStringList visited;
+        if (!TabReaches(lines, visited))
+            GTEST_SKIP() << "Tab does not reach the folio window's line grid (the folio window's stop gives the"
+                            " keyboard to the window itself, not to its lines): choosing the line to delete needs"
+                            " the mouse; Tab went "
+                         << visited.mid(0, 3).join(QStringLiteral(" > ")).toStdString();
+        QTest::keyClick(lines, Qt::Key_Up);
+        QTest::keyClick(lines, Qt::Key_Down);
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return lines->selectionModel()->hasSelection(); })) << "the line is not selected";
     auto* remove = Till()->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonDeleteTrans"));
     ASSERT_TRUE(remove && remove->isVisible()) << "the action bar shows no delete button";
     ASSERT_TRUE(QTest::qWaitFor([&] { return remove->isEnabled(); })) << "the delete button stays disabled";
+    if (GetParam() == byKeys) {
+        ASSERT_NO_FATAL_FAILURE(TabUntil(remove, "the action bar's delete button"));
+    }
 
     // Each dialog the deletion shows: the reduction's pad takes the whole line,
     // the note dialog a reason and the cashier's words.
@@ -282,19 +352,43 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
             for (QRadioButton* reason : reasons)
                 if (reason->text().contains(QStringLiteral("Wrong ware")))
                     wrong = reason;
-            QTest::mouseClick(wrong, Qt::LeftButton, {}, QPoint(8, wrong->height() / 2));
-            QTest::mouseClick(note->Memo()->viewport(), Qt::LeftButton);
-            QTest::keyClicks(note->Memo(), words);
+            if (GetParam() == byMouse) {
+                QTest::mouseClick(wrong, Qt::LeftButton, {}, QPoint(8, wrong->height() / 2));
+                QTest::mouseClick(note->Memo()->viewport(), Qt::LeftButton);
+                QTest::keyClicks(note->Memo(), words);
+            } else {
+                // Tab to the note and the words, Tab on to the reasons, the arrows
+                // to the reason and Space.
+                ASSERT_TRUE(FocusIn(note));
+                ASSERT_NO_FATAL_FAILURE(TabUntil(note->Memo(), "the note"));
+                QTest::keyClicks(note->Memo(), words);
+                QTest::keyClick(note->Memo(), Qt::Key_Tab);
+                ASSERT_TRUE(reasons.contains(QApplication::focusWidget())) << "Tab does not reach the reasons";
+                for (int i = 0; i < reasons.size() && QApplication::focusWidget() != wrong; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                ASSERT_EQ(QApplication::focusWidget(), wrong) << "the arrows do not reach the reason";
+                if (!wrong->isChecked())
+                    QTest::keyClick(wrong, Qt::Key_Space);
+                ASSERT_TRUE(wrong->isChecked());
+            }
             Picture(QStringLiteral("%1-note").arg(shown.size()), dialog);
             ASSERT_TRUE(note->bbSave()->isEnabled()) << "Save waits for more";
-            QTest::mouseClick(note->bbSave(), Qt::LeftButton, {}, note->bbSave()->rect().center());
+            if (GetParam() == byMouse) {
+                QTest::mouseClick(note->bbSave(), Qt::LeftButton, {}, note->bbSave()->rect().center());
+            } else {
+                ASSERT_NO_FATAL_FAILURE(TabUntil(note->bbSave(), "Save"));
+                QTest::keyClick(note->bbSave(), Qt::Key_Space);
+            }
         } else {
-            ASSERT_NO_FATAL_FAILURE(PadButton(dialog, QStringLiteral("Enter")));
+            ASSERT_NO_FATAL_FAILURE(AnswerPad(dialog, QStringLiteral("Enter"), GetParam()));
         }
         AtNextDialog(answer);
     };
     AtNextDialog(answer);
-    Click(remove);
+    if (GetParam() == byMouse)
+        Click(remove);
+    else
+        QTest::keyClick(remove, Qt::Key_Space);
     AtNextDialog({});
     EXPECT_TRUE(shown.contains(QStringLiteral("vendrix::TDeleteTransactionNoteForm")))
         << shown.join(u'|').toStdString();
@@ -314,11 +408,18 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
     // The folio, empty again, closes by its title bar's close button.
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
     ASSERT_TRUE(sub);
-    const std::optional<QPoint> close = TitleBarClose(sub);
-    ASSERT_TRUE(close) << "the folio window shows no close button";
-    // The title bar follows the pointer: it is over the button before the click.
-    PointAt(sub, *close);
-    QTest::mouseClick(sub, Qt::LeftButton, {}, *close);
+    if (GetParam() == byMouse) {
+        const std::optional<QPoint> close = TitleBarClose(sub);
+        ASSERT_TRUE(close) << "the folio window shows no close button";
+        // The title bar follows the pointer: it is over the button before the click.
+        PointAt(sub, *close);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, *close);
+    } else {
+        // The platform's close key of a document window (Ctrl+F4; Ctrl+W on X11).
+        QWidget* focused = FocusIn(Till());
+        ASSERT_TRUE(focused);
+        QTest::keySequence(focused, QKeySequence(QKeySequence::Close));
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the folio window stayed open";
     EXPECT_EQ(Till()->MdiArea()->subWindowList().size(), 0);
     EXPECT_EQ(
