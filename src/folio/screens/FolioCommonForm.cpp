@@ -722,8 +722,18 @@ void TFolioCommonForm::keyPressEvent(QKeyEvent* AEvent)
         if (!number.isEmpty() && clipboard && clipboard->text() != number)
             clipboard->setText(number);
     } else if (AEvent->key() == Qt::Key_Delete && FolioXX()) {
-        FolioXX()->FolioMX().DeleteTransaction();
+        DeleteLines();
     }
+}
+
+void TFolioCommonForm::DeleteLines()
+{
+    if (!FolioXX())
+        return;
+    TFolioMX& manager = FolioXX()->FolioMX();
+    manager.DeleteTransaction();
+    if (manager.FolioAction() == faDelete && manager.FolioActionOngoing() == faNone)
+        manager.SetFolioAction(faNone);
 }
 
 QPoint TFolioCommonForm::ClampedPosition(const QRect& AFrame, const QSize& ALimit)

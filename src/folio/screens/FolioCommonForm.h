@@ -270,6 +270,9 @@ public:
     // Delete"), only for the user that hsRealDeleteTransactionUserID names and
     // after the user confirms; says so when the deletion fails.
     void RealDeleteSelected();
+    // Deletes the chosen lines (the manager asks for pieces and note); a deletion
+    // that ran leaves nothing pending, so the folio may be closed or billed next.
+    void DeleteLines();
     // The entries a tmRealDelete selection names (the window's own list by default
     // read from its items).
     virtual std::vector<TRealDeleteEntry> RealDeleteEntriesOf(const TSelectedProperties& ASelection);

@@ -336,14 +336,8 @@ void TMainForm::BuildFolioActions()
     make(aliTransactionDelete, "aliTransactionDelete", QT_TR_NOOP("Delete trans."));
     connect(aliTransactionDelete, &QAction::triggered, this, [this] {
         aliTransactionDelete->setEnabled(false);
-        if (TFolioCommonForm* window = ActiveFolioForm()) {
-            TFolioMX& manager = window->FolioXX()->FolioMX();
-            manager.DeleteTransaction();
-            // The deletion ran while it was asked for: nothing is left pending, and
-            // the folio may be closed or billed next.
-            if (manager.FolioAction() == faDelete && manager.FolioActionOngoing() == faNone)
-                manager.SetFolioAction(faNone);
-        }
+        if (TFolioCommonForm* window = ActiveFolioForm())
+            window->DeleteLines();
     });
     make(aliFolioOutputRuleReset, "aliFolioOutputRuleReset", QT_TR_NOOP("Clear Output Rules Cache"));
     connect(aliFolioOutputRuleReset, &QAction::triggered, this, [] {
