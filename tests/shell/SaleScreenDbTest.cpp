@@ -6,6 +6,9 @@
 // the keyboard given back after a pad that belongs to no window.
 
 #include "controls/ui/SpeedButtonPanel.h"
+#include "controls/ui/HolidayCalendar.h"
+#include "receipts/ui/InvoiceViewForm.h"
+#include "receipts/ui/RegisterReceiptsForms.h"
 #include "controls/ui/ColorSpeedButton.h"
 #include "wares/PaymentData.h"
 #include "diagnostics/ScriptedPrompter.h"
@@ -393,6 +396,34 @@ TEST_F(SaleScreenDb, SaleScreenWaresATransferWareStartsAPaymentOfItsOwnWhateverT
     EXPECT_EQ(entry.PaymentType, ptTransfer) << "the transfer's own kind";
     EXPECT_EQ(Transactions(), before) << "nothing of the earlier entry is posted";
     EXPECT_EQ(Form->PostWareId(), 0);
+}
+
+TEST_F(SaleScreenDb, SaleScreenTopBarInvoicesBringsTheOpenInvoicePlanForwardAndTheCalendarSelectsAPeriod)
+{
+    RegisterReceiptsForms();
+    Open();
+    const auto plans = [this] {
+        int count = 0;
+        for (QMdiSubWindow* sub : Form->MdiArea()->subWindowList())
+            count += qobject_cast<TInvoiceViewForm*>(sub->widget()) ? 1 : 0;
+        return count;
+    };
+    Form->ActionInvoices->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(plans(), 1);
+    EXPECT_TRUE(Form->pnlCalendar->MonthCalendar1->MultiSelect());
+    // A sale in front of the plan; the period choice is switched off meanwhile.
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->ActiveFolioWindow());
+    Form->pnlCalendar->MonthCalendar1->SetMultiSelect(false);
+    Form->ActionInvoices->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(plans(), 1) << "no second plan";
+    QMdiSubWindow* active = Form->MdiArea()->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_TRUE(qobject_cast<TInvoiceViewForm*>(active->widget())) << "the plan is in front";
+    EXPECT_TRUE(Form->pnlCalendar->MonthCalendar1->MultiSelect()) << "also for the plan already open";
 }
 
 TEST_F(SaleScreenDb, SaleScreenWaresAFolioWhosePendingActionIsToCloseIsClosedByTheActionUpdate)
