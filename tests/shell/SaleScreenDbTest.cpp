@@ -6,6 +6,11 @@
 // the keyboard given back after a pad that belongs to no window.
 
 #include "controls/ui/SpeedButtonPanel.h"
+#include "controls/ui/HolidayCalendar.h"
+#include "receipts/ui/InvoiceViewForm.h"
+#include "receipts/ui/RegisterReceiptsForms.h"
+#include "controls/ui/ColorSpeedButton.h"
+#include "wares/PaymentData.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
@@ -18,6 +23,7 @@
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/RegisterScreens.h"
+#include "folio/screens/TransPieces.h"
 #include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/PictureChecks.h"
@@ -39,6 +45,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -152,6 +159,7 @@ protected:
     // A user change after the cashier toggled the big ware grid (ADefault: the
     // department shows the big ware list by default).
     void UserChangeWorksTheBigWareGridOutAgain(bool ADefault);
+    void MultiplyAfterAWare(bool AOneClick);
 
     TPrivateFolders Folders;
     TScriptedPrompter Prompter;
@@ -205,6 +213,8 @@ TEST_F(SaleScreenDb, SaleScreenWaresTheGroupLastWorkedInIsStoredAtCloseAndAGroup
     Open();
     const QList<int> groups = Tags(Form->DSBPanelWareGroups);
     ASSERT_GE(groups.size(), 2);
+    // A price the engine hands back with fewer decimals than a price shows.
+    db.Exec(QStringLiteral("UPDATE Ware SET Price = 12.5 WHERE WareGroupNumber = %1").arg(groups.at(1)));
     Form->DSBPanelWareGroups->Buttons().at(1)->click();
     EXPECT_EQ(ActiveTag(Form->DSBPanelWareGroups), groups.at(1));
     const QList<int> wares = Tags(Form->DSBPanelWares);
@@ -212,7 +222,8 @@ TEST_F(SaleScreenDb, SaleScreenWaresTheGroupLastWorkedInIsStoredAtCloseAndAGroup
     for (int ware : wares)
         EXPECT_EQ(Scalar(QStringLiteral("SELECT WareGroupNumber FROM Ware WHERE WareNumber = %1").arg(ware)),
                   groups.at(1));
-    EXPECT_TRUE(Form->DSBPanelWares->Buttons().first()->toolTip().contains(QStringLiteral("Price: ")));
+    TColorSpeedButton* first = Form->DSBPanelWares->Buttons().first();
+    EXPECT_EQ(first->toolTip(), first->text() + QStringLiteral("\nPrice: 12.50"));
     Form->close();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LastWareGroupNumber FROM Personel WHERE UserIDNumber = %1")
                          .arg(Sample.UserIDNumber)),
@@ -251,6 +262,168 @@ TEST_F(SaleScreenDb, SaleScreenWaresAWareClickPostsOnlyToAFolioWindowOrOneTheSet
     ware->click();
     EXPECT_EQ(Made, 1);
     EXPECT_EQ(Transactions() - once, once - before);
+}
+
+TEST_F(SaleScreenDb, SaleScreenTopBarTheFolioBarsCaptionStartsANewSaleAsTheSalesButtonDoes)
+{
+    Open();
+    Form->ActionSales->trigger();
+    ASSERT_EQ(Made, 1);
+    auto* caption = Form->findChild<QLabel*>(QStringLiteral("dxBarStaticFolio"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(caption->isVisible()) << "the sale shows the folio action bar";
+    QTest::mouseClick(caption, Qt::RightButton);
+    EXPECT_EQ(Made, 1) << "only a left click starts a sale";
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_EQ(Made, 2) << "a second sales folio beside the first";
+    // Withheld from the user, the Sales action starts nothing from the caption either.
+    Form->ActionSales->setEnabled(false);
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_EQ(Made, 2);
+}
+
+TEST_F(SaleScreenDb, SaleScreenTopBarTheDoubleCalendarMaximisesOnlyTheActiveWindowThatNoLongerFitsBesideIt)
+{
+    Open();
+    Form->SetEnviroment(ccftSettlement);
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->pnlCalendar->isVisible());
+    ASSERT_FALSE(Form->pnlCalendar->IsDouble());
+    // The room beside the single calendar; two months take 198 pixels more of it.
+    const int room = Form->width() - Form->PanelLeft->width() - Form->pnlButtonBar->width();
+    const struct {
+        const char* Name;
+        int Width;
+        bool Maximised;
+    } cases[] = {
+        {"a window that fits beside one month but not beside two", room - 50, true},
+        {"a window that fits beside two months as well", room - 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* active = Form->MdiArea()->addSubWindow(new QWidget);
+        auto* minimised = Form->MdiArea()->addSubWindow(new QWidget);
+        minimised->showMinimized();
+        active->resize(c.Width, 200);
+        active->show();
+        Form->MdiArea()->setActiveSubWindow(active);
+        QApplication::processEvents();
+        Form->pnlCalendar->sbToggleDoubleClick();
+        ASSERT_TRUE(Form->pnlCalendar->IsDouble());
+        EXPECT_EQ(active->isMaximized(), c.Maximised);
+        EXPECT_TRUE(active->isVisible()) << "shown again after the calendar grew";
+        EXPECT_TRUE(minimised->isMinimized()) << "a minimised window stays as it was";
+        // Back to one month: nothing is maximised for the room won.
+        active->showNormal();
+        active->resize(c.Width, 200);
+        Form->pnlCalendar->sbToggleDoubleClick();
+        EXPECT_FALSE(active->isMaximized());
+        delete active;
+        delete minimised;
+        QApplication::processEvents();
+    }
+}
+
+// The cashier presses multiply, then a ware: with one-click posting (AOneClick)
+// the button pops up again after the ware, otherwise it stays down.
+void SaleScreenDb::MultiplyAfterAWare(bool AOneClick)
+{
+    db.Exec(QStringLiteral("UPDATE Departments SET OneClickPosting = %1 WHERE PK_Department = %2")
+                .arg(AOneClick ? QStringLiteral("1") : QStringLiteral("0"))
+                .arg(Sample.PK_Department));
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Open();
+    ASSERT_EQ(GetLoginSMX()->UseOneClickPosting(), AOneClick);
+    Form->ActionSales->trigger();
+    ASSERT_TRUE(Form->ActiveFolioWindow());
+    ASSERT_FALSE(Form->DSBPanelWares->Buttons().isEmpty());
+    auto* multiply = Form->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonMultiply"));
+    ASSERT_NE(multiply, nullptr);
+    Form->aliFolioMultiply->setChecked(true);
+    ASSERT_TRUE(multiply->isChecked());
+    const int before = Transactions();
+    Form->DSBPanelWares->Buttons().first()->click();
+    EXPECT_GT(Transactions(), before);
+    EXPECT_EQ(multiply->isChecked(), !AOneClick);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresOneClickPostingRaisesTheMultiplyButtonAfterEachWare)
+{
+    MultiplyAfterAWare(true);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresWithoutOneClickPostingTheMultiplyButtonStaysDown)
+{
+    MultiplyAfterAWare(false);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresATransferWareStartsAPaymentOfItsOwnWhateverTheLastEntryHeld)
+{
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    Open();
+    Form->ActionSales->trigger();
+    QObject* window = Form->ActiveFolioWindow();
+    ASSERT_TRUE(window);
+    TFolioXX* controller = Form->FolioCX().Host().FolioXXOf(window);
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(QTest::qWaitFor([controller] { return controller->FolioMX().PendingLockProbes() == 0; }));
+    ASSERT_FALSE(Form->DSBPanelWares->Buttons().isEmpty());
+    // A ware button whose ware is a transfer.
+    TColorSpeedButton* ware = Form->DSBPanelWares->Buttons().first();
+    db.Exec(QStringLiteral("UPDATE Ware SET Type = %1 WHERE WareNumber = %2").arg(int(wtTransfer)).arg(ware->Tag));
+    ASSERT_EQ(TWareFX::GetWareType(ware->Tag), wtTransfer);
+    // What an earlier cash payment of 5 left in the folio's entry.
+    TPaymentData& entry = controller->FolioMX().PaymentDataFolio();
+    entry.PaymentDataResult = true;
+    entry.PaymentType = ptCash;
+    entry.Total = TCurrency::FromInt(5);
+    const int before = Transactions();
+    // The cashier leaves the transfer's pad.
+    bool padShown = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&padShown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* pad = qobject_cast<TfTransPcs*>(top); pad && pad->isVisible()) {
+                padShown = true;
+                QTest::keyClick(pad, Qt::Key_Escape);
+            }
+    });
+    closer.start();
+    ware->click();
+    closer.stop();
+    EXPECT_TRUE(padShown) << "a transfer asks its amount";
+    EXPECT_EQ(entry.PaymentType, ptTransfer) << "the transfer's own kind";
+    EXPECT_EQ(Transactions(), before) << "nothing of the earlier entry is posted";
+    EXPECT_EQ(Form->PostWareId(), 0);
+}
+
+TEST_F(SaleScreenDb, SaleScreenTopBarInvoicesBringsTheOpenInvoicePlanForwardAndTheCalendarSelectsAPeriod)
+{
+    RegisterReceiptsForms();
+    Open();
+    const auto plans = [this] {
+        int count = 0;
+        for (QMdiSubWindow* sub : Form->MdiArea()->subWindowList())
+            count += qobject_cast<TInvoiceViewForm*>(sub->widget()) ? 1 : 0;
+        return count;
+    };
+    Form->ActionInvoices->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(plans(), 1);
+    EXPECT_TRUE(Form->pnlCalendar->MonthCalendar1->MultiSelect());
+    // A sale in front of the plan; the period choice is switched off meanwhile.
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->ActiveFolioWindow());
+    Form->pnlCalendar->MonthCalendar1->SetMultiSelect(false);
+    Form->ActionInvoices->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(plans(), 1) << "no second plan";
+    QMdiSubWindow* active = Form->MdiArea()->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_TRUE(qobject_cast<TInvoiceViewForm*>(active->widget())) << "the plan is in front";
+    EXPECT_TRUE(Form->pnlCalendar->MonthCalendar1->MultiSelect()) << "also for the plan already open";
 }
 
 TEST_F(SaleScreenDb, SaleScreenWaresAFolioWhosePendingActionIsToCloseIsClosedByTheActionUpdate)

@@ -181,6 +181,29 @@ TEST_F(SaleScreenPaymentsDb, TheBarsPaymentButtonsLeaveTheEuroToTheCurrencyViewA
     Q_UNUSED(sample);
 }
 
+TEST_F(SaleScreenPaymentsDb, AfterACurrencyPaymentTheNextIdlePassTurnsTheColumnBackToThePayments)
+{
+    SampleSignedIn();
+    ShowWindow();
+    auto* currencies = form->findChild<QPushButton*>(QStringLiteral("PanelCurrencies"));
+    ASSERT_NE(currencies, nullptr);
+    currencies->click();
+    ASSERT_EQ(ButtonTexts(), (QStringList{"Euro"}));
+    // Without a currency payment the cashier's view stays.
+    form->aliMainFormUpdate();
+    EXPECT_EQ(ButtonTexts(), (QStringList{"Euro"}));
+    // The after-payment step of a currency payment sets the switch.
+    form->SetSwitchPaymentPanels(true);
+    form->aliMainFormUpdate();
+    EXPECT_FALSE(form->ShowCurrencies());
+    EXPECT_FALSE(form->SwitchPaymentPanels());
+    EXPECT_EQ(ButtonTexts(), (QStringList{"Cash", "Card", "Transfer"}));
+    EXPECT_EQ(currencies->text(), QStringLiteral("  Currencies"));
+    // Once: the pass after leaves the payments shown.
+    form->aliMainFormUpdate();
+    EXPECT_EQ(ButtonTexts(), (QStringList{"Cash", "Card", "Transfer"}));
+}
+
 TEST_F(SaleScreenPaymentsDb, TheDrawerIsKickedOnceOnlyWithTheRightAndAfterTheOpeningWasCounted)
 {
     const TSampleHotel::TWritten sample = SampleSignedIn();

@@ -333,6 +333,8 @@ public:
     TTopBarButton* TopBarButton(const QAction* AAction) const;
     // A new sales folio (ftSales, guest -1, every other number 0).
     void tbSalesClick();
+    // The folio action bar's "Folio" caption: a new sale, as ActionSales.
+    void dxBarStaticFolioClick();
     // The invoice search of the shared invoice controller.
     void tbInvoiceClick();
     // The invoice plan, brought forward when open.

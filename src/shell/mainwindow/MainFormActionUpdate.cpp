@@ -155,6 +155,9 @@ void TMainForm::aliMainFormUpdate()
             UpdatePaymentButtons(nullptr);
         EnableWarePanels(true);
     }
+    // After a currency payment the column turns back to the payment buttons.
+    if (FSwitchPaymentPanels)
+        PanelcurrenciesClick();
 
     FirstUpdateAfterLogin();
     DoHandleCom();

@@ -20,8 +20,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <functional>
 
 namespace vendrix {
 
@@ -86,6 +88,33 @@ QBoxLayout* GroupLayout(QWidget* AGroup)
     layout->setSpacing(2);
     return layout;
 }
+
+// A caption that answers a left click (the folio group's starts a sale).
+class TCaptionClick : public QObject {
+public:
+    TCaptionClick(QLabel* ACaption, std::function<void()> AClick) : QObject(ACaption), FClick(std::move(AClick))
+    {
+        ACaption->installEventFilter(this);
+        ACaption->setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(AEvent);
+            auto* caption = static_cast<QWidget*>(AWatched);
+            if (mouse->button() == Qt::LeftButton && caption->rect().contains(mouse->position().toPoint())) {
+                FClick();
+                return true;
+            }
+        }
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    std::function<void()> FClick;
+};
 
 // A caption over a group of buttons, in the header style.
 QLabel* GroupCaption(QWidget* AGroup, const char* AName, const QString& AText, bool AHeaderStyle)
@@ -171,7 +200,8 @@ void TMainForm::BuildActionPanelButtons()
     auto* transaction = findChild<QWidget*>(QStringLiteral("ActionPanelTransaction"));
     auto* receipt = findChild<QWidget*>(QStringLiteral("ActionPanelReceipt"));
     if (folio && !folio->findChild<QLabel*>(QStringLiteral("dxBarStaticFolio")))
-        GroupCaption(folio, "dxBarStaticFolio", tr("Folio"), false);
+        new TCaptionClick(GroupCaption(folio, "dxBarStaticFolio", tr("Folio"), false),
+                          [this] { dxBarStaticFolioClick(); });
     if (transaction && !transaction->findChild<QLabel*>(QStringLiteral("dxBarStaticTransaction")))
         GroupCaption(transaction, "dxBarStaticTransaction", tr("Transaction"), false);
     if (receipt && !receipt->findChild<QLabel*>(QStringLiteral("dxBarStaticReceipt")))
@@ -180,6 +210,13 @@ void TMainForm::BuildActionPanelButtons()
     BindGroup(this, transaction, kTransactionGroup);
     BindGroup(this, receipt, kReceiptGroup);
     installEventFilter(new TResizeWatch(this));
+}
+
+void TMainForm::dxBarStaticFolioClick()
+{
+    // As the top bar's Sales button: nothing while the action is withheld.
+    if (ActionSales)
+        ActionSales->trigger();
 }
 
 void TMainForm::ActionPanelResize()

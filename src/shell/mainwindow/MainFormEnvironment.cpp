@@ -319,6 +319,9 @@ void TMainForm::ActionListUpdate()
 void TMainForm::DoubleToggled(bool ADouble)
 {
     const int grow = TCalendarPanel::DoubleWidth - TCalendarPanel::SingleWidth;
+    // The layout gives the left panel its new width only later: whether the active
+    // window still fits is judged by the width the panel is about to take.
+    const int left = PanelLeft->width() + (ADouble ? grow : -grow);
     QMdiSubWindow* active = MdiArea()->activeSubWindow();
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList();
     QList<QMdiSubWindow*> hidden;
@@ -332,7 +335,7 @@ void TMainForm::DoubleToggled(bool ADouble)
     for (QMdiSubWindow* child : hidden)
         child->show();
     if (ADouble && active) {
-        const int room = width() - PanelLeft->width() - pnlButtonBar->width();
+        const int room = width() - left - pnlButtonBar->width();
         const int high = MdiArea()->height() - 10;
         if (room < active->width() || high < active->height())
             active->showMaximized();

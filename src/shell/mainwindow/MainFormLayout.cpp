@@ -1,7 +1,9 @@
 // The sale screen's panels around the document area and the top bar's till buttons.
 
+#include "controls/ui/HolidayCalendar.h"
 #include "controls/ui/SpeedButtonPanel.h"
 #include "folio/client/FolioCX.h"
+#include "forms/TForm.h"
 #include "receipts/ui/InvoiceCX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "session/LoginSMX.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -228,8 +231,15 @@ void TMainForm::tbInvoicesClick()
         login->Logout(false, true);
     if (!login->SignedIn())
         return;
+    // The plan shows a period: the calendar selects ranges, also for a plan open already.
+    pnlCalendar->MonthCalendar1->SetMultiSelect(true);
+    pnlCalendar->MonthCalendar2->SetMultiSelect(true);
     if (QWidget* open = LocateSingleInstance(TInvoiceViewForm::staticMetaObject)) {
-        open->raise();
+        // In front of the sale worked on, which hid it.
+        if (QMdiSubWindow* sub = TTForm::MdiSubWindow(open)) {
+            sub->show();
+            MdiArea()->setActiveSubWindow(sub);
+        }
         return;
     }
     SetEnviroment(ccftTransactions);

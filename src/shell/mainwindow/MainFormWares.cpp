@@ -69,8 +69,11 @@ void TMainForm::LoadButtons(TDataSpeedButtonPanel* APanel, TExtQuery& ARows, con
         row << new QStandardItem(caption) << new QStandardItem(QString::number(rows.FieldByName(ATag).toInt()))
             << new QStandardItem(QString::number(rows.FieldByName(AColor).toLongLong()));
         model.appendRow(row);
-        hints << (AWithPrice ? tr("%1\nPrice: %2").arg(caption, rows.FieldByName(QStringLiteral("Price")).toString())
-                             : caption);
+        // A ware's price in its hint always has two decimals, as on the big ware window.
+        hints << (AWithPrice
+                      ? tr("%1\nPrice: %2")
+                            .arg(caption, QString::number(rows.FieldByName(QStringLiteral("Price")).toDouble(), 'f', 2))
+                      : caption);
     }
     APanel->DataSource = &model;
     APanel->CaptionField = ACaption;
@@ -281,10 +284,11 @@ void TMainForm::WareClick(TColorSpeedButton* ASender)
     struct TAfterPost {
         ~TAfterPost()
         {
-            if (GetLoginSMX()->SignedIn())
-                if (auto* multiply = Main->findChild<QAction*>(QStringLiteral("dxBarLargeButtonMultiply")))
-                    if (multiply->isCheckable())
-                        multiply->setChecked(false);
+            // With one-click posting the multiply button pops up after each ware.
+            TLoginSMX* login = GetLoginSMX();
+            if (login->SignedIn() && login->UseOneClickPosting())
+                if (QAction* multiply = Main->aliFolioMultiply; multiply && multiply->isChecked())
+                    multiply->setChecked(false);
         }
         TMainForm* Main;
     } afterPost{this};
@@ -300,7 +304,8 @@ void TMainForm::WareClick(TColorSpeedButton* ASender)
     const int ware = FPostWareId;
     if (rows.Locate(QStringLiteral("WareNumber"), {ware}) && controller->FolioMX().CanPost4Sideorder()) {
         if (TWareFX::GetWareType(ware) == wtTransfer) {
-            controller->CreatePaymentXX(window, ware, true);
+            // A transfer is a payment of its own: nothing of an earlier entry stays.
+            PostFolioPayment(window, ware, true);
         } else {
             controller->FolioMX().CreateWare(ware, controller->Multiple);
             // Only a ware with side orders waits for their choice; any other
