@@ -7,6 +7,7 @@
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "session/LoginSMX.h"
 #include "session/TerminalFX.h"
@@ -20,6 +21,7 @@
 #include "wares/ui/BigWareWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
@@ -414,9 +416,22 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
         index = index < 0 ? 0 : (index + step + int(stops.size())) % int(stops.size());
         QWidget* next = stops.at(index);
         if (next == folio) {
+            // The folio window's stop is its line grid, where the arrows move the
+            // current line; a window without one keeps its own last focus.
             QWidget* inner = folio->widget() && folio->widget()->focusWidget() ? folio->widget()->focusWidget()
                                                                                : folio->widget();
+            if (auto* form = qobject_cast<TFolioCommonForm*>(folio->widget()))
+                if (auto* lines = qobject_cast<QWidget*>(form->FolioTransactionView);
+                    lines && lines->isVisible() && lines->isEnabled())
+                    inner = lines;
             (inner ? inner : folio)->setFocus(Qt::TabFocusReason);
+            // As in a grid of whole rows, the line the keys stand on is the chosen
+            // one: with a single line the arrows would have nowhere to move.
+            if (auto* view = qobject_cast<QAbstractItemView*>(inner); view && view->model() && view->selectionModel()
+                                                                      && !view->selectionModel()->hasSelection()
+                                                                      && view->model()->rowCount() > 0)
+                view->setCurrentIndex(view->currentIndex().isValid() ? view->currentIndex()
+                                                                     : view->model()->index(0, 0));
         } else {
             ScrollIntoView(next);
             next->setFocus(Qt::TabFocusReason);
@@ -425,6 +440,15 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
     }
     if (!onSaleScreen)
         return false;
+    // The close key of the document windows closes the active one from the
+    // sale screen's buttons as well, as its Close button does; inside the
+    // window its own key does.
+    if (AEvent->matches(QKeySequence::Close)) {
+        if (!folio || !aliCloseChild->isEnabled())
+            return false;
+        aliCloseChild->trigger();
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         button->click();
         return true;
