@@ -21,7 +21,6 @@
 #include "wares/ui/BigWareWindow.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
@@ -33,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -425,19 +425,25 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
                     lines && lines->isVisible() && lines->isEnabled())
                     inner = lines;
             (inner ? inner : folio)->setFocus(Qt::TabFocusReason);
-            // As in a grid of whole rows, the line the keys stand on is the chosen
-            // one: with a single line the arrows would have nowhere to move.
-            if (auto* view = qobject_cast<QAbstractItemView*>(inner); view && view->model() && view->selectionModel()
-                                                                      && !view->selectionModel()->hasSelection()
-                                                                      && view->model()->rowCount() > 0)
-                view->setCurrentIndex(view->currentIndex().isValid() ? view->currentIndex()
-                                                                     : view->model()->index(0, 0));
         } else {
             ScrollIntoView(next);
             next->setFocus(Qt::TabFocusReason);
         }
         return true;
     }
+    // An arrow that cannot move on (the first or last line, or the only one)
+    // chooses the line the folio window's lines stand on when none is chosen yet,
+    // as a move onto it would.
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && inFolio && AEvent->modifiers() == Qt::NoModifier)
+        if (auto* view = qobject_cast<QTableView*>(widget); view && view->model() && view->selectionModel()
+                                                            && !view->selectionModel()->hasSelection()
+                                                            && view->currentIndex().isValid()) {
+            const int row = view->currentIndex().row();
+            if ((key == Qt::Key_Up && row == 0) || (key == Qt::Key_Down && row == view->model()->rowCount() - 1)) {
+                view->setCurrentIndex(view->currentIndex());
+                return true;
+            }
+        }
     if (!onSaleScreen)
         return false;
     // The close key of the document windows closes the active one from the

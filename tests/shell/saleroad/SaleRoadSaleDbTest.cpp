@@ -322,6 +322,8 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
         // Tab to the lines, and the arrows onto the line.
         ASSERT_TRUE(FocusIn(Till()));
         ASSERT_NO_FATAL_FAILURE(TabUntil(lines, "the folio window's lines"));
+        // Passing through chooses nothing: an action without a chosen line takes them all.
+        EXPECT_FALSE(lines->selectionModel()->hasSelection()) << "Tab alone chose a line";
         QTest::keyClick(lines, Qt::Key_Up);
         QTest::keyClick(lines, Qt::Key_Down);
     }
