@@ -6279,6 +6279,58 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <source>Folio</source>
         <translation>Folio</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>UserID</source>
+        <translation>Bruger-id</translation>
+    </message>
+    <message>
+        <source>Dep</source>
+        <translation>Afd.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>

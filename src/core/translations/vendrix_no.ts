@@ -6279,6 +6279,58 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <source>Folio</source>
         <translation>Folio</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>UserID</source>
+        <translation>Bruker-ID</translation>
+    </message>
+    <message>
+        <source>Dep</source>
+        <translation>Avd.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>

@@ -6279,6 +6279,58 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>Folio</source>
         <translation>Folio</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>UserID</source>
+        <translation>Användar-ID</translation>
+    </message>
+    <message>
+        <source>Dep</source>
+        <translation>Avd.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>

@@ -6279,6 +6279,58 @@ Please log on to the room property to perform the action.</source>
         <source>Folio</source>
         <translation>Folyo</translation>
     </message>
+    <message>
+        <source>State</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Adisyon</translation>
+    </message>
+    <message>
+        <source>UserID</source>
+        <translation>Kullanıcı No</translation>
+    </message>
+    <message>
+        <source>Dep</source>
+        <translation>Dep.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>

@@ -37,6 +37,9 @@ TDeleteTransactionNoteForm::TDeleteTransactionNoteForm(QWidget* AOwner) : TFormO
     FDateLabel->setObjectName(QStringLiteral("lblDate"));
     FMemo = new QPlainTextEdit(this);
     FMemo->setObjectName(QStringLiteral("Memo"));
+    // Tab leaves the note for the reasons and the buttons, so the dialog can be
+    // answered by keys alone.
+    FMemo->setTabChangesFocus(true);
     FMemo->installEventFilter(this);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] { UpdateSave(); });
 

@@ -223,6 +223,8 @@ void TFolioBaseForm::BindDataSources()
     // The balance follows every change of the lines: a posted line arrives as a
     // row of its own.
     TRowSetModel* lines = FTransactionModel.get();
+    // A reset gives the header its sections anew: the layout follows it.
+    connect(lines, &QAbstractItemModel::modelReset, this, [this] { LayOutTransactionColumns(); });
     connect(lines, &QAbstractItemModel::modelReset, this, [this] { UpdateBalanceDisplay(); });
     connect(lines, &QAbstractItemModel::rowsInserted, this, [this] { UpdateBalanceDisplay(); });
     connect(lines, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateBalanceDisplay(); });
@@ -250,15 +252,52 @@ void TFolioBaseForm::ReloadViews()
         FTransactionModel->Reload();
     for (const auto& model : FDetailModels)
         model->Reload();
-    if (auto* model = FTransactionModel.get()) {
-        const int hotel = model->ColumnOfField(model->Rows()->FieldIndex(QStringLiteral("Customer")));
-        if (hotel >= 0)
-            gtvTransaction->setColumnHidden(hotel, FHotelColumnRemoved);
-        const int number = model->ColumnOfField(model->Rows()->FieldIndex(QStringLiteral("TransactionNumber")));
-        if (number >= 0)
-            gtvTransaction->setColumnHidden(number, true);
-    }
+    LayOutTransactionColumns();
     UpdateBalanceDisplay();
+}
+
+void TFolioBaseForm::LayOutTransactionColumns()
+{
+    TRowSetModel* model = FTransactionModel.get();
+    if (!model || gtvTransaction->model() != model || !model->Rows()->Active())
+        return;
+    // The widths are those at a zoom of 100 %; Price and Total fit beside Text in
+    // the window the main window gives a folio at 1366 pixels, and the date shows
+    // its day and its time on two lines. The keys the
+    // details and the selection read (TransactionNumber, MGTN,
+    // GlobalTransactionNumber, PaymentType, PWLN, MovedFolioNr, FkInvoice) are
+    // no column of their own. The user's column shows the line's user ID; a
+    // field the lines do not carry gets no column.
+    struct TColumn {
+        const char* Field;
+        QString Caption;
+        int Width;
+    };
+    const TColumn columns[] = {
+        {"State", tr("State"), 40},    {"Note", tr("Note"), 40},         {"Date", tr("Date"), 90},
+        {"Pcs", tr("Pcs"), 40},        {"Grp", tr("Grp"), 35},           {"No", tr("No"), 40},
+        {"Text", tr("Text"), 160},     {"Price", tr("Price"), 75},       {"Total", tr("Total"), 80},
+        {"Bill", tr("Bill"), 45},      {"UserID", tr("UserID"), 70},     {"Departments", tr("Dep"), 70},
+        {"Customer", tr("Hotel"), 70}, {"FolioNumber", tr("Folio"), 55},
+    };
+    const double zoom = GuiMetrics().ZoomPercentLines / 100.0;
+    TRowSet& rows = *model->Rows();
+    QHeaderView* header = gtvTransaction->horizontalHeader();
+    for (int c = 0; c < model->columnCount(); ++c)
+        gtvTransaction->setColumnHidden(c, true);
+    int position = 0;
+    for (const TColumn& column : columns) {
+        const QString field = QLatin1String(column.Field);
+        const int c = model->ColumnOfField(rows.FieldIndex(field));
+        if (c < 0)
+            continue;
+        rows.FieldDefs(model->FieldOfColumn(c)).DisplayLabel = column.Caption;
+        header->moveSection(header->visualIndex(c), position++);
+        gtvTransaction->setColumnHidden(c, field == QLatin1String("Customer") && FHotelColumnRemoved);
+        gtvTransaction->setColumnWidth(c, std::max(1, int(zoom * column.Width)));
+    }
+    if (model->columnCount() > 0)
+        emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
 }
 
 // ---- Folio levels --------------------------------------------------------------------------
@@ -624,6 +663,7 @@ void TFolioBaseForm::DoZoomLines(QObject* ASender)
     font.setPointSize(std::max(1, int(p * 10)));
     gtvTransaction->setFont(font);
     gtvTransaction->horizontalHeader()->setFont(font);
+    LayOutTransactionColumns();
 }
 
 // ---- Selection -----------------------------------------------------------------------------

@@ -203,6 +203,9 @@ private:
     // The mouse's drags and drops on the line view and the level tabs (FolioBaseFormDrag.cpp).
     void WireDragAndDrop();
     void ReloadViews();
+    // Shows the line view's columns of the layout, in its order, with their
+    // captions and widths; every other field of the lines stays hidden.
+    void LayOutTransactionColumns();
     TDataSet* SplitRows() const;
     std::unique_ptr<TRowSetModel> FTransactionModel;
     std::vector<std::unique_ptr<TRowSetModel>> FDetailModels;

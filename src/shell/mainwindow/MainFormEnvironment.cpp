@@ -7,6 +7,7 @@
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "session/LoginSMX.h"
 #include "session/TerminalFX.h"
@@ -31,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -417,8 +419,14 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
         index = index < 0 ? 0 : (index + step + int(stops.size())) % int(stops.size());
         QWidget* next = stops.at(index);
         if (next == folio) {
+            // The folio window's stop is its line grid, where the arrows move the
+            // current line; a window without one keeps its own last focus.
             QWidget* inner = folio->widget() && folio->widget()->focusWidget() ? folio->widget()->focusWidget()
                                                                                : folio->widget();
+            if (auto* form = qobject_cast<TFolioCommonForm*>(folio->widget()))
+                if (auto* lines = qobject_cast<QWidget*>(form->FolioTransactionView);
+                    lines && lines->isVisible() && lines->isEnabled())
+                    inner = lines;
             (inner ? inner : folio)->setFocus(Qt::TabFocusReason);
         } else {
             ScrollIntoView(next);
@@ -426,8 +434,30 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
         }
         return true;
     }
+    // An arrow that cannot move on (the first or last line, or the only one)
+    // chooses the line the folio window's lines stand on when none is chosen yet,
+    // as a move onto it would.
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && inFolio && AEvent->modifiers() == Qt::NoModifier)
+        if (auto* view = qobject_cast<QTableView*>(widget); view && view->model() && view->selectionModel()
+                                                            && !view->selectionModel()->hasSelection()
+                                                            && view->currentIndex().isValid()) {
+            const int row = view->currentIndex().row();
+            if ((key == Qt::Key_Up && row == 0) || (key == Qt::Key_Down && row == view->model()->rowCount() - 1)) {
+                view->setCurrentIndex(view->currentIndex());
+                return true;
+            }
+        }
     if (!onSaleScreen)
         return false;
+    // The close key of the document windows closes the active one from the
+    // sale screen's buttons as well, as its Close button does; inside the
+    // window its own key does.
+    if (AEvent->matches(QKeySequence::Close)) {
+        if (!folio || !aliCloseChild->isEnabled())
+            return false;
+        aliCloseChild->trigger();
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         button->click();
         return true;

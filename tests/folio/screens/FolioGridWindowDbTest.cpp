@@ -15,11 +15,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 
 namespace vendrix {
 
@@ -121,6 +123,45 @@ TEST_F(FolioGridWindow, ASalesFolioHasOneLevelUntilItsOneSplitShowsATabPerFolio)
     EXPECT_FALSE(window->Split());
     EXPECT_TRUE(GridWindowMessages().contains(QStringLiteral("Split is only possible once.")));
     EXPECT_EQ(window->LevelCount(), levels);
+}
+
+TEST_F(FolioGridWindow, TheLinesShowTheLayoutsColumnsWithTheirCaptionsAndTheAmountsFitTheWindow)
+{
+    Posting(1, 2, 50);
+    auto window = SalesWindow();
+    ASSERT_TRUE(window);
+    // The folio window's size beside the sale screen's panels of a 1366 pixel wide till.
+    window->resize(740, 500);
+    window->show();
+    QTableView* lines = window->gtvTransaction;
+    const auto shown = [lines] {
+        QStringList captions;
+        const QHeaderView* header = lines->horizontalHeader();
+        for (int visual = 0; visual < header->count(); ++visual)
+            if (const int c = header->logicalIndex(visual); !header->isSectionHidden(c))
+                captions << lines->model()->headerData(c, Qt::Horizontal).toString();
+        return captions;
+    };
+    // The layout's columns the lines carry: a single hotel's folio has no Hotel
+    // column, and the keys behind the lines are no column either.
+    const QStringList layout{QStringLiteral("State"), QStringLiteral("Note"),  QStringLiteral("Date"),
+                             QStringLiteral("Pcs"),   QStringLiteral("Grp"),   QStringLiteral("No"),
+                             QStringLiteral("Text"),  QStringLiteral("Price"), QStringLiteral("Total"),
+                             QStringLiteral("Bill"),  QStringLiteral("UserID")};
+    EXPECT_EQ(shown(), layout);
+    for (const char* amount : {"Price", "Total"}) {
+        int column = -1;
+        for (int c = 0; c < lines->model()->columnCount(); ++c)
+            if (lines->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String(amount))
+                column = c;
+        ASSERT_GE(column, 0) << amount;
+        EXPECT_LE(lines->columnViewportPosition(column) + lines->columnWidth(column), lines->viewport()->width())
+            << amount << " is cut off at the window's right edge";
+    }
+    // The lines read anew (a posting, the deleted lines' switch) keep the layout.
+    window->sbDeleted->setChecked(true);
+    window->RefreshTransactions();
+    EXPECT_EQ(shown(), layout) << "a refresh brought the fields back";
 }
 
 TEST_F(FolioGridWindow, DuringACheckoutTheTabsOfClosedSplitFoliosHide)

@@ -321,12 +321,9 @@ TEST_P(SaleRoadSale, ALineIsDeletedWithANoteAndTheEmptyFolioIsClosed)
     } else {
         // Tab to the lines, and the arrows onto the line.
         ASSERT_TRUE(FocusIn(Till()));
-        QStringList visited;
-        if (!TabReaches(lines, visited))
-            GTEST_SKIP() << "Tab does not reach the folio window's line grid (the folio window's stop gives the"
-                            " keyboard to the window itself, not to its lines): choosing the line to delete needs"
-                            " the mouse; Tab went "
-                         << visited.mid(0, 3).join(QStringLiteral(" > ")).toStdString();
+        ASSERT_NO_FATAL_FAILURE(TabUntil(lines, "the folio window's lines"));
+        // Passing through chooses nothing: an action without a chosen line takes them all.
+        EXPECT_FALSE(lines->selectionModel()->hasSelection()) << "Tab alone chose a line";
         QTest::keyClick(lines, Qt::Key_Up);
         QTest::keyClick(lines, Qt::Key_Down);
     }
