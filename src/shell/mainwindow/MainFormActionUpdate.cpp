@@ -25,6 +25,7 @@
 #include "recent/RecentlyUsedObjectFX.h"
 #include "schema/defs/FoliosDef.h"
 #include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
 #include "shell/IdleAwareModule.h"
@@ -40,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QMetaEnum>
 #include <QPalette>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -268,6 +270,19 @@ void TMainForm::FirstUpdateAfterLogin()
             FolioCX().OnReceiptWrite = [](TFolioXX* sender, bool& result) {
                 result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
             };
+        // A missing template or printer of an output rule is told as it is, not as
+        // a bill that could not be written; several fitting rules are chosen from.
+        if (TOutputRuleClientMX* rules = GetOutputRuleClientMX()) {
+            const QPointer<TMainForm> self(this);
+            rules->OnClientDialog = [self, rules] {
+                if (self)
+                    self->FolioCX().DoOutputRuleClientDialog(rules);
+            };
+            rules->OnNotifyView = [self, rules] {
+                if (self)
+                    self->FolioCX().DoOutputRuleNotifyView(rules);
+            };
+        }
         ShowCardTools();
         RecoverFolios();
     }
