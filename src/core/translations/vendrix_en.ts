@@ -4176,6 +4176,14 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select CreditCard Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Card System - Reports and Receipts</source>
         <translation type="unfinished"></translation>
     </message>

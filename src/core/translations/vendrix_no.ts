@@ -4206,6 +4206,14 @@ Pris: %2</translation>
         <translation>Tøm denne kortterminalen</translation>
     </message>
     <message>
+        <source>Select CreditCard Terminal</source>
+        <translation>Velg kortterminal</translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation>Tøm alle kortterminaler</translation>
+    </message>
+    <message>
         <source>Card System - Reports and Receipts</source>
         <translation>Kortsystem - rapporter og kvitteringer</translation>
     </message>

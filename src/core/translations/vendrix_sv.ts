@@ -4206,6 +4206,14 @@ Pris: %2</translation>
         <translation>Töm denna kortterminal</translation>
     </message>
     <message>
+        <source>Select CreditCard Terminal</source>
+        <translation>Välj kortterminal</translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation>Töm alla kortterminaler</translation>
+    </message>
+    <message>
         <source>Card System - Reports and Receipts</source>
         <translation>Kortsystem - rapporter och kvitton</translation>
     </message>

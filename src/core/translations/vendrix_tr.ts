@@ -4206,6 +4206,14 @@ Fiyat: %2</translation>
         <translation>Bu kart terminalini boşalt</translation>
     </message>
     <message>
+        <source>Select CreditCard Terminal</source>
+        <translation>Kredi kartı terminalini seç</translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation>Tüm kart terminallerini boşalt</translation>
+    </message>
+    <message>
         <source>Card System - Reports and Receipts</source>
         <translation>Kart sistemi - raporlar ve fişler</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "core/ModuleRecords.h"
 #include "data/DbState.h"
 #include "data/XState.h"
+#include "forms/FrameCalendardInfo.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -25,7 +26,6 @@
 #include "recent/RecentlyUsedObjectFX.h"
 #include "schema/defs/FoliosDef.h"
 #include "session/LoginSMX.h"
-#include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
 #include "shell/IdleAwareModule.h"
@@ -41,7 +41,6 @@
 #include <QMdiSubWindow>
 #include <QMetaEnum>
 #include <QPalette>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -86,6 +85,10 @@ void TMainForm::BuildActionUpdate()
     aliCalendar->setObjectName(QStringLiteral("aliCalendar"));
     connect(aliCalendar, &QAction::triggered, this, &TMainForm::aliCalendarExecute);
     connect(pnlCalendar, &TCalendarPanel::CalendarAction, aliCalendar, &QAction::trigger);
+    FrameCalendardInfo = new TFrameCalendardInfo(pnlCalendar);
+    FrameCalendardInfo->setObjectName(QStringLiteral("FrameCalendardInfo"));
+    pnlCalendar->SetFrameCalendardInfo(FrameCalendardInfo);
+    UpdateCalendarInfo(pnlCalendar->MonthCalendar1);
     addActions({aliMainForm, aliCloseChild, aliCalendar});
 
     ActionUpdateTimer = new QTimer(this);
@@ -270,19 +273,6 @@ void TMainForm::FirstUpdateAfterLogin()
             FolioCX().OnReceiptWrite = [](TFolioXX* sender, bool& result) {
                 result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
             };
-        // A missing template or printer of an output rule is told as it is, not as
-        // a bill that could not be written; several fitting rules are chosen from.
-        if (TOutputRuleClientMX* rules = GetOutputRuleClientMX()) {
-            const QPointer<TMainForm> self(this);
-            rules->OnClientDialog = [self, rules] {
-                if (self)
-                    self->FolioCX().DoOutputRuleClientDialog(rules);
-            };
-            rules->OnNotifyView = [self, rules] {
-                if (self)
-                    self->FolioCX().DoOutputRuleNotifyView(rules);
-            };
-        }
         ShowCardTools();
         RecoverFolios();
     }
@@ -486,6 +476,7 @@ void TMainForm::aliCalendarExecute()
     THolidayCalendar* calendar = pnlCalendar->MonthCalendar1;
     if (!calendar)
         return;
+    UpdateCalendarInfo(calendar);
     const QDate from = calendar->Date();
     const QDate to = calendar->MultiSelect() && calendar->EndDate().isValid() ? calendar->EndDate() : from;
     if (pnlCalendar->dtpFrom->date() != from)
@@ -500,6 +491,26 @@ void TMainForm::aliCalendarExecute()
         list->LoadData();
     }
     calendar->SetPeriod(from, to);
+}
+
+void TMainForm::UpdateCalendarInfo(THolidayCalendar* ACalendar)
+{
+    if (!ACalendar || !FrameCalendardInfo)
+        return;
+    const QDate date = ACalendar->Date();
+    if (FrameCalendardInfo->Date() != date)
+        FrameCalendardInfo->SetDate(date);
+    QString holiday;
+    try {
+        holiday = ACalendar->GetHelligDagName(date);
+        if (holiday == ACalendar->SundayStr() || holiday == QLatin1String("Sunday"))
+            holiday.clear();
+    } catch (const std::exception&) {
+        // A calendar without its holiday tables names no holiday.
+        holiday.clear();
+    }
+    if (FrameCalendardInfo->HolidayName() != holiday)
+        FrameCalendardInfo->SetHolidayName(holiday);
 }
 
 } // namespace vendrix
