@@ -40,6 +40,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -656,6 +657,41 @@ TEST_F(MainActionsUpdateDb, WithSignInOnCloseEveryCloseOfAChildAsksForTheNextUse
         EXPECT_EQ(!GetLoginSMX()->SignedIn(), signInOnClose);
         EXPECT_EQ(asked > 0, signInOnClose);
         TMainForm::SetSignInDialog(nullptr);
+        form.reset();
+        GetLoginSMX()->Logout(false, false);
+    }
+}
+
+TEST_F(MainActionsUpdateDb, OnlyTheMasterLoginsIdlePassRefreshesTheStatusBar)
+{
+    TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+    const auto configured = qScopeGuard([] { TMasterLogin::Configure(QString(), QString()); });
+    struct Case {
+        const char* Why;
+        const char* Code;
+        const char* Password;
+        bool Refreshed;
+    };
+    for (const Case& c :
+         {Case{"a clerk", "CLERK", "Secret-1", false}, Case{"the master", "MasterXX", "m@ster-Key", true}}) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(c.Code), QString::fromLatin1(c.Password),
+                                       department, 1),
+                  erNone);
+        TUpdateMainForm& main = Form();
+        main.ActionUpdateIdlePass();
+        TMainStatusBar* bar = main.StatusBar();
+        const int panel = bar->PanelOf(sbiDate);
+        ASSERT_GE(panel, 0);
+        const QString date = bar->PanelText(panel);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : main.findChildren<QLabel*>())
+            if (candidate->text() == date)
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        label->setText(QStringLiteral("stale"));
+        main.ActionUpdateIdlePass();
+        EXPECT_EQ(label->text(), c.Refreshed ? date : QStringLiteral("stale"));
         form.reset();
         GetLoginSMX()->Logout(false, false);
     }

@@ -163,6 +163,9 @@ void TMainForm::aliMainFormUpdate()
 
     FirstUpdateAfterLogin();
     DoHandleCom();
+    // The maker's support login sees the status bar's figures as they change.
+    if (TLoginSMX* login = GetLoginSMX(); login->SignedIn() && login->IsMasterLogin())
+        RefreshStatusBar();
 
     auto* loginDialog = findChild<QWidget*>(QStringLiteral("FormLogin"));
     if (!(loginDialog && loginDialog->isVisible()) && IsAutoSignOffDue())
@@ -245,7 +248,9 @@ void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)
                                                           button->setPalette(palette);
                                                       });
     }
+    // The folio manager's payment buttons now show a list's payments.
     if (colourChanged && onList) {
+        TFolioMX::PaymentButtonSet() = TActionUpdateRules::ListPaymentTypes();
         TFolioMX::PaymentButtonFolio() = 0;
     }
 }
