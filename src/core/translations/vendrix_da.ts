@@ -3650,7 +3650,7 @@ Bed din supervisor om at låse den op.</translation>
         <translation>Åbn skuffe</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Ikke debiteret</translation>
     </message>
     <message>

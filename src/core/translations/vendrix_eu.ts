@@ -3628,7 +3628,7 @@ Ask your supervisor to unlock it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3650,7 +3650,7 @@ Be din supervisor om å låse den opp.</translation>
         <translation>Åpne skuff</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Ikke belastet</translation>
     </message>
     <message>

@@ -3650,7 +3650,7 @@ Be din supervisor att låsa upp den.</translation>
         <translation>Öppna kassalåda</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Ej debiterad</translation>
     </message>
     <message>

@@ -3650,7 +3650,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>Çekmeceyi aç</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Tahsil edilmedi</translation>
     </message>
     <message>

@@ -122,7 +122,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     aliActionCashDesk->setObjectName(QStringLiteral("aliActionCashDesk"));
     aliActionCashDesk->setVisible(false);
     connect(aliActionCashDesk, &QAction::triggered, this, [this] { FStatusBar->RebuildStatusBar(true); });
-    aliActionNotCharged = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Not charged"));
+    aliActionNotCharged = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Not Charged"));
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
     miFolioRealDelete = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Real Delete"));
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
