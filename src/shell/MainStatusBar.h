@@ -94,6 +94,8 @@ public:
     // keep only their captions.
     void ShowLoggedOut();
     QString RememberedMessage() const { return FStatusbarMsg; }
+    // Forgets the remembered text: the message shown stays when it is restored.
+    void ForgetStatusMessage() { FStatusbarMsg.clear(); }
 
     // Starts (active) or stops (idle) the window's timers; the stopped clock shows
     // "Zzz.." in the time panel and a stopped blinker "Zzzz...Zzzz..." in the

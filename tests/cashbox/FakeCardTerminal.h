@@ -22,10 +22,10 @@ struct TFakeCardTerminalState {
     TCurrency Fee;            // terminal based: the fee reported
     QString OpenTransaction = QStringLiteral("OTN-1");
     CC_Types::TCreditCardError CheckOutError = CC_Types::cceUnspecified;
-    TBillCardInfo Card;                // what a charge fills in
-    QStringList Calls;                 // "<call> <amount> <tips>" per call
-    QList<TCurrency> CheckOutTips;     // the tips of each CheckOut
-    QList<bool> ChargeCredits;         // the refund flag of each charge
+    TBillCardInfo Card;            // what a charge fills in
+    QStringList Calls;             // "<call> <amount> <tips>" per call
+    QList<TCurrency> CheckOutTips; // the tips of each CheckOut
+    QList<bool> ChargeCredits;     // the refund flag of each charge
 };
 
 class TFakeCardTerminal : public ICardTerminal {
@@ -71,8 +71,8 @@ public:
         AFeeAmount = FState->Fee;
         return FState->Approve;
     }
-    bool CheckOut(CC_Types::TCreditCardError& AErrorType, int, int, int, const TCurrency& ATipsAmount,
-                  const TCurrency&, const QString& AOpenTransactionNumber, int, int) override
+    bool CheckOut(CC_Types::TCreditCardError& AErrorType, int, int, int, const TCurrency& ATipsAmount, const TCurrency&,
+                  const QString& AOpenTransactionNumber, int, int) override
     {
         FState->Calls << QStringLiteral("CheckOut %1").arg(AOpenTransactionNumber);
         FState->CheckOutTips << ATipsAmount;
@@ -87,6 +87,16 @@ public:
     bool CancelUnusedCreditCards(int, int, int, int) override { return FState->Approve; }
     int ChargedOnlyTransactionCount(int, int) override { return 0; }
     bool FlushAllTerminals(int, int) override { return FState->Approve; }
+    bool CloseHeap(quintptr, int AHotelCustomerNumber, int AUserIdNumber) override
+    {
+        FState->Calls << QStringLiteral("CloseHeap %1 %2").arg(AHotelCustomerNumber).arg(AUserIdNumber);
+        return FState->Approve;
+    }
+    bool SelectWifiTerm(int AHotelCustomerNumber, int AUserIdNumber) override
+    {
+        FState->Calls << QStringLiteral("SelectWifiTerm %1 %2").arg(AHotelCustomerNumber).arg(AUserIdNumber);
+        return FState->Approve;
+    }
     bool PrintPDFOnWiFiTerm(const QString&, int) override { return FState->Approve; }
 
 private:

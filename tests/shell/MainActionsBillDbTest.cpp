@@ -20,6 +20,7 @@
 #include "session/output/OutputKinds.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
+#include "settings/HotelList.h"
 #include "MainActionsFixture.h"
 #include "shell/mainwindow/MainForm.h"
 #include "support/RecordingPrompter.h"
@@ -361,6 +362,32 @@ TEST_F(MainActionsBillDb, TheCorrectionOnlyMenuTogglesTheReceiptsRuleForTheItems
     EXPECT_EQ(TReceiptMX::ClassState().BillCorrectionRuleSet, (TFolioTypeSet{ftSales}));
     form->SetBillPrintCorrectionRuleSet({});
     EXPECT_FALSE(form->miBillPrintCorrectionRule->menuAction()->isVisible()) << "a department without the rule";
+}
+
+TEST_F(MainActionsBillDb, ABillWithoutItsTemplateTellsTheCashierWhichTemplateOfWhichHotelIsMissing)
+{
+    db.Exec("DELETE FROM PrinterTypeTemplateXtab");
+    TFolioCommonForm* window = OpenSale(1);
+    ASSERT_NE(window, nullptr);
+    TFolioXX* controller = window->FolioXX();
+    TFolioMX& manager = controller->FolioMX();
+    SellBeerForCash(*controller);
+    const TBillFolder output;
+    manager.SetOutputDeviceFolio(pdFile);
+    form->ActionUpdateIdlePass();
+    prompter.Messages.clear();
+    form->FolioActionsUpdate();
+    ASSERT_TRUE(form->aliBill->isEnabled()) << int(manager.StatusCode());
+    form->aliBill->trigger();
+    ASSERT_TRUE(Idle([&] { return !prompter.Messages.isEmpty() && manager.FolioAction() == faNone; }))
+        << "the bill was neither made nor refused";
+    // Told first what is missing; the refusal of the bill may follow it.
+    EXPECT_EQ(prompter.Messages.first(), QStringLiteral("Printing process aborted.\r\rThe template '(Empty)' for hotel "
+                                                        "'%1' not found.\r\rContact your System Administrator")
+                                             .arg(THotelList::ByCustomerNumber(1).Name))
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(output.Bills(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM InvoiceTransactionXTab"), 0) << "a bill without output was kept";
 }
 
 } // namespace vendrix

@@ -7,6 +7,10 @@
 
 #include "MainActionsFixture.h"
 #include "diagnostics/ScriptedPrompter.h"
+#include "customers/AddressML.h"
+#include "customers/ReservationAddressFX.h"
+#include "folio/screens/FolioWindow.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>
@@ -168,6 +172,58 @@ TEST_F(MainActionsFolioDb, TheCustomerButtonFollowsItsPopupsItems)
     EXPECT_FALSE(form->aliFolioCustomer->isEnabled());
     THotelSetupTX::SetSettingBool(hsConvertSale2Invoice, false, 0);
     THotelSetupTX::CacheClear(true);
+}
+
+TEST_F(MainActionsFolioDb, ZoomSplitAndDiscountFollowTheWindowTheFolioAndTheUsersLevel)
+{
+    TFolioCommonForm* sale = OpenSale();
+    ASSERT_NE(sale, nullptr);
+    TFolioMX& manager = sale->FolioXX()->FolioMX();
+    const int folio = manager.FolioId();
+    form->ActionUpdateIdlePass();
+    EXPECT_TRUE(form->aliFolioSplit->isEnabled()) << "a main folio in a grid window is split";
+    EXPECT_FALSE(form->aliFolioZoom->isEnabled()) << "a grid window shows no reservation address to zoom";
+
+    // The same folio split off another folio is not split again.
+    db.Exec(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
+                           " GuestNumber) VALUES (4100, 1, 1, 0, 0)"));
+    db.Exec(QStringLiteral("UPDATE Folios SET FkFolio = 4100 WHERE FolioNumber = %1").arg(folio));
+    manager.Folio().RefreshSplit(folio, false);
+    manager.Folio().Split().Client().Open();
+    form->ActionUpdateIdlePass();
+    EXPECT_FALSE(form->aliFolioSplit->isEnabled());
+
+    // The discount goes off once the user's discount level is taken away.
+    form->aliFolioDiscount->setEnabled(true);
+    form->ActionUpdateIdlePass();
+    ASSERT_TRUE(form->PanelPContainerMain->isEnabled());
+    EXPECT_TRUE(form->aliFolioDiscount->isEnabled());
+    db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                           " VALUES (100, %1, 33, %2)")
+                .arg(int(ppVendrix))
+                .arg(int(alNoAccess)));
+    TPersonelAccessFX::Shared().Invalidate();
+    TFolioMX::ForgetSettings();
+    form->ActionUpdateIdlePass();
+    EXPECT_FALSE(form->aliFolioDiscount->isEnabled());
+
+    // A classic window zooms while its reservation address is open.
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME) VALUES (4040, 6, '', "
+            "'Acme')");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber,"
+            " ReservationAddressNumber) VALUES (4000, 1, 1, 0, 0, 4040)");
+    auto* classic = qobject_cast<TMDIfolio*>(OpenFolio(ftInvoice, 4000));
+    ASSERT_NE(classic, nullptr);
+    TReservationAddressFX& address = classic->FolioXX()->AddressML().Address();
+    ASSERT_TRUE(address.ActiveDataset().Active());
+    form->ActionUpdateIdlePass();
+    EXPECT_TRUE(form->aliFolioZoom->isEnabled());
+    if (address.HasClient())
+        address.Client().Close();
+    address.Close();
+    ASSERT_FALSE(address.ActiveDataset().Active());
+    form->ActionUpdateIdlePass();
+    EXPECT_FALSE(form->aliFolioZoom->isEnabled());
 }
 
 } // namespace vendrix

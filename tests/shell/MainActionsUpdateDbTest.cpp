@@ -6,6 +6,9 @@
 // economy-in-balance panel shows its differences.
 
 #include "cashbox/FakeCardTerminal.h"
+#include "cashbox/cards/CreditCardMX.h"
+#include "shell/MainStatusBar.h"
+#include "controls/StdDato.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "core/ModuleRecords.h"
 #include "data/XState.h"
@@ -18,6 +21,7 @@
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/RegisterScreens.h"
+#include "forms/FrameCalendardInfo.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "receipts/OutputReceipt.h"
 #include "receipts/ReceiptMX.h"
@@ -36,6 +40,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -107,12 +112,14 @@ public:
 class TFlushCountingTerminal : public TFakeCardTerminal {
 public:
     using TFakeCardTerminal::TFakeCardTerminal;
-    bool FlushAllTerminals(int, int AUserIdNumber) override
+    bool FlushAllTerminals(int AHotelCustomerNumber, int AUserIdNumber) override
     {
         Flushes << AUserIdNumber;
+        FlushedHotels << AHotelCustomerNumber;
         return true;
     }
     QList<int> Flushes;
+    QList<int> FlushedHotels;
 };
 
 // A prompter whose every message fails, as a broken printer dialog would.
@@ -354,6 +361,77 @@ TEST_F(MainActionsUpdateDb, AFailedInvoiceListBatchStillPutsTheDeviceBackToNone)
     }
 }
 
+TEST_F(MainActionsUpdateDb, TheCardSystemsStateShowsInTheStatusBarAndTheCardToolsWorkOnlyWhileItIsActive)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsCreditCardInterFace, 1, 1));
+    auto state = std::make_shared<TFakeCardTerminalState>();
+    state->Connected = false;
+    state->Active = false;
+    TCreditCardDLL::Install(std::make_shared<TFakeCardTerminal>(state));
+    const auto uninstall = qScopeGuard([] { TCreditCardDLL::Install(nullptr); });
+    SignIn();
+    TUpdateMainForm& main = Form();
+    main.ActionUpdateIdlePass();
+    TMainStatusBar* bar = main.StatusBar();
+    ASSERT_GE(bar->PanelOf(sbiMsg), 0) << "the till's status bar has no message panel";
+    struct Case {
+        const char* Why;
+        bool Exists, Connected, Active;
+        TCreditCardInterfaceStatus Status;
+        bool Blinks, ToolsEnabled;
+    };
+    const Case cases[] = {
+        {"a terminal that cannot be reached", true, false, false, cisTerminalNotReachable, false, false},
+        {"a card system that is gone", false, false, false, cisNotRunning, true, false},
+        {"an active system whose tips ware is not the department's", true, true, true, cisTipsNotRelated, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        state->Exists = c.Exists;
+        state->Connected = c.Connected;
+        state->Active = c.Active;
+        TCreditCardMX::Initialize(false);
+        EXPECT_EQ(TCreditCardMX::InterfaceStatus(), c.Status);
+        EXPECT_EQ(bar->PanelText(bar->PanelOf(sbiMsg)), TCreditCardMX::InterfaceStatusText(c.Status));
+        EXPECT_EQ(bar->TimerScrollText()->isActive(), c.Blinks);
+        if (c.Blinks) {
+            EXPECT_EQ(bar->TimerScrollText()->interval(), 2000);
+        }
+        for (QAction* tool : {main.aliFolioCancelCards, main.aliFlushTerminal, main.aliSelectTerminal})
+            EXPECT_EQ(tool->isEnabled(), c.ToolsEnabled) << tool->objectName().toStdString();
+    }
+}
+
+TEST_F(MainActionsUpdateDb, EMailOnAnInvoiceListAsksTheBatchCheckoutsQuestionWithTheMailDeviceForced)
+{
+    // Answers the batch's question and notes the device forced while it is asked.
+    struct TAskingPrompter : TDialogPrompter {
+        TAskingPrompter() { TDialog::SetPrompter(this); }
+        ~TAskingPrompter() override { TDialog::SetPrompter(nullptr); }
+        int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
+        {
+            Messages << AMsg.section(QLatin1Char('\r'), 0, 0);
+            Devices << BatchOutputDevice;
+            return mrCancel;
+        }
+        QStringList Messages;
+        QList<TOutputDevice> Devices;
+    };
+    SignIn();
+    TUpdateMainForm& main = Form();
+    auto* list = new TInvoiceViewForm;
+    main.MdiArea()->addSubWindow(list)->show();
+    main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().first());
+    main.ActionUpdateIdlePass();
+    ASSERT_TRUE(main.aliMail->isEnabled());
+    TAskingPrompter asking;
+    main.aliMail->trigger();
+    EXPECT_EQ(asking.Messages, QStringList{QStringLiteral("Balance with payment?")});
+    EXPECT_EQ(asking.Devices, QList<TOutputDevice>{pdEmail});
+    EXPECT_EQ(BatchOutputDevice, pdNone) << "the device stayed forced after the batch";
+    EXPECT_EQ(TReceiptMX::ClassState().ForcedOutputDevice, pdNone);
+}
+
 TEST_F(MainActionsUpdateDb, TheEconomyCheckShowsTheDueDepositAsADifferenceInRed)
 {
     SignIn();
@@ -446,6 +524,30 @@ TEST_F(MainActionsUpdateDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
         EXPECT_EQ(main.aliMail->isEnabled(), c.Mail);
         EXPECT_EQ(main.aliExcel->isEnabled(), c.Excel);
         EXPECT_EQ(main.aliFile->isEnabled(), c.Excel);
+    }
+}
+
+TEST_F(MainActionsUpdateDb, TheCalendarsInformationFrameShowsTheDateAndItsHolidayButNoPlainSunday)
+{
+    SignIn();
+    TUpdateMainForm& main = Form();
+    THolidayCalendar* calendar = main.pnlCalendar->MonthCalendar1;
+    calendar->SetCountry(Denmark);
+    calendar->SetLanguage(hdEnglish);
+    calendar->SetMarkSunday(true);
+    calendar->SetMarkHolidays(true);
+    ASSERT_NE(main.FrameCalendardInfo, nullptr);
+    struct Case {
+        QDate Date;
+        const char* Holiday;
+    };
+    for (const Case& c : {Case{QDate(2024, 3, 31), "Easter Sunday"}, Case{QDate(2024, 3, 24), ""},
+                          Case{QDate(2024, 3, 26), ""}, Case{QDate(2031, 12, 25), "Christmas Day"}}) {
+        SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
+        calendar->SetDate(c.Date);
+        main.aliCalendar->trigger();
+        EXPECT_EQ(main.FrameCalendardInfo->Date(), c.Date);
+        EXPECT_EQ(main.FrameCalendardInfo->HolidayName(), QString::fromUtf8(c.Holiday));
     }
 }
 
@@ -560,6 +662,41 @@ TEST_F(MainActionsUpdateDb, WithSignInOnCloseEveryCloseOfAChildAsksForTheNextUse
     }
 }
 
+TEST_F(MainActionsUpdateDb, OnlyTheMasterLoginsIdlePassRefreshesTheStatusBar)
+{
+    TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+    const auto configured = qScopeGuard([] { TMasterLogin::Configure(QString(), QString()); });
+    struct Case {
+        const char* Why;
+        const char* Code;
+        const char* Password;
+        bool Refreshed;
+    };
+    for (const Case& c :
+         {Case{"a clerk", "CLERK", "Secret-1", false}, Case{"the master", "MasterXX", "m@ster-Key", true}}) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, QString::fromLatin1(c.Code), QString::fromLatin1(c.Password),
+                                       department, 1),
+                  erNone);
+        TUpdateMainForm& main = Form();
+        main.ActionUpdateIdlePass();
+        TMainStatusBar* bar = main.StatusBar();
+        const int panel = bar->PanelOf(sbiDate);
+        ASSERT_GE(panel, 0);
+        const QString date = bar->PanelText(panel);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : main.findChildren<QLabel*>())
+            if (candidate->text() == date)
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        label->setText(QStringLiteral("stale"));
+        main.ActionUpdateIdlePass();
+        EXPECT_EQ(label->text(), c.Refreshed ? date : QStringLiteral("stale"));
+        form.reset();
+        GetLoginSMX()->Logout(false, false);
+    }
+}
+
 TEST_F(MainActionsUpdateDb, PostDepDiffIsOfferedOnlyToTheMasterLoginWithMatchingDifferences)
 {
     TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
@@ -658,11 +795,26 @@ TEST_F(MainActionsUpdateDb, TheCardToolsShowOnlyWithATerminalBasedCardSystemAndT
         form->ActionUpdateTimer->stop();
         form->ActionUpdateIdlePass();
         EXPECT_EQ(form->aliFlushTerminal->isVisible(), c.Tools);
+        EXPECT_EQ(form->aliSelectTerminal->isVisible(), c.Tools);
         EXPECT_EQ(form->aliProgramCCI2Output->isVisible(), c.Tools);
         EXPECT_EQ(form->aliProgramCCIReceiptBrowser->isVisible(), c.Browser);
         if (c.Tools) {
+            const int user = GetLoginSMX()->UserIDNumber();
+            // The Service menu's entry flushes every terminal, this till's tools
+            // close its own terminal's heap and choose its terminal.
+            form->miServiceFlushAllCCTerminals->trigger();
+            EXPECT_EQ(terminal->Flushes, QList<int>{user});
+            EXPECT_EQ(terminal->FlushedHotels, QList<int>{-1});
+            // This till's tools work while the card system is active.
+            state->Active = true;
+            TCreditCardMX::Initialize(false);
             form->aliFlushTerminal->trigger();
-            EXPECT_EQ(terminal->Flushes, QList<int>{GetLoginSMX()->UserIDNumber()});
+            form->aliSelectTerminal->trigger();
+            EXPECT_EQ(state->Calls,
+                      (QStringList{
+                          QStringLiteral("CloseHeap -1 %1").arg(user),
+                          QStringLiteral("SelectWifiTerm %1 %2").arg(GetLoginSMX()->HotelCustomerNumber()).arg(user)}));
+            EXPECT_EQ(terminal->Flushes.size(), 1) << "this till's flush flushed every terminal";
         }
         form.reset();
         GetLoginSMX()->Logout(false, false);

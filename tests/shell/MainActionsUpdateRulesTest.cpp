@@ -107,6 +107,12 @@ TEST(MainActionsUpdateRules, AListWindowEnablesTheSevenPaymentsItCanTakeUnlessEx
     EXPECT_FALSE(R::PaymentAllowed(8, ptCreditCard, {}, ynNo));
 }
 
+TEST(MainActionsUpdateRules, TheListsPaymentTypesAreTheSevenOfTheFolioManagersListSet)
+{
+    // The folio manager keeps a list's payment buttons as this set value.
+    EXPECT_EQ(R::ListPaymentTypes().Bits(), 16606u);
+}
+
 TEST(MainActionsUpdateRules, TheRecoveryListGivesItsFolioNumbersAboveZero)
 {
     EXPECT_EQ(R::RecoveryFolioNumbers(QStringLiteral("12,0,13")), (QList<int>{12, 13}));

@@ -58,6 +58,11 @@ public:
                                          int AUserIdNumber) = 0;
     virtual int ChargedOnlyTransactionCount(int AReference, int AGuest) = 0;
     virtual bool FlushAllTerminals(int AHotelCustomerNumber, int AUserIdNumber) = 0;
+    // Closes the current heap of this till's terminal (AHandle: the window the
+    // library reports to).
+    virtual bool CloseHeap(quintptr AHandle, int AHotelCustomerNumber, int AUserIdNumber) = 0;
+    // Lets the user choose the wireless terminal this till uses.
+    virtual bool SelectWifiTerm(int AHotelCustomerNumber, int AUserIdNumber) = 0;
     virtual bool PrintPDFOnWiFiTerm(const QString& AFileName, int AHotelCustomerNumber) = 0;
 };
 

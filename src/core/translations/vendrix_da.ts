@@ -3650,7 +3650,7 @@ Bed din supervisor om at låse den op.</translation>
         <translation>Åbn skuffe</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Ikke debiteret</translation>
     </message>
     <message>
@@ -4204,6 +4204,14 @@ Pris: %2</translation>
     <message>
         <source>Flush This CC Terminal</source>
         <translation>Tøm denne kortterminal</translation>
+    </message>
+    <message>
+        <source>Select CreditCard Terminal</source>
+        <translation>Vælg kortterminal</translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation>Tøm alle kortterminaler</translation>
     </message>
     <message>
         <source>Card System - Reports and Receipts</source>

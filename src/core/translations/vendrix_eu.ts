@@ -3628,7 +3628,7 @@ Ask your supervisor to unlock it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4175,6 +4175,14 @@ Price: %2</source>
     </message>
     <message>
         <source>Flush This CC Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select CreditCard Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

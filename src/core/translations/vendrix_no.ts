@@ -3650,7 +3650,7 @@ Be din supervisor om å låse den opp.</translation>
         <translation>Åpne skuff</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Ikke belastet</translation>
     </message>
     <message>
@@ -4204,6 +4204,14 @@ Pris: %2</translation>
     <message>
         <source>Flush This CC Terminal</source>
         <translation>Tøm denne kortterminalen</translation>
+    </message>
+    <message>
+        <source>Select CreditCard Terminal</source>
+        <translation>Velg kortterminal</translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation>Tøm alle kortterminaler</translation>
     </message>
     <message>
         <source>Card System - Reports and Receipts</source>

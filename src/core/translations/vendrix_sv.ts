@@ -3650,7 +3650,7 @@ Be din supervisor att låsa upp den.</translation>
         <translation>Öppna kassalåda</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Ej debiterad</translation>
     </message>
     <message>
@@ -4204,6 +4204,14 @@ Pris: %2</translation>
     <message>
         <source>Flush This CC Terminal</source>
         <translation>Töm denna kortterminal</translation>
+    </message>
+    <message>
+        <source>Select CreditCard Terminal</source>
+        <translation>Välj kortterminal</translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation>Töm alla kortterminaler</translation>
     </message>
     <message>
         <source>Card System - Reports and Receipts</source>

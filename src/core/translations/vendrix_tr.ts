@@ -3650,7 +3650,7 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>Çekmeceyi aç</translation>
     </message>
     <message>
-        <source>Not charged</source>
+        <source>Not Charged</source>
         <translation>Tahsil edilmedi</translation>
     </message>
     <message>
@@ -4204,6 +4204,14 @@ Fiyat: %2</translation>
     <message>
         <source>Flush This CC Terminal</source>
         <translation>Bu kart terminalini boşalt</translation>
+    </message>
+    <message>
+        <source>Select CreditCard Terminal</source>
+        <translation>Kredi kartı terminalini seç</translation>
+    </message>
+    <message>
+        <source>Flush All CC Terminals</source>
+        <translation>Tüm kart terminallerini boşalt</translation>
     </message>
     <message>
         <source>Card System - Reports and Receipts</source>

@@ -76,18 +76,12 @@ bool TActionUpdateRules::ListPaymentEnabled(TPaymentType APaymentType, bool AExc
 {
     if (AExcluded || (APaymentType == ptCreditCard && ADrawer == ynNo))
         return false;
-    switch (APaymentType) {
-    case ptLedger:
-    case ptVoucher:
-    case ptCash:
-    case ptCreditCard:
-    case ptCurrency:
-    case ptOther:
-    case ptCreditor:
-        return true;
-    default:
-        return false;
-    }
+    return ListPaymentTypes().Contains(APaymentType);
+}
+
+TSetOfPaymentTypes TActionUpdateRules::ListPaymentTypes()
+{
+    return TSetOfPaymentTypes{ptLedger, ptVoucher, ptCash, ptCreditCard, ptCurrency, ptOther, ptCreditor};
 }
 
 bool TActionUpdateRules::PaymentAllowed(int AWareNumber, TPaymentType APaymentType, const QList<int>& AExcluded,

@@ -44,6 +44,9 @@ public:
     // can take, unless the card terminal's relation check excluded the ware or the
     // drawer answered no for a card payment.
     static bool ListPaymentEnabled(TPaymentType APaymentType, bool AExcluded, TYesNo ADrawer);
+    // The payments a list window can take (ledger, voucher, cash, card, currency,
+    // other, creditor).
+    static TSetOfPaymentTypes ListPaymentTypes();
     // Whether a payment ware is allowed at all (before the folio's own rules).
     static bool PaymentAllowed(int AWareNumber, TPaymentType APaymentType, const QList<int>& AExcluded, TYesNo ADrawer);
 

@@ -1,4 +1,5 @@
 #include "shell/mainwindow/MainForm.h"
+#include "folio/client/FolioCX.h"
 
 #include "cashbox/drawer/DrawerLogin.h"
 #include "cashbox/drawer/DrawerOpening.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
@@ -120,7 +122,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     aliActionCashDesk->setObjectName(QStringLiteral("aliActionCashDesk"));
     aliActionCashDesk->setVisible(false);
     connect(aliActionCashDesk, &QAction::triggered, this, [this] { FStatusBar->RebuildStatusBar(true); });
-    aliActionNotCharged = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Not charged"));
+    aliActionNotCharged = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Not Charged"));
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
     miFolioRealDelete = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Real Delete"));
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
@@ -476,6 +478,7 @@ void TMainForm::AfterLogin()
     try {
         if (first) {
             TOutputRuleClientMX::Init(login->Terminal());
+            ConnectOutputRuleProblems();
             const bool canNoSale = GetOutputRuleClientMX() && GetOutputRuleClientMX()->CanNoSale();
             ActionOpenTray->setVisible(login->SignedIn() && canNoSale);
             ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, kTillFunctionOpenTray) != alNoAccess);
@@ -736,6 +739,23 @@ void TMainForm::FormClose(bool AProcessEvents)
     if (GetGlobalLog())
         Log().Add(letInfo, ClassName() + QStringLiteral(".FormClose"), QString());
     GetNotificationSMX()->Remove(this);
+}
+
+void TMainForm::ConnectOutputRuleProblems()
+{
+    // A missing template or printer of an output rule is told as it is, not as
+    // a bill that could not be written; several fitting rules are chosen from.
+    if (TOutputRuleClientMX* rules = GetOutputRuleClientMX()) {
+        const QPointer<TMainForm> self(this);
+        rules->OnClientDialog = [self, rules] {
+            if (self)
+                self->FolioCX().DoOutputRuleClientDialog(rules);
+        };
+        rules->OnNotifyView = [self, rules] {
+            if (self)
+                self->FolioCX().DoOutputRuleNotifyView(rules);
+        };
+    }
 }
 
 } // namespace vendrix

@@ -33,6 +33,8 @@ namespace vendrix {
 class TBigWareWindow;
 class TCalendarPanel;
 class TFolioCommonForm;
+class TFrameCalendardInfo;
+class THolidayCalendar;
 class TPaymentData;
 class TColorSpeedButton;
 class TExtQuery;
@@ -455,6 +457,10 @@ public:
     void ActionUpdateIdlePass();
     void aliCloseChildExecute();
     void aliCalendarExecute();
+    // The calendar's information frame: the date and its holiday (none for a
+    // plain Sunday).
+    void UpdateCalendarInfo(THolidayCalendar* ACalendar);
+    TFrameCalendardInfo* FrameCalendardInfo = nullptr;
     void UpdateFolioActions(TFolioXX* AFolioXX);
     void UpdatePaymentButtons(TFolioXX* AFolioXX);
     void EnableWarePanels(bool AValue);
@@ -503,8 +509,11 @@ public:
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).
     QAction* aliFlushTerminal = nullptr;
+    QAction* aliSelectTerminal = nullptr;
     QAction* aliProgramCCI2Output = nullptr;
     QAction* aliProgramCCIReceiptBrowser = nullptr;
+    // The Service menu's "Flush All CC Terminals" (every terminal of the card system).
+    QAction* miServiceFlushAllCCTerminals = nullptr;
     // Adds the flush entry to the Service menu (once).
     void MenuAddServiceCCI();
     // The deposit log file (opened through the desktop when exactly one is chosen)
@@ -566,8 +575,14 @@ private:
     void BuildSystemActions();
     void BuildEconomyCheck();
     void BuildCardTools();
+    // The shared output-rule client manager's choice of rule and its problems
+    // (a missing template or printer) are put to the user by the folio client.
+    void ConnectOutputRuleProblems();
     void BuildFileActions();
     void ShowCardTools();
+    // The card system's state in the status bar (a problem blinks) and the card
+    // actions enabled while the system is active.
+    void DoCreditCardStateChanged();
     void SystemActionsUpdate();
     // Asks for a sign-in when nobody is signed in; True with a user and an
     // active child window.

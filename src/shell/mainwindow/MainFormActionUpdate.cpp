@@ -15,6 +15,7 @@
 #include "core/ModuleRecords.h"
 #include "data/DbState.h"
 #include "data/XState.h"
+#include "forms/FrameCalendardInfo.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -84,6 +85,10 @@ void TMainForm::BuildActionUpdate()
     aliCalendar->setObjectName(QStringLiteral("aliCalendar"));
     connect(aliCalendar, &QAction::triggered, this, &TMainForm::aliCalendarExecute);
     connect(pnlCalendar, &TCalendarPanel::CalendarAction, aliCalendar, &QAction::trigger);
+    FrameCalendardInfo = new TFrameCalendardInfo(pnlCalendar);
+    FrameCalendardInfo->setObjectName(QStringLiteral("FrameCalendardInfo"));
+    pnlCalendar->SetFrameCalendardInfo(FrameCalendardInfo);
+    UpdateCalendarInfo(pnlCalendar->MonthCalendar1);
     addActions({aliMainForm, aliCloseChild, aliCalendar});
 
     ActionUpdateTimer = new QTimer(this);
@@ -161,6 +166,9 @@ void TMainForm::aliMainFormUpdate()
 
     FirstUpdateAfterLogin();
     DoHandleCom();
+    // The maker's support login sees the status bar's figures as they change.
+    if (TLoginSMX* login = GetLoginSMX(); login->SignedIn() && login->IsMasterLogin())
+        RefreshStatusBar();
 
     auto* loginDialog = findChild<QWidget*>(QStringLiteral("FormLogin"));
     if (!(loginDialog && loginDialog->isVisible()) && IsAutoSignOffDue())
@@ -243,7 +251,9 @@ void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)
                                                           button->setPalette(palette);
                                                       });
     }
+    // The folio manager's payment buttons now show a list's payments.
     if (colourChanged && onList) {
+        TFolioMX::PaymentButtonSet() = TActionUpdateRules::ListPaymentTypes();
         TFolioMX::PaymentButtonFolio() = 0;
     }
 }
@@ -474,6 +484,7 @@ void TMainForm::aliCalendarExecute()
     THolidayCalendar* calendar = pnlCalendar->MonthCalendar1;
     if (!calendar)
         return;
+    UpdateCalendarInfo(calendar);
     const QDate from = calendar->Date();
     const QDate to = calendar->MultiSelect() && calendar->EndDate().isValid() ? calendar->EndDate() : from;
     if (pnlCalendar->dtpFrom->date() != from)
@@ -488,6 +499,26 @@ void TMainForm::aliCalendarExecute()
         list->LoadData();
     }
     calendar->SetPeriod(from, to);
+}
+
+void TMainForm::UpdateCalendarInfo(THolidayCalendar* ACalendar)
+{
+    if (!ACalendar || !FrameCalendardInfo)
+        return;
+    const QDate date = ACalendar->Date();
+    if (FrameCalendardInfo->Date() != date)
+        FrameCalendardInfo->SetDate(date);
+    QString holiday;
+    try {
+        holiday = ACalendar->GetHelligDagName(date);
+        if (holiday == ACalendar->SundayStr() || holiday == QLatin1String("Sunday"))
+            holiday.clear();
+    } catch (const std::exception&) {
+        // A calendar without its holiday tables names no holiday.
+        holiday.clear();
+    }
+    if (FrameCalendardInfo->HolidayName() != holiday)
+        FrameCalendardInfo->SetHolidayName(holiday);
 }
 
 } // namespace vendrix

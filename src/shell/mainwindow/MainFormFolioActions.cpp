@@ -7,6 +7,8 @@
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/platform/ModuleComCL.h"
+#include "customers/AddressML.h"
+#include "customers/ReservationAddressFX.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -51,6 +53,7 @@ constexpr int kFnCheckout = 20;
 constexpr int kFnDeleteTransaction = 28;
 constexpr int kFnCheckoutBatch = 31;
 constexpr int kFnCheckoutOwnerBatch = 32;
+constexpr int kFnDiscount = 33;
 
 // The process-wide set of folio types whose bills print only on a correction; the
 // department's set replaces it at each login.
@@ -743,14 +746,24 @@ void TMainForm::FolioActionsUpdate()
         auto* classic = qobject_cast<TMDIfolio*>(window);
         SetEnabledIfDifferent(aliFolioNew,
                               classic && signedIn && aliFolioOpenRes->isEnabled() && manager.CanNewFolio());
-        SetEnabledIfDifferent(aliFolioZoom, classic && signedIn);
-        SetEnabledIfDifferent(aliFolioSplit, qobject_cast<TFolioBaseForm*>(window) != nullptr);
+        // Zoom shows the reservation address: only while its rows are open.
+        SetEnabledIfDifferent(aliFolioZoom,
+                              classic && signedIn && window->FolioXX()->AddressML().Address().ActiveDataset().Active());
+        // A folio split off another is not split again.
+        const auto splitAllowed = [&manager] {
+            const TDataSet& split = manager.Folio().Split().ActiveDataset();
+            return !split.Active() || split.IsEmpty() || split.FieldByName(QStringLiteral("FkFolio")).toInt() == 0;
+        };
+        SetEnabledIfDifferent(aliFolioSplit, qobject_cast<TFolioBaseForm*>(window) != nullptr && splitAllowed());
         SetEnabledIfDifferent(aliFolioRealDelete,
                               miFolioRealDelete->isVisible() && manager.LockEntrySet.IsEmpty() && signedIn);
         if (aliTransactionDelete->isVisible())
             SetEnabledIfDifferent(aliTransactionDelete, !manager.FolioLocked()
                                                             && TFolioMX::TillAccess(kFnDeleteTransaction) != alNoAccess
                                                             && signedIn);
+        // A user whose discount level was taken away gives no discount.
+        if (aliFolioDiscount->isEnabled() && PanelPContainerMain && PanelPContainerMain->isEnabled())
+            SetEnabledIfDifferent(aliFolioDiscount, TFolioMX::TillAccess(kFnDiscount) != alNoAccess);
         const bool specified = manager.Folio().InvoiceSpecified();
         if (aliInvoiceSpecified->isChecked() != specified)
             aliInvoiceSpecified->setChecked(specified);

@@ -5,6 +5,8 @@
 // it runs: it is pdNone again afterwards, also when the batch fails.
 
 #include "cashbox/cards/CardTerminal.h"
+#include "cashbox/cards/CreditCardMX.h"
+#include "core/Log.h"
 #include "core/ServicePoint.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
@@ -27,12 +29,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 namespace vendrix {
@@ -41,6 +45,8 @@ namespace {
 
 constexpr const char* kCardReportsProgram = "CardSysPrintLogsAndBills.exe";
 constexpr const char* kReceiptBrowserProgram = "receiptbrowser_loader.exe";
+constexpr const char* kTerminalLibrary = "cc_baxi.dll";
+constexpr const char* kTerminalTool = "ptool.exe";
 
 TServicePoint<TMainForm::TFileChooser> fileChooser("shell: file chooser", [](QWidget* parent, const QString& title,
                                                                              const QString& folder,
@@ -206,11 +212,11 @@ void TMainForm::InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintT
         BatchOutputDevice = pdNone;
         TReceiptMX::SetForcedOutputDevice(pdNone);
     });
-    const TFolioItemArray items = AList->GetSelectedFolioItemArray();
+    // Mailed bills come from the batch check-out, with its question whether to pay.
     if (APrintType == bptBill)
-        FolioCX().CheckoutBatch(items, nullptr);
+        BatchCheckout();
     else
-        ReceiptWCX().PrintBatch(items, APrintType);
+        ReceiptWCX().PrintBatch(AList->GetSelectedFolioItemArray(), APrintType);
 }
 
 void TMainForm::SystemActionsUpdate()
@@ -233,7 +239,8 @@ void TMainForm::SystemActionsUpdate()
     const bool master = login->SignedIn() && login->IsMasterLogin();
     if (master && !MenuService())
         BuildServiceAndHelpMenus(MainMenu);
-    if (aliFlushTerminal->isVisible() && MenuService() && !MenuService()->actions().contains(aliFlushTerminal)) {
+    if (aliFlushTerminal->isVisible() && MenuService()
+        && !MenuService()->actions().contains(miServiceFlushAllCCTerminals)) {
         MenuAddServiceCCI();
         TControlWrites::Note();
     }
@@ -254,12 +261,35 @@ void TMainForm::BuildCardTools()
         addAction(AAction);
     };
     make(aliFlushTerminal, "aliFlushTerminal", QT_TR_NOOP("Flush This CC Terminal"));
+    make(aliSelectTerminal, "aliSelectTerminal", QT_TR_NOOP("Select CreditCard Terminal"));
     make(aliProgramCCI2Output, "aliProgramCCI2Output", QT_TR_NOOP("Card System - Reports and Receipts"));
     make(aliProgramCCIReceiptBrowser, "aliProgramCCIReceiptBrowser", QT_TR_NOOP("Card System - Receipt Browser"));
-    connect(aliFlushTerminal, &QAction::triggered, this, [] {
+    make(miServiceFlushAllCCTerminals, "miServiceFlushAllCCTerminals", QT_TR_NOOP("Flush All CC Terminals"));
+    miServiceFlushAllCCTerminals->setVisible(true);
+    connect(miServiceFlushAllCCTerminals, &QAction::triggered, this, [] {
+        if (TLoginSMX* login = GetLoginSMX(); login->SignedIn())
+            TCreditCardMX::FlushAllTerminals(-1, login->UserIDNumber());
+    });
+    // This till's terminal: its heap closed, then the terminal's journal reports
+    // made by the terminal tool when the terminal's library and the tool are there.
+    connect(aliFlushTerminal, &QAction::triggered, this, [this] {
+        TLoginSMX* login = GetLoginSMX();
+        ICardTerminal* terminal = TCreditCardDLL::Get();
+        if (!terminal || !login->SignedIn())
+            return;
+        QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+        terminal->CloseHeap(quintptr(window->winId()), -1, login->UserIDNumber());
+        const QDir working = QDir::current();
+        if (QFileInfo::exists(working.filePath(QLatin1String(kTerminalLibrary)))
+            && QFileInfo::exists(working.filePath(QLatin1String(kTerminalTool))))
+            QProcess::startDetached(working.filePath(QLatin1String(kTerminalTool)),
+                                    {QStringLiteral("--make-journal-reports"), QStringLiteral("--use-ptool-path"),
+                                     QStringLiteral("--firstdate"), QStringLiteral("-2"), QStringLiteral("--verbose")});
+    });
+    connect(aliSelectTerminal, &QAction::triggered, this, [] {
         TLoginSMX* login = GetLoginSMX();
         if (ICardTerminal* terminal = TCreditCardDLL::Get(); terminal && login->SignedIn())
-            terminal->FlushAllTerminals(login->HotelCustomerNumber(), login->UserIDNumber());
+            terminal->SelectWifiTerm(login->HotelCustomerNumber(), login->UserIDNumber());
     });
     // The card system's own programs, from this program's folder, without
     // parameters; the system reports its own errors.
@@ -280,17 +310,53 @@ void TMainForm::ShowCardTools()
         return;
     MenuAddServiceCCI();
     aliFlushTerminal->setVisible(true);
+    aliSelectTerminal->setVisible(true);
     aliProgramCCI2Output->setVisible(true);
     aliProgramCCIReceiptBrowser->setVisible(
         QFileInfo::exists(QDir(ProgramFolder()).filePath(QLatin1String(kReceiptBrowserProgram))));
+    const QPointer<TMainForm> self(this);
+    TCreditCardMX::SetStatusChanged([self] {
+        if (self)
+            self->DoCreditCardStateChanged();
+    });
+    // The state was found with the payment list, before the tools were shown.
+    DoCreditCardStateChanged();
     if (terminal->Active(login->HotelCustomerNumber()))
         TPrintCX::InitReceipt();
 }
 
+void TMainForm::DoCreditCardStateChanged()
+{
+    TMainStatusBar* bar = StatusBar();
+    if (!bar)
+        return;
+    bar->TimerScrollText()->stop();
+    const int status = TCreditCardMX::InterfaceStatus();
+    bar->DownInts = TCreditCardMX::InterfaceStatusText(status & 0x7F);
+    if (!bar->DownInts.isEmpty() && bar->PanelOf(sbiMsg) >= 0) {
+        bar->ShowStatusMessage(bar->DownInts);
+        Log().Add(letInfo, QStringLiteral("TMainForm.DoCreditCardStateChanged DownInts"), bar->DownInts);
+    }
+    // A system that does not run blinks until it does.
+    if (status == cisNotRunning || status == cisUnboundPayments || status == cisLibraryMissing) {
+        bar->ForgetStatusMessage();
+        bar->TimerScrollText()->setInterval(2000);
+        bar->TimerScrollText()->start();
+    }
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        return;
+    const bool active = TCreditCardMX::Active(login->HotelCustomerNumber());
+    for (QAction* action : {aliFolioCancelCards, aliFlushTerminal, aliSelectTerminal})
+        if (action && action->isEnabled() != active)
+            action->setEnabled(active);
+}
+
 void TMainForm::MenuAddServiceCCI()
 {
-    if (QMenu* service = MenuService(); service && !service->actions().contains(aliFlushTerminal))
-        service->addAction(aliFlushTerminal);
+    if (QMenu* service = MenuService();
+        service && TCreditCardMX::TerminalBased() && !service->actions().contains(miServiceFlushAllCCTerminals))
+        service->addAction(miServiceFlushAllCCTerminals);
 }
 
 void TMainForm::SetFileChooser(TFileChooser AChooser)
