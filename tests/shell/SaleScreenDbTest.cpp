@@ -549,6 +549,61 @@ TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeHidesTheBigWareListAgainWhereItIs
     UserChangeWorksTheBigWareGridOutAgain(false);
 }
 
+// The Toplist button is there only where the hotel uses top lists; in top-list
+// mode it hides and shows the top wares' grid, which from then on follows the
+// cashier, and in any other mode it changes nothing.
+TEST_F(SaleScreenDb, SaleScreenWaresTheToplistButtonShowsOrHidesTheTopListWhereTheHotelUsesOne)
+{
+    const struct {
+        const char* Name;
+        bool Enabled;
+        bool TopWares;
+        bool Shown;
+        bool Toggles;
+    } cases[] = {
+        {"top lists off", false, true, false, false},
+        {"top lists on, the department has top wares", true, true, true, true},
+        {"top lists on, the department has none", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("DELETE FROM TopWareList");
+        if (c.TopWares)
+            db.Exec(QStringLiteral("INSERT INTO TopWareList (Color, FK_Department, FK_WareGroupNumber, SortNumber,"
+                                   " WareNumber) SELECT 0, %1, WareGroupNumber, 1, MIN(WareNumber) FROM Ware"
+                                   " WHERE WareGroupNumber = (SELECT MIN(WareGroupNumber) FROM Ware)"
+                                   " GROUP BY WareGroupNumber")
+                        .arg(Sample.PK_Department));
+        Setting(hsEnableTopList, c.Enabled);
+        TBigWareWindowXX::RefreshGrid();
+        Open();
+        auto* toplist = Form->findChild<QAction*>(QStringLiteral("aliToplist"));
+        ASSERT_TRUE(toplist);
+        auto* button = Form->findChild<QWidget*>(QStringLiteral("PanelToplist"));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(toplist->isVisible(), c.Shown);
+        EXPECT_EQ(button->isVisibleTo(Form.get()), c.Shown);
+        const bool before = Form->WareGridActive();
+        auto* grid = Form->findChild<TBigWareWindow*>(QStringLiteral("BigWareWindow"));
+        if (c.Toggles) {
+            ASSERT_TRUE(grid);
+            ASSERT_TRUE(before) << "the top list shows at once";
+        }
+        for (bool shown : {!before, before}) {
+            toplist->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(Form->WareGridActive(), c.Toggles ? shown : before);
+            if (c.Toggles) {
+                EXPECT_EQ(grid->isVisible(), shown);
+                EXPECT_TRUE(TBigWareWindowXX::ShowWareButtons()) << "the grid follows the cashier from now on";
+            }
+        }
+        Form.reset();
+        GetLoginSMX()->Logout(false, false);
+        QApplication::processEvents();
+    }
+}
+
 // Lines dragged from a sale onto the Sales button open a new sales folio and move
 // there; a drag without selected lines, or of something else, is refused.
 TEST_F(SaleScreenDb, SaleScreenTopBarLinesDroppedOnSalesMoveToANewSale)

@@ -4126,6 +4126,10 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Toplist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Economy in Balance?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4154,6 +4154,10 @@ Pris: %2</translation>
         <translation>Kasse</translation>
     </message>
     <message>
+        <source>Toplist</source>
+        <translation>Toppliste</translation>
+    </message>
+    <message>
         <source>Economy in Balance?</source>
         <translation>Økonomi i balanse?</translation>
     </message>

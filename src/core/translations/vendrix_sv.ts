@@ -4154,6 +4154,10 @@ Pris: %2</translation>
         <translation>Kassa</translation>
     </message>
     <message>
+        <source>Toplist</source>
+        <translation>Topplista</translation>
+    </message>
+    <message>
         <source>Economy in Balance?</source>
         <translation>Ekonomi i balans?</translation>
     </message>

@@ -4154,6 +4154,10 @@ Fiyat: %2</translation>
         <translation>Kasa</translation>
     </message>
     <message>
+        <source>Toplist</source>
+        <translation>En çok satanlar</translation>
+    </message>
+    <message>
         <source>Economy in Balance?</source>
         <translation>Ekonomi dengede mi?</translation>
     </message>

@@ -505,6 +505,7 @@ public:
     QAction* aliKeyboard = nullptr;
     QAction* aliProject = nullptr;
     QAction* aliCashbox = nullptr;
+    QAction* aliToplist = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

@@ -63,10 +63,8 @@ const TBarButton kReceiptGroup[] = {
 };
 // The right-hand bar's groups (the report group waits for the report windows).
 const TBarButton kOtherGroup[] = {
-    {"csChangeProject", "aliProject"},
-    {"tsKeyboard", "aliKeyboard"},
-    {"tsEnterButton", "aliEnter"},
-    {"tsCashBox", "aliCashbox"},
+    {"csChangeProject", "aliProject"}, {"tsKeyboard", "aliKeyboard"},  {"tsEnterButton", "aliEnter"},
+    {"tsCashBox", "aliCashbox"},       {"PanelToplist", "aliToplist"},
 };
 const TBarButton kSystemGroup[] = {
     {"bbRefresh", "aliRefresh"}, {"bbPreview", "aliPreview"},  {"bbPrint", "aliPrint"}, {"bbFile", "aliFile"},

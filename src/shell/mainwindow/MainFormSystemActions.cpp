@@ -21,6 +21,8 @@
 #include "shell/MainStatusBar.h"
 #include "shell/mainwindow/ActionUpdateRules.h"
 #include "shell/mainwindow/MainForm.h"
+#include "wares/BigWareWindowXX.h"
+#include "wares/ui/BigWareWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,6 +108,7 @@ void TMainForm::BuildSystemActions()
     make(aliKeyboard, "aliKeyboard", QT_TR_NOOP("Keyboard"));
     make(aliProject, "aliProject", QT_TR_NOOP("Change project"));
     make(aliCashbox, "aliCashbox", QT_TR_NOOP("Cashbox"));
+    make(aliToplist, "aliToplist", QT_TR_NOOP("Toplist"));
     for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
         action->setEnabled(false);
 
@@ -168,6 +171,15 @@ void TMainForm::BuildSystemActions()
     connect(aliCashbox, &QAction::triggered, this, [this] {
         if (GetLoginSMX()->SignedIn())
             StatusBar()->RebuildStatusBar(true);
+    });
+    // The top list's grid is shown or hidden by the cashier, who from now on
+    // decides it (ToggleWareGrid makes the grid follow the user's choice).
+    connect(aliToplist, &QAction::triggered, this, [this] {
+        if (TBigWareWindowXX::GetWareListMode() != bwmTopWareList)
+            return;
+        ToggleWareGrid(!FWareGridActive);
+        if (FBigWareWindow)
+            FBigWareWindow->setVisible(FWareGridActive);
     });
 }
 
