@@ -155,6 +155,7 @@ void TFormMain::SetupTaskBar(TQXTaskBar* ATaskBar, const QFont* AFont)
     TSystemCL::GetFixedColors(back, text, ppVendrix);
     ATaskBar->ActiveColor = back;
     ATaskBar->ActiveFontColor = text;
+    ATaskBar->SetCustomDraw(true);
     ATaskBar->ReservedEndSpace = 15;
     ATaskBar->Transparent = false;
     if (AFont)

@@ -7,6 +7,7 @@
 
 #include "controls/ui/SpeedButtonPanel.h"
 #include "controls/ui/HolidayCalendar.h"
+#include "controls/ui/QXTaskBar.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "receipts/ui/RegisterReceiptsForms.h"
 #include "controls/ui/ColorSpeedButton.h"
@@ -54,6 +55,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -865,6 +867,86 @@ namespace vendrix {
 // The window as staff see it with a sale under way: the bar's groups and wares on
 // the left, the real sales folio window with its named lines and their total,
 // the action bar and the payments on the right.
+TEST_F(SaleScreenDb, SaleScreenTaskBarShowsATaskPerWindowUnderTheDocumentAreaAndItsImagesMinimiseOrCloseThemAll)
+{
+    Open();
+    Form->ActionSales->trigger();
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Made, 2);
+    TQXTaskBar* bar = Form->TaskBar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->Count(), 2) << "a task for each folio window";
+    // The strip runs under the document area and above the status bar.
+    const int areaBottom = Form->MdiArea()->mapTo(Form.get(), QPoint(0, Form->MdiArea()->height())).y();
+    const int barTop = Form->PanelTaskBar->mapTo(Form.get(), QPoint(0, 0)).y();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(barTop, areaBottom);
+    EXPECT_LE(barTop + Form->PanelTaskBar->height(), Form->stbVendrix->mapTo(Form.get(), QPoint(0, 0)).y());
+    EXPECT_TRUE(Form->imgCloseAll->isVisible() && Form->imgMinimizeAll->isVisible());
+
+    // A click on a task brings its window forward, whichever was in front.
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        QMdiSubWindow* window = bar->TaskList().at(index)->Task;
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QApplication::processEvents();
+        EXPECT_EQ(Form->MdiArea()->activeSubWindow(), window);
+        EXPECT_EQ(bar->currentIndex(), index);
+        EXPECT_TRUE(Form->ActionPanel->isVisible()) << "the folio window brought forward shows its action bar";
+    }
+
+    QTest::mouseClick(Form->imgMinimizeAll, Qt::LeftButton);
+    QApplication::processEvents();
+    for (QMdiSubWindow* sub : Form->MdiArea()->subWindowList())
+        EXPECT_TRUE(sub->isMinimized()) << sub->windowTitle().toStdString();
+    EXPECT_EQ(Form->MdiArea()->subWindowList().size(), 2) << "minimised, not closed";
+
+    QTest::mouseClick(Form->imgCloseAll, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(bar->Count(), 0);
+}
+
+TEST_F(SaleScreenDb, SaleScreenTaskBarTheCalendarTakesThePeriodOfTheInvoicePlanBroughtForward)
+{
+    RegisterReceiptsForms();
+    Open();
+    Form->ActionInvoices->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* planWindow = Form->MdiArea()->activeSubWindow();
+    ASSERT_NE(planWindow, nullptr);
+    auto* plan = qobject_cast<TInvoiceViewForm*>(planWindow->widget());
+    ASSERT_NE(plan, nullptr);
+    THolidayCalendar* calendar = Form->pnlCalendar->MonthCalendar1;
+    const QDate from = calendar->Date().addDays(-40);
+    const QDate to = calendar->Date().addDays(-33);
+    plan->XX().ShowStartDate = QDateTime(from, QTime());
+    plan->XX().ShowEndDate = QDateTime(to, QTime());
+    // A window without a period in front: the calendar stays.
+    QMdiSubWindow* other = Form->MdiArea()->addSubWindow(new QWidget);
+    other->setWindowTitle(QStringLiteral("Other"));
+    other->show();
+    Form->MdiArea()->setActiveSubWindow(other);
+    QApplication::processEvents();
+    TQXTaskBar* bar = Form->TaskBar;
+    const int planTask = bar->TaskList().indexOf(bar->TaskOf(planWindow));
+    const int otherTask = bar->TaskList().indexOf(bar->TaskOf(other));
+    ASSERT_GE(planTask, 0);
+    ASSERT_GE(otherTask, 0);
+    const QDate before = calendar->Date();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(otherTask).center());
+    QApplication::processEvents();
+    EXPECT_EQ(calendar->Date(), before);
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(planTask).center());
+    QApplication::processEvents();
+    ASSERT_EQ(Form->MdiArea()->activeSubWindow(), planWindow);
+    EXPECT_EQ(calendar->Date(), from);
+    EXPECT_EQ(calendar->EndDate(), to);
+}
+
 TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
 {
     for (const TFolioWindowKind kind : {fwkClassic, fwkGrid})

@@ -61,6 +61,8 @@ TQXTaskBar::TQXTaskBar(QWidget* AOwner) : QTabBar(AOwner), FIdle(new QTimer(this
     FMDIChildCount = int(FArea->subWindowList().size());
     connect(FArea, &QMdiArea::subWindowActivated, this, &TQXTaskBar::Activated);
     connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (OnChanging)
+            OnChanging(this);
         if (index >= 0)
             setCurrentIndex(index);
         Change();
@@ -371,7 +373,8 @@ void TQXTaskBar::IdlePass()
             Remove(task);
     }
     const int children = int(windows.size());
-    if (isVisibleTo(parentWidget()) && (children > FMDIChildCount || (children == FMDIChildCount && FInternalRefreshFlag))) {
+    if (isVisibleTo(parentWidget())
+        && (children > FMDIChildCount || (children == FMDIChildCount && FInternalRefreshFlag))) {
         auto addAll = [this, &windows] {
             ClearSource();
             for (int i = int(windows.size()) - 1; i >= 0; --i)
@@ -472,7 +475,8 @@ void TQXTaskBar::paintEvent(QPaintEvent* AEvent)
         p.fillRect(r, TColorCL::ToQColor(active ? ActiveColor : InActiveColor));
         p.setPen(TColorCL::ToQColor(active ? ActiveFontColor : InActiveFontColor));
         // The tab text holds "&&" for every ampersand shown.
-        const QString caption = ShortenedCaption(tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&")), r.width());
+        const QString caption = ShortenedCaption(tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&")),
+                                                 r.width());
         QPixmap icon = tabIcon(i).pixmap(iconSize());
         if (Transparent && !icon.isNull()) {
             QImage image = icon.toImage().convertToFormat(QImage::Format_ARGB32);

@@ -88,6 +88,8 @@ public:
     std::function<void(TQXTaskBar*, TTaskBarState, QMdiSubWindow* Task)> AfterUpdate;
     std::function<void(TQXTaskBar*, QMdiSubWindow* AForm, QMdiSubWindow*& AParentForm)> CustomParent;
     std::function<void(TQXTaskBar*)> OnMaxCountReached;
+    // A click on a button, before the bar selects it.
+    std::function<void(TQXTaskBar*)> OnChanging;
 
     // The caption a button shows with CustomDraw in a button that wide.
     QString ShortenedCaption(const QString& ACaption, int AButtonWidth) const;

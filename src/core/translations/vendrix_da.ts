@@ -3650,6 +3650,14 @@ Bed din supervisor om at låse den op.</translation>
         <translation>Åbn skuffe</translation>
     </message>
     <message>
+        <source>Minimize all windows</source>
+        <translation>Minimer alle vinduer</translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation>Luk alle vinduer</translation>
+    </message>
+    <message>
         <source>Not Charged</source>
         <translation>Ikke debiteret</translation>
     </message>

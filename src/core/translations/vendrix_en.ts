@@ -3626,6 +3626,14 @@ Ask your supervisor to unlock it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Minimize all windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not Charged</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3650,6 +3650,14 @@ Be din supervisor om å låse den opp.</translation>
         <translation>Åpne skuff</translation>
     </message>
     <message>
+        <source>Minimize all windows</source>
+        <translation>Minimer alle vinduer</translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation>Lukk alle vinduer</translation>
+    </message>
+    <message>
         <source>Not Charged</source>
         <translation>Ikke belastet</translation>
     </message>

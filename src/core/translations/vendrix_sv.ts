@@ -3650,6 +3650,14 @@ Be din supervisor att låsa upp den.</translation>
         <translation>Öppna kassalåda</translation>
     </message>
     <message>
+        <source>Minimize all windows</source>
+        <translation>Minimera alla fönster</translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation>Stäng alla fönster</translation>
+    </message>
+    <message>
         <source>Not Charged</source>
         <translation>Ej debiterad</translation>
     </message>

@@ -3650,6 +3650,14 @@ Kilidi açması için yöneticinize başvurun.</translation>
         <translation>Çekmeceyi aç</translation>
     </message>
     <message>
+        <source>Minimize all windows</source>
+        <translation>Tüm pencereleri simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation>Tüm pencereleri kapat</translation>
+    </message>
+    <message>
         <source>Not Charged</source>
         <translation>Tahsil edilmedi</translation>
     </message>

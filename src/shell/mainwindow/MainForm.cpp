@@ -130,6 +130,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     miFolioRealDelete->setEnabled(false);
     // The sale screen's panels and the top bar's till buttons.
     BuildSaleScreen();
+    BuildTaskBar();
     ConnectSaleScreen();
     ListenForScanner();
     BuildMenus();

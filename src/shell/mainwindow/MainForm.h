@@ -4,6 +4,7 @@
 // change; the sign-in dialog; the project-coloured strip under the menu; requests
 // of the suite's other modules; the titles; and the orderly shut-down.
 
+#include "controls/ui/QXTaskBar.h"
 #include "core/ModuleRecords.h"
 #include "session/output/OutputKinds.h"
 #include "shell/FormMain.h"
@@ -27,6 +28,7 @@ class QMimeData;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class QToolButton;
 
 namespace vendrix {
 
@@ -385,9 +387,28 @@ public:
     // action update; a folio whose action is to close is closed.
     void ActionListUpdate();
 
+    // ------------------------------------------------------------ task bar
+    // (MainFormTaskBar.cpp) The strip of open child windows under the document
+    // area; at its right pnlButtons holds the images that close or minimise every
+    // child window.
+    QWidget* PanelTaskBar = nullptr;
+    TQXTaskBar* TaskBar = nullptr;
+    QWidget* pnlButtons = nullptr;
+    QToolButton* imgCloseAll = nullptr;
+    QToolButton* imgMinimizeAll = nullptr;
+    // A click on a task: the big ware window, the payment column and the folio
+    // action bar go out of the way.
+    void TaskBarChanging();
+    // The month calendar follows the period of the active child window.
+    void TaskBarAfterUpdate(TTaskBarState AState, QMdiSubWindow* ATask);
+    // A window a folio opens (its receipt) shows on the bar with the folio
+    // window's caption and icon.
+    void TaskBarUseOwner();
+
 private:
     // Makes the panels and the top bar's buttons (at construction).
     void BuildSaleScreen();
+    void BuildTaskBar();
     void BuildTopBarActions();
     // The folio client's three events, its ware search and the window's keys.
     void ConnectSaleScreen();

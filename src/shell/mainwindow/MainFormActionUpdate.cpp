@@ -20,6 +20,7 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "folio/screens/VendrixGuiModule.h"
 #include "folio/store/FolioFX.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "receipts/ui/InvoiceViewForm.h"
@@ -282,6 +283,10 @@ void TMainForm::FirstUpdateAfterLogin()
                 result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
             };
         ShowCardTools();
+        // The task bar in the till's colours, with the till button font.
+        TVendrixGuiModule* gui = GuiModule();
+        const QFont* font = gui && gui->BtnFontVendrix() ? &gui->BtnFontVendrix()->Font : nullptr;
+        SetupTaskBar(TaskBar, font);
         RecoverFolios();
     }
 }

@@ -9,6 +9,7 @@
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
+#include "receipts/ReceiptMX.h"
 #include "session/LoginSMX.h"
 #include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
@@ -148,9 +149,14 @@ void TMainForm::ConnectSaleScreen()
     FPostWareId = 0;
     // The payment buttons' states are worked out anew.
     TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes{ptNotDefined};
-    // A folio window brought forward is worked in the folio environment.
+    // A folio window brought forward is worked in the folio environment; already
+    // in it, the environment is laid out again (a task bar click hid the bars).
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
-        if (FFolioCX && ActiveFolioWindow())
+        if (!FFolioCX || !ActiveFolioWindow())
+            return;
+        if (Enviroment() == ccftFolio)
+            FolioEnvironment();
+        else
             SetEnviroment(ccftFolio);
     });
     connect(pnlCalendar, &TCalendarPanel::DoubleToggled, this, [this](bool on) { DoubleToggled(on); });
@@ -307,6 +313,10 @@ void TMainForm::ActionListUpdate()
     TFolioXX* controller = window ? FolioCX().Host().FolioXXOf(window) : nullptr;
     if (!controller)
         return;
+    // The receipt window of a bill or check-out shows on the task bar as its folio.
+    const TFolioAction action = controller->FolioMX().FolioAction();
+    if ((action == faCheckout || action == faBill) && controller->ReceiptMX())
+        controller->ReceiptMX()->BeforeGenerateReceiptGui = [this](TReceiptMX*) { TaskBarUseOwner(); };
     controller->ExecuteFolioAction();
     // The action may have closed or replaced the window already.
     if (ActiveFolioWindow() != window)
