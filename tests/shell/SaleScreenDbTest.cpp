@@ -161,6 +161,9 @@ protected:
     // A user change after the cashier toggled the big ware grid (ADefault: the
     // department shows the big ware list by default).
     void UserChangeWorksTheBigWareGridOutAgain(bool ADefault);
+    // The top list's button where the hotel uses top lists (AEnabled) and the
+    // department has top wares (ATopWares).
+    void ToplistButton(bool AEnabled, bool ATopWares);
     void MultiplyAfterAWare(bool AOneClick);
 
     TPrivateFolders Folders;
@@ -554,56 +557,60 @@ TEST_F(SaleScreenDb, SaleScreenWaresAUserChangeHidesTheBigWareListAgainWhereItIs
 // The Toplist button is there only where the hotel uses top lists; in top-list
 // mode it hides and shows the top wares' grid, which from then on follows the
 // cashier, and in any other mode it changes nothing.
-TEST_F(SaleScreenDb, SaleScreenWaresTheToplistButtonShowsOrHidesTheTopListWhereTheHotelUsesOne)
+void SaleScreenDb::ToplistButton(bool AEnabled, bool ATopWares)
 {
-    const struct {
-        const char* Name;
-        bool Enabled;
-        bool TopWares;
-        bool Shown;
-        bool Toggles;
-    } cases[] = {
-        {"top lists off", false, true, false, false},
-        {"top lists on, the department has top wares", true, true, true, true},
-        {"top lists on, the department has none", true, false, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        db.Exec("DELETE FROM TopWareList");
-        if (c.TopWares)
-            db.Exec(QStringLiteral("INSERT INTO TopWareList (Color, FK_Department, FK_WareGroupNumber, SortNumber,"
-                                   " WareNumber) SELECT 0, %1, WareGroupNumber, 1, MIN(WareNumber) FROM Ware"
-                                   " WHERE WareGroupNumber = (SELECT MIN(WareGroupNumber) FROM Ware)"
-                                   " GROUP BY WareGroupNumber")
-                        .arg(Sample.PK_Department));
-        Setting(hsEnableTopList, c.Enabled);
-        TBigWareWindowXX::RefreshGrid();
-        Open();
-        auto* toplist = Form->findChild<QAction*>(QStringLiteral("aliToplist"));
-        ASSERT_TRUE(toplist);
-        auto* button = Form->findChild<QWidget*>(QStringLiteral("PanelToplist"));
-        ASSERT_TRUE(button);
-        EXPECT_EQ(toplist->isVisible(), c.Shown);
-        EXPECT_EQ(button->isVisibleTo(Form.get()), c.Shown);
-        const bool before = Form->WareGridActive();
-        auto* grid = Form->findChild<TBigWareWindow*>(QStringLiteral("BigWareWindow"));
-        if (c.Toggles) {
-            ASSERT_TRUE(grid);
-            ASSERT_TRUE(before) << "the top list shows at once";
-        }
-        for (bool shown : {!before, before}) {
-            toplist->trigger();
-            QApplication::processEvents();
-            EXPECT_EQ(Form->WareGridActive(), c.Toggles ? shown : before);
-            if (c.Toggles) {
-                EXPECT_EQ(grid->isVisible(), shown);
-                EXPECT_TRUE(TBigWareWindowXX::ShowWareButtons()) << "the grid follows the cashier from now on";
-            }
-        }
-        Form.reset();
-        GetLoginSMX()->Logout(false, false);
-        QApplication::processEvents();
+    const bool toggles = AEnabled && ATopWares;
+    db.Exec("DELETE FROM TopWareList");
+    if (ATopWares)
+        db.Exec(QStringLiteral("INSERT INTO TopWareList (Color, FK_Department, FK_WareGroupNumber, SortNumber,"
+                               " WareNumber) SELECT 0, %1, WareGroupNumber, 1, MIN(WareNumber) FROM Ware"
+                               " WHERE WareGroupNumber = (SELECT MIN(WareGroupNumber) FROM Ware)"
+                               " GROUP BY WareGroupNumber")
+                    .arg(Sample.PK_Department));
+    Setting(hsEnableTopList, AEnabled);
+    Setting(hsSelectFirstWareGroupInVendrix, true);
+    TBigWareWindowXX::RefreshGrid();
+    Open();
+    auto* toplist = Form->findChild<QAction*>(QStringLiteral("aliToplist"));
+    ASSERT_TRUE(toplist);
+    auto* button = Form->findChild<QWidget*>(QStringLiteral("PanelToplist"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(toplist->isVisible(), AEnabled);
+    EXPECT_EQ(button->isVisibleTo(Form.get()), AEnabled);
+    // A sale under way: without child windows the grid's worked-out mode holds.
+    Form->ActionSales->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->ActiveFolioWindow());
+    const bool before = Form->WareGridActive();
+    auto* grid = Form->findChild<TBigWareWindow*>(QStringLiteral("BigWareWindow"));
+    if (toggles) {
+        ASSERT_TRUE(grid);
+        ASSERT_TRUE(before) << "the top list shows at once";
     }
+    for (bool shown : {!before, before}) {
+        toplist->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(Form->WareGridActive(), toggles ? shown : before);
+        if (toggles) {
+            EXPECT_EQ(grid->isVisible(), shown);
+            EXPECT_TRUE(TBigWareWindowXX::ShowWareButtons()) << "the grid follows the cashier from now on";
+        }
+    }
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresWithoutTopListsTheToplistButtonIsHidden)
+{
+    ToplistButton(false, true);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresTheToplistButtonHidesAndShowsTheDepartmentsTopList)
+{
+    ToplistButton(true, true);
+}
+
+TEST_F(SaleScreenDb, SaleScreenWaresTheToplistButtonChangesNothingWhereTheDepartmentHasNoTopWares)
+{
+    ToplistButton(true, false);
 }
 
 // Lines dragged from a sale onto the Sales button open a new sales folio and move
