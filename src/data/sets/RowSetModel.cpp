@@ -1,5 +1,7 @@
 #include "data/sets/RowSetModel.h"
 
+#include <utility>
+
 namespace vendrix {
 
 TRowSetModel::TRowSetModel(TRowSet* ARows, QObject* AParent) : QAbstractTableModel(AParent), FRows(ARows)
@@ -10,6 +12,23 @@ TRowSetModel::TRowSetModel(TRowSet* ARows, QObject* AParent) : QAbstractTableMod
         FObserver = client->EventSubject().CreateAttached(TqxUpdateNotifyEvent([this](TqxObserver*, int msg, void*) {
             if (FSetting)
                 return;
+            if (msg == reBeforePost) {
+                FShownBeforeInsert = FRows->State() == dsInsert ? FRows->RecordCount() : -1;
+                return;
+            }
+            // A new row that is shown arrives alone: the rows around it keep
+            // their order, so the views take in that row instead of every row.
+            // The row set holds it already; the model hides it until the views
+            // were told it comes.
+            const int shownBefore = msg == reAfterPost ? std::exchange(FShownBeforeInsert, -1) : -1;
+            if (shownBefore >= 0 && FRows->RecordCount() == shownBefore + 1 && FRows->RecNo() >= 0) {
+                const int row = FRows->RecNo();
+                FHiddenRow = row;
+                beginInsertRows(QModelIndex(), row, row);
+                FHiddenRow = -1;
+                endInsertRows();
+                return;
+            }
             if (msg == reAfterOpen || msg == reAfterClose || msg == reAfterDelete || msg == reAfterPost
                 || msg == reAfterRefresh || msg == reAfterCancel)
                 Reload();
@@ -38,7 +57,7 @@ void TRowSetModel::Reload()
 
 int TRowSetModel::rowCount(const QModelIndex& AParent) const
 {
-    return AParent.isValid() || !FRows->Active() ? 0 : FRows->RecordCount();
+    return AParent.isValid() || !FRows->Active() ? 0 : FRows->RecordCount() - (FHiddenRow >= 0 ? 1 : 0);
 }
 
 int TRowSetModel::columnCount(const QModelIndex& AParent) const
@@ -51,7 +70,7 @@ QVariant TRowSetModel::data(const QModelIndex& AIndex, int ARole) const
     if (!AIndex.isValid() || (ARole != Qt::DisplayRole && ARole != Qt::EditRole) || AIndex.row() >= rowCount())
         return QVariant();
     const int keep = FRows->RecNo();
-    FRows->SetRecNo(AIndex.row());
+    FRows->SetRecNo(FHiddenRow >= 0 && AIndex.row() >= FHiddenRow ? AIndex.row() + 1 : AIndex.row());
     const QVariant value = FRows->FieldValue(FColumns.at(AIndex.column()));
     FRows->SetRecNo(keep);
     return value;

@@ -36,6 +36,10 @@ private:
     QList<int> FColumns;
     std::unique_ptr<TqxObserver> FObserver;
     bool FSetting = false;
+    // The rows shown when a new row is posted; -1 while none is.
+    int FShownBeforeInsert = -1;
+    // The posted row while the views are told it comes; -1 otherwise.
+    int FHiddenRow = -1;
 };
 
 } // namespace vendrix

@@ -10,6 +10,7 @@
 #include "folio/store/FolioFX.h"
 #include "session/LoginSMX.h"
 #include "folio/store/FolioTransactionFX.h"
+#include "folio/screens/FolioGridView.h"
 #include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "settings/HotelSetupTX.h"
 
@@ -170,7 +171,7 @@ TFolioBaseForm::~TFolioBaseForm()
 
 QTableView* TFolioBaseForm::MakeView(QWidget* AParent, const char* AName)
 {
-    auto* view = new QTableView(AParent);
+    auto* view = new TFolioGridView(AParent);
     view->setObjectName(QLatin1String(AName));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -303,7 +303,12 @@ void TMainForm::WareClick(TColorSpeedButton* ASender)
         controller->FolioMX().DepartmentWareList = &wares;
     const int ware = FPostWareId;
     if (rows.Locate(QStringLiteral("WareNumber"), {ware}) && controller->FolioMX().CanPost4Sideorder()) {
-        if (TWareFX::GetWareType(ware) == wtTransfer) {
+        // The list the ware was found in carries its type; a list without the
+        // column leaves it to the ware's own row.
+        const int typeField = rows.FieldIndex(QStringLiteral("Type"));
+        const TWareTypeWare type = typeField >= 0 ? WareTypeWareOf(rows.FieldValue(typeField).toInt())
+                                                  : TWareFX::GetWareType(ware);
+        if (type == wtTransfer) {
             // A transfer is a payment of its own: nothing of an earlier entry stays.
             PostFolioPayment(window, ware, true);
         } else {

@@ -10,6 +10,7 @@
 #include "data/PoolFixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 namespace vendrix {
 
@@ -163,7 +164,8 @@ TEST_F(Client, MasterWithTwoDetailLevelsIsWrittenInOneStepWithRealKeys)
 
     ASSERT_TRUE(xx.SaveData());
     // Committed at once: another connection sees it while the screen is still open.
-    EXPECT_EQ(Column("SELECT Name FROM Folios ORDER BY FolioId"), (QStringList{"Room 101 (paid)", "Room 102", "Walk-in"}));
+    EXPECT_EQ(Column("SELECT Name FROM Folios ORDER BY FolioId"),
+              (QStringList{"Room 101 (paid)", "Room 102", "Walk-in"}));
     EXPECT_EQ(Column("SELECT Text || ':' || FolioId FROM FolioLines ORDER BY LineId"),
               (QStringList{"Dinner:1", "Coffee:3", "Cake:3"}));
     EXPECT_EQ(Column("SELECT Note || ':' || LineId FROM LineNotes"), (QStringList{"No sugar:4"}));
@@ -279,7 +281,8 @@ TEST_F(Client, NewRowsTakeTemporaryKeysAndSortNumbersFollowDragAndDrop)
     TBasicClient& c = fx.Client();
     EXPECT_EQ(c.AutoIncFieldName, QStringLiteral("LineId"));
     c.SortNumberFieldName = "SortNo";
-    c.SetFields({{"LineId", ftAutoInc, 4}, {"FolioId", ftInteger, 4}, {"Text", ftString, 40}, {"SortNo", ftInteger, 4}});
+    c.SetFields(
+        {{"LineId", ftAutoInc, 4}, {"FolioId", ftInteger, 4}, {"Text", ftString, 40}, {"SortNo", ftInteger, 4}});
     for (int n = 1; n <= 5; ++n)
         c.LoadRow({n, 1, QStringLiteral("L%1").arg(n), n});
     auto order = [&] {
@@ -344,6 +347,49 @@ TEST_F(Client, TheGridModelShowsAndEditsTheRows)
     fx.Client().ApplyUpdates(0);
     work.Commit();
     EXPECT_EQ(Column("SELECT Name FROM Folios ORDER BY FolioId"), (QStringList{"Room 101", "Renamed", "Third"}));
+}
+
+TEST_F(Client, APostedNewRowReachesTheGridModelAsThatRowAlone)
+{
+    struct Case {
+        const char* Why;
+        int InsertAt; // -1: appended
+        int Row;      // where the model shows it
+        QStringList Names;
+    };
+    const Case cases[] = {
+        {"appended", -1, 2, {"Room 101", "Room 102", "New"}},
+        {"inserted before the first row", 0, 0, {"New", "Room 101", "Room 102"}},
+        {"inserted between two rows", 1, 1, {"Room 101", "New", "Room 102"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TExtQuery fx(nullptr, "TFolioFX", &FoliosDef());
+        fx.Client().Open();
+        TRowSetModel model(&fx.Client());
+        // The tester checks that the rows around the new one keep their values
+        // while the views are told it comes.
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        if (c.InsertAt < 0) {
+            fx.Client().Append();
+        } else {
+            fx.Client().SetRecNo(c.InsertAt);
+            fx.Client().Insert();
+        }
+        fx.Client().SetFieldByName("Name", "New");
+        fx.Client().Post();
+        ASSERT_EQ(inserted.size(), 1);
+        EXPECT_EQ(inserted.at(0).at(1).toInt(), c.Row);
+        EXPECT_EQ(inserted.at(0).at(2).toInt(), c.Row);
+        EXPECT_EQ(reset.size(), 0) << "the rows already shown are not read again";
+        QStringList names;
+        for (int row = 0; row < model.rowCount(); ++row)
+            names << model.data(model.index(row, 0)).toString();
+        EXPECT_EQ(names, c.Names);
+        fx.Client().CancelUpdates();
+    }
 }
 
 TEST_F(Client, ARelationFollowsItsMastersCurrentRow)
