@@ -23,13 +23,23 @@ bool SqlUsesParam(const QString& ASql, const QString& AName)
     return false;
 }
 
+namespace {
+
+// A name set again is most often the same literal: its text is then shared.
+bool SameName(const QString& AItem, const QString& AName)
+{
+    return (AItem.size() == AName.size() && AItem.constData() == AName.constData()) || AItem == AName;
+}
+
+} // namespace
+
 const QString* TParamUse::Placeholder(const QString& ASql, const QString& AName)
 {
     const auto answer = [](const TEntry& AEntry) { return AEntry.Used ? &AEntry.Placeholder : nullptr; };
-    if (FNext < FNames.size() && FNames[FNext].Name == AName)
+    if (FNext < FNames.size() && SameName(FNames[FNext].Name, AName))
         return answer(FNames[FNext++]);
     for (size_t i = 0; i < FNames.size(); ++i)
-        if (FNames[i].Name == AName) {
+        if (SameName(FNames[i].Name, AName)) {
             FNext = i + 1;
             return answer(FNames[i]);
         }
@@ -45,7 +55,7 @@ int TSqlParams::IndexOf(const QString& AName) const
     // plain comparison first. Names of another length never match: only those
     // are compared without case.
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (FItems[i].first == AName)
+        if (SameName(FItems[i].first, AName))
             return static_cast<int>(i);
     for (size_t i = 0; i < FItems.size(); ++i) {
         const QString& item = FItems[i].first;
@@ -57,7 +67,7 @@ int TSqlParams::IndexOf(const QString& AName) const
 
 void TSqlParams::Set(const QString& AName, const QVariant& AValue)
 {
-    if (FNext < FItems.size() && FItems[FNext].first == AName) {
+    if (FNext < FItems.size() && SameName(FItems[FNext].first, AName)) {
         FItems[FNext++].second = AValue;
         return;
     }

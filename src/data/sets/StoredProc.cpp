@@ -17,7 +17,8 @@ namespace {
 // A parameter's name without its leading "@".
 QStringView BareName(const QString& AName)
 {
-    return AName.startsWith(QLatin1Char('@')) ? QStringView(AName).mid(1) : QStringView(AName);
+    const QStringView name(AName);
+    return !name.isEmpty() && name.front() == u'@' ? name.mid(1) : name;
 }
 
 std::mutex registryLock;

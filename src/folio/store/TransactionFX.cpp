@@ -517,10 +517,18 @@ int TTransactionLineWriter::Write(const TPostingValues& AC, const TTransactionLi
     p.Set(QStringLiteral("pShown"), dialect.BooleanParam(AL.Shown));
     p.Set(QStringLiteral("pMovedDeleted"), dialect.BooleanParam(AL.MovedDeleted));
     p.Set(QStringLiteral("pMovedFolioNr"), optional(AL.MovedFolioNr));
-    const QVariant when = dialect.DateTimeParam(AC.When);
-    p.Set(QStringLiteral("pWhen"), when);
-    p.Set(QStringLiteral("pOriginalDate"), AC.OriginalDate.isValid() ? dialect.DateTimeParam(AC.OriginalDate) : when);
-    p.Set(QStringLiteral("pRealTime"), dialect.DateTimeParam(QDateTime::currentDateTime()));
+    if (!FWhenText.isValid() || FWhen != AC.When) {
+        FWhen = AC.When;
+        FWhenText = dialect.DateTimeParam(AC.When);
+    }
+    p.Set(QStringLiteral("pWhen"), FWhenText);
+    p.Set(QStringLiteral("pOriginalDate"),
+          AC.OriginalDate.isValid() ? dialect.DateTimeParam(AC.OriginalDate) : FWhenText);
+    if (!FRealTime.isValid() || FRealTimeGTN != AC.GTN) {
+        FRealTimeGTN = AC.GTN;
+        FRealTime = dialect.DateTimeParam(QDateTime::currentDateTime());
+    }
+    p.Set(QStringLiteral("pRealTime"), FRealTime);
     p.Set(QStringLiteral("pUser"), AC.User);
     p.Set(QStringLiteral("pDepartment"), AC.Department);
     p.Set(QStringLiteral("pVAT"), AL.VATValue ? dialect.CurrencyParam(*AL.VATValue) : null);

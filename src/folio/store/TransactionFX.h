@@ -683,6 +683,13 @@ public:
 private:
     TDbState& FState;
     TBaseQuery FInsert;
+    // The lines of a posting are written one after the other: its wall-clock
+    // time is read once, at its first line, and its date bound as the text made
+    // for the line before when it is the same.
+    int FRealTimeGTN = 0;
+    QVariant FRealTime;
+    QDateTime FWhen;
+    QVariant FWhenText;
 };
 
 } // namespace vendrix
