@@ -90,7 +90,9 @@ void TMainForm::LoadButtons(TDataSpeedButtonPanel* APanel, TExtQuery& ARows, con
     const QList<TColorSpeedButton*>& buttons = APanel->Buttons();
     for (int i = 0; i < buttons.size() && i < hints.size(); ++i) {
         buttons[i]->setToolTip(hints[i]);
-        buttons[i]->setFocusPolicy(Qt::StrongFocus);
+        // Reached by Tab; a click leaves the keyboard with the folio window, so
+        // the window is not repainted inactive and active again for each ware.
+        buttons[i]->setFocusPolicy(Qt::TabFocus);
     }
 }
 
