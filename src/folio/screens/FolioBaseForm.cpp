@@ -253,7 +253,7 @@ void TFolioBaseForm::ReloadViews()
         FTransactionModel->Reload();
     for (const auto& model : FDetailModels)
         model->Reload();
-    LayOutTransactionColumns();
+    // The lines' reset has laid their columns out again.
     UpdateBalanceDisplay();
 }
 

@@ -22,7 +22,6 @@
 #include "shell/mainwindow/ActionUpdateRules.h"
 #include "shell/mainwindow/MainForm.h"
 #include "wares/BigWareWindowXX.h"
-#include "wares/ui/BigWareWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,13 +172,11 @@ void TMainForm::BuildSystemActions()
             StatusBar()->RebuildStatusBar(true);
     });
     // The top list's grid is shown or hidden by the cashier, who from now on
-    // decides it (ToggleWareGrid makes the grid follow the user's choice).
+    // decides it: ToggleWareGrid makes the grid follow the user's choice and
+    // places the window, shown exactly when the grid is.
     connect(aliToplist, &QAction::triggered, this, [this] {
-        if (TBigWareWindowXX::GetWareListMode() != bwmTopWareList)
-            return;
-        ToggleWareGrid(!FWareGridActive);
-        if (FBigWareWindow)
-            FBigWareWindow->setVisible(FWareGridActive);
+        if (TBigWareWindowXX::GetWareListMode() == bwmTopWareList)
+            ToggleWareGrid(!FWareGridActive);
     });
 }
 
