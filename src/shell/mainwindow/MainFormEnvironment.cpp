@@ -331,9 +331,6 @@ void TMainForm::ActionListUpdate()
 void TMainForm::DoubleToggled(bool ADouble)
 {
     const int grow = TCalendarPanel::DoubleWidth - TCalendarPanel::SingleWidth;
-    // The layout gives the left panel its new width only later: whether the active
-    // window still fits is judged by the width the panel is about to take.
-    const int left = PanelLeft->width() + (ADouble ? grow : -grow);
     QMdiSubWindow* active = MdiArea()->activeSubWindow();
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList();
     QList<QMdiSubWindow*> hidden;
@@ -344,10 +341,15 @@ void TMainForm::DoubleToggled(bool ADouble)
         }
     pnlCalendar->setFixedWidth(ADouble ? TCalendarPanel::DoubleWidth : TCalendarPanel::SingleWidth);
     PanelLeft->setMinimumWidth(std::max(0, PanelLeft->minimumWidth() + (ADouble ? grow : -grow)));
+    // The panels take their widths when the layouts run: they run now (an
+    // earlier toggle's may still be pending), so whether the active window
+    // still fits is judged by the width the left panel has taken.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QMdiSubWindow* child : hidden)
         child->show();
     if (ADouble && active) {
-        const int room = width() - left - pnlButtonBar->width();
+        const int room = width() - PanelLeft->width() - pnlButtonBar->width();
         const int high = MdiArea()->height() - 10;
         if (room < active->width() || high < active->height())
             active->showMaximized();
