@@ -41,6 +41,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
@@ -291,7 +292,12 @@ TEST_F(SaleScreenDb, SaleScreenTopBarTheDoubleCalendarMaximisesOnlyTheActiveWind
 {
     Open();
     Form->SetEnviroment(ccftSettlement);
-    QApplication::processEvents();
+    // The panels show once the window's pending events ran, later on a busy machine.
+    for (QElapsedTimer waited; !waited.isValid() || (!Form->pnlCalendar->isVisible() && waited.elapsed() < 5000);) {
+        if (!waited.isValid())
+            waited.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     ASSERT_TRUE(Form->pnlCalendar->isVisible());
     ASSERT_FALSE(Form->pnlCalendar->IsDouble());
     // The room beside the single calendar; two months take 198 pixels more of it.
