@@ -2,19 +2,18 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QtMath>
+#include <QStyleOptionFocusRect>
 
 namespace vendrix {
 
-namespace {
-QString Css(TColor AColor)
-{
-    return TColorCL::ToQColor(AColor).name();
-}
-} // namespace
-
 TColorSpeedButton::TColorSpeedButton(QWidget* AParent) : QPushButton(AParent)
 {
-    ApplyColors();
+    // The hot face follows the mouse; the face covers the whole button, so what
+    // lies beneath is not painted first.
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TColorSpeedButton::SetColor(TColor AValue)
@@ -41,18 +40,16 @@ void TColorSpeedButton::PaintBackground(TColor AColor)
 
 void TColorSpeedButton::ApplyColors()
 {
-    // Margin 1; the strip sits left of the caption.
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #a0a0a0;"
-                                 " padding: 1px; }"
-                                 " QPushButton:disabled { background-color: %3; }"
-                                 " QPushButton:hover, QPushButton:pressed, QPushButton:checked"
-                                 " { background-color: %4; color: %5; }")
-                      .arg(Css(FColors.Normal), Css(FColors.NormalText), Css(FColors.Disabled), Css(FColors.Hot),
-                           Css(FColors.HotText)));
+    update();
 }
 
+// The face as a flat colour of its state inside a grey line, the strip and the
+// caption centred together. Drawn here rather than through the style: a till's
+// button is repainted at every press and release, which through a style sheet
+// cost more than the ware's posting itself.
 void TColorSpeedButton::paintEvent(QPaintEvent* AEvent)
 {
+    Q_UNUSED(AEvent)
     if (FColor != clBlack && FColorChanged) {
         FColorChanged = false;
         // A strip a quarter of the height wide, four pixels shorter than the button.
@@ -63,8 +60,79 @@ void TColorSpeedButton::paintEvent(QPaintEvent* AEvent)
         p.end();
         setIconSize(strip.size());
         setIcon(QIcon(strip));
+        FStrip = strip;
+        FStripKey = icon().cacheKey();
     }
-    QPushButton::paintEvent(AEvent);
+    const bool enabled = isEnabled();
+    const bool hot = enabled && (isDown() || isChecked() || underMouse());
+    const TColor face = !enabled ? FColors.Disabled : hot ? FColors.Hot : FColors.Normal;
+    const TColor ink = hot ? FColors.HotText : FColors.NormalText;
+    QPainter p(this);
+    p.fillRect(rect(), TColorCL::ToQColor(face));
+    // The line as four fills: a pen's rectangle goes through the stroker.
+    const QColor line(0xa0, 0xa0, 0xa0);
+    p.fillRect(0, 0, width(), 1, line);
+    p.fillRect(0, height() - 1, width(), 1, line);
+    p.fillRect(0, 1, 1, height() - 2, line);
+    p.fillRect(width() - 1, 1, 1, height() - 2, line);
+    // One pixel of line and one of padding.
+    QRect content = rect().adjusted(2, 2, -2, -2);
+    // A plain caption is laid out once and kept; one with a shortcut mark or a
+    // line break goes through the painter's text layout every time.
+    const QString caption = text();
+    const bool plain = !caption.contains(QLatin1Char('&')) && !caption.contains(QLatin1Char('\n'))
+                       && !caption.contains(QLatin1Char('\r'));
+    int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!plain && !style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+        flags |= Qt::TextHideMnemonic;
+    if (plain && (FCaptionText != caption || FCaptionFont != font())) {
+        FCaptionText = caption;
+        FCaptionFont = font();
+        FCaption = QStaticText(caption);
+        FCaption.setTextFormat(Qt::PlainText);
+        FCaption.prepare(QTransform(), FCaptionFont);
+    }
+    const int captionWidth = caption.isEmpty() ? 0
+                             : plain           ? qCeil(FCaption.size().width())
+                                               : fontMetrics().boundingRect(content, flags, caption).width();
+    if (!icon().isNull()) {
+        // The strip as drawn, unless a caller gave an icon of its own.
+        const QPixmap pixmap = enabled && !FStrip.isNull() && FStripKey == icon().cacheKey()
+                                   ? FStrip
+                                   : icon().pixmap(iconSize(), devicePixelRatioF(),
+                                                   enabled ? QIcon::Normal : QIcon::Disabled);
+        const QSize shown = pixmap.deviceIndependentSize().toSize();
+        // The spacing a push button's size hint counts between icon and caption.
+        constexpr int Spacing = 4;
+        const int labelWidth = shown.width() + (caption.isEmpty() ? 0 : captionWidth + Spacing);
+        const QRect iconRect(content.x() + (content.width() - labelWidth) / 2,
+                             content.y() + (content.height() - shown.height()) / 2, shown.width(), shown.height());
+        p.drawPixmap(iconRect, pixmap);
+        content.setLeft(iconRect.right() + 1 + Spacing);
+        flags |= Qt::AlignLeft;
+    } else {
+        flags |= Qt::AlignHCenter;
+    }
+    p.setPen(TColorCL::ToQColor(ink));
+    if (!plain) {
+        p.drawText(content, flags, caption);
+    } else if (!caption.isEmpty()) {
+        const bool fits = captionWidth <= content.width();
+        const int left = (flags & Qt::AlignHCenter) && fits ? content.x() + (content.width() - captionWidth) / 2
+                                                            : content.x();
+        const int top = content.y() + (content.height() - qCeil(FCaption.size().height())) / 2;
+        if (!fits)
+            p.setClipRect(content);
+        p.drawStaticText(left, top, FCaption);
+        p.setClipping(false);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        focus.backgroundColor = TColorCL::ToQColor(face);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 } // namespace vendrix

@@ -6,7 +6,10 @@
 
 #include "controls/ColorCL.h"
 
+#include <QFont>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStaticText>
 
 namespace vendrix {
 
@@ -41,6 +44,11 @@ private:
     TColor FColor = clBlack;
     bool FColorChanged = false;
     TColorSet FColors;
+    QPixmap FStrip;
+    qint64 FStripKey = 0;
+    QStaticText FCaption;
+    QString FCaptionText;
+    QFont FCaptionFont;
 };
 
 } // namespace vendrix

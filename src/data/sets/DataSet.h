@@ -60,6 +60,10 @@ public:
     // stays put and gives false when none does.
     bool Locate(const QString& AKeyFields, const QVariantList& AValues, bool ACaseInsensitive = false);
 
+    // A field's value in another row: read in place where the set can, otherwise
+    // the cursor moves there. A row being edited is posted first, as a move would.
+    QVariant ValueInRow(int ARow, int AField) { return LocateValue(ARow, AField); }
+
     virtual QString DataSetClassName() const { return QStringLiteral("TDataSet"); }
 
 protected:

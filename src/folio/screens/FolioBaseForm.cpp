@@ -444,11 +444,12 @@ TCurrency TFolioBaseForm::GetBalance()
     TCurrency sum;
     TBasicClient& client = manager->Transaction().Client();
     const int keep = client.RecNo();
-    for (int i = 0; i < client.RecordCount(); ++i) {
-        client.SetRecNo(i);
-        sum += TCurrency::VarToCurrencyDef(client.FieldByName(QStringLiteral("Total")), {});
-    }
-    if (keep >= 0)
+    const int total = client.FieldIndex(QStringLiteral("Total"));
+    // Read where the lines lie: a walk with the cursor would tell every observer
+    // of the lines about each row on the way.
+    for (int i = 0; i < client.RecordCount(); ++i)
+        sum += TCurrency::VarToCurrencyDef(client.ValueInRow(i, total), {});
+    if (keep >= 0 && client.RecNo() != keep)
         client.SetRecNo(keep);
     return BalanceOf(sum);
 }
