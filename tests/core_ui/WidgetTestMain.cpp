@@ -2,6 +2,7 @@
 // the test list is read at build time. VENDRIX_TEST_PLATFORM names another one
 // (xcb under Xvfb) over the offscreen platform that ctest sets for every case.
 
+#include "support/OwnRuntimeFolder.h"
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", qgetenv("VENDRIX_TEST_PLATFORM"));
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TOwnRuntimeFolder runtime;
     QApplication app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,6 +2,7 @@
 // in the program (SQL drivers, timers and event loops need one), and the areas the
 // test program builds on are registered as the program's start-up registers them.
 
+#include "support/OwnRuntimeFolder.h"
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     using namespace vendrix;
+    const TOwnRuntimeFolder runtime;
     QCoreApplication app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,6 +3,7 @@
 
 #include "core/platform/CrashHandler.h"
 
+#include "support/OwnRuntimeFolder.h"
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     using namespace vendrix;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TOwnRuntimeFolder runtime;
     TGuardedApplication<QApplication> app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
