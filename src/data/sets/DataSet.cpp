@@ -6,12 +6,32 @@
 
 namespace vendrix {
 
+namespace {
+
+// Two characters that no case folding makes equal: ASCII ones that differ in more
+// than the bit of their case.
+bool NeverSameIgnoringCase(QChar AA, QChar AB)
+{
+    return AA.unicode() < 0x80 && AB.unicode() < 0x80 && (AA.unicode() | 0x20) != (AB.unicode() | 0x20);
+}
+
+} // namespace
+
 int TDataSet::FieldIndex(const QString& AName) const
 {
-    // Names of another length never match: only those are compared without case.
+    // The first field whose name matches without case. Names of another length
+    // never match, nor names whose first or last ASCII letters differ; a name
+    // spelt as asked for (nearly always so) needs no comparison without case.
+    const qsizetype size = AName.size();
     for (int i = 0, n = FieldCount(); i < n; ++i) {
         const QString& field = FieldDefs(i).Name;
-        if (field.size() == AName.size() && field.compare(AName, Qt::CaseInsensitive) == 0)
+        if (field.size() != size)
+            continue;
+        if (size > 0
+            && (NeverSameIgnoringCase(field.front(), AName.front())
+                || NeverSameIgnoringCase(field.back(), AName.back())))
+            continue;
+        if (field == AName || field.compare(AName, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -453,7 +453,15 @@ public:
 private:
     void CreateWareLine(int AWareNumber, int APieces, bool ASideOrder, bool AMultiple, TCurrency AAmount, int APrefix);
     bool PostFolioCharge(TTransaction& ACharge, bool ANotify);
-    void AfterPosting(TTransaction& ACharge);
+    // The open content as it stands before a posting: a content that has not
+    // changed since cannot hold the posting's line, so adding it needs no search.
+    struct TContentMark {
+        const TRowSet* Rows = nullptr;
+        quint64 Generation = 0;
+    };
+    TContentMark MarkContent();
+    void AfterPosting(TTransaction& ACharge) { AfterPosting(ACharge, TContentMark()); }
+    void AfterPosting(TTransaction& ACharge, const TContentMark& ABefore);
     bool PreparePaymentData();
     void PreparePaymentCheck(TPaymentType APaymentType, TResultCodeFolioSet& ACodes);
     bool PostPaymentData();

@@ -102,14 +102,16 @@ void TFolioMX::CreateWareLine(int AWareNumber, int APieces, bool ASideOrder, boo
     if (AAmount < TCurrency())
         charge.Pieces = -std::abs(charge.Pieces);
 
-    const TCurrency warePrice = TCurrency::VarToCurrencyDef(wares->ActiveDataset().FieldByName(QStringLiteral("Price")), TCurrency());
+    const TCurrency warePrice = TCurrency::VarToCurrencyDef(wares->ActiveDataset().FieldByName(QStringLiteral("Price")),
+                                                            TCurrency());
     const QString wareName = wares->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
     if (!OnNumberPad || (!AMultiple && AAmount != TCurrency())) {
         QString suffix;
         if (APrefix == 23) {
             charge.Price = warePrice.Mul(DecimalOf(AAmount));
-            suffix = AAmount > TCurrency::FromInt(999) ? Kilograms(AAmount.Div(1000))
-                                                       : QStringLiteral(" (%1g)").arg(AAmount.Units() / TCurrency::Scale);
+            suffix = AAmount > TCurrency::FromInt(999)
+                         ? Kilograms(AAmount.Div(1000))
+                         : QStringLiteral(" (%1g)").arg(AAmount.Units() / TCurrency::Scale);
         } else if (APrefix == 24) {
             charge.Price = warePrice.Mul(DecimalOf(AAmount)) * 10;
             suffix = Kilograms(AAmount.Div(100));
@@ -119,8 +121,10 @@ void TFolioMX::CreateWareLine(int AWareNumber, int APieces, bool ASideOrder, boo
         charge.Multiple = true;
         OnNumberPad(&charge);
     }
-    charge.CreateTransaction([this](TCharge* ACharge) { PostFolioCharge(*static_cast<TTransaction*>(ACharge), false); });
-    AfterPosting(charge);
+    const TContentMark before = MarkContent();
+    charge.CreateTransaction(
+        [this](TCharge* ACharge) { PostFolioCharge(*static_cast<TTransaction*>(ACharge), false); });
+    AfterPosting(charge, before);
 }
 
 bool TFolioMX::CreateTransaction(int AWareNumber, TCurrency APrice, int APieces, const QString& ATextOverWrite)
@@ -130,9 +134,10 @@ bool TFolioMX::CreateTransaction(int AWareNumber, TCurrency APrice, int APieces,
     charge.WareNumber = AWareNumber;
     charge.Price = APrice;
     charge.Pieces = APieces;
-    charge.WareTextOverwrite = ATextOverWrite.isEmpty() && TWareFX::SharedActive().Find(AWareNumber)
-                                   ? TWareFX::SharedActive().ActiveDataset().FieldByName(QStringLiteral("WareName")).toString()
-                                   : ATextOverWrite;
+    charge.WareTextOverwrite =
+        ATextOverWrite.isEmpty() && TWareFX::SharedActive().Find(AWareNumber)
+            ? TWareFX::SharedActive().ActiveDataset().FieldByName(QStringLiteral("WareName")).toString()
+            : ATextOverWrite;
     return PostFolioCharge(charge, true);
 }
 
@@ -166,23 +171,38 @@ bool TFolioMX::PostFolioCharge(TTransaction& ACharge, bool ANotify)
         ACharge.ChargedWithCard = true;
     if ((FFolioType == ftRoom || FFolioType == ftHall) && ACharge.Payment != ptGiftCertificateRedeem)
         ACharge.Note = RoomNumber() > 0 ? QString::number(RoomNumber()) : QString();
-    ACharge.PostDiscount = found && wares.ActiveDataset().FieldByName(QStringLiteral("WaregroupPayment")).toInt() == wgtProvision;
+    ACharge.PostDiscount = found
+                           && wares.ActiveDataset().FieldByName(QStringLiteral("WaregroupPayment")).toInt()
+                                  == wgtProvision;
+    const TContentMark before = MarkContent();
     if (BeforeTransaction)
         BeforeTransaction(&ACharge);
     if (ANotify)
-        AfterPosting(ACharge);
+        AfterPosting(ACharge, before);
     // A gift certificate whose certificate failed after the sale stays posted.
     const bool posted = ACharge.ResultCode == rcfNone || ACharge.ResultCode == rcfGlobalGiftCertificate;
     return posted && (ACharge.Payment == ptNotDefined || PaymentDataFolio().PaymentDataResult);
 }
 
-void TFolioMX::AfterPosting(TTransaction& ACharge)
+TFolioMX::TContentMark TFolioMX::MarkContent()
+{
+    if (!HasTransaction() || !Transaction().Client().Active())
+        return {};
+    const TRowSet& rows = Transaction().Client();
+    return {&rows, rows.Generation()};
+}
+
+void TFolioMX::AfterPosting(TTransaction& ACharge, const TContentMark& ABefore)
 {
     TLoginSMX* login = GetLoginSMX();
     const bool posted = ACharge.ResultCode == rcfNone || ACharge.ResultCode == rcfGlobalGiftCertificate;
-    if (posted && ACharge.TransNrShowOnBillOnAdd > 0 && ACharge.FolioNumber == FolioId()
-        && login->SignedIn() && HasTransaction() && Transaction().Client().Active()
-        && !Transaction().Client().Locate(QStringLiteral("TransactionNumber"), {ACharge.TransNrShowOnBillOnAdd})) {
+    const auto shown = [&](TBasicClient& rows) {
+        if (ABefore.Rows == &rows && ABefore.Generation == rows.Generation())
+            return false;
+        return rows.Locate(QStringLiteral("TransactionNumber"), {ACharge.TransNrShowOnBillOnAdd});
+    };
+    if (posted && ACharge.TransNrShowOnBillOnAdd > 0 && ACharge.FolioNumber == FolioId() && login->SignedIn()
+        && HasTransaction() && Transaction().Client().Active() && !shown(Transaction().Client())) {
         if (RoomNumber() > 0)
             ACharge.Note = QString::number(RoomNumber());
         ACharge.PostForDatetime = QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime());

@@ -69,8 +69,8 @@ void TTransactionFX::SelectFolio(bool /*SingleHotel*/)
     else if (deleted != moved)
         // The view tells a move (4 or more rows of the posting in the folio
         // carrying a moved folio number) from a deletion.
-        WhereSQL().Add(QStringLiteral("AND TV.ShowOnBillFlag = 1 AND (TV.MovedDeleted = 0 OR TV.Mark = %1)")
-                           .arg(deleted ? 1 : 2));
+        WhereSQL().Add(
+            QStringLiteral("AND TV.ShowOnBillFlag = 1 AND (TV.MovedDeleted = 0 OR TV.Mark = %1)").arg(deleted ? 1 : 2));
     else
         WhereSQL().Add(QStringLiteral("AND TV.ShowOnBillFlag = 1"));
     SetOrderBySQL(QStringLiteral("ORDER BY TV.GlobalTransactionNumber, TV.TransactionNumber"));
@@ -93,8 +93,9 @@ void TTransactionFX::SelectFolioByReferenceNumber(int AReferenceNumber, int AGue
     WhereSQL().Add(QStringLiteral("AND Folios.ReferenceNumber = CAST(:pReference AS INTEGER)"));
     Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     if (AUseGuestFromFolios != ynUndefined) {
-        WhereSQL().Add(AUseGuestFromFolios == ynNo ? QStringLiteral("AND Transactions.GuestNumber = CAST(:pGuest AS INTEGER)")
-                                                   : QStringLiteral("AND Folios.GuestNumber = CAST(:pGuest AS INTEGER)"));
+        WhereSQL().Add(AUseGuestFromFolios == ynNo
+                           ? QStringLiteral("AND Transactions.GuestNumber = CAST(:pGuest AS INTEGER)")
+                           : QStringLiteral("AND Folios.GuestNumber = CAST(:pGuest AS INTEGER)"));
         Params().Set(QStringLiteral("pGuest"), AGuestNumber);
     }
     if (ofType) {
@@ -141,15 +142,18 @@ void TTransactionFX::SelectFolioByFolioNumber(int AFolioNumber, int APkInvoice, 
     const auto branch = [&](bool AFirst) {
         QString text = QStringLiteral("/*TTransactionFX.SelectFolioByFolioNumber*/SELECT TFolioTransactionsView.*");
         if (ACashBoxInfo)
-            text += AFirst ? QStringLiteral(", CASE WHEN TR.FK_CashBox > 0 THEN TR.FK_CashBox ELSE T.FK_DepartmentNumber"
-                                            " END AS ExternalTerminalId")
-                           : QStringLiteral(", -1 AS ExternalTerminalId");
+            text += AFirst
+                        ? QStringLiteral(", CASE WHEN TR.FK_CashBox > 0 THEN TR.FK_CashBox ELSE T.FK_DepartmentNumber"
+                                         " END AS ExternalTerminalId")
+                        : QStringLiteral(", -1 AS ExternalTerminalId");
         text += QStringLiteral(" FROM TFolioTransactionsView") + GetTableHintSQL()
-                + QStringLiteral(" INNER JOIN Transactions T ON T.TransactionNumber = TFolioTransactionsView.TransactionNumber");
+                + QStringLiteral(
+                    " INNER JOIN Transactions T ON T.TransactionNumber = TFolioTransactionsView.TransactionNumber");
         if (ofBill)
             text += QStringLiteral(" LEFT JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber");
         if (ACashBoxInfo && AFirst)
-            text += QStringLiteral(" LEFT OUTER JOIN TransactionsRelation TR ON TR.FK_TransactionNumber = T.TransactionNumber");
+            text += QStringLiteral(
+                " LEFT OUTER JOIN TransactionsRelation TR ON TR.FK_TransactionNumber = T.TransactionNumber");
         text += QStringLiteral(" WHERE T.ShowOnBillFlag = 1 AND T.FolioNumber = CAST(:pFolio AS INTEGER)");
         if (AFirst) {
             if (AIncludeMovedDeleted)
@@ -208,14 +212,16 @@ void TTransactionFX::SelectMenuContent()
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectMenuContent"),
-                    QStringLiteral("SELECT WG.SortNumber AS Grp, W.SortNumber AS No, TR.TextOverwrite AS Text,"
-                                   " TR.Pieces AS Pcs, %1 AS Price, TR.GlobalTransactionNumber AS GTN FROM Transactions TR")
-                            .arg(Dialect().MoneySumSQL(
-                                QStringLiteral("TR.PriceOverwrite * (CASE WHEN TR.Debit = 1 THEN -1 ELSE 1 END)")))
-                        + GetTableHintSQL());
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectMenuContent"),
+        QStringLiteral("SELECT WG.SortNumber AS Grp, W.SortNumber AS No, TR.TextOverwrite AS Text,"
+                       " TR.Pieces AS Pcs, %1 AS Price, TR.GlobalTransactionNumber AS GTN FROM Transactions TR")
+                .arg(Dialect().MoneySumSQL(
+                    QStringLiteral("TR.PriceOverwrite * (CASE WHEN TR.Debit = 1 THEN -1 ELSE 1 END)")))
+            + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral(
-        "INNER JOIN Ware W ON W.WareNumber = TR.WareNumber INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+        "INNER JOIN Ware W ON W.WareNumber = TR.WareNumber INNER JOIN Waregroups WG ON WG.WareGroupNumber = "
+        "W.WareGroupNumber"
         " WHERE TR.WareNumber IN (SELECT MX.WareNumber FROM MenuWareXtab MX)"
         " AND TR.GlobalTransactionNumber IN (SELECT M.GlobalTransactionNumber FROM Transactions M"
         " WHERE M.FolioNumber = CAST(:FolioNumber AS INTEGER) AND M.ShowOnBillFlag = 1 AND M.MovedDeleted = 0"
@@ -235,53 +241,58 @@ void TTransactionFX::SelectInfoContent()
     // partial move or split went to the line its group's link names under the
     // next global transaction number.
     const auto address = [](const QString& APrefix, const QString& AFolio, const QString& AAddress) {
-        return QStringLiteral("%2.FIRSTNAME AS %1FirstName, %2.LASTNAME AS %1LastName, %3.ReferenceNumber AS %1Reference,"
-                              " %3.GuestNumber AS %1Guest, COALESCE(%3.ReservationAddressNumber, 0) AS %1Address")
+        return QStringLiteral(
+                   "%2.FIRSTNAME AS %1FirstName, %2.LASTNAME AS %1LastName, %3.ReferenceNumber AS %1Reference,"
+                   " %3.GuestNumber AS %1Guest, COALESCE(%3.ReservationAddressNumber, 0) AS %1Address")
             .arg(APrefix, AAddress, AFolio);
     };
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectInfoContent"),
-                    QStringLiteral("SELECT M.GTN, M.TransactionNumber, M.Date, M.OriginalDate, M.MFFolio, M.MTFolio, ")
-                        + address(QStringLiteral("MF"), QStringLiteral("FMF"), QStringLiteral("RAMF")) + QStringLiteral(", ")
-                        + address(QStringLiteral("MT"), QStringLiteral("FMT"), QStringLiteral("RAMT"))
-                        + QStringLiteral(", M.KitchenNoteText, M.KSN, M.KitchenChanged, M.BillDate,"
-                                         " CAST('' AS VARCHAR(200)) AS MovedFrom, CAST('' AS VARCHAR(200)) AS MovedTo"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectInfoContent"),
+        QStringLiteral("SELECT M.GTN, M.TransactionNumber, M.Date, M.OriginalDate, M.MFFolio, M.MTFolio, ")
+            + address(QStringLiteral("MF"), QStringLiteral("FMF"), QStringLiteral("RAMF")) + QStringLiteral(", ")
+            + address(QStringLiteral("MT"), QStringLiteral("FMT"), QStringLiteral("RAMT"))
+            + QStringLiteral(", M.KitchenNoteText, M.KSN, M.KitchenChanged, M.BillDate,"
+                             " CAST('' AS VARCHAR(200)) AS MovedFrom, CAST('' AS VARCHAR(200)) AS MovedTo"));
     // The folio the reduction's group went to, looked up from a part of a group
     // only (by the posting index) rather than joined, which would read every
     // link row.
     const QString reducedTo = QStringLiteral(
         "(CASE WHEN T.OriginalGlobalTransactionNumber <> T.GlobalTransactionNumber THEN (SELECT MIN(D.FolioNumber)"
-        " FROM Transactions D INNER JOIN TransactionTransactionXtab XR ON XR.FK_TransactionNumber2 = D.TransactionNumber"
+        " FROM Transactions D INNER JOIN TransactionTransactionXtab XR ON XR.FK_TransactionNumber2 = "
+        "D.TransactionNumber"
         " AND XR.RelationType IN (2, 3) WHERE D.GlobalTransactionNumber = T.GlobalTransactionNumber + 1"
         " AND D.OriginalGlobalTransactionNumber = T.OriginalGlobalTransactionNumber AND D.ShowOnBillFlag = 1) END)");
-    SelectSQL().Add(QStringLiteral(
-        "FROM (SELECT T.GlobalTransactionNumber AS GTN, T.TransactionNumber, T.DateStamp AS Date, T.OriginalDate,"
-        " CASE WHEN XI.Id IS NOT NULL THEN XF.FolioNumber WHEN XO.Id IS NOT NULL OR %1 IS NOT NULL"
-        " THEN T.FolioNumber ELSE 0 END AS MFFolio,"
-        " CASE WHEN XI.Id IS NOT NULL THEN T.FolioNumber WHEN XO.Id IS NOT NULL THEN XT.FolioNumber"
-        " ELSE COALESCE(%1, 0) END AS MTFolio,"
-        " (SELECT MIN(K.Note) FROM TransactionKitchenStatementXTab K WHERE K.TransactionNumber = T.TransactionNumber)"
-        " AS KitchenNoteText,"
-        " (SELECT MIN(K.KitchenStatementNumber) FROM TransactionKitchenStatementXTab K"
-        " WHERE K.TransactionNumber = T.TransactionNumber) AS KSN,"
-        " CASE WHEN W.PrinterNumber > 0 OR EXISTS (SELECT 1 FROM TransactionKitchenStatementXTab K"
-        " WHERE K.TransactionNumber = T.TransactionNumber AND K.Changed = 1) THEN 1 ELSE 0 END AS KitchenChanged,"
-        " (SELECT I.CreatedDate FROM InvoiceTransactionXTab IX INNER JOIN Invoice I ON I.PkInvoice = IX.FkInvoice"
-        " WHERE IX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL ORDER BY I.PkInvoice DESC LIMIT 1)"
-        " AS BillDate"
-        " FROM Transactions T LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
-        " LEFT JOIN TransactionTransactionXtab XI ON XI.FK_TransactionNumber2 = T.TransactionNumber"
-        " AND XI.RelationType IN (1, 2, 3)"
-        " LEFT JOIN Transactions XF ON XF.TransactionNumber = XI.FK_TransactionNumber1"
-        " LEFT JOIN TransactionTransactionXtab XO ON XO.FK_TransactionNumber1 = T.TransactionNumber"
-        " AND XO.RelationType = 1"
-        " LEFT JOIN Transactions XT ON XT.TransactionNumber = XO.FK_TransactionNumber2"
-        " WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.ShowOnBillFlag = 1) M"
-        " LEFT JOIN Folios FMF ON FMF.FolioNumber = M.MFFolio"
-        " LEFT JOIN ReservationAddress RAMF ON RAMF.AddressNumber = FMF.ReservationAddressNumber"
-        " LEFT JOIN Folios FMT ON FMT.FolioNumber = M.MTFolio"
-        " LEFT JOIN ReservationAddress RAMT ON RAMT.AddressNumber = FMT.ReservationAddressNumber"
-        " WHERE M.MFFolio > 0 OR M.MTFolio > 0 OR M.KSN IS NOT NULL OR M.BillDate IS NOT NULL")
-                        .arg(reducedTo));
+    SelectSQL().Add(
+        QStringLiteral(
+            "FROM (SELECT T.GlobalTransactionNumber AS GTN, T.TransactionNumber, T.DateStamp AS Date, T.OriginalDate,"
+            " CASE WHEN XI.Id IS NOT NULL THEN XF.FolioNumber WHEN XO.Id IS NOT NULL OR %1 IS NOT NULL"
+            " THEN T.FolioNumber ELSE 0 END AS MFFolio,"
+            " CASE WHEN XI.Id IS NOT NULL THEN T.FolioNumber WHEN XO.Id IS NOT NULL THEN XT.FolioNumber"
+            " ELSE COALESCE(%1, 0) END AS MTFolio,"
+            " (SELECT MIN(K.Note) FROM TransactionKitchenStatementXTab K WHERE K.TransactionNumber = "
+            "T.TransactionNumber)"
+            " AS KitchenNoteText,"
+            " (SELECT MIN(K.KitchenStatementNumber) FROM TransactionKitchenStatementXTab K"
+            " WHERE K.TransactionNumber = T.TransactionNumber) AS KSN,"
+            " CASE WHEN W.PrinterNumber > 0 OR EXISTS (SELECT 1 FROM TransactionKitchenStatementXTab K"
+            " WHERE K.TransactionNumber = T.TransactionNumber AND K.Changed = 1) THEN 1 ELSE 0 END AS KitchenChanged,"
+            " (SELECT I.CreatedDate FROM InvoiceTransactionXTab IX INNER JOIN Invoice I ON I.PkInvoice = IX.FkInvoice"
+            " WHERE IX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL ORDER BY I.PkInvoice DESC LIMIT 1)"
+            " AS BillDate"
+            " FROM Transactions T LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
+            " LEFT JOIN TransactionTransactionXtab XI ON XI.FK_TransactionNumber2 = T.TransactionNumber"
+            " AND XI.RelationType IN (1, 2, 3)"
+            " LEFT JOIN Transactions XF ON XF.TransactionNumber = XI.FK_TransactionNumber1"
+            " LEFT JOIN TransactionTransactionXtab XO ON XO.FK_TransactionNumber1 = T.TransactionNumber"
+            " AND XO.RelationType = 1"
+            " LEFT JOIN Transactions XT ON XT.TransactionNumber = XO.FK_TransactionNumber2"
+            " WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.ShowOnBillFlag = 1) M"
+            " LEFT JOIN Folios FMF ON FMF.FolioNumber = M.MFFolio"
+            " LEFT JOIN ReservationAddress RAMF ON RAMF.AddressNumber = FMF.ReservationAddressNumber"
+            " LEFT JOIN Folios FMT ON FMT.FolioNumber = M.MTFolio"
+            " LEFT JOIN ReservationAddress RAMT ON RAMT.AddressNumber = FMT.ReservationAddressNumber"
+            " WHERE M.MFFolio > 0 OR M.MTFolio > 0 OR M.KSN IS NOT NULL OR M.BillDate IS NOT NULL")
+            .arg(reducedTo));
     SetOrderBySQL(QStringLiteral("ORDER BY M.GTN, M.TransactionNumber"));
 }
 
@@ -302,19 +313,22 @@ void TTransactionFX::SelectKitchenStatementAllContent()
     // ":DateStamp" is the first moment of the lines still shown
     // (KitchenLinesSince), bound as the dialect's DateTimeParam: a time stamp
     // compared as is, no cast (SQLite would make a number of it).
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectKitchenStatementAllContent"),
-                    QStringLiteral("SELECT T.TransactionNumber AS TransactionNr, T.TextOverwrite, T.Pieces, P.PrinterNumber,"
-                                   " P.Name AS PrinterName, ST.Note, Staff.UserIDCode, ST.KitchenStatementNumber,"
-                                   " ST.TransactionNumber, ST.Changed FROM Transactions T")
-                        + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral(
-        "INNER JOIN Ware W ON W.WareNumber = T.WareNumber INNER JOIN Printers P ON W.PrinterNumber = P.PrinterNumber"
-        " LEFT JOIN Personel Staff ON Staff.UserIDNumber = T.UserIDNumber"
-        " LEFT JOIN TransactionKitchenStatementXTab ST ON ST.TransactionNumber = T.TransactionNumber"
-        " WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.ShowOnBillFlag = 1 AND NOT ")
-                    + OnLiveBill(QStringLiteral("T"))
-                    + QStringLiteral(" AND T.DateStamp >= :DateStamp"
-                                     " AND (T.MovedDeleted = 0 OR (T.MovedDeleted = 1 AND ST.KitchenStatementNumber IS NOT NULL))"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectKitchenStatementAllContent"),
+        QStringLiteral("SELECT T.TransactionNumber AS TransactionNr, T.TextOverwrite, T.Pieces, P.PrinterNumber,"
+                       " P.Name AS PrinterName, ST.Note, Staff.UserIDCode, ST.KitchenStatementNumber,"
+                       " ST.TransactionNumber, ST.Changed FROM Transactions T")
+            + GetTableHintSQL());
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Ware W ON W.WareNumber = T.WareNumber INNER JOIN Printers P ON W.PrinterNumber = "
+                       "P.PrinterNumber"
+                       " LEFT JOIN Personel Staff ON Staff.UserIDNumber = T.UserIDNumber"
+                       " LEFT JOIN TransactionKitchenStatementXTab ST ON ST.TransactionNumber = T.TransactionNumber"
+                       " WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.ShowOnBillFlag = 1 AND NOT ")
+        + OnLiveBill(QStringLiteral("T"))
+        + QStringLiteral(
+            " AND T.DateStamp >= :DateStamp"
+            " AND (T.MovedDeleted = 0 OR (T.MovedDeleted = 1 AND ST.KitchenStatementNumber IS NOT NULL))"));
     SetOrderBySQL(QStringLiteral("ORDER BY T.TransactionNumber"));
 }
 
@@ -325,14 +339,15 @@ void TTransactionFX::SelectForDeletedSinceLastBillWrite()
     SetSelectMode(SelectMode().Exclude(smParam));
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForDeletedSinceLastBillWrite"),
                     QStringLiteral("SELECT T.* FROM Transactions T") + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral(
-        "WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.MovedFolioNr IS NULL AND T.Payment = 0"
-        " AND T.MovedDeleted = 1 AND T.ShowOnBillFlag = 1 AND NOT ")
-                    + OnLiveBill(QStringLiteral("T"))
-                    + QStringLiteral(
-                        " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab BX INNER JOIN Invoice BI"
-                        " ON BI.PkInvoice = BX.FkInvoice INNER JOIN Transactions BT ON BT.TransactionNumber = BX.FkTransaction"
-                        " WHERE BT.FolioNumber = T.FolioNumber AND BI.CancelDate IS NULL AND BI.CreatedDate >= T.DateStamp)"));
+    SelectSQL().Add(
+        QStringLiteral(
+            "WHERE T.FolioNumber = CAST(:FolioNumber AS INTEGER) AND T.MovedFolioNr IS NULL AND T.Payment = 0"
+            " AND T.MovedDeleted = 1 AND T.ShowOnBillFlag = 1 AND NOT ")
+        + OnLiveBill(QStringLiteral("T"))
+        + QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab BX INNER JOIN Invoice BI"
+            " ON BI.PkInvoice = BX.FkInvoice INNER JOIN Transactions BT ON BT.TransactionNumber = BX.FkTransaction"
+            " WHERE BT.FolioNumber = T.FolioNumber AND BI.CancelDate IS NULL AND BI.CreatedDate >= T.DateStamp)"));
     SetOrderBySQL(QStringLiteral("ORDER BY T.TransactionNumber"));
 }
 
@@ -400,11 +415,12 @@ void TTransactionFX::SelectForCCUpdate()
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForCCUpdate"),
-                    QStringLiteral("SELECT TR.TransactionNumber, TR.TextOverwrite, BCI.CardNumberCustCopy,"
-                                   " BCI.CardNumberHotCopy FROM Transactions TR")
-                        + GetTableHintSQL()
-                        + QStringLiteral(" INNER JOIN BillCardInfo BCI ON TR.TransactionNumber = BCI.TransactionNumber"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForCCUpdate"),
+        QStringLiteral("SELECT TR.TransactionNumber, TR.TextOverwrite, BCI.CardNumberCustCopy,"
+                       " BCI.CardNumberHotCopy FROM Transactions TR")
+            + GetTableHintSQL()
+            + QStringLiteral(" INNER JOIN BillCardInfo BCI ON TR.TransactionNumber = BCI.TransactionNumber"));
     SetOrderBySQL(QStringLiteral("ORDER BY TR.TransactionNumber"));
 }
 
@@ -439,22 +455,24 @@ void TTransactionFX::SelectProductContent()
     Close();
     Reset();
     SetSelectMode(SelectMode().Exclude(smParam));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectProductContent"),
-                    QStringLiteral("SELECT TPCV.Date, TPCV.Grp, TPCV.No, TPCV.Pcs,"
-                                   " CASE WHEN TPCV.Payment > 0 THEN TPCV.PriceXVat + TPCV.PriceVAT"
-                                   " ELSE COALESCE(TPCV.Price, 0) END AS Price, TPCV.PriceXVat, TPCV.PriceVAT,"
-                                   " CASE WHEN TPCV.Payment > 0 THEN TPCV.PriceXVat + TPCV.PriceVAT"
-                                   " ELSE COALESCE(TPCV.Total, 0) END AS Total, TPCV.TotalXVat, TPCV.TotalVAT, TPCV.Text,"
-                                   " TPCV.PWLN, TPCV.ProductNumber, TPCV.PackageNumber, TPCV.GlobalTransactionNumber AS GTN"
-                                   " FROM TTransactionProductContentView TPCV")
-                        + GetTableHintSQL() + QStringLiteral(" WHERE TPCV.FolioNumber = CAST(:FolioNumber AS INTEGER)"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectProductContent"),
+        QStringLiteral("SELECT TPCV.Date, TPCV.Grp, TPCV.No, TPCV.Pcs,"
+                       " CASE WHEN TPCV.Payment > 0 THEN TPCV.PriceXVat + TPCV.PriceVAT"
+                       " ELSE COALESCE(TPCV.Price, 0) END AS Price, TPCV.PriceXVat, TPCV.PriceVAT,"
+                       " CASE WHEN TPCV.Payment > 0 THEN TPCV.PriceXVat + TPCV.PriceVAT"
+                       " ELSE COALESCE(TPCV.Total, 0) END AS Total, TPCV.TotalXVat, TPCV.TotalVAT, TPCV.Text,"
+                       " TPCV.PWLN, TPCV.ProductNumber, TPCV.PackageNumber, TPCV.GlobalTransactionNumber AS GTN"
+                       " FROM TTransactionProductContentView TPCV")
+            + GetTableHintSQL() + QStringLiteral(" WHERE TPCV.FolioNumber = CAST(:FolioNumber AS INTEGER)"));
     SetOrderBySQL(QStringLiteral("ORDER BY TPCV.PWLN, %1, TPCV.ProductNumber, TPCV.LogicSortNumber DESC")
                       .arg(DayOf(Dialect(), QStringLiteral("TPCV.Date"))));
 }
 
 // --- Row operations on loaded lines -------------------------------------------
 
-void TTransactionFX::CollectForRollback(QStringList& ASlTransaction, TRollbackMode ARollbackMode, const QDate& ASystemDate)
+void TTransactionFX::CollectForRollback(QStringList& ASlTransaction, TRollbackMode ARollbackMode,
+                                        const QDate& ASystemDate)
 {
     TDataSet& rows = const_cast<TDataSet&>(ActiveDataset());
     if (!rows.Active())
@@ -548,8 +566,9 @@ QString TTransactionFX::FolioText() const
     return Field(ActiveDataset(), QStringLiteral("TransText")).toString();
 }
 
-void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QString& AHotelName, const QString& AUserName,
-                                int AHotelCustomerNumber, TDataSet& AWareDS, bool ADiscount, double ADiscountValue)
+void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QString& AHotelName,
+                                const QString& AUserName, int AHotelCustomerNumber, TDataSet& AWareDS, bool ADiscount,
+                                double ADiscountValue)
 {
     TBasicClient& rows = Client();
     const bool payment = ALine.Payment != ptNotDefined;
@@ -557,7 +576,8 @@ void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QStri
     if (!payment && ADiscount)
         sign = -sign;
     const TCurrency unit = payment ? Abs(ALine.Price) * sign : ALine.Price * sign;
-    const TCurrency total = payment ? Abs(ALine.Price * ALine.Pieces) * sign : ALine.Price * std::abs(ALine.Pieces) * sign;
+    const TCurrency total = payment ? Abs(ALine.Price * ALine.Pieces) * sign
+                                    : ALine.Price * std::abs(ALine.Pieces) * sign;
     if (Field(AWareDS, QStringLiteral("WareNumber")).toInt() != ALine.WareNumber)
         AWareDS.Locate(QStringLiteral("WareNumber"), {ALine.WareNumber});
     if (OrderDesc()) {
@@ -568,8 +588,8 @@ void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QStri
         rows.Append();
     }
     const auto set = [&rows](const QString& AName, const QVariant& AValue) {
-        if (rows.FieldExists(AName))
-            rows.SetFieldByName(AName, AValue);
+        if (const int field = rows.FieldIndex(AName); field >= 0)
+            rows.SetFieldValue(field, AValue);
     };
     set(QStringLiteral("Mark"), AMark);
     set(QStringLiteral("TransPrinted"), 0);

@@ -16,10 +16,10 @@ namespace vendrix {
 
 namespace {
 
-constexpr int kCheese = 20;   // sold by weight: 0.04 a gram
-constexpr int kVoucher = 30;  // a voucher payment whose price is its fee
-constexpr int kFee = 40;      // the invoice fee ware (sort number 3)
-constexpr int kNotSold = 21;  // a ware the department does not sell
+constexpr int kCheese = 20;  // sold by weight: 0.04 a gram
+constexpr int kVoucher = 30; // a voucher payment whose price is its fee
+constexpr int kFee = 40;     // the invoice fee ware (sort number 3)
+constexpr int kNotSold = 21; // a ware the department does not sell
 constexpr int kEuroCountry = 45;
 constexpr int kFood = 22;     // 12 % VAT (account 2100); the beer is 25 % (account 2000)
 constexpr int kDiscount = 50; // the hotel's provision ware
@@ -38,18 +38,20 @@ protected:
                  {kNotSold, 1, 0, "5", kNotSold, "Wine"},
                  {kVoucher, 2, int(ptVoucher), "5", kVoucher, "Voucher"},
                  {kFee, 4, 0, "0", 3, "Invoice fee"}})
-            db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber,"
-                                   " WareName, SortNumber, Arrangement, Price) VALUES (%1, %2, %3, %4, '%5', %6, 0, %7)")
-                        .arg(ware)
-                        .arg(group)
-                        .arg(payment)
-                        .arg(payment ? 3000 : 2000)
-                        .arg(QLatin1String(name))
-                        .arg(sort)
-                        .arg(QLatin1String(price)));
+            db.Exec(
+                QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber,"
+                               " WareName, SortNumber, Arrangement, Price) VALUES (%1, %2, %3, %4, '%5', %6, 0, %7)")
+                    .arg(ware)
+                    .arg(group)
+                    .arg(payment)
+                    .arg(payment ? 3000 : 2000)
+                    .arg(QLatin1String(name))
+                    .arg(sort)
+                    .arg(QLatin1String(price)));
         for (int ware : {1, kCheese})
-            db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 21, 1)")
-                        .arg(ware));
+            db.Exec(
+                QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 21, 1)")
+                    .arg(ware));
         db.Exec(QStringLiteral("INSERT INTO Countries (CountryNumber, CountryName, CurrencyCode, CountryGroupNumber,"
                                " CurrencySettlement) VALUES (%1, 'Euroland', 'EUR', 1, 745)")
                     .arg(kEuroCountry));
@@ -103,10 +105,12 @@ protected:
     std::string Texts(int AWare)
     {
         QSqlQuery q = db.Exec(QStringLiteral("SELECT FolioNumber, ShowOnBillFlag, TextOverwrite FROM Transactions"
-                                             " WHERE WareNumber = %1").arg(AWare));
+                                             " WHERE WareNumber = %1")
+                                  .arg(AWare));
         QStringList texts;
         while (q.next())
-            texts << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+            texts
+                << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
         return texts.join(QLatin1Char(';')).toStdString();
     }
 
@@ -128,7 +132,8 @@ TEST_F(FolioSale, EveryLineShowsAtOnceAndTheContentTotalStaysTheFolioBalance)
     manager->OnNumberPad = [&padCalls](TWareTransaction* ACharge) {
         ++padCalls;
         ACharge->Pieces = 2;
-        ACharge->Price = TCurrency::VarToCurrencyDef(ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+        ACharge->Price = TCurrency::VarToCurrencyDef(
+            ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
         ACharge->WareTextOverwrite = ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
     };
     manager->CreateWare(1, true);
@@ -188,6 +193,38 @@ TEST_F(FolioSale, EveryLineShowsAtOnceAndTheContentTotalStaysTheFolioBalance)
     EXPECT_EQ(manager->FolioActionOngoing(), faNone) << "the payment has ended";
 }
 
+// A hook that reads the content again after its posting leaves the line there
+// already: the line shows once, by a ware button and by a line the manager posts
+// itself; a content left alone gets the line added.
+TEST_F(FolioSale, ALineTheContentShowsAlreadyAfterThePostingIsNotAddedAgain)
+{
+    for (const bool reload : {false, true})
+        for (const bool button : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (button ? "a ware button" : "a line of the manager")
+                                            << (reload ? ", the content read again" : ""));
+            db.Exec("DELETE FROM Transactions");
+            const auto manager = Till();
+            TFolioMX* till = manager.get();
+            manager->BeforeTransaction = [till, reload](TCharge* ACharge) {
+                TTransactionTX::Charge(1, *ACharge, nullptr, false);
+                if (reload)
+                    till->RefreshTransaction();
+            };
+            manager->OnNumberPad = [](TWareTransaction* ACharge) {
+                ACharge->Pieces = 1;
+                ACharge->Price = TCurrency::FromInt(40);
+            };
+            for (int i = 0; i < 2; ++i) {
+                if (button)
+                    manager->CreateWare(1, true);
+                else
+                    EXPECT_TRUE(manager->CreateTransaction(1, TCurrency::FromInt(40), 1, QString()));
+            }
+            EXPECT_EQ(Count("FolioNumber = 1 AND WareNumber = 1 AND ShowOnBillFlag = 1"), 2);
+            ExpectContentIsTheFolio(*manager, "two lines");
+        }
+}
+
 TEST_F(FolioSale, AmountsAndPrefixesGiveThePriceAndText)
 {
     const struct {
@@ -214,10 +251,12 @@ TEST_F(FolioSale, AmountsAndPrefixesGiveThePriceAndText)
         manager->RefreshTransaction();
         manager->CreateWare(1, 1, c.Prefix, TCurrency::FromString(QLatin1String(c.Amount)).value());
         ASSERT_EQ(manager->StatusCode(), rcfNone);
-        QSqlQuery line = db.Exec("SELECT Pieces, PriceOverwrite, TextOverwrite FROM Transactions WHERE ShowOnBillFlag = 1");
+        QSqlQuery line = db.Exec(
+            "SELECT Pieces, PriceOverwrite, TextOverwrite FROM Transactions WHERE ShowOnBillFlag = 1");
         ASSERT_TRUE(line.next());
         EXPECT_EQ(line.value(0).toInt(), c.Pieces);
-        EXPECT_EQ(TCurrency::VarToCurrencyDef(line.value(1), {}), TCurrency::FromString(QLatin1String(c.Price)).value());
+        EXPECT_EQ(TCurrency::VarToCurrencyDef(line.value(1), {}),
+                  TCurrency::FromString(QLatin1String(c.Price)).value());
         EXPECT_EQ(line.value(2).toString(), QLatin1String(c.Text));
         ExpectContentIsTheFolio(*manager, c.Why);
     }
@@ -317,7 +356,6 @@ TEST_F(FolioSale, ABonusPaymentBeyondItsLoyaltyBalanceEndsWithItsCodeAndShowsNoL
     }
 }
 
-
 // Discounts: the fixture's lines and the hotel's discount ware.
 class FolioSaleDiscount : public FolioSale {
 protected:
@@ -337,8 +375,9 @@ protected:
                     .arg(int(wtDiscount)));
         db.Exec(QStringLiteral("UPDATE Ware SET ManualDiscount = 1 WHERE WareNumber IN (1, %1)").arg(kFood));
         for (int ware : {kFood, kDiscount})
-            db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 21, 1)")
-                        .arg(ware));
+            db.Exec(
+                QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 21, 1)")
+                    .arg(ware));
     }
 
     // Posts the lines (ware, price) on the sales folio and selects them all.
@@ -362,8 +401,8 @@ protected:
                                   .arg(kDiscount));
         QStringList lines;
         while (q.next())
-            lines << QString::number(TCurrency::VarToCurrencyDef(q.value(0), {}).ToDouble(), 'f', 4) + QStringLiteral(" x ")
-                         + q.value(1).toString();
+            lines << QString::number(TCurrency::VarToCurrencyDef(q.value(0), {}).ToDouble(), 'f', 4)
+                         + QStringLiteral(" x ") + q.value(1).toString();
         return lines;
     }
 };
@@ -416,7 +455,11 @@ TEST_F(FolioSaleDiscount, ADiscountOverSeveralRatesTakesBackEachRatesVat)
     } cases[] = {
         {"25 % and 12 % lines", false, {{1, 100}, {kFood, 50}}, {"10.0000 x 1", "5.0000 x 1"}, "2.5357"},
         {"two lines of one rate", false, {{1, 100}, {1, 50}}, {"15.0000 x 1"}, "3.00"},
-        {"one line per ledger account", true, {{1, 100}, {kFood, 50}, {1, 20}}, {"12.0000 x 1", "5.0000 x 1"}, "2.9357"},
+        {"one line per ledger account",
+         true,
+         {{1, 100}, {kFood, 50}, {1, 20}},
+         {"12.0000 x 1", "5.0000 x 1"},
+         "2.9357"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -432,10 +475,11 @@ TEST_F(FolioSaleDiscount, ADiscountOverSeveralRatesTakesBackEachRatesVat)
         TCurrency selected;
         manager->ChargeDiscount(rules, selected, 0, 0);
         EXPECT_EQ(DiscountLines(), c.Lines);
-        const QString vat = QStringLiteral(
-            "SELECT COALESCE(SUM(CASE WHEN Debit = 1 THEN PriceOverwrite ELSE -PriceOverwrite END), 0)"
-            " FROM Transactions WHERE AccountNumber = 2600 AND GlobalTransactionNumber IN"
-            " (SELECT GlobalTransactionNumber FROM Transactions WHERE WareNumber = %1)").arg(kDiscount);
+        const QString vat =
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN Debit = 1 THEN PriceOverwrite ELSE -PriceOverwrite END), 0)"
+                           " FROM Transactions WHERE AccountNumber = 2600 AND GlobalTransactionNumber IN"
+                           " (SELECT GlobalTransactionNumber FROM Transactions WHERE WareNumber = %1)")
+                .arg(kDiscount);
         QSqlQuery q = db.Exec(vat);
         ASSERT_TRUE(q.next());
         EXPECT_EQ(TCurrency::VarToCurrencyDef(q.value(0), {}), TCurrency::FromString(QLatin1String(c.Vat)).value());
@@ -527,13 +571,14 @@ TEST_F(FolioSale, TheEnvironmentFeeIsPostedOnceOnTheDepartureDayOfAnInHouseGuest
         const char* Why;
         const char* Arrange; // SQL, or empty
         QDate Day;
-        const char* Fee;     // the balance after the fee
+        const char* Fee; // the balance after the fee
     } cases[] = {
         {"a fixed fee", "", QDate(2026, 5, 19), "20"},
         {"5 % of the folio's sales", "UPDATE Ware SET Price = 5, PriceInPercent = 1 WHERE WareNumber = 41",
          QDate(2026, 5, 19), "10"},
         {"the day before departure", "", QDate(2026, 5, 18), "0"},
-        {"a guest not in house", "UPDATE Reservations SET Status = 1 WHERE ReferenceNumber = 5", QDate(2026, 5, 19), "0"},
+        {"a guest not in house", "UPDATE Reservations SET Status = 1 WHERE ReferenceNumber = 5", QDate(2026, 5, 19),
+         "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
