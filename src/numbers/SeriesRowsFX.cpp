@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
+#include "data/SqlDialect.h"
+#include "data/TableDef.h"
 #include "numbers/IdentityType.h"
 
 #include <QSqlError>
@@ -60,11 +62,13 @@ QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment) const
                                           DrawSQLOf(QStringLiteral("IdentityInvoice"))};
     // One statement looks the candidate rows up by key, most specific first, and
     // advances the first it finds: less than a statement that ranks the candidates
-    // for every row it looks at, and than a read and an update.
-    static const QString servingRowStatements[2][2] = {{ServingRowDrawSQL(QStringLiteral("IdentityFields"), false),
-                                                        ServingRowDrawSQL(QStringLiteral("IdentityFields"), true)},
-                                                       {ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), false),
-                                                        ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), true)}};
+    // for every row it looks at, and than a read and an update. It is written
+    // for the engine (one in process, one server).
+    static const QString servingRowStatements[2][2] = {
+        {ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL)),
+         ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::SQLite))},
+        {ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL)),
+         ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::SQLite))}};
     const int table = FHasChangeDate ? 0 : 1;
     if (DrawsServingRow(AHotel, ADepartment))
         return servingRowStatements[table][FState.Dialect().InProcess() ? 1 : 0];
@@ -83,44 +87,55 @@ QString TSeriesRowsFX::DrawSQLOf(const QString& ATable)
         .arg(ATable);
 }
 
-QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, bool AInProcess)
+QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect)
 {
     // The candidates by key, most specific first (hotel and department, hotel,
     // chain and department, chain): the first one found serves.
-    const QString probe = QStringLiteral("(SELECT %4 FROM %1 S WHERE S.DBTableName = :pSeriesName"
+    const QString probe = QStringLiteral("(SELECT %4 FROM %1 S WHERE S.DBTableName = %5"
                                          " AND S.HotelCustomerNumber = %2 AND S.FkDepartment = %3)")
                               .arg(ATable);
-    const auto probes = [&probe](const QString& first, const QString& second, const QString& third,
-                                 const QString& fourth) {
-        return QStringLiteral("COALESCE(%1, %2, %3, %4)")
-            .arg(probe.arg(QStringLiteral(":pHotel0"), QStringLiteral(":pDepartment0"), first),
-                 probe.arg(QStringLiteral(":pHotel1"), QStringLiteral(":pSharedDepartment1"), second),
-                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pDepartment2"), third),
-                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3"), fourth));
-    };
     // SQLite has one writer at a time, so the row number found is still the
     // row's when the update reaches it.
-    if (AInProcess)
+    if (ADialect.InProcess()) {
+        const QString rowid = QStringLiteral("S.rowid");
+        const QString series = QStringLiteral(":pSeriesName");
         return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                              "WHERE rowid = %2\n"
+                              "WHERE rowid = COALESCE(%2, %3, %4, %5)\n"
                               "AND IdentityField <= :pHighestStart\n"
                               "RETURNING IdentityField")
-            .arg(ATable, probes(QStringLiteral("S.rowid"), QStringLiteral("S.rowid"), QStringLiteral("S.rowid"),
-                                QStringLiteral("S.rowid")));
+            .arg(ATable, probe.arg(QStringLiteral(":pHotel0"), QStringLiteral(":pDepartment0"), rowid, series),
+                 probe.arg(QStringLiteral(":pHotel1"), QStringLiteral(":pSharedDepartment1"), rowid, series),
+                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pDepartment2"), rowid, series),
+                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3"), rowid, series));
+    }
     // A server finds the serving row's place (0 to 3) and advances the row by its
     // key, which a concurrent draw does not change: the update that waited for it
     // then advances the row that draw left. The place is computed once (OFFSET 0
-    // keeps the planner from repeating its probes for each key column); the casts
-    // give the department's parameters a type where no column gives one.
+    // keeps the planner from repeating its probes for each key column).
+    //
+    // The server's driver sends a value for every place a parameter is named at,
+    // and the server reads each one: the parameters are named once, in the row P,
+    // whose casts give them the columns' types (the series name the caseless text
+    // type, so that the key's index serves the probes). The planner puts P's
+    // values in place of its columns, so each probe is still a look-up by key.
+    TAttribute name;
+    name.DataType = ftString;
+    const auto p = [](const char* column) { return QStringLiteral("P.") + QLatin1String(column); };
     return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                          "WHERE DBTableName = :pTableName AND (HotelCustomerNumber, FkDepartment) = (\n"
-                          "SELECT CASE WHEN C.Place < 2 THEN :pHotel ELSE -1 END,\n"
-                          "CASE WHEN C.Place IN (0, 2) THEN CAST(:pDepartment AS INTEGER)\n"
-                          "ELSE CAST(:pSharedDepartment AS INTEGER) END\n"
-                          "FROM (SELECT %2 AS Place OFFSET 0) C)\n"
+                          "WHERE (DBTableName, HotelCustomerNumber, FkDepartment) = (\n"
+                          "SELECT P.SeriesName, CASE WHEN C.Place < 2 THEN P.Hotel ELSE -1 END,\n"
+                          "CASE WHEN C.Place IN (0, 2) THEN P.Department ELSE P.SharedDepartment END\n"
+                          "FROM (SELECT CAST(:pSeriesName AS %2) AS SeriesName, CAST(:pHotel AS INTEGER) AS Hotel,\n"
+                          "CAST(:pDepartment AS INTEGER) AS Department,\n"
+                          "CAST(:pSharedDepartment AS INTEGER) AS SharedDepartment) P\n"
+                          "CROSS JOIN LATERAL (SELECT COALESCE(%3, %4, %5, %6) AS Place OFFSET 0) C)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
-        .arg(ATable, probes(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")));
+        .arg(ATable, ADialect.ColumnTypeSQL(name),
+             probe.arg(p("Hotel"), p("Department"), QStringLiteral("0"), p("SeriesName")),
+             probe.arg(p("Hotel"), p("SharedDepartment"), QStringLiteral("1"), p("SeriesName")),
+             probe.arg(QStringLiteral("-1"), p("Department"), QStringLiteral("2"), p("SeriesName")),
+             probe.arg(QStringLiteral("-1"), p("SharedDepartment"), QStringLiteral("3"), p("SeriesName")));
 }
 
 QString TSeriesRowsFX::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
@@ -218,7 +233,7 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
     QSqlQuery& q = FState.PreparedQuery(sql);
     q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
     q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
-    if (servingRow) {
+    if (servingRow && FState.Dialect().InProcess()) {
         const int shared = FDepartmentIsKey ? department : -1;
         q.bindValue(QStringLiteral(":pSeriesName"), FName);
         for (const char* name : {":pHotel0", ":pHotel1"})
@@ -227,12 +242,11 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
             q.bindValue(QLatin1String(name), department);
         for (const char* name : {":pSharedDepartment1", ":pSharedDepartment3"})
             q.bindValue(QLatin1String(name), shared);
-        if (!FState.Dialect().InProcess()) {
-            q.bindValue(QStringLiteral(":pTableName"), FName);
-            q.bindValue(QStringLiteral(":pHotel"), hotel);
-            q.bindValue(QStringLiteral(":pDepartment"), department);
-            q.bindValue(QStringLiteral(":pSharedDepartment"), shared);
-        }
+    } else if (servingRow) {
+        q.bindValue(QStringLiteral(":pSeriesName"), FName);
+        q.bindValue(QStringLiteral(":pHotel"), hotel);
+        q.bindValue(QStringLiteral(":pDepartment"), department);
+        q.bindValue(QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? department : -1);
     } else {
         q.bindValue(QStringLiteral(":pTableName"), FName);
         q.bindValue(QStringLiteral(":pHotel"), hotel);

@@ -20,6 +20,7 @@
 namespace vendrix {
 
 class TDbState;
+class TSqlDialect;
 
 // Runs work inside the state's open transaction, or in one of its own that is
 // committed after the work and rolled back when it fails.
@@ -102,7 +103,7 @@ private:
     static QString ServingRankSQL(const QString& ATable);
     // The serving row among the candidates advanced: in process by its row
     // number, on a server by its key.
-    static QString ServingRowDrawSQL(const QString& ATable, bool AInProcess);
+    static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect);
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;

@@ -64,16 +64,19 @@ TEST_F(NumberSeries, TheProcedureReceivesTheSeriesHotelDepartmentAndDayOfTheDraw
 {
     const TStoredProcRegistry::Entry real = *TStoredProcRegistry::Find("GetNextNumber");
     QStringList calls;
-    TStoredProcRegistry::Register(real.Name, real.Params, [&](TDbState&, TProcParams& p) {
-        calls << QStringLiteral("%1 %2 %3 %4 %5")
-                     .arg(p.ParamByName("TableName").AsString())
-                     .arg(p.ParamByName("Increase").AsInteger())
-                     .arg(p.ParamByName("HotelCustomerNumber").AsInteger())
-                     .arg(p.ParamByName("PkDepartment").AsInteger())
-                     .arg(p.ParamByName("AChangeDate").AsString());
-        p.ParamByName("Identity").Value = 42;
-        return 0;
-    }, true);
+    TStoredProcRegistry::Register(
+        real.Name, real.Params,
+        [&](TDbState&, TProcParams& p) {
+            calls << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(p.ParamByName("TableName").AsString())
+                         .arg(p.ParamByName("Increase").AsInteger())
+                         .arg(p.ParamByName("HotelCustomerNumber").AsInteger())
+                         .arg(p.ParamByName("PkDepartment").AsInteger())
+                         .arg(p.ParamByName("AChangeDate").AsString());
+            p.ParamByName("Identity").Value = 42;
+            return 0;
+        },
+        true);
     struct Restore {
         const TStoredProcRegistry::Entry& Real;
         ~Restore() { TStoredProcRegistry::Register(Real.Name, Real.Params, Real.Body, Real.Atomic); }
@@ -85,10 +88,10 @@ TEST_F(NumberSeries, TheProcedureReceivesTheSeriesHotelDepartmentAndDayOfTheDraw
     TDbState* audit = TXState::Get("NightAudit.Run");
     TIdentityFX::NightAuditGetNextNumber(audit, idtRoomline, 4, 1003);
     TXState::Drop(audit, false);
-    EXPECT_EQ(calls, (QStringList{"GLOBALTRANSACTIONIDENTITY 1 -1 -1 19000101", "BILLIDENTITY 3 1001 7 20240305",
-                                  "CASHBOXREPORTPRINTIDENTITY 1 1002 -1 19000101",
-                                  "RESERVATIONROOMLINEIDENTITY 4 1003 -1 " +
-                                      QDate::currentDate().toString("yyyyMMdd")}));
+    EXPECT_EQ(calls,
+              (QStringList{"GLOBALTRANSACTIONIDENTITY 1 -1 -1 19000101", "BILLIDENTITY 3 1001 7 20240305",
+                           "CASHBOXREPORTPRINTIDENTITY 1 1002 -1 19000101",
+                           "RESERVATIONROOMLINEIDENTITY 4 1003 -1 " + QDate::currentDate().toString("yyyyMMdd")}));
 }
 
 TEST_F(NumberSeries, TheMostSpecificRowOfHotelAndDepartmentServesADraw)
@@ -106,13 +109,12 @@ TEST_F(NumberSeries, TheMostSpecificRowOfHotelAndDepartmentServesADraw)
         int Expected;
     };
     const Case cases[] = {
-        {idtBill, 1001, 5, 500},        // the hotel's row of that department
-        {idtBill, 1001, 6, 1'000'001},  // the hotel's own row
-        {idtBill, 1002, 7, 70},         // the chain's row of that department
-        {idtBill, 1002, 8, 10},         // the chain's own row
-        {idtBill, -1, -1, 11},
-        {idtCash, 1001, 3, 40},         // a cash identity index has its own row
-        {idtCash, 1001, 4, 1},          // never the hotel's: a missing index is created
+        {idtBill, 1001, 5, 500},                               // the hotel's row of that department
+        {idtBill, 1001, 6, 1'000'001},                         // the hotel's own row
+        {idtBill, 1002, 7, 70},                                // the chain's row of that department
+        {idtBill, 1002, 8, 10},                                // the chain's own row
+        {idtBill, -1, -1, 11},         {idtCash, 1001, 3, 40}, // a cash identity index has its own row
+        {idtCash, 1001, 4, 1},                                 // never the hotel's: a missing index is created
         {idtCash, 1001, 4, 2},
     };
     for (const Case& c : cases) {
@@ -266,39 +268,59 @@ TEST_F(NumberSeries, SeriesAreCreatedOnceAndOnlyEverRaised)
 
 TEST_F(NumberSeries, ThreadsDrawingTogetherNeverShareANumber)
 {
+    // A chain-wide series, whose draw names its row, and a bill of a department
+    // without a row of its own, served by the hotel's row that the draw looks up.
+    AddRow("IdentityInvoice", "BILLIDENTITY", 1001, -1, 1);
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 500'000);
+    struct Case {
+        TIdentityType Type;
+        int Hotel;
+        int Department;
+        QString Table;
+        QString Series;
+    };
+    const Case cases[] = {
+        {idtAddress, -1, -1, "IdentityFields", "RESERVATIONADDRESSIDENTITY"},
+        {idtBill, 1001, 5, "IdentityInvoice", "BILLIDENTITY"},
+    };
     constexpr int threads = 4;
     constexpr int each = 200;
-    std::vector<std::vector<int>> drawn(threads);
-    std::vector<std::string> errors(threads);
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back([&, t] {
-            try {
-                for (int i = 0; i < each; ++i) {
-                    if (i % 2 == 0) {
-                        drawn[t].push_back(Draw(idtAddress, 2));
-                    } else {
-                        TXStateGuard work(QStringLiteral("Copy.Reservation"));
-                        drawn[t].push_back(Draw(idtAddress, 2, -1, -1, work.State()));
-                        work.Commit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Series.toStdString());
+        std::vector<std::vector<int>> drawn(threads);
+        std::vector<std::string> errors(threads);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                try {
+                    for (int i = 0; i < each; ++i) {
+                        if (i % 2 == 0) {
+                            drawn[t].push_back(Draw(c.Type, 2, c.Hotel, c.Department));
+                        } else {
+                            TXStateGuard work(QStringLiteral("Copy.Reservation"));
+                            drawn[t].push_back(Draw(c.Type, 2, c.Hotel, c.Department, work.State()));
+                            work.Commit();
+                        }
                     }
+                } catch (const std::exception& e) {
+                    errors[t] = e.what();
                 }
-            } catch (const std::exception& e) {
-                errors[t] = e.what();
+            });
+        for (auto& w : workers)
+            w.join();
+        QSet<int> numbers;
+        for (int t = 0; t < threads; ++t) {
+            EXPECT_EQ(errors[t], "");
+            for (int first : drawn[t]) {
+                EXPECT_FALSE(numbers.contains(first) || numbers.contains(first + 1)) << first;
+                numbers << first << first + 1;
             }
-        });
-    for (auto& w : workers)
-        w.join();
-    QSet<int> numbers;
-    for (int t = 0; t < threads; ++t) {
-        EXPECT_EQ(errors[t], "");
-        for (int first : drawn[t]) {
-            EXPECT_FALSE(numbers.contains(first) || numbers.contains(first + 1)) << first;
-            numbers << first << first + 1;
         }
+        EXPECT_EQ(numbers.size(), threads * each * 2);
+        EXPECT_EQ(Counter(c.Table, c.Series, c.Hotel), threads * each * 2 + 1);
     }
-    EXPECT_EQ(numbers.size(), threads * each * 2);
-    EXPECT_EQ(Counter("IdentityFields", "RESERVATIONADDRESSIDENTITY"), threads * each * 2 + 1);
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 500'000) << "the chain's row never served";
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY", 1001, 5), -1) << "nor was a department row created";
 }
 
 } // namespace vendrix
