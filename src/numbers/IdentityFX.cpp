@@ -145,6 +145,8 @@ int TIdentityFX::DrawByProcedure(const QString& ASeries, int AIncrease, int AHot
                                  const QString& ADate)
 {
     TExtStoredProc& sp = NextSP();
+    // PostgreSQL queues a draw for the row lock by itself.
+    sp.SetWriterTurn(State()->Dialect().Provider() == TDbProvider::SQLite);
     sp.ParamByName(QStringLiteral("TableName")).Value = ASeries;
     sp.ParamByName(QStringLiteral("Increase")).Value = AIncrease;
     sp.ParamByName(QStringLiteral("HotelCustomerNumber")).Value = AHotelCustomerNumber;
@@ -191,8 +193,8 @@ void TIdentityFX::SetReservedLockTimeOut(int AMilliseconds)
     reservedLockTimeOut = AMilliseconds > 0 ? AMilliseconds : defaultReservedLockTimeOut;
 }
 
-int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber,
-                         int ALoginPkDepartment, const QDateTime& AChangeDate, TDbState* AState)
+int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber, int ALoginPkDepartment,
+                         const QDateTime& AChangeDate, TDbState* AState)
 {
     const QString series = TIdentityTypes::SeriesName(AIdentityType);
     TReservedState chosen(reservedObject, AState);

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <atomic>
 #include <climits>
 #include <thread>
 
@@ -220,6 +221,41 @@ TEST_F(NumberSeries, AReservedDrawGivesUpAfterItsLockTimeOutOfFiveSecondsWithALo
     EXPECT_LT(waited.elapsed(), 4000) << "the shortened time-out, not the 5,000 ms";
     db.Exec("ROLLBACK");
     EXPECT_EQ(Draw(idtTextMessage), 1) << "the reserved state went back without a transaction";
+}
+
+TEST_F(NumberSeries, AReservedDrawGetsItsTurnAmongWritersThatBeginOneAfterTheOther)
+{
+    // Another till commits a unit of work and begins the next at once, for longer
+    // than the draw may wait: the draw is let in between two of them.
+    AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
+    AddRow("IdentityFields", "RESERVATIONADDRESSIDENTITY", -1, -1, 1);
+    TIdentityFX::SetReservedLockTimeOut(300);
+    std::atomic<bool> stop{false};
+    std::atomic<int> units{0};
+    std::string error;
+    std::thread writer([&] {
+        try {
+            QElapsedTimer busy;
+            busy.start();
+            while (!stop && busy.elapsed() < 3000) {
+                TXStateGuard work(QStringLiteral("Folio.Post"));
+                Draw(idtAddress, 1, -1, -1, work.State());
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                work.Commit();
+                ++units;
+            }
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    });
+    while (units < 3)
+        std::this_thread::yield();
+    int drawn = 0;
+    EXPECT_NO_THROW(drawn = Draw(idtTextMessage));
+    stop = true;
+    writer.join();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(NumberSeries, AFailedDrawInsideAUnitOfWorkNeverLetsItsCommitPassUnnoticed)

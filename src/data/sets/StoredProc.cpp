@@ -207,7 +207,7 @@ int TExtStoredProc::ExecProc()
     // A procedure on the read-only state only reads, and an atomic one keeps its
     // work whole by itself: neither needs a transaction of ours.
     const bool guarded = FState->Writeable() && !proc.Atomic;
-    const bool ownTransaction = guarded && !FState->InTransaction();
+    const bool ownTransaction = (guarded || (FWriterTurn && FState->Writeable())) && !FState->InTransaction();
     const bool savepoint = guarded && !ownTransaction && !FUndoneByCaller;
     try {
         if (ownTransaction)

@@ -125,6 +125,14 @@ public:
     void SetUndoneByCaller(bool AValue) { FUndoneByCaller = AValue; }
     bool UndoneByCaller() const { return FUndoneByCaller; }
 
+    // --- A writer that waits its turn
+    // Set by a caller whose procedure writes in one statement: outside a
+    // transaction it then runs in a unit of work of its own all the same. On
+    // SQLite a lone statement only retries the write lock in its busy wait, and
+    // writers that begin one after the other can keep it out until its time-out;
+    // a unit of work waits its turn among them.
+    void SetWriterTurn(bool AValue) { FWriterTurn = AValue; }
+
     // The rows the last ExecProc returned; null when the procedure returns none.
     const std::shared_ptr<TRowSet>& ResultRows() const { return FParams.ResultRows; }
 
@@ -140,6 +148,7 @@ private:
     TDbState* FState = nullptr;
     bool FPrepared = false;
     bool FUndoneByCaller = false;
+    bool FWriterTurn = false;
     TProcParams FParams;
     QDateTime FExecuteStart;
     QDateTime FExecuteEnd;
