@@ -65,14 +65,22 @@ QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment) const
     // for every row it looks at, and than a read and an update. It is written
     // for the engine (one in process, one server).
     static const QString servingRowStatements[2][2] = {
-        {ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL)),
-         ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::SQLite))},
-        {ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL)),
-         ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::SQLite))}};
+        {ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL), false),
+         ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::SQLite), false)},
+        {ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL), false),
+         ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::SQLite), false)}};
     const int table = FHasChangeDate ? 0 : 1;
     if (DrawsServingRow(AHotel, ADepartment))
         return servingRowStatements[table][FState.Dialect().InProcess() ? 1 : 0];
     return statements[table];
+}
+
+QString TSeriesRowsFX::DrawByPlaceSQL() const
+{
+    static const QString statements[2] = {
+        ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL), true),
+        ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL), true)};
+    return statements[FHasChangeDate ? 0 : 1];
 }
 
 QString TSeriesRowsFX::DrawSQLOf(const QString& ATable)
@@ -87,7 +95,7 @@ QString TSeriesRowsFX::DrawSQLOf(const QString& ATable)
         .arg(ATable);
 }
 
-QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect)
+QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace)
 {
     // The candidates by key, most specific first (hotel and department, hotel,
     // chain and department, chain): the first one found serves.
@@ -121,21 +129,37 @@ QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialec
     TAttribute name;
     name.DataType = ftString;
     const auto p = [](const char* column) { return QStringLiteral("P.") + QLatin1String(column); };
+    const QString values =
+        QStringLiteral("FROM (SELECT CAST(:pSeriesName AS %1) AS SeriesName, CAST(:pHotel AS INTEGER) AS Hotel,\n"
+                       "CAST(:pDepartment AS INTEGER) AS Department,\n"
+                       "CAST(:pSharedDepartment AS INTEGER) AS SharedDepartment) P")
+            .arg(ADialect.ColumnTypeSQL(name));
+    // The probes, each giving what it found: its place, or the row's version.
+    const auto probes = [&](const std::function<QString(int)>& AFound) {
+        return QStringLiteral("COALESCE(%1, %2, %3, %4)")
+            .arg(probe.arg(p("Hotel"), p("Department"), AFound(0), p("SeriesName")),
+                 probe.arg(p("Hotel"), p("SharedDepartment"), AFound(1), p("SeriesName")),
+                 probe.arg(QStringLiteral("-1"), p("Department"), AFound(2), p("SeriesName")),
+                 probe.arg(QStringLiteral("-1"), p("SharedDepartment"), AFound(3), p("SeriesName")));
+    };
+    if (AByPlace)
+        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+                              "WHERE (DBTableName, HotelCustomerNumber, FkDepartment) = (\n"
+                              "SELECT P.SeriesName, CASE WHEN C.Place < 2 THEN P.Hotel ELSE -1 END,\n"
+                              "CASE WHEN C.Place IN (0, 2) THEN P.Department ELSE P.SharedDepartment END\n"
+                              "%2\n"
+                              "CROSS JOIN LATERAL (SELECT %3 AS Place OFFSET 0) C)\n"
+                              "AND IdentityField <= :pHighestStart\n"
+                              "RETURNING IdentityField")
+            .arg(ATable, values, probes([](int APlace) { return QString::number(APlace); }));
+    // The row version the probes found is advanced where it lies, without looking
+    // its key up again; a draw that changed it meanwhile leaves it to the draw by
+    // place.
     return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
-                          "WHERE (DBTableName, HotelCustomerNumber, FkDepartment) = (\n"
-                          "SELECT P.SeriesName, CASE WHEN C.Place < 2 THEN P.Hotel ELSE -1 END,\n"
-                          "CASE WHEN C.Place IN (0, 2) THEN P.Department ELSE P.SharedDepartment END\n"
-                          "FROM (SELECT CAST(:pSeriesName AS %2) AS SeriesName, CAST(:pHotel AS INTEGER) AS Hotel,\n"
-                          "CAST(:pDepartment AS INTEGER) AS Department,\n"
-                          "CAST(:pSharedDepartment AS INTEGER) AS SharedDepartment) P\n"
-                          "CROSS JOIN LATERAL (SELECT COALESCE(%3, %4, %5, %6) AS Place OFFSET 0) C)\n"
+                          "WHERE ctid = (SELECT %3 %2)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
-        .arg(ATable, ADialect.ColumnTypeSQL(name),
-             probe.arg(p("Hotel"), p("Department"), QStringLiteral("0"), p("SeriesName")),
-             probe.arg(p("Hotel"), p("SharedDepartment"), QStringLiteral("1"), p("SeriesName")),
-             probe.arg(QStringLiteral("-1"), p("Department"), QStringLiteral("2"), p("SeriesName")),
-             probe.arg(QStringLiteral("-1"), p("SharedDepartment"), QStringLiteral("3"), p("SeriesName")));
+        .arg(ATable, values, probes([](int) { return QStringLiteral("S.ctid"); }));
 }
 
 QString TSeriesRowsFX::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
@@ -252,6 +276,28 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
         q.bindValue(QStringLiteral(":pHotel"), hotel);
         q.bindValue(QStringLiteral(":pDepartment"), department);
     }
+    std::optional<int> first;
+    const bool ok = q.exec();
+    if (ok && q.next())
+        first = q.value(0).toInt() - AIncrease;
+    Finish(q, ok, sql);
+    // A server's draw that found the serving row changed by another meanwhile
+    // (or none at all) tries once more by the row's key.
+    if (!first && servingRow && !FState.Dialect().InProcess())
+        first = DrawByPlace(AIncrease, hotel, department);
+    return first;
+}
+
+std::optional<int> TSeriesRowsFX::DrawByPlace(int AIncrease, int AHotel, int ADepartment)
+{
+    const QString& sql = DrawByPlaceSQL();
+    QSqlQuery& q = FState.PreparedQuery(sql);
+    q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
+    q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
+    q.bindValue(QStringLiteral(":pSeriesName"), FName);
+    q.bindValue(QStringLiteral(":pHotel"), AHotel);
+    q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
+    q.bindValue(QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? ADepartment : -1);
     std::optional<int> first;
     const bool ok = q.exec();
     if (ok && q.next())

@@ -39,6 +39,8 @@ public:
     std::optional<int> Draw(int AIncrease, int AHotel, int ADepartment);
     // The statement Draw sends for hotel and department (also for messages).
     QString DrawSQL(int AHotel, int ADepartment) const;
+    // A server's second try at a hotel's draw: the serving row by its key.
+    QString DrawByPlaceSQL() const;
 
     // Makes writers that create or fold rows of this series take turns until the
     // transaction ends; raises outside a transaction.
@@ -103,7 +105,10 @@ private:
     static QString ServingRankSQL(const QString& ATable);
     // The serving row among the candidates advanced: in process by its row
     // number, on a server by its key.
-    static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect);
+    // A server's first try advances the row version the probes found, its second
+    // the serving row by its key (AByPlace).
+    static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace);
+    std::optional<int> DrawByPlace(int AIncrease, int AHotel, int ADepartment);
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;

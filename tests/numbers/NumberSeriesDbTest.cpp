@@ -302,6 +302,32 @@ TEST_F(NumberSeries, SeriesAreCreatedOnceAndOnlyEverRaised)
     EXPECT_EQ(TIdentityFX::GetIdentity(idtProjectCode, -1, nullptr), 40);
 }
 
+TEST_F(NumberSeries, ADrawThatWaitedForAnotherOnItsServingRowTakesTheNumberAfterIt)
+{
+    // The department's bill is served by its hotel's row, which a unit of work
+    // has drawn from and holds; the waiting draw continues from what it left.
+    AddRow("IdentityInvoice", "BILLIDENTITY", 1001, -1, 10);
+    TXStateGuard work(QStringLiteral("Receipt.Save"));
+    EXPECT_EQ(Draw(idtBill, 1, 1001, 5, work.State()), 10);
+    std::atomic<int> other{0};
+    std::string error;
+    std::thread waiting([&] {
+        try {
+            other = Draw(idtBill, 1, 1001, 5);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(other, 0) << "it waits for the unit of work";
+    work.Commit();
+    waiting.join();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(other, 11);
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY", 1001), 12);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM IdentityInvoice"), 1) << "no row was made for the department";
+}
+
 TEST_F(NumberSeries, ThreadsDrawingTogetherNeverShareANumber)
 {
     // A chain-wide series, whose draw names its row, and a bill of a department

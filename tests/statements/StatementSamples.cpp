@@ -112,6 +112,7 @@ QList<TStatementSample> StatementSamples()
                            // The chain's own row is drawn by its key; a hotel's draw picks the serving row.
                            [](const TSeriesRowsFX& r) { return r.DrawSQL(-1, -1); },
                            [](const TSeriesRowsFX& r) { return r.DrawSQL(1001, 4); },
+                           [](const TSeriesRowsFX& r) { return r.DrawByPlaceSQL(); },
                            [](const TSeriesRowsFX& r) { return r.ServingRowSQL(); },
                            [](const TSeriesRowsFX& r) { return r.LockSeriesSQL(); },
                            [](const TSeriesRowsFX& r) { return r.CountHotelSQL(); },
