@@ -77,6 +77,9 @@ QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment) const
 
 QString TSeriesRowsFX::DrawByPlaceSQL() const
 {
+    // In process the first try never loses its row.
+    if (FState.Dialect().InProcess())
+        return QString();
     static const QString statements[2] = {
         ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL), true),
         ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL), true)};

@@ -39,7 +39,8 @@ public:
     std::optional<int> Draw(int AIncrease, int AHotel, int ADepartment);
     // The statement Draw sends for hotel and department (also for messages).
     QString DrawSQL(int AHotel, int ADepartment) const;
-    // A server's second try at a hotel's draw: the serving row by its key.
+    // A server's second try at a hotel's draw: the serving row by its key (none
+    // in process).
     QString DrawByPlaceSQL() const;
 
     // Makes writers that create or fold rows of this series take turns until the
