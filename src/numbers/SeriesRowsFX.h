@@ -105,9 +105,8 @@ private:
     static QString RankSQL(const QString& APrefix, const QString& ASuffix);
     static QString ServingRankSQL(const QString& ATable);
     // The serving row among the candidates advanced: in process by its row
-    // number, on a server by its key.
-    // A server's first try advances the row version the probes found, its second
-    // the serving row by its key (AByPlace).
+    // number; on a server first as the row version the probes found, then, when
+    // another draw changed that version meanwhile, by its key (AByPlace).
     static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace);
     std::optional<int> DrawByPlace(int AIncrease, int AHotel, int ADepartment);
     // The keys of the rows that may serve (hotel or chain, department or none).
