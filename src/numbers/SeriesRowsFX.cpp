@@ -253,59 +253,45 @@ void TSeriesRowsFX::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASq
 
 std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartment)
 {
-    const int hotel = AHotel;
-    const int department = ADepartment;
-    const bool servingRow = DrawsServingRow(hotel, department);
-    const QString sql = DrawSQL(hotel, department);
-    QSqlQuery& q = FState.PreparedQuery(sql);
+    std::optional<int> first = RunDraw(DrawSQL(AHotel, ADepartment), AIncrease, AHotel, ADepartment);
+    // A server's draw that found the serving row changed by another meanwhile
+    // (or none at all) tries once more by the row's key.
+    if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess())
+        first = RunDraw(DrawByPlaceSQL(), AIncrease, AHotel, ADepartment);
+    return first;
+}
+
+std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment)
+{
+    const bool servingRow = DrawsServingRow(AHotel, ADepartment);
+    QSqlQuery& q = FState.PreparedQuery(ASql);
     q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
     q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
     if (servingRow && FState.Dialect().InProcess()) {
-        const int shared = FDepartmentIsKey ? department : -1;
+        const int shared = FDepartmentIsKey ? ADepartment : -1;
         q.bindValue(QStringLiteral(":pSeriesName"), FName);
         for (const char* name : {":pHotel0", ":pHotel1"})
-            q.bindValue(QLatin1String(name), hotel);
+            q.bindValue(QLatin1String(name), AHotel);
         for (const char* name : {":pDepartment0", ":pDepartment2"})
-            q.bindValue(QLatin1String(name), department);
+            q.bindValue(QLatin1String(name), ADepartment);
         for (const char* name : {":pSharedDepartment1", ":pSharedDepartment3"})
             q.bindValue(QLatin1String(name), shared);
     } else if (servingRow) {
+        // Both of a server's tries name the same parameters.
         q.bindValue(QStringLiteral(":pSeriesName"), FName);
-        q.bindValue(QStringLiteral(":pHotel"), hotel);
-        q.bindValue(QStringLiteral(":pDepartment"), department);
-        q.bindValue(QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? department : -1);
+        q.bindValue(QStringLiteral(":pHotel"), AHotel);
+        q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
+        q.bindValue(QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? ADepartment : -1);
     } else {
         q.bindValue(QStringLiteral(":pTableName"), FName);
-        q.bindValue(QStringLiteral(":pHotel"), hotel);
-        q.bindValue(QStringLiteral(":pDepartment"), department);
+        q.bindValue(QStringLiteral(":pHotel"), AHotel);
+        q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
     }
     std::optional<int> first;
     const bool ok = q.exec();
     if (ok && q.next())
         first = q.value(0).toInt() - AIncrease;
-    Finish(q, ok, sql);
-    // A server's draw that found the serving row changed by another meanwhile
-    // (or none at all) tries once more by the row's key.
-    if (!first && servingRow && !FState.Dialect().InProcess())
-        first = DrawByPlace(AIncrease, hotel, department);
-    return first;
-}
-
-std::optional<int> TSeriesRowsFX::DrawByPlace(int AIncrease, int AHotel, int ADepartment)
-{
-    const QString& sql = DrawByPlaceSQL();
-    QSqlQuery& q = FState.PreparedQuery(sql);
-    q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
-    q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
-    q.bindValue(QStringLiteral(":pSeriesName"), FName);
-    q.bindValue(QStringLiteral(":pHotel"), AHotel);
-    q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
-    q.bindValue(QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? ADepartment : -1);
-    std::optional<int> first;
-    const bool ok = q.exec();
-    if (ok && q.next())
-        first = q.value(0).toInt() - AIncrease;
-    Finish(q, ok, sql);
+    Finish(q, ok, ASql);
     return first;
 }
 

@@ -108,7 +108,8 @@ private:
     // number; on a server first as the row version the probes found, then, when
     // another draw changed that version meanwhile, by its key (AByPlace).
     static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace);
-    std::optional<int> DrawByPlace(int AIncrease, int AHotel, int ADepartment);
+    // Sends one of the draw's statements with the values it names.
+    std::optional<int> RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment);
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;
