@@ -16,7 +16,8 @@
 //   RawPostSaleSeeded1M: ChargeSale and RawPostSale on a store of 10^4 and 10^6
 //   transaction lines in the posting model's shape (sales of three lines, ten to a
 //   folio), seeded by one INSERT ... SELECT over a recursive row counter each;
-//   the seeded rows run last, and each removes its own postings afterwards
+//   the seeded rows run last, and each removes its own postings afterwards and
+//   tidies the store (vacuum, checkpoint), so that each starts from the same one
 //   PostWareButtonSeeded10k: a ware button of a folio window on the 10^4 seed: the
 //   folio manager's line through the folio controller's hook, the charge facade's
 //   committed posting and the line appended to the open content
@@ -143,7 +144,8 @@ public:
         Prepare(FFolio, "SELECT FolioNumber, HotelCustomerNumber FROM Folios WHERE FolioNumber = :f");
         Prepare(FWare, "SELECT W.WareName, W.ResultAccountNumber, G.Payment AS GroupKind, W.CountryNumber FROM Ware W"
                        " LEFT JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareNumber = :w");
-        Prepare(FAccount, "SELECT AccountType, VatAccountNumber, VATValueNumber FROM Accounts WHERE AccountNumber = :a");
+        Prepare(FAccount,
+                "SELECT AccountType, VatAccountNumber, VATValueNumber FROM Accounts WHERE AccountNumber = :a");
         Prepare(FDebtor, "SELECT MIN(AccountNumber) FROM Accounts WHERE AccountType = :t"
                          " AND COALESCE(MarkAsDeleted, '') IN ('', '0')");
         // The procedure's own INSERT: every column bound.
@@ -162,11 +164,12 @@ public:
                          " RETURNING TransactionNumber");
         const TSqlDialect& dialect = *ADialect;
         // The procedure's balance check of the posting in its folio.
-        vendrix::Prepare(FSums, QStringLiteral("SELECT %1, %2, COUNT(*), SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0"
-                                        " THEN 1 ELSE 0 END) FROM Transactions WHERE GlobalTransactionNumber = :g"
-                                        " AND FolioNumber = :f")
-                             .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
-                                  dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END"))));
+        vendrix::Prepare(
+            FSums, QStringLiteral("SELECT %1, %2, COUNT(*), SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0"
+                                  " THEN 1 ELSE 0 END) FROM Transactions WHERE GlobalTransactionNumber = :g"
+                                  " AND FolioNumber = :f")
+                       .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
+                            dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END"))));
     }
 
     void Post()
@@ -202,16 +205,40 @@ private:
     {
         const QVariant nullInt(QMetaType::fromType<int>());
         const QVariant nullText(QMetaType::fromType<QString>());
-        const std::pair<const char*, QVariant> values[] = {
-            {":pGTN", AGTN}, {":pOriginalGTN", AGTN}, {":pFolio", kFolio}, {":pGuest", 0}, {":pHotel", 1000},
-            {":pWare", kWare}, {":pAccount", AAccount}, {":pDebit", ADebit ? 1 : 0}, {":pAmount", AAmount},
-            {":pPieces", 2}, {":pPayment", 0}, {":pText", QStringLiteral("Beer")}, {":pNote", nullText},
-            {":pShown", ADebit ? 1 : 0}, {":pMovedDeleted", 0}, {":pMovedFolioNr", nullInt}, {":pWhen", AWhen},
-            {":pOriginalDate", AWhen}, {":pRealTime", AWhen}, {":pUser", 0}, {":pDepartment", 0},
-            {":pVAT", AVat.isEmpty() ? nullText : QVariant(AVat)}, {":pCurrency", 0}, {":pPaxAdult", 0},
-            {":pPaxChild1", 0}, {":pPaxChild2", 0}, {":pProductWareLink", nullInt}, {":pDepositFollowup", nullInt},
-            {":pAutoReceived", 0}, {":pChargedWithCard", 0}, {":pProduct", nullInt}, {":pPackage", nullInt},
-            {":pArrangementLine", nullInt}, {":pExchangeRate", QVariant(QMetaType::fromType<double>())}};
+        const std::pair<const char*, QVariant> values[] = {{":pGTN", AGTN},
+                                                           {":pOriginalGTN", AGTN},
+                                                           {":pFolio", kFolio},
+                                                           {":pGuest", 0},
+                                                           {":pHotel", 1000},
+                                                           {":pWare", kWare},
+                                                           {":pAccount", AAccount},
+                                                           {":pDebit", ADebit ? 1 : 0},
+                                                           {":pAmount", AAmount},
+                                                           {":pPieces", 2},
+                                                           {":pPayment", 0},
+                                                           {":pText", QStringLiteral("Beer")},
+                                                           {":pNote", nullText},
+                                                           {":pShown", ADebit ? 1 : 0},
+                                                           {":pMovedDeleted", 0},
+                                                           {":pMovedFolioNr", nullInt},
+                                                           {":pWhen", AWhen},
+                                                           {":pOriginalDate", AWhen},
+                                                           {":pRealTime", AWhen},
+                                                           {":pUser", 0},
+                                                           {":pDepartment", 0},
+                                                           {":pVAT", AVat.isEmpty() ? nullText : QVariant(AVat)},
+                                                           {":pCurrency", 0},
+                                                           {":pPaxAdult", 0},
+                                                           {":pPaxChild1", 0},
+                                                           {":pPaxChild2", 0},
+                                                           {":pProductWareLink", nullInt},
+                                                           {":pDepositFollowup", nullInt},
+                                                           {":pAutoReceived", 0},
+                                                           {":pChargedWithCard", 0},
+                                                           {":pProduct", nullInt},
+                                                           {":pPackage", nullInt},
+                                                           {":pArrangementLine", nullInt},
+                                                           {":pExchangeRate", QVariant(QMetaType::fromType<double>())}};
         for (const auto& [name, value] : values)
             FInsert.bindValue(QLatin1String(name), value);
         Run(FInsert);
@@ -307,13 +334,21 @@ void Seed(int ARows)
     TXState::Drop(reader, false);
 }
 
-// What the rows before posted goes, so that a seeded row finds the seed alone.
+// What the rows before posted goes, so that a seeded row finds the seed alone,
+// and the store is tidied as its engine would tidy it by itself: on PostgreSQL
+// the dead rows are vacuumed (else the server's own vacuum starts in the middle
+// of the next row), on SQLite the log is written into the file.
 void RemovePostings()
 {
     TXStateGuard work(QStringLiteral("Bench.Remove"));
     work.State()->Execute(
         QStringLiteral("DELETE FROM Transactions WHERE FolioNumber IN (%1, %2)").arg(kFolio).arg(kChargeFolio));
+    const bool server = work.State()->Dialect().Provider() == TDbProvider::PostgreSQL;
     work.Commit();
+    TDbState* tidy = TXState::Get(QStringLiteral("Bench.Tidy"), nullptr, false);
+    tidy->Execute(server ? QStringLiteral("VACUUM ANALYZE Transactions")
+                         : QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    TXState::Drop(tidy, false);
 }
 
 void ChargeSale(benchmark::State& ABench)
@@ -381,14 +416,38 @@ void PostWareButtonSeeded10k(benchmark::State& ABench)
     RemovePostings();
 }
 
-void PostSale(benchmark::State& ABench) { Posts(ABench, 1); }
-void RawPostSale(benchmark::State& ABench) { RawPosts(ABench, 1); }
-void Post10kOneUnit(benchmark::State& ABench) { Posts(ABench, kManySales); }
-void RawPost10kOneUnit(benchmark::State& ABench) { RawPosts(ABench, kManySales); }
-void ChargeSaleSeeded10k(benchmark::State& ABench) { ChargeSaleSeeded(ABench, 10000); }
-void ChargeSaleSeeded1M(benchmark::State& ABench) { ChargeSaleSeeded(ABench, 1000000); }
-void RawPostSaleSeeded10k(benchmark::State& ABench) { RawPostSaleSeeded(ABench, 10000); }
-void RawPostSaleSeeded1M(benchmark::State& ABench) { RawPostSaleSeeded(ABench, 1000000); }
+void PostSale(benchmark::State& ABench)
+{
+    Posts(ABench, 1);
+}
+void RawPostSale(benchmark::State& ABench)
+{
+    RawPosts(ABench, 1);
+}
+void Post10kOneUnit(benchmark::State& ABench)
+{
+    Posts(ABench, kManySales);
+}
+void RawPost10kOneUnit(benchmark::State& ABench)
+{
+    RawPosts(ABench, kManySales);
+}
+void ChargeSaleSeeded10k(benchmark::State& ABench)
+{
+    ChargeSaleSeeded(ABench, 10000);
+}
+void ChargeSaleSeeded1M(benchmark::State& ABench)
+{
+    ChargeSaleSeeded(ABench, 1000000);
+}
+void RawPostSaleSeeded10k(benchmark::State& ABench)
+{
+    RawPostSaleSeeded(ABench, 10000);
+}
+void RawPostSaleSeeded1M(benchmark::State& ABench)
+{
+    RawPostSaleSeeded(ABench, 1000000);
+}
 
 } // namespace
 

@@ -387,8 +387,10 @@ QSqlDatabase& TDbState::Database()
 {
     CheckThread("Database");
     // Outside a unit of work nothing is lost with the session: a state whose
-    // server ended the session is connected again before its next statement.
-    if (!FInTransaction && FOpened && FKeepLost == 0 && (!d->Db.isOpen() || ConnectionIsBroken()))
+    // server ended the session is connected again before its next statement. So
+    // is one whose unit has sent nothing yet.
+    const bool owed = BeginOwed();
+    if ((!FInTransaction || owed) && FOpened && FKeepLost == 0 && (!d->Db.isOpen() || ConnectionIsBroken()))
         ReopenLostConnection();
     if (!Connected()) {
         // A connection the driver lost is not opened again behind the caller's
@@ -400,6 +402,8 @@ QSqlDatabase& TDbState::Database()
                 QString(), 1200);
         Open();
     }
+    if (owed)
+        SendOwedBegin();
     if (FSchemaSeen != schemaChanges.load(std::memory_order_relaxed) && FDialect.Provider() == TDbProvider::SQLite)
         CatchUpWithSchema();
     // Every statement but the transaction's own reaches the connection here.
@@ -561,6 +565,29 @@ void TDbState::BeginTrans()
     CheckThread("BeginTrans");
     if (FInTransaction)
         return;
+    SendBeginOnceMore();
+    FInTransaction = true;
+    FBeginOwed = false;
+    FTransactionSerial = ++transactionSerials;
+    TAuditContext::Apply(*this);
+}
+
+void TDbState::BeginTransOnFirstStatement()
+{
+    CheckThread("BeginTransOnFirstStatement");
+    if (FInTransaction)
+        return;
+    if (FDialect.InProcess()) {
+        BeginTrans();
+        return;
+    }
+    FInTransaction = true;
+    FBeginOwed = true;
+    FTransactionSerial = ++transactionSerials;
+}
+
+void TDbState::SendBeginOnceMore()
+{
     try {
         SendBegin();
     } catch (const Exception&) {
@@ -572,9 +599,35 @@ void TDbState::BeginTrans()
         Reconnect();
         SendBegin();
     }
+}
+
+void TDbState::SendOwedBegin()
+{
+    FBeginOwed = false;
+    try {
+        SendBeginOnceMore();
+    } catch (...) {
+        // The statement that asked for the unit fails with it; nothing was begun.
+        FInTransaction = false;
+        throw;
+    }
     FInTransaction = true;
-    FTransactionSerial = ++transactionSerials;
     TAuditContext::Apply(*this);
+}
+
+TAheadOfUnit::TAheadOfUnit(TDbState& AState) : FState(AState)
+{
+    if (!AState.BeginOwed())
+        throw EOrvantaException(AState.ClassName(), QStringLiteral("AheadOfUnit"),
+                                QStringLiteral("The unit of work has sent statements already"));
+    FState.FInTransaction = false;
+}
+
+TAheadOfUnit::~TAheadOfUnit()
+{
+    // The unit's BEGIN is still owed: work ahead of it leaves it so.
+    FState.FInTransaction = true;
+    FState.FBeginOwed = true;
 }
 
 void TDbState::Commit()
@@ -585,6 +638,14 @@ void TDbState::Commit()
                                 QStringLiteral("You are not allowed to write to a ReadOnly connection!"));
     if (!FInTransaction)
         return;
+    if (FBeginOwed) {
+        // Nothing of the unit reached the server.
+        FInTransaction = false;
+        FBeginOwed = false;
+        if (FNested)
+            FNested->Reset();
+        return;
+    }
     // PostgreSQL answers the COMMIT of an aborted transaction with a roll-back
     // and no error; the caller must learn that nothing was committed.
     if (TransactionAborted()) {
@@ -618,6 +679,12 @@ void TDbState::RollBack()
     CheckThread("RollBack");
     if (!FInTransaction)
         return;
+    if (std::exchange(FBeginOwed, false)) {
+        FInTransaction = false;
+        if (FNested)
+            FNested->Reset();
+        return;
+    }
     struct Ended {
         TDbState* self;
         ~Ended()

@@ -200,6 +200,13 @@ public:
     void Reconnect() override;
     void RollBack() override;
     void BeginTrans() override;
+    // Begins a unit of work whose BEGIN a server receives with the unit's first
+    // statement: until then work may still run ahead of the unit (TAheadOfUnit).
+    // A unit that sends nothing ends without a round trip. An in-process engine
+    // begins at once.
+    void BeginTransOnFirstStatement();
+    // The unit so begun has sent nothing to the server yet.
+    bool BeginOwed() const { return FBeginOwed && FInTransaction; }
     int Execute(const QString& ASQL) override;
     // Runs a statement of the program's own that is run again and again (a
     // savepoint's): kept prepared where the engine prepares any statement (in
@@ -302,6 +309,7 @@ private:
     bool FLockTimeOutChosen = false;
     int FKeepLost = 0;
     bool FInTransaction = false;
+    bool FBeginOwed = false;
     quint64 FTransactionSerial = 0;
     int FSPID = 0;
     bool FOpened = false; // opened by us and not closed by us since
@@ -327,6 +335,28 @@ private:
     void AnnounceReconnect();
     // Retires every kept statement (a query holding one notices by the generation).
     void RetireKeptStatements();
+    // Sends the BEGIN, once more on a new connection when the connection died.
+    void SendBeginOnceMore();
+    // Sends the BEGIN that BeginTransOnFirstStatement left owed.
+    void SendOwedBegin();
+    friend class TAheadOfUnit;
+};
+
+// Runs work on a state whose unit of work has sent nothing yet ahead of that
+// unit, as on a connection of its own: each statement commits at once, and the
+// unit's BEGIN still goes with its first statement afterwards. A server process
+// that serves every statement of the unit answers sooner than one woken for a
+// single statement on a second connection.
+class TAheadOfUnit {
+public:
+    // AState.BeginOwed() must hold.
+    explicit TAheadOfUnit(TDbState& AState);
+    ~TAheadOfUnit();
+    TAheadOfUnit(const TAheadOfUnit&) = delete;
+    TAheadOfUnit& operator=(const TAheadOfUnit&) = delete;
+
+private:
+    TDbState& FState;
 };
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").

@@ -60,10 +60,28 @@ bool TXState::WhenThreadWriterFree(std::function<void()> AWork)
     return true;
 }
 
+namespace {
+
+TDbState* GetAndBegin(const QString& AStateName, TDbState* AState, bool AReserved, void (TDbState::*ABegin)());
+
+} // namespace
+
 TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartTransaction, bool AReserved)
 {
+    return GetAndBegin(AStateName, AState, AReserved, AStartTransaction ? &TDbState::BeginTrans : nullptr);
+}
+
+TDbState* TXState::GetBeginningOnFirstStatement(const QString& AStateName, bool AReserved)
+{
+    return GetAndBegin(AStateName, nullptr, AReserved, &TDbState::BeginTransOnFirstStatement);
+}
+
+namespace {
+
+TDbState* GetAndBegin(const QString& AStateName, TDbState* AState, bool AReserved, void (TDbState::*ABegin)())
+{
     TDbState* state = AState ? AState : Pool().Get(AStateName, AReserved, daptDbx);
-    if (AStartTransaction) {
+    if (ABegin) {
         if (state->InTransaction()) {
             const TPoolMeta* meta = state->PoolStateItem ? &state->PoolStateItem->PoolMeta() : nullptr;
             DataLogError(QStringLiteral("TXState.Get"),
@@ -74,7 +92,7 @@ TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartT
             state->RollBack();
         }
         try {
-            state->BeginTrans();
+            (state->*ABegin)();
         } catch (...) {
             if (!AState)
                 Pool().Return(state);
@@ -83,6 +101,8 @@ TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartT
     }
     return state;
 }
+
+} // namespace
 
 void TXState::Drop(TDbState* AState, bool ACommit, bool AKeepConnection)
 {
@@ -124,7 +144,9 @@ void TXState::DropAfterFailure(TDbState* AState, const QString& AMethod) noexcep
         Drop(AState, false);
     } catch (const std::exception& e) {
         try {
-            DataLogError(AMethod, QStringLiteral("The roll-back after the error failed too: %1").arg(QString::fromUtf8(e.what())));
+            DataLogError(
+                AMethod,
+                QStringLiteral("The roll-back after the error failed too: %1").arg(QString::fromUtf8(e.what())));
         } catch (...) {
         }
     } catch (...) {
@@ -144,7 +166,8 @@ bool TXState::GetDefaultStateAssigned()
 
 bool TXState::IsHosted()
 {
-    return HostedIn(GetDefaultState()->GetServiceParam(QStringLiteral("Hosting"), QStringLiteral("Servers"), QString()));
+    return HostedIn(
+        GetDefaultState()->GetServiceParam(QStringLiteral("Hosting"), QStringLiteral("Servers"), QString()));
 }
 
 bool TXState::IsHostedNO()

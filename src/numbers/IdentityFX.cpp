@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace vendrix {
@@ -73,7 +74,17 @@ TDbState* SQLiteWriterOfThisThread()
     return nullptr;
 }
 
-// A state of its own for work that must be committed at once, and its return.
+// The calling thread's state on a server whose unit of work has sent nothing
+// yet, if any: work ahead of that unit commits at once.
+TDbState* UnitNotYetSentOfThisThread()
+{
+    TStateCollection* pool = GetStateCollection();
+    return pool ? pool->ThreadUnitNotYetSent() : nullptr;
+}
+
+// A state for work that must be committed at once, and its return: a state of
+// its own, or the thread's unit of work that has sent nothing yet (the work goes
+// ahead of it), or on SQLite the thread's writer, whose unit holds the write lock.
 class TReservedState {
 public:
     TReservedState(const QString& AName, TDbState* AGiven)
@@ -82,6 +93,9 @@ public:
             FState = AGiven;
         } else if (TDbState* writer = SQLiteWriterOfThisThread()) {
             FState = writer;
+        } else if (TDbState* unit = UnitNotYetSentOfThisThread()) {
+            FState = unit;
+            FAhead.emplace(*unit);
         } else {
             FState = TXState::Get(AName, nullptr, false, true);
             FOwn = true;
@@ -101,10 +115,13 @@ public:
     TReservedState& operator=(const TReservedState&) = delete;
     TDbState* State() const { return FState; }
     bool Own() const { return FOwn; }
+    // The work commits at once.
+    bool Reserved() const { return FOwn || FAhead.has_value(); }
 
 private:
     TDbState* FState = nullptr;
     bool FOwn = false;
+    std::optional<TAheadOfUnit> FAhead;
 };
 
 QString DateText(const QDateTime& ADate)
@@ -200,7 +217,7 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
     TReservedState chosen(reservedObject, AState);
     TDbState* state = chosen.State();
     const int lockTimeOut = reservedLockTimeOut.load();
-    if (chosen.Own() && state->LockTimeOut() != lockTimeOut)
+    if (chosen.Reserved() && state->LockTimeOut() != lockTimeOut)
         state->SetLockTimeOut(lockTimeOut);
     TIdentityFX& number = NumberObject(chosen.Own() ? reservedObject : callerObject, state);
     const QString date = DateText(AChangeDate);

@@ -8,7 +8,9 @@
 // whatever the caller later rolls back. SQLite lets only one connection write:
 // when the calling thread is inside a write transaction already, the reserved
 // state could never write, so the number is drawn on the caller's writing state
-// instead and becomes part of its transaction.
+// instead and becomes part of its transaction. On a server, when the calling
+// thread's unit of work has sent nothing yet (TDbState::BeginOwed), the draw runs
+// ahead of that unit on its connection, committed at once all the same.
 
 #include "data/sets/ExtQuery.h"
 #include "data/sets/StoredProc.h"
@@ -41,8 +43,7 @@ public:
     static bool IdentityExists(TIdentityType AIdentityType, int AHotelCustomerNumber);
     // Creates the hotel's series row at AStartFrom; a row that exists by then is
     // left as it is. Without a state it runs on a reserved one, committed at once.
-    static void CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom,
-                               TDbState* AState);
+    static void CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom, TDbState* AState);
     // Creates the hotel's series row at AStartFrom, or raises its counters to it;
     // a counter is never lowered.
     static void CreateOrUpdateIdentity(TIdentityType AIdentityType, int AStartFrom, int AHotelCustomerNumber,
@@ -50,7 +51,8 @@ public:
     // The stored counter of the hotel's series row; 0 when it has none.
     static int GetIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState);
     // The night audit's draw: on AState, unchecked, without the reserved state.
-    static int NightAuditGetNextNumber(TDbState* AState, TIdentityType ATheTable, int AIncrease, int AHotelCustomerNumber);
+    static int NightAuditGetNextNumber(TDbState* AState, TIdentityType ATheTable, int AIncrease,
+                                       int AHotelCustomerNumber);
     // The departments that keep a bill series of their own, e.g. "3,12"; empty
     // under cotMPMS or when hsSeparateEconomyByStaffDep is off. Read once per
     // process: departments added later are seen after a restart.

@@ -29,6 +29,18 @@ protected:
 
     int Rows(const QString& AWhere = QString()) { return Scalar("SELECT COUNT(*) FROM T " + AWhere); }
 
+    // Ends the server process of session ASpid and waits until it is gone.
+    void Terminate(int ASpid)
+    {
+        db.Exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(ASpid));
+        for (int i = 0; i < 100; ++i) {
+            QSqlQuery q = db.Exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(ASpid));
+            if (q.next() && q.value(0).toInt() == 0)
+                break;
+            QThread::msleep(20);
+        }
+    }
+
     static void Insert(TDbState* AState, int AId, const QString& AName = QStringLiteral("x"))
     {
         AState->Execute(QStringLiteral("INSERT INTO T (Id, Name) VALUES (%1, '%2')").arg(AId).arg(AName));
@@ -450,6 +462,72 @@ TEST_F(StatePool, ThreadsNeverShareAConnection)
     EXPECT_EQ(pool->Count(), 2) << "the ended thread's connections are gone";
 }
 
+// A unit of work begun on its first statement sends its BEGIN to a server with
+// that statement; work run ahead of it is committed at once, and a unit that
+// sends nothing ends without a round trip. SQLite begins at once, as ever.
+TEST_F(StatePool, AUnitBegunOnItsFirstStatementSendsItsBeginWithItAndWorkAheadOfItCommitsAtOnce)
+{
+    const bool server = TTestDatabase::UsePostgres();
+    TDbState* state = TXState::GetBeginningOnFirstStatement(QStringLiteral("StatePool.Owed"));
+    EXPECT_TRUE(state->InTransaction());
+    EXPECT_EQ(state->BeginOwed(), server);
+    state->RecordStatements = true;
+    state->SentStatements.clear();
+    if (server) {
+        {
+            TAheadOfUnit ahead(*state);
+            EXPECT_FALSE(state->InTransaction());
+            Insert(state, 1);
+        }
+        EXPECT_TRUE(state->BeginOwed());
+        EXPECT_EQ(Rows(), 1) << "the work ahead of the unit is committed";
+        EXPECT_EQ(state->SentStatements, QStringList());
+    } else {
+        EXPECT_THROW(TAheadOfUnit ahead(*state), EOrvantaException);
+    }
+    Insert(state, 2);
+    EXPECT_FALSE(state->BeginOwed());
+    if (server) {
+        ASSERT_EQ(state->SentStatements.size(), 1);
+        EXPECT_TRUE(state->SentStatements[0].endsWith("BeginTrans*/BEGIN")) << state->SentStatements[0].toStdString();
+    }
+    EXPECT_THROW(TAheadOfUnit ahead(*state), EOrvantaException) << "the unit has begun";
+    EXPECT_EQ(Rows("WHERE Id = 2"), 0) << "the unit's own work waits for its commit";
+    TXState::Drop(state, false);
+    EXPECT_EQ(Rows(), server ? 1 : 0);
+
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "commit" : "roll-back");
+        TDbState* idle = TXState::GetBeginningOnFirstStatement(QStringLiteral("StatePool.Nothing"));
+        idle->RecordStatements = true;
+        idle->SentStatements.clear();
+        TXState::Drop(idle, commit);
+        EXPECT_FALSE(idle->InTransaction());
+        // SQLite's BEGIN went with the hand-out, before the recording.
+        EXPECT_EQ(idle->SentStatements.size(), server ? 0 : 1) << idle->SentStatements.join(' ').toStdString();
+        idle->RecordStatements = false;
+    }
+    state->RecordStatements = false;
+}
+
+// Nothing of a unit that has sent nothing is on the server: a session the server
+// ended before the unit's first statement is made again, and the unit begins on
+// the new one.
+TEST_F(StatePool, AUnitWhoseSessionEndedBeforeItsFirstStatementBeginsOnANewSession)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "an embedded database has no server process";
+    TDbState* state = TXState::Get(QStringLiteral("StatePool.Lost"), nullptr, false);
+    const int spid = state->SPID();
+    state->BeginTransOnFirstStatement();
+    Terminate(spid);
+    Insert(state, 7);
+    EXPECT_TRUE(state->InTransaction());
+    EXPECT_EQ(Rows(), 0) << "inside the unit";
+    TXState::Drop(state, true);
+    EXPECT_EQ(Rows("WHERE Id = 7"), 1);
+}
+
 TEST_F(StatePool, ABeginThatCannotGetTheDatabaseFailsInsteadOfWritingWithoutTransaction)
 {
     if (TTestDatabase::UsePostgres())
@@ -471,13 +549,7 @@ TEST_F(StatePool, ATerminatedBackendIsReconnectedAtTheNextHandOut)
     TDbState* state = TXState::Get("A", nullptr, false);
     const int spid = state->SPID();
     TXState::Drop(state, true);
-    db.Exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(spid));
-    for (int i = 0; i < 100; ++i) {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(spid));
-        if (q.next() && q.value(0).toInt() == 0)
-            break;
-        QThread::msleep(20);
-    }
+    Terminate(spid);
     TDbState* again = TXState::Get("B");
     EXPECT_EQ(again, state);
     EXPECT_NE(again->SPID(), spid);

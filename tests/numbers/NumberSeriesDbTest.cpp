@@ -7,6 +7,7 @@
 #include "numbers/IdentityFX.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QSet>
 #include <atomic>
 #include <climits>
@@ -221,6 +222,53 @@ TEST_F(NumberSeries, AReservedDrawGivesUpAfterItsLockTimeOutOfFiveSecondsWithALo
     EXPECT_LT(waited.elapsed(), 4000) << "the shortened time-out, not the 5,000 ms";
     db.Exec("ROLLBACK");
     EXPECT_EQ(Draw(idtTextMessage), 1) << "the reserved state went back without a transaction";
+}
+
+// A draw of its own made while the thread's unit of work on a server has sent
+// nothing yet runs ahead of that unit on the unit's own connection: it is
+// committed at once, as on a connection of its own, and waits the reserved
+// time-out for a row another connection holds. On SQLite the thread's unit holds
+// the write lock from its begin, and the draw is one of its statements.
+TEST_F(NumberSeries, ADrawBeforeTheThreadsUnitSentAnythingCommitsAtOnceAheadOfIt)
+{
+    const bool server = TTestDatabase::UsePostgres();
+    AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
+    const int before = Counter("IdentityFields", "TEXTMESSAGEIDENTITY");
+    TDbState* unit = TXState::Get(QStringLiteral("Folio.Post"), nullptr, false, true);
+    const int spid = server ? unit->SPID() : 0;
+    unit->BeginTransOnFirstStatement();
+    EXPECT_EQ(Draw(idtTextMessage), 1);
+    EXPECT_EQ(unit->BeginOwed(), server) << "the draw went ahead of the unit";
+    EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY") != before, server) << "committed at once";
+    if (server) {
+        QSqlQuery last = db.Exec(QStringLiteral("SELECT query FROM pg_stat_activity WHERE pid = %1").arg(spid));
+        ASSERT_TRUE(last.next());
+        EXPECT_TRUE(last.value(0).toString().contains(QLatin1String("TEXTMESSAGEIDENTITY")))
+            << "drawn on the unit's connection: " << last.value(0).toString().toStdString();
+    }
+    TXState::Drop(unit, false);
+    EXPECT_EQ(Draw(idtTextMessage), server ? 2 : 1) << "the roll-back gives the number back on SQLite only";
+    if (!server)
+        return;
+    TIdentityFX::SetReservedLockTimeOut(300);
+    unit = TXState::GetBeginningOnFirstStatement(QStringLiteral("Folio.Post"), true);
+    db.Exec("BEGIN");
+    db.Exec("UPDATE IdentityFields SET IdentityField = 50");
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        Draw(idtTextMessage);
+        ADD_FAILURE() << "no error";
+    } catch (const EDbError& e) {
+        EXPECT_EQ(e.SQLErrorCode(), 1222);
+        EXPECT_TRUE(e.Message().contains("Lock request time out")) << e.what();
+    }
+    EXPECT_GE(waited.elapsed(), 250);
+    EXPECT_LT(waited.elapsed(), 1800) << "the reserved time-out, not the unit's";
+    db.Exec("ROLLBACK");
+    EXPECT_TRUE(unit->BeginOwed());
+    EXPECT_EQ(Draw(idtTextMessage), 3);
+    TXState::Drop(unit, true);
 }
 
 TEST_F(NumberSeries, AReservedDrawGetsItsTurnAmongWritersThatBeginOneAfterTheOther)

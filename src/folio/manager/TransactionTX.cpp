@@ -158,7 +158,10 @@ bool TTransactionTX::Charge(int ACustomerNumber, TCharge& ACharge, TDbState* ASt
     auto* transaction = dynamic_cast<TTransaction*>(&ACharge);
     TDbState* const requestState = transaction ? transaction->State : nullptr;
     const bool own = !AState;
-    TDbState* state = own ? TXState::Get(kOwnState, nullptr, true, true) : AState;
+    // The facade's own unit begins with its first statement on a server: the
+    // posting's number is drawn ahead of it on the same connection
+    // (TAheadOfUnit), committed at once as on a connection of its own.
+    TDbState* state = own ? TXState::GetBeginningOnFirstStatement(kOwnState, true) : AState;
     mx.SetState(state);
     bool result = false;
     try {

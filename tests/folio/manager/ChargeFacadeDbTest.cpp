@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
+#include <thread>
 
 namespace vendrix {
 
@@ -50,6 +51,8 @@ protected:
             FPostering.Name, FPostering.Params,
             [this, body](TDbState& AState, TProcParams& AParams) {
                 const int result = body(AState, AParams);
+                if (InPosting)
+                    InPosting();
                 if (Failures.fetch_sub(1) > 0)
                     throw EOrvantaException(QStringLiteral("ChargeFacade"), QStringLiteral("Postering"),
                                             QStringLiteral("the card terminal is gone"));
@@ -60,6 +63,8 @@ protected:
 
     void TearDown() override
     {
+        InPosting = nullptr;
+        TIdentityFX::SetReservedLockTimeOut(0);
         TStoredProcRegistry::Register(FPostering.Name, FPostering.Params, FPostering.Body, FPostering.Atomic);
         TTransactionTX::ChargeMX().OnError = nullptr;
         TTransactionTX::ChargeMX().SetState(nullptr);
@@ -96,6 +101,8 @@ protected:
     }
 
     std::atomic<int> Failures{0};
+    // Runs inside the posting's unit of work, after its lines are written.
+    std::function<void()> InPosting;
 
 private:
     TStoredProcRegistry::Entry FPostering;
@@ -301,9 +308,10 @@ TEST_F(ChargeFacade, AFailedPostingLeavesNothingAndARetryPostsWithNothingOpenWhi
 
 // The facade draws a posting's number inside its own unit of work on SQLite, which
 // holds the database's one write lock anyway: a failed posting gives its number
-// back with the roll-back and the next one takes it. PostgreSQL draws apart, so
-// that no posting holds the series row to its commit: there a failed posting
-// leaves a gap. Either way the next posting's number is its own.
+// back with the roll-back and the next one takes it. PostgreSQL draws ahead of the
+// unit and commits the draw at once, so that no posting holds the series row to
+// its commit: there a failed posting leaves a gap. Either way the next posting's
+// number is its own.
 TEST_F(ChargeFacade, AFailedPostingsNumberIsTakenAgainOnSQLiteAndLeftAsAGapOnPostgreSQL)
 {
     TWareTransaction first, failed, next;
@@ -324,6 +332,37 @@ TEST_F(ChargeFacade, AFailedPostingsNumberIsTakenAgainOnSQLiteAndLeftAsAGapOnPos
                         .arg(next.GlobalTransactionNumber)),
               0);
     ExpectEveryPostingBalances();
+}
+
+// No posting holds the number series to its commit on PostgreSQL: its number is
+// drawn ahead of its unit of work and committed at once, so another till draws
+// the next number while the posting is still written. On SQLite the posting's unit
+// holds the database's one write lock, and the other till's draw waits it out.
+TEST_F(ChargeFacade, WhileAPostingIsWrittenAnotherTillDrawsTheNextNumberOnPostgreSQLOnly)
+{
+    const bool server = TTestDatabase::UsePostgres();
+    TIdentityFX::SetReservedLockTimeOut(300);
+    int drawn = 0;
+    std::string refused;
+    InPosting = [&] {
+        std::thread till([&] {
+            try {
+                drawn = TIdentityFX::GetNext(idtGlobalTransaction, 1, -1, -1, QDateTime(), nullptr);
+            } catch (const EDbError& e) {
+                refused = e.what();
+            }
+        });
+        till.join();
+    };
+    TWareTransaction sale;
+    Sale(sale, 1, 1, 10);
+    ASSERT_TRUE(TTransactionTX::Charge(1, sale, nullptr, false)) << sale.ErrorMsg.toStdString();
+    if (server) {
+        EXPECT_EQ(refused, "");
+        EXPECT_EQ(drawn, sale.GlobalTransactionNumber + 1);
+    } else {
+        EXPECT_NE(refused.find("Lock request time out"), std::string::npos) << refused;
+    }
 }
 
 TEST_F(ChargeFacade, AFailingGiftCertificateLeavesTheSaleStandingWithAWarning)
