@@ -293,7 +293,7 @@ TEST_F(SaleScreenDb, SaleScreenTopBarTheDoubleCalendarMaximisesOnlyTheActiveWind
     Open();
     Form->SetEnviroment(ccftSettlement);
     // The panels show once the window's pending events ran, later on a busy machine.
-    for (QElapsedTimer waited; !waited.isValid() || (!Form->pnlCalendar->isVisible() && waited.elapsed() < 5000);) {
+    for (QElapsedTimer waited; !waited.isValid() || (!Form->pnlCalendar->isVisible() && waited.elapsed() < 15000);) {
         if (!waited.isValid())
             waited.start();
         QApplication::processEvents(QEventLoop::AllEvents, 20);

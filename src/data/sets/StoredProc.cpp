@@ -54,20 +54,25 @@ TProcParam* TProcParams::FindParam(const QString& AName)
     const QStringView wanted = BareName(AName);
     // A procedure reads dozens of parameters per call, nearly always in their
     // declared spelling and often in their declared order: the one after the
-    // last found, then the exact match (lengths first), then the caseless one.
-    // A procedure declares each name once, so the first match is the only one.
+    // last found, then the exact match, then the caseless one. A procedure
+    // declares each name once, so the first match is the only one.
     if (FNext < FItems.size() && BareName(FItems[FNext].Name) == wanted)
         return &FItems[FNext++];
-    for (size_t i = 0; i < FItems.size(); ++i)
-        if (BareName(FItems[i].Name) == wanted) {
-            FNext = i + 1;
-            return &FItems[i];
+    if (FByName.isEmpty())
+        for (size_t i = FItems.size(); i-- > 0;) { // the first declared stays
+            const QString name = BareName(FItems[i].Name).toString();
+            FByName.insert(name, i);
+            FByFoldedName.insert(name.toCaseFolded(), i);
         }
-    for (size_t i = 0; i < FItems.size(); ++i)
-        if (BareName(FItems[i].Name).compare(wanted, Qt::CaseInsensitive) == 0) {
-            FNext = i + 1;
-            return &FItems[i];
-        }
+    const QString key = wanted.size() == AName.size() ? AName : wanted.toString();
+    const auto take = [&](size_t AIndex) {
+        FNext = AIndex + 1;
+        return &FItems[AIndex];
+    };
+    if (const auto found = FByName.constFind(key); found != FByName.constEnd())
+        return take(*found);
+    if (const auto folded = FByFoldedName.constFind(key.toCaseFolded()); folded != FByFoldedName.constEnd())
+        return take(*folded);
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "data/sets/DataSet.h"
 #include "data/FieldTypes.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -55,6 +56,12 @@ private:
     // The parameter after the one found last: a caller that fills or reads them
     // in their declared order finds each at once.
     size_t FNext = 0;
+    // Each name as declared (without "@", and case-folded) and its first
+    // parameter, made at the first look-up that misses the one after the last: a
+    // procedure's caller and its body each ask for dozens of them per call, in
+    // orders of their own. A parameter keeps the name it was declared with.
+    QHash<QString, size_t> FByName;
+    QHash<QString, size_t> FByFoldedName;
 };
 
 // The body of a procedure: works on the state (inside its transaction) and sets

@@ -587,6 +587,7 @@ void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QStri
         rows.Last();
         rows.Append();
     }
+    const QDateTime today = QDate::currentDate().startOfDay();
     const auto set = [&rows](const QString& AName, const QVariant& AValue) {
         if (const int field = rows.FieldIndex(AName); field >= 0)
             rows.SetFieldValue(field, AValue);
@@ -601,7 +602,7 @@ void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QStri
     set(QStringLiteral("TotalPrice"), total.ToDouble());
     set(QStringLiteral("GlobalTransactionNumber"), 0);
     set(QStringLiteral("PaymentTypeNumber"), static_cast<int>(ALine.Payment));
-    set(QStringLiteral("OriginalDate"), QDate::currentDate().startOfDay());
+    set(QStringLiteral("OriginalDate"), today);
     set(QStringLiteral("ProductWareLinkNumber"), -1);
     set(QStringLiteral("IsProductTransaction"), 0);
     set(QStringLiteral("CountryNumber"), ALine.CountryNumber);
@@ -615,7 +616,7 @@ void TTransactionFX::AppendData(int AMark, const TPostedLine& ALine, const QStri
     set(QStringLiteral("PrintZeroPrice"), Field(AWareDS, QStringLiteral("PrintZeroPrice")).toBool() ? 1 : 0);
     set(QStringLiteral("HotelCustomerNumber"), AHotelCustomerNumber);
     set(QStringLiteral("LastName"), AHotelName);
-    set(QStringLiteral("RealDate"), QDate::currentDate().startOfDay());
+    set(QStringLiteral("RealDate"), today);
     set(QStringLiteral("UserName"), AUserName);
     set(QStringLiteral("TransactionNumber"), ALine.TransactionNumber);
     set(QStringLiteral("FolioNumber"), ALine.FolioNumber);

@@ -182,13 +182,16 @@ TEST(StoredProcParams, AParameterIsFoundByItsNameInAnyCase)
 {
     TProcParams params({{"FolioNumber", ftInteger, ptInput, 1},
                         {"@Price", ftCurrency, ptInput, 2},
-                        {"folionumberX", ftInteger, ptInput, 3}});
+                        {"folionumberX", ftInteger, ptInput, 3},
+                        {"TEXT2", ftString, ptInput, 4},
+                        {"Text2", ftString, ptInput, 5}});
     struct Case {
         const char* Name;
         int Value;
     };
-    const Case cases[] = {{"FolioNumber", 1}, {"FOLIONUMBER", 1}, {"@folioNumber", 1},
-                          {"Price", 2},       {"@Price", 2},      {"FolioNumberX", 3}};
+    // Of two names alike without case, the one spelt so, else the first.
+    const Case cases[] = {{"FolioNumber", 1}, {"FOLIONUMBER", 1},  {"@folioNumber", 1}, {"Price", 2},
+                          {"@Price", 2},      {"FolioNumberX", 3}, {"Text2", 5},        {"text2", 4}};
     // Asked for in the declared order, against it and again: each name finds its
     // own parameter, never the one after the last found.
     for (int pass = 0; pass < 3; ++pass)
