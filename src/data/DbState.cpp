@@ -615,6 +615,18 @@ void TDbState::SendOwedBegin()
     TAuditContext::Apply(*this);
 }
 
+bool TDbState::EndUnitThatSentNothing()
+{
+    if (!BeginOwed())
+        return false;
+    // Nothing of the unit reached the server: there is nothing to end there.
+    FInTransaction = false;
+    FBeginOwed = false;
+    if (FNested)
+        FNested->Reset();
+    return true;
+}
+
 TAheadOfUnit::TAheadOfUnit(TDbState& AState) : FState(AState)
 {
     if (!AState.BeginOwed())
@@ -638,14 +650,8 @@ void TDbState::Commit()
                                 QStringLiteral("You are not allowed to write to a ReadOnly connection!"));
     if (!FInTransaction)
         return;
-    if (FBeginOwed) {
-        // Nothing of the unit reached the server.
-        FInTransaction = false;
-        FBeginOwed = false;
-        if (FNested)
-            FNested->Reset();
+    if (EndUnitThatSentNothing())
         return;
-    }
     // PostgreSQL answers the COMMIT of an aborted transaction with a roll-back
     // and no error; the caller must learn that nothing was committed.
     if (TransactionAborted()) {
@@ -679,12 +685,8 @@ void TDbState::RollBack()
     CheckThread("RollBack");
     if (!FInTransaction)
         return;
-    if (std::exchange(FBeginOwed, false)) {
-        FInTransaction = false;
-        if (FNested)
-            FNested->Reset();
+    if (EndUnitThatSentNothing())
         return;
-    }
     struct Ended {
         TDbState* self;
         ~Ended()

@@ -339,6 +339,8 @@ private:
     void SendBeginOnceMore();
     // Sends the BEGIN that BeginTransOnFirstStatement left owed.
     void SendOwedBegin();
+    // Ends a unit that has sent nothing, without a round trip; false for any other.
+    bool EndUnitThatSentNothing();
     friend class TAheadOfUnit;
 };
 

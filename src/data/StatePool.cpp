@@ -124,15 +124,14 @@ TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> AKey)
     const QString host = ParamValue(AKey->Params, QStringLiteral("HostName"));
     const QString database = ParamValue(AKey->Params, QStringLiteral("Database"));
     if (current && !database.isEmpty()
-        && (host != current->Value(QStringLiteral("HostName"))
-            || database != current->Value(QStringLiteral("Database"))))
-        throw EOrvantaException(
-            QStringLiteral("TStateItem"), QStringLiteral("Create"),
-            QStringLiteral("DbUser at current index does not mach metadata (Meta: Host=%1; Db=%2; "
-                           "DbUser: Index=%3; Host=%4; Db=%5)")
-                .arg(host, database)
-                .arg(DBUserList().Index())
-                .arg(current->Value(QStringLiteral("HostName")), current->Value(QStringLiteral("Database"))));
+        && (host != current->Value(QStringLiteral("HostName")) || database != current->Value(QStringLiteral("Database"))))
+        throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
+                                QStringLiteral("DbUser at current index does not mach metadata (Meta: Host=%1; Db=%2; "
+                                               "DbUser: Index=%3; Host=%4; Db=%5)")
+                                    .arg(host, database)
+                                    .arg(DBUserList().Index())
+                                    .arg(current->Value(QStringLiteral("HostName")),
+                                         current->Value(QStringLiteral("Database"))));
     if (ParamValue(AKey->Params, QStringLiteral("DbAccessProvider")) != QLatin1String("Dbx"))
         throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
                                 QStringLiteral("No connection state exists for the provider '%1'")
@@ -148,8 +147,8 @@ TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> AKey)
     auto state = CreateDbState(ParamValue(params, QStringLiteral("Provider")));
     state->DbUser = current;
     TDbState* raw = state.get();
-    auto& item = static_cast<TStateItem&>(
-        TPoolableCollection::Create(std::make_unique<TStateItem>(std::move(state)), std::move(AKey)));
+    auto& item = static_cast<TStateItem&>(TPoolableCollection::Create(std::make_unique<TStateItem>(std::move(state)),
+                                                                       std::move(AKey)));
     raw->PoolStateItem = &item;
     raw->SetupConnection(QString::number(item.ID()), params, readOnly);
     return item;
@@ -266,9 +265,9 @@ void TStateCollection::Return(TDbState* AState)
     if (!AState)
         return;
     if (AState->InTransaction() && AState->TransactionCount() > 0)
-        throw EOrvantaException(
-            QStringLiteral("TStateCollection"), QStringLiteral("Return"),
-            QStringLiteral("You cannot drop a state (%1) which is in a transaction!").arg(AState->Title()));
+        throw EOrvantaException(QStringLiteral("TStateCollection"), QStringLiteral("Return"),
+                                QStringLiteral("You cannot drop a state (%1) which is in a transaction!")
+                                    .arg(AState->Title()));
     std::lock_guard lock(FLock);
     // Free states keep their connection: the next unit of work of this thread takes
     // it without connecting again. A broken one is opened anew at hand-out.
@@ -327,23 +326,13 @@ std::unique_ptr<TPoolMeta> TStateCollection::Write(const QString& AUsedByName, c
 
 TDbState* TStateCollection::ThreadWriterInTransaction()
 {
-    return ThreadWriterWhere([](const TDbState& AState) { return AState.InTransaction(); });
-}
-
-TDbState* TStateCollection::ThreadUnitNotYetSent()
-{
-    return ThreadWriterWhere([](const TDbState& AState) { return AState.BeginOwed(); });
-}
-
-TDbState* TStateCollection::ThreadWriterWhere(bool (*AWanted)(const TDbState&))
-{
     std::lock_guard lock(FLock);
     const QString thread = QStringLiteral("Thread=") + QString::number(CurrentThreadNo());
     for (int i = 0; i < Count(); ++i) {
         if (!Items(i).PoolMeta().InUse() || !Items(i).PoolMeta().Params.contains(thread))
             continue;
         TDbState* state = static_cast<TStateItem&>(Items(i)).DbState();
-        if (state->Writeable() && AWanted(*state))
+        if (state->Writeable() && state->InTransaction())
             return state;
     }
     return nullptr;

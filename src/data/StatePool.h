@@ -55,21 +55,19 @@ public:
     void UpdateSystemUser(const QString& AUserName);
     void Init();
     void Init(TPoolType APoolType, const QString& AConnectionString);
-    std::unique_ptr<TPoolMeta> Read(const QString& AServerName, const QString& ADatabaseName, const QString& AUser_Name,
-                                    const QString& APassword);
+    std::unique_ptr<TPoolMeta> Read(const QString& AServerName, const QString& ADatabaseName,
+                                    const QString& AUser_Name, const QString& APassword);
     std::unique_ptr<TPoolMeta> Reserve(const QString& AInstanceName, const QString& AServerName,
                                        const QString& ADatabaseName, const QString& AUser_Name,
                                        const QString& APassword);
     std::unique_ptr<TPoolMeta> Write(const QString& AUsedByName, const QString& AServerName,
-                                     const QString& ADatabaseName, const QString& AUser_Name, const QString& APassword);
+                                     const QString& ADatabaseName, const QString& AUser_Name,
+                                     const QString& APassword);
 
     // The writable state of the calling thread that is inside a transaction, or
     // none. On SQLite it holds the database's only write lock, so no other
     // connection can write until it ends.
     TDbState* ThreadWriterInTransaction();
-    // The writable state of the calling thread whose unit of work has sent nothing
-    // to its server yet (TDbState::BeginOwed), or none.
-    TDbState* ThreadUnitNotYetSent();
 
     // Closes and removes the states of a thread that ends.
     void ReleaseThread(int AThreadNo);
@@ -85,7 +83,6 @@ private:
     void PrepareState(TDbState* AState);
     void AssignDbUserParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider);
     TDbState* GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify);
-    TDbState* ThreadWriterWhere(bool (*AWanted)(const TDbState&));
 
     std::recursive_mutex FLock;
     std::unique_ptr<TDbUserCollection> FDBUserList;

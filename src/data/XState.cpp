@@ -62,22 +62,6 @@ bool TXState::WhenThreadWriterFree(std::function<void()> AWork)
 
 namespace {
 
-TDbState* GetAndBegin(const QString& AStateName, TDbState* AState, bool AReserved, void (TDbState::*ABegin)());
-
-} // namespace
-
-TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartTransaction, bool AReserved)
-{
-    return GetAndBegin(AStateName, AState, AReserved, AStartTransaction ? &TDbState::BeginTrans : nullptr);
-}
-
-TDbState* TXState::GetBeginningOnFirstStatement(const QString& AStateName, bool AReserved)
-{
-    return GetAndBegin(AStateName, nullptr, AReserved, &TDbState::BeginTransOnFirstStatement);
-}
-
-namespace {
-
 TDbState* GetAndBegin(const QString& AStateName, TDbState* AState, bool AReserved, void (TDbState::*ABegin)())
 {
     TDbState* state = AState ? AState : Pool().Get(AStateName, AReserved, daptDbx);
@@ -103,6 +87,16 @@ TDbState* GetAndBegin(const QString& AStateName, TDbState* AState, bool AReserve
 }
 
 } // namespace
+
+TDbState* TXState::Get(const QString& AStateName, TDbState* AState, bool AStartTransaction, bool AReserved)
+{
+    return GetAndBegin(AStateName, AState, AReserved, AStartTransaction ? &TDbState::BeginTrans : nullptr);
+}
+
+TDbState* TXState::GetBeginningOnFirstStatement(const QString& AStateName, bool AReserved)
+{
+    return GetAndBegin(AStateName, nullptr, AReserved, &TDbState::BeginTransOnFirstStatement);
+}
 
 void TXState::Drop(TDbState* AState, bool ACommit, bool AKeepConnection)
 {

@@ -64,22 +64,11 @@ TIdentityFX& NumberObject(const QString& AName, TDbState* AState)
         .ForThread(AState);
 }
 
-// The calling thread's state that holds SQLite's write lock, if any.
-TDbState* SQLiteWriterOfThisThread()
+// The calling thread's writable state inside a unit of work, if any.
+TDbState* WriterOfThisThread()
 {
     TStateCollection* pool = GetStateCollection();
-    TDbState* writer = pool ? pool->ThreadWriterInTransaction() : nullptr;
-    if (writer && writer->Dialect().Provider() == TDbProvider::SQLite)
-        return writer;
-    return nullptr;
-}
-
-// The calling thread's state on a server whose unit of work has sent nothing
-// yet, if any: work ahead of that unit commits at once.
-TDbState* UnitNotYetSentOfThisThread()
-{
-    TStateCollection* pool = GetStateCollection();
-    return pool ? pool->ThreadUnitNotYetSent() : nullptr;
+    return pool ? pool->ThreadWriterInTransaction() : nullptr;
 }
 
 // A state for work that must be committed at once, and its return: a state of
@@ -91,11 +80,12 @@ public:
     {
         if (AGiven) {
             FState = AGiven;
-        } else if (TDbState* writer = SQLiteWriterOfThisThread()) {
+        } else if (TDbState* writer = WriterOfThisThread();
+                   writer && writer->Dialect().Provider() == TDbProvider::SQLite) {
             FState = writer;
-        } else if (TDbState* unit = UnitNotYetSentOfThisThread()) {
-            FState = unit;
-            FAhead.emplace(*unit);
+        } else if (writer && writer->BeginOwed()) {
+            FState = writer;
+            FAhead.emplace(*writer);
         } else {
             FState = TXState::Get(AName, nullptr, false, true);
             FOwn = true;
