@@ -20,7 +20,8 @@
 //   tidies the store (vacuum, checkpoint), so that each starts from the same one
 //   PostWareButtonSeeded10k: a ware button of a folio window on the 10^4 seed: the
 //   folio manager's line through the folio controller's hook, the charge facade's
-//   committed posting and the line appended to the open content
+//   committed posting and the line appended to the open content; one sale goes
+//   before the timing, as the raw row prepares its statements before it
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -406,6 +407,9 @@ void PostWareButtonSeeded10k(benchmark::State& ABench)
             ACharge->Pieces = 2;
             ACharge->Price = TCurrency::FromString(QStringLiteral("12.5")).value();
         };
+        // One sale before the timing, as the raw row prepares its statements before
+        // it: the first sale of a till opens the connections its posting uses.
+        manager.CreateWare(kWare, true);
         const int before = manager.Transaction().Client().RecordCount();
         for (auto _ : ABench)
             manager.CreateWare(kWare, true);

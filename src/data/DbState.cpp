@@ -26,6 +26,7 @@
 #include <QUuid>
 #include <QSysInfo>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -49,7 +50,39 @@ struct TDbState::TPrivate {
     // The server's clock as last read on this connection, and this machine's
     // steady clock since that reading.
     QDateTime ServerClock;
+    qint64 ServerClockMs = 0; // the same as milliseconds since the epoch
     QElapsedTimer ServerClockSince;
+    // BEGIN, COMMIT and ROLLBACK of an in-process engine, prepared once: each unit
+    // of work would otherwise compile them again.
+    std::vector<std::pair<QString, std::unique_ptr<QSqlQuery>>> TransactionStatements;
+    // Kept statements found lately, by the text they were asked for with: a
+    // statement is nearly always run by one text made once, which is then not
+    // hashed and compared again. A slot keeps its text alive, so no other text
+    // comes to its address; every statement dropped from Prepared moves the
+    // generation on, which empties the slots.
+    struct TRecentPrepared {
+        QString Sql;
+        TPreparedStatement* Kept = nullptr;
+    };
+    std::array<TRecentPrepared, 32> Recent;
+    quint64 RecentGeneration = 0;
+
+    TPreparedStatement* FindKept(const QString& ASql, quint64 AGeneration)
+    {
+        if (RecentGeneration != AGeneration) {
+            Recent.fill({});
+            RecentGeneration = AGeneration;
+        }
+        const auto address = reinterpret_cast<quintptr>(ASql.constData());
+        TRecentPrepared& slot = Recent[static_cast<size_t>((quint64(address) * 0x9E3779B97F4A7C15ull) >> 59)];
+        if (slot.Kept && slot.Sql.constData() == ASql.constData() && slot.Sql.size() == ASql.size())
+            return slot.Kept;
+        const auto found = Prepared.find(ASql);
+        if (found == Prepared.end())
+            return nullptr;
+        slot = {ASql, found->second.get()};
+        return slot.Kept;
+    }
 };
 
 namespace {
@@ -239,6 +272,7 @@ void TDbState::NextPreparedGeneration()
 
 TDbState::~TDbState()
 {
+    d->TransactionStatements.clear();
     d->Prepared.clear();
     d->Retired.clear();
     if (d->Db.isValid()) {
@@ -317,6 +351,7 @@ void TDbState::Open()
     if (FDialect.Provider() == TDbProvider::SQLite && !database.isEmpty() && !database.startsWith(QLatin1Char(':'))
         && !database.startsWith(QLatin1String("file:")) && !QFileInfo::exists(database))
         MakePrivateFile(database);
+    d->TransactionStatements.clear(); // of the session before, if any
     if (!d->Db.open())
         throw EDbError(QStringLiteral("%1.Connect: cannot open the database %2: %3")
                            .arg(ClassName(), database, d->Db.lastError().text()),
@@ -338,6 +373,7 @@ void TDbState::Close()
 {
     // Prepared statements belong to the session that is closing.
     NextPreparedGeneration();
+    d->TransactionStatements.clear();
     d->Prepared.clear();
     d->Retired.clear();
     d->ServerClockSince.invalidate();
@@ -420,11 +456,10 @@ QSqlQuery& TDbState::PreparedQuery(const QString& ASql)
 TDbState::TPreparedStatement* TDbState::FindPrepared(const QString& ASql)
 {
     Database();
-    const auto found = d->Prepared.find(ASql);
-    if (found == d->Prepared.end())
-        return nullptr;
-    ++found->second->Uses;
-    return found->second.get();
+    TPreparedStatement* kept = d->FindKept(ASql, FPreparedGeneration);
+    if (kept)
+        ++kept->Uses;
+    return kept;
 }
 
 TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& ASql)
@@ -439,10 +474,9 @@ TDbState::TPreparedStatement& TDbState::PreparedStatement(const QString& ASql)
 TDbState::TPreparedStatement* TDbState::PreparedStatement(const QString& ASql, QSqlError& AError)
 {
     QSqlDatabase& db = Database();
-    auto found = d->Prepared.find(ASql);
-    if (found != d->Prepared.end()) {
-        ++found->second->Uses;
-        return found->second.get();
+    if (TPreparedStatement* found = d->FindKept(ASql, FPreparedGeneration)) {
+        ++found->Uses;
+        return found;
     }
     if (d->Prepared.size() >= MaxPrepared) {
         // Statements composed with literal values come and go: keep the busy half.
@@ -495,6 +529,31 @@ void TDbState::ExecSession(const QString& ASql)
     QSqlQuery q(d->Db);
     if (!q.exec(ASql))
         RaiseDbError(QStringLiteral("Execute"), q.lastError(), ASql);
+}
+
+void TDbState::ExecTransactionStatement(const QString& ASql)
+{
+    if (!FDialect.InProcess()) {
+        ExecSession(ASql);
+        return;
+    }
+    if (RecordStatements)
+        SentStatements << ASql;
+    auto& kept = d->TransactionStatements;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& AKept) { return AKept.first == ASql; });
+    if (found == kept.end()) {
+        auto q = std::make_unique<QSqlQuery>(d->Db);
+        if (!q->prepare(ASql))
+            RaiseDbError(QStringLiteral("Execute"), q->lastError(), ASql);
+        kept.emplace_back(ASql, std::move(q));
+        found = kept.end() - 1;
+    }
+    QSqlQuery& q = *found->second;
+    const bool ok = q.exec();
+    const QSqlError error = q.lastError();
+    q.finish();
+    if (!ok)
+        RaiseDbError(QStringLiteral("Execute"), error, ASql);
 }
 
 int TDbState::Execute(const QString& ASQL)
@@ -557,7 +616,7 @@ void TDbState::Reconnect()
 
 void TDbState::SendBegin()
 {
-    ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".BeginTrans*/") + BeginSQL());
+    ExecTransactionStatement(QLatin1String("/*") + ClassName() + QLatin1String(".BeginTrans*/") + BeginSQL());
 }
 
 void TDbState::BeginTrans()
@@ -662,7 +721,7 @@ void TDbState::Commit()
                        QStringLiteral("25P02"));
     }
     try {
-        ExecSession(QLatin1String("/*") + ClassName() + QLatin1String(".Commit*/COMMIT"));
+        ExecTransactionStatement(QLatin1String("/*") + ClassName() + QLatin1String(".Commit*/COMMIT"));
     } catch (const Exception& e) {
         if (FailedCommitEndsTransaction()) {
             FInTransaction = false;
@@ -701,7 +760,7 @@ void TDbState::RollBack()
     if (TransactionEndedByEngine())
         return;
     try {
-        ExecSession(QStringLiteral("/*%1.RollBack*/ROLLBACK").arg(ClassName()));
+        ExecTransactionStatement(QStringLiteral("/*%1.RollBack*/ROLLBACK").arg(ClassName()));
     } catch (const Exception& e) {
         if (!IsAlive())
             throw EBrokenConnectionException(EOrvantaException::CreateFmt(
@@ -740,8 +799,15 @@ QDateTime TDbState::GetServerDateTime()
     // is read once per connection, and its time is that reading moved on by the
     // time passed here since, read again after a while.
     CheckThread("GetServerDateTime");
-    if (d->ServerClockSince.isValid() && d->ServerClockSince.elapsed() < kServerClockServes && Connected())
-        return d->ServerClock.addMSecs(d->ServerClockSince.elapsed());
+    if (d->ServerClockSince.isValid() && d->ServerClockSince.elapsed() < kServerClockServes && Connected()) {
+        // Moved on from its milliseconds: a local time is then converted once,
+        // not back and forth.
+        const qint64 passed = d->ServerClockSince.elapsed();
+        const Qt::TimeSpec spec = d->ServerClock.timeSpec();
+        if (spec == Qt::TimeZone)
+            return d->ServerClock.addMSecs(passed);
+        return QDateTime::fromMSecsSinceEpoch(d->ServerClockMs + passed, spec, d->ServerClock.offsetFromUtc());
+    }
     const QString sql = QStringLiteral("/*%1.GetServerDateTime*/ ").arg(ClassName()) + ServerDateTimeSQL();
     if (RecordStatements)
         SentStatements << sql;
@@ -761,6 +827,7 @@ QDateTime TDbState::GetServerDateTime()
                                  : QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
     if (server.isValid()) {
         d->ServerClock = server;
+        d->ServerClockMs = server.toMSecsSinceEpoch();
         d->ServerClockSince = since;
     }
     return server;

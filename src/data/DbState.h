@@ -290,6 +290,9 @@ protected:
     virtual int QuerySPID() = 0;
 
     void ExecSession(const QString& ASql);
+    // The same for the transaction's own statements (BEGIN, COMMIT, ROLLBACK),
+    // which an in-process engine keeps prepared for the connection.
+    void ExecTransactionStatement(const QString& ASql);
     // The connection as it is, without the checks of Database().
     const QSqlDatabase& Connection() const;
     void CheckThread(const char* AMethod) const;

@@ -2,6 +2,8 @@
 
 #include "core/OrvantaException.h"
 
+#include <optional>
+
 namespace vendrix {
 
 bool SqlUsesParam(const QString& ASql, const QString& AName)
@@ -49,8 +51,50 @@ const QString* TParamUse::Placeholder(const QString& ASql, const QString& AName)
     return answer(FNames.back());
 }
 
+namespace {
+
+// A name's hash in TSqlParams' filter, its letters taken without case; nullopt
+// when it holds a letter outside ASCII.
+std::optional<quint32> NameHash(const QString& AName)
+{
+    quint32 hash = 2166136261u;
+    for (const QChar *c = AName.constData(), *end = c + AName.size(); c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u > 0x7F)
+            return std::nullopt;
+        hash = (hash ^ (u >= u'A' && u <= u'Z' ? u | 0x20 : u)) * 16777619u;
+    }
+    return hash;
+}
+
+} // namespace
+
+void TSqlParams::NoteName(const QString& AName)
+{
+    NoteHash(NameHash(AName));
+}
+
+void TSqlParams::NoteHash(std::optional<quint32> AHash)
+{
+    if (!AHash) {
+        FSeenAnyName = true;
+        return;
+    }
+    for (const quint32 bit : {*AHash & 255, (*AHash >> 8) & 255})
+        FSeen[bit >> 6] |= quint64(1) << (bit & 63);
+}
+
 int TSqlParams::IndexOf(const QString& AName) const
 {
+    return IndexOf(AName, FSeenAnyName ? std::nullopt : NameHash(AName));
+}
+
+int TSqlParams::IndexOf(const QString& AName, std::optional<quint32> AHash) const
+{
+    if (!FSeenAnyName && AHash)
+        for (const quint32 bit : {*AHash & 255, (*AHash >> 8) & 255})
+            if ((FSeen[bit >> 6] & (quint64(1) << (bit & 63))) == 0)
+                return -1;
     // Names are nearly always asked for as they were set: those are found by a
     // plain comparison first. Names of another length never match: only those
     // are compared without case.
@@ -71,12 +115,16 @@ void TSqlParams::Set(const QString& AName, const QVariant& AValue)
         FItems[FNext++].second = AValue;
         return;
     }
-    const int index = IndexOf(AName);
+    const std::optional<quint32> hash = NameHash(AName);
+    const int index = IndexOf(AName, hash);
     if (index >= 0) {
         FItems[static_cast<size_t>(index)].second = AValue;
         FNext = static_cast<size_t>(index) + 1;
     } else {
+        if (FItems.empty())
+            FItems.reserve(16);
         FItems.emplace_back(AName, AValue);
+        NoteHash(hash);
         FNext = FItems.size();
     }
 }
@@ -93,6 +141,10 @@ void TSqlParams::Remove(const QString& AName)
     if (index >= 0)
         FItems.erase(FItems.begin() + index);
     FNext = 0;
+    std::fill(std::begin(FSeen), std::end(FSeen), 0);
+    FSeenAnyName = false;
+    for (const Item& item : FItems)
+        NoteName(item.first);
 }
 
 void CheckBindableValue(const QString& AName, const QVariant& AValue)

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QVariant>
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,6 +66,8 @@ public:
     {
         FItems.clear();
         FNext = 0;
+        std::fill(std::begin(FSeen), std::end(FSeen), 0);
+        FSeenAnyName = false;
     }
     int Count() const { return static_cast<int>(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
@@ -73,6 +78,16 @@ public:
 
 private:
     int IndexOf(const QString& AName) const;
+    int IndexOf(const QString& AName, std::optional<quint32> AHash) const;
+    void NoteName(const QString& AName);
+    void NoteHash(std::optional<quint32> AHash);
+    // The names set, by two bits of their letters taken without case: a
+    // statement's first values are all new names, and nearly all of them are found
+    // absent without comparing them with every name before. A name with a letter
+    // outside ASCII may match ASCII letters without case: once one is set, or
+    // when one is asked for, the names are compared.
+    quint64 FSeen[4] = {0, 0, 0, 0};
+    bool FSeenAnyName = false;
     std::vector<Item> FItems;
     // The item after the one set last: a statement run again sets its values in
     // the order it set them first.

@@ -75,4 +75,44 @@ TEST(SqlParams, EveryNameKeepsItsOwnValueInAnyOrderOfSetting)
     EXPECT_EQ(params.Value("pD").toInt(), 1);
 }
 
+// A name is found in any case among many others, as a comparison without case
+// finds it, also beyond ASCII; a name that was never set, or was removed, is not.
+TEST(SqlParams, ANameIsFoundAmongManyAsAComparisonWithoutCaseFindsIt)
+{
+    TSqlParams params;
+    for (int i = 0; i < 200; ++i)
+        params.Set(QStringLiteral("pValue%1").arg(i), i);
+    for (int i = 0; i < 220; ++i) {
+        const QString asked = (i % 2 ? QStringLiteral("PVALUE%1") : QStringLiteral("pvalue%1")).arg(i);
+        ASSERT_EQ(params.Contains(asked), i < 200) << asked.toStdString();
+        if (i < 200) {
+            ASSERT_EQ(params.Value(asked).toInt(), i);
+        }
+    }
+    params.Remove(QStringLiteral("pValue7"));
+    EXPECT_FALSE(params.Contains(QStringLiteral("PVALUE7")));
+    EXPECT_EQ(params.Value(QStringLiteral("pValue8")).toInt(), 8);
+
+    const QString kelvin = QString(QChar(0x212A));
+    const QString sharpS = QString(QChar(0x00DF));
+    const QStringList set{QStringLiteral("pk"), QStringLiteral("p") + kelvin + QStringLiteral("x"), sharpS};
+    const QStringList asked{QStringLiteral("pK"),  QStringLiteral("p") + kelvin, QStringLiteral("pkX"),
+                            QStringLiteral("PKx"), QStringLiteral("\u1E9E"),     sharpS.toUpper(),
+                            QStringLiteral("ss")};
+    for (int both = 0; both < 2; ++both) {
+        TSqlParams names;
+        for (const QString& name : set)
+            if (both || name.front().unicode() < 0x80)
+                names.Set(name, name);
+        for (const QString& name : asked) {
+            bool expected = false;
+            for (const QString& kept : set)
+                expected = expected
+                           || ((both || kept.front().unicode() < 0x80) && kept.size() == name.size()
+                               && kept.compare(name, Qt::CaseInsensitive) == 0);
+            EXPECT_EQ(names.Contains(name), expected) << name.toStdString() << " among " << both;
+        }
+    }
+}
+
 } // namespace vendrix

@@ -24,9 +24,19 @@ struct TDbPreparedStatement;
 enum TAsynchronMode { amNone, amWait, amNoWait };
 
 enum TSQLObjectType {
-    sotCHECKConstraint, sotDEFAULTConstraint, sotFOREIGNKEYConstraint, sotLog, sotStoredProcedure,
-    sotPRIMARYKEYConstraint, sotReplicationFilterStoredProcedure, sotSystemTable, sotTrigger, sotUserTable,
-    sotUNIQUEConstraint, sotView, sotExtendedStoredProcedure,
+    sotCHECKConstraint,
+    sotDEFAULTConstraint,
+    sotFOREIGNKEYConstraint,
+    sotLog,
+    sotStoredProcedure,
+    sotPRIMARYKEYConstraint,
+    sotReplicationFilterStoredProcedure,
+    sotSystemTable,
+    sotTrigger,
+    sotUserTable,
+    sotUNIQUEConstraint,
+    sotView,
+    sotExtendedStoredProcedure,
 };
 
 enum TFieldExistsSQLState { fessNotInCache, fessAlive, fessDead };
@@ -76,6 +86,7 @@ public:
     // TDataSet over the loaded rows.
     int FieldCount() const override { return FResult.FieldCount(); }
     const TFieldDef& FieldDefs(int AIndex) const override { return FResult.FieldDefs(AIndex); }
+    quint64 FieldLayout() const override { return FResult.FieldLayout(); }
     int RecordCount() const override { return FResult.RecordCount(); }
     int RecNo() const override { return FResult.RecNo(); }
     void SetRecNo(int AIndex) override { FResult.SetRecNo(AIndex); }
@@ -122,7 +133,8 @@ protected:
     // with the parameters' values as its inputs, in order, and loads the rows it
     // returns.
     int Run(const QString& ASql, const TSqlParams& AParams, bool ALoad);
-    int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& AParams, bool ALoad);
+    int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& AParams,
+                     bool ALoad);
     virtual void PrepareStatement() {}
     // The spelling of a result column in the query's own table definition, ""
     // when it has none (engines that fold unquoted names answer in lower case).

@@ -19,6 +19,7 @@ public:
     bool Active() const override { return FSource.Active(); }
     int FieldCount() const override { return FSource.FieldCount(); }
     const TFieldDef& FieldDefs(int AIndex) const override { return FSource.FieldDefs(AIndex); }
+    quint64 FieldLayout() const override { return FSource.FieldLayout(); }
     int RecordCount() const override;
     int RecNo() const override;
     void SetRecNo(int AIndex) override;

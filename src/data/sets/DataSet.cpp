@@ -1,6 +1,7 @@
 #include "data/sets/DataSet.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/OrvantaException.h"
 
@@ -18,6 +19,35 @@ bool NeverSameIgnoringCase(QChar AA, QChar AB)
 } // namespace
 
 int TDataSet::FieldIndex(const QString& AName) const
+{
+    const quint64 layout = FieldLayout();
+    if (layout == 0)
+        return FindField(AName);
+    if (layout != FLookupLayout || FLookups.empty() || FLookupsUsed >= kMaxLookups) {
+        // As many slots as a wide row has fields: the content of a folio asks for
+        // some forty names in a row.
+        FLookups.assign(kLookupSlots, {});
+        FLookupsUsed = 0;
+        FLookupLayout = layout;
+    }
+    const auto address = reinterpret_cast<quintptr>(AName.constData());
+    size_t at = static_cast<size_t>((quint64(address) * 0x9E3779B97F4A7C15ull) >> 58) % kLookupSlots;
+    for (;; at = (at + 1) % kLookupSlots) {
+        TFieldLookup& slot = FLookups[at];
+        if (slot.Name.isNull())
+            break;
+        if (slot.Name.constData() == AName.constData() && slot.Name.size() == AName.size())
+            return slot.Index;
+    }
+    const int index = FindField(AName);
+    if (!AName.isNull()) {
+        FLookups[at] = {AName, index};
+        ++FLookupsUsed;
+    }
+    return index;
+}
+
+int TDataSet::FindField(const QString& AName) const
 {
     // The first field whose name matches without case. Names of another length
     // never match, nor names whose first or last ASCII letters differ; a name
@@ -168,8 +198,17 @@ QVariant TDataSet::LocateValue(int ARow, int AField)
 
 // ----------------------------------------------------------------------- TRowSet
 
+quint64 TRowSet::NextFieldLayout()
+{
+    static std::atomic<quint64> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void TRowSet::SetFields(const QList<TFieldDef>& AFields)
 {
+    // A query run again sets the fields it kept with its statement: the same list.
+    if (FFields.constData() != AFields.constData() || FFields.size() != AFields.size())
+        FFieldLayout = NextFieldLayout();
     FFields = AFields;
     ++FGeneration;
     FRows.clear();
@@ -185,6 +224,7 @@ void TRowSet::SetFields(const QList<TFieldDef>& AFields)
 void TRowSet::AddField(const TFieldDef& AField)
 {
     FFields << AField;
+    FFieldLayout = NextFieldLayout();
     ++FGeneration;
     for (TRowSetRow& r : FRows) {
         r.Current << QVariant();

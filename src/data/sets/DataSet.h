@@ -33,6 +33,9 @@ public:
     virtual const TFieldDef& FieldDefs(int AIndex) const = 0;
     // Position of a field by name (case-insensitive), -1 when absent.
     int FieldIndex(const QString& AName) const;
+    // Changes whenever a field is added, replaced or handed out for change; 0 for
+    // a set that does not follow it. FieldIndex keeps its answers while it stays.
+    virtual quint64 FieldLayout() const { return 0; }
     bool FieldExists(const QString& AName) const { return FieldIndex(AName) >= 0; }
     QStringList FieldNames() const;
 
@@ -78,8 +81,22 @@ protected:
     virtual QVariant LocateValue(int ARow, int AField);
 
 private:
+    int FindField(const QString& AName) const;
+
     bool FEof = false;
     bool FBof = false;
+    // Names asked for, by their text: a field is nearly always asked for by the
+    // same literal, so its slot answers without comparing names. A slot keeps its
+    // text alive, so no other name can come to the same address while it holds it.
+    struct TFieldLookup {
+        QString Name;
+        int Index = -1;
+    };
+    static constexpr size_t kLookupSlots = 64;
+    static constexpr int kMaxLookups = 48; // then they start again
+    mutable quint64 FLookupLayout = 0;
+    mutable int FLookupsUsed = 0;
+    mutable std::vector<TFieldLookup> FLookups; // made at the first lookup
 };
 
 // Whether two values count as equal for Locate and change detection.
@@ -147,8 +164,14 @@ public:
     bool Active() const override { return FActive; }
     int FieldCount() const override { return static_cast<int>(FFields.size()); }
     const TFieldDef& FieldDefs(int AIndex) const override { return FFields.at(AIndex); }
-    TFieldDef& FieldDefs(int AIndex) { return FFields[AIndex]; }
+    // A field handed out for change may be renamed: names are looked up again.
+    TFieldDef& FieldDefs(int AIndex)
+    {
+        FFieldLayout = NextFieldLayout();
+        return FFields[AIndex];
+    }
     void AddField(const TFieldDef& AField);
+    quint64 FieldLayout() const override { return FFieldLayout; }
 
     // Rows shown (all rows, or those the filter accepts).
     int RecordCount() const override { return static_cast<int>(FView.size()); }
@@ -281,6 +304,10 @@ private:
     TRowSetRow FBuffer; // the row being edited or inserted
     int FEditRow = -1;  // the edited row (index into FRows), or where the new row goes
     quint64 FGeneration = 0;
+    // Numbered across the process, so that a number always stands for one list of
+    // fields, also in a copy.
+    static quint64 NextFieldLayout();
+    quint64 FFieldLayout = NextFieldLayout();
 };
 
 // The dataset's field of that name (case-insensitive) or a new visible field of the
