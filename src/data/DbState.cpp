@@ -59,29 +59,35 @@ struct TDbState::TPrivate {
     // statement is nearly always run by one text made once, which is then not
     // hashed and compared again. A slot keeps its text alive, so no other text
     // comes to its address; every statement dropped from Prepared moves the
-    // generation on, which empties the slots.
+    // generation on, which empties the slots. They also start again once three
+    // quarters are taken.
     struct TRecentPrepared {
         QString Sql;
         TPreparedStatement* Kept = nullptr;
     };
-    std::array<TRecentPrepared, 32> Recent;
+    static constexpr size_t kRecentSlots = 64;
+    std::array<TRecentPrepared, kRecentSlots> Recent;
+    size_t RecentUsed = 0;
     quint64 RecentGeneration = 0;
 
     TPreparedStatement* FindKept(const QString& ASql, quint64 AGeneration)
     {
-        if (RecentGeneration != AGeneration) {
+        if (RecentGeneration != AGeneration || RecentUsed >= kRecentSlots * 3 / 4) {
             Recent.fill({});
+            RecentUsed = 0;
             RecentGeneration = AGeneration;
         }
         const auto address = reinterpret_cast<quintptr>(ASql.constData());
-        TRecentPrepared& slot = Recent[static_cast<size_t>((quint64(address) * 0x9E3779B97F4A7C15ull) >> 59)];
-        if (slot.Kept && slot.Sql.constData() == ASql.constData() && slot.Sql.size() == ASql.size())
-            return slot.Kept;
+        size_t at = static_cast<size_t>((quint64(address) * 0x9E3779B97F4A7C15ull) >> 58);
+        for (; Recent[at].Kept; at = (at + 1) % kRecentSlots)
+            if (Recent[at].Sql.constData() == ASql.constData() && Recent[at].Sql.size() == ASql.size())
+                return Recent[at].Kept;
         const auto found = Prepared.find(ASql);
         if (found == Prepared.end())
             return nullptr;
-        slot = {ASql, found->second.get()};
-        return slot.Kept;
+        Recent[at] = {ASql, found->second.get()};
+        ++RecentUsed;
+        return Recent[at].Kept;
     }
 };
 

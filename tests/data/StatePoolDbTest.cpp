@@ -375,6 +375,64 @@ TEST_F(StatePool, APreparedStatementIsKeptUntilTheConnectionCloses)
     TXState::Drop(state, true);
 }
 
+// A kept statement is found again by any text equal to the one it was made with,
+// among more statements than the connection keeps; a forgotten one, and every
+// one after a reconnect, is prepared anew; the transaction's own statements
+// serve the new session too.
+TEST_F(StatePool, AKeptStatementIsFoundByItsTextAmongManyAndPreparedAnewOnceForgotten)
+{
+    TDbState* state = TXState::Get("StatePool.Kept", nullptr, false);
+    const auto text = [](int AI) { return QStringLiteral("SELECT COUNT(*) + %1 FROM T WHERE Id > :pId").arg(AI); };
+    const auto run = [](QSqlQuery& AQuery) {
+        AQuery.bindValue(":pId", 0);
+        const bool ok = AQuery.exec() && AQuery.next();
+        const int value = ok ? AQuery.value(0).toInt() : -1;
+        AQuery.finish();
+        return value;
+    };
+    // More than the connection finds by their texts at once, fewer than it keeps.
+    const int count = 100;
+    std::vector<QString> made;
+    std::vector<QSqlQuery*> kept;
+    for (int i = 0; i < count; ++i) {
+        made.push_back(text(i));
+        kept.push_back(&state->PreparedQuery(made.back()));
+    }
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < count; ++i) {
+            const auto at = static_cast<size_t>(i);
+            ASSERT_EQ(&state->PreparedQuery(made[at]), kept[at]) << i;
+            QSqlQuery& again = state->PreparedQuery(text(i));
+            ASSERT_EQ(&again, kept[at]) << "a text made anew: " << i;
+            ASSERT_EQ(run(again), i) << i;
+        }
+    // More than it keeps: those it dropped are prepared again, each with its own text.
+    for (int i = count; i < static_cast<int>(TDbState::MaxPrepared) + 50; ++i)
+        made.push_back(text(i));
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < made.size(); ++i)
+            ASSERT_EQ(run(state->PreparedQuery(made[i])), static_cast<int>(i)) << i;
+    const QString last = made.back();
+    state->ForgetPrepared(last);
+    EXPECT_EQ(state->FindPrepared(last), nullptr) << "a forgotten statement is not found by its old text";
+    EXPECT_EQ(run(state->PreparedQuery(last)), static_cast<int>(made.size()) - 1);
+    TXState::Drop(state, true);
+
+    TDbState* writer = TXState::Get("StatePool.KeptWriter", nullptr, false);
+    for (int session = 0; session < 2; ++session) {
+        writer->BeginTrans();
+        Insert(writer, 10 + session);
+        writer->RollBack();
+        writer->BeginTrans();
+        Insert(writer, 20 + session);
+        writer->Commit();
+        writer->Reconnect();
+    }
+    TXState::Drop(writer, true);
+    EXPECT_EQ(Rows("WHERE Id IN (10, 11)"), 0);
+    EXPECT_EQ(Rows("WHERE Id IN (20, 21)"), 2);
+}
+
 TEST_F(StatePool, TheServerClockIsReadOncePerConnectionAndMovesOnWithTheLocalOne)
 {
     TDbState* state = TXState::Get("StatePool.Clock", nullptr, false);
