@@ -200,8 +200,9 @@ public:
     void Reconnect() override;
     void RollBack() override;
     void BeginTrans() override;
-    // Begins a unit of work whose BEGIN a server receives with the unit's first
-    // statement: until then work may still run ahead of the unit (TAheadOfUnit).
+    // Begins a unit of work whose BEGIN is sent to a server, as a round trip of its
+    // own, just before the unit's first statement: until then work may still run
+    // ahead of the unit (TAheadOfUnit).
     // A unit that sends nothing ends without a round trip. An in-process engine
     // begins at once.
     void BeginTransOnFirstStatement();
@@ -349,7 +350,7 @@ private:
 
 // Runs work on a state whose unit of work has sent nothing yet ahead of that
 // unit, as on a connection of its own: each statement commits at once, and the
-// unit's BEGIN still goes with its first statement afterwards. A server process
+// unit's BEGIN is still sent before its first statement afterwards. A server process
 // that serves every statement of the unit answers sooner than one woken for a
 // single statement on a second connection.
 class TAheadOfUnit {

@@ -23,7 +23,7 @@ public:
     // is logged and rolled back first).
     static TDbState* Get(const QString& AStateName, TDbState* AState = nullptr, bool AStartTransaction = true,
                          bool AReserved = false);
-    // The same with a new transaction whose BEGIN a server receives with the
+    // The same with a new transaction whose BEGIN is sent to a server just before the
     // unit's first statement (TDbState::BeginTransOnFirstStatement).
     static TDbState* GetBeginningOnFirstStatement(const QString& AStateName, bool AReserved = false);
     // Ends the unit of work: commits (ACommit) or rolls back a writable state's

@@ -158,7 +158,7 @@ bool TTransactionTX::Charge(int ACustomerNumber, TCharge& ACharge, TDbState* ASt
     auto* transaction = dynamic_cast<TTransaction*>(&ACharge);
     TDbState* const requestState = transaction ? transaction->State : nullptr;
     const bool own = !AState;
-    // The facade's own unit begins with its first statement on a server: the
+    // The facade's own unit begins just before its first statement on a server: the
     // posting's number is drawn ahead of it on the same connection
     // (TAheadOfUnit), committed at once as on a connection of its own.
     TDbState* state = own ? TXState::GetBeginningOnFirstStatement(kOwnState, true) : AState;
