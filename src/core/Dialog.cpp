@@ -9,7 +9,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<TDialogPrompter*> CurrentPrompter("core: dialog prompter");
+TServicePoint<TDialogPrompter*> CurrentPrompter("core: dialog prompter", "forms");
 }
 
 TDialogPrompter::~TDialogPrompter() = default;
@@ -26,8 +26,7 @@ TModalResult TDialogPrompter::MessageDLGDefaultBtn(QObject* ACenterOver, const Q
     return TModalResult(MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx));
 }
 
-int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList&, int,
-                                           int)
+int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList&, int, int)
 {
     return MessageDLG(nullptr, AMsg, ADlgType, {}, 0) - 1;
 }
@@ -35,7 +34,9 @@ int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlg
 namespace {
 void LogUnanswered(TMsgDlgType AType, const QString& AMsg)
 {
-    Log().Add(AType == mtError ? letError : AType == mtWarning ? letWarning : letInfo,
+    Log().Add(AType == mtError     ? letError
+              : AType == mtWarning ? letWarning
+                                   : letInfo,
               QStringLiteral("TDialog.MessageDLGCenter"), AMsg);
 }
 } // namespace
@@ -96,10 +97,10 @@ int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStri
 QString DeleteMessageText(const QString& AObjectName, const TDeleteInfo& ADeleteInfo)
 {
     const QString spent = QTime(0, 0).addMSecs(int(ADeleteInfo.TimeSpentMSec)).toString(QStringLiteral("hh:mm:ss.zzz"));
-    return QString::number(ADeleteInfo.Deleted) + QLatin1Char(' ') + AObjectName +
-           QCoreApplication::translate("TDialog", " was deleted with a total of %s rows affected. Time spent ")
-               .replace(QLatin1String("%s"), QString::number(ADeleteInfo.TotalRowsAffected)) +
-           spent + QLatin1Char('.');
+    return QString::number(ADeleteInfo.Deleted) + QLatin1Char(' ') + AObjectName
+           + QCoreApplication::translate("TDialog", " was deleted with a total of %s rows affected. Time spent ")
+                 .replace(QLatin1String("%s"), QString::number(ADeleteInfo.TotalRowsAffected))
+           + spent + QLatin1Char('.');
 }
 
 void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInfo)

@@ -12,9 +12,9 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::shared_ptr<const TDomainCheck::TSettings>> settings(
-    "core: domain check settings", std::make_shared<const TDomainCheck::TSettings>());
-TServicePoint<TDomainCheck::TMxLookup> mxLookup("core: mail exchanger lookup");
+TServicePoint<std::shared_ptr<const TDomainCheck::TSettings>>
+    settings("core: domain check settings", "session", std::make_shared<const TDomainCheck::TSettings>());
+TServicePoint<TDomainCheck::TMxLookup> mxLookup("core: mail exchanger lookup", TServicePoints::kStandInAnswers);
 
 bool SettingBool(const QString& AName, int AHotel)
 {
@@ -117,19 +117,29 @@ QString SecurityMail(TDocumentType ADocumentType, int AHotelCustomerNumber)
     const char* switchName = nullptr;
     const char* addressName = nullptr;
     switch (ADocumentType) {
-    case dtLetter: switchName = "hsCopyNewsLetters"; addressName = "hsCopyNewsLettersAddress"; break;
-    case dtConfirmation: switchName = "hsCopyConfirmations"; addressName = "hsCopyConfirmationsAddress"; break;
+    case dtLetter:
+        switchName = "hsCopyNewsLetters";
+        addressName = "hsCopyNewsLettersAddress";
+        break;
+    case dtConfirmation:
+        switchName = "hsCopyConfirmations";
+        addressName = "hsCopyConfirmationsAddress";
+        break;
     case dtOwnerSettlement:
         switchName = "hsCopyOwnerSettlements";
         addressName = "hsCopyOwnerSettlementsAddress";
         break;
     case dtInvoice:
-    case dtRoom: switchName = "hsCopyInvoices"; addressName = "hsCopyInvoicesAddress"; break;
+    case dtRoom:
+        switchName = "hsCopyInvoices";
+        addressName = "hsCopyInvoicesAddress";
+        break;
     case dtConfirmationOnline:
         switchName = "hsOnlineCopyConfirmations";
         addressName = "hsOnlineCopyConfirmationsAddress";
         break;
-    default: return {};
+    default:
+        return {};
     }
     if (!SettingBool(QString::fromLatin1(switchName), AHotelCustomerNumber))
         return {};

@@ -38,7 +38,6 @@ struct HandlerState {
     bool NoScreenshot = false;
     QByteArray ScreenShot;
     QString LastKey;
-
 };
 
 HandlerState& State()
@@ -50,10 +49,10 @@ HandlerState& State()
 // What the program installed: the report store and context, the screen shot and the
 // exception dialog. Never destroyed either (a report made during the program's end).
 struct THooks {
-    TServicePoint<std::shared_ptr<IErrorReportStore>> Store{"core: error report store"};
-    TServicePoint<std::shared_ptr<IErrorReportContext>> Context{"core: error report context"};
-    TServicePoint<TScreenShotTaker> Taker{"core: screen shot taker"};
-    TServicePoint<TExceptionHook> Hook{"core: exception dialog"};
+    TServicePoint<std::shared_ptr<IErrorReportStore>> Store{"core: error report store", "diagnostics"};
+    TServicePoint<std::shared_ptr<IErrorReportContext>> Context{"core: error report context", "session"};
+    TServicePoint<TScreenShotTaker> Taker{"core: screen shot taker", "core/ui"};
+    TServicePoint<TExceptionHook> Hook{"core: exception dialog", "shell, with the main window"};
 };
 
 THooks& Hooks()
@@ -76,13 +75,13 @@ private:
 };
 
 const QString Dashes = QString(76, QLatin1Char('-'));
-const QString ProgrammingError =
-    QStringLiteral("Programming error. Always remember to pass Exception object to InvokeSilently");
+const QString ProgrammingError = QStringLiteral(
+    "Programming error. Always remember to pass Exception object to InvokeSilently");
 
 // Lines whose values change from one report to the next even when the error is the
 // same; a repeat is recognised without them.
-const char* const ClockLabels[] = {"0.4 System date", "1.6 Up Time", "2.1 Date", "5.3 Free Memory",
-                                   "5.5 Free Disk", "5.6 System Up Time"};
+const char* const ClockLabels[] = {"0.4 System date", "1.6 Up Time",   "2.1 Date",
+                                   "5.3 Free Memory", "5.5 Free Disk", "5.6 System Up Time"};
 
 QString RepeatKey(const QStringList& ALines)
 {
@@ -425,36 +424,28 @@ void TMadExceptDebugHandler::BuildMessage(QObject* ASender, const QString& AExce
     l << QStringLiteral("Application:") << Dashes
       << QStringLiteral("  1.1 Start Date      : ") + locale.toString(started.date(), QLocale::ShortFormat)
              + QLatin1Char(' ') + locale.toString(started.time(), QLocale::LongFormat)
-      << QStringLiteral("  1.2 Name/Description: ") + exeName
-      << QStringLiteral("  1.3 Version Number  : ") + v
-      << QStringLiteral("  1.4 Parameters      : ") + TErrorReportText::ParametersText(
-                                                               QCoreApplication::instance()
-                                                                   ? QCoreApplication::arguments().mid(1)
-                                                                   : QStringList())
+      << QStringLiteral("  1.2 Name/Description: ") + exeName << QStringLiteral("  1.3 Version Number  : ") + v
+      << QStringLiteral("  1.4 Parameters      : ")
+             + TErrorReportText::ParametersText(QCoreApplication::instance() ? QCoreApplication::arguments().mid(1)
+                                                                             : QStringList())
       << QStringLiteral("  1.5 Compilation Date: ")
       << QStringLiteral("  1.6 Up Time         : ")
-             + QTime(0, 0)
-                   .addMSecs(int(std::max<qint64>(upMSecs, 0) % 86400000))
-                   .toString(UpTimeFormat(locale));
+             + QTime(0, 0).addMSecs(int(std::max<qint64>(upMSecs, 0) % 86400000)).toString(UpTimeFormat(locale));
 
     const QStringList message = TErrorReportText::Lines(AExceptionMessage);
     l << QString() << QStringLiteral("Exception:") << Dashes
       << QStringLiteral("  2.1 Date          : ") + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
              + now.time().toString(QStringLiteral("hh:mm:ss zzz"))
-      << QStringLiteral("  2.2 Address       : ")
-      << QStringLiteral("  2.3 Module Name   : ") + exeName
+      << QStringLiteral("  2.2 Address       : ") << QStringLiteral("  2.3 Module Name   : ") + exeName
       << QStringLiteral("  2.4 Module Version: ") + v + QStringLiteral(" - ") + tool
       << QStringLiteral("  2.5 Type          : Exception")
       << QStringLiteral("  2.6 Message       : ") + message.value(0) << message.mid(1);
 
-    l << QString() << QStringLiteral("User:") << Dashes
-      << QStringLiteral("  3.1 ID        : ") + TWin32CL::GetUser()
-      << QStringLiteral("  3.2 Name      : ") + computer
-      << QStringLiteral("  3.3 Company   : ")
+    l << QString() << QStringLiteral("User:") << Dashes << QStringLiteral("  3.1 ID        : ") + TWin32CL::GetUser()
+      << QStringLiteral("  3.2 Name      : ") + computer << QStringLiteral("  3.3 Company   : ")
       << QStringLiteral("  3.4 Owner     : ") + OwnerName();
 
-    l << QString() << QStringLiteral("Computer:") << Dashes
-      << QStringLiteral("  5.1 Name            : ") + computer
+    l << QString() << QStringLiteral("Computer:") << Dashes << QStringLiteral("  5.1 Name            : ") + computer
       << QStringLiteral("  5.2 Total Memory    : ") + MemoryBytes(QStringLiteral("MemTotal"))
       << QStringLiteral("  5.3 Free Memory     : ") + MemoryBytes(QStringLiteral("MemAvailable"));
     struct statvfs disk {};

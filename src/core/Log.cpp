@@ -19,9 +19,9 @@ namespace vendrix {
 namespace {
 
 const char* const KindLabels[] = {
-    "Integer = ", "Boolean = ", "Char = ", "Extended = ", "String = ", "Pointer = ", "PChar = ",
-    "TObject = ", "class = ", "WideChar = ", "PWideChar = ", "AnsiString = ", "Currency = ", "Variant = ",
-    "interface = ", "WideString = ", "Int64 = ", "UniStr = ",
+    "Integer = ",  "Boolean = ", "Char = ",      "Extended = ",   "String = ",    "Pointer = ",
+    "PChar = ",    "TObject = ", "class = ",     "WideChar = ",   "PWideChar = ", "AnsiString = ",
+    "Currency = ", "Variant = ", "interface = ", "WideString = ", "Int64 = ",     "UniStr = ",
 };
 
 constexpr QLatin1String MaskText("****");
@@ -29,7 +29,12 @@ constexpr QLatin1String MaskText("****");
 bool IsTextKind(TVarType AKind)
 {
     switch (AKind) {
-    case vtString: case vtPChar: case vtWideChar: case vtPWideChar: case vtAnsiString: case vtWideString:
+    case vtString:
+    case vtPChar:
+    case vtWideChar:
+    case vtPWideChar:
+    case vtAnsiString:
+    case vtWideString:
     case vtUnicodeString:
         return true;
     default:
@@ -132,9 +137,9 @@ qint64 WallClock()
 // Never destroyed (the log is written during the program's end), and made at start
 // so they are listed before anything logs.
 struct TLogPoints {
-    TServicePoint<TAbstractLogBase*> GlobalLog{"core: global log"};
-    TServicePoint<TDatabaseLogFactory> DatabaseLogFactory{"core: database log factory"};
-    TServicePoint<TLogClock> Clock{"core: log clock", &WallClock};
+    TServicePoint<TAbstractLogBase*> GlobalLog{"core: global log", "app, at start-up"};
+    TServicePoint<TDatabaseLogFactory> DatabaseLogFactory{"core: database log factory", "diagnostics"};
+    TServicePoint<TLogClock> Clock{"core: log clock", TServicePoints::kStandInAnswers, &WallClock};
 };
 
 TLogPoints& Points()
@@ -159,7 +164,9 @@ public:
     void Add(TLogEntryType, const QString&, const QStringList&) override {}
     void Add(TLogEntryType, const QString&, const QString&, const TConstArray&, TParamPrintStyle) override {}
     void Add(TLogEntryType, const QString&, const QString&, const QString&, const TConstArray&,
-             TParamPrintStyle) override {}
+             TParamPrintStyle) override
+    {
+    }
     void AddMethodStack(TLogEntryType) override {}
     void AddMethodStack(TLogEntryType, const QString&) override {}
     void DeleteOldLogFiles(int) override {}
@@ -234,22 +241,32 @@ const ParsedNames& NamesOf(const QString& AText)
 QString LogEntryLabel(TLogEntryType AEntryType)
 {
     switch (AEntryType) {
-    case letInfo: return QStringLiteral("Info.: ");
-    case letDebug: return QStringLiteral("Debug: ");
-    case letWarning: return QStringLiteral("Warn.:");
-    case letError: return QStringLiteral("Error: ");
-    default: return {};
+    case letInfo:
+        return QStringLiteral("Info.: ");
+    case letDebug:
+        return QStringLiteral("Debug: ");
+    case letWarning:
+        return QStringLiteral("Warn.:");
+    case letError:
+        return QStringLiteral("Error: ");
+    default:
+        return {};
     }
 }
 
 QString LogEntryDisplayName(TLogEntryType AEntryType)
 {
     switch (AEntryType) {
-    case letInfo: return QStringLiteral("Info");
-    case letDebug: return QStringLiteral("Debug");
-    case letWarning: return QStringLiteral("Warning");
-    case letError: return QStringLiteral("Error");
-    default: return {};
+    case letInfo:
+        return QStringLiteral("Info");
+    case letDebug:
+        return QStringLiteral("Debug");
+    case letWarning:
+        return QStringLiteral("Warning");
+    case letError:
+        return QStringLiteral("Error");
+    default:
+        return {};
     }
 }
 
@@ -268,8 +285,7 @@ TVarRec::TVarRec(const QObject* AValue) : FType(vtObject), FDescribed(true)
         FText += QStringLiteral(" ^(NIL)");
         return;
     }
-    FText += ClassNameKey(AValue->metaObject()) + QStringLiteral(" (") + AValue->objectName()
-             + QLatin1Char(')');
+    FText += ClassNameKey(AValue->metaObject()) + QStringLiteral(" (") + AValue->objectName() + QLatin1Char(')');
     // Edit boxes and buttons also show what they say.
     if (AValue->inherits("QLineEdit") || AValue->inherits("QAbstractButton"))
         FText += QStringLiteral(" (\"") + AValue->property("text").toString() + QStringLiteral("\")");
@@ -349,12 +365,19 @@ void TVarRec::AppendValue(QString& AOut) const
     case vtCurrency:
         AppendCurrency(AOut, FInt);
         break;
-    case vtString: case vtAnsiString: case vtWideString: case vtUnicodeString:
+    case vtString:
+    case vtAnsiString:
+    case vtWideString:
+    case vtUnicodeString:
         AOut += QLatin1Char('"');
         AOut += FText;
         AOut += QLatin1Char('"');
         break;
-    case vtChar: case vtWideChar: case vtPChar: case vtPWideChar: case vtClass:
+    case vtChar:
+    case vtWideChar:
+    case vtPChar:
+    case vtPWideChar:
+    case vtClass:
         AOut += FText;
         break;
     case vtVariant:
@@ -394,8 +417,8 @@ QString TVarRec::Render(bool AWithLabel) const
 
 bool IsSecretValueName(const QString& AName)
 {
-    static const char* const parts[] = {"password", "passwd", "pwd", "secret", "token",
-                                        "cardnumber", "cvv", "cvc", "track"};
+    static const char* const parts[] = {"password",   "passwd", "pwd", "secret", "token",
+                                        "cardnumber", "cvv",    "cvc", "track"};
     const QString lower = AName.toLower();
     for (const char* part : parts)
         if (lower.contains(QLatin1String(part)))
@@ -406,8 +429,7 @@ bool IsSecretValueName(const QString& AName)
     auto isPin = [&word] { return word.compare(QLatin1String("pin"), Qt::CaseInsensitive) == 0; };
     for (qsizetype i = 0; i < AName.size(); ++i) {
         const QChar c = AName[i];
-        const bool boundary = !c.isLetter()
-                              || (i > 0 && AName[i - 1].isLower() && c.isUpper())
+        const bool boundary = !c.isLetter() || (i > 0 && AName[i - 1].isLower() && c.isUpper())
                               || (i > 0 && AName[i - 1].isUpper() && c.isUpper() && i + 1 < AName.size()
                                   && AName[i + 1].isLower());
         if (boundary) {

@@ -51,6 +51,13 @@ QStringList TServicePoints::Unfilled()
     return unfilled;
 }
 
+QString TServicePoints::Owner(const QString& AName)
+{
+    QMutexLocker locker(&List().Lock);
+    const auto found = List().Entries.constFind(AName);
+    return found == List().Entries.constEnd() ? QString() : found->Owner;
+}
+
 void TServicePoints::KeepAll()
 {
     for (const TEntry& entry : Entries())
@@ -68,7 +75,8 @@ void TServicePoints::LogUnfilled()
     const QStringList unfilled = Unfilled();
     if (!unfilled.isEmpty())
         Log().Add(letInfo, QStringLiteral("TServicePoints.LogUnfilled"),
-                  QStringLiteral("Service points not filled (their stand-ins answer): ") + unfilled.join(QStringLiteral("; ")));
+                  QStringLiteral("Service points not filled (their stand-ins answer): ")
+                      + unfilled.join(QStringLiteral("; ")));
 }
 
 } // namespace vendrix

@@ -11,6 +11,13 @@
 // to true (a std::shared_ptr, a std::function, a pointer); its stand-in answers
 // while none is installed. TServiceInterface<I, TNone> is the interface flavour:
 // Get() answers with a TNone ("nothing there") until an implementation is installed.
+//
+// Every point names its owner, the area whose Register<Area>() must fill it (an
+// area folder of src/CMakeLists.txt, or an area not built yet, whose point keeps
+// its stand-in until it is), or kStandInAnswers: a seam whose stand-in is the
+// program's own answer and that only tests replace. The program's registrations
+// fill every point whose owner is built; the listing in docs/service-points.md is
+// made from these names.
 
 #include <QString>
 #include <QStringList>
@@ -22,8 +29,14 @@ namespace vendrix {
 
 class TServicePoints {
 public:
+    // The owner of a seam: its stand-in is what the program answers, and only a
+    // test (or a device's simulator) installs something else.
+    static constexpr const char* kStandInAnswers = "its stand-in";
+
     struct TEntry {
         QString Name;
+        // The area that must fill the point, or kStandInAnswers.
+        QString Owner;
         std::function<bool()> Installed;
         // Remembers the installed value as the one to come back to; puts it back.
         std::function<void()> Keep;
@@ -34,6 +47,8 @@ public:
     // The listed names, sorted; those with nothing installed.
     static QStringList Names();
     static QStringList Unfilled();
+    // The owner a point was declared with; empty for a name not listed.
+    static QString Owner(const QString& AName);
     // The installations to come back to (after the program's or the test's
     // registrations), and back to them.
     static void KeepAll();
@@ -45,11 +60,11 @@ public:
 template <typename TValue>
 class TServicePoint {
 public:
-    // AName: "<area>: <what>", as the log and the tests name the point.
-    explicit TServicePoint(const char* AName, TValue AStandIn = TValue())
-        : FStandIn(std::move(AStandIn))
+    // AName: "<area>: <what>", as the log and the tests name the point; AOwner: the
+    // area that must fill it, or TServicePoints::kStandInAnswers.
+    TServicePoint(const char* AName, const char* AOwner, TValue AStandIn = TValue()) : FStandIn(std::move(AStandIn))
     {
-        TServicePoints::Add({QString::fromUtf8(AName), [this] { return Installed(); },
+        TServicePoints::Add({QString::fromUtf8(AName), QString::fromUtf8(AOwner), [this] { return Installed(); },
                              [this] {
                                  std::lock_guard guard(FLock);
                                  FKept = FValue;
@@ -109,7 +124,8 @@ public:
 
 private:
     // Made when the program starts, so the point is listed before anything installs.
-    static inline TServicePoint<std::shared_ptr<TInterface>> FPoint{TNone::kServiceName, std::make_shared<TNone>()};
+    static inline TServicePoint<std::shared_ptr<TInterface>> FPoint{TNone::kServiceName, TNone::kServiceOwner,
+                                                                    std::make_shared<TNone>()};
 };
 
 // Installs a service for the life of a scope and puts back what was there before

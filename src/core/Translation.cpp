@@ -48,8 +48,9 @@ struct TState {
 
 // Where the translations come from (the defaults until the start-up or a test
 // installs other folders) and what follows a successful change.
-TServicePoint<std::shared_ptr<const TSetup>> setupPoint("core: translation folders", std::make_shared<const TSetup>());
-TServicePoint<std::function<void()>> languageChanged("core: language changed hook");
+TServicePoint<std::shared_ptr<const TSetup>> setupPoint("core: translation folders", TServicePoints::kStandInAnswers,
+                                                        std::make_shared<const TSetup>());
+TServicePoint<std::function<void()>> languageChanged("core: language changed hook", "session");
 
 TState& State()
 {
@@ -71,7 +72,8 @@ QString LanguagesFolder()
     const QString home = qEnvironmentVariable("ORVANTA_HOME");
     if (!home.isEmpty())
         return QDir(home).filePath(QStringLiteral("Languages"));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Languages"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("Languages"));
 }
 
 QString ProgramName()
@@ -144,7 +146,8 @@ int ExtractLanguage(int ALangId, QString& AFileName)
         LogNotExtracted(ALangId, code, AFileName, QStringLiteral("The language %1 has no code").arg(ALangId));
         return lcNotExtracted;
     }
-    QFile resource(QDir(ResourceFolder()).filePath(QStringLiteral("vendrix_") + code.toLower() + QStringLiteral(".qm")));
+    QFile resource(
+        QDir(ResourceFolder()).filePath(QStringLiteral("vendrix_") + code.toLower() + QStringLiteral(".qm")));
     if (!resource.open(QIODevice::ReadOnly)) {
         LogNotExtracted(ALangId, code, AFileName, QStringLiteral("The program carries no translation %1").arg(code));
         return lcNotExtracted;
@@ -177,7 +180,8 @@ int ExtractLanguage(int ALangId, QString& AFileName)
 
 void SetSetup(const TSetup& ASetup)
 {
-    const bool defaults = ASetup.ResourceFolder.isEmpty() && ASetup.LanguagesFolder.isEmpty() && ASetup.ProgramName.isEmpty();
+    const bool defaults = ASetup.ResourceFolder.isEmpty() && ASetup.LanguagesFolder.isEmpty()
+                          && ASetup.ProgramName.isEmpty();
     setupPoint.Install(defaults ? nullptr : std::make_shared<const TSetup>(ASetup));
 }
 
@@ -189,14 +193,22 @@ TSetup CurrentSetup()
 QString LanguageIDToCode(int ALangID)
 {
     switch (ALangID) {
-    case 6: return QStringLiteral("DA");
-    case 7: return QStringLiteral("DE");
-    case 9: return QStringLiteral("EN");
-    case 20: return QStringLiteral("NO");
-    case 29: return QStringLiteral("SV");
-    case 31: return QStringLiteral("TR");
-    case 45: return QStringLiteral("EU");
-    default: return QString();
+    case 6:
+        return QStringLiteral("DA");
+    case 7:
+        return QStringLiteral("DE");
+    case 9:
+        return QStringLiteral("EN");
+    case 20:
+        return QStringLiteral("NO");
+    case 29:
+        return QStringLiteral("SV");
+    case 31:
+        return QStringLiteral("TR");
+    case 45:
+        return QStringLiteral("EU");
+    default:
+        return QString();
     }
 }
 

@@ -5,7 +5,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<TPointOfSaleLookup::TNumberFromText> provider("customers: point of sale from a text");
+TServicePoint<TPointOfSaleLookup::TNumberFromText> provider("customers: point of sale from a text", "products");
 } // namespace
 
 void TPointOfSaleLookup::SetProvider(TNumberFromText AProvider)

@@ -5,7 +5,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<const TDatabaseDef*> registered("data: table catalogue");
+TServicePoint<const TDatabaseDef*> registered("data: table catalogue", "schema");
 }
 
 void SetCatalogue(const TDatabaseDef* ACatalogue)

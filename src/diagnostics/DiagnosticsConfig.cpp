@@ -6,6 +6,7 @@ namespace vendrix {
 
 namespace {
 TServicePoint<std::shared_ptr<const TDiagnosticsConfig>> installed("diagnostics: configuration",
+                                                                   TServicePoints::kStandInAnswers,
                                                                    std::make_shared<const TDiagnosticsConfig>());
 } // namespace
 

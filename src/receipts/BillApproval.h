@@ -34,6 +34,7 @@ public:
 class TNoBillApproval : public IBillApproval {
 public:
     static constexpr const char* kServiceName = "receipts: bill approval window";
+    static constexpr const char* kServiceOwner = "receipts";
     void Ask(TBillApprovalRequest ARequest) override
     {
         if (ARequest.OnChoice)

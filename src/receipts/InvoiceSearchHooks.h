@@ -27,6 +27,7 @@ public:
 class TInvoiceFolioTransferNone : public IInvoiceFolioTransfer {
 public:
     static constexpr const char* kServiceName = "receipts: folio transfer of an invoice search";
+    static constexpr const char* kServiceOwner = "folio/client, with the main window";
     // Nothing can make the folio: the system is not set up for it.
     int NewInvoiceFolio(int) override { return 0; }
     void MoveOrTransfer(TFolioMX*, int, bool) override {}
@@ -43,6 +44,7 @@ public:
 class TInvoiceFolioOpenNone : public IInvoiceFolioOpen {
 public:
     static constexpr const char* kServiceName = "receipts: folio opening of an invoice search";
+    static constexpr const char* kServiceOwner = "folio/client, with the main window";
     void Open(const TFolioItem&) override {}
 };
 using TInvoiceFolioOpen = TServiceInterface<IInvoiceFolioOpen, TInvoiceFolioOpenNone>;
@@ -57,6 +59,7 @@ public:
 class TInvoiceSearchWindowNone : public IInvoiceSearchWindow {
 public:
     static constexpr const char* kServiceName = "receipts: invoice search window";
+    static constexpr const char* kServiceOwner = "receipts";
     void Show(TFolioMX*) override {}
 };
 using TInvoiceSearchWindow = TServiceInterface<IInvoiceSearchWindow, TInvoiceSearchWindowNone>;

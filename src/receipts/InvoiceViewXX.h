@@ -67,6 +67,7 @@ public:
 class TInvoiceViewReservationsNone : public IInvoiceViewReservations {
 public:
     static constexpr const char* kServiceName = "receipts: reservations of the invoice view";
+    static constexpr const char* kServiceOwner = "reservations";
     QList<TInvoiceViewRow> HallAndTable(const TInvoiceViewQuery&, bool) override { return {}; }
     QList<TInvoiceViewRow> Main(const TInvoiceViewQuery&) override { return {}; }
 };
@@ -87,6 +88,7 @@ public:
 class TInvoiceViewActionsNone : public IInvoiceViewActions {
 public:
     static constexpr const char* kServiceName = "receipts: folio actions of the invoice view";
+    static constexpr const char* kServiceOwner = "folio/client";
     bool Total0(QObject*, const TInvoiceViewRow&) override { return false; }
     bool PreCharge(int, int, bool) override { return false; }
     bool ChangeStatus(int, int, TReservationStatus) override { return false; }
@@ -103,6 +105,7 @@ public:
 class TInvoiceViewReservationOpenNone : public IInvoiceViewReservationOpen {
 public:
     static constexpr const char* kServiceName = "receipts: reservation opening of the invoice view";
+    static constexpr const char* kServiceOwner = "receipts";
     bool Open(QObject*, int, int) override { return false; }
 };
 using TInvoiceViewReservationOpen = TServiceInterface<IInvoiceViewReservationOpen, TInvoiceViewReservationOpenNone>;

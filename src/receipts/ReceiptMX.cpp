@@ -21,6 +21,7 @@ namespace vendrix {
 namespace {
 
 TServicePoint<std::shared_ptr<const TReceiptClassState>> classState{"receipts: receipt managers' class state",
+                                                                    "receipts/output, at login",
                                                                     std::make_shared<const TReceiptClassState>()};
 
 void ChangeClassState(const std::function<void(TReceiptClassState&)>& AChange)

@@ -105,6 +105,7 @@ public:
 class TCatalogueReceiptReaders : public IReceiptReaders {
 public:
     static constexpr const char* kServiceName = "receipts: reservations and rooms of a receipt";
+    static constexpr const char* kServiceOwner = "reservations";
     TReceiptReservation Select4Receipt(int AReferenceNumber, int AGuestNumber) override;
     TReceiptRoom Room(int ARoomKey) override;
     TReceiptProduct Product(int AProductNumber) override;

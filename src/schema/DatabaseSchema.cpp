@@ -132,7 +132,6 @@ QSet<QString> AllTables()
     return tables;
 }
 
-
 // The wanted number of a new row, or the next above the highest when a row of
 // the database's own holds it already.
 int FreeNumber(TDbState& AState, const QString& ATable, const QString& AColumn, int AWanted)
@@ -151,8 +150,8 @@ void CreateFirstHotel(TDbState& AState, const TSchemaProgress& AProgress)
         hotel = FreeNumber(AState, QStringLiteral("Customer"), QStringLiteral("CustomerNumber"),
                            TDatabaseSchema::FirstHotelCustomerNumber);
         Report(AProgress, QStringLiteral("Creating the hotel %1 (customer number %2)")
-                             .arg(TDatabaseSchema::FirstHotelNumber)
-                             .arg(hotel));
+                              .arg(TDatabaseSchema::FirstHotelNumber)
+                              .arg(hotel));
         TBaseCustomerFX customer(&AState, kClass);
         customer.Insert();
         customer.Properties().SetCustomerNumber(hotel);
@@ -177,7 +176,7 @@ void CreateFirstHotel(TDbState& AState, const TSchemaProgress& AProgress)
     const int user = FreeNumber(AState, QStringLiteral("Personel"), QStringLiteral("UserIDNumber"),
                                 TDatabaseSchema::SupervisorUserIDNumber);
     Report(AProgress, QStringLiteral("Creating the supervisor %1 (password to be set at the first login)")
-                         .arg(TDatabaseSchema::SupervisorLoginCode()));
+                          .arg(TDatabaseSchema::SupervisorLoginCode()));
 
     // A user logs in to a department of a hotel.
     TBaseDepartmentsFX department(&AState, kClass);
@@ -222,7 +221,8 @@ void CreateFirstHotel(TDbState& AState, const TSchemaProgress& AProgress)
 bool IsTextColumn(const TAttribute& AA)
 {
     return IsTableColumn(AA)
-           && (AA.DataType == ftString || AA.DataType == ftWideString || AA.DataType == ftMemo || AA.DataType == ftWideMemo);
+           && (AA.DataType == ftString || AA.DataType == ftWideString || AA.DataType == ftMemo
+               || AA.DataType == ftWideMemo);
 }
 
 // Text columns made before text compared without regard to case get the
@@ -344,9 +344,9 @@ QList<TColumnWork> ColumnWork(TDbState* AState)
     const int key = query.FieldIndex(QStringLiteral("KeyPosition"));
     for (query.First(); !query.Eof(); query.Next())
         // SQLite reports its counting key column as nullable; it never is.
-        tables[query.FieldValue(table).toString().toLower()][query.FieldValue(column).toString().toLower()] =
-            TFound{FoundType(dialect, query.FieldValue(type).toString()),
-                   query.FieldValue(required).toInt() != 0 || (sqlite && query.FieldValue(key).toInt() > 0)};
+        tables[query.FieldValue(table).toString().toLower()][query.FieldValue(column).toString().toLower()] = TFound{
+            FoundType(dialect, query.FieldValue(type).toString()),
+            query.FieldValue(required).toInt() != 0 || (sqlite && query.FieldValue(key).toInt() > 0)};
     QList<TColumnWork> work;
     for (int i = 0; i < OrvantaDef().Count(); ++i) {
         const TTableDef& def = OrvantaDef().Items(i);
@@ -458,7 +458,8 @@ void MakeColumnMoney(TDbState& AState, const QString& ATable, const QString& ACo
     TDatabaseSchemaFX::StoreSqliteTableTexts(AState, {{name, sql}});
 }
 
-TServicePoint<TDatabaseSchema::TStoredSettingsStep> storedSettingsCorrection("schema: stored settings correction");
+TServicePoint<TDatabaseSchema::TStoredSettingsStep> storedSettingsCorrection("schema: stored settings correction",
+                                                                             "settings");
 
 QHash<QString, TDatabaseSchema::TMigrationStep>& MigrationSteps()
 {
@@ -525,7 +526,8 @@ void CreateSearchIndexes(TDbState& AState)
                              QStringLiteral("PhoneNumberCompact"));
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Customer_CellPhoneNumberCompact"), QStringLiteral("Customer"),
                              QStringLiteral("CellPhoneNumberCompact"));
-    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Ware_WareName"), QStringLiteral("Ware"), QStringLiteral("WareName"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Ware_WareName"), QStringLiteral("Ware"),
+                             QStringLiteral("WareName"));
 }
 
 std::vector<TSchemaMigration> MakeMigrations()
@@ -572,21 +574,28 @@ std::vector<TSchemaMigration> MakeMigrations()
                                       QStringLiteral("RecentlyUsedObjects"),
                                       QStringLiteral("ObjectTypeNumber;ObjectNumber"));
          }},
-        {7, QStringLiteral("CASELESS_TEXT"), QStringLiteral("text that compares without regard to case"),
-         [](TDbState& state, const TSchemaProgress& progress) { MakeTextCaseless(state, progress); }, {}},
+        {7,
+         QStringLiteral("CASELESS_TEXT"),
+         QStringLiteral("text that compares without regard to case"),
+         [](TDbState& state, const TSchemaProgress& progress) { MakeTextCaseless(state, progress); },
+         {}},
         // A number is drawn by series, hotel and department (the table's key
         // starts with the date of the change); a setting is looked up by its key.
         {8, QStringLiteral("LOOKUP_INDEXES"), QStringLiteral("the indexes of number series and settings"),
          [](TDbState& state, const TSchemaProgress&) {
-             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_IdentityFields_Series"), QStringLiteral("IdentityFields"),
+             TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_IdentityFields_Series"),
+                                      QStringLiteral("IdentityFields"),
                                       QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"));
              TMSSQLRDBFX::CreateIndex(&state, QStringLiteral("IX_HotelSetup_SearchKey"), QStringLiteral("HotelSetup"),
                                       QStringLiteral("SearchKey"));
          }},
         // Databases made before the functions of the customer register and of the
         // wares existed.
-        {9, QStringLiteral("CUSTOMER_SQL_FUNCTIONS"), QStringLiteral("the SQL functions of the customer register"),
-         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); }, {}},
+        {9,
+         QStringLiteral("CUSTOMER_SQL_FUNCTIONS"),
+         QStringLiteral("the SQL functions of the customer register"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
         // The till finds a ware by its bar code and its price look-up code.
         {10, QStringLiteral("WARE_CODES_INDEXES"), QStringLiteral("the bar code and PLU indexes of the wares"),
          [](TDbState& state, const TSchemaProgress&) {
@@ -597,7 +606,9 @@ std::vector<TSchemaMigration> MakeMigrations()
          }},
         // Settings stored with a built-in default that did not fit the setting's
         // kind get the corrected default.
-        {11, QStringLiteral("SETTING_DEFAULTS"), QStringLiteral("the corrected defaults of stored settings"),
+        {11,
+         QStringLiteral("SETTING_DEFAULTS"),
+         QStringLiteral("the corrected defaults of stored settings"),
          [](TDbState& state, const TSchemaProgress& progress) {
              if (const auto correction = storedSettingsCorrection.Get())
                  correction(state, progress);
@@ -605,8 +616,8 @@ std::vector<TSchemaMigration> MakeMigrations()
          {}},
         // Online passwords of customers were stored as typed: the column takes
         // a hash now, and the stored passwords are replaced by theirs.
-        OwnerMigration(13, QStringLiteral("INET_CUSTOMER_PASSWORDS"), QStringLiteral("the online passwords of customers as hashes"),
-                       false),
+        OwnerMigration(13, QStringLiteral("INET_CUSTOMER_PASSWORDS"),
+                       QStringLiteral("the online passwords of customers as hashes"), false),
         // A line's amount is money, summed exactly; postings and folios are read
         // by their global transaction number, a folio's postings by folio and
         // number, the period reports by posting date.
@@ -619,11 +630,17 @@ std::vector<TSchemaMigration> MakeMigrations()
          [](TDbState& state, const TSchemaProgress&) { CreatePostingIndexes(state); }},
         // Columns whose type or NOT NULL rule the catalogue changed later: the safe
         // widenings are made, the rest is reported by table and column.
-        {19, QStringLiteral("COLUMN_WIDENINGS"), QStringLiteral("the columns the catalogue widened"),
-         [](TDbState& state, const TSchemaProgress& progress) { TDatabaseSchema::ApplyColumnWidenings(&state, progress); },
+        {19,
+         QStringLiteral("COLUMN_WIDENINGS"),
+         QStringLiteral("the columns the catalogue widened"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             TDatabaseSchema::ApplyColumnWidenings(&state, progress);
+         },
          {}},
         // The rate look-up reaches a currency through the country it belongs to.
-        {20, QStringLiteral("COUNTRY_CURRENCY"), QStringLiteral("the countries of the currencies"),
+        {20,
+         QStringLiteral("COUNTRY_CURRENCY"),
+         QStringLiteral("the countries of the currencies"),
          [](TDbState& state, const TSchemaProgress& progress) {
              Report(progress, QStringLiteral("Creating the countries of the currencies"));
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("Country"), QStringLiteral("CountryCurrencyXTab")});
@@ -631,7 +648,9 @@ std::vector<TSchemaMigration> MakeMigrations()
          {}},
         // Failed logins are counted in the database, a password carries its tag,
         // and a consent and a rejection are ordered by their own sequence.
-        {21, QStringLiteral("LOGIN_SECURITY"), QStringLiteral("the failed logins, password tags and consent order"),
+        {21,
+         QStringLiteral("LOGIN_SECURITY"),
+         QStringLiteral("the failed logins, password tags and consent order"),
          [](TDbState& state, const TSchemaProgress& progress) {
              Report(progress, QStringLiteral("Adding the failed logins, password tags and consent order"));
              TDatabaseSchema::CreateCatalogueTables(&state);
@@ -639,12 +658,14 @@ std::vector<TSchemaMigration> MakeMigrations()
          {}},
         OwnerMigration(22, QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"), QStringLiteral("each online login name once"),
                        true),
-        OwnerMigration(23, QStringLiteral("GDPR_CONSENT_SEQUENCE"), QStringLiteral("the order of consents and rejections"),
-                       true),
+        OwnerMigration(23, QStringLiteral("GDPR_CONSENT_SEQUENCE"),
+                       QStringLiteral("the order of consents and rejections"), true),
         // The collation CASELESS lowers the capital dotted I to "i" now, as
         // PostgreSQL does: SQLite's indexes of text are sorted again by it. The SQL
         // functions are made again for GetVatPercent's rule on unreadable rates.
-        {24, QStringLiteral("TEXT_RULES"), QStringLiteral("the text indexes and SQL functions under one text rule"),
+        {24,
+         QStringLiteral("TEXT_RULES"),
+         QStringLiteral("the text indexes and SQL functions under one text rule"),
          [](TDbState& state, const TSchemaProgress& progress) {
              if (state.Dialect().Provider() == TDbProvider::SQLite) {
                  Report(progress, QStringLiteral("Sorting the text indexes again"));
@@ -662,11 +683,13 @@ std::vector<TSchemaMigration> MakeMigrations()
              CreateSearchIndexes(state);
          },
          [](TDbState& state, const TSchemaProgress&) { CreateSearchIndexes(state); }},
-        OwnerMigration(26, QStringLiteral("CUSTOMER_PHONE_COMPACT"), QStringLiteral("the customers' phone numbers without blanks"),
-                       false),
+        OwnerMigration(26, QStringLiteral("CUSTOMER_PHONE_COMPACT"),
+                       QStringLiteral("the customers' phone numbers without blanks"), false),
         // Locks on folios, reservations and customers are committed leases with
         // times from the database's clock.
-        {27, QStringLiteral("OBJECT_LOCKS"), QStringLiteral("the leases of locked objects"),
+        {27,
+         QStringLiteral("OBJECT_LOCKS"),
+         QStringLiteral("the leases of locked objects"),
          [](TDbState& state, const TSchemaProgress&) {
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("ObjectLocks")});
              TDatabaseSchema::CreateSqlFunctions(&state);
@@ -697,14 +720,15 @@ std::vector<TSchemaMigration> MakeMigrations()
                        QStringLiteral("the folio content views and the transaction count"), true),
         // A folio's balance counts the package debtor accounts too, and the
         // balance of the folios billed to one address type is a function.
-        {33, QStringLiteral("SPLIT_BILLS_AND_FOLIO_PLACEMENT"),
+        {33,
+         QStringLiteral("SPLIT_BILLS_AND_FOLIO_PLACEMENT"),
          QStringLiteral("the folio balance functions of split bills and folio placement"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
          {}},
         // Card numbers of card payments are kept as their first six and last four
         // digits; the rows stored whole before are masked.
-        OwnerMigration(34, QStringLiteral("CARD_NUMBER_MASKS"), QStringLiteral("the masked card numbers of card payments"),
-                       false),
+        OwnerMigration(34, QStringLiteral("CARD_NUMBER_MASKS"),
+                       QStringLiteral("the masked card numbers of card payments"), false),
         // A cancelled receipt keeps its maker in FkStaff; the user who cancelled it
         // has a column of its own.
         OwnerMigration(36, QStringLiteral("INVOICE_CANCELLING_STAFF"),

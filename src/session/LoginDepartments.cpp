@@ -6,7 +6,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<std::shared_ptr<ILoginDepartments>> installed("session: the login's departments");
+TServicePoint<std::shared_ptr<ILoginDepartments>> installed("session: the login's departments", "wares");
 } // namespace
 
 void SetLoginDepartments(std::shared_ptr<ILoginDepartments> ADepartments)

@@ -42,7 +42,8 @@ QString HandOverValue(const TModuleHandOver& AHandOver, const QString& AName)
 }
 
 // Tests answer in place of standard input.
-TServicePoint<std::function<QString()>> passwordInput("session: command-line password input");
+TServicePoint<std::function<QString()>> passwordInput("session: command-line password input",
+                                                      TServicePoints::kStandInAnswers);
 
 // The password given as "/Password:-": one line of standard input.
 QString ReadPasswordInput()

@@ -1,5 +1,6 @@
 #include "session/RegisterSession.h"
 
+#include "core/DomainCheck.h"
 #include "core/ErrorReport.h"
 #include "core/platform/SessionFiles.h"
 #include "core/Translation.h"
@@ -10,6 +11,7 @@
 #include "session/PersonnelFX.h"
 #include "session/procedures/LeaseTime.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 
 namespace vendrix {
 
@@ -67,6 +69,25 @@ void RegisterSession()
     TModuleComCL::SetLogin(&TModuleLoginSMX::Shared());
     // Open windows hear of every switch of the user interface's language.
     TLocalization::SetLanguageChangedHook([] { GetNotificationSMX()->DoNotify(nullptr, ntLanguageChanged, nullptr); });
+    // The settings know the signed-in user from the first read on, not only once
+    // something has asked for the login.
+    GetLoginSMX();
+    // A mail address's domain is checked by the hotel's own settings, for the
+    // signed-in user's hotel; a name the settings do not know reads as unset.
+    TDomainCheck::SetSettings({
+        [](const QString& AName, int AHotel) {
+            const std::optional<TSetting> setting = TSettingsTable::FromName(AName);
+            return setting && THotelSetupTX::SettingBool(*setting, AHotel);
+        },
+        [](const QString& AName, int AHotel) {
+            const std::optional<TSetting> setting = TSettingsTable::FromName(AName);
+            return setting ? THotelSetupTX::Setting(*setting, AHotel) : QString();
+        },
+        [] {
+            TLoginSMX* login = SignedInLogin();
+            return login ? login->HotelCustomerNumber() : 0;
+        },
+    });
 }
 
 } // namespace vendrix

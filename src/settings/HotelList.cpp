@@ -7,7 +7,7 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::shared_ptr<IHotelListProvider>> current("settings: hotel list");
+TServicePoint<std::shared_ptr<IHotelListProvider>> current("settings: hotel list", "customers");
 
 std::shared_ptr<IHotelListProvider> Provider(const char* AMethod)
 {

@@ -50,9 +50,11 @@ namespace vendrix {
 namespace {
 
 // Forgotten when the start-up that made it goes.
-TServicePoint<QPointer<TDmMaxInstance>> instanceLimit("shell: instance limit");
-TServicePoint<std::function<bool(QWidget*)>> userChangeDialog("shell: user change dialog");
-TServicePoint<std::function<bool(const QString&, const QString&)>> receiptQueue("shell: card-slip receipt queue");
+TServicePoint<QPointer<TDmMaxInstance>> instanceLimit("shell: instance limit", "shell/mainwindow, at start-up");
+TServicePoint<std::function<bool(QWidget*)>> userChangeDialog("shell: user change dialog",
+                                                              "shell/mainwindow, with the main window");
+TServicePoint<std::function<bool(const QString&, const QString&)>>
+    receiptQueue("shell: card-slip receipt queue", "shell/mainwindow, with the main window");
 
 int AskLanguageWithForm(QWidget* AParent)
 {
@@ -60,14 +62,18 @@ int AskLanguageWithForm(QWidget* AParent)
     const int result = form.exec();
     return result == QDialog::Rejected ? 0 : result;
 }
-TServicePoint<std::function<int(QWidget*)>> languageAsker("shell: language asker", AskLanguageWithForm);
+TServicePoint<std::function<int(QWidget*)>> languageAsker("shell: language asker", TServicePoints::kStandInAnswers,
+                                                          AskLanguageWithForm);
 
 constexpr int kLanguageEnglish = 9;
 
 // Watches the document area for windows that go.
 class TChildWatcher : public QObject {
 public:
-    TChildWatcher(QObject* AOwner, std::function<void()> AOnRemoved) : QObject(AOwner), FOnRemoved(std::move(AOnRemoved)) {}
+    TChildWatcher(QObject* AOwner, std::function<void()> AOnRemoved)
+        : QObject(AOwner), FOnRemoved(std::move(AOnRemoved))
+    {
+    }
     bool eventFilter(QObject*, QEvent* AEvent) override
     {
         if (AEvent->type() == QEvent::ChildRemoved)
@@ -160,7 +166,8 @@ TFormMain::~TFormMain()
                 gui.SaveUi(false);
         }
     } catch (const std::exception& E) {
-        Log().Add(letError, className + QStringLiteral(".Destroy. An exception occured ") + QString::fromUtf8(E.what()));
+        Log().Add(letError,
+                  className + QStringLiteral(".Destroy. An exception occured ") + QString::fromUtf8(E.what()));
     }
     GetNotificationSMX()->Remove(this);
     if (FNightAuditThread)
@@ -170,9 +177,10 @@ TFormMain::~TFormMain()
         FSession.reset();
     } catch (const std::exception& E) {
         Log().Add(letError, className + QStringLiteral(".Destroy. An exception occured. Stack trace will follow."));
-        Log().Add(letError, className + QStringLiteral(".Destroy. An exception occured ") + QString::fromUtf8(E.what()) +
-                                QStringLiteral(". [") + TMadExceptDebugHandler::CurrentCallStack().join(QLatin1Char('\n')) +
-                                QStringLiteral("]"));
+        Log().Add(letError, className + QStringLiteral(".Destroy. An exception occured ") + QString::fromUtf8(E.what())
+                                + QStringLiteral(". [")
+                                + TMadExceptDebugHandler::CurrentCallStack().join(QLatin1Char('\n'))
+                                + QStringLiteral("]"));
     }
     Log().Add(letInfo, className + QStringLiteral(".TFormMain.Destroy Last"));
 }
@@ -204,7 +212,8 @@ bool TFormMain::LogNotifications() const
     if (!GetGlobalLog())
         return false;
     TLoginSMX* login = GetLoginSMX();
-    return THotelSetupTX::SettingBool(hsLogNightAuditRunningReaction, login->SignedIn() ? login->HotelCustomerNumber() : 0);
+    return THotelSetupTX::SettingBool(hsLogNightAuditRunningReaction,
+                                      login->SignedIn() ? login->HotelCustomerNumber() : 0);
 }
 
 void TFormMain::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
@@ -227,9 +236,9 @@ void TFormMain::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
             TDialog::MessageDLGCenter(
                 this,
                 tr("You have a different preferred language than the previous user. It is currently not possible "
-                   "to change this at runtime.") +
-                    QStringLiteral("\r\r") + tr("Please exit the module and login via the Selector.") +
-                    QStringLiteral("\r\r") + tr("We are sorry about this inconvenience!"),
+                   "to change this at runtime.")
+                    + QStringLiteral("\r\r") + tr("Please exit the module and login via the Selector.")
+                    + QStringLiteral("\r\r") + tr("We are sorry about this inconvenience!"),
                 mtInformation, TMsgDlgButtons{mbOK});
         break;
     case ntLanguageChanged:
@@ -547,8 +556,9 @@ void TFormMain::CloseAllChildren(QObject* ASender)
         try {
             sub->close();
         } catch (const std::exception& E) {
-            Log().Add(letDebug, QStringLiteral("Error close MDIChildren: ") + (guard ? caption : QStringLiteral("Unknown. ")) +
-                                    QStringLiteral("Error: ") + QString::fromUtf8(E.what()));
+            Log().Add(letDebug, QStringLiteral("Error close MDIChildren: ")
+                                    + (guard ? caption : QStringLiteral("Unknown. ")) + QStringLiteral("Error: ")
+                                    + QString::fromUtf8(E.what()));
         }
     }
 }
@@ -576,9 +586,9 @@ bool TFormMain::PrinterExists()
     TLoginSMX* login = GetLoginSMX();
     if (login->SignedIn() && login->IsMasterLogin())
         return true;
-    TDialog::MessageDLGCenter(this, tr("No printers available.") + QStringLiteral("\r\r") +
-                                        tr("Contact your System Administrator"),
-                              mtInformation, TMsgDlgButtons{mbOK});
+    TDialog::MessageDLGCenter(
+        this, tr("No printers available.") + QStringLiteral("\r\r") + tr("Contact your System Administrator"),
+        mtInformation, TMsgDlgButtons{mbOK});
     return false;
 }
 

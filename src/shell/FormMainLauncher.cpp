@@ -25,7 +25,7 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::shared_ptr<const TCardReaderSwitch>> cardReader("shell: card reader",
+TServicePoint<std::shared_ptr<const TCardReaderSwitch>> cardReader("shell: card reader", "devices",
                                                                    std::make_shared<const TCardReaderSwitch>());
 
 // Enables or disables whatever invoked the launch.

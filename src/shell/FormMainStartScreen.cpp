@@ -27,7 +27,8 @@ void OpenWithDesktop(const QString& AAddress)
     TSystemCL::QXExecuteFile(AAddress, {}, {});
 }
 
-TServicePoint<std::function<void(const QString&)>> pageOpener("shell: web page opener", OpenWithDesktop);
+TServicePoint<std::function<void(const QString&)>> pageOpener("shell: web page opener", TServicePoints::kStandInAnswers,
+                                                              OpenWithDesktop);
 
 // Keeps the start screen over the whole document area.
 class TFillParent : public QObject {
@@ -49,12 +50,18 @@ private:
 TSetting LinkSetting(TStartScreenLink ALink)
 {
     switch (ALink) {
-    case sslManual: return hsStartScreenManualURL;
-    case sslSupport: return hsStartScreenSupportURL;
-    case sslNewsletter: return hsStartScreenNewsletterURL;
-    case sslOperationInformation: return hsStartScreenOperationInfoURL;
-    case sslVideoTips: return hsStartScreenVideoTipsURL;
-    case sslReleaseNotes: return hsStartScreenReleaseNotesURL;
+    case sslManual:
+        return hsStartScreenManualURL;
+    case sslSupport:
+        return hsStartScreenSupportURL;
+    case sslNewsletter:
+        return hsStartScreenNewsletterURL;
+    case sslOperationInformation:
+        return hsStartScreenOperationInfoURL;
+    case sslVideoTips:
+        return hsStartScreenVideoTipsURL;
+    case sslReleaseNotes:
+        return hsStartScreenReleaseNotesURL;
     }
     return hsStartScreenManualURL;
 }
@@ -82,8 +89,8 @@ QString AddressFor(const QString& ASettingValue, const QString& AKey)
             continue;
         const QString address = entry.mid(equals + 1);
         const QUrl url(address, QUrl::StrictMode);
-        if (url.isValid() && !url.host().isEmpty() &&
-            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        if (url.isValid() && !url.host().isEmpty()
+            && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
             return address;
         return {};
     }
@@ -120,12 +127,12 @@ QString TFormMain::StartScreenInformation()
         return tr("Not logged in!");
     const QString crlf = QStringLiteral("\r\n");
     if (login->IsMasterLogin())
-        return QStringLiteral("RETAIL ") + QStringLiteral("MODE") + QStringLiteral(";") + crlf + tr("Hotel: ") +
-               QString::number(login->HotelCustomerNumber()) + QStringLiteral(" - ") + login->HotelName() +
-               QStringLiteral(";") + crlf + tr("Department: ") + login->DepartmentNumber() + QStringLiteral(" - ") +
-               login->DepartmentName() + QStringLiteral(";") + crlf + tr("User: ") + login->UserName();
-    return login->HotelName() + crlf + tr("Department: ") + login->DepartmentName() + crlf + tr("User: ") +
-           login->UserName();
+        return QStringLiteral("RETAIL ") + QStringLiteral("MODE") + QStringLiteral(";") + crlf + tr("Hotel: ")
+               + QString::number(login->HotelCustomerNumber()) + QStringLiteral(" - ") + login->HotelName()
+               + QStringLiteral(";") + crlf + tr("Department: ") + login->DepartmentNumber() + QStringLiteral(" - ")
+               + login->DepartmentName() + QStringLiteral(";") + crlf + tr("User: ") + login->UserName();
+    return login->HotelName() + crlf + tr("Department: ") + login->DepartmentName() + crlf + tr("User: ")
+           + login->UserName();
 }
 
 bool TFormMain::SetupBackground(QLabel* ALabel)
@@ -151,8 +158,7 @@ bool TFormMain::SetupBackground(QLabel* ALabel)
     }
     for (TStartImage* launcher : s->Launchers) {
         const int area = launcher->property("Tag").toInt();
-        launcher->setEnabled(signedIn &&
-                             login->CanLoginSignedIn(static_cast<TSelectorAreaFunctions>(area)) == erNone);
+        launcher->setEnabled(signedIn && login->CanLoginSignedIn(static_cast<TSelectorAreaFunctions>(area)) == erNone);
         // A module that is not there says so on its tile; a click says it again.
         const bool installed = ModuleInstalled(area);
         launcher->SetNote(installed ? QString() : tr("Not installed"));
@@ -231,8 +237,8 @@ QString TFormMain::LinkAddress(TStartScreenLink ALink, const QString& ACountryCo
     if (address.isEmpty())
         return {};
     const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-    return address + QStringLiteral("#") + version.value(0, QStringLiteral("0")) + QStringLiteral(".") +
-           version.value(1, QStringLiteral("0"));
+    return address + QStringLiteral("#") + version.value(0, QStringLiteral("0")) + QStringLiteral(".")
+           + version.value(1, QStringLiteral("0"));
 }
 
 void TFormMain::OpenLink(TStartScreenLink ALink)

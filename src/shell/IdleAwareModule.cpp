@@ -24,7 +24,7 @@ qint64 MonotonicNow()
     return clock.elapsed();
 }
 
-TServicePoint<std::function<qint64()>> idleClock("shell: idle clock", MonotonicNow);
+TServicePoint<std::function<qint64()>> idleClock("shell: idle clock", TServicePoints::kStandInAnswers, MonotonicNow);
 
 struct TIdleState {
     // -1 until the first input.

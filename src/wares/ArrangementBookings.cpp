@@ -5,7 +5,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<TArrangementBookings::TFactory> factory("wares: arrangement bookings");
+TServicePoint<TArrangementBookings::TFactory> factory("wares: arrangement bookings", "conference");
 } // namespace
 
 TArrangementBookings::TFactory TArrangementBookings::SetFactory(TFactory AFactory)

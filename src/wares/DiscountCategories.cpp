@@ -6,7 +6,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<std::shared_ptr<IDiscountCategories>> source("wares: discount categories");
+TServicePoint<std::shared_ptr<IDiscountCategories>> source("wares: discount categories", "customers");
 } // namespace
 
 std::shared_ptr<IDiscountCategories> TDiscountCategories::SetSource(std::shared_ptr<IDiscountCategories> ASource)

@@ -7,9 +7,9 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<std::shared_ptr<ISwipeCardRegistry>> swipeCards("wares: swipe-card registry");
-TServicePoint<std::shared_ptr<IRoomNumbers>> roomNumbers("wares: room numbers");
-TServicePoint<std::shared_ptr<IStayRooms>> stayRooms("wares: stay rooms");
+TServicePoint<std::shared_ptr<ISwipeCardRegistry>> swipeCards("wares: swipe-card registry", "devices");
+TServicePoint<std::shared_ptr<IRoomNumbers>> roomNumbers("wares: room numbers", "rooms");
+TServicePoint<std::shared_ptr<IStayRooms>> stayRooms("wares: stay rooms", "reservations");
 } // namespace
 
 void TSwipeCardManager::SetRegistry(std::shared_ptr<ISwipeCardRegistry> ARegistry)

@@ -21,6 +21,7 @@ struct IGreeting {
 };
 struct TNoGreeting : IGreeting {
     static constexpr const char* kServiceName = "layout test: greeting";
+    static constexpr const char* kServiceOwner = TServicePoints::kStandInAnswers;
     QString Text() override { return QStringLiteral("none"); }
 };
 struct THello : IGreeting {
@@ -28,7 +29,7 @@ struct THello : IGreeting {
 };
 using TGreeting = TServiceInterface<IGreeting, TNoGreeting>;
 
-TServicePoint<std::function<int()>> counter("layout test: counter");
+TServicePoint<std::function<int()>> counter("layout test: counter", "layout");
 
 // Answers every question with Yes.
 class TYesPrompter : public TDialogPrompter {

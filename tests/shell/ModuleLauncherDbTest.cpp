@@ -10,7 +10,6 @@
 #include "diagnostics/ScriptedPrompter.h"
 #include "forms/FormSplash.h"
 #include "forms/bases/FormsDbFixture.h"
-#include "session/ModuleLoginSMX.h"
 #include "session/PersonelAccessFX.h"
 #include "shell/StartScreen.h"
 
@@ -36,7 +35,6 @@ protected:
         out = folder.filePath(QStringLiteral("started.txt"));
         qputenv("MODULE_PEER_OUT", out.toUtf8());
         qputenv("STANDIN_OUT", out.toUtf8());
-        TModuleComCL::SetLogin(&TModuleLoginSMX::Shared());
         AddUser(10, "anna", 1);
         GetLoginSMX()->SetTerminal(QStringLiteral("T") + QUuid::createUuid().toString(QUuid::Id128).left(10));
         const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");

@@ -14,7 +14,7 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::shared_ptr<IFiscalControlUnit>> fiscalUnit("cashbox: fiscal control unit");
+TServicePoint<std::shared_ptr<IFiscalControlUnit>> fiscalUnit("cashbox: fiscal control unit", "cashbox");
 
 void LogAnswer(const QString& AMethod, const TFCUResponse& AResponse, const QString& AMarking, const QString& AOrgNo)
 {

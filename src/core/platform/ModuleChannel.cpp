@@ -131,7 +131,7 @@ std::optional<Frame> Exchange(const QString& APath, quint16 AVersion, quint16 AK
     }
 }
 
-TServicePoint<TModuleServer*> OwnServer("core: own module server");
+TServicePoint<TModuleServer*> OwnServer("core: own module server", "shell, at start-up");
 
 QString PeerText(const TPeerCredentials& APeer)
 {

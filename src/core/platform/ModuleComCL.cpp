@@ -22,10 +22,10 @@ IModuleProgress::~IModuleProgress() = default;
 
 namespace {
 
-TServicePoint<IModuleLogin*> CurrentLogin("core: module hand-over login");
+TServicePoint<IModuleLogin*> CurrentLogin("core: module hand-over login", "session");
 TServicePoint<std::function<std::unique_ptr<IModuleProgress>()>>
-    ProgressFactory("core: module hand-over progress window");
-TServicePoint<std::function<int(const TOrvantaMailParams&)>> MailStore("core: module mail store");
+    ProgressFactory("core: module hand-over progress window", "forms");
+TServicePoint<std::function<int(const TOrvantaMailParams&)>> MailStore("core: module mail store", "messaging");
 std::atomic<int> PollStepMs{200};
 
 class TNoProgress final : public IModuleProgress {

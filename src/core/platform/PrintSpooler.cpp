@@ -6,7 +6,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<TPrintSpooler*> installedSpooler("core: print spooler");
+TServicePoint<TPrintSpooler*> installedSpooler("core: print spooler", TServicePoints::kStandInAnswers);
 std::atomic<int> printTimeOut{-1};
 } // namespace
 

@@ -14,7 +14,7 @@ namespace TSystemCL {
 
 namespace {
 
-TServicePoint<TFolderDialogRunner> runner("core/ui: folder dialog runner");
+TServicePoint<TFolderDialogRunner> runner("core/ui: folder dialog runner", TServicePoints::kStandInAnswers);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/ui/FormLanguageSelect.h"
 #include "core/ui/FormRegistry.h"
 #include "core/ui/FormReportError.h"
+#include "core/ui/ScreenShot.h"
 
 namespace vendrix {
 
@@ -13,6 +14,8 @@ void RegisterCoreForms()
     // The exception hook gives the dialog its report; opened alone it has none.
     TFormRegistry::Register(QStringLiteral("TfrmReportError"),
                             [](QWidget* parent) { return new TfrmReportError(parent); });
+    // An error report carries a picture of the screen as the user saw it.
+    TScreenShot::Install();
 }
 
 } // namespace vendrix

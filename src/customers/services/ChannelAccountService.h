@@ -31,6 +31,7 @@ public:
 class TNoChannelAccountService : public IChannelAccountService {
 public:
     static constexpr const char* kServiceName = "customers: channel accounts";
+    static constexpr const char* kServiceOwner = "channel";
     int GetDefaultProductByCustomerNumber(int, TOTAFunctionKind) override { return 0; }
     QString GetPropertyId(int, int& ARequestorId) override
     {

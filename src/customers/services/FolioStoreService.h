@@ -37,6 +37,7 @@ public:
 class TNoFolioStoreService : public IFolioStoreService {
 public:
     static constexpr const char* kServiceName = "customers: folio store";
+    static constexpr const char* kServiceOwner = "folio";
     int FolioCount(TDbState*, int, int, int, bool) override { return 0; }
     int TransactionCount(int, bool) override { return 0; }
     bool AllPrintedForReservationAddress(int) override { return true; }

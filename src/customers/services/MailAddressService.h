@@ -61,6 +61,7 @@ public:
 class TNoMailAddressService : public IMailAddressService {
 public:
     static constexpr const char* kServiceName = "customers: mail addresses";
+    static constexpr const char* kServiceOwner = "messaging";
     QString GetMailAddress(int, TMailAddressType) override { return {}; }
     void Save(TDbState*, int, const QString&, TMailAddressType) override;
     void DecorateMail(TRowSet&, int, int, const QString&, const QString&, TMailAddressTypeSet) override {}

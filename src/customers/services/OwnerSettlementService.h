@@ -34,6 +34,7 @@ public:
 class TNoOwnerSettlementService : public IOwnerSettlementService {
 public:
     static constexpr const char* kServiceName = "customers: owner-settlement rooms";
+    static constexpr const char* kServiceOwner = "rooms";
     std::vector<TOwnerSettlementRoom> SelectOwnerSettlement(bool, const QString&, const QString&) override
     {
         return {};

@@ -29,6 +29,7 @@ public:
 class TNoReservationHeadService : public IReservationHeadService {
 public:
     static constexpr const char* kServiceName = "customers: reservation heads";
+    static constexpr const char* kServiceOwner = "reservations";
     std::optional<TReservationHead> Head(int) override { return std::nullopt; }
     int StayRoomId(int, int, TAddressType) override { return 0; }
 };

@@ -6,8 +6,8 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<std::shared_ptr<const TOperationServices>> services("data: operation services",
-                                                                  std::make_shared<const TOperationServices>());
+TServicePoint<std::shared_ptr<const TOperationServices>>
+    services("data: operation services", TServicePoints::kStandInAnswers, std::make_shared<const TOperationServices>());
 } // namespace
 
 void SetOperationServices(TOperationServices AServices)
@@ -44,8 +44,9 @@ void TBaseComponent::BindNativeEvents()
     FNative->OnWriteLog = [this](TBaseNativeComponent* sender, TLogEntryType type, const QString& method,
                                  const QString& text) { WriteLog(sender, type, method, text); };
     FNative->OnWriteToEventView = [this](TBaseNativeComponent* sender, const QString& className,
-                                         const QString& procName,
-                                         const QString& message) { WriteToEventView(sender, className, procName, message); };
+                                         const QString& procName, const QString& message) {
+        WriteToEventView(sender, className, procName, message);
+    };
 }
 
 void TBaseComponent::CreateErrorLists()
@@ -106,7 +107,8 @@ bool TBaseComponent::DoSendMail(TBaseNativeComponent*, TDbState* AState, int ARe
     const auto setDoSend = OperationServices().SetDoSend;
     if (!AState) {
         TXStateGuard work(QStringLiteral("DoSendMail"));
-        const bool marked = setDoSend && setDoSend(work.State(), AReferenceNumber, AGuestNumber, ATemplateMode, AForceSend);
+        const bool marked = setDoSend
+                            && setDoSend(work.State(), AReferenceNumber, AGuestNumber, ATemplateMode, AForceSend);
         if (marked)
             work.Commit();
         return marked;

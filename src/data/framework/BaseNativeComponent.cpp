@@ -77,8 +77,8 @@ private:
     }
 };
 
-TServicePoint<IKeyCardRoutines*> installedRoutines("data: key-card routines");
-TServicePoint<std::function<std::unique_ptr<IRogerKeyBatchForm>()>> formFactory("data: key batch form");
+TServicePoint<IKeyCardRoutines*> installedRoutines("data: key-card routines", "devices");
+TServicePoint<std::function<std::unique_ptr<IRogerKeyBatchForm>()>> formFactory("data: key batch form", "devices");
 
 } // namespace
 

@@ -32,7 +32,7 @@ QString SameFile(const QString& APath)
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-TServicePoint<TDbProcess::TLocalSessions> localSessions("data/sets: local sessions",
+TServicePoint<TDbProcess::TLocalSessions> localSessions("data/sets: local sessions", "session",
                                                         [] { return QList<TSessionInfo>(); });
 
 std::optional<TSessionInfo> LocalSessionOf(qint64 APid)

@@ -62,6 +62,7 @@ public:
 class TNoClientCheckoutServices : public IClientCheckoutServices {
 public:
     static constexpr const char* kServiceName = "folio/client: check-out services";
+    static constexpr const char* kServiceOwner = "frontdesk";
 };
 
 using TClientCheckoutServices = TServiceInterface<IClientCheckoutServices, TNoClientCheckoutServices>;

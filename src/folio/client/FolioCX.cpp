@@ -16,7 +16,7 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<TFolioClientHostMaker> hostMaker("folio/client: folio window host");
+TServicePoint<TFolioClientHostMaker> hostMaker("folio/client: folio window host", "folio/screens");
 
 const char* const kContext = "vendrix::TFolioCX";
 

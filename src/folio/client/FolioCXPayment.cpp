@@ -29,7 +29,7 @@ namespace {
 
 const QString kClassName = QStringLiteral("TFolioCX");
 
-TServicePoint<TFolioCX::TTransferSearch> transferSearch("folio/client: reservation search for a transfer");
+TServicePoint<TFolioCX::TTransferSearch> transferSearch("folio/client: reservation search for a transfer", "search");
 
 QString Translated(const char* AText)
 {

@@ -43,7 +43,7 @@ QString Translated(const char* AText)
     return QCoreApplication::translate(kContext, AText);
 }
 
-TServicePoint<std::shared_ptr<TOTALoyaltyCardUpdate>> loyalty("folio/client: channel loyalty calls");
+TServicePoint<std::shared_ptr<TOTALoyaltyCardUpdate>> loyalty("folio/client: channel loyalty calls", "channel");
 
 // The placeholders (%s, %d) filled in order; a value's own text is never read as one.
 QString Formatted(const QString& AText, const QStringList& AValues)

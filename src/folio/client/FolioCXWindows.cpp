@@ -20,9 +20,10 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<TFolioCX::TPurchasePost> purchasePost("folio/client: purchase message to the channel");
-TServicePoint<TFolioCX::TTotalOnReservation> totalOnReservation("folio/client: total on reservation window");
-TServicePoint<TFolioCX::TCheckedOutRefresh> checkedOutRefresh("folio/client: checked-out folio's lists");
+TServicePoint<TFolioCX::TPurchasePost> purchasePost("folio/client: purchase message to the channel", "channel");
+TServicePoint<TFolioCX::TTotalOnReservation> totalOnReservation("folio/client: total on reservation window",
+                                                                "frontdesk");
+TServicePoint<TFolioCX::TCheckedOutRefresh> checkedOutRefresh("folio/client: checked-out folio's lists", "search");
 
 QString Translated(const char* AText)
 {

@@ -40,6 +40,7 @@ public:
 class TNoOnlinePaymentModule : public IOnlinePaymentModule {
 public:
     static constexpr const char* kServiceName = "folio/client: online payment module";
+    static constexpr const char* kServiceOwner = "channel";
     TOnlinePaymentInfo Refund(const QString&, TCurrency) override;
     TOnlinePaymentInfo PaymentInformation(const QString&) override;
 };
@@ -73,6 +74,7 @@ public:
 class TNoCheckinSendCapture : public ICheckinSendCapture {
 public:
     static constexpr const char* kServiceName = "folio/client: capture of an online payment";
+    static constexpr const char* kServiceOwner = "frontdesk";
     TCaptureResult Execute(const TCaptureRequest&) override;
 };
 
@@ -109,6 +111,7 @@ public:
 class TNoGiftTokens : public IGiftTokens {
 public:
     static constexpr const char* kServiceName = "folio/client: gift tokens";
+    static constexpr const char* kServiceOwner = "gift";
     int GiftTokenTypeOf(int) override { return -1; }
     QList<int> GlobalGiftTokenHotels() override { return {}; }
     int ChooseGlobalHotel(QObject*) override { return 0; }

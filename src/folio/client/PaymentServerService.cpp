@@ -55,9 +55,10 @@ private:
 };
 
 TServicePoint<TPaymentServerServices::TMaker>
-    makers("folio/client: ticket card service", [](const QString& address) -> std::unique_ptr<PaymentServerService> {
-        return std::make_unique<TSoapPaymentServerService>(address);
-    });
+    makers("folio/client: ticket card service", TServicePoints::kStandInAnswers,
+           [](const QString& address) -> std::unique_ptr<PaymentServerService> {
+               return std::make_unique<TSoapPaymentServerService>(address);
+           });
 
 } // namespace
 

@@ -51,7 +51,7 @@ private:
     TSoapClient FClient;
 };
 
-TServicePoint<TTicketServices::TMaker> makers("folio/client: ticket order service",
+TServicePoint<TTicketServices::TMaker> makers("folio/client: ticket order service", TServicePoints::kStandInAnswers,
                                               [](const QString& address) -> std::unique_ptr<ITicketService> {
                                                   return std::make_unique<TSoapTicketService>(address);
                                               });

@@ -28,7 +28,7 @@ namespace {
 
 // The online payment service's refund; the channel area answers. Until then the
 // refund posting is the whole refund, settled with the service outside the till.
-TServicePoint<TFolioXX::TOnlineRefund> onlineRefundService("folio/controller: online payment refund",
+TServicePoint<TFolioXX::TOnlineRefund> onlineRefundService("folio/controller: online payment refund", "channel",
                                                            [](const QString&, const TCurrency&) { return true; });
 
 int CustomerLink(TAddressML& AAddress)

@@ -92,7 +92,7 @@ TPaymentButtonState& PaymentButtons()
 // Whether a hall or table folio still needs the day product's departure charge;
 // the products area answers. Without it no folio does.
 TServicePoint<std::function<bool(TFolioMX&)>>
-    dayProductDepartureCharge("folio/controller: day product departure charge");
+    dayProductDepartureCharge("folio/controller: day product departure charge", "products");
 
 } // namespace
 

@@ -47,6 +47,7 @@ public:
 class TNoFrontDeskCheckout : public IFrontDeskCheckout {
 public:
     static constexpr const char* kServiceName = "folio/controller: front-desk check-out";
+    static constexpr const char* kServiceOwner = "frontdesk";
     bool CheckOut(TDbState*, int, int) override { return false; }
 };
 

@@ -60,6 +60,7 @@ public:
 class TNoKitchenOrders : public IKitchenOrders {
 public:
     static constexpr const char* kServiceName = "folio/controller: kitchen orders";
+    static constexpr const char* kServiceOwner = "restaurant";
     bool IsEnabled(int, int, int) override { return false; }
     std::unique_ptr<TKitchenOrder> Create(TDbState*) override { return nullptr; }
 };

@@ -82,6 +82,7 @@ public:
 class TNoPreChargeForms : public IPreChargeForms {
 public:
     static constexpr const char* kServiceName = "folio/controller: pre-charge form";
+    static constexpr const char* kServiceOwner = "frontdesk";
     std::unique_ptr<IPreChargeForm> Create(TDbState*) override { return std::make_unique<TNoPreChargeForm>(); }
     QObject* MainForm() override { return nullptr; }
 };

@@ -51,6 +51,7 @@ public:
 class TNoReservationLock : public IReservationLock {
 public:
     static constexpr const char* kServiceName = "folio/controller: reservation lock";
+    static constexpr const char* kServiceOwner = "reservations";
     TReservationLockAnswer Take(const TReservationLockKey&) override { return {}; }
     void Release(const TReservationLockKey&) override {}
 };

@@ -16,6 +16,7 @@ public:
 class TNoReservationNameList : public IReservationNameList {
 public:
     static constexpr const char* kServiceName = "folio/controller: reservation name lists";
+    static constexpr const char* kServiceOwner = "reservations";
     bool NameListMissing(int) override { return false; }
 };
 

@@ -68,6 +68,7 @@ public:
 class TNoRoomMeters : public IRoomMeters {
 public:
     static constexpr const char* kServiceName = "folio/controller: room meters";
+    static constexpr const char* kServiceOwner = "devices";
     bool EnergyEnabled() override { return false; }
     TEnergyCharge EnergyCharge(int, int) override { return {}; }
     bool PostEnergy(TDbState*, int, int, int) override { return false; }

@@ -99,6 +99,7 @@ public:
 class TNoTableBookings : public ITableBookings {
 public:
     static constexpr const char* kServiceName = "folio/controller: table bookings";
+    static constexpr const char* kServiceOwner = "restaurant";
     int Count(int, int, TReservationStatusSet) override { return 0; }
     void CloseFolioBooking(TDbState*, int, int) override {}
 };

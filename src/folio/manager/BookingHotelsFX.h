@@ -20,6 +20,7 @@ public:
 class TCatalogueBookingHotels : public IBookingHotels {
 public:
     static constexpr const char* kServiceName = "folio/manager: hotels of rooms and reservations";
+    static constexpr const char* kServiceOwner = "rooms";
     int RoomHotel(int ARoomNumber) override;
     int ReservationHotel(int AReferenceNumber) override;
 };

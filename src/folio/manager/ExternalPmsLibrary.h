@@ -58,6 +58,7 @@ public:
 class TNoExternalPmsLibrary : public IExternalPmsLibrary {
 public:
     static constexpr const char* kServiceName = "folio/manager: external PMS library";
+    static constexpr const char* kServiceOwner = "devices";
     bool Exists(TWindowToken, int, bool&, QString&) override { return false; }
     bool GetGuest(TWindowToken, TXpmsGuestInfo&) override { return false; }
     bool Post(TWindowToken, TXpmsGuestInfo&) override { return false; }

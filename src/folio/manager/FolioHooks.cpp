@@ -4,15 +4,17 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<TFolioHooks::TFiscalUnit> fiscalUnit("folio manager: fiscal control unit",
+TServicePoint<TFolioHooks::TFiscalUnit> fiscalUnit("folio manager: fiscal control unit", "cashbox",
                                                    [](int) { return ynUndefined; });
-TServicePoint<TFolioHooks::TDrawerOpen> drawerOpen("folio manager: cash drawer open", [] { return false; });
-TServicePoint<TFolioHooks::TDrawerAsk> drawerAsk("folio manager: cash drawer asked before a payment",
+TServicePoint<TFolioHooks::TDrawerOpen> drawerOpen("folio manager: cash drawer open", "cashbox", [] { return false; });
+TServicePoint<TFolioHooks::TDrawerAsk> drawerAsk("folio manager: cash drawer asked before a payment", "cashbox",
                                                  [](QObject*, std::function<void()>) { return false; });
-TServicePoint<TFolioHooks::TCancelBill> cancelBill("folio manager: bill cancel",
+TServicePoint<TFolioHooks::TCancelBill> cancelBill("folio manager: bill cancel", "receipts",
                                                    [](TDbState*, int, int) { return false; });
-TServicePoint<TFolioHooks::TInvoiceRelated> invoiceRelated("folio manager: related bills", [](int) { return 0; });
+TServicePoint<TFolioHooks::TInvoiceRelated> invoiceRelated("folio manager: related bills", "receipts",
+                                                           [](int) { return 0; });
 TServicePoint<TFolioHooks::TReservationCheckout> reservationCheckout("folio manager: reservation check-out",
+                                                                     "reservations",
                                                                      [](int, int, bool, int) { return rcfNone; });
 
 } // namespace

@@ -58,10 +58,12 @@ public:
     static TRowSet& GetChargeDS();
     static void FreeChargeDS();
 
-    static inline TServicePoint<TAfterChargeEvent> OnAfterCharge{"folio/manager: after a charge"};
-    static inline TServicePoint<TGiftCertificateEvent> OnGiftCertificate{"folio/manager: gift certificate of a sale"};
+    static inline TServicePoint<TAfterChargeEvent> OnAfterCharge{"folio/manager: after a charge",
+                                                                 "folio/controller, at a charge"};
+    static inline TServicePoint<TGiftCertificateEvent> OnGiftCertificate{"folio/manager: gift certificate of a sale",
+                                                                         "gift"};
     static inline TServicePoint<TLoyaltyCardUpdateEvent> OnLoyaltyCardUpdate{
-        "folio/manager: loyalty card of a bonus payment"};
+        "folio/manager: loyalty card of a bonus payment", "folio/client, at a bonus payment"};
 
     // Whether a failure of the request is put to the error handler: card and tip
     // payments and the card fee ware (the fee ware of sort number 6).

@@ -36,7 +36,8 @@ TFolioGuiMetrics DefaultGuiMetrics()
     return {};
 }
 
-TServicePoint<std::function<TFolioGuiMetrics()>> guiMetrics("folio/screens: GUI module metrics", DefaultGuiMetrics);
+TServicePoint<std::function<TFolioGuiMetrics()>> guiMetrics("folio/screens: GUI module metrics", "folio/screens",
+                                                            DefaultGuiMetrics);
 
 QToolButton* SpeedButton(QWidget* AParent, const char* AName, const QString& ACaption, bool ACheckable)
 {

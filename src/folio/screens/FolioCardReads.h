@@ -41,6 +41,7 @@ public:
 class TNoCardTemplates : public ICardTemplates {
 public:
     static constexpr const char* kServiceName = "folio/screens: card templates";
+    static constexpr const char* kServiceOwner = "devices";
     TCardTypeSet SuggestCardType(const QString&, int) override { return {}; }
     int SuggestPK_CardTemplate(const QString&, int, TCardType) override { return 0; }
     int GetTemplate(const QString&, int, TCardType, bool, TCardTypeSet& ACardTypeSet,
@@ -82,6 +83,7 @@ public:
 class TNoGiftCertificateCards : public IGiftCertificateCards {
 public:
     static constexpr const char* kServiceName = "folio/screens: gift certificate cards";
+    static constexpr const char* kServiceOwner = "gift";
     bool CardAssigned(const QString&, int, int& AFK_Card, int& AWareNumber) override
     {
         AFK_Card = 0;

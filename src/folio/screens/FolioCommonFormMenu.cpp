@@ -28,7 +28,8 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::function<int(QWidget*)>> hotelChooser("folio/screens: hotel chooser", [](QWidget*) { return 0; });
+TServicePoint<std::function<int(QWidget*)>> hotelChooser("folio/screens: hotel chooser", "session",
+                                                         [](QWidget*) { return 0; });
 
 } // namespace
 

@@ -18,7 +18,7 @@ namespace vendrix {
 namespace {
 
 using TRelationManagerSender = std::function<void(const TFolioCommonForm::TRelationManagerRequest&)>;
-TServicePoint<TRelationManagerSender> relationManager("folio/screens: relation manager",
+TServicePoint<TRelationManagerSender> relationManager("folio/screens: relation manager", "channel",
                                                       [](const TFolioCommonForm::TRelationManagerRequest&) {});
 
 // A setting kept as text that reads as a switch ("1", "True", "Yes").

@@ -13,7 +13,7 @@ namespace {
 
 // The key-card area's reader of the cards linked to the owners; without it an
 // owner has no cards.
-TServicePoint<TSwipeCardXX::TCardReader> cardReader("folio/screens: swipe card reader",
+TServicePoint<TSwipeCardXX::TCardReader> cardReader("folio/screens: swipe card reader", "devices",
                                                     [](const TSwipeCardXX&) { return QStringList(); });
 
 } // namespace

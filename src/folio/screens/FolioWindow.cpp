@@ -35,7 +35,8 @@ namespace {
 
 // The till user's zoom of the line grid, in percent; the till's GUI settings
 // install it.
-TServicePoint<std::function<int()>> zoomPercentLines("folio/screens: line grid zoom", [] { return 100; });
+TServicePoint<std::function<int()>> zoomPercentLines("folio/screens: line grid zoom", "folio/screens",
+                                                     [] { return 100; });
 
 QPushButton* SpeedButton(QWidget* AParent, const QString& AName, const QString& ACaption, bool ACheckable)
 {

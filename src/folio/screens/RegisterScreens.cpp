@@ -4,6 +4,8 @@
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/FolioWindow.h"
+#include "folio/screens/VendrixGuiModule.h"
+#include "session/LoginSMX.h"
 
 #include <QMdiArea>
 #include <QWidget>
@@ -33,6 +35,25 @@ void RegisterScreens()
             window->SetXX(controller.release());
             return window;
         });
+    // The till user's GUI settings size the folio windows' ware tiles and zoom their
+    // lines; before the main window made its module, the defaults hold.
+    TFolioBaseForm::InstallGuiMetrics([] {
+        TFolioGuiMetrics metrics;
+        if (const TVendrixGuiModule* gui = TVendrixGuiModule::Instance()) {
+            metrics.WareButtonWidth = gui->WareBtnWidth();
+            metrics.WareButtonHeight = gui->WareBtnHeight();
+            if (gui->WareBtnFont())
+                metrics.WareButtonFont = gui->WareBtnFont()->Font;
+            metrics.ZoomPercentLines = gui->ZoomPercentLines();
+        }
+        TLoginSMX* login = GetLoginSMX();
+        metrics.Tablet = login && login->SignedIn() && login->TerminalIsTablet();
+        return metrics;
+    });
+    TMDIfolio::InstallZoomPercentLines([] {
+        const TVendrixGuiModule* gui = TVendrixGuiModule::Instance();
+        return gui ? gui->ZoomPercentLines() : 100;
+    });
 }
 
 } // namespace vendrix

@@ -7,7 +7,7 @@ namespace vendrix {
 namespace {
 
 // Set by the main window's receipt controller while it lives.
-TServicePoint<TBillLinkEvent> onLink("receipts/output: payment link of a mailed bill");
+TServicePoint<TBillLinkEvent> onLink("receipts/output: payment link of a mailed bill", "receipts/output, at login");
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace {
 
 using TBuilderMap = std::map<int, TEInvoiceBuilderFactory>;
 
-TServicePoint<std::shared_ptr<const TBuilderMap>> builders{"receipts/output: e-invoice builders",
+TServicePoint<std::shared_ptr<const TBuilderMap>> builders{"receipts/output: e-invoice builders", "einvoice",
                                                            std::make_shared<const TBuilderMap>()};
 
 } // namespace

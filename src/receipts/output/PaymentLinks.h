@@ -22,6 +22,7 @@ public:
 class TNoPaymentLinks : public IPaymentLinks {
 public:
     static constexpr const char* kServiceName = "receipts/output: payment links and text messages";
+    static constexpr const char* kServiceOwner = "messaging";
     QString LedgerNotPaidLink(int, int, int, const QString&) override { return {}; }
     void SendInvoiceNotPaid(int, int, int, bool, int, int) override {}
 };

@@ -32,8 +32,9 @@ QString Text(const char* AText)
     return QCoreApplication::translate("vendrix::TReceiptWCX", AText);
 }
 
-TServicePoint<TKitchenForms::TKitchenWindow> kitchenWindow("receipts/output: kitchen window");
-TServicePoint<TKitchenForms::TKitchenPrinterPicker> kitchenPrinterPicker("receipts/output: kitchen printer picker");
+TServicePoint<TKitchenForms::TKitchenWindow> kitchenWindow("receipts/output: kitchen window", "restaurant");
+TServicePoint<TKitchenForms::TKitchenPrinterPicker> kitchenPrinterPicker("receipts/output: kitchen printer picker",
+                                                                         "restaurant");
 
 } // namespace
 

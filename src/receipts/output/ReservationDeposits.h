@@ -20,6 +20,7 @@ public:
 class TNoReservationDeposits : public IReservationDeposits {
 public:
     static constexpr const char* kServiceName = "receipts/output: a reservation guest's open deposits";
+    static constexpr const char* kServiceOwner = "reservations";
     void ReservationDepositGet(int, int, TRowSet&) override {}
 };
 

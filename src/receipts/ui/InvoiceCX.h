@@ -38,6 +38,7 @@ public:
 class TInvoiceCustomerSearchNone : public IInvoiceCustomerSearch {
 public:
     static constexpr const char* kServiceName = "receipts: customer search of a new invoice";
+    static constexpr const char* kServiceOwner = "receipts";
     TInvoiceCustomerChoice Pick(const QString&) override { return {}; }
 };
 using TInvoiceCustomerSearch = TServiceInterface<IInvoiceCustomerSearch, TInvoiceCustomerSearchNone>;

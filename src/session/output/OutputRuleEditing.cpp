@@ -16,10 +16,18 @@ namespace vendrix {
 namespace {
 
 // The datasets by their place in the write order.
-enum TEditDataset { edPrinters, edTerminals, edTrays, edTemplateSetup, edPrinterTypes, edRules, edTemplates,
-                    edChildTemplates };
+enum TEditDataset {
+    edPrinters,
+    edTerminals,
+    edTrays,
+    edTemplateSetup,
+    edPrinterTypes,
+    edRules,
+    edTemplates,
+    edChildTemplates
+};
 
-TServicePoint<TPrinterTrayList> trayList("session/output: printer tray list");
+TServicePoint<TPrinterTrayList> trayList("session/output: printer tray list", "devices");
 
 TBasicClient* OpenClient(TExtQuery& AQuery)
 {
@@ -34,7 +42,10 @@ QVariant CurrentValue(TDataSet* ADataSet, const QString& AField)
     return ADataSet->FieldByName(AField);
 }
 
-int CurrentInt(TDataSet* ADataSet, const QString& AField) { return CurrentValue(ADataSet, AField).toInt(); }
+int CurrentInt(TDataSet* ADataSet, const QString& AField)
+{
+    return CurrentValue(ADataSet, AField).toInt();
+}
 
 bool HasValue(TBasicClient* AClient, const QString& AField)
 {
@@ -43,9 +54,15 @@ bool HasValue(TBasicClient* AClient, const QString& AField)
 
 } // namespace
 
-void TOutputRuleBaseMX::SetPrinterTrayList(TPrinterTrayList AList) { trayList.Install(std::move(AList)); }
+void TOutputRuleBaseMX::SetPrinterTrayList(TPrinterTrayList AList)
+{
+    trayList.Install(std::move(AList));
+}
 
-bool TOutputRuleBaseMX::HasPrinterTrayList() { return trayList.Installed(); }
+bool TOutputRuleBaseMX::HasPrinterTrayList()
+{
+    return trayList.Installed();
+}
 
 std::array<TBasicClient*, TOutputRuleBaseMX::EditDatasetCount> TOutputRuleBaseMX::EditDatasets()
 {
@@ -105,7 +122,8 @@ bool TOutputRuleBaseMX::ApplyData()
             kept.emplace_back(c, c->Snapshot());
         }
     if (!FState)
-        throw EOrvantaException(ClassName(), QStringLiteral("ApplyData"), QStringLiteral("No connection state to write with"));
+        throw EOrvantaException(ClassName(), QStringLiteral("ApplyData"),
+                                QStringLiteral("No connection state to write with"));
     const bool ownTransaction = !FState->InTransaction();
     bool written = false;
     try {
@@ -245,7 +263,8 @@ void TOutputRuleBaseMX::CheckBeforePost(int AIndex, TBasicClient* AClient)
         break;
     case edTemplateSetup:
         if (AClient->FieldByName(QStringLiteral("PrinterTypeNumber")).toInt() == 0
-            && (HasValue(AClient, QStringLiteral("TemplateNumber")) || HasValue(AClient, QStringLiteral("FkCustomerHotel")))) {
+            && (HasValue(AClient, QStringLiteral("TemplateNumber"))
+                || HasValue(AClient, QStringLiteral("FkCustomerHotel")))) {
             TDataSet* types = OpenClient(FPrinterType);
             const QVariant key = CurrentValue(types ? types : static_cast<TDataSet*>(&FPrinterType),
                                               QStringLiteral("PkPrinterType"));
@@ -258,8 +277,10 @@ void TOutputRuleBaseMX::CheckBeforePost(int AIndex, TBasicClient* AClient)
         const QVariant master = CurrentValue(masters, QStringLiteral("TemplateNumber"));
         if (!master.isNull()) {
             AClient->SetFieldByName(QStringLiteral("FkTemplateMaster"), master);
-            AClient->SetFieldByName(QStringLiteral("TemplateGroup"), CurrentValue(masters, QStringLiteral("TemplateGroup")));
-            AClient->SetFieldByName(QStringLiteral("HotelNumber"), CurrentValue(masters, QStringLiteral("HotelNumber")));
+            AClient->SetFieldByName(QStringLiteral("TemplateGroup"),
+                                    CurrentValue(masters, QStringLiteral("TemplateGroup")));
+            AClient->SetFieldByName(QStringLiteral("HotelNumber"),
+                                    CurrentValue(masters, QStringLiteral("HotelNumber")));
         }
         break;
     }
@@ -275,8 +296,8 @@ void TOutputRuleBaseMX::CheckBeforePost(int AIndex, TBasicClient* AClient)
 TRowSet& TOutputRuleBaseMX::GetOutputDevice()
 {
     if (!FOutputDevices) {
-        FOutputDevices = std::make_unique<TRowSet>(
-            QList<TFieldDef>{TFieldDef{QStringLiteral("Id"), ftInteger}, TFieldDef{QStringLiteral("Name"), ftString, 30}});
+        FOutputDevices = std::make_unique<TRowSet>(QList<TFieldDef>{TFieldDef{QStringLiteral("Id"), ftInteger},
+                                                                    TFieldDef{QStringLiteral("Name"), ftString, 30}});
         for (TOutputDevice device : RuleEditorDevices)
             FOutputDevices->LoadRow({int(device), OutputDeviceNames[size_t(device)]});
         FOutputDevices->First();
@@ -287,8 +308,8 @@ TRowSet& TOutputRuleBaseMX::GetOutputDevice()
 TRowSet& TOutputRuleBaseMX::GetPrinterTray()
 {
     if (!FPrinterTrays)
-        FPrinterTrays = std::make_unique<TRowSet>(
-            QList<TFieldDef>{TFieldDef{QStringLiteral("Id"), ftInteger}, TFieldDef{QStringLiteral("Name"), ftString, 30}});
+        FPrinterTrays = std::make_unique<TRowSet>(QList<TFieldDef>{TFieldDef{QStringLiteral("Id"), ftInteger},
+                                                                   TFieldDef{QStringLiteral("Name"), ftString, 30}});
     const QString path = CurrentValue(OpenClient(FPrinter), QStringLiteral("FullPath")).toString();
     const TPrinterTrayList trays = trayList.Get();
     if (trays && !path.isEmpty() && path != FCurrent.PrinterName()) {

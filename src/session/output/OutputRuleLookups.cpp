@@ -6,7 +6,7 @@
 namespace vendrix {
 
 namespace {
-TServicePoint<TOutputRuleLookups::TMaker> maker("session/output: template and country look-ups");
+TServicePoint<TOutputRuleLookups::TMaker> maker("session/output: template and country look-ups", "documents");
 } // namespace
 
 void TOutputRuleLookups::SetMaker(TMaker AMaker)

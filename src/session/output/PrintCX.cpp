@@ -41,8 +41,9 @@ std::unique_ptr<TStringListThread>& QueueThread()
 }
 
 // The queue's thread waits on it; a test's stays the test's.
-TServicePoint<TSlipClock*> installedClock("session/output: slip clock");
-TServicePoint<std::function<void(const QString&)>> statusMessage("session/output: slip status message");
+TServicePoint<TSlipClock*> installedClock("session/output: slip clock", TServicePoints::kStandInAnswers);
+TServicePoint<std::function<void(const QString&)>> statusMessage("session/output: slip status message",
+                                                                 "shell/mainwindow, with the main window");
 
 bool OnGuiThread()
 {
@@ -57,7 +58,8 @@ auto OnGui(TWork AWork) -> decltype(AWork())
     if (OnGuiThread())
         return AWork();
     decltype(AWork()) result{};
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { result = AWork(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { result = AWork(); }, Qt::BlockingQueuedConnection);
     return result;
 }
 
@@ -74,7 +76,10 @@ void LogInstalledPrinters()
 
 } // namespace
 
-void TSlipClock::Sleep(int AMilliseconds) { QThread::msleep(static_cast<unsigned long>(AMilliseconds)); }
+void TSlipClock::Sleep(int AMilliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(AMilliseconds));
+}
 
 TSlipClock& TPrintCX::Clock()
 {
@@ -83,11 +88,20 @@ TSlipClock& TPrintCX::Clock()
     return installed ? *installed : real;
 }
 
-void TPrintCX::SetClock(TSlipClock* AClock) { installedClock.Install(AClock); }
+void TPrintCX::SetClock(TSlipClock* AClock)
+{
+    installedClock.Install(AClock);
+}
 
-void TPrintCX::SetOnStatusMessage(std::function<void(const QString&)> AShow) { statusMessage.Install(std::move(AShow)); }
+void TPrintCX::SetOnStatusMessage(std::function<void(const QString&)> AShow)
+{
+    statusMessage.Install(std::move(AShow));
+}
 
-TStringListThread* TPrintCX::Queue() { return QueueThread().get(); }
+TStringListThread* TPrintCX::Queue()
+{
+    return QueueThread().get();
+}
 
 void TPrintCX::InitReceipt(bool AStart)
 {
@@ -98,7 +112,10 @@ void TPrintCX::InitReceipt(bool AStart)
         QueueThread()->start();
 }
 
-void TPrintCX::DoneReceipt() { QueueThread().reset(); }
+void TPrintCX::DoneReceipt()
+{
+    QueueThread().reset();
+}
 
 bool TPrintCX::AddReceipt(const QString& AHotReceipt, const QString& ACustReceipt)
 {
@@ -163,15 +180,16 @@ void TPrintCX::InitSlipPrinter(TOutputRuleClientMX& ARules, int AHotelCustomerNu
         Slip().PrinterName = name;
     }
     if (name.isEmpty())
-        Log().Add(letError,
-                  QStringLiteral("%1.InitReceipt CC: Unable to locate printer \"\" by setup on terminal \"%2\".(%3, %4, %5)")
-                      .arg(kClass, LoginTerminal())
-                      .arg(rule.PrinterNumber())
-                      .arg(rules->OutputRule().HasClient() && rules->OutputRule().Client().Active()
-                                   && !rules->OutputRule().Client().IsEmpty()
-                               ? rules->OutputRule().Client().FieldByName(QStringLiteral("PrinterTypeNumber")).toInt()
-                               : 0)
-                      .arg(rules->TerminalNumber()));
+        Log().Add(
+            letError,
+            QStringLiteral("%1.InitReceipt CC: Unable to locate printer \"\" by setup on terminal \"%2\".(%3, %4, %5)")
+                .arg(kClass, LoginTerminal())
+                .arg(rule.PrinterNumber())
+                .arg(rules->OutputRule().HasClient() && rules->OutputRule().Client().Active()
+                             && !rules->OutputRule().Client().IsEmpty()
+                         ? rules->OutputRule().Client().FieldByName(QStringLiteral("PrinterTypeNumber")).toInt()
+                         : 0)
+                .arg(rules->TerminalNumber()));
 }
 
 bool TPrintCX::ServeQueue(TStringListThread& AQueue)
@@ -217,8 +235,9 @@ bool TPrintCX::ServeQueue(TStringListThread& AQueue)
         printed = OnGui([&] { return PrintCCReceipt(slip, title); });
     }
     if (!printed) {
-        const QString message =
-            QStringLiteral("A card slip could not be printed on \"%1\" after %2 attempts.").arg(printer).arg(kRetries + 1);
+        const QString message = QStringLiteral("A card slip could not be printed on \"%1\" after %2 attempts.")
+                                    .arg(printer)
+                                    .arg(kRetries + 1);
         Log().Add(letError, kClass + QStringLiteral(".ServeQueue"), message, QStringLiteral("Slip"), {slip}, ppsBasic);
         OnGui([&] {
             if (const auto show = statusMessage.Get())
@@ -249,9 +268,10 @@ bool TPrintCX::PrintCCReceipt(const QString& AReceiptStr, const QString& ATitle)
         return false;
     int index = -1;
     if (!AssignPrinter(printer, index)) {
-        Log().Add(letError, QStringLiteral("%1.PrintCCReceipt: Unable to Assign printer \"%2\" setup for terminal \"%3\" for "
-                                           "Credit Card Receipt.")
-                                .arg(kClass, printer, LoginTerminal()));
+        Log().Add(letError,
+                  QStringLiteral("%1.PrintCCReceipt: Unable to Assign printer \"%2\" setup for terminal \"%3\" for "
+                                 "Credit Card Receipt.")
+                      .arg(kClass, printer, LoginTerminal()));
         LogInstalledPrinters();
         return false;
     }
@@ -296,8 +316,8 @@ bool TPrintCX::AssignPrinter(const QString& APrinterName, int& AMyPrinterIndex)
             SetCurrentPrinter(name);
             return true;
         } catch (const std::exception&) {
-            Log().Add(letError, kClass + QStringLiteral(".AssignPrinter Abort"), QString(), QStringLiteral("Index;loop"),
-                      {AMyPrinterIndex, attempt}, ppsBasic);
+            Log().Add(letError, kClass + QStringLiteral(".AssignPrinter Abort"), QString(),
+                      QStringLiteral("Index;loop"), {AMyPrinterIndex, attempt}, ppsBasic);
             Clock().Sleep(1000);
         }
     }

@@ -16,6 +16,7 @@
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
+#include "session/output/PrintCX.h"
 #include "shell/MainStatusBar.h"
 #include "shell/StartScreen.h"
 #include "folio/screens/VendrixGuiModule.h"
@@ -44,7 +45,8 @@ namespace vendrix {
 namespace {
 
 std::atomic<bool> fiscalPrinterNorway{false};
-TServicePoint<std::function<int(QWidget*, bool)>> signInDialog("shell: sign-in dialog");
+TServicePoint<std::function<int(QWidget*, bool)>> signInDialog("shell: sign-in dialog",
+                                                               TServicePoints::kStandInAnswers);
 
 constexpr TNotificationType kCardReads[] = {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError};
 constexpr TNotificationType kProjectChanges[] = {ntProjectChangeFolioOnly, ntProjectChangeEntireApplication,
@@ -192,6 +194,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     BuildEconomyCheck();
     BuildCardTools();
     BuildFileActions();
+    InstallWindowHooks();
 }
 
 TMainForm::~TMainForm()
@@ -209,6 +212,33 @@ TMainForm::~TMainForm()
     TLoginSMX* login = GetLoginSMX();
     if (login)
         login->OnSignInDialog = nullptr;
+    RemoveWindowHooks();
+}
+
+// What the lower areas ask of the main window while it lives: the card terminal's
+// slips go to the slip printer's queue, whose trouble shows in the status bar, and
+// a user change signs the next user in.
+void TMainForm::InstallWindowHooks()
+{
+    const QPointer<TMainForm> self(this);
+    SetReceiptQueue(&TPrintCX::AddReceipt);
+    TPrintCX::SetOnStatusMessage([self](const QString& AText) {
+        if (self && self->StatusBar())
+            self->StatusBar()->ShowStatusMessage(AText);
+    });
+    SetUserChangeDialog([self](QWidget*) {
+        if (!self)
+            return false;
+        self->DoQuickLogin(GetLoginSMX());
+        return GetLoginSMX()->SignedIn();
+    });
+}
+
+void TMainForm::RemoveWindowHooks()
+{
+    SetReceiptQueue({});
+    TPrintCX::SetOnStatusMessage({});
+    SetUserChangeDialog({});
 }
 
 void TMainForm::BuildMenus()

@@ -601,6 +601,8 @@ private:
     // (a missing template or printer) are put to the user by the folio client.
     void ConnectOutputRuleProblems();
     void BuildFileActions();
+    void InstallWindowHooks();
+    void RemoveWindowHooks();
     void ShowCardTools();
     // The card system's state in the status bar (a problem blinks) and the card
     // actions enabled while the system is active.

@@ -54,8 +54,10 @@ namespace {
 
 using TRules = TSaleScreenPaymentRules;
 
-TServicePoint<std::function<int(TDeleteTransactionNoteForm&)>> deleteNoteDialog("shell: deletion-note dialog");
-TServicePoint<std::function<int(TFormUserCashDesk&)>> cashDeskDialog("shell: cash desk dialog");
+TServicePoint<std::function<int(TDeleteTransactionNoteForm&)>> deleteNoteDialog("shell: deletion-note dialog",
+                                                                                TServicePoints::kStandInAnswers);
+TServicePoint<std::function<int(TFormUserCashDesk&)>> cashDeskDialog("shell: cash desk dialog",
+                                                                     TServicePoints::kStandInAnswers);
 
 // The status bar's cash desk choice is the main window's.
 class TMainFormStatusBarSource : public TLoginStatusBarSource {

@@ -49,14 +49,15 @@ constexpr const char* kReceiptBrowserProgram = "receiptbrowser_loader.exe";
 constexpr const char* kTerminalLibrary = "cc_baxi.dll";
 constexpr const char* kTerminalTool = "ptool.exe";
 
-TServicePoint<TMainForm::TFileChooser> fileChooser("shell: file chooser", [](QWidget* parent, const QString& title,
-                                                                             const QString& folder,
-                                                                             const QString& filter) {
-    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
-});
-TServicePoint<std::function<void(const QString&)>> fileOpener("shell: file opener", [](const QString& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-});
+TServicePoint<TMainForm::TFileChooser>
+    fileChooser("shell: file chooser", TServicePoints::kStandInAnswers,
+                [](QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+                    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+                });
+TServicePoint<std::function<void(const QString&)>> fileOpener("shell: file opener", TServicePoints::kStandInAnswers,
+                                                              [](const QString& file) {
+                                                                  QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+                                                              });
 
 QStringList ChooseFiles(QWidget* AParent, const QString& ATitle, const QString& AFolder, const QString& AFilter)
 {

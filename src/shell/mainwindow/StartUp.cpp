@@ -25,8 +25,9 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::function<int()>> loginDialog("shell: start-up login dialog");
-TServicePoint<std::function<TMainForm*()>> mainFormFactory("shell: main window factory");
+TServicePoint<std::function<int()>> loginDialog("shell: start-up login dialog", TServicePoints::kStandInAnswers);
+TServicePoint<std::function<TMainForm*()>> mainFormFactory("shell: main window factory",
+                                                           TServicePoints::kStandInAnswers);
 
 void Say(const QString& AMessage)
 {
