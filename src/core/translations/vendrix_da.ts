@@ -5361,6 +5361,21 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TformSelectHotel</name>
+    <message>
+        <source>Hotels</source>
+        <translation>Hoteller</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>

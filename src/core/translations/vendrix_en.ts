@@ -5324,6 +5324,21 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TformSelectHotel</name>
+    <message>
+        <source>Hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>

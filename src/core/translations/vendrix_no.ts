@@ -5361,6 +5361,21 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TformSelectHotel</name>
+    <message>
+        <source>Hotels</source>
+        <translation>Hoteller</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>

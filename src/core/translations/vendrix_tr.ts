@@ -5361,6 +5361,21 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TformSelectHotel</name>
+    <message>
+        <source>Hotels</source>
+        <translation>Oteller</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>

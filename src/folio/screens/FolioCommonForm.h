@@ -229,8 +229,8 @@ public:
     // Runs AWork in a unit of work of its own named AStateName: committed when it
     // returns, rolled back (and the failure passed on) when it raises.
     static void InOwnUnit(const QString& AStateName, const std::function<void(TDbState*)>& AWork);
-    // The hotel a move goes to (0: none chosen); the hotel chooser of the
-    // customers area is not there yet, so the program installs one.
+    // The hotel customer number a move goes to (0 or less: none chosen); the
+    // program installs the session's hotel picker.
     static void InstallHotelChooser(std::function<int(QWidget* AParent)> AChooser);
     // See TFolioHotelMoveFX.
     static bool ReceiptBelongsToHotel(int ABillNumber, int ABillKey, int AHotelCustomerNumber);

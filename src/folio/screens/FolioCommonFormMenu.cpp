@@ -28,7 +28,7 @@ namespace vendrix {
 
 namespace {
 
-TServicePoint<std::function<int(QWidget*)>> hotelChooser("folio/screens: hotel chooser", "session",
+TServicePoint<std::function<int(QWidget*)>> hotelChooser("folio/screens: hotel chooser", "shell",
                                                          [](QWidget*) { return 0; });
 
 } // namespace

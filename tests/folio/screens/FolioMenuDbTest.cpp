@@ -3,6 +3,7 @@
 // receipt, and only for a master login.
 
 #include "FolioManagerFixture.h"
+#include "HotelPickerAnswer.h"
 #include "core/Passwords.h"
 #include "folio/controller/FolioHotelMoveFX.h"
 #include "folio/controller/FolioXX.h"
@@ -10,9 +11,12 @@
 #include "folio/screens/FolioBaseForm.h"
 #include "receipts/ReceiptXX.h"
 #include "session/PersonelAccessFX.h"
+#include "settings/HotelList.h"
+#include "shell/RegisterShell.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QTableView>
 
 namespace vendrix {
@@ -138,6 +142,43 @@ TEST_F(FolioMenu, AHotelMoveFromTheWindowNeedsTheMasterLogin)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(LiveLinesOn(1), 0);
     EXPECT_EQ(LiveLinesOn(kOtherHotel), lines);
+}
+
+TEST_F(FolioMenu, TheProgramAsksTheSessionsHotelPickerAndMovesTheLinesToTheHotelTickedThere)
+{
+    RegisterShell();
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel,"
+            " MarkAsDeleted) VALUES (2, 7, 2, 'Harbour Hotel', 0, 0)");
+    THotelList::Reset();
+    const int lines = LiveLinesOn(1);
+    SignInAsMaster();
+    AnswerGridWindowMessages(true);
+    const struct {
+        bool Ok;
+        int OnFolioHotel, OnChosenHotel;
+    } answers[] = {
+        {false, lines, 0}, // Cancel moves nothing
+        {true, 0, lines},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.Ok);
+        auto window = SalesWindowWithAllSelected();
+        ASSERT_TRUE(window);
+        QStringList offered;
+        const bool shown = AnswerHotelPicker([&window] { window->aMoveTransToOtherHotel->trigger(); },
+                                             [&offered, &a](TformSelectHotel* APicker) {
+                                                 for (int i = 0; i < APicker->rzclHotel->count(); ++i)
+                                                     offered << APicker->rzclHotel->item(i)->text();
+                                                 ClickHotelTick(APicker->rzclHotel, 2);
+                                                 QTest::mouseClick(a.Ok ? APicker->btnOK : APicker->btnCancel,
+                                                                   Qt::LeftButton);
+                                             });
+        EXPECT_TRUE(shown) << "the hotel picker showed, modal";
+        EXPECT_TRUE(offered.contains(QStringLiteral("Harbour Hotel"))) << offered.join(';').toStdString();
+        EXPECT_TRUE(GridWindowMessages().isEmpty()) << GridWindowMessages().join(';').toStdString();
+        EXPECT_EQ(LiveLinesOn(1), a.OnFolioHotel);
+        EXPECT_EQ(LiveLinesOn(kOtherHotel), a.OnChosenHotel);
+    }
 }
 
 TEST_F(FolioMenu, EveryWritingActionRefusesAPlainUserAndSaysSo)
