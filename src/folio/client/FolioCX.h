@@ -228,9 +228,10 @@ public:
     std::function<void(int AMilliseconds)> TicketPause;
     // A bonus payment draws on or gives back the loyalty balance: the manager's
     // OnLoyaltyCardUpdate (a deleted bonus payment) and the charge facade's (a new
-    // one, possibly on its background thread: only the request is touched then).
+    // one, on its background thread: only the request is touched, so it needs no
+    // controller; RegisterClient installs it).
     void DoLoyaltyCardUpdate(TFolioMX* ASender);
-    void DoLoyaltyCardUpdate(TPaymentTransaction* ASender);
+    static void DoLoyaltyCardUpdate(TPaymentTransaction* ASender);
 
     // ---- Check-out, bill cancel and consumption charge (FolioCXCheckout.cpp) ----------
     // Checks out each folio of the selection the user has the right for (ordinary
@@ -395,8 +396,8 @@ private:
     bool RefundOnline(TPaymentData& AEntry);
     // Tickets and loyalty (FolioCXTickets.cpp).
     void WireTicketEvents(TFolioMX* AManager);
-    void LoyaltyCardUpdate(TPaymentData& AEntry, int AFolioNumber, int AHotel, TPaymentTransaction* ARequest,
-                           TFolioMX* AManager);
+    static void LoyaltyCardUpdate(TPaymentData& AEntry, int AFolioNumber, int AHotel, TPaymentTransaction* ARequest,
+                                  TFolioMX* AManager);
     bool SellBillet(int AArticleNumber, const QString& ACardId, TWareTransaction& ACharge);
     void TicketOrderDone(TFolioMX* AManager, int AFolioNumber, bool AResult);
     std::shared_ptr<std::atomic<int>> FPendingTicketOrders = std::make_shared<std::atomic<int>>(0);

@@ -11,7 +11,6 @@
 #include "core/StringFormat.h"
 #include "folio/client/FolioCX.h"
 #include "folio/client/PaymentEntryServices.h"
-#include "folio/manager/TransactionTX.h"
 #include "folio/manager/XpmsSMX.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
@@ -325,15 +324,7 @@ bool TFolioCX::ConfirmBonus(TPaymentData& AEntry, QObject* AFolioWindow)
     } else if (!card && AEntry.Email.isEmpty()) {
         result = controller && controller->CustomerBonusSystemHandle();
     }
-    if (result && (card || !AEntry.Email.isEmpty() || AEntry.PaymentType == ptBonus)) {
-        std::shared_ptr<TFolioCX*> self = FSelf;
-        TTransactionTX::OnLoyaltyCardUpdate.Install([self](TPaymentTransaction* charge) {
-            if (*self)
-                (*self)->DoLoyaltyCardUpdate(charge);
-        });
-    } else {
-        TTransactionTX::OnLoyaltyCardUpdate.Install({});
-    }
+    // The card is drawn on as the payment posts (the charge facade's loyalty update).
     return result;
 }
 

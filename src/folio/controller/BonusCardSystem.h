@@ -71,7 +71,7 @@ public:
 class TNoBonusCardSystem : public IBonusCardSystem {
 public:
     static constexpr const char* kServiceName = "folio/controller: bonus card system";
-    static constexpr const char* kServiceOwner = "gift";
+    static constexpr const char* kServiceOwner = "devices";
     bool FolioCardExists(int) override { return false; }
     QString ReformatCard(const QString& ACardString, int) override { return ACardString; }
     bool CustomerCardAssigned(const QString&, int& ACustomerNumber) override

@@ -259,9 +259,10 @@ public:
     std::function<void(TFolioXX* ASender, TPaymentData& AEntry)> OnRefundMessage;
     std::function<void(TFolioXX* ASender)> OnCardErrorEvent;
     // The online payment service's refund of a payment paid online (the channel
-    // area installs it); without one an online refund is only posted. A refused
-    // refund takes its posting back. An empty one removes it.
-    using TOnlineRefund = std::function<bool(const QString& APaymentId, const TCurrency& AAmount)>;
+    // area installs it); false with ARefusal, the user's reason, when refused,
+    // which takes the refund's posting back. Without one every online refund is
+    // refused as not available. An empty one removes it.
+    using TOnlineRefund = std::function<bool(const QString& APaymentId, const TCurrency& AAmount, QString& ARefusal)>;
     static void InstallOnlineRefund(TOnlineRefund ARefund);
     // ---- Reservation lock, notes and window state (FolioXXView.cpp) ------------
     // What OnMessage asks the window to show.
@@ -459,6 +460,9 @@ private:
     std::unique_ptr<TWareML> FWareML;
     // The unit of work the posting hook posts on instead of one of its own.
     TDbState* FPostingUnit = nullptr;
+    // Whether this controller still exists, for a bonus payment's background
+    // posting that ends after its window closed.
+    std::shared_ptr<TFolioXX*> FSelf = std::make_shared<TFolioXX*>(this);
 
     // ---- Card payments (FolioXXCard.cpp)
     void WireCards();

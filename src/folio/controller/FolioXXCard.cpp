@@ -22,14 +22,21 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 
+#include <QCoreApplication>
+
 namespace vendrix {
 
 namespace {
 
-// The online payment service's refund; the channel area answers. Until then the
-// refund posting is the whole refund, settled with the service outside the till.
-TServicePoint<TFolioXX::TOnlineRefund> onlineRefundService("folio/controller: online payment refund", "channel",
-                                                           [](const QString&, const TCurrency&) { return true; });
+// The online payment service's refund; the channel area answers. Until then no
+// online refund is made: the refund posting alone would tell the guest's bank
+// nothing. Refused in the payment entry's own words, so that the user reads the
+// same whichever way the refund went.
+TServicePoint<TFolioXX::TOnlineRefund> onlineRefundService(
+    "folio/controller: online payment refund", "channel", [](const QString&, const TCurrency&, QString& ARefusal) {
+        ARefusal = QCoreApplication::translate("vendrix::TFolioCX", "Online payments are not available");
+        return false;
+    });
 
 int CustomerLink(TAddressML& AAddress)
 {
@@ -303,9 +310,11 @@ void TFolioXX::DoRefund(TSelectedProperties& ASelection)
                         throw;
                     }
                     FPostingUnit = nullptr;
-                    if (done && !onlineRefundService.Get()(paymentId, whole)) {
+                    QString refusal;
+                    if (done && !onlineRefundService.Get()(paymentId, whole, refusal)) {
                         done = false;
                         manager.FolioCharge().ResultCode = rcfPaymentGeneral;
+                        ErrorMessage = refusal;
                     }
                     if (done) {
                         unit.Commit();
@@ -320,7 +329,10 @@ void TFolioXX::DoRefund(TSelectedProperties& ASelection)
                     // Nothing of the deletion happens; the user hears why.
                     const TResultCodeFolio code = manager.FolioCharge().ResultCode;
                     manager.StatusMethodName = ClassName() + QStringLiteral(".DoRefund");
-                    manager.SetStatusCode(code != rcfNone ? code : rcfPaymentChargeCardFailed);
+                    // An online refund the payment entry refused has said why there.
+                    manager.SetStatusCode(code != rcfNone ? code
+                                          : onlineRefund  ? rcfPaymentGeneral
+                                                          : rcfPaymentChargeCardFailed);
                     items.clear();
                     break;
                 }

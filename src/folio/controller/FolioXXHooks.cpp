@@ -124,12 +124,28 @@ void TFolioXX::DoBeforeTransaction(TCharge* ASender)
     const bool paymentState = ASender->XPMSTransfer || TTransactionFX::IsFiscalPayment(ASender->Payment, FiscalFolio());
     if (paymentState && !FPaymentState)
         SetPaymentState(std::make_unique<TFolioPaymentState>());
-    if (transaction)
-        transaction->State = nullptr;
     if (ASender->Payment != ptNotDefined)
         RedStaticTextVisible = true;
-    // A caller that posts several lines all or none lends its unit of work.
-    const bool posted = TTransactionTX::Charge(login->HotelCustomerNumber(), *ASender, FPostingUnit, false);
+    bool posted = false;
+    if (transaction) {
+        // A caller that posts several lines all or none lends its unit of work.
+        transaction->State = FPostingUnit;
+        // A bonus payment is posted by a thread of its own after its loyalty card
+        // was drawn on; its end comes back to this folio's manager, unless the
+        // window closed meanwhile. A synchronous posting is followed up by the
+        // manager's own posting step.
+        const std::weak_ptr<TFolioXX*> self = FSelf;
+        TTransactionTX::OnAfterCharge.Install([self, transaction](TTransaction* ACharge) {
+            if (ACharge == transaction)
+                return;
+            if (const auto controller = self.lock())
+                (*controller)->FolioMX().DoAfterTransaction(ACharge);
+        });
+        posted = TTransactionTX::Charge(login->HotelCustomerNumber(), *transaction);
+        transaction->State = nullptr;
+    } else {
+        posted = TTransactionTX::Charge(login->HotelCustomerNumber(), *ASender, FPostingUnit, false);
+    }
     entry.PaymentDataResult = posted;
     if (!posted && ASender->ResultCode == rcfNone)
         ASender->ResultCode = rcfTransactionCreateSQL;

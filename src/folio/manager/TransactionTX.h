@@ -63,7 +63,7 @@ public:
     static inline TServicePoint<TGiftCertificateEvent> OnGiftCertificate{"folio/manager: gift certificate of a sale",
                                                                          "gift"};
     static inline TServicePoint<TLoyaltyCardUpdateEvent> OnLoyaltyCardUpdate{
-        "folio/manager: loyalty card of a bonus payment", "folio/client, at a bonus payment"};
+        "folio/manager: loyalty card of a bonus payment", "folio/client"};
 
     // Whether a failure of the request is put to the error handler: card and tip
     // payments and the card fee ware (the fee ware of sort number 6).

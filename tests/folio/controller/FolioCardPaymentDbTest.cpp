@@ -386,11 +386,13 @@ TEST_F(FolioCardPayment, AnOnlinePaymentToDeleteIsRefundedDeletedOrKeptAsTheUser
         bool ServiceRefunds;
         bool Refunded;
         bool Deleted;
+        bool Installed = true;
     } cases[] = {
         {"yes: refunded online, not deleted", 1, true, true, false},
         {"no: deleted only", 0, true, false, true},
         {"cancel: kept", -1, true, false, false},
         {"the service refuses: neither refunded nor deleted", 1, false, false, false},
+        {"no service: refused as not available, neither refunded nor deleted", 1, false, false, false, false},
     };
     constexpr int kCash = 2;
     db.Exec("INSERT INTO OnlinePayment (OnlinePaymentId, OnlineTransactionId) VALUES ('OP-1', 'OT-1')");
@@ -420,10 +422,13 @@ TEST_F(FolioCardPayment, AnOnlinePaymentToDeleteIsRefundedDeletedOrKeptAsTheUser
                 asked.TransactionNumber = c.Answer;
         };
         QStringList refunds;
-        TFolioXX::InstallOnlineRefund([&](const QString& id, const TCurrency& amount) {
-            refunds << QStringLiteral("%1 %2").arg(id).arg(amount.ToDouble());
-            return c.ServiceRefunds;
-        });
+        if (c.Installed)
+            TFolioXX::InstallOnlineRefund([&](const QString& id, const TCurrency& amount, QString& refusal) {
+                refunds << QStringLiteral("%1 %2").arg(id).arg(amount.ToDouble());
+                if (!c.ServiceRefunds)
+                    refusal = QStringLiteral("Refused by the service");
+                return c.ServiceRefunds;
+            });
 
         TSelectedProperties& selection = TFolioMX::Selection();
         selection = TSelectedProperties();
@@ -432,12 +437,18 @@ TEST_F(FolioCardPayment, AnOnlinePaymentToDeleteIsRefundedDeletedOrKeptAsTheUser
         controller->DoDeleteTransaction(&manager);
         TFolioXX::InstallOnlineRefund(nullptr);
 
-        EXPECT_EQ(refunds, c.Answer > 0 ? QStringList{QStringLiteral("OP-1 40")} : QStringList());
+        EXPECT_EQ(refunds, c.Answer > 0 && c.Installed ? QStringList{QStringLiteral("OP-1 40")} : QStringList());
         EXPECT_EQ(Count(QStringLiteral("TransactionNumber = %1 AND MovedDeleted = 0").arg(paid)), c.Deleted ? 0 : 1);
         EXPECT_EQ(Lines(kCash), (c.Deleted ? 0 : 1) + (c.Refunded ? 1 : 0));
         EXPECT_EQ(Balance(), c.Deleted || c.Refunded ? TCurrency::FromInt(40) : TCurrency())
             << "what the folio owes after the deletion";
         EXPECT_EQ(manager.StatusCode() != rcfNone, c.Answer > 0 && !c.ServiceRefunds) << "a refusal is reported";
+        if (c.Answer > 0 && !c.ServiceRefunds) {
+            QString told;
+            controller->BuildResultCodeMsg(told, manager.StatusCode());
+            EXPECT_EQ(told, c.Installed ? QStringLiteral("Refused by the service")
+                                        : QStringLiteral("Online payments are not available"));
+        }
         controller.reset();
         db.Exec("DELETE FROM Transactions");
         db.Exec("DELETE FROM TransactionOnlinePaymentXtab");
