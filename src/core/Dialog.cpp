@@ -4,13 +4,27 @@
 #include "core/ServicePoint.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTime>
 
 namespace vendrix {
 
 namespace {
 TServicePoint<TDialogPrompter*> CurrentPrompter("core: dialog prompter");
+TServicePoint<TDialog::TOpenUnitOfWork> OpenUnitOfWork("core: open unit of work of the calling thread");
+TServicePoint<TDialog::TDialogInsideUnit>
+    DialogInsideUnit("core: dialog inside a unit of work", [](const QString& AUnit, const QString& ATitle) {
+        Log().Add(letError, QStringLiteral("TDialog.CheckOutsideUnit"),
+                  QStringLiteral("Dialog \"%1\" shown inside unit of work \"%2\"").arg(ATitle, AUnit));
+    });
+
+// A box has no title of its own: its text names it.
+QString BoxTitle(const QString& AMsg)
+{
+    const QString firstLine = AMsg.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+    return firstLine.size() > 80 ? firstLine.left(77) + QStringLiteral("...") : firstLine;
 }
+} // namespace
 
 TDialogPrompter::~TDialogPrompter() = default;
 
@@ -26,8 +40,7 @@ TModalResult TDialogPrompter::MessageDLGDefaultBtn(QObject* ACenterOver, const Q
     return TModalResult(MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx));
 }
 
-int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList&, int,
-                                           int)
+int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList&, int, int)
 {
     return MessageDLG(nullptr, AMsg, ADlgType, {}, 0) - 1;
 }
@@ -35,7 +48,9 @@ int TDialogPrompter::FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlg
 namespace {
 void LogUnanswered(TMsgDlgType AType, const QString& AMsg)
 {
-    Log().Add(AType == mtError ? letError : AType == mtWarning ? letWarning : letInfo,
+    Log().Add(AType == mtError     ? letError
+              : AType == mtWarning ? letWarning
+                                   : letInfo,
               QStringLiteral("TDialog.MessageDLGCenter"), AMsg);
 }
 } // namespace
@@ -60,6 +75,7 @@ void MessageDLGCenter(const QString& AMsg)
 int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                      int AHelpCtx)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx);
     LogUnanswered(AType, AMsg);
@@ -69,6 +85,7 @@ int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType ATyp
 int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                      int ADefButton, int AHelpCtx)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLGDefButton(ACenterOver, AMsg, AType, AButtons, ADefButton, AHelpCtx);
     LogUnanswered(AType, AMsg);
@@ -78,6 +95,7 @@ int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType ATyp
 TModalResult MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                               int AHelpCtx, TMsgDlgBtn ADefaultBtn)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLGDefaultBtn(ACenterOver, AMsg, AType, AButtons, AHelpCtx, ADefaultBtn);
     LogUnanswered(AType, AMsg);
@@ -87,6 +105,7 @@ TModalResult MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlg
 int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,
                           int ADefaultIdx, int ACancelIdx)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->FeedBackMessageDialog(AMsg, ADlgType, AButtonCaptions, ADefaultIdx, ACancelIdx);
     LogUnanswered(ADlgType, AMsg);
@@ -96,15 +115,35 @@ int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStri
 QString DeleteMessageText(const QString& AObjectName, const TDeleteInfo& ADeleteInfo)
 {
     const QString spent = QTime(0, 0).addMSecs(int(ADeleteInfo.TimeSpentMSec)).toString(QStringLiteral("hh:mm:ss.zzz"));
-    return QString::number(ADeleteInfo.Deleted) + QLatin1Char(' ') + AObjectName +
-           QCoreApplication::translate("TDialog", " was deleted with a total of %s rows affected. Time spent ")
-               .replace(QLatin1String("%s"), QString::number(ADeleteInfo.TotalRowsAffected)) +
-           spent + QLatin1Char('.');
+    return QString::number(ADeleteInfo.Deleted) + QLatin1Char(' ') + AObjectName
+           + QCoreApplication::translate("TDialog", " was deleted with a total of %s rows affected. Time spent ")
+                 .replace(QLatin1String("%s"), QString::number(ADeleteInfo.TotalRowsAffected))
+           + spent + QLatin1Char('.');
 }
 
 void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInfo)
 {
     MessageDLGCenter(DeleteMessageText(AObjectName, ADeleteInfo));
+}
+
+void CheckOutsideUnit(const QString& ATitle)
+{
+    const TOpenUnitOfWork openUnit = OpenUnitOfWork.Get();
+    const QString unit = openUnit ? openUnit() : QString();
+    if (unit.isEmpty())
+        return;
+    if (const TDialogInsideUnit report = DialogInsideUnit.Get())
+        report(unit, ATitle);
+}
+
+void SetOpenUnitOfWork(TOpenUnitOfWork AOpenUnit)
+{
+    OpenUnitOfWork.Install(std::move(AOpenUnit));
+}
+
+void SetDialogInsideUnit(TDialogInsideUnit AReport)
+{
+    DialogInsideUnit.Install(std::move(AReport));
 }
 
 void SetLastDialogToBack()
