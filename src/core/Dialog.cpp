@@ -4,13 +4,28 @@
 #include "core/ServicePoint.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTime>
 
 namespace vendrix {
 
 namespace {
 TServicePoint<TDialogPrompter*> CurrentPrompter("core: dialog prompter", "forms");
+TServicePoint<TDialog::TOpenUnitOfWork> OpenUnitOfWork("core: open unit of work of the calling thread", "data");
+TServicePoint<TDialog::TDialogInsideUnit>
+    DialogInsideUnit("core: dialog inside a unit of work", TServicePoints::kStandInAnswers,
+                     [](const QString& AUnit, const QString& ATitle) {
+                         Log().Add(letError, QStringLiteral("TDialog.CheckOutsideUnit"),
+                                   QStringLiteral("Dialog \"%1\" shown inside unit of work \"%2\"").arg(ATitle, AUnit));
+                     });
+
+// A box has no title of its own: its text names it.
+QString BoxTitle(const QString& AMsg)
+{
+    const QString firstLine = AMsg.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+    return firstLine.size() > 80 ? firstLine.left(77) + QStringLiteral("...") : firstLine;
 }
+} // namespace
 
 TDialogPrompter::~TDialogPrompter() = default;
 
@@ -61,6 +76,7 @@ void MessageDLGCenter(const QString& AMsg)
 int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                      int AHelpCtx)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx);
     LogUnanswered(AType, AMsg);
@@ -70,6 +86,7 @@ int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType ATyp
 int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                      int ADefButton, int AHelpCtx)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLGDefButton(ACenterOver, AMsg, AType, AButtons, ADefButton, AHelpCtx);
     LogUnanswered(AType, AMsg);
@@ -79,6 +96,7 @@ int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType ATyp
 TModalResult MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
                               int AHelpCtx, TMsgDlgBtn ADefaultBtn)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->MessageDLGDefaultBtn(ACenterOver, AMsg, AType, AButtons, AHelpCtx, ADefaultBtn);
     LogUnanswered(AType, AMsg);
@@ -88,6 +106,7 @@ TModalResult MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlg
 int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStringList& AButtonCaptions,
                           int ADefaultIdx, int ACancelIdx)
 {
+    CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
         return prompter->FeedBackMessageDialog(AMsg, ADlgType, AButtonCaptions, ADefaultIdx, ACancelIdx);
     LogUnanswered(ADlgType, AMsg);
@@ -106,6 +125,26 @@ QString DeleteMessageText(const QString& AObjectName, const TDeleteInfo& ADelete
 void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInfo)
 {
     MessageDLGCenter(DeleteMessageText(AObjectName, ADeleteInfo));
+}
+
+void CheckOutsideUnit(const QString& ATitle)
+{
+    const TOpenUnitOfWork openUnit = OpenUnitOfWork.Get();
+    const QString unit = openUnit ? openUnit() : QString();
+    if (unit.isEmpty())
+        return;
+    if (const TDialogInsideUnit report = DialogInsideUnit.Get())
+        report(unit, ATitle);
+}
+
+void SetOpenUnitOfWork(TOpenUnitOfWork AOpenUnit)
+{
+    OpenUnitOfWork.Install(std::move(AOpenUnit));
+}
+
+void SetDialogInsideUnit(TDialogInsideUnit AReport)
+{
+    DialogInsideUnit.Install(std::move(AReport));
 }
 
 void SetLastDialogToBack()

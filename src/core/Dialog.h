@@ -10,19 +10,44 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace vendrix {
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn {
-    mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
 };
 using TMsgDlgButtons = TEnumSet<TMsgDlgBtn>;
 
 // The button a user pressed.
 enum TModalResult {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrClose = 8,
-    mrHelp = 9, mrTryAgain = 10, mrContinue = 11, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrClose = 8,
+    mrHelp = 9,
+    mrTryAgain = 10,
+    mrContinue = 11,
+    mrAll = 12,
+    mrNoToAll = 13,
+    mrYesToAll = 14
 };
 
 class TDialogPrompter {
@@ -78,6 +103,22 @@ QString DeleteMessageText(const QString& AObjectName, const TDeleteInfo& ADelete
 // Shows DeleteMessageText as an information box over the main window.
 void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInfo);
 void SetLastDialogToBack();
+
+// --- Nobody answers inside a unit of work
+// A transaction never waits for a person: every way the program shows a modal
+// dialog or box (the boxes above, the form base's ShowModal, the number and entry
+// pads) calls CheckOutsideUnit with the dialog's title before it shows it. When the
+// calling thread holds a unit of work open, the fault is reported with both
+// names; the dialog is shown all the same.
+void CheckOutsideUnit(const QString& ATitle);
+// The name of the unit of work the calling thread holds open, empty when none;
+// the data layer installs it.
+using TOpenUnitOfWork = std::function<QString()>;
+void SetOpenUnitOfWork(TOpenUnitOfWork AOpenUnit);
+// What a dialog inside a unit of work does: by default an error in the log; the
+// test programs make it fail the running test. Empty brings the default back.
+using TDialogInsideUnit = std::function<void(const QString& AUnit, const QString& ATitle)>;
+void SetDialogInsideUnit(TDialogInsideUnit AReport);
 } // namespace TDialog
 
 } // namespace vendrix

@@ -3,6 +3,7 @@
 #include "controls/ui/ColorCL.h"
 #include "controls/ui/SlideToggle.h"
 #include "controls/ui/TitleLabel.h"
+#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/Win32CL.h"
 #include "data/DbState.h"
@@ -77,8 +78,8 @@ void TFormOrvanta::ApplyModuleColors()
         } else if (w->property(ModuleColorProperty).toBool()) {
             if (qobject_cast<QCheckBox*>(w))
                 SetColors(w, FBackgroundColor, clDefault);
-            else if (qobject_cast<QLabel*>(w) || w->metaObject() == &QFrame::staticMetaObject ||
-                     w->metaObject() == &QWidget::staticMetaObject)
+            else if (qobject_cast<QLabel*>(w) || w->metaObject() == &QFrame::staticMetaObject
+                     || w->metaObject() == &QWidget::staticMetaObject)
                 SetColors(w, FBackgroundColor, FTextColor);
         }
     }
@@ -203,6 +204,7 @@ QString TFormOrvanta::UpdateApplicationTitle()
 
 int TFormOrvanta::ShowModal()
 {
+    TDialog::CheckOutsideUnit(windowTitle().isEmpty() ? ClassNameKey(metaObject()) : windowTitle());
     QEventLoop loop;
     FModalResult = mrNone;
     FLoop = &loop;

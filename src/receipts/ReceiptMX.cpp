@@ -350,7 +350,7 @@ int TReceiptMX::AssignReceiptNumbers(TIdentityType AIdentityType, int AHotelCust
     return static_cast<int>(key);
 }
 
-bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId)
+bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool AOutputPrepared)
 {
     if (!Folio)
         throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("No folio to bill"));
@@ -358,7 +358,7 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId)
     Finished = false;
     const int folioId = Folio->FolioId();
     const int language = FOutputReceipt->LanguageCountryPk();
-    if (!PrepareOutput(language))
+    if (!AOutputPrepared && !PrepareOutput(language))
         return false;
     // A fiscal printer would leave the receipt without a number: refused before
     // anything is written.
@@ -396,11 +396,11 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId)
     return true;
 }
 
-bool TReceiptMX::MakeReceipt(int ALoginUserId, int ALanguageCountryPk)
+bool TReceiptMX::MakeReceipt(int ALoginUserId, int ALanguageCountryPk, bool AOutputPrepared)
 {
     FOutputReceipt->InitOutputReceipt(FOutputReceipt->OutputKind(), FOutputReceipt->PrintType(),
                                       FOutputReceipt->OutputDevice(), ALanguageCountryPk);
-    return MakeReceipt(idtAllotment, ALoginUserId);
+    return MakeReceipt(idtAllotment, ALoginUserId, AOutputPrepared);
 }
 
 bool TReceiptMX::FindReceipt(int AFolioId, int ALoadedPkInvoice)

@@ -70,10 +70,13 @@ public:
     // type (idtAllotment: chosen by the identity rule) for the user. False without
     // writing when the output is refused, the device is a fiscal printer
     // (rcfPrintDevice), the identity rule fails or the folio has nothing to bill.
-    bool MakeReceipt(TIdentityType AIdentityType, int ALoginUserId);
+    // With AOutputPrepared the caller ran PrepareOutput before its unit of work
+    // began (the output rules may ask the user which printer), and it is not run
+    // again.
+    bool MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool AOutputPrepared = false);
     // The folio controller's form: the output keeps its kind, print type and
     // device in the given language; the series by the identity rule.
-    bool MakeReceipt(int ALoginUserId, int ALanguageCountryPk);
+    bool MakeReceipt(int ALoginUserId, int ALanguageCountryPk, bool AOutputPrepared = false);
     // The identity rule on the caller's type: a pre-bill stays; an invoice when
     // hsUseInvoiceNumber is on, the folio is an invoice, room or hall folio and it
     // holds unbilled on-account payments (refused with rcfPaymentLedgerTodayRq

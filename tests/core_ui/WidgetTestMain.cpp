@@ -2,6 +2,7 @@
 // the test list is read at build time. VENDRIX_TEST_PLATFORM names another one
 // (xcb under Xvfb) over the offscreen platform that ctest sets for every case.
 
+#include "support/DialogInsideUnitFails.h"
 #include "support/OwnRuntimeFolder.h"
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
+    FailTestsOnDialogInsideUnit();
     TServicePointReset::Install();
     return RUN_ALL_TESTS();
 }

@@ -2,8 +2,9 @@
 // buttons and the currency view; the cash drawer opened without a sale only with
 // the till function 25 and after the opening was counted, from the action and
 // from the cash desk window alike; the deletion note that is given again without
-// the dialog, for the same user only; the bill and check-out after a payment; and
-// the retry question of a timed-out payment.
+// the dialog, for the same user only; the bill and check-out after a payment;
+// the retry question of a timed-out payment; and the deletion note given outside any
+// unit of work.
 
 #include "cashbox/FakeFiscalUnit.h"
 #include "cashbox/ui/FormUserCashDesk.h"
@@ -17,6 +18,7 @@
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
+#include "folio/store/SelectedProperties.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/Notification.h"
 #include "session/PersonelAccessFX.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -462,6 +465,157 @@ TEST_F(SaleScreenPaymentsDb, APettyCashThatCannotBeStoredIsToldAndAStoredOneBeco
     TMainForm::SetCashDeskDialog(nullptr);
     TDialog::SetPrompter(&prompter);
     Q_UNUSED(unit);
+}
+
+namespace {
+
+// The deletion note is given while no unit of work is open, on each of the three
+// ways the till asks for it: a folio line deleted, a negative sale and a
+// correction through the charge facade. While the main window's note dialog is
+// open another connection can write (SQLite hands it the write lock, PostgreSQL
+// shows no session idle in a transaction); a cancelled note writes nothing; an
+// answered one deletes or posts with the note.
+class DialogOutsideUnitDb : public SaleScreenPaymentsDb {
+protected:
+    void SetUp() override
+    {
+        SaleScreenPaymentsDb::SetUp();
+        sample = SampleSignedIn();
+        // Every reversal of a sale asks for a note.
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsEnableDeleteTransactionNote, true, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsDeleteNoteOnAllNegative, true, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingFloat(hsMinimumDeleteTransactionNote, 0, 0));
+        db.Exec("INSERT INTO CancellationCodes (CancellationCodeType, MarkAsDeleted, NoteRequired, SortNumber, Text)"
+                " VALUES (2, 0, 0, 1, 'Guest left')");
+        reason = Scalar("SELECT Number FROM CancellationCodes WHERE Text = 'Guest left'");
+        db.Exec(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
+                               " GuestNumber) VALUES (%1, %2, 1, 0, 0)")
+                    .arg(kFolio)
+                    .arg(sample.HotelCustomerNumber));
+        ware = Scalar("SELECT MIN(W.WareNumber) FROM Ware W JOIN Waregroups G ON G.WareGroupNumber ="
+                      " W.WareGroupNumber WHERE G.Payment = 0 AND W.Payment = 0");
+        ASSERT_GT(ware, 0);
+        ShowWindow();
+    }
+
+    // A request for the sample's ware on the test's folio.
+    void Sale(TWareTransaction& ASale, int APieces) const
+    {
+        ASale.FolioNumber = kFolio;
+        ASale.WareNumber = ware;
+        ASale.Pieces = APieces;
+        ASale.Price = TCurrency::FromInt(10);
+        ASale.UserIDNumber = sample.UserIDNumber;
+    }
+    // Posts one sale (no note: it is no reversal); its line.
+    int PostedLine()
+    {
+        TWareTransaction sale;
+        Sale(sale, 1);
+        EXPECT_TRUE(TTransactionTX::Charge(sample.HotelCustomerNumber, sale, nullptr, false))
+            << sale.ErrorMsg.toStdString();
+        return sale.TransNrShowOnBillOnAdd;
+    }
+
+    // Whether a connection other than the program's could write now.
+    bool AnotherConnectionCanWrite()
+    {
+        if (TTestDatabase::UsePostgres())
+            return Scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                          " AND state LIKE 'idle in transaction%'")
+                   == 0;
+        QSqlQuery q(db.Db());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return false;
+        return q.exec(QStringLiteral("ROLLBACK"));
+    }
+
+    static constexpr int kFolio = 7001;
+    TSampleHotel::TWritten sample;
+    int reason = 0;
+    int ware = 0;
+};
+
+} // namespace
+
+TEST_F(DialogOutsideUnitDb, TheDeletionNoteIsGivenOutsideTheUnitOfWorkOnEachPath)
+{
+    // Each path runs its action and answers the line its note belongs to (0 when
+    // nothing was posted).
+    const struct {
+        const char* Name;
+        std::function<int()> Run;
+    } paths[] = {
+        {"a folio line deleted",
+         [&] {
+             const int line = PostedLine();
+             TSelectedProperties selection;
+             selection.Items << QString::number(line);
+             selection.SenderFolioNumber = 0;
+             const bool deleted = TTransactionMX::PostMoveDelete(selection, sample.UserIDNumber,
+                                                                 sample.HotelCustomerNumber);
+             return deleted ? line : 0;
+         }},
+        {"a negative sale",
+         [&] {
+             TWareTransaction sale;
+             Sale(sale, -1);
+             const bool posted = TTransactionTX::Charge(sample.HotelCustomerNumber, sale, nullptr, false);
+             return posted ? sale.TransNrShowOnBillOnAdd : 0;
+         }},
+        {"a correction",
+         [&] {
+             const int line = PostedLine();
+             TWareTransaction correction;
+             Sale(correction, -1);
+             correction.Correction = true;
+             correction.MovedTransactionNumber = line;
+             const bool posted = TTransactionTX::Charge(sample.HotelCustomerNumber, correction, nullptr, false);
+             return posted ? correction.TransNrShowOnBillOnAdd : 0;
+         }},
+    };
+    for (const auto& path : paths) {
+        for (const int answer : {int(mrCancel), int(mrOk)}) {
+            SCOPED_TRACE(std::string(path.Name) + (answer == mrOk ? ", answered" : ", cancelled"));
+            form->ForgetDeleteNote();
+            int shown = 0;
+            bool otherWrote = false;
+            int liveBefore = 0;
+            int notesBefore = 0;
+            TMainForm::SetDeleteNoteDialog([&](TDeleteTransactionNoteForm& dialog) {
+                ++shown;
+                otherWrote = AnotherConnectionCanWrite();
+                liveBefore = Scalar("SELECT COUNT(*) FROM Transactions WHERE MovedDeleted = 0");
+                notesBefore = Scalar("SELECT COUNT(*) FROM TransactionDeleteNote");
+                if (answer != mrOk)
+                    return answer;
+                for (QRadioButton* button : dialog.Reasons())
+                    if (button->text() == QStringLiteral("Guest left"))
+                        button->click();
+                dialog.Memo()->setPlainText(QStringLiteral("Spilt"));
+                dialog.bbSaveClick();
+                return int(mrOk);
+            });
+            const int noted = path.Run();
+            TMainForm::SetDeleteNoteDialog(nullptr);
+            EXPECT_EQ(shown, 1);
+            EXPECT_TRUE(otherWrote) << "no unit of work is open while the dialog is";
+            if (answer != mrOk) {
+                EXPECT_EQ(noted, 0);
+                EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE MovedDeleted = 0"), liveBefore)
+                    << "nothing is posted or deleted";
+                EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TransactionDeleteNote"), notesBefore);
+                continue;
+            }
+            ASSERT_GT(noted, 0);
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionDeleteNote WHERE FK_TransactionNumber = %1"
+                                            " AND FK_CancellationCodeNumber = %2 AND Note = 'Spilt'")
+                                 .arg(noted)
+                                 .arg(reason)),
+                      1);
+            EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TransactionDeleteNote"), notesBefore + 1);
+        }
+    }
 }
 
 } // namespace vendrix

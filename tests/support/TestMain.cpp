@@ -2,6 +2,7 @@
 // in the program (SQL drivers, timers and event loops need one), and the areas the
 // test program builds on are registered as the program's start-up registers them.
 
+#include "support/DialogInsideUnitFails.h"
 #include "support/OwnRuntimeFolder.h"
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
+    FailTestsOnDialogInsideUnit();
     TServicePointReset::Install();
     return RUN_ALL_TESTS();
 }

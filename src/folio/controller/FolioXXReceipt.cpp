@@ -177,18 +177,22 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
             // the output: a crash leaves the whole bill or none and no number used.
             TDbState* state = State();
             bool made = false;
-            state->StartTransaction(ClassName() + QStringLiteral(".ReceiptWriteNew"));
-            try {
-                made = receipt.MakeReceipt(login->UserIDNumber(), output.LanguageCountryPk());
-            } catch (...) {
-                RollBackQuietly(state, ClassName() + QStringLiteral(".ReceiptWriteNew"));
-                throw;
-            }
-            if (state->InTransaction()) {
-                if (made)
-                    state->Commit();
-                else
-                    state->RollBack();
+            // The output rules may ask the user (a template or printer missing):
+            // asked before the unit of work begins.
+            if (receipt.PrepareOutput(output.LanguageCountryPk())) {
+                state->StartTransaction(ClassName() + QStringLiteral(".ReceiptWriteNew"));
+                try {
+                    made = receipt.MakeReceipt(login->UserIDNumber(), output.LanguageCountryPk(), true);
+                } catch (...) {
+                    RollBackQuietly(state, ClassName() + QStringLiteral(".ReceiptWriteNew"));
+                    throw;
+                }
+                if (state->InTransaction()) {
+                    if (made)
+                        state->Commit();
+                    else
+                        state->RollBack();
+                }
             }
             if (made) {
                 ++level;

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -92,6 +93,27 @@ void CheckErrorLevel(TExtStoredProc& AProc, int AResult)
 void SetParam(TExtStoredProc& AProc, const QString& AName, const QVariant& AValue)
 {
     AProc.ParamByName(AName).Value = AValue;
+}
+
+// Whether deleting line ANumber needs a note: a sale or an issued gift certificate
+// from the minimum up, a payment from minus the minimum down, any other line
+// always; a line that is not there needs none.
+bool DeletionNoteNeeded(TDbState* AState, int ANumber, const TCurrency& AMinimum)
+{
+    TTransactionFX line(AState);
+    line.SelectFolioByTransactionNumber(QString::number(ANumber));
+    line.Open();
+    if (line.IsEmpty())
+        return false;
+    const TCurrency total = line.CalcTotal({}, false);
+    line.First();
+    const int payment = line.FieldByName(QStringLiteral("Payment")).toInt();
+    if (payment == ptNotDefined || payment == ptGiftCertificateIssue)
+        return !(total < AMinimum);
+    if ((payment >= ptLedger && payment <= ptCurrency) || payment == ptGiftCertificateRedeem
+        || payment == ptGiftCertificateCancel)
+        return !(total > -AMinimum);
+    return true;
 }
 
 } // namespace
@@ -334,22 +356,21 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
         const TCurrency price = sp.GetParamAsCurrency(QStringLiteral("Price"));
         ACharge.TotalAmount = -(price * pieces);
 
-        const TCurrency minimum = TCurrency::FromDouble(
-            THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, hotel));
-        const bool noteNeeded = THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, hotel)
-                                && payment == ptNotDefined && ACharge.TotalAmount > minimum
-                                && ACharge.TotalAmount > -minimum
-                                && (ACharge.Correction
-                                    || (THotelSetupTX::SettingBool(hsDeleteNoteOnAllNegative, hotel)
-                                        && (pieces < 0 || price < TCurrency())));
         TDeleteNote note;
         bool haveNote = false;
-        if (noteNeeded && ShowDeleteTranNoteForm) {
-            bool shown = false;
-            if (!ShowDeleteTranNoteForm(State(), ACharge.MovedTransactionNumber, note, AUseExistingReson, shown,
-                                        QString()))
-                return false;
-            haveNote = true;
+        if (ChargeNoteNeeded(hotel, payment, pieces, price, ACharge.Correction)) {
+            if (FNoteAheadFor == &ACharge && FNoteAhead) {
+                note = *FNoteAhead;
+                haveNote = true;
+            } else if (ShowDeleteTranNoteForm) {
+                // Asked here only by a caller that did not ask ahead of its unit of
+                // work: the dialog's guard reports it.
+                bool shown = false;
+                if (!ShowDeleteTranNoteForm(State(), ACharge.MovedTransactionNumber, note, AUseExistingReson, shown,
+                                            QString()))
+                    return false;
+                haveNote = true;
+            }
         }
 
         TPostingGuard guard(FFailureUndoneByCaller ? nullptr : State());
@@ -425,6 +446,50 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
                   ppsBasic);
     }
     return result;
+}
+
+bool TTransactionMX::ChargeNoteNeeded(int AHotel, TPaymentType APayment, int APieces, const TCurrency& APrice,
+                                      bool ACorrection)
+{
+    const TCurrency total = -(APrice * APieces);
+    const TCurrency minimum = TCurrency::FromDouble(
+        THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, AHotel));
+    return THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, AHotel) && APayment == ptNotDefined
+           && total > minimum && total > -minimum
+           && (ACorrection
+               || (THotelSetupTX::SettingBool(hsDeleteNoteOnAllNegative, AHotel)
+                   && (APieces < 0 || APrice < TCurrency())));
+}
+
+bool TTransactionMX::AskDeleteNoteAhead(int ACustomerNumber, const TCharge& ACharge, bool AUseExistingReason)
+{
+    ForgetNoteAhead();
+    // A deposit is never sent as a sale (its payment type is the deposit's), so it
+    // never needs a note; for any other request the rule sees what DoCharge sends.
+    if (!ShowDeleteTranNoteForm || ACharge.ChargeDepositType != dctNotDefined)
+        return true;
+    int hotel = 0;
+    try {
+        hotel = HotelOf(ACharge, ACustomerNumber);
+    } catch (const std::exception&) {
+        // DoCharge meets the same refusal and reports it.
+        return true;
+    }
+    if (!ChargeNoteNeeded(hotel, ACharge.Payment, ACharge.Pieces, ACharge.Price, ACharge.Correction))
+        return true;
+    TDeleteNote note;
+    bool shown = false;
+    if (!ShowDeleteTranNoteForm(nullptr, ACharge.MovedTransactionNumber, note, AUseExistingReason, shown, QString()))
+        return false;
+    FNoteAheadFor = &ACharge;
+    FNoteAhead = note;
+    return true;
+}
+
+void TTransactionMX::ForgetNoteAhead()
+{
+    FNoteAheadFor = nullptr;
+    FNoteAhead.reset();
 }
 
 bool TTransactionMX::HotelOfChain(int AHotel)
@@ -535,67 +600,76 @@ bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUser
     TTransactionMX& mx = Shared();
     if (mx.BeforePostMoveDelete)
         mx.BeforePostMoveDelete(AValue);
+    TLoginSMX* login = GetLoginSMX();
+    const bool deletion = AValue.SenderFolioNumber <= 0;
+    QList<int> numbers;
+    for (const QString& item : AValue.Items)
+        for (const QString& piece : item.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int number = piece.trimmed().toInt(&ok);
+            if (ok && number > 0)
+                numbers << number;
+        }
+    const bool notesAsked = deletion && THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, AHotelId)
+                            && mx.ShowDeleteTranNoteForm;
+    const TCurrency minimum = TCurrency::FromDouble(
+        THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, AHotelId));
+    QList<int> kept;
+    std::vector<std::pair<int, TDeleteNote>> notes;
+    try {
+        // The notes are asked before the unit of work begins, from the lines as
+        // they read now (on the caller's state, else the shared read state): no
+        // transaction waits while the user answers. The unit checks them again.
+        bool shownBefore = false;
+        for (int number : numbers) {
+            if (notesAsked && DeletionNoteNeeded(AState, number, minimum)) {
+                TDeleteNote note;
+                bool shown = false;
+                if (!mx.ShowDeleteTranNoteForm(AState, number, note, shownBefore, shown, QString()))
+                    continue;
+                shownBefore = shownBefore || shown;
+                notes.emplace_back(number, note);
+            }
+            kept << number;
+        }
+    } catch (const std::exception& e) {
+        Log().Add(letError, QStringLiteral("TransactionMX.PostMoveDelete Exception"), QString::fromUtf8(e.what()));
+        throw;
+    }
+    QStringList csv;
+    for (int number : kept)
+        csv << QString::number(number);
+    mx.TransactionCSV = csv.join(QLatin1Char(','));
+
+    const bool swedish = THotelSetupTX::SettingBool(hsFiscalPrinterSweden, AHotelId);
+    const bool signedIn = login->SignedIn();
+    const int cashBox = signedIn ? login->CashBox() : 0;
+    // Under Swedish fiscal rules a move belongs to a cash box: without one it
+    // does not happen.
+    if (mx.TransactionCSV.isEmpty() || AUserId <= 0 || AHotelId <= 0 || !signedIn
+        || (swedish && !deletion && cashBox <= 0))
+        return false;
+
     // On the caller's state the work joins the caller's unit of work, which decides.
     TDbState* state = AState ? AState : TXState::Get(QStringLiteral("TransactionCommon.Charge"));
     bool result = false;
     try {
         mx.SetState(state);
-        TLoginSMX* login = GetLoginSMX();
-        const bool deletion = AValue.SenderFolioNumber <= 0;
-        QList<int> numbers;
-        for (const QString& item : AValue.Items)
-            for (const QString& piece : item.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                bool ok = false;
-                const int number = piece.trimmed().toInt(&ok);
-                if (ok && number > 0)
-                    numbers << number;
-            }
-        QList<int> kept;
-        std::vector<std::pair<int, TDeleteNote>> notes;
-        if (deletion && THotelSetupTX::SettingBool(hsEnableDeleteTransactionNote, AHotelId)) {
-            const TCurrency minimum = TCurrency::FromDouble(
-                THotelSetupTX::SettingFloat(hsMinimumDeleteTransactionNote, AHotelId));
-            bool shownBefore = false;
-            for (int number : numbers) {
-                TTransactionFX line(state);
-                line.SelectFolioByTransactionNumber(QString::number(number));
-                line.Open();
-                bool needed = !line.IsEmpty();
-                if (needed) {
-                    const TCurrency total = line.CalcTotal({}, false);
-                    line.First();
-                    const int payment = line.FieldByName(QStringLiteral("Payment")).toInt();
-                    if (payment == ptNotDefined || payment == ptGiftCertificateIssue)
-                        needed = !(total < minimum);
-                    else if ((payment >= ptLedger && payment <= ptCurrency) || payment == ptGiftCertificateRedeem
-                             || payment == ptGiftCertificateCancel)
-                        needed = !(total > -minimum);
+        // A line that asked no note when the user was asked and asks one now has
+        // changed meanwhile: nothing is deleted without the note it needs.
+        const auto noted = [&notes](int ANumber) {
+            return std::any_of(notes.begin(), notes.end(), [ANumber](const auto& n) { return n.first == ANumber; });
+        };
+        bool unchanged = true;
+        if (notesAsked)
+            for (int number : kept)
+                if (!noted(number) && DeletionNoteNeeded(state, number, minimum)) {
+                    Log().Add(letWarning, QStringLiteral("TTransactionMX.PostMoveDelete"),
+                              QStringLiteral("Transaction %1 needs a deletion note now: nothing deleted").arg(number));
+                    unchanged = false;
+                    break;
                 }
-                if (needed && mx.ShowDeleteTranNoteForm) {
-                    TDeleteNote note;
-                    bool shown = false;
-                    if (!mx.ShowDeleteTranNoteForm(state, number, note, shownBefore, shown, QString()))
-                        continue;
-                    shownBefore = shownBefore || shown;
-                    notes.emplace_back(number, note);
-                }
-                kept << number;
-            }
-        } else {
-            kept = numbers;
-        }
-        QStringList csv;
-        for (int number : kept)
-            csv << QString::number(number);
-        mx.TransactionCSV = csv.join(QLatin1Char(','));
-
-        const bool swedish = THotelSetupTX::SettingBool(hsFiscalPrinterSweden, AHotelId);
-        const bool signedIn = login->SignedIn();
-        const int cashBox = signedIn ? login->CashBox() : 0;
-        // Under Swedish fiscal rules a move belongs to a cash box: without one it
-        // does not happen.
-        if (!mx.TransactionCSV.isEmpty() && AUserId > 0 && AHotelId > 0 && signedIn
-            && (!swedish || deletion || cashBox > 0)) {
+        if (unchanged) {
             TExtStoredProc& sp = mx.PostMoveDeleteSP();
             for (int i = 0; i < sp.Params().Count(); ++i)
                 sp.Params().Items(i).Value = QVariant();

@@ -7,6 +7,10 @@
 // writes the results back. PostMoveDelete moves or deletes selected lines through
 // PostMoveDeleteTransaction in a unit of work of its own.
 //
+// No unit of work is open while the user gives a deletion note: PostMoveDelete
+// asks before it takes its state, and the charge facade asks through
+// AskDeleteNoteAhead before its unit begins.
+//
 // The manager never commits: its caller gives it a state inside a transaction.
 // Everything one posting writes (card link, lines, note) runs under one savepoint
 // of that transaction, so a posting that fails anywhere leaves nothing behind and
@@ -18,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vendrix {
 
@@ -72,6 +77,14 @@ public:
     // cancelled note), a failure rcfTransactionCreateSQL and its ErrorMsg.
     bool DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseExistingReson);
 
+    // --- The deletion note asked ahead of the unit of work
+    // Asks the note that DoCharge would ask for ACharge (the same rule on the
+    // request as it stands), so that the caller asks it before its unit of work
+    // begins; false when the user cancelled. DoCharge of that request takes the
+    // answer instead of asking, until ForgetNoteAhead or the next ask.
+    bool AskDeleteNoteAhead(int ACustomerNumber, const TCharge& ACharge, bool AUseExistingReason);
+    void ForgetNoteAhead();
+
     // --- Postings whose caller undoes a failure
     // DoCharge posts under a savepoint of its own, so that a failure leaves the
     // caller's unit of work as it was. A caller that rolls back its whole unit,
@@ -100,12 +113,18 @@ private:
     bool HotelOfChain(int AHotel);
     bool WareAllowedOnLoginHotel(int AWareNumber);
     int HotelOf(const TCharge& ACharge, int ACustomerNumber);
+    // The note rule of a posting: a reversal (a correction, or with
+    // hsDeleteNoteOnAllNegative any negative sale) of a sale above the minimum.
+    static bool ChargeNoteNeeded(int AHotel, TPaymentType APayment, int APieces, const TCurrency& APrice,
+                                 bool ACorrection);
     static int NewGTN(int ACount);
 
     std::unique_ptr<TExtStoredProc> FChargeSP;
     std::unique_ptr<TExtStoredProc> FPostMoveDeleteSP;
     std::unique_ptr<TTransactionFX> FTransactionFX;
     bool FFailureUndoneByCaller = false;
+    const TCharge* FNoteAheadFor = nullptr;
+    std::optional<TDeleteNote> FNoteAhead;
 };
 
 } // namespace vendrix

@@ -10,6 +10,7 @@
 #include "folio/manager/TransactionMX.h"
 #include "wares/WareFX.h"
 
+#include <QScopeGuard>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -152,6 +153,13 @@ bool TTransactionTX::Charge(int ACustomerNumber, TCharge& ACharge, TDbState* ASt
         throw EOrvantaException(ClassName(), QStringLiteral("Charge"), QStringLiteral("AState is Read only!"));
 
     TTransactionMX& mx = ChargeMX();
+    // The deletion note is given before the unit of work begins: no transaction
+    // waits while the user answers. A cancelled note posts nothing.
+    if (!mx.AskDeleteNoteAhead(ACustomerNumber, ACharge, AUseExistingReason)) {
+        ACharge.TransNrShowOnBillOnAdd = 0;
+        return false;
+    }
+    const auto forgetNote = qScopeGuard([&mx] { mx.ForgetNoteAhead(); });
     // Each attempt runs under TAttempt's savepoint on the caller's state, or in
     // the facade's own unit of work, which a failure rolls back whole.
     mx.SetFailureUndoneByCaller(true);

@@ -10,7 +10,8 @@
 // the caller commits or rolls back. Given none, the facade takes a state of its own
 // in a transaction and commits it on success, rolls it back otherwise. No
 // transaction of the facade's is open while the error handler asks the user: the
-// attempt is undone first and the next one starts afresh.
+// attempt is undone first and the next one starts afresh. The deletion note of a
+// reversal is asked before the unit of work begins (a cancelled note posts nothing).
 //
 // False always means that nothing was written. A sale of a gift-certificate ware
 // whose certificate handler fails after the posting stands stays true and carries

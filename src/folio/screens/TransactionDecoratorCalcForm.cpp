@@ -137,6 +137,9 @@ void TTransactionDecoratorCalcForm::SelectionNumberPad(TSelectedProperties& ASel
         ASelection.Result = true;
         return;
     }
+    // A test's stand-in for ShowModal answers where a person would.
+    if (AShow)
+        TDialog::CheckOutsideUnit(dialog.windowTitle());
     const int answer = AShow ? AShow(dialog) : dialog.ShowModal();
     if (answer == mrOk)
         dialog.Decorate(&ASelection);

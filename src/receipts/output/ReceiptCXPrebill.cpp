@@ -37,6 +37,10 @@ bool TReceiptCX::PrepareFiscalReceipt(TReceiptMX& AMx)
         if (AMx.OutputDevice() == pdScreen || !login || !login->SignedIn() || CashBoxLogin <= 0
             || !TCashBoxFX::Shared().FindById(CashBoxLogin))
             return false;
+        // The output rules may ask the user (a template or printer missing):
+        // asked before the unit of work begins.
+        if (!AMx.PrepareOutput(AMx.OutputReceipt().LanguageCountryPk()))
+            return false;
         TDbState* previous = AMx.State();
         const QString name = ClassName() + QStringLiteral(".Prebill");
         TDbState* work = TXState::Get(name);
@@ -44,7 +48,7 @@ bool TReceiptCX::PrepareFiscalReceipt(TReceiptMX& AMx)
         try {
             AMx.SetState(work);
             AMx.Receipt().SetState(work);
-            made = AMx.MakeReceipt(idtPrebill, login->UserIDNumber());
+            made = AMx.MakeReceipt(idtPrebill, login->UserIDNumber(), true);
             if (made) {
                 AMx.Receipt().Open();
                 AssignNumbers(AMx);

@@ -478,6 +478,9 @@ bool TMainForm::ShowDeleteTranNoteForm(TDbState* AState, int ATransactionNumber,
         form.WriteNote = false;
         form.SetDate(QDateTime(THotelSetupTX::SystemDateTimeGet().date(), QTime::currentTime()));
         const auto dialog = deleteNoteDialog.Get();
+        // A stand-in for ShowModal answers where a person would: it is asked the same.
+        if (dialog)
+            TDialog::CheckOutsideUnit(form.windowTitle());
         const int result = dialog ? dialog(form) : form.ShowModal();
         if (result == mrOk) {
             tmpFK_CancellationCodeNumber = form.CancellationCodeNumber();

@@ -3,6 +3,7 @@
 
 #include "core/platform/CrashHandler.h"
 
+#include "support/DialogInsideUnitFails.h"
 #include "support/OwnRuntimeFolder.h"
 #include "support/Registration.h"
 #include "support/ServicePointReset.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     TGuardedApplication<QApplication> app(argc, argv);
     RegisterAreasUnderTest();
     ::testing::InitGoogleTest(&argc, argv);
+    FailTestsOnDialogInsideUnit();
     TServicePointReset::Install();
     return RUN_ALL_TESTS();
 }
