@@ -171,6 +171,9 @@ TEST(ServicePoints, TheProgramsRegistrationsFillEveryPointWhoseOwnerIsBuilt)
         if (row.Name.startsWith(QStringLiteral("layout test:")))
             continue;
         ASSERT_FALSE(area.isEmpty()) << "\"" << name << "\" names no owner";
+        // The test main itself fails a test whose dialog opens inside a unit of work.
+        if (area == standIn && row.Name == QStringLiteral("core: dialog inside a unit of work"))
+            continue;
         if (area == standIn) {
             EXPECT_FALSE(row.Installed) << "\"" << name
                                         << "\" is answered by its stand-in, yet a registration installs it";
