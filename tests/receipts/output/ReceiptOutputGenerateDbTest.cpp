@@ -133,11 +133,14 @@ TEST_F(ReceiptOutputGenerate, AnEInvoiceBillTheReportStepRefusedIsNoSuccess)
     struct Case {
         const char* Name;
         TResultCodeFolio Code; // what the report step sets
+        bool Reported;         // what the report step answers
         bool Answer;
+        TResultCodeFolio Left; // the manager's code afterwards
     };
     const Case cases[] = {
-        {"written", rcfNone, true},
-        {"refused by the validation", rcfValidateInvoice, false},
+        {"written", rcfNone, true, true, rcfNone},
+        {"refused by the validation", rcfValidateInvoice, true, false, rcfValidateInvoice},
+        {"a report step that failed without a code", rcfNone, false, false, rcfPrintDevice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -148,11 +151,11 @@ TEST_F(ReceiptOutputGenerate, AnEInvoiceBillTheReportStepRefusedIsNoSuccess)
         output.Manager.SetOutputDevice(pdEInvoice);
         output.Manager.BeforeGenerateReport = [&](TReceiptMX* ASender) {
             ASender->ResultCode = c.Code;
-            return true;
+            return c.Reported;
         };
         output.Manager.OnPrintReport = [](TReceiptMX*) { return true; };
         EXPECT_EQ(output.Manager.GenerateReceiptMx(0), c.Answer);
-        EXPECT_EQ(output.Manager.ResultCode, c.Code);
+        EXPECT_EQ(output.Manager.ResultCode, c.Left);
         EXPECT_EQ(output.Manager.Tag, c.Answer ? 1 : 0) << "only a written bill ends on the approval path";
     }
 }
