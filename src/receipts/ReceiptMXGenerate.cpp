@@ -185,6 +185,12 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
         const bool nothingToOutput = device == pdIgnore && TWareFX::SharedGiftCertificate().ActiveDataset().IsEmpty();
         built = prepared && (nothingToOutput || InitReceipt(ownView ? nullptr : &Receipt(), ACardText));
         result = built;
+        // A new bill's payments are known once it is built: its cash opens the
+        // drawer now, once and before the bill prints.
+        if (!drawerOpened && built && OnSendEscape && OpenCashBoxNeeded()) {
+            OnSendEscape(this);
+            drawerOpened = true;
+        }
         const bool hasControlUnit = FiscalUnitExists && FiscalUnitExists(HotelCustomerNumber());
         bool printed = !hasControlUnit;
         if (built && device != pdIgnore) {
@@ -212,10 +218,6 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
         if (OutputDevice() == pdEInvoice && ReportItemList.size() > 1)
             InitReceipt(&Receipt(), ACardText);
     }
-    // A new bill's payments are known only once it is built: its cash opens the
-    // drawer now (once), where before the drawer stayed shut.
-    if (!drawerOpened && built && OnSendEscape && OpenCashBoxNeeded())
-        OnSendEscape(this);
     if (startType == bptBill && result) {
         if (!approvalAsked)
             DoReceiptAprovalEnd(this);

@@ -191,6 +191,11 @@ void TMainForm::BuildPaymentButtons()
         rows.SetFiltered(false);
         FPaymentFilterText = filter;
     }
+    // A list read before the window was done (a fiscal hotel's login asks about
+    // the cash change first) has no buttons yet: they are built now, or the
+    // till showed no payment column at all.
+    if (!dsbPanelPaymentList && AppDone())
+        rows.SetFiltered(false);
     if (!rows.Filtered()) {
         QWidget* container = PanelPContainer;
         if (!dsbPanelPaymentList && container && AppDone()) {
