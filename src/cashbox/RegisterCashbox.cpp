@@ -53,6 +53,16 @@ TFolioCardHooks MakeFolioCardHooks(int AFolioNumber)
     return hooks;
 }
 
+// The folio manager's fiscal control unit of a hotel: none without a unit
+// system (the Norwegian mode is one), ready while the wrapper is active.
+TYesNo FiscalUnitOfHotel(int AHotelCustomerNumber)
+{
+    IFiscalControlUnit* unit = TFiscalDLL::GetFCU(AHotelCustomerNumber);
+    if (!unit || !unit->SystemExists())
+        return ynUndefined;
+    return unit->Active() ? ynYes : ynNo;
+}
+
 } // namespace
 
 void RegisterCashbox()
@@ -68,6 +78,8 @@ void RegisterCashbox()
                                       });
     TDatabaseSchema::SetMigrationStep(QStringLiteral("CARD_NUMBER_MASKS"), &MaskStoredCardNumbers);
     TFolioCardPayments::SetMaker(&MakeFolioCardHooks);
+    // Whether a folio's hotel registers its fiscal payments: the cash box's unit.
+    TFolioHooks::FiscalUnit().Install(&FiscalUnitOfHotel);
     // Before a fiscal payment the folio manager asks the till's drawer.
     TFolioHooks::DrawerOpen().Install(&DrawerNotClosedForPayment);
     // The user's fiscal payment is parked until the drawer answered.

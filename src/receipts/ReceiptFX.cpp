@@ -193,11 +193,12 @@ void TReceiptFX::SelectWithAnnex(const QString& ADepCSV, int ADepartmentNumber)
                        " WHEN COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.ReservationAddressNumber, 0) = 0"
                        " THEN 1 WHEN COALESCE(F.ReferenceNumber, 0) = 0 THEN 2 ELSE 3 END")
             + ownLines
-            + QStringLiteral(" INNER JOIN TransactionTransactionXtab TTX ON TTX.FK_TransactionNumber2 = T.TransactionNumber"
-                             " INNER JOIN Transactions TS ON TS.TransactionNumber = TTX.FK_TransactionNumber1"
-                             " INNER JOIN InvoiceTransactionXTab ITXA ON ITXA.FkTransaction = TS.TransactionNumber"
-                             " INNER JOIN Invoice IA ON IA.PkInvoice = ITXA.FkInvoice"
-                             " INNER JOIN Folios F ON F.FolioNumber = TS.FolioNumber")
+            + QStringLiteral(
+                " INNER JOIN TransactionTransactionXtab TTX ON TTX.FK_TransactionNumber2 = T.TransactionNumber"
+                " INNER JOIN Transactions TS ON TS.TransactionNumber = TTX.FK_TransactionNumber1"
+                " INNER JOIN InvoiceTransactionXTab ITXA ON ITXA.FkTransaction = TS.TransactionNumber"
+                " INNER JOIN Invoice IA ON IA.PkInvoice = ITXA.FkInvoice"
+                " INNER JOIN Folios F ON F.FolioNumber = TS.FolioNumber")
             + folioAndReceipt + QStringLiteral(" AND IA.CancelDate IS NULL AND IA.ReceiptType <> 0") + department
             + QStringLiteral(" UNION SELECT ITX.FkInvoice, ITX.FkInvoice, 0, 0") + ownLines + folioAndReceipt
             + QStringLiteral(") SELECT IAC.IsAnnex, IAC.PkInvoice AS PkInvoiceMaster, IAC.FolioType, I.*, ")
@@ -229,7 +230,8 @@ bool TReceiptFX::Find(bool AInvoiceWithAnnex, int AFolioNumber, int APkInvoice, 
     Open();
     const bool found = !IsEmpty();
     if (!found && GetGlobalLog())
-        Log().Add(letError, ClassName() + QStringLiteral("Find"), QStringLiteral("Result;FolioNumber;PkInvoice;PkDepartment;IBS_CSV"),
+        Log().Add(letError, ClassName() + QStringLiteral("Find"),
+                  QStringLiteral("Result;FolioNumber;PkInvoice;PkDepartment;IBS_CSV"),
                   TConstArray{false, AFolioNumber, APkInvoice, ALoginDepartmentPK, AIdentityBillSeriesCSV}, ppsBasic);
     return found;
 }
@@ -277,13 +279,13 @@ void TReceiptFX::SelectHotelAndCountry()
 void TReceiptFX::SelectAllReceipts()
 {
     SetSelectMode(SelectMode().Exclude(smParam));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectAllReceipts"),
-                    QStringLiteral("SELECT DISTINCT T.FolioNumber, ITX.FkInvoice FROM Transactions T")
-                        + GetTableHintSQL()
-                        + QStringLiteral(" INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
-                                         " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
-                                         " WHERE I.ReceiptType IN (1, 2) AND T.MovedDeleted = 0"
-                                         " AND T.ShowOnBillFlag = 1 AND I.CancelDate IS NULL"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectAllReceipts"),
+        QStringLiteral("SELECT DISTINCT T.FolioNumber, ITX.FkInvoice FROM Transactions T") + GetTableHintSQL()
+            + QStringLiteral(" INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
+                             " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
+                             " WHERE I.ReceiptType IN (1, 2) AND T.MovedDeleted = 0"
+                             " AND T.ShowOnBillFlag = 1 AND I.CancelDate IS NULL"));
     SetOrderBySQL(QStringLiteral("ORDER BY T.FolioNumber DESC, ITX.FkInvoice DESC"));
 }
 
@@ -297,8 +299,7 @@ void TReceiptFX::SelectAddressType(const QString& APkInvoiceCSV)
     const QString list = keys.isEmpty() ? QStringLiteral("NULL") : keys.join(QLatin1Char(','));
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectAddressType"),
-        QStringLiteral("SELECT DISTINCT RA.AddressType, F.FolioNumber, I.PkInvoice FROM Invoice I")
-            + GetTableHintSQL()
+        QStringLiteral("SELECT DISTINCT RA.AddressType, F.FolioNumber, I.PkInvoice FROM Invoice I") + GetTableHintSQL()
             + QStringLiteral(" INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkInvoice = I.PkInvoice"
                              " INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
                              " INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
@@ -335,8 +336,8 @@ void TReceiptFX::UpdatePicture(int APkInvoice, const QString& APictureFileName)
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(file.errorString());
         TBaseQuery update(State());
-        update.SetCommand(
-            QStringLiteral("/*TReceiptFX.UpdatePicture*/UPDATE Invoice SET Picture = :Picture WHERE PkInvoice = :PkInvoice"));
+        update.SetCommand(QStringLiteral(
+            "/*TReceiptFX.UpdatePicture*/UPDATE Invoice SET Picture = :Picture WHERE PkInvoice = :PkInvoice"));
         update.CommandParams().Set(QStringLiteral("Picture"), file.readAll());
         update.CommandParams().Set(QStringLiteral("PkInvoice"), APkInvoice);
         update.ExecSQL();
@@ -351,11 +352,16 @@ void TReceiptFX::UpdatePicture(int APkInvoice, const QString& APictureFileName)
 TDocumentType TReceiptFX::FolioTypeToDocumentType(int AFolioType, bool AStand)
 {
     switch (AFolioType) {
-    case 0: return dtNone;
-    case 1: return dtSale;
-    case 3: return dtRoom;
-    case 5: return AStand ? dtSlipStand : dtTable;
-    default: return dtInvoice;
+    case 0:
+        return dtNone;
+    case 1:
+        return dtSale;
+    case 3:
+        return dtRoom;
+    case 5:
+        return AStand ? dtSlipStand : dtTable;
+    default:
+        return dtInvoice;
     }
 }
 
@@ -376,6 +382,14 @@ int TReceiptFX::CurrentPkInvoice() const
 TInvoiceTransactionXTabFX::TInvoiceTransactionXTabFX(TDbState* AState, const QString& AClassName)
     : TBaseInvoiceTransactionXTabFX(AState, AClassName)
 {
+}
+
+int TInvoiceTransactionXTabFX::DeleteOfBill(TDbState* AState, int APkInvoice)
+{
+    TInvoiceTransactionXTabFX links(AState);
+    links.Properties().SetFkInvoice(APkInvoice);
+    links.Delete();
+    return links.ExecSQL();
 }
 
 int TInvoiceTransactionXTabFX::InsertNewBill(int APkFolio, int APkInvoice)

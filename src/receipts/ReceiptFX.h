@@ -26,8 +26,18 @@ namespace vendrix {
 // department, payment or hotel list, or "-1", filters nothing; an empty user list
 // selects no receipt), the sort order and the period [StartDate, EndDate).
 enum TBillReportOrderBy {
-    brobBill, brobReference, brobUser, brobPayment, brobDate, brobOwnerHouseNumber, brobOwnerHouseType,
-    brobCustomer, brobAmount, brobPieces, brobDateTime, brobDueDate
+    brobBill,
+    brobReference,
+    brobUser,
+    brobPayment,
+    brobDate,
+    brobOwnerHouseNumber,
+    brobOwnerHouseType,
+    brobCustomer,
+    brobAmount,
+    brobPieces,
+    brobDateTime,
+    brobDueDate
 };
 struct TBillReportRec {
     QString UserCSV;
@@ -174,9 +184,10 @@ public:
     // lists and AHotelCustomerNumber (above 0) narrow both; an empty user or
     // payment list selects nothing. FolioTypeSet is not used.
     void SelectForBillBatchReport(const QString& AUserCsvSet, const QString& APaymentCsvSet, const QString& ABillCsv,
-                                  const QString& ACustomerCsv, const QString& AOwnerHouseCsv, TFolioTypeSet AFolioTypeSet,
-                                  const QDateTime& ABeginDate, const QDateTime& AEndDate, bool AOwnerHouseOnly,
-                                  bool AOnlyWares, TBillReportOrderBy AOrderBy, int AHotelCustomerNumber);
+                                  const QString& ACustomerCsv, const QString& AOwnerHouseCsv,
+                                  TFolioTypeSet AFolioTypeSet, const QDateTime& ABeginDate, const QDateTime& AEndDate,
+                                  bool AOwnerHouseOnly, bool AOnlyWares, TBillReportOrderBy AOrderBy,
+                                  int AHotelCustomerNumber);
 
     // The revenue lines (result accounts, no payment or transfer wares) of the valid
     // receipts made from AFromDate's day to AToDate's day: with AGroupByAccount per
@@ -207,10 +218,10 @@ public:
     // reservation numbers are texts. An empty list filters nothing; a payment list
     // keeps the receipts with a payment booked in one of its wares.
     void SelectForAccountReceivable(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV, bool ADue,
-                                    TDateSearchMode AShowDateType, const QDateTime& AToDate,
-                                    const QString& APaymentCSV, bool AIncludeDebtCollections,
-                                    const QString& ACustomerNumberCSV, const QString& AInvoiceNumberCSV,
-                                    const QString& ABillNumberCSV, const QString& AAltResNoCSV);
+                                    TDateSearchMode AShowDateType, const QDateTime& AToDate, const QString& APaymentCSV,
+                                    bool AIncludeDebtCollections, const QString& ACustomerNumberCSV,
+                                    const QString& AInvoiceNumberCSV, const QString& ABillNumberCSV,
+                                    const QString& AAltResNoCSV);
     // The payments (DebtorAccounting rows with UserIdCode and WareName) booked on
     // the receipts the filter keeps with the hotel list and the date mode (the
     // undefined mode spans the from date's day), debt collections left out.
@@ -256,6 +267,9 @@ public:
     // Links the folio's live lines (not moved or deleted) to the new receipt, but
     // for those a valid receipt holds; gives the number of links written.
     int InsertNewBill(int APkFolio, int APkInvoice);
+    // Removes every link of the receipt on AState (a cancelled bill lets go of
+    // its lines); the number of links removed.
+    static int DeleteOfBill(TDbState* AState, int APkInvoice);
 };
 
 } // namespace vendrix

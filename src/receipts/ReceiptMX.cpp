@@ -189,7 +189,7 @@ int TReceiptMX::HotelCustomerNumber()
     }
     if (FReceipt && FReceipt->Active() && !FReceipt->IsEmpty())
         return FReceipt->Properties().FkCustomerHotel();
-    if (Folio && Folio->Active() && !Folio->IsEmpty())
+    if (Folio && Folio->HasFolioRow())
         return Folio->Properties().HotelCustomerNumber();
     return 0;
 }

@@ -217,8 +217,8 @@ public:
     std::function<bool(int AHotelCustomerNumber)> FiscalUnitExists;
 
     // --- Fiscal send and finalisation (ReceiptMXFinalize.cpp) ----------------
-    // A bill whose payment lines include a payment type of the hotel's setting
-    // hsOpenCashBoxPaymentTypeSet opens the cash drawer.
+    // A signed-in user's bill whose payment lines include a payment type of the
+    // hotel's setting hsOpenCashBoxPaymentTypeSet opens the cash drawer.
     bool OpenCashBoxNeeded();
     // Fires the class event OnFCU for a receipt that is not a reprint or
     // statement; its answer is SuccessFCU, and ResultCode rcfFcuRequired when

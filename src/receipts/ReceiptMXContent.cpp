@@ -32,7 +32,10 @@ TCurrency Money(const TDataSet& ADataset, const QString& AField)
     return TCurrency::VarToCurrencyDef(ADataset.FieldByName(AField), TCurrency());
 }
 
-QVariant AsMoney(TCurrency AValue) { return QVariant::fromValue(AValue); }
+QVariant AsMoney(TCurrency AValue)
+{
+    return QVariant::fromValue(AValue);
+}
 
 // Sets a field from a content column; a null column leaves the field null.
 void Put(TBasicClient& ALines, const QString& AField, const TDataSet& ARow, const QString& AColumn)
@@ -41,7 +44,10 @@ void Put(TBasicClient& ALines, const QString& AField, const TDataSet& ARow, cons
         ALines.SetFieldByName(AField, ARow.FieldByName(AColumn));
 }
 
-bool Has(const TDataSet& ADataset, const char* AField) { return ADataset.FieldExists(QLatin1String(AField)); }
+bool Has(const TDataSet& ADataset, const char* AField)
+{
+    return ADataset.FieldExists(QLatin1String(AField));
+}
 
 // Closes the receipt content whatever way the builder leaves.
 struct TContentCloser {
@@ -86,12 +92,13 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     const bool statement = printType == bptStatement;
     const bool ownView = statement || printType == bptPreBill;
     const int invoiceKey = AReceipt && !statement ? AReceipt->Properties().PkInvoice() : -1;
-    const int language = AReceipt && !ownView ? AReceipt->Properties().FkCountry() : OutputReceipt().LanguageCountryPk();
+    const int language = AReceipt && !ownView ? AReceipt->Properties().FkCountry()
+                                              : OutputReceipt().LanguageCountryPk();
     TBasicClient& bill = BillCD();
     TBasicClient& wares = WareCD();
     TBasicClient& payments = PaymentCD();
     TBasicClient& vat = VatCD();
-    const int folioId = Folio && Folio->Active() && !Folio->IsEmpty() ? Folio->FolioId() : 0;
+    const int folioId = Folio && Folio->HasFolioRow() ? Folio->FolioId() : 0;
     // A bill to print reads its receipt row when the query holds none yet.
     if (AReceipt && printType == bptBill && OutputDevice() != pdIgnore && AReceipt->ActiveDataset().IsEmpty()) {
         const int key = AReceipt->Properties().PkInvoice();
@@ -121,8 +128,7 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     const int layout = OutputReceipt().InvoiceLayoutPk();
     TTransactionFX& transactions = TransactionReceipt();
     TReceiptContentSP& content = transactions.ReceiptContentSP();
-    if (!content.Active()
-        && !transactions.GetReceiptContent_(folioKey, invoiceKey, layout, language, printType)) {
+    if (!content.Active() && !transactions.GetReceiptContent_(folioKey, invoiceKey, layout, language, printType)) {
         Log().Add(letError, ClassName() + QStringLiteral(".InitReceipt Outer 2 Result = False"), QString(),
                   QStringLiteral("FolioId;LayoutId;PkInvoice;PrintType"),
                   TConstArray{folioKey, layout, invoiceKey, BillPrintTypeNames[printType]}, ppsBasic);
@@ -223,10 +229,11 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                 wares.SetFieldByName(QStringLiteral("VatPercent"), AsMoney(Money(rows, QStringLiteral("VatPercent"))));
             wares.SetFieldByName(QStringLiteral("VatResult"), Money(rows, QStringLiteral("Vat")).ToDouble());
             if (transferAsWare)
-                wares.SetFieldByName(QStringLiteral("PriceExclVat"),
-                                     AsMoney(Money(rows, QStringLiteral("Price")) - Money(rows, QStringLiteral("Vat"))));
+                wares.SetFieldByName(QStringLiteral("PriceExclVat"), AsMoney(Money(rows, QStringLiteral("Price"))
+                                                                             - Money(rows, QStringLiteral("Vat"))));
             const bool product = rows.FieldByName(QStringLiteral("ProductWareLinkNumber")).toInt() > 0
-                                 || (Has(rows, "ProductNumber") && rows.FieldByName(QStringLiteral("ProductNumber")).toInt() != 0);
+                                 || (Has(rows, "ProductNumber")
+                                     && rows.FieldByName(QStringLiteral("ProductNumber")).toInt() != 0);
             bool specified = IsSpecifiedLine(rows);
             if (specified) {
                 flags |= 1;
@@ -237,7 +244,8 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
             if (Has(rows, "ProductNumber") && rows.FieldByName(QStringLiteral("ProductWareLinkNumber")).toInt() < 1)
                 specified = rows.FieldByName(QStringLiteral("ProductNumber")).toInt() > 0;
             const bool paymentWare = paymentWares.Locate(QStringLiteral("WareNumber"), {wareNumber});
-            if (payment != ptNotDefined && paymentWare && paymentWares.FieldByName(QStringLiteral("Type")).toInt() == 4) {
+            if (payment != ptNotDefined && paymentWare
+                && paymentWares.FieldByName(QStringLiteral("Type")).toInt() == 4) {
                 specified = true;
                 flags |= 4;
             }
@@ -251,9 +259,12 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                     wares.SetFieldByName(QStringLiteral("GiftTokenTypeText"), token.TypeText);
                 }
             }
-            const int productNumber = Has(rows, "ProductNumber") ? rows.FieldByName(QStringLiteral("ProductNumber")).toInt() : 0;
-            if (productNumber > 0 && THotelSetupTX::SettingBool(hsInternalCourseProduction,
-                                                                bill.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt())) {
+            const int productNumber = Has(rows, "ProductNumber")
+                                          ? rows.FieldByName(QStringLiteral("ProductNumber")).toInt()
+                                          : 0;
+            if (productNumber > 0
+                && THotelSetupTX::SettingBool(hsInternalCourseProduction,
+                                              bill.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt())) {
                 const TReceiptProduct product = TReceiptReaders::Get()->Product(productNumber);
                 if (product.Found) {
                     wares.SetFieldByName(QStringLiteral("CourseNumber"), product.CourseNumber);
@@ -263,10 +274,12 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
             }
             wares.SetFieldByName(QStringLiteral("Specified"), specified);
             wares.Post();
-            if (payment == ptNotDefined || (paymentWare && paymentWares.FieldByName(QStringLiteral("Type")).toInt() != 4))
+            if (payment == ptNotDefined
+                || (paymentWare && paymentWares.FieldByName(QStringLiteral("Type")).toInt() != 4))
                 AddPaymentWareVatLine(rows);
         }
-        const bool transferSale = payment == ptNotDefined && paymentWares.Locate(QStringLiteral("WareNumber"), {wareNumber})
+        const bool transferSale = payment == ptNotDefined
+                                  && paymentWares.Locate(QStringLiteral("WareNumber"), {wareNumber})
                                   && paymentWares.FieldByName(QStringLiteral("Type")).toInt() == 4;
         if (payment == ptTransfer || transferSale) {
             transferSum = transferSum - total;
@@ -322,8 +335,8 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     SetMailSubject(AReceipt);
 
     bool result = true;
-    if (THotelSetupTX::SettingBool(hsForceClientNoOnSent, 0) && bill.FieldByName(QStringLiteral("CustomerNumber")).toInt() < 1
-        && ledgerOrVoucher) {
+    if (THotelSetupTX::SettingBool(hsForceClientNoOnSent, 0)
+        && bill.FieldByName(QStringLiteral("CustomerNumber")).toInt() < 1 && ledgerOrVoucher) {
         ResultCode = rcfPaymentLedger;
         result = false;
     } else {
@@ -344,27 +357,35 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
 void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
 {
     TBasicClient& bill = BillCD();
-    const bool numbered = AReceipt && !AReceipt->ActiveDataset().IsEmpty() && AReceipt->Properties().ReceiptNumber() > 0;
+    const bool numbered = AReceipt && !AReceipt->ActiveDataset().IsEmpty()
+                          && AReceipt->Properties().ReceiptNumber() > 0;
     const int receiptType = numbered ? AReceipt->Properties().ReceiptType() : 0;
-    const int folioId = Folio && Folio->Active() && !Folio->IsEmpty() ? Folio->FolioId() : 0;
+    const int folioId = Folio && Folio->HasFolioRow() ? Folio->FolioId() : 0;
     const TFolioType folioType = folioId > 0 ? Folio->FolioType() : ftNotDefined;
     const QString hotel = bill.FieldByName(QStringLiteral("HotelName")).toString();
     const QString day = THotelSetupMX::SystemDate().toString(TFormatSettings::Current().ShortDateFormat);
     QString subject, fileBase;
     if (receiptType == 1 || receiptType == 2) {
         const int number = AReceipt->Properties().ReceiptNumber();
-        const QString start = QStringLiteral("%1 %2").arg(receiptType == 1 ? QStringLiteral("BillNo.") : QStringLiteral("Invoice")).arg(number);
+        const QString start = QStringLiteral("%1 %2")
+                                  .arg(receiptType == 1 ? QStringLiteral("BillNo.") : QStringLiteral("Invoice"))
+                                  .arg(number);
         const TDataSet& receipt = AReceipt->ActiveDataset();
-        const bool annex = receipt.FieldExists(QStringLiteral("IsAnnex")) && receipt.FieldByName(QStringLiteral("IsAnnex")).toBool();
-        const QString word = annex ? QStringLiteral("Annex") : receiptType == 1 ? QStringLiteral("Bill") : QStringLiteral("Invoice");
+        const bool annex = receipt.FieldExists(QStringLiteral("IsAnnex"))
+                           && receipt.FieldByName(QStringLiteral("IsAnnex")).toBool();
+        const QString word = annex              ? QStringLiteral("Annex")
+                             : receiptType == 1 ? QStringLiteral("Bill")
+                                                : QStringLiteral("Invoice");
         fileBase = QStringLiteral("%1_%2_%3").arg(word).arg(number).arg(day);
         const QString fullName = bill.FieldByName(QStringLiteral("FullName")).toString();
         const int room = bill.FieldByName(QStringLiteral("RoomNumber")).toInt();
         const QString reference = folioId > 0 ? TString::FormatCompleteNumber(Folio->Properties().ReferenceNumber(),
-                                                                               Folio->Properties().GuestNumber(), false)
+                                                                              Folio->Properties().GuestNumber(), false)
                                               : QString();
         switch (folioType) {
-        case ftSales: subject = QStringLiteral("%1 from %2").arg(start, hotel); break;
+        case ftSales:
+            subject = QStringLiteral("%1 from %2").arg(start, hotel);
+            break;
         case ftInvoice:
             subject = fullName.isEmpty() ? QStringLiteral("%1 from %2").arg(start, hotel)
                                          : QStringLiteral("%1 for %2 from %3").arg(start, fullName, hotel);
@@ -372,23 +393,27 @@ void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
         case ftRoom:
         case ftHall:
             if (!fullName.isEmpty())
-                subject = room < 1 ? QStringLiteral("%1 for %2 on Ref: %3 from %4").arg(start, fullName, reference, hotel)
-                                   : QStringLiteral("%1 for %2 on Ref: %3 Room: %4 from %5")
-                                         .arg(start, fullName, reference, QString::number(room), hotel);
+                subject = room < 1
+                              ? QStringLiteral("%1 for %2 on Ref: %3 from %4").arg(start, fullName, reference, hotel)
+                              : QStringLiteral("%1 for %2 on Ref: %3 Room: %4 from %5")
+                                    .arg(start, fullName, reference, QString::number(room), hotel);
             else
                 subject = room < 1 ? QStringLiteral("%1 on Ref: %2 from %3").arg(start, reference, hotel)
-                                   : QStringLiteral("%1 on Ref: %2 Room: %3 from %4").arg(start, reference, QString::number(room), hotel);
+                                   : QStringLiteral("%1 on Ref: %2 Room: %3 from %4")
+                                         .arg(start, reference, QString::number(room), hotel);
             break;
         case ftTable:
             subject = QStringLiteral("%1 for Ref: %2 Table/Chair: %3 from %4")
                           .arg(start, TString::FormatReferenceNumber(Folio->RestReferenceNumber()),
                                TableChairText(Folio->TableNumber(), Folio->ChairNumber()), hotel);
             break;
-        default: subject = start;
+        default:
+            subject = start;
         }
     } else if (folioId > 0) {
         const QString word = folioType == ftSales ? QStringLiteral("Sales")
-                             : folioType == ftInvoice || folioType == ftRoom || folioType == ftHall || folioType == ftTable
+                             : folioType == ftInvoice || folioType == ftRoom || folioType == ftHall
+                                     || folioType == ftTable
                                  ? QStringLiteral("Invoice")
                                  : QString();
         subject = QStringLiteral("%1 %2 from %3").arg(word).arg(folioId).arg(hotel);
@@ -410,7 +435,9 @@ void TReceiptMX::SetPayerMail()
     // A bill paid later goes to the payer's invoice address.
     TBasicClient& bill = BillCD();
     const int customer = bill.FieldByName(QStringLiteral("CustomerNumber")).toInt();
-    if (customer < 1 || (!bill.FieldByName(QStringLiteral("Ledger")).toBool() && !bill.FieldByName(QStringLiteral("Voucher")).toBool()))
+    if (customer < 1
+        || (!bill.FieldByName(QStringLiteral("Ledger")).toBool()
+            && !bill.FieldByName(QStringLiteral("Voucher")).toBool()))
         return;
     const QString mail = TMailAddressService::Get()->GetMailAddress(customer, maInvoiceMail);
     if (mail.isEmpty())
@@ -436,9 +463,10 @@ void TReceiptMX::AdjustForeignPayments(TCurrency ASaldo, TCurrency AWaresTotal)
             continue;
         const TCurrency total = Money(payments, QStringLiteral("Total"));
         payments.Edit();
-        payments.SetFieldByName(QStringLiteral("Total"),
-                                AsMoney(total.Mul(TDecimal::FromParts(AWaresTotal.Units(), 4))
-                                            .Div(TDecimal::FromParts(divisor.Units(), 4))));
+        payments.SetFieldByName(
+            QStringLiteral("Total"),
+            AsMoney(
+                total.Mul(TDecimal::FromParts(AWaresTotal.Units(), 4)).Div(TDecimal::FromParts(divisor.Units(), 4))));
         payments.Post();
     }
 }

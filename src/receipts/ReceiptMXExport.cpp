@@ -68,7 +68,7 @@ void TReceiptMX::ExportToFile()
         || !bill.FieldByName(QStringLiteral("Voucher")).toBool()
         || THotelSetupTX::SettingInt(hsBillExportFormat, 0) != 1)
         return;
-    const bool folio = Folio && Folio->Active() && !Folio->IsEmpty();
+    const bool folio = Folio && Folio->HasFolioRow();
     const int reference = folio ? Folio->Properties().ReferenceNumber()
                                 : bill.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
     const int guest = folio ? Folio->Properties().GuestNumber()

@@ -2,10 +2,13 @@
 // the receipt's fiscal row.
 #include "receipts/ReceiptMX.h"
 
+#include "session/LoginSMX.h"
+
 #include "core/Log.h"
 #include "data/DbState.h"
 #include "folio/store/FolioFX.h"
 #include "schema/fx/BaseReceiptFiscalFX.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareTL.h"
 
@@ -22,7 +25,9 @@ QString BillText(TBasicClient& ABill, const char* AField)
 
 bool TReceiptMX::OpenCashBoxNeeded()
 {
-    if (OutputReceipt().PrintType() != bptBill)
+    // Only a signed-in user's bill opens the drawer.
+    TLoginSMX* login = GetLoginSMX();
+    if (OutputReceipt().PrintType() != bptBill || !login || !login->SignedIn())
         return false;
     TBasicClient& payments = PaymentCD();
     if (!payments.Active())

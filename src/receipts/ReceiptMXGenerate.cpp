@@ -97,7 +97,7 @@ bool TReceiptMX::StartApproval()
     const bool signedIn = login && login->SignedIn();
     const bool fiscalPrinting = signedIn && FiscalUnitExists && FiscalUnitExists(HotelCustomerNumber());
     bool fiscalPayment = false;
-    if (Folio && Folio->Active() && !Folio->IsEmpty()) {
+    if (Folio && Folio->HasFolioRow()) {
         TTransactionFX& lines = TransactionReceipt();
         fiscalPayment = lines.Active()
                         && TTransactionFX::AnyFiscalPayment(lines, fiscalPrinting, Receipt().CurrentPkInvoice(), true);
@@ -108,7 +108,7 @@ bool TReceiptMX::StartApproval()
         OnReceiptAprovalStart(this);
         return true;
     }
-    const TFolioType folioType = Folio && Folio->Active() && !Folio->IsEmpty() ? Folio->FolioType4Bill() : ftNotDefined;
+    const TFolioType folioType = Folio && Folio->HasFolioRow() ? Folio->FolioType4Bill() : ftNotDefined;
     if (!TFolioFX::BillApprovalFolioTypes().Contains(folioType) || fiscalPayment)
         return false;
     if (device == pdEmail || device == pdEInvoice || device == pdIgnore) {
@@ -185,11 +185,23 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
         const bool nothingToOutput = device == pdIgnore && TWareFX::SharedGiftCertificate().ActiveDataset().IsEmpty();
         built = prepared && (nothingToOutput || InitReceipt(ownView ? nullptr : &Receipt(), ACardText));
         result = built;
+        // A new bill's payments are known once it is built: its cash opens the
+        // drawer now, once and before the bill prints.
+        if (!drawerOpened && built && OnSendEscape && OpenCashBoxNeeded()) {
+            OnSendEscape(this);
+            drawerOpened = true;
+        }
         const bool hasControlUnit = FiscalUnitExists && FiscalUnitExists(HotelCustomerNumber());
         bool printed = !hasControlUnit;
         if (built && device != pdIgnore) {
-            if (!PrintReport() && device == pdEInvoice && (printType == bptBill || printType == bptReprint))
+            // An e-invoice whose report step failed was not sent: no success,
+            // and a code that says so when the step left none.
+            if (!PrintReport() && device == pdEInvoice && (printType == bptBill || printType == bptReprint)) {
+                result = false;
+                if (ResultCode == rcfNone)
+                    ResultCode = rcfPrintDevice;
                 break;
+            }
             if (ResultCode == rcfPrintDeviceWindows || ResultCode == rcfValidateInvoice)
                 result = false;
             printed = true;
@@ -206,10 +218,6 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
         if (OutputDevice() == pdEInvoice && ReportItemList.size() > 1)
             InitReceipt(&Receipt(), ACardText);
     }
-    // A new bill's payments are known only once it is built: its cash opens the
-    // drawer now (once), where before the drawer stayed shut.
-    if (!drawerOpened && built && OnSendEscape && OpenCashBoxNeeded())
-        OnSendEscape(this);
     if (startType == bptBill && result) {
         if (!approvalAsked)
             DoReceiptAprovalEnd(this);

@@ -43,7 +43,10 @@ QString FirstLast(const QString& AFirst, const QString& ALast)
     return (AFirst.trimmed() + QLatin1Char(' ') + ALast.trimmed()).trimmed();
 }
 
-bool FolioLoaded(TFolioFX* AFolio) { return AFolio && AFolio->Active() && !AFolio->IsEmpty(); }
+bool FolioLoaded(TFolioFX* AFolio)
+{
+    return AFolio && AFolio->HasFolioRow();
+}
 
 } // namespace
 
@@ -72,10 +75,12 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             if (Folio->ChairNumber() >= 0)
                 bill.SetFieldByName(QStringLiteral("ChairNumber"), Folio->ChairNumber());
         }
-        const int department = AReceipt && AReceipt->Properties().FkDepartment() > 0 ? AReceipt->Properties().FkDepartment()
-                                                                                    : LoginDepartmentPk();
+        const int department = AReceipt && AReceipt->Properties().FkDepartment() > 0
+                                   ? AReceipt->Properties().FkDepartment()
+                                   : LoginDepartmentPk();
         if (department > 0)
-            bill.SetFieldByName(QStringLiteral("LoginDepartment"), QString(TDepartmentFX::DepartmentNumberById(department)));
+            bill.SetFieldByName(QStringLiteral("LoginDepartment"),
+                                QString(TDepartmentFX::DepartmentNumberById(department)));
         if (folio && AReceipt)
             bill.SetFieldByName(QStringLiteral("BillTypeNumber"), printType == bptStatement || printType == bptPreBill
                                                                       ? Folio->Properties().BillTypeNumber()
@@ -84,7 +89,8 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
         TLoginSMX* login = GetLoginSMX();
         QDateTime created = AReceipt ? AReceipt->Properties().CreatedDate() : QDateTime::currentDateTime();
         if (AReceipt && (AReceipt->Properties().BillNumber() > 0 || AReceipt->Properties().ReceiptNumber() > 0)) {
-            bill.SetFieldByName(QStringLiteral("UserIDCode"), TPersonnelFX::UserIDCodeById(AReceipt->Properties().FkStaff()));
+            bill.SetFieldByName(QStringLiteral("UserIDCode"),
+                                TPersonnelFX::UserIDCodeById(AReceipt->Properties().FkStaff()));
         } else if (login && login->SignedIn()) {
             bill.SetFieldByName(QStringLiteral("UserIDCode"), login->UserName());
             bill.SetFieldByName(QStringLiteral("UserFirstName"), login->Firstname());
@@ -155,8 +161,10 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
         if (AReferenceNumber >= 1) {
             bill.SetFieldByName(QStringLiteral("ReferenceNumber"), AReferenceNumber);
             bill.SetFieldByName(QStringLiteral("GuestNumber"), AGuestNumber);
-            bill.SetFieldByName(QStringLiteral("Reference"), TString::FormatCompleteNumber(AReferenceNumber, AGuestNumber, false));
-            const TReceiptReservation reservation = TReceiptReaders::Get()->Select4Receipt(AReferenceNumber, AGuestNumber);
+            bill.SetFieldByName(QStringLiteral("Reference"),
+                                TString::FormatCompleteNumber(AReferenceNumber, AGuestNumber, false));
+            const TReceiptReservation reservation = TReceiptReaders::Get()->Select4Receipt(AReferenceNumber,
+                                                                                           AGuestNumber);
             if (reservation.Found) {
                 bill.SetFieldByName(QStringLiteral("ResVoucher"), reservation.Voucher);
                 bill.SetFieldByName(QStringLiteral("AltResNumber"), reservation.AltResNumber);
@@ -168,7 +176,8 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
                     bill.SetFieldByName(QStringLiteral("Initial"), reservation.Initial);
                 if (reservation.AddressType == 1) {
                     if (bill.FieldByName(QStringLiteral("Title")).toString().trimmed().isEmpty())
-                        bill.SetFieldByName(QStringLiteral("Title"), FirstLast(reservation.FirstName, reservation.LastName));
+                        bill.SetFieldByName(QStringLiteral("Title"),
+                                            FirstLast(reservation.FirstName, reservation.LastName));
                     const std::pair<const char*, const QString*> guest[] = {
                         {"GuestTitle", &reservation.Title},       {"GuestCell", &reservation.Cell},
                         {"GuestLastName", &reservation.LastName}, {"GuestFirstName", &reservation.FirstName},
@@ -276,7 +285,8 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             TDataSet& countries = TCountryFX::Shared().ActiveDataset();
             if (!countries.IsEmpty()) {
                 countries.First();
-                bill.SetFieldByName(QStringLiteral("CurrencyCode"), countries.FieldByName(QStringLiteral("CurrencyCode")));
+                bill.SetFieldByName(QStringLiteral("CurrencyCode"),
+                                    countries.FieldByName(QStringLiteral("CurrencyCode")));
             }
         }
         bill.SetFieldByName(QStringLiteral("HotelBankAccount1"), THotelSetupTX::Setting(hsHotelCreditorNumber, 0));
@@ -309,13 +319,20 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
 QString TReceiptMX::LoyaltyStatusText(int AStatus)
 {
     switch (AStatus) {
-    case 4: return QStringLiteral("Active");
-    case 5: return QStringLiteral("Inactive");
-    case 6: return QStringLiteral("Pending");
-    case 7: return QStringLiteral("Merged");
-    case 8: return QStringLiteral("Restricted");
-    case 9: return QStringLiteral("Temporary");
-    default: return QString();
+    case 4:
+        return QStringLiteral("Active");
+    case 5:
+        return QStringLiteral("Inactive");
+    case 6:
+        return QStringLiteral("Pending");
+    case 7:
+        return QStringLiteral("Merged");
+    case 8:
+        return QStringLiteral("Restricted");
+    case 9:
+        return QStringLiteral("Temporary");
+    default:
+        return QString();
     }
 }
 
@@ -326,7 +343,8 @@ void TReceiptMX::BuildGiroIdentification(bool AEInvoice)
     if (!flag("Ledger") && !flag("Voucher") && !flag("Creditor"))
         return;
     int hotelCustomer = 0;
-    TCustomerFX::GetCustomerNumberFromHotelNumber(bill.FieldByName(QStringLiteral("HotelNumber")).toInt(), hotelCustomer);
+    TCustomerFX::GetCustomerNumberFromHotelNumber(bill.FieldByName(QStringLiteral("HotelNumber")).toInt(),
+                                                  hotelCustomer);
     const int kind = THotelSetupTX::SettingInt(hsInvoicePaymentIdentification, hotelCustomer);
     if (kind <= pitNone || kind >= PaymentIdentificationTypeCount)
         return;
@@ -365,15 +383,18 @@ void TReceiptMX::BuildNameLists()
     bool hallWanted = false;
     if (reference > 0 && guest == 0) {
         roomWanted = THotelSetupTX::SettingBool(hsNamelistBillRoomEnabled, 0) && readers->RoomLineCount(reference) > 0;
-        hallWanted = THotelSetupTX::SettingBool(hsNamelistBillHallEnabled, 0) && readers->MeetingLineCount(reference) > 0;
+        hallWanted = THotelSetupTX::SettingBool(hsNamelistBillHallEnabled, 0)
+                     && readers->MeetingLineCount(reference) > 0;
     }
-    FRoomNamelist = roomWanted ? readers->RoomNameList(reference, bill.FieldByName(QStringLiteral("ArrivalDate")).toDate(),
-                                                        bill.FieldByName(QStringLiteral("DepartureDate")).toDate())
-                               : nullptr;
+    FRoomNamelist = roomWanted
+                        ? readers->RoomNameList(reference, bill.FieldByName(QStringLiteral("ArrivalDate")).toDate(),
+                                                bill.FieldByName(QStringLiteral("DepartureDate")).toDate())
+                        : nullptr;
     if (FRoomNamelist)
         FRoomNamelist->First();
     const int hotel = bill.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt();
-    FHallNamelist = hallWanted ? readers->HallNameList(reference, THotelSetupTX::SettingBool(hsInternalCourseProduction, hotel))
+    FHallNamelist = hallWanted ? readers->HallNameList(reference,
+                                                       THotelSetupTX::SettingBool(hsInternalCourseProduction, hotel))
                                : nullptr;
     if (FHallNamelist && FHallNamelist->IsEmpty())
         FHallNamelist.reset();
@@ -403,7 +424,8 @@ TCurrency TReceiptMX::ExchangeRateEuro()
         TDataSet& countries = TCountryFX::SharedActive().ActiveDataset();
         if (countries.Locate(QStringLiteral("CurrencyCode"), {QStringLiteral("EUR")})
             && !countries.IsNull(QStringLiteral("CurrencySettlement")))
-            FExchangeRateEuro = TCurrency::VarToCurrencyDef(countries.FieldByName(QStringLiteral("CurrencySettlement")), TCurrency());
+            FExchangeRateEuro = TCurrency::VarToCurrencyDef(countries.FieldByName(QStringLiteral("CurrencySettlement")),
+                                                            TCurrency());
     }
     return FExchangeRateEuro;
 }

@@ -313,4 +313,12 @@ int TFolioClientHost::LinkedFolioOf(QObject* AFolioWindow)
     return folio;
 }
 
+bool TFolioClientHost::SelectedBill(QObject* AFolioWindow, int& APkInvoice, QDate& ABillDate)
+{
+    APkInvoice = 0;
+    ABillDate = QDate();
+    auto* form = qobject_cast<TFolioCommonForm*>(AFolioWindow);
+    return form && form->SelectedBill(APkInvoice, ABillDate);
+}
+
 } // namespace vendrix

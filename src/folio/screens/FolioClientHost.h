@@ -70,6 +70,8 @@ public:
     void ZoomLines(QObject* AFolioWindow) override;
     void UpdateFolioState(QObject* AFolioWindow) override;
     int LinkedFolioOf(QObject* AFolioWindow) override;
+    // The bill of the window's selected lines (none when they span two bills).
+    bool SelectedBill(QObject* AFolioWindow, int& APkInvoice, QDate& ABillDate) override;
 
     // ---- The address type and output-rule dialogs (FolioClientHostDialogs.cpp) ----
     // The address type dialog over ASender (a widget) or the main window, shown

@@ -26,7 +26,6 @@ namespace vendrix {
 class TFolioSplitFX;
 struct TDeleteInfo; // core/Dialog.h
 
-
 class TFolioFX : public TBaseFoliosFX {
 public:
     explicit TFolioFX(TDbState* AState = nullptr, const QString& AClassName = QStringLiteral("TFolioFX"));
@@ -84,6 +83,9 @@ public:
     // The folio postings and receipts address: the split query's current row
     // when it is open, else the current folio.
     int FolioId();
+    // A folio row is loaded: in the client when it is open (a folio controller's
+    // query), else in the query itself.
+    bool HasFolioRow();
     TFolioType FolioType() const;
     // The kind a bill is made for: hall and main folios bill as room folios,
     // unknown kinds as sales.
@@ -199,6 +201,7 @@ public:
     // Leaves out split folios (those of SelectForFolioType, alias F): only main
     // folios are listed.
     void SelectOnlyMainFolios();
+
 protected:
     // The split query's owner (null for a main query).
     TFolioFX* FSplitOwner = nullptr;

@@ -183,6 +183,12 @@ TDataSet& TFolioFX::Loaded()
     return *this;
 }
 
+bool TFolioFX::HasFolioRow()
+{
+    const TDataSet& rows = Loaded();
+    return rows.Active() && !rows.IsEmpty();
+}
+
 int TFolioFX::FolioId()
 {
     if (FSplit && FSplit->HasClient() && FSplit->Client().Active() && !FSplit->Client().IsEmpty())

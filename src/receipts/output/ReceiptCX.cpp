@@ -8,6 +8,8 @@
 #include "data/DbState.h"
 #include "data/sets/StoredProc.h"
 #include "data/XState.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "receipts/output/EInvoiceBuilders.h"
@@ -57,12 +59,21 @@ TReceiptCX::TReceiptCX()
     }
 }
 
-TReceiptCX::~TReceiptCX() = default;
+TReceiptCX::~TReceiptCX()
+{
+    if (FFiscalRegistered) {
+        TReceiptMX::AssignFCU({});
+        TCashBoxMX::Shared().OnRecoverOption = {};
+    }
+    if (FExportRegistered)
+        TReceiptMX::SetOnBillExport({});
+}
 
 void TReceiptCX::RegisterFiscalHandlers()
 {
     TReceiptMX::AssignFCU([this](TReceiptMX* ASender) { DoSendReceiptFCU(ASender); });
     TCashBoxMX::Shared().OnRecoverOption = [this](TCashBoxMX& ASender) { DoRecoverFCU(ASender); };
+    FFiscalRegistered = true;
 }
 
 void TReceiptCX::RegisterForLogin()
@@ -70,7 +81,9 @@ void TReceiptCX::RegisterForLogin()
     TLoginSMX* login = GetLoginSMX();
     const int hotel = login && login->SignedIn() ? login->HotelCustomerNumber() : 0;
     IFiscalControlUnit* unit = hotel > 0 ? TFiscalDLL::GetFCU(hotel) : nullptr;
-    if (unit && unit->SystemExists() && !THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0))
+    // The Norwegian mode has no unit, but its receipts take the send's every
+    // step but the library call: the cash id and the register marking.
+    if (unit && unit->SystemExists())
         RegisterFiscalHandlers();
     RegisterBillExport();
 }
@@ -126,8 +139,10 @@ void TReceiptCX::DoRecoverFCU(TCashBoxMX& ASender)
 
 void TReceiptCX::RegisterBillExport()
 {
-    if (THotelSetupTX::SettingBool(hsBillExportOIOXML, 0))
+    if (THotelSetupTX::SettingBool(hsBillExportOIOXML, 0)) {
         TReceiptMX::SetOnBillExport([this](TReceiptMX* ASender) { WriteEInvoice(ASender); });
+        FExportRegistered = true;
+    }
 }
 
 bool TReceiptCX::CheckEInvoiceAddress(TReceiptMX& AMx)
@@ -242,6 +257,13 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
         throw;
     }
     TXState::Drop(state, false);
+    // A pre-bill is never made valid by DoReceiptWrite: the unit's answer is
+    // stored now, once the send is over.
+    if (ASender->SuccessFCU && ASender->OutputReceipt().PrintType() == bptPreBill) {
+        TXStateGuard unit(ClassName() + QStringLiteral(".Prebill ReceiptFiscalInsert"));
+        ASender->ReceiptFiscalInsert(unit.State(), Terminal);
+        unit.Commit();
+    }
 }
 
 TResultCodeFolio TReceiptCX::ReprintInvoice(int APkInvoice, TBillPrintType APrintType, const QString& APrinterName)
@@ -331,25 +353,34 @@ std::optional<QString> TReceiptCX::PrintBatchItem(const TFolioItem& AItem, TBill
                                                   TOutputDevice ADevice)
 {
     const QString kind = BillPrintTypeNames[APrintType];
-    if (AItem.FolioNumber <= 0)
+    TFolioItem item = AItem;
+    // The list may be older than the folio: the folio's type is the stored one.
+    if (item.FolioType != ftNotDefined && item.FolioNumber > 0)
+        if (const std::unique_ptr<TFolioFX> stored = TFolioFX::GetFolioWithType(item.FolioNumber);
+            stored && stored->Active() && !stored->IsEmpty())
+            item.FolioType = stored->FolioType();
+    item.CallFunction = ClassName() + QStringLiteral("PrintBatch");
+    // The folio controller's checks decide whether the item may be opened, as a
+    // folio window's would; a room guest's split folios are its rows.
+    std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item);
+    if (!controller)
         return std::nullopt;
-    TDbState* state = TXState::Get(ClassName() + QStringLiteral("PrintBatch"), nullptr, false);
-    std::optional<QString> line;
-    try {
-        TFolioFX folio(state);
-        folio.Properties().SetFolioNumber(AItem.FolioNumber);
-        folio.Open();
-        if (!folio.IsEmpty())
-            line = FolioPrintCX(folio, APrintType, ADevice)
-                       ? QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.").arg(AItem.GetIdText(), kind)
-                       : QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
-                             .arg(AItem.GetIdText(), kind);
-    } catch (...) {
-        TXState::DropAfterFailure(state, ClassName() + QStringLiteral("PrintBatch"));
-        throw;
+    controller->LoadData();
+    TFolioFX& folio = controller->FolioMX().Folio();
+    TDataSet& loaded = folio.ActiveDataset();
+    if (!loaded.Active() || loaded.IsEmpty())
+        return std::nullopt;
+    QList<int> rows;
+    for (loaded.First(); !loaded.Eof(); loaded.Next())
+        rows << loaded.RecNo();
+    for (int row : rows) {
+        loaded.SetRecNo(row);
+        const TOutputDevice device = ADevice != pdNone ? ADevice : controller->FolioMX().OutputDeviceFolio();
+        if (!FolioPrintCX(folio, APrintType, device))
+            return QCoreApplication::translate("TReceiptCX", "Skipped (%1): Unable to write %2.")
+                .arg(AItem.GetIdText(), kind);
     }
-    TXState::Drop(state, false);
-    return line;
+    return QCoreApplication::translate("TReceiptCX", "Succes (%1): %2 done.").arg(AItem.GetIdText(), kind);
 }
 
 bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)
@@ -390,7 +421,7 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
         AMx.ReceiptFiscalInsert(work, Terminal);
         QString fileName;
         TResultCodeFolio code = rcfNone;
-        const int folio = AMx.Folio && AMx.Folio->Active() && !AMx.Folio->IsEmpty() ? AMx.Folio->FolioId() : 0;
+        const int folio = AMx.Folio && AMx.Folio->HasFolioRow() ? AMx.Folio->FolioId() : 0;
         result = AMx.FinalizeReceipt(code, fileName, AMx.Receipt(), folio);
         AMx.ResultCode = code;
         // A registered receipt keeps its fiscal row even when it stays cancelled.
@@ -410,7 +441,7 @@ void TReceiptCX::ReverseFiscalPayment(TReceiptMX& AMx)
 {
     const int payment = BillInt(AMx.BillCD(), "CashPayment");
     const int key = AMx.Receipt().CurrentPkInvoice();
-    const int folio = AMx.Folio && AMx.Folio->Active() && !AMx.Folio->IsEmpty() ? AMx.Folio->FolioId() : 0;
+    const int folio = AMx.Folio && AMx.Folio->HasFolioRow() ? AMx.Folio->FolioId() : 0;
     AMx.FinalizeReceiptObjects(false);
     if (payment < 1 || key < 1 || folio < 1)
         return;

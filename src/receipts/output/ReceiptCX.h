@@ -25,6 +25,8 @@ class TCashBoxMX;
 class TReceiptCX {
 public:
     TReceiptCX();
+    // Takes back what RegisterForLogin registered: no class event calls a
+    // controller that is gone.
     virtual ~TReceiptCX();
     TReceiptCX(const TReceiptCX&) = delete;
     TReceiptCX& operator=(const TReceiptCX&) = delete;
@@ -34,9 +36,11 @@ public:
     // Makes this controller the send of every receipt manager (the class event
     // OnFCU) and the shared cash box manager's recovery handler.
     void RegisterFiscalHandlers();
-    // What the login's controller registers, process-wide until replaced: the
-    // fiscal handlers when a user is signed in whose hotel has a fiscal control
-    // unit in use outside the Norwegian mode, and the bill export.
+    // What the login's controller registers, process-wide until replaced or
+    // until this controller goes: the fiscal handlers when a user is signed in
+    // whose hotel has a fiscal control unit system (also the Norwegian mode,
+    // where the send draws the cash id and the marking without a unit), and the
+    // bill export.
     void RegisterForLogin();
 
     // The output of the receipt AMx made; AMx's state must not be inside a
@@ -54,7 +58,9 @@ public:
     void DoRecoverFCU(TCashBoxMX& ASender);
 
     // The class event OnFCU: registers a cash receipt with the unit (SuccessFCU);
-    // a receipt without a fiscal payment counts as sent. Writes nothing.
+    // a receipt without a fiscal payment counts as sent. A bill's fiscal row is
+    // written when it is made valid; a pre-bill the unit accepted gets its row
+    // here, in a unit of work of its own.
     void DoSendReceiptFCU(TReceiptMX* ASender);
 
     // Makes WriteEInvoice the bill export of every receipt manager when the
@@ -150,8 +156,11 @@ public:
     // The current gift certificate goes out by the gift card rule with its
     // token type's print template.
     static void SetupGiftCardOutput(TReceiptMX& AMx);
-    // The line of one batch item: its folio printed with the print type on the
-    // device; nullopt when the folio cannot be opened.
+    // The line of one batch item: the folio (its type read again from the
+    // store) opened through the folio controller's checks, each of its folio
+    // rows (a guest's split folios) printed with the print type on the device
+    // (pdNone: each folio's own); nullopt when the controller refuses the item
+    // or finds no folio.
     std::optional<QString> PrintBatchItem(const TFolioItem& AItem, TBillPrintType APrintType, TOutputDevice ADevice);
 
     // The login's cash box and terminal the fiscal row names; by default the
@@ -179,6 +188,9 @@ private:
     // Both reprints: the receipt found by its key goes through the generation.
     TResultCodeFolio Reprint(int APkInvoice, TBillPrintType APrintType, TOutputDevice ADevice,
                              const QString& APrinterName, int AFileType, QString* AFileName);
+    // What RegisterForLogin registered, taken back when the controller goes.
+    bool FFiscalRegistered = false;
+    bool FExportRegistered = false;
     // The receipt DoReceiptWrite outputs, and whether it was made valid.
     TReceiptMX* FWriting = nullptr;
     bool FCompleted = false;

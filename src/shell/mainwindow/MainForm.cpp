@@ -12,6 +12,7 @@
 #include "core/ui/FormRegistry.h"
 #include "forms/DMStyleRepository.h"
 #include "login/ui/FormLogin.h"
+#include "receipts/output/ReceiptWCX.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
@@ -417,10 +418,12 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
     TLoginSMX* login = GetLoginSMX();
     switch (ANotifyEvent) {
     case ntLogin:
+        StartReceiptWriter();
         AfterLogin();
         ApplyHolidaySettings();
         break;
     case ntLogout:
+        EndReceiptWriter();
         ForgetDeleteNote();
         setEnabled(false);
         FStatusBar->ShowLoggedOut();
@@ -434,6 +437,7 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
         break;
     case ntUserChange:
         ForgetDeleteNote();
+        StartReceiptWriter();
         AfterLogin();
         BigWareWindowUserChange();
         RefreshStatusBar();

@@ -284,8 +284,9 @@ public:
     // window's drawer button): signed in, allowed by the output rules and by the
     // till function 25, and counted by LogOpenTray first.
     void sbOpenTrayClick(QObject* ASender);
-    // The receipt writer made at the first login; the folio windows' bills go
-    // out through it.
+    // The receipt writer of this login (made at the login, gone at the logout);
+    // the folio windows' bills, prints and batches go out through it, and it is
+    // the fiscal send, recovery and bill export the login registered.
     TReceiptWCX* ReceiptWriter() const { return FReceiptWCX.get(); }
     // How the dialogs are shown (their modal result); ShowModal by default.
     static void SetDeleteNoteDialog(std::function<int(TDeleteTransactionNoteForm& AForm)> AShow);
@@ -501,9 +502,13 @@ public:
     // The folio output of a folio window on the device, with the print type the
     // receipt bar chose for its next receipt.
     void PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice);
-    // The receipt write controller the folio windows' bills and prints go out
-    // through, kept for the program's life.
-    static TReceiptWCX& ReceiptWCX();
+    // A folio controller's bill write: the receipt writer of the login at the
+    // time of the bill, with the login's cash box and terminal of that moment.
+    std::function<void(TFolioXX*, bool&)> ReceiptWriteHandler();
+    // A login makes its receipt writer and its registrations; a logout lets
+    // them go.
+    void StartReceiptWriter();
+    void EndReceiptWriter();
     // The selected folios of an invoice list printed as pre-bills (Preview) or
     // statements (Print) with the device forced to the printer, or checked out
     // and mailed (E-mail); the device is back to pdNone afterwards, also when
@@ -641,7 +646,7 @@ private:
     TRowSetModel* FPaymentModel = nullptr;
     int tmpFK_CancellationCodeNumber = 0;
     QString tmpNote;
-    std::shared_ptr<TReceiptWCX> FReceiptWCX;
+    std::unique_ptr<TReceiptWCX> FReceiptWCX;
     // ---- The check-out after a payment's bill (MainFormPayments.cpp)
     // A payment that calls for its bill and the check-out asks the bill first; the
     // check-out follows at the idle pass once that bill is done.

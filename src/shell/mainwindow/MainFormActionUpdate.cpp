@@ -276,12 +276,10 @@ void TMainForm::FirstUpdateAfterLogin()
         return;
     if (!FFirstUpdateDone) {
         FFirstUpdateDone = true;
-        // Every bill a folio window writes goes out through the shared receipt
-        // write controller.
+        // Every bill a folio window writes goes out through the login's receipt
+        // writer.
         if (!FolioCX().OnReceiptWrite)
-            FolioCX().OnReceiptWrite = [](TFolioXX* sender, bool& result) {
-                result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
-            };
+            FolioCX().OnReceiptWrite = ReceiptWriteHandler();
         ShowCardTools();
         // The task bar in the till's colours, with the till button font.
         TVendrixGuiModule* gui = GuiModule();
@@ -414,9 +412,7 @@ void TMainForm::aliCloseChildUpdate()
                                              && manager.FolioAction() != faCheckout && manager.FolioAction() != faBill);
         TControlWrites::SetIfDiffers(Enviroment(), ccftFolio, [this](TChosenChildFormType v) { SetEnviroment(v); });
         if (!controller->OnReceiptWrite)
-            controller->OnReceiptWrite = [](TFolioXX* sender, bool& result) {
-                result = sender->ReceiptMX() && ReceiptWCX().DoReceiptWrite(*sender->ReceiptMX());
-            };
+            controller->OnReceiptWrite = ReceiptWriteHandler();
         // The payment's steps in the main window: the column closed while it runs,
         // the bill and check-out after it, the card charge. Without them a paid
         // folio waited for a bill that nobody started.

@@ -193,6 +193,11 @@ void TMainForm::BuildPaymentButtons()
         rows.SetFiltered(false);
         FPaymentFilterText = filter;
     }
+    // A list read before the window was done (a fiscal hotel's login asks about
+    // the cash change first) has no buttons yet: they are built now, or the
+    // till showed no payment column at all.
+    if (!dsbPanelPaymentList && AppDone())
+        rows.SetFiltered(false);
     if (!rows.Filtered()) {
         QWidget* container = PanelPContainer;
         if (!dsbPanelPaymentList && container && AppDone()) {
@@ -519,20 +524,38 @@ void TMainForm::ConnectPayments()
     };
     TTransactionTX::ChargeMX().ShowDeleteTranNoteForm = handler;
     TTransactionMX::Shared().ShowDeleteTranNoteForm = handler;
-    if (!FReceiptWCX)
-        FReceiptWCX = std::make_shared<TReceiptWCX>();
-    const std::weak_ptr<TReceiptWCX> writer = FReceiptWCX;
-    FFolioCX->OnReceiptWrite = [writer](TFolioXX* sender, bool& result) {
-        const std::shared_ptr<TReceiptWCX> output = writer.lock();
+    FFolioCX->OnReceiptWrite = ReceiptWriteHandler();
+}
+
+std::function<void(TFolioXX*, bool&)> TMainForm::ReceiptWriteHandler()
+{
+    return [window = QPointer<TMainForm>(this)](TFolioXX* sender, bool& result) {
+        TReceiptWCX* output = window ? window->ReceiptWriter() : nullptr;
         TReceiptMX* receipt = sender ? sender->ReceiptMX() : nullptr;
-        // The writer lives for the program; the drawer it kicks and counts is the
-        // cash box of the login now, which a cash desk choice may have changed.
+        // The drawer the writer kicks and counts is the cash box of the login
+        // now, which a cash desk choice may have changed since the login.
         if (TLoginSMX* login = GetLoginSMX(); output && login->SignedIn()) {
             output->CashBoxLogin = login->CashBox();
             output->Terminal = login->Terminal();
         }
         result = output && receipt && output->DoReceiptWrite(*receipt);
     };
+}
+
+void TMainForm::StartReceiptWriter()
+{
+    // The one writer of this login: the one before lets go of its
+    // registrations first.
+    FReceiptWCX.reset();
+    if (!GetLoginSMX()->SignedIn())
+        return;
+    FReceiptWCX = std::make_unique<TReceiptWCX>();
+    FReceiptWCX->RegisterForLogin();
+}
+
+void TMainForm::EndReceiptWriter()
+{
+    FReceiptWCX.reset();
 }
 
 // ---------------------------------------------------------------- others

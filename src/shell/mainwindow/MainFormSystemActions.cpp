@@ -85,12 +85,6 @@ void SetEnabledGuarded(QAction* AAction, bool AValue)
 
 } // namespace
 
-TReceiptWCX& TMainForm::ReceiptWCX()
-{
-    static TReceiptWCX shared;
-    return shared;
-}
-
 void TMainForm::BuildSystemActions()
 {
     const auto make = [this](QAction*& AAction, const char* AName, const char* ACaption) {
@@ -163,7 +157,10 @@ void TMainForm::BuildSystemActions()
         QApplication::sendEvent(focused, &press);
         QApplication::sendEvent(focused, &release);
     });
-    connect(aliKeyboard, &QAction::triggered, this, [] { ReceiptWCX().DoKeyboard(); });
+    connect(aliKeyboard, &QAction::triggered, this, [this] {
+        if (TReceiptWCX* writer = ReceiptWriter())
+            writer->DoKeyboard();
+    });
     connect(aliProject, &QAction::triggered, this, [this] {
         int projectCode = 0;
         FolioCX().DoProjectChange(this, ChildCount(TFolioCommonForm::staticMetaObject) > 0, projectCode);
@@ -207,9 +204,10 @@ void TMainForm::RunSystemAction(const std::function<void(QWidget* AChild)>& AAct
 
 void TMainForm::PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice)
 {
-    if (!AFolioXX)
+    TReceiptWCX* writer = ReceiptWriter();
+    if (!AFolioXX || !writer)
         return;
-    ReceiptWCX().FolioPrintCX(AFolioXX->FolioMX().Folio(), ChosenPrintType(AFolioXX), ADevice);
+    writer->FolioPrintCX(AFolioXX->FolioMX().Folio(), ChosenPrintType(AFolioXX), ADevice);
 }
 
 void TMainForm::InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintType, TOutputDevice ADevice)
@@ -225,8 +223,8 @@ void TMainForm::InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintT
     // Mailed bills come from the batch check-out, with its question whether to pay.
     if (APrintType == bptBill)
         BatchCheckout();
-    else
-        ReceiptWCX().PrintBatch(AList->GetSelectedFolioItemArray(), APrintType);
+    else if (TReceiptWCX* writer = ReceiptWriter())
+        writer->PrintBatch(AList->GetSelectedFolioItemArray(), APrintType);
 }
 
 void TMainForm::SystemActionsUpdate()

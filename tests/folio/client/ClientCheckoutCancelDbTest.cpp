@@ -155,7 +155,9 @@ TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelYesCountersTheSameMeansLessFi
         db.Exec(QStringLiteral("DELETE FROM TransactionsRelation"));
         db.Exec(
             QStringLiteral("DELETE FROM Transactions WHERE GlobalTransactionNumber NOT IN (%1)").arg(BilledPostings));
-        TFolioHooks::FiscalUnit().Install([&c](int) { return c.FiscalUnit ? ynYes : ynUndefined; });
+        // The cash box area's fiscal unit: a Swedish hotel has one.
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterSweden, c.FiscalUnit, 1));
+        ASSERT_EQ(TFolioHooks::HasFiscalUnit(1), c.FiscalUnit);
         QObject* form = OpenSalesFolio();
         ASSERT_TRUE(form);
         Prompts.Answers = {mrOk, c.Answer};

@@ -56,10 +56,11 @@ protected:
         TSetOfPaymentTypes types;
         types.Include(ptCash);
         FiscalPaymentTypes() = types;
+        // The Norwegian mode (the chain's setting): the cash box area's fiscal
+        // unit and drawer hooks answer, as the program registers them.
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, true, 1));
-        TFolioHooks::FiscalUnit().Install([](int) { return ynYes; });
-        TFolioHooks::DrawerOpen().Install(&DrawerNotClosedForPayment);
-        TFolioHooks::DrawerAsk().Install(&AskDrawerBeforePayment);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, true, 0));
+        ASSERT_EQ(TFolioHooks::FiscalUnitOf(1), ynYes);
         Owner = std::make_unique<QObject>();
         Drawer = &TCashDrawer::Get(Owner.get());
         Drawer->SetConnectStrDrawer(QStringLiteral("10.0.0.9:9100"));

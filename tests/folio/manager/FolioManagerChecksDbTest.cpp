@@ -140,8 +140,9 @@ TEST_F(FolioManagerChecks, AFailedReceiptCheckOnTheStoreIsLoggedWithTenValues)
     EXPECT_EQ(entry->ConstArray.size(), 10u);
     EXPECT_EQ(entry->EntryType, letError);
     // Folio 1, the code, hotel 1, the device, locked, the screen balance, department 21, hotel 1, user 301.
-    EXPECT_TRUE(log.Values(QStringLiteral("CanMakeReceipt Result")).join(QString()).startsWith(
-        QStringLiteral("(1; %1; 1; 0; True; 0; 21; 1; 301;").arg(int(rcfFolioLocked))));
+    EXPECT_TRUE(log.Values(QStringLiteral("CanMakeReceipt Result"))
+                    .join(QString())
+                    .startsWith(QStringLiteral("(1; %1; 1; 0; True; 0; 21; 1; 301;").arg(int(rcfFolioLocked))));
     // Without the store check nothing is logged.
     TLogCapture quiet;
     EXPECT_FALSE(manager->CanMakeReceipt(TCurrency(), true, false));
@@ -167,11 +168,15 @@ TEST_F(FolioManagerChecks, ABillNotPrintedTodayCanOnlyBeCancelledByACreditNote)
         {"without the right", false, false, true, true, false, false, rcfAccess, false, true},
         {"a bill with related bills", false, false, true, false, true, false, rcfReceiptInvoiceRelated, false, true},
     };
+    // The receipt store answers for the related bills: bill 19 has a credit
+    // note, bill 9 none.
+    db.Exec("INSERT INTO Invoice (CreatedDate, FkCustomerHotel, FkDepartment, FkStaff, ReceiptNumber, ReceiptType,"
+            " FkInvoiceRelated) VALUES (CURRENT_TIMESTAMP, 1, 21, 301, 7001, 2, 19)");
     for (const Case& c : cases) {
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillByCreditNote, c.CreditNote, 0));
         if (c.NoRight)
             Deny(27);
-        TFolioHooks::InvoiceRelated().Install([&c](int APkInvoice) { return c.Related && APkInvoice == 9 ? 1 : 0; });
+        const int bill = c.Related ? 19 : 9;
         const auto manager = Open(Item(ftSales, 0, -1, 1));
         if (c.Locked)
             manager->LockEntrySet.Include(leFolio);
@@ -180,7 +185,7 @@ TEST_F(FolioManagerChecks, ABillNotPrintedTodayCanOnlyBeCancelledByACreditNote)
         bool byCreditNote = !c.ByCreditNote;
         bool today = !c.Today;
         bool fiscal = true;
-        EXPECT_EQ(manager->CanCancelBill(byCreditNote, today, true, c.PrintedToday, 9, fiscal), c.Allowed) << c.Why;
+        EXPECT_EQ(manager->CanCancelBill(byCreditNote, today, true, c.PrintedToday, bill, fiscal), c.Allowed) << c.Why;
         EXPECT_EQ(manager->StatusCode(), c.Code) << c.Why;
         EXPECT_EQ(byCreditNote, c.ByCreditNote) << c.Why;
         EXPECT_EQ(today, c.Today) << c.Why;
@@ -213,22 +218,55 @@ TEST_F(FolioManagerChecks, APaymentIsRefusedWhereItsTypeDoesNotBelong)
         TResultCodeFolioSet Codes;
     };
     const Case cases[] = {
-        {"a deposit on an in-house reservation", Item(ftRoom, 5, 0, 0), 5, ptReceivedDeposit, true, false, true,
+        {"a deposit on an in-house reservation",
+         Item(ftRoom, 5, 0, 0),
+         5,
+         ptReceivedDeposit,
+         true,
+         false,
+         true,
          {rcfPaymentOnResStatus}},
         {"a deposit on a confirmed reservation", Item(ftRoom, 5, 0, 0), 0, ptReceivedDeposit, true, false, true, {}},
-        {"a deposit on a sales folio", Item(ftSales, 0, -1, 1), 0, ptReceivedDeposit, true, false, true,
+        {"a deposit on a sales folio",
+         Item(ftSales, 0, -1, 1),
+         0,
+         ptReceivedDeposit,
+         true,
+         false,
+         true,
          {rcfPaymentOnResStatus}},
-        {"a ledger payment where ledger is not allowed", Item(ftRoom, 5, 0, 0), 5, ptLedger, false, false, true,
+        {"a ledger payment where ledger is not allowed",
+         Item(ftRoom, 5, 0, 0),
+         5,
+         ptLedger,
+         false,
+         false,
+         true,
          {rcfPaymentLedger}},
         {"cash while the drawer is open", Item(ftSales, 0, -1, 1), 5, ptCash, true, true, true, {rcfFiscalDrawerOpen}},
         {"cash while the drawer is closed", Item(ftSales, 0, -1, 1), 5, ptCash, true, false, true, {}},
-        {"a type the buttons do not offer", Item(ftSales, 0, -1, 1), 5, ptCash, true, false, false,
+        {"a type the buttons do not offer",
+         Item(ftSales, 0, -1, 1),
+         5,
+         ptCash,
+         true,
+         false,
+         false,
          {rcfPaymentGeneral}},
-        {"a refused ledger payment names no other code", Item(ftRoom, 5, 0, 0), 5, ptLedger, false, false, false,
+        {"a refused ledger payment names no other code",
+         Item(ftRoom, 5, 0, 0),
+         5,
+         ptLedger,
+         false,
+         false,
+         false,
          {rcfPaymentLedger}},
     };
+    // The Norwegian mode: the cash box area's fiscal unit is in use without a
+    // library (the chain's setting).
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, true, 1));
-    TFolioHooks::FiscalUnit().Install([](int) { return ynYes; });
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, true, 0));
+    ASSERT_EQ(TFolioHooks::FiscalUnitOf(1), ynYes);
     for (const Case& c : cases) {
         db.Exec(QStringLiteral("UPDATE Reservations SET Status = %1 WHERE ReferenceNumber = 5").arg(c.Status));
         TFolioHooks::DrawerOpen().Install([&c] { return c.DrawerOpen; });
@@ -261,16 +299,46 @@ TEST_F(FolioManagerChecks, TheOfferedPaymentTypesFollowTheFolioKindTheReservatio
         bool Changed; // from the set a manager starts with
     };
     const Case cases[] = {
-        {"an open sales folio", Item(ftSales, 0, -1, 1), 5, "-1", ynYes, {ptTransfer, ptCash},
-         {ptReceivedDeposit, ptLedger, ptVoucher, ptCreditor}, true},
-        {"a room folio of a confirmed reservation", Item(ftRoom, 5, 0, 0), 0, "-1", ynYes,
-         {ptReceivedDeposit, ptLedger, ptTransfer, ptCash}, {}, false},
-        {"a room folio of an in-house reservation", Item(ftRoom, 5, 0, 0), 5, "-1", ynYes, {ptLedger, ptTransfer},
-         {ptReceivedDeposit}, true},
-        {"a status that takes no payments", Item(ftRoom, 5, 0, 0), 0, "0,3", ynYes, {ptLedger, ptReceivedDeposit},
-         {ptCash, ptCreditCard, ptVoucher, ptCreditor}, true},
-        {"a status that takes payments", Item(ftRoom, 5, 0, 0), 2, "0,3", ynYes, {ptCash, ptTransfer, ptCreditCard},
-         {}, false},
+        {"an open sales folio",
+         Item(ftSales, 0, -1, 1),
+         5,
+         "-1",
+         ynYes,
+         {ptTransfer, ptCash},
+         {ptReceivedDeposit, ptLedger, ptVoucher, ptCreditor},
+         true},
+        {"a room folio of a confirmed reservation",
+         Item(ftRoom, 5, 0, 0),
+         0,
+         "-1",
+         ynYes,
+         {ptReceivedDeposit, ptLedger, ptTransfer, ptCash},
+         {},
+         false},
+        {"a room folio of an in-house reservation",
+         Item(ftRoom, 5, 0, 0),
+         5,
+         "-1",
+         ynYes,
+         {ptLedger, ptTransfer},
+         {ptReceivedDeposit},
+         true},
+        {"a status that takes no payments",
+         Item(ftRoom, 5, 0, 0),
+         0,
+         "0,3",
+         ynYes,
+         {ptLedger, ptReceivedDeposit},
+         {ptCash, ptCreditCard, ptVoucher, ptCreditor},
+         true},
+        {"a status that takes payments",
+         Item(ftRoom, 5, 0, 0),
+         2,
+         "0,3",
+         ynYes,
+         {ptCash, ptTransfer, ptCreditCard},
+         {},
+         false},
         {"a drawer that is off", Item(ftSales, 0, -1, 1), 5, "-1", ynNo, {ptTransfer}, {ptCash, ptCreditCard}, true},
         {"a drawer that is not known", Item(ftSales, 0, -1, 1), 5, "-1", ynUndefined, {ptCreditCard}, {ptCash}, true},
     };
@@ -337,7 +405,8 @@ TEST_F(FolioManagerChecks, ATransferRefusedForCreditComesBackUnlessATransferLine
         {"no transfer line waits", true, true, false, true},
     };
     for (const Case& c : cases) {
-        db.Exec(QStringLiteral("UPDATE Ware SET Type = %1 WHERE WareNumber = 7").arg(c.TransferWare ? int(wtTransfer) : 0));
+        db.Exec(
+            QStringLiteral("UPDATE Ware SET Type = %1 WHERE WareNumber = 7").arg(c.TransferWare ? int(wtTransfer) : 0));
         db.Exec("DELETE FROM Transactions WHERE FolioNumber = 2");
         if (c.TransferLine) {
             TWareTransaction transfer;

@@ -218,36 +218,35 @@ TEST_F(FolioManagerContent, PhysicalRemovalIsAllOrNothing)
                            " RelationType) VALUES (%1, %2, 1)")
                 .arg(first.Line)
                 .arg(elsewhere.Line));
-    std::vector<int> cancelled;
+    // The first line is billed; the receipt store cancels the bill and lets go
+    // of its lines before the line goes.
+    Bill(9, {first.Line});
     struct Case {
         const char* Why;
         std::vector<TRealDeleteEntry> Entries;
-        bool CancelHook;
         bool Result;
         int LeftOnFolio;
     };
     const Case cases[] = {
-        {"a posting of another folio", {{rdkPosting, first.GTN}, {rdkPosting, elsewhere.GTN}}, false, false, 3},
-        {"a bill without the receipt store", {{rdkPosting, first.GTN}, {rdkInvoice, 9}}, false, false, 3},
-        {"a line and a bill", {{rdkTransaction, first.Line}, {rdkInvoice, 9}}, true, true, 2},
-        {"two selected lines of one posting", {{rdkPosting, third.GTN}, {rdkPosting, third.GTN}}, true, true, 1},
-        {"a posting by its number", {{rdkPosting, second.GTN}}, true, true, 0},
+        {"a posting of another folio", {{rdkPosting, first.GTN}, {rdkPosting, elsewhere.GTN}}, false, 3},
+        {"a bill the receipt store does not hold", {{rdkPosting, first.GTN}, {rdkInvoice, 8}}, false, 3},
+        {"a bill and its line", {{rdkInvoice, 9}, {rdkTransaction, first.Line}}, true, 2},
+        {"two selected lines of one posting", {{rdkPosting, third.GTN}, {rdkPosting, third.GTN}}, true, 1},
+        {"a posting by its number", {{rdkPosting, second.GTN}}, true, 0},
     };
     for (const Case& c : cases) {
-        if (c.CancelHook)
-            TFolioHooks::CancelBill().Install([&cancelled](TDbState* AState, int APkInvoice, int AUser) {
-                EXPECT_NE(AState, nullptr);
-                EXPECT_EQ(AUser, 301);
-                cancelled.push_back(APkInvoice);
-                return true;
-            });
         const auto manager = Open(Item(ftSales, 0, -1, 1));
         TLogCapture log;
         EXPECT_EQ(manager->RealTransDelete(c.Entries, 1), c.Result) << c.Why;
         EXPECT_EQ(LiveLines(1), c.LeftOnFolio) << c.Why;
         EXPECT_EQ(log.Count(QStringLiteral("TFolioMX.RealDelete")), 1) << c.Why;
     }
-    EXPECT_EQ(cancelled, (std::vector<int>{9}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Invoice WHERE PkInvoice = 9 AND CancelDate IS NOT NULL"
+                     " AND FkStaffCancel = 301"),
+              1)
+        << "the bill is cancelled by the signed-in user";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = 9"), 0)
+        << "the cancelled bill let go of its lines";
     EXPECT_EQ(Count(QStringLiteral("FolioNumber = 1")), 0) << "every row of the removed postings";
     EXPECT_EQ(LiveLines(3), 1) << "the other folio's posting stays";
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionTransactionXtab WHERE FK_TransactionNumber1 = %1")

@@ -43,6 +43,8 @@ TEST_F(ReceiptOutputFiscal, TheUnitsAnswerDecidesWhetherTheBillBecomesValidOrThe
         {"accepted", {}, false, true, rcfNone, 1, "valid 41/CC1/DMI-42/5566778899000501/TILL-1", false},
         {"accepted on retry", {RetryNow}, true, true, rcfNone, 2, "valid 42/CC2/DMI-42/5566778899000501/TILL-1", false},
     };
+    // The cashier's bill: only a signed-in user's cash opens the drawer.
+    SignIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const int folio = SoldAndPaidInCash();
@@ -271,6 +273,7 @@ TEST_F(ReceiptOutputFiscal, TheDrawerOpensOnlyForThePaymentTypesOfTheSetting)
         bool Kick;
     };
     const Case cases[] = {{"3,4", true}, {"4,6", false}, {"", false}};
+    SignIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Types);
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsOpenCashBoxPaymentTypeSet, QLatin1String(c.Types), 1000));

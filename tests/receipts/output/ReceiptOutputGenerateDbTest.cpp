@@ -4,6 +4,7 @@
 // the report step refused is no success.
 
 #include "ReceiptOutputFixture.h"
+#include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
 
 namespace vendrix {
@@ -133,11 +134,14 @@ TEST_F(ReceiptOutputGenerate, AnEInvoiceBillTheReportStepRefusedIsNoSuccess)
     struct Case {
         const char* Name;
         TResultCodeFolio Code; // what the report step sets
+        bool Reported;         // what the report step answers
         bool Answer;
+        TResultCodeFolio Left; // the manager's code afterwards
     };
     const Case cases[] = {
-        {"written", rcfNone, true},
-        {"refused by the validation", rcfValidateInvoice, false},
+        {"written", rcfNone, true, true, rcfNone},
+        {"refused by the validation", rcfValidateInvoice, true, false, rcfValidateInvoice},
+        {"a report step that failed without a code", rcfNone, false, false, rcfPrintDevice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -148,12 +152,44 @@ TEST_F(ReceiptOutputGenerate, AnEInvoiceBillTheReportStepRefusedIsNoSuccess)
         output.Manager.SetOutputDevice(pdEInvoice);
         output.Manager.BeforeGenerateReport = [&](TReceiptMX* ASender) {
             ASender->ResultCode = c.Code;
-            return true;
+            return c.Reported;
         };
         output.Manager.OnPrintReport = [](TReceiptMX*) { return true; };
         EXPECT_EQ(output.Manager.GenerateReceiptMx(0), c.Answer);
-        EXPECT_EQ(output.Manager.ResultCode, c.Code);
+        EXPECT_EQ(output.Manager.ResultCode, c.Left);
         EXPECT_EQ(output.Manager.Tag, c.Answer ? 1 : 0) << "only a written bill ends on the approval path";
+    }
+}
+
+TEST_F(ReceiptOutputGenerate, ACashBillOpensTheDrawerOnceBeforeItPrintsAndOnlyForASignedInUser)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsOpenCashBoxPaymentTypeSet, QString::number(int(ptCash)), 0));
+    struct Case {
+        const char* Name;
+        bool SignedIn;
+        QStringList Steps;
+    };
+    // In this order: the sign-in lasts to the end of the test.
+    const Case cases[] = {
+        {"nobody signed in", false, {QStringLiteral("print")}},
+        {"a signed-in user", true, {QStringLiteral("drawer"), QStringLiteral("print")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.SignedIn && !signedIn)
+            SignIn();
+        const int folio = SoldAndPaidInCash();
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        QStringList steps;
+        output.Manager.OnSendEscape = [&steps](TReceiptMX*) { steps << QStringLiteral("drawer"); };
+        output.Manager.BeforeGenerateReport = [](TReceiptMX*) { return true; };
+        output.Manager.OnPrintReport = [&steps](TReceiptMX*) {
+            steps << QStringLiteral("print");
+            return true;
+        };
+        output.Manager.GenerateReceiptMx(0);
+        EXPECT_EQ(steps, c.Steps);
     }
 }
 

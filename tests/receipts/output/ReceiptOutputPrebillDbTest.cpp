@@ -52,12 +52,17 @@ TEST_F(ReceiptOutputPrebill, APreBillIsNumberedBeforeItGoesToTheUnit)
             controller.DoSendReceiptFCU(&manager);
             EXPECT_TRUE(manager.SuccessFCU);
             EXPECT_FALSE(state->InTransaction());
-            const QString numbers =
-                QStringLiteral("SELECT %1 FROM Invoice I WHERE I.ReceiptType = 0 AND I.PkInvoice IN (SELECT X.FkInvoice"
-                               " FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
-                               " ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = %2)");
+            const QString numbers = QStringLiteral(
+                "SELECT %1 FROM Invoice I WHERE I.ReceiptType = 0 AND I.PkInvoice IN (SELECT X.FkInvoice"
+                " FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
+                " ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = %2)");
             EXPECT_EQ(Scalar(numbers.arg(QStringLiteral("COUNT(*)")).arg(folio)), c.Numbered);
             EXPECT_EQ(int(unit->Bills.size()), c.Numbered);
+            // A pre-bill the unit registered keeps the unit's answer as its fiscal row.
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReceiptFiscal F WHERE F.ExternalNumber = 'CC1'"
+                                            " AND F.Terminal = 'TILL-1' AND F.FkInvoice IN (%1)")
+                                 .arg(numbers.arg(QStringLiteral("I.PkInvoice")).arg(folio))),
+                      c.Numbered);
             if (c.Numbered) {
                 EXPECT_EQ(manager.BillCD().FieldByName(QStringLiteral("ReceiptNumber")).toInt(),
                           Scalar(numbers.arg(QStringLiteral("MAX(I.ReceiptNumber)")).arg(folio)))

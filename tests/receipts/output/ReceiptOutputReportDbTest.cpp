@@ -107,7 +107,7 @@ TEST_F(ReceiptOutputReport, ACopyOfAFolioWithoutAReceiptPrintsNothingAndTellsThe
     EXPECT_TRUE(unit->Bills.empty());
 }
 
-TEST_F(ReceiptOutputReport, TheLoginsControllerSendsToTheUnitOnlyWhereOneIsInUseOutsideTheNorwegianMode)
+TEST_F(ReceiptOutputReport, TheLoginsControllerIsTheSendWhereAUnitSystemIsInUseUntilItGoes)
 {
     struct Case {
         const char* Name;
@@ -115,11 +115,12 @@ TEST_F(ReceiptOutputReport, TheLoginsControllerSendsToTheUnitOnlyWhereOneIsInUse
         bool Norwegian;
         bool Registered;
     };
-    // In this order: the sign-in lasts to the end of the test.
+    // In this order: the sign-in lasts to the end of the test. The Norwegian mode
+    // has no unit, but its receipts take the send's steps for their cash ids.
     const Case cases[] = {
         {"nobody signed in", false, false, false},
         {"a signed-in user of a hotel with a unit", true, false, true},
-        {"the Norwegian mode", true, true, false},
+        {"the Norwegian mode", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -128,12 +129,14 @@ TEST_F(ReceiptOutputReport, TheLoginsControllerSendsToTheUnitOnlyWhereOneIsInUse
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, c.Norwegian, 0));
         if (c.SignedIn && !signedIn)
             SignIn();
-        TReceiptCX controller;
-        controller.RegisterForLogin();
-        EXPECT_EQ(bool(TReceiptMX::ClassState().OnFCU), c.Registered);
-        EXPECT_EQ(bool(TCashBoxMX::Shared().OnRecoverOption), c.Registered);
-        TReceiptMX::AssignFCU({});
-        TCashBoxMX::Shared().OnRecoverOption = nullptr;
+        {
+            TReceiptCX controller;
+            controller.RegisterForLogin();
+            EXPECT_EQ(bool(TReceiptMX::ClassState().OnFCU), c.Registered);
+            EXPECT_EQ(bool(TCashBoxMX::Shared().OnRecoverOption), c.Registered);
+        }
+        EXPECT_FALSE(TReceiptMX::ClassState().OnFCU) << "a controller that is gone stays the send";
+        EXPECT_FALSE(TCashBoxMX::Shared().OnRecoverOption) << "a controller that is gone stays the recovery";
     }
 }
 

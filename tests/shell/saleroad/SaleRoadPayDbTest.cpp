@@ -5,7 +5,7 @@
 // the bill, or declined with the folio left open. By the mouse and by keys
 // alone.
 
-#include "SaleRoadSale.h"
+#include "SaleRoadPay.h"
 
 #include "cashbox/FakeCardTerminal.h"
 #include "cashbox/cards/CreditCardMX.h"
@@ -42,122 +42,6 @@ QByteArray BillText(const QString& AFileName)
     text.replace(stamp, QStringLiteral("YYYY-MM-DD hh:mm"));
     return text.toUtf8();
 }
-
-class SaleRoadPay : public SaleRoadSale {
-protected:
-    void SetUp() override
-    {
-        // Bills as files go to the temporary folder: one of this case's own.
-        FOldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", FOutput.path().toUtf8());
-        SaleRoadSale::SetUp();
-    }
-    void TearDown() override
-    {
-        SaleRoadSale::TearDown();
-        if (FOldTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", FOldTemp);
-    }
-
-    // The output folder's bills, as PDF files.
-    QStringList Bills() const
-    {
-        return QDir(FOutput.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    }
-    QString OutputPath(const QString& AFileName) const { return QDir(FOutput.path()).filePath(AFileName); }
-
-    // The payment column's button of the payment ware AWareNumber.
-    TColorSpeedButton* PaymentButton(int AWareNumber) const
-    {
-        TDataSpeedButtonPanel* payments = Panel("dsbPanelPaymentList");
-        if (!payments)
-            return nullptr;
-        for (TColorSpeedButton* button : payments->Buttons())
-            if (button->Tag == AWareNumber)
-                return button;
-        return nullptr;
-    }
-
-    // Two ware buttons pressed, the store's money equal to the window's after
-    // each; the ware lines' total.
-    TCurrency SellTwoWares(TFolioCommonForm* AFolio)
-    {
-        const QList<TColorSpeedButton*> wares = WareButtons();
-        EXPECT_GE(wares.size(), 2) << "the first ware group shows fewer than two wares";
-        if (wares.size() < 2)
-            return {};
-        const int number = AFolio->FolioXX()->FolioMX().FolioId();
-        for (int i = 0; i < 2; ++i) {
-            PressWare(i);
-            if (HasFatalFailure())
-                return {};
-            EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == i + 1; }))
-                << "ware " << i << " posted nothing";
-            EXPECT_EQ(AFolio->Balance(), StoredBalance(AFolio)) << "after ware " << i;
-        }
-        return StoredBalance(AFolio);
-    }
-
-    int WareLines(int AFolio)
-    {
-        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
-                                     " AND ShowOnBillFlag = 1")
-                          .arg(AFolio));
-    }
-
-    // The payment button of AWareNumber pressed: a click, or Tab on to the
-    // payment column, the arrows to it and Enter.
-    void PressPayment(int AWareNumber)
-    {
-        TColorSpeedButton* button = PaymentButton(AWareNumber);
-        ASSERT_TRUE(button) << "no payment button pays with the ware " << AWareNumber;
-        if (GetParam() == byMouse) {
-            Click(button);
-            return;
-        }
-        TabTo(Panel("dsbPanelPaymentList"), Qt::Key_Tab);
-        ASSERT_FALSE(HasFatalFailure());
-        ArrowTo(button);
-        ASSERT_FALSE(HasFatalFailure());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
-    // The payment's number pad answered as the cashier does: the digits of
-    // AAmount (none: the amount the pad offers) on the pad's own buttons or the
-    // keyboard's number pad, then Enter.
-    void AnswerPadWith(const QString& AAmount, bool* ASeen)
-    {
-        AtNextDialog([this, AAmount, ASeen](QWidget* pad) {
-            *ASeen = true;
-            auto* frame = pad->findChild<TFrameNoPad*>();
-            if (!frame) {
-                ADD_FAILURE() << "the payment's pad shows no number pad: " << pad->metaObject()->className();
-                QTest::keyClick(pad, Qt::Key_Escape);
-                return;
-            }
-            if (GetParam() == byMouse) {
-                for (const QChar digit : AAmount)
-                    Click(frame->Digit(digit.digitValue()));
-                Picture(QStringLiteral("6-payment-pad"), pad);
-                Click(frame->btnEnter());
-                return;
-            }
-            // The number pad's digits of the keyboard, then its Enter.
-            QWidget* focused = QApplication::focusWidget();
-            if (!focused || !pad->isAncestorOf(focused))
-                focused = pad;
-            for (const QChar digit : AAmount)
-                QTest::keyClick(focused, Qt::Key(Qt::Key_0 + digit.digitValue()), Qt::KeypadModifier);
-            Picture(QStringLiteral("6-payment-pad"), pad);
-            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
-        });
-    }
-
-    QTemporaryDir FOutput;
-    QByteArray FOldTemp;
-};
 
 } // namespace
 
