@@ -12,11 +12,11 @@ namespace vendrix {
 
 namespace {
 
-class ProgramWiring : public TSaleRoad {};
+class ProgramWiringPoints : public TSaleRoad {};
 
 } // namespace
 
-TEST_F(ProgramWiring, TheStartUpAndTheMainWindowFillThePointsTheyOwn)
+TEST_F(ProgramWiringPoints, TheStartUpAndTheMainWindowFillThePointsTheyOwn)
 {
     ASSERT_TRUE(Start([this](TFormLogin* dialog) { LogIn(dialog, byKeys); }));
     const QStringList unfilled = TServicePoints::Unfilled();
