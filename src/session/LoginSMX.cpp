@@ -52,7 +52,6 @@ struct TLoginSMX::TUserRow {
     bool PasswordMatched = false; // the typed secret was the password (not the PIN)
 };
 
-
 // Friend-free helper: TUserRow is private, but its layout is only used here.
 namespace {
 template <typename Row>
@@ -126,7 +125,10 @@ TLoginSMX* GetLoginSMX()
     static TLoginSMX* instance = [] {
         auto* login = new TLoginSMX(); // lives until the process ends
         THotelSetupMX::SetUserSource([login] {
-            return TSettingsUser{login->SignedIn(), login->SignedIn() ? login->Record().UserId() : 0};
+            return TSettingsUser{login->SignedIn(), login->SignedIn() ? login->Record().UserId() : 0, [login] {
+                                     return login->IsMasterLogin()
+                                            || login->CanLoginSignedIn(afExecHotelSetUp) == erNone;
+                                 }};
         });
         return login;
     }();
@@ -141,7 +143,6 @@ QString LoggedUserName(const QString& AUserName, bool AKnown)
     return AKnown ? AUserName.trimmed() : QStringLiteral("******** (no such user)");
 }
 } // namespace
-
 
 TLoginSMX::TLoginSMX() : FOwnerThread(std::this_thread::get_id())
 {
@@ -255,8 +256,8 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
                           {TVarRec(TLoginFailuresFX::Key(AUserName)), TVarRec(terminal)}, ppsBasic);
             return erLoginLocked;
         }
-        const TLoginError result =
-            CheckUser(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential, ARow);
+        const TLoginError result = CheckUser(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential,
+                                             ARow);
         if (result == erInvalidLogin)
             TLoginThrottle::Failed(AUserName, terminal);
         return result;
@@ -326,8 +327,8 @@ TLoginError TLoginSMX::CheckUser(TSelectorAreaFunctions AModule, const QString& 
                 break;
             }
         }
-        const std::optional<int> hotel =
-            APK_Department > 0 ? LoginDepartments()->LoginDepartmentHotel(APK_Department) : std::nullopt;
+        const std::optional<int> hotel = APK_Department > 0 ? LoginDepartments()->LoginDepartmentHotel(APK_Department)
+                                                            : std::nullopt;
         if (hotel && (AHotelNumber == -1 || *hotel == AHotelNumber)) {
             ARow = user;
             ARow.Department = APK_Department;
@@ -409,9 +410,9 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
                                bool AAsMaster)
 {
     TUserRow row;
-    const TLoginError r = AAsMaster ? erNone
-                                   : Check(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential,
-                                           row);
+    const TLoginError r = AAsMaster
+                              ? erNone
+                              : Check(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential, row);
     if (AAsMaster) {
         // The user the master works as must exist; the master password was checked.
         for (const QVariantMap& m : TPersonnelFX::SelectUserForLogin(AUserName)) {
@@ -443,12 +444,13 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     if (row.UpgradePin)
         UpgradeStoredSecret(row.UserId, true, APassword, true);
 
-    const bool master = AAsMaster || (ACredential == crTyped && TMasterLogin::Check(AUserName, APassword) == mlsFullMatch);
+    const bool master = AAsMaster
+                        || (ACredential == crTyped && TMasterLogin::Check(AUserName, APassword) == mlsFullMatch);
     int hotel = row.Hotel;
     int department = row.Department;
     if (master || AModule == afExecDummy) {
         hotel = AHotelNumber >= 0 && THotelSMX::CustomerNumberFromHotelNumber(AHotelNumber) >= 0 ? AHotelNumber
-                                                                                                : row.Hotel;
+                                                                                                 : row.Hotel;
         if (hotel < 0 && master)
             hotel = THotelSMX::HotelNumberByCustomerNumber(THotelSetupMX::Hotels().value(0, -1));
         department = APK_Department > 0 ? APK_Department : LoginDepartments()->FirstDepartmentOfHotel(hotel);
@@ -578,8 +580,8 @@ QString TLoginSMX::GetUserNameFromPin(const QString& APin, int APK_Department)
     return found.size() == 1 ? found.first() : QString();
 }
 
-TLoginError TLoginSMX::LoginQuickSwitch(TSelectorAreaFunctions AModule, const QString& AUserName,
-                                        int APK_Department, int AHotelNumber)
+TLoginError TLoginSMX::LoginQuickSwitch(TSelectorAreaFunctions AModule, const QString& AUserName, int APK_Department,
+                                        int AHotelNumber)
 {
     // Only a department that lets its users change by one press logs in without a
     // secret, and only a user linked to it.
@@ -679,8 +681,8 @@ bool TLoginSMX::PasswordNotSet(int AUserIdNumber)
     return r.PasswordHash.isEmpty() && r.PinCodeHash.isEmpty();
 }
 
-TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode,
-                                    int APK_Department, int AHotelNumber)
+TLoginError TLoginSMX::LoginViaCard(TSelectorAreaFunctions AModule, const QString& ALoginCardCode, int APK_Department,
+                                    int AHotelNumber)
 {
     int department = FLoginInfo.DepartmentId();
     int hotel = FLoginInfo.HotelNumber();
@@ -770,8 +772,8 @@ bool TLoginSMX::ConfirmPassword(const QString& ATyped)
     if (IsMasterLogin())
         return TMasterLogin::PasswordMatches(ATyped);
     const QList<QVariantMap> rows = TPersonnelFX::SelectUserForLoginById(FLoginInfo.UserId());
-    const QString hash =
-        rows.isEmpty() ? UnknownUserHash() : rows.first().value(QStringLiteral("PasswordHash")).toString().trimmed();
+    const QString hash = rows.isEmpty() ? UnknownUserHash()
+                                        : rows.first().value(QStringLiteral("PasswordHash")).toString().trimmed();
     // A user without a password is compared with a hash nothing matches, at the
     // same cost.
     return TString::CheckPassword(hash.isEmpty() ? UnknownUserHash() : hash, ATyped).Match;

@@ -195,7 +195,8 @@ int WriteLogOrvanta(TDbState* AState, const QDateTime& ADateTime, int AUserIdNum
     insert.ExecSQL();
     qint64 logNumber = 0;
     if (!insert.GetIdentity(logNumber))
-        throw EOrvantaException(QStringLiteral("TLogOrvantaFX"), QStringLiteral("Log"), QStringLiteral("No log number"));
+        throw EOrvantaException(QStringLiteral("TLogOrvantaFX"), QStringLiteral("Log"),
+                                QStringLiteral("No log number"));
     return static_cast<int>(logNumber);
 }
 
@@ -218,8 +219,8 @@ int LogChange(TDbState* AState, int AHotelSetupNumber, const QString& ANewValue,
         oldValue = QStringLiteral("N/A");
     const QString text = QStringLiteral("Hotel-setting \"%1\" changed value from \"%2\" to \"%3\"")
                              .arg(Rec(ASetting).SearchKey, oldValue, TSettingsTable::MaskedValue(ASetting, ANewValue));
-    const int logNumber =
-        WriteLogOrvanta(AState, QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime()), user.UserIdNumber, text);
+    const int logNumber = WriteLogOrvanta(AState, QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime()),
+                                          user.UserIdNumber, text);
     THotelSetupLogFX::Log(AState, AHotelSetupNumber, ACustomer < 1 ? -1 : ACustomer, logNumber, oldValue);
     return logNumber;
 }
@@ -242,26 +243,25 @@ void EnsureStateObserver()
 {
     if (NexusDestroyed())
         return;
-    GetNexus().FindOrCreate<TObjectComponent<TOrvantaObserver>>(
-        QStringLiteral("THotelSetupFX_GetStateObserver"), [] {
-            auto observer = std::make_unique<TOrvantaObserver>();
-            observer->OnUpdate = [](TqxObserver*, int msg, void* data) {
-                if (msg != bmStateReconnecting || !data)
-                    return;
-                auto* state = static_cast<TDbState*>(data);
-                const std::optional<QDate> cached = TSettingsStore::Shared().SystemDate();
-                if (!cached)
-                    return;
-                try {
-                    if (THotelSetupFX::ReadSystemDate(state) != *cached)
-                        state->ReconnectWithdrawnSince = QDateTime::currentDateTime();
-                } catch (const std::exception&) {
-                    // A connection that cannot read yet is judged at its next reconnect.
-                }
-            };
-            return std::make_unique<TObjectComponent<TOrvantaObserver>>(
-                QStringLiteral("THotelSetupFX_GetStateObserver"), std::move(observer));
-        });
+    GetNexus().FindOrCreate<TObjectComponent<TOrvantaObserver>>(QStringLiteral("THotelSetupFX_GetStateObserver"), [] {
+        auto observer = std::make_unique<TOrvantaObserver>();
+        observer->OnUpdate = [](TqxObserver*, int msg, void* data) {
+            if (msg != bmStateReconnecting || !data)
+                return;
+            auto* state = static_cast<TDbState*>(data);
+            const std::optional<QDate> cached = TSettingsStore::Shared().SystemDate();
+            if (!cached)
+                return;
+            try {
+                if (THotelSetupFX::ReadSystemDate(state) != *cached)
+                    state->ReconnectWithdrawnSince = QDateTime::currentDateTime();
+            } catch (const std::exception&) {
+                // A connection that cannot read yet is judged at its next reconnect.
+            }
+        };
+        return std::make_unique<TObjectComponent<TOrvantaObserver>>(QStringLiteral("THotelSetupFX_GetStateObserver"),
+                                                                    std::move(observer));
+    });
 }
 
 } // namespace
@@ -315,9 +315,9 @@ int THotelSetupMX::GetSettingInt(TSetting ASetting, int ACustomerNumber)
             return 0;
         const auto value = TSettingValue::ToInt(port);
         if (!value || *value < 1 || *value > 65535)
-            throw EOrvantaException(kClassName, QStringLiteral("GetSettingInt"),
-                                    QStringLiteral("The setting '%1' holds \"%2\", which is no port (1 to 65535)")
-                                        .arg(r.SearchKey, port));
+            throw EOrvantaException(
+                kClassName, QStringLiteral("GetSettingInt"),
+                QStringLiteral("The setting '%1' holds \"%2\", which is no port (1 to 65535)").arg(r.SearchKey, port));
         return *value;
     }
     if (const auto value = TSettingValue::ToInt(text))
@@ -349,6 +349,15 @@ bool THotelSetupMX::SetSetting(TDbState* AState, TSetting ASetting, const QStrin
     const TSettingRecord& r = Rec(ASetting);
     if (r.Port)
         CheckPort(ASetting, AKeyValue);
+    if (r.SetUpRight) {
+        // Nobody signed in is the program's own start and tools, as for the change log.
+        const TSettingsUser user = CurrentUser();
+        if (user.SignedIn && !(user.MaySetUp && user.MaySetUp()))
+            throw EOrvantaException(kClassName, QStringLiteral("SetSetting"),
+                                    QStringLiteral("The setting '%1' needs the hotel set-up right (user %2)")
+                                        .arg(r.SearchKey)
+                                        .arg(user.UserIdNumber));
+    }
     TSettingsStore::Shared().Forget(ASetting);
     if (ACustomerNumber < 1) {
         if (const auto row = THotelSetupFX::FindRow(AState, r.SearchKey)) {
