@@ -146,7 +146,7 @@ std::vector<Setting> ParseList(const fs::path& APath)
             if (s.flags == "-")
                 s.flags.clear();
             for (char f : s.flags)
-                if (std::string("HSNU").find(f) == std::string::npos)
+                if (std::string("HSNUR").find(f) == std::string::npos)
                     throw ParseError(std::string("unknown flag '") + f + "'");
             const std::string key = Field(line, pos, quoted);
             s.explicitKey = quoted;
@@ -281,6 +281,7 @@ std::string Source(const std::vector<Setting>& ASettings)
         add('S', "sfSecret");
         add('N', "sfPort");
         add('U', "sfUnused");
+        add('R', "sfSetUpRight");
         if (flags.empty())
             flags = "0";
         o << "    {" << CString(s.name) << ", " << (s.explicitKey ? CString(s.searchKey) : std::string("nullptr"))

@@ -125,7 +125,10 @@ TLoginSMX* GetLoginSMX()
     static TLoginSMX* instance = [] {
         auto* login = new TLoginSMX(); // lives until the process ends
         THotelSetupMX::SetUserSource([login] {
-            return TSettingsUser{login->SignedIn(), login->SignedIn() ? login->Record().UserId() : 0};
+            return TSettingsUser{login->SignedIn(), login->SignedIn() ? login->Record().UserId() : 0, [login] {
+                                     return login->IsMasterLogin()
+                                            || login->CanLoginSignedIn(afExecHotelSetUp) == erNone;
+                                 }};
         });
         return login;
     }();

@@ -349,6 +349,15 @@ bool THotelSetupMX::SetSetting(TDbState* AState, TSetting ASetting, const QStrin
     const TSettingRecord& r = Rec(ASetting);
     if (r.Port)
         CheckPort(ASetting, AKeyValue);
+    if (r.SetUpRight) {
+        // Nobody signed in is the program's own start and tools, as for the change log.
+        const TSettingsUser user = CurrentUser();
+        if (user.SignedIn && !(user.MaySetUp && user.MaySetUp()))
+            throw EOrvantaException(kClassName, QStringLiteral("SetSetting"),
+                                    QStringLiteral("The setting '%1' needs the hotel set-up right (user %2)")
+                                        .arg(r.SearchKey)
+                                        .arg(user.UserIdNumber));
+    }
     TSettingsStore::Shared().Forget(ASetting);
     if (ACustomerNumber < 1) {
         if (const auto row = THotelSetupFX::FindRow(AState, r.SearchKey)) {

@@ -32,6 +32,9 @@ using TSettingOptionSet = TEnumSet<TSettingOption>;
 struct TSettingsUser {
     bool SignedIn = false;
     int UserIdNumber = 0;
+    // Whether the user holds the hotel set-up right; asked only when a setting
+    // that needs it changes (none: no right).
+    std::function<bool()> MaySetUp;
 };
 
 class THotelSetupMX {
@@ -52,7 +55,9 @@ public:
     // Writes the value within AState's transaction: the global row (customer
     // number below 1), or the hotel's own value, creating the global row with the
     // default first when the setting has none. Every change is logged when a user
-    // is signed in. A port setting refuses a value outside 1-65535. True when done.
+    // is signed in. A port setting refuses a value outside 1-65535, and a setting
+    // that names a program or folder of the tills (sfSetUpRight) raises when the
+    // signed-in user lacks the hotel set-up right. True when done.
     // The cache entries of the setting are dropped, so that nothing read before the
     // commit outlives it; THotelSetupTX.SetSetting fills them after its commit.
     static bool SetSetting(TDbState* AState, TSetting ASetting, const QString& AKeyValue, int ACustomerNumber,

@@ -95,6 +95,7 @@ struct TTable {
             r.Secret = d.Flags & sfSecret;
             r.Port = d.Flags & sfPort;
             r.Unused = d.Flags & sfUnused;
+            r.SetUpRight = d.Flags & sfSetUpRight;
             ByName.insert(QString::fromLatin1(d.Name).toLower(), r.SettingType);
         }
         // Interface defaults that depend on the machine.

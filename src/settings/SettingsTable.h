@@ -86,10 +86,11 @@ enum TTabPageName : unsigned char {
 constexpr int TabPageCount = tpnNotShown + 1;
 
 enum TSettingFlag : unsigned {
-    sfPerHotel = 1, // can hold a value per hotel
-    sfSecret = 2,   // a password, client secret or access code
-    sfPort = 4,     // a network port
-    sfUnused = 8,   // no setting: only keeps the ordinals after it
+    sfPerHotel = 1,    // can hold a value per hotel
+    sfSecret = 2,      // a password, client secret or access code
+    sfPort = 4,        // a network port
+    sfUnused = 8,      // no setting: only keeps the ordinals after it
+    sfSetUpRight = 16, // names what a till runs or where it writes: a change needs the set-up right
 };
 
 // One entry of the generated table, in ordinal order. SearchKey is null when the
@@ -117,6 +118,7 @@ struct TSettingRecord {
     bool Secret = false;
     bool Port = false;
     bool Unused = false;
+    bool SetUpRight = false;
 };
 
 namespace TSettingsTable {

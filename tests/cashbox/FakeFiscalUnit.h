@@ -5,20 +5,25 @@
 
 #include "cashbox/fiscal/FiscalControlUnit.h"
 
+#include <atomic>
+#include <chrono>
 #include <deque>
+#include <thread>
 #include <memory>
 #include <vector>
 
 namespace vendrix {
 
 struct TFakeFiscalUnitState {
-    bool Missing = false;           // the library cannot be loaded
-    bool Ready = true;              // the answer to the readiness check
+    bool Missing = false;               // the library cannot be loaded
+    bool Ready = true;                  // the answer to the readiness check
     std::deque<TRetryOptions> Refusals; // the next sends are refused with these options
     int Loads = 0;
     int ReadyCalls = 0;
     std::vector<TFCUBillData> Bills; // every record handed to a send
     QString LastConnection;
+    int HangMs = 0;               // a send answers only after this long
+    std::atomic<int> Answered{0}; // sends that have answered
 };
 
 class TFakeFiscalUnit : public IFcuLibrary {
@@ -49,6 +54,12 @@ public:
         FState->Bills.push_back(AData);
         FState->LastConnection = ACS;
         AResponse = TFCUResponse();
+        if (FState->HangMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(FState->HangMs));
+        struct TAnswered {
+            std::atomic<int>& Count;
+            ~TAnswered() { ++Count; }
+        } answered{FState->Answered};
         if (!FState->Refusals.empty()) {
             AResponse.RetryOption = FState->Refusals.front();
             FState->Refusals.pop_front();

@@ -6,9 +6,12 @@
 #include "cashbox/fiscal/FcuSimulator.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace vendrix {
 
@@ -48,8 +51,19 @@ TEST(FiscalUnitLibrary, AFileThatIsNoUnitLibraryIsRefusedWithItsReason)
     EXPECT_FALSE(missing.Load(error));
     EXPECT_FALSE(error.isEmpty());
 
-    // A library without the two entries: the C library itself.
-    TFcuSharedLibrary other(QStringLiteral("libc.so.6"));
+    // A library without the two entries: the C library itself, by its path (a
+    // bare name would be looked up by the loader, and is refused).
+    TFcuSharedLibrary bare(QStringLiteral("libc.so.6"));
+    error.clear();
+    EXPECT_FALSE(bare.Load(error));
+    EXPECT_TRUE(error.contains(QStringLiteral("no absolute path"))) << error.toStdString();
+    QString libc;
+    for (const char* path : {"/lib/x86_64-linux-gnu/libc.so.6", "/usr/lib/x86_64-linux-gnu/libc.so.6",
+                             "/lib64/libc.so.6", "/usr/lib64/libc.so.6", "/lib/libc.so.6"})
+        if (QFile::exists(QLatin1String(path)) && libc.isEmpty())
+            libc = QLatin1String(path);
+    ASSERT_FALSE(libc.isEmpty());
+    TFcuSharedLibrary other(libc);
     error.clear();
     EXPECT_FALSE(other.Load(error));
     EXPECT_TRUE(error.contains(QStringLiteral("IsFiscalControlUnitReady"))) << error.toStdString();
@@ -93,6 +107,68 @@ TEST(FiscalUnitLibrary, TheWorkstationsSettingsFileNamesTheLibrary)
     QString error;
     EXPECT_TRUE(library->Load(error)) << error.toStdString();
     qunsetenv("ORVANTA_HOME");
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// The library runs its code in the till: it is loaded only from a file and a
+// folder that nobody but root or the till's user could have changed.
+TEST(OutsideInputFiscalLibrary, ALibraryOthersCouldHaveChangedIsRefusedWithAMessage)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* Name;
+        QFileDevice::Permissions File;
+        QFileDevice::Permissions Folder;
+        bool Foreign;        // the file belongs to another user
+        bool Link;           // the workstation names a link to the file
+        const char* Refusal; // empty: it loads
+    };
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto others = QFileDevice::WriteOther | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const Case cases[] = {
+        {"the till's own", owner, owner, false, false, ""},
+        {"writable by everyone", owner | others, owner, false, false, "may be changed by other users"},
+        {"writable by its group", owner | QFileDevice::WriteGroup, owner, false, false,
+         "may be changed by other users"},
+        {"in a folder everyone may write", owner, owner | others, false, false, "may be changed by other users"},
+        {"a link to a library everyone may write", owner | others, owner, false, true, "may be changed by other users"},
+        {"another user's", owner, owner, true, false, "belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Foreign && !root)
+            continue; // only root can give a file away
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QDir(home.path()).mkdir(QStringLiteral("lib"));
+        const QString folder = home.filePath(QStringLiteral("lib"));
+        const QString file = folder + QStringLiteral("/libfcu.so");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FCU_TEST_LIBRARY), file));
+        ASSERT_TRUE(QFile::setPermissions(file, c.File));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.Folder));
+        if (c.Foreign) {
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+        }
+        QString named = file;
+        if (c.Link) {
+            named = home.filePath(QStringLiteral("libfcu-link.so"));
+            ASSERT_TRUE(QFile::link(file, named));
+        }
+        TFcuSharedLibrary library(named);
+        QString error;
+        const bool loaded = library.Load(error);
+        EXPECT_EQ(loaded, *c.Refusal == 0) << error.toStdString();
+        if (*c.Refusal) {
+            EXPECT_TRUE(
+                error.startsWith(QStringLiteral("The fiscal unit library ") + named + QStringLiteral(" is refused")))
+                << error.toStdString();
+            EXPECT_TRUE(error.contains(QLatin1String(c.Refusal))) << error.toStdString();
+        }
+        QFile::setPermissions(folder, owner);
+    }
 }
 
 } // namespace vendrix

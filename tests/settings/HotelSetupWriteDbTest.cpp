@@ -17,7 +17,8 @@ TEST_F(HotelSetupWrite, GlobalWriteIsLoggedInBothChangeLogs)
     const int row = StoreGlobal(hsArrDisabling, "1");
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsArrDisabling, "0", 0));
     EXPECT_EQ(Texts("SELECT KeyValue FROM HotelSetup"), QStringList{"0"});
-    EXPECT_EQ(Texts("SELECT Text FROM LogOrvanta"), QStringList{"Hotel-setting \"ArrDisabling\" changed value from \"1\" to \"0\""});
+    EXPECT_EQ(Texts("SELECT Text FROM LogOrvanta"),
+              QStringList{"Hotel-setting \"ArrDisabling\" changed value from \"1\" to \"0\""});
     EXPECT_EQ(Scalar("SELECT UserIdNumber FROM LogOrvanta"), kUser);
     EXPECT_EQ(Texts("SELECT DateStamp FROM LogOrvanta").value(0).left(10), "2024-01-05") << "the business date";
     EXPECT_EQ(Texts("SELECT OldKeyValue FROM HotelSetupLog"), QStringList{"1"});
@@ -76,14 +77,19 @@ TEST_F(HotelSetupWrite, TypedWritersStoreTheInvariantForm)
         {"number", [] { return THotelSetupTX::SetSettingFloat(hsVATValue1, 12.5, 0); }, "VATValue1", "12.5"},
         {"time", [] { return THotelSetupTX::SetSettingTime(hsArr24HoursStarts, QTime(6, 45, 10), 0); },
          "Arr24HoursStarts", "06:45"},
-        {"date-time", [] { return THotelSetupTX::SetSettingDateTime(hsDateOpening, QDateTime(QDate(2024, 3, 9), QTime(14, 30, 5)), 0); },
+        {"date-time",
+         [] {
+             return THotelSetupTX::SetSettingDateTime(hsDateOpening, QDateTime(QDate(2024, 3, 9), QTime(14, 30, 5)), 0);
+         },
          "DateOpening", "2024-03-09 14:30:05"},
-        {"yyyymmdd", [] { return THotelSetupTX::SetSettingDateTimeYYYYMMDD(hsFinancialYearStart, QDate(2024, 7, 1), 0); },
+        {"yyyymmdd",
+         [] { return THotelSetupTX::SetSettingDateTimeYYYYMMDD(hsFinancialYearStart, QDate(2024, 7, 1), 0); },
          "FinancialYearStart", "20240701"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.write()) << c.what;
-        EXPECT_EQ(Texts("SELECT KeyValue FROM HotelSetup WHERE SearchKey = '" + c.searchKey + "'"), QStringList{c.stored})
+        EXPECT_EQ(Texts("SELECT KeyValue FROM HotelSetup WHERE SearchKey = '" + c.searchKey + "'"),
+                  QStringList{c.stored})
             << c.what;
     }
     THotelSetupTX::CacheClear(true);
@@ -112,7 +118,7 @@ TEST_F(HotelSetupWrite, SecretsNeverReachTheChangeLogsInClear)
 
 TEST_F(HotelSetupWrite, WritesWithoutASignedInUserAreNotLogged)
 {
-    THotelSetupMX::SetUserSource([] { return TSettingsUser{false, 0}; });
+    THotelSetupMX::SetUserSource([] { return TSettingsUser{false, 0, {}}; });
     EXPECT_TRUE(THotelSetupTX::SetSetting(hsArrDisabling, "0", 0));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LogOrvanta"), 0);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM HotelSetupLog"), 0);
@@ -123,7 +129,7 @@ TEST_F(HotelSetupWrite, SignedInWithoutAUserIdWritesNothing)
 {
     StoreGlobal(hsArrDisabling, "1");
     EXPECT_TRUE(THotelSetupTX::SettingBool(hsArrDisabling, 0));
-    THotelSetupMX::SetUserSource([] { return TSettingsUser{true, 0}; });
+    THotelSetupMX::SetUserSource([] { return TSettingsUser{true, 0, {}}; });
     try {
         THotelSetupTX::SetSetting(hsArrDisabling, "0", 0);
         FAIL() << "no error";
@@ -156,7 +162,7 @@ TEST_F(HotelSetupWrite, FailedWriteRollsBackWithItsChangeLogRows)
     // The third hotel's change-log step finds no user id: by then two hotels
     // have their values and log rows in the transaction.
     auto calls = std::make_shared<std::atomic<int>>(0);
-    THotelSetupMX::SetUserSource([calls] { return TSettingsUser{true, ++*calls < 3 ? kUser : 0}; });
+    THotelSetupMX::SetUserSource([calls] { return TSettingsUser{true, ++*calls < 3 ? kUser : 0, {}}; });
     EXPECT_THROW(THotelSetupTX::SetSettingInt(hsNoOfBeds, 40, 20), EOrvantaException);
     EXPECT_EQ(*calls, 3);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM HotelSetupValue"), 0);

@@ -28,8 +28,9 @@ inline void CreateSettingsTables(TTestDatabase& ADb)
 {
     const TOrvantaDef& c = OrvantaDef();
     const std::initializer_list<const TTableDef*> tables = {
-        &c.HotelSetup(), &c.HotelSetupValue(), &c.HotelSetupValueXTab(), &c.HotelSetupLog(),
-        &c.HotelSetup_DefaultValues(), &c.LogOrvanta(), &c.System()};
+        &c.HotelSetup(),    &c.HotelSetupValue(),          &c.HotelSetupValueXTab(),
+        &c.HotelSetupLog(), &c.HotelSetup_DefaultValues(), &c.LogOrvanta(),
+        &c.System()};
     for (const TTableDef* def : tables)
         ADb.CreateTable(*def);
     if (TTestDatabase::UsePostgres())
@@ -51,7 +52,7 @@ protected:
         for (int hotel : {1, 2, 3})
             AddHotel(hotel * 10, hotel, QStringLiteral("Hotel %1").arg(hotel));
         THotelSetupTX::CacheClear(true);
-        THotelSetupMX::SetUserSource([] { return TSettingsUser{true, kUser}; });
+        THotelSetupMX::SetUserSource([] { return TSettingsUser{true, kUser, {}}; });
     }
 
     void TearDown() override
@@ -119,8 +120,9 @@ protected:
     {
         db.Exec("INSERT INTO HotelSetupValue (KeyValue) VALUES (:v)", P({{"v", AValue}}));
         const int valueNumber = Scalar("SELECT MAX(PK_ValueNumber) FROM HotelSetupValue");
-        db.Exec("INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber) VALUES (:s, :c, :v)",
-                P({{"s", AHotelSetupNumber}, {"c", ACustomerNumber}, {"v", valueNumber}}));
+        db.Exec(
+            "INSERT INTO HotelSetupValueXTab (HotelSetupNumber, CustomerNumber, FK_ValueNumber) VALUES (:s, :c, :v)",
+            P({{"s", AHotelSetupNumber}, {"c", ACustomerNumber}, {"v", valueNumber}}));
     }
 
     void ChangeGlobal(const QString& ASearchKey, const QString& AValue)

@@ -1,11 +1,14 @@
 #include "cashbox/cards/BillCardInfoFX.h"
 
 #include "cashbox/cards/CreditCard.h"
+#include "core/CardNumberMask.h"
 #include "core/Log.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/SharedQuery.h"
 #include "schema/defs/BillCardInfoDef.h"
 #include "settings/HotelSetupTX.h"
+
+#include <QRegularExpression>
 
 namespace vendrix {
 
@@ -103,11 +106,10 @@ void TBillCardInfoFX::SelectReservation(int AReference, int AGuest)
     SelectSQL().Add(ClassName(), QStringLiteral("SelectReservation"),
                     QStringLiteral("SELECT BillCardInfo.*, I.BillNumber AS BillNumber FROM BillCardInfo")
                         + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral(
-        "  INNER JOIN Transactions T ON BillCardInfo.TransactionNumber = T.TransactionNumber"
-        "  INNER JOIN Folios F ON T.FolioNumber = F.FolioNumber"
-        "  LEFT JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
-        "  LEFT JOIN Invoice I ON ITX.FkInvoice = I.PkInvoice"));
+    SelectSQL().Add(QStringLiteral("  INNER JOIN Transactions T ON BillCardInfo.TransactionNumber = T.TransactionNumber"
+                                   "  INNER JOIN Folios F ON T.FolioNumber = F.FolioNumber"
+                                   "  LEFT JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
+                                   "  LEFT JOIN Invoice I ON ITX.FkInvoice = I.PkInvoice"));
     WhereSQL().Add(QStringLiteral("AND F.ReferenceNumber = :ReferenceNumber"));
     WhereSQL().Add(QStringLiteral("AND F.GuestNumber = :GuestNumber"));
     Params().Set(QStringLiteral("ReferenceNumber"), AReference);
@@ -133,24 +135,29 @@ bool TBillCardInfoFX::Save(int ATransactionNumber, const TBillCardInfo& ACardInf
             rows.Edit();
         else
             rows.Append();
-        QString custCopy = ACardInfo.Card_Number_CustCopy.Text();
-        const qsizetype dash = custCopy.indexOf(QLatin1Char('-'));
-        if (dash >= 0)
-            custCopy = custCopy.left(dash);
+        // The customer copy's number may end in "-" and a two-digit sequence of the
+        // terminal, which is not stored; any other dash belongs to the number, which
+        // is kept whole so that it is masked whole.
+        QString custCopy = ACardInfo.Card_Number_CustCopy.Text().trimmed();
+        static const QRegularExpression sequence(QStringLiteral("-\\d{2}$"));
+        custCopy.remove(sequence);
+        // The terminal decides what it writes where: every text it hands back is
+        // masked, not only the number fields.
+        const auto terminalText = [](const auto& AText) { return MaskCardNumbers(AText.Text()); };
         bool numeric = false;
         const int research = ACardInfo.ResearchNumber.Text().trimmed().toInt(&numeric);
         rows.SetFieldByName(Def::TransactionNumber(), ATransactionNumber);
         rows.SetFieldByName(Def::OpenTransactionNumber(), AOTN);
         rows.SetFieldByName(Def::ResearchNumber(), numeric ? research : 0);
-        rows.SetFieldByName(Def::CardNumberCustCopy(), TCreditCard::MaskCardNumber(custCopy));
+        rows.SetFieldByName(Def::CardNumberCustCopy(), TCreditCard::MaskCardNumber(MaskCardNumbers(custCopy)));
         rows.SetFieldByName(Def::CardNumberHotCopy(),
-                            TCreditCard::MaskCardNumber(ACardInfo.Card_Number_HotCopy.Text()));
-        rows.SetFieldByName(Def::CardTypeText(), ACardInfo.CardTypeText.Text());
+                            TCreditCard::MaskCardNumber(terminalText(ACardInfo.Card_Number_HotCopy)));
+        rows.SetFieldByName(Def::CardTypeText(), terminalText(ACardInfo.CardTypeText));
         rows.SetFieldByName(Def::ExpireDate(), ACardInfo.ExpiryDate.Text());
         rows.SetFieldByName(Def::AccountCredit(), ACardInfo.ContoCredit == '0' ? 0 : 1);
-        rows.SetFieldByName(Def::AccountCreditText(), ACardInfo.ContoCreditText.Text());
-        rows.SetFieldByName(Def::AuthorizationCode(), ACardInfo.AuthorizationCode.Text());
-        rows.SetFieldByName(Def::AuthorizationStatus(), ACardInfo.AuthorizationStatus.Text());
+        rows.SetFieldByName(Def::AccountCreditText(), terminalText(ACardInfo.ContoCreditText));
+        rows.SetFieldByName(Def::AuthorizationCode(), terminalText(ACardInfo.AuthorizationCode));
+        rows.SetFieldByName(Def::AuthorizationStatus(), terminalText(ACardInfo.AuthorizationStatus));
         rows.SetFieldByName(Def::ConsumedAmount(), QVariant::fromValue(ACardInfo.Consumed()));
         rows.SetFieldByName(Def::CashBackAmount(), QVariant::fromValue(ACardInfo.CashBack()));
         rows.SetFieldByName(Def::Status(), AOTN.isEmpty() ? 2 : 1);
@@ -214,13 +221,14 @@ QString TBillCardInfoFX::Hide4CCNDigits(int ATransactionNumber, const QString& A
 
 TBillCardInfoFX& TBillCardInfoFX::SharedTerminal()
 {
-    return SharedOpenQuery<TBillCardInfoFX>(QStringLiteral("TBillCardInfoFX_SharedTerminal"), [](TBillCardInfoFX& AQuery) {
-        AQuery.SelectSQL().Add(AQuery.ClassName(), QStringLiteral("SharedTerminal"),
-                               QStringLiteral("SELECT DISTINCT CardNumberCustCopy FROM BillCardInfo")
-                                   + AQuery.GetTableHintSQL());
-        AQuery.WhereSQL().Add(QStringLiteral("AND CardNumberCustCopy <> ''"));
-        AQuery.SetOrderBySQL(QStringLiteral("ORDER BY CardNumberCustCopy"));
-    });
+    return SharedOpenQuery<TBillCardInfoFX>(
+        QStringLiteral("TBillCardInfoFX_SharedTerminal"), [](TBillCardInfoFX& AQuery) {
+            AQuery.SelectSQL().Add(AQuery.ClassName(), QStringLiteral("SharedTerminal"),
+                                   QStringLiteral("SELECT DISTINCT CardNumberCustCopy FROM BillCardInfo")
+                                       + AQuery.GetTableHintSQL());
+            AQuery.WhereSQL().Add(QStringLiteral("AND CardNumberCustCopy <> ''"));
+            AQuery.SetOrderBySQL(QStringLiteral("ORDER BY CardNumberCustCopy"));
+        });
 }
 
 int TBillCardInfoFX::MaskStoredCardNumbers(TDbState* AState)

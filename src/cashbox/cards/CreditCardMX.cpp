@@ -6,6 +6,7 @@
 #include "cashbox/cards/CreditCardTypeFX.h"
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/Dialog.h"
+#include "core/CardNumberMask.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
@@ -737,7 +738,8 @@ QString TCreditCardMX::MergeInfo(const QString& AText, const TBillCardInfo& ACar
                         TCreditCard::MaskCardNumber(ACardInfo.Card_Number_HotCopy.Text()), ACardInfo.ExpiryDate.Text(),
                         ACardInfo.ResearchNumber.Text(), ACardInfo.AuthorizationStatus.Text(),
                         ACardInfo.AuthorizationCode.Text(), ACardInfo.ContoCreditText.Text()});
-    return (AText.trimmed() + result).trimmed();
+    // The terminal's texts may carry a number anywhere; the payment text is stored.
+    return MaskCardNumbers((AText.trimmed() + result).trimmed());
 }
 
 QString TCreditCardMX::MergeInfoDB(const QString& AText, bool ACustomerCopy)
@@ -745,10 +747,11 @@ QString TCreditCardMX::MergeInfoDB(const QString& AText, bool ACustomerCopy)
     TBasicClient& rows = OpenRows(*FCCard);
     const auto value = [&rows](const QString& AField) { return rows.FieldByName(AField).toString().trimmed(); };
     const QString number = value(ACustomerCopy ? Def::CardNumberCustCopy() : Def::CardNumberHotCopy());
-    return AText.trimmed()
-           + Merge({value(Def::CardTypeText()), TCreditCard::MaskCardNumber(number), value(Def::ExpireDate()),
-                    value(Def::ResearchNumber()), value(Def::AuthorizationStatus()), value(Def::AuthorizationCode()),
-                    value(Def::AccountCreditText())});
+    return MaskCardNumbers(
+        AText.trimmed()
+        + Merge({value(Def::CardTypeText()), TCreditCard::MaskCardNumber(number), value(Def::ExpireDate()),
+                 value(Def::ResearchNumber()), value(Def::AuthorizationStatus()), value(Def::AuthorizationCode()),
+                 value(Def::AccountCreditText())}));
 }
 
 void TCreditCardMX::UpdateBill(TRowSet& ADsBill, TRowSet& ADsPayment)

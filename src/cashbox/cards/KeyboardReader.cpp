@@ -1,5 +1,6 @@
 #include "cashbox/cards/KeyboardReader.h"
 
+#include "core/CardNumberMask.h"
 #include "core/ErrorReport.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
@@ -17,11 +18,6 @@ namespace {
 const QString kDisabledWhileNotIdle = QStringLiteral("DisabledWhileNotIdle");
 constexpr char16_t kEscape = 27;
 constexpr char16_t kEnter = 13;
-
-bool IsStartChar(QChar AC)
-{
-    return AC == QLatin1Char('%') || AC == QLatin1Char('+') || AC == QLatin1Char(';') || AC == QLatin1Char('?');
-}
 
 // The characters of a US keyboard by X keycode (evdev code + 8): unshifted, shifted.
 struct TUsKey {
@@ -209,54 +205,43 @@ bool TKeyboardReader::eventFilter(QObject* AWatched, QEvent* AEvent)
 
 bool TKeyboardReader::HandleKey(QChar AC, const TKeyPress& AKey)
 {
-    bool handled = false;
-    const bool start = FState == hstIdle && IsStartChar(AC);
-    if (start || FState == hstReading)
+    if (FState == hstIdle && !TSwipeRead::IsStartChar(AC))
+        FKeyPress.clear();
+    const TSwipeRead::TStep step = FState == hstIdle || FState == hstReading ? FSwipe.Add(AC) : TSwipeRead::srOutside;
+    if (step != TSwipeRead::srOutside)
         FKeyPress.push_back(AKey);
-    if (start) {
+    bool handled = false;
+    switch (step) {
+    case TSwipeRead::srStarted:
         FTimer.stop();
         SetState(hstReading);
-        FActiveStartChar = AC;
-        FReadBuffer = FIncludeStartChar ? QString(AC == QLatin1Char('?') ? QLatin1Char('%') : AC) : QString();
         Notify(this, ntCardReadStart, QString());
         FTimer.start(FInitialTimeout);
-    } else if (FState == hstReading) {
+        break;
+    case TSwipeRead::srCollected:
         FTimer.start(FTimeOut);
-        if (AC.unicode() == kEscape) {
-            CancelRead();
-            handled = true;
-        } else if (AC.unicode() == kEnter) {
-            ReadDone();
-            handled = true;
-        } else {
-            FReadBuffer += AC;
-        }
-    } else {
-        FKeyPress.clear();
+        break;
+    case TSwipeRead::srCancelled:
+        EndInterrupted();
+        handled = true;
+        break;
+    case TSwipeRead::srDone:
+        ReadDone();
+        handled = true;
+        break;
+    case TSwipeRead::srOutside:
+        break;
     }
     return FBlockMode == hbmBlockAll || (FBlockMode == hbmBlockWhileReading && (handled || FState == hstReading));
 }
 
 void TKeyboardReader::ReadDone()
 {
-    if (FIncludeEndChar)
-        FReadBuffer += QChar(kEnter);
-    else if (FReadBuffer.endsWith(QLatin1Char('/')))
-        FReadBuffer[FReadBuffer.size() - 1] = QLatin1Char('?'); // a Shift lost on the end sentinel
     FTimer.stop();
     SetState(hstIdle);
-    const QString buffer = FReadBuffer;
-    FReadBuffer.clear();
+    const QString buffer = FSwipe.Card();
     FKeyPress.clear();
-    bool error = false;
-    if (FErrorChecking) {
-        QString body = buffer;
-        if (body.endsWith(QChar(kEnter)))
-            body.chop(1);
-        const qsizetype at = body.indexOf(QLatin1String("E?"));
-        error = body.mid(1, 2) == QLatin1String("E?") || (at >= 0 && at == body.size() - 2);
-    }
-    if (error) {
+    if (FSwipe.Failed()) {
         Notify(this, ntCardReadError, buffer);
         return;
     }
@@ -264,11 +249,12 @@ void TKeyboardReader::ReadDone()
         return;
     Log().Add(letInfo, QStringLiteral("TKeyboardReader.HandleKey ReadDone"), QString(),
               QStringLiteral("Length;StartChar;IncludeEndChar"),
-              TConstArray{static_cast<int>(buffer.size()), QString(FActiveStartChar), FIncludeEndChar}, ppsBasic);
+              TConstArray{static_cast<int>(buffer.size()), QString(FSwipe.StartChar()), FSwipe.IncludeEndChar},
+              ppsBasic);
     try {
         Notify(this, ntCardReadDone, buffer);
     } catch (const std::exception& e) {
-        const QString reason = QString::fromUtf8(e.what());
+        const QString reason = MaskCardNumbers(QString::fromUtf8(e.what()));
         Log().Add(letError, QStringLiteral("TKeyboardReader.HandleKey Error"), QString(),
                   QStringLiteral("Length;Exception"), TConstArray{static_cast<int>(buffer.size()), reason}, ppsBasic);
         EOrvantaException report(QStringLiteral("TKeyboardReader"), QStringLiteral("HandleKey"),
@@ -281,23 +267,28 @@ void TKeyboardReader::ReadDone()
 
 void TKeyboardReader::CancelRead()
 {
-    FTimer.stop();
-    SetState(hstCancel);
-    if (FBlockMode == hbmBlockWhileReading)
-        Replay();
-    FKeyPress.clear();
-    const QString buffer = FReadBuffer;
-    FReadBuffer.clear();
-    SetState(hstIdle);
-    Notify(this, ntCardReadCancel, buffer);
+    FSwipe.Cancel();
+    EndInterrupted();
 }
 
-void TKeyboardReader::Replay()
+void TKeyboardReader::EndInterrupted()
+{
+    FTimer.stop();
+    SetState(hstCancel);
+    if (FBlockMode == hbmBlockWhileReading && FSwipe.KeysToTypeBack() > 0)
+        Replay(FSwipe.KeysToTypeBack());
+    FKeyPress.clear();
+    SetState(hstIdle);
+    Notify(this, ntCardReadCancel, QString());
+}
+
+void TKeyboardReader::Replay(int ACount)
 {
     QObject* target = QGuiApplication::focusObject();
     if (!target)
         return;
-    for (const TKeyPress& key : FKeyPress) {
+    for (size_t i = 0; i < FKeyPress.size() && int(i) < ACount; ++i) {
+        const TKeyPress& key = FKeyPress[i];
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(target, new QKeyEvent(type, key.Key, key.Modifiers, key.NativeScanCode,
                                                               key.NativeVirtualKey, key.NativeModifiers, key.Text));

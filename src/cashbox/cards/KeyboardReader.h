@@ -6,14 +6,17 @@
 // from the focused control and broadcasts it through the notification broadcaster:
 // ntCardReadStart, then ntCardReadDone with the card string (a QString) or
 // ntCardReadError, or ntCardReadCancel when no key followed within the time-out
-// (or Escape was pressed); the swallowed keys are then typed back into the focused
-// control. Keys are read as a US keyboard types them, whatever layout the user has,
+// (or Escape was pressed). An interrupted swipe is dropped (TSwipeRead): its keys
+// are card data and never reach the focused control, nor the listeners of
+// ntCardReadCancel; only a lone start character is typed back. Keys are read as a US keyboard types them, whatever layout the user has,
 // and a code typed as Alt + number pad digits counts as its character.
 //
 // Track data is never logged: a read logs its length and start character only.
 //
 // TBarcodeReader collects the characters a barcode scanner types until Enter;
 // the keys a cashier moves around with are not part of a code.
+
+#include "cashbox/cards/SwipeRead.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,12 +62,12 @@ public:
     void SetInitialTimeout(int AValue) { FInitialTimeout = AValue; }
     int Timeout() const { return FTimeOut; }
     void SetTimeout(int AValue) { FTimeOut = AValue; }
-    bool IncludeStartChar() const { return FIncludeStartChar; }
-    void SetIncludeStartChar(bool AValue) { FIncludeStartChar = AValue; }
-    bool IncludeEndChar() const { return FIncludeEndChar; }
-    void SetIncludeEndChar(bool AValue) { FIncludeEndChar = AValue; }
-    bool ErrorChecking() const { return FErrorChecking; }
-    void SetErrorChecking(bool AValue) { FErrorChecking = AValue; }
+    bool IncludeStartChar() const { return FSwipe.IncludeStartChar; }
+    void SetIncludeStartChar(bool AValue) { FSwipe.IncludeStartChar = AValue; }
+    bool IncludeEndChar() const { return FSwipe.IncludeEndChar; }
+    void SetIncludeEndChar(bool AValue) { FSwipe.IncludeEndChar = AValue; }
+    bool ErrorChecking() const { return FSwipe.ErrorChecking; }
+    void SetErrorChecking(bool AValue) { FSwipe.ErrorChecking = AValue; }
 
     // ASource names the caller (a form and its method). A disable during a read
     // takes effect when the read ends.
@@ -86,22 +89,22 @@ private:
     // Handles one character; whether to swallow its key.
     bool HandleKey(QChar AC, const TKeyPress& AKey);
     void ReadDone();
+    // The time-out.
     void CancelRead();
-    void Replay();
+    // A swipe interrupted by the time-out or Escape ends.
+    void EndInterrupted();
+    // Types the first ACount swallowed keys back into the focused control.
+    void Replay(int ACount);
 
     THookState FState = hstIdle;
     bool FEnabled = false;
     bool FSavedEnabled = false;
     THookBlockMode FBlockMode = hbmBlockWhileReading;
-    QString FReadBuffer;
+    TSwipeRead FSwipe;
     QTimer FTimer;
     int FInitialTimeout = 500;
     int FTimeOut = 500;
-    bool FIncludeStartChar = true;
-    bool FIncludeEndChar = false;
     TKeyPresses FKeyPress;
-    QChar FActiveStartChar;
-    bool FErrorChecking = false;
     bool FHook = false;
     QString FTmpBuffer; // the digits of an Alt + number pad entry
     bool FAltHeld = false;

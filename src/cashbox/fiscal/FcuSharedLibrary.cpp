@@ -1,11 +1,27 @@
 #include "cashbox/fiscal/FcuSharedLibrary.h"
 
+#include "core/Log.h"
+#include "core/TrustedFile.h"
+
+#include <QCoreApplication>
+
 namespace vendrix {
 
-TFcuSharedLibrary::TFcuSharedLibrary(const QString& AFileName) : FLibrary(AFileName) {}
+TFcuSharedLibrary::TFcuSharedLibrary(const QString& AFileName) : FFileName(AFileName) {}
 
 bool TFcuSharedLibrary::Load(QString& AError)
 {
+    // Loading runs the library's code in this process: only a file that nobody
+    // but root or this program's user could have put there or changed.
+    QString reason;
+    const QString trusted = TrustedFile(FFileName, OwnOrRootFile(), reason);
+    if (trusted.isEmpty()) {
+        AError = QCoreApplication::translate("TFcuSharedLibrary", "The fiscal unit library %1 is refused: %2")
+                     .arg(FFileName, reason);
+        Log().Add(letError, QStringLiteral("TFcuSharedLibrary.Load"), AError);
+        return false;
+    }
+    FLibrary.setFileName(trusted);
     if (!FLibrary.load()) {
         AError = FLibrary.errorString();
         return false;

@@ -1,5 +1,7 @@
 #pragma once
-// The unit maker's library, loaded from the file the workstation names. Its two
+// The unit maker's library, loaded from the file the workstation names when that
+// file and its folder belong to root or to this program's user and nobody else may
+// change them (TrustedFile); a relative name is refused. Its two
 // entries take the records as they are and the texts as UTF-8, and answer nonzero
 // for success:
 //   int IsFiscalControlUnitReady(TFCUResponse* response, const char* connection,
@@ -26,6 +28,7 @@ private:
     using TIsReady = int (*)(TFCUResponse*, const char*, const char*, const char*);
     using TRegister = int (*)(TFCUResponse*, const char*, const TFCUBillData*);
 
+    QString FFileName;
     QLibrary FLibrary;
     TIsReady FIsReady = nullptr;
     TRegister FRegister = nullptr;

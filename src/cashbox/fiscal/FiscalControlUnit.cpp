@@ -9,6 +9,12 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <thread>
 
 namespace vendrix {
 
@@ -37,13 +43,17 @@ bool TFcuDLL::NorwegianMode()
     return THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0);
 }
 
-IFcuLibrary* TFcuDLL::Library()
+std::shared_ptr<IFcuLibrary> TFcuDLL::Library()
 {
     std::lock_guard lock(FLock);
     if (FLoaded)
-        return FLibrary.get();
-    if (!FLibrary && FMaker)
+        return FLibrary;
+    if (!FLibrary && FMaker) {
         FLibrary = FMaker();
+        if (!FTimeOutSet)
+            FTimeOut = TFiscalDLL::ConfiguredTimeOut();
+        FTimeOutSet = true;
+    }
     if (!FLibrary) {
         FLastError = QStringLiteral("no fiscal control unit library is configured");
         return nullptr;
@@ -52,7 +62,76 @@ IFcuLibrary* TFcuDLL::Library()
     FLoaded = FLibrary->Load(error);
     if (!FLoaded)
         FLastError = error;
-    return FLoaded ? FLibrary.get() : nullptr;
+    return FLoaded ? FLibrary : nullptr;
+}
+
+int TFcuDLL::TimeOut() const
+{
+    std::lock_guard lock(FLock);
+    return FTimeOut;
+}
+
+void TFcuDLL::SetTimeOut(int AMilliseconds)
+{
+    std::lock_guard lock(FLock);
+    FTimeOut = std::max(1, AMilliseconds);
+    FTimeOutSet = true;
+}
+
+bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall ACall)
+{
+    AResponse = TFCUResponse();
+    AResponse.RetryOption = CallSupport;
+    const std::shared_ptr<IFcuLibrary> library = Library();
+    if (!library) {
+        AResponse.ErrorText.Assign(LastError());
+        return false;
+    }
+    if (FBusy->exchange(true)) {
+        AResponse.ErrorText.Assign(QCoreApplication::translate(
+            "TFcuDLL", "The fiscal control unit has not yet answered an earlier call. Contact support."));
+        return false;
+    }
+    struct TWait {
+        std::mutex Lock;
+        std::condition_variable Answered;
+        bool Done = false;
+        bool Abandoned = false;
+        TFCUResponse Answer;
+    };
+    const auto wait = std::make_shared<TWait>();
+    const int timeOut = TimeOut();
+    // The thread owns the library, its call and the answer: a call that outlives
+    // the wait finds all of them still there.
+    std::thread([library, wait, busy = FBusy, call = std::move(ACall), AMethod] {
+        TFCUResponse answer;
+        call(*library, answer);
+        // Free before the waiter hears of it, so that its next call finds the unit free.
+        busy->store(false);
+        bool late = false;
+        {
+            std::lock_guard lock(wait->Lock);
+            wait->Answer = answer;
+            wait->Done = true;
+            late = wait->Abandoned;
+        }
+        wait->Answered.notify_all();
+        if (late)
+            Log().Add(letError, AMethod, QStringLiteral("late answer, counted as a refusal"),
+                      QStringLiteral("Result;ControlCode;ErrorText"),
+                      TConstArray{answer.Success, answer.ControlCode.Text(), answer.ErrorText.Text()}, ppsBasic);
+    }).detach();
+    std::unique_lock lock(wait->Lock);
+    if (!wait->Answered.wait_for(lock, std::chrono::milliseconds(timeOut), [&] { return wait->Done; })) {
+        wait->Abandoned = true;
+        AResponse.ErrorText.Assign(
+            QCoreApplication::translate("TFcuDLL", "The fiscal control unit did not answer within %1 seconds.")
+                .arg(QLocale().toString(timeOut / 1000.0, 'g', 3)));
+        Log().Add(letError, AMethod, QStringLiteral("no answer within %1 ms").arg(timeOut));
+        return false;
+    }
+    AResponse = wait->Answer;
+    return AResponse.Success;
 }
 
 bool TFcuDLL::IsReady(TFCUResponse& AResponse, const QString& ACS, const QString& AOrgNo,
@@ -68,8 +147,7 @@ bool TFcuDLL::IsReady(TFCUResponse& AResponse, const QString& ACS, const QString
     const QString marking = ACashRegisterMarking.left(16);
     Log().Add(letInfo, QStringLiteral("TFcuDLL.IsReady"), QStringLiteral("before"), QStringLiteral("Org;CashRM"),
               TConstArray{orgNo, marking}, ppsBasic);
-    IFcuLibrary* library = Library();
-    if (!library) {
+    if (!Library()) {
         AResponse = TFCUResponse();
         AResponse.RetryOption = CallSupport;
         AResponse.ErrorText.Assign(
@@ -78,7 +156,10 @@ bool TFcuDLL::IsReady(TFCUResponse& AResponse, const QString& ACS, const QString
                                         "and that the unit is available on the network.")
             + QStringLiteral(" (") + LastError() + QLatin1Char(')'));
     } else {
-        library->IsFiscalControlUnitReady(AResponse, ACS, orgNo, marking);
+        Call(QStringLiteral("TFcuDLL.IsReady"), AResponse,
+             [cs = ACS, orgNo, marking](IFcuLibrary& ALibrary, TFCUResponse& AAnswer) {
+                 ALibrary.IsFiscalControlUnitReady(AAnswer, cs, orgNo, marking);
+             });
         if (!AResponse.Success) {
             std::lock_guard lock(FLock);
             FLastError = AResponse.ErrorText.Text();
@@ -97,13 +178,11 @@ bool TFcuDLL::SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFC
         AResponse.Success = true;
         return true;
     }
-    IFcuLibrary* library = Library();
-    if (!library) {
-        AResponse = TFCUResponse();
-        AResponse.RetryOption = CallSupport;
-        AResponse.ErrorText.Assign(LastError());
-    } else {
-        library->RegisterBillWithFCU(AResponse, ACS, AData);
+    Call(QStringLiteral("TFcuDLL.SendReceipt"), AResponse,
+         [cs = ACS, data = AData](IFcuLibrary& ALibrary, TFCUResponse& AAnswer) {
+             ALibrary.RegisterBillWithFCU(AAnswer, cs, data);
+         });
+    {
         if (!AResponse.Success) {
             std::lock_guard lock(FLock);
             FLastError = AResponse.ErrorText.Text();
@@ -175,6 +254,23 @@ IFiscalControlUnit* GetFCU(int AHotelCustomerNumber)
 void Install(std::shared_ptr<IFiscalControlUnit> AUnit)
 {
     fiscalUnit.Install(std::move(AUnit));
+}
+
+int ConfiguredTimeOut()
+{
+    constexpr int kDefault = 20000;
+    try {
+        const QString file = FindDbUserFile();
+        bool valid = false;
+        const int seconds =
+            file.isEmpty() ? 0
+                           : TUserIdFile::Read(file).Value(QStringLiteral("Fiscal/TimeOut")).trimmed().toInt(&valid);
+        return valid && seconds > 0 && seconds <= 600 ? seconds * 1000 : kDefault;
+    } catch (const std::exception& e) {
+        // The library itself is not loaded from such a file: the start reports it.
+        Log().Add(letWarning, QStringLiteral("TFiscalDLL.ConfiguredTimeOut"), QString::fromUtf8(e.what()));
+        return kDefault;
+    }
 }
 
 std::unique_ptr<IFcuLibrary> ConfiguredLibrary()

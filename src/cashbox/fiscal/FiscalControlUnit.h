@@ -11,10 +11,16 @@
 // a failed readiness check deactivates it until the next successful one. In the
 // Norwegian mode (hsFiscalPrinterNorway) there is no unit: the checks and sends
 // succeed without any library call, so receipts still get cash ids and markings.
+//
+// The maker's library is outside code: each call runs on a thread of its own and
+// is waited for at most TimeOut(); a call that has not answered by then is a
+// refusal (CallSupport), and its late answer, which counts for nothing, is logged.
+// While such a call still runs no other call is made.
 
 #include "cashbox/fiscal/FiscalRecords.h"
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -78,13 +84,28 @@ public:
     // The Norwegian fiscal mode: hsFiscalPrinterNorway of the chain.
     static bool NorwegianMode();
 
+    // How long a call of the library is waited for, in milliseconds (unless set,
+    // the workstation's [Fiscal] TimeOut in seconds, read with the library; 20 by
+    // default).
+    int TimeOut() const;
+    void SetTimeOut(int AMilliseconds);
+
 private:
+    using TLibraryCall = std::function<void(IFcuLibrary& ALibrary, TFCUResponse& AResponse)>;
     // The loaded library; nil when it cannot be used (the reason in FLastError).
-    IFcuLibrary* Library();
+    std::shared_ptr<IFcuLibrary> Library();
+    // ACall on a thread of its own, waited for at most TimeOut(); False with a
+    // refusal in AResponse when it did not answer in time or an earlier call still
+    // runs. ACall owns everything it reads.
+    bool Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall ACall);
 
     mutable std::mutex FLock;
     TLibraryMaker FMaker;
-    std::unique_ptr<IFcuLibrary> FLibrary;
+    std::shared_ptr<IFcuLibrary> FLibrary;
+    // Set while a call runs that has not answered in time.
+    std::shared_ptr<std::atomic<bool>> FBusy = std::make_shared<std::atomic<bool>>(false);
+    int FTimeOut = 20000;
+    bool FTimeOutSet = false;
     bool FLoaded = false;
     bool FActive = true;
     int FHotel = 0;
@@ -104,8 +125,12 @@ void Install(std::shared_ptr<IFiscalControlUnit> AUnit);
 //   [Fiscal]
 //   Library=/opt/unit/libfcu.so   the maker's shared library
 //   Simulator=1                   the simulator instead (tests, training)
-// Nothing when neither is given.
+//   TimeOut=20                    seconds a call of the library is waited for
+// Nothing when neither is given. The library is loaded only when it and its
+// folder belong to root or to this program's user and nobody else may change them.
 std::unique_ptr<IFcuLibrary> ConfiguredLibrary();
+// The time-out of the workstation's settings file, in milliseconds.
+int ConfiguredTimeOut();
 
 } // namespace TFiscalDLL
 

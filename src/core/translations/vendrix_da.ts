@@ -1601,6 +1601,21 @@ En anden bruger arbejder på %1</translation>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
         <translation>Den fiskale kontrolenhed kan ikke bruges. Kontrollér, at dens bibliotek er tilgængeligt, og at enheden er tilgængelig på netværket.</translation>
     </message>
+    <message>
+        <source>The fiscal control unit has not yet answered an earlier call. Contact support.</source>
+        <translation>Den fiskale kontrolenhed har endnu ikke svaret på et tidligere kald. Kontakt support.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit did not answer within %1 seconds.</source>
+        <translation>Den fiskale kontrolenhed svarede ikke inden for %1 sekunder.</translation>
+    </message>
+</context>
+<context>
+    <name>TFcuSharedLibrary</name>
+    <message>
+        <source>The fiscal unit library %1 is refused: %2</source>
+        <translation>Den fiskale enheds bibliotek %1 afvises: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFolioItem</name>
@@ -5576,6 +5591,10 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
         <translation>Filen blev ikke fundet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator for at kontrollere, at filen findes, og at rettighederne er korrekte.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skærmtastaturet %s er ikke startet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator.</translation>
     </message>
 </context>
 <context>

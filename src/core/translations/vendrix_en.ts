@@ -1586,6 +1586,21 @@ Another user is working on %1</source>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The fiscal control unit has not yet answered an earlier call. Contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal control unit did not answer within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFcuSharedLibrary</name>
+    <message>
+        <source>The fiscal unit library %1 is refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFolioItem</name>
@@ -5538,6 +5553,10 @@ Please wait until completion and try again later</source>
     </message>
     <message>
         <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1601,6 +1601,21 @@ En annen bruker arbeider med %1</translation>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
         <translation>Den fiskale kontrollenheten kan ikke brukes. Kontroller at biblioteket er tilgjengelig og at enheten er tilgjengelig på nettverket.</translation>
     </message>
+    <message>
+        <source>The fiscal control unit has not yet answered an earlier call. Contact support.</source>
+        <translation>Den fiskale kontrollenheten har ennå ikke svart på et tidligere kall. Kontakt support.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit did not answer within %1 seconds.</source>
+        <translation>Den fiskale kontrollenheten svarte ikke innen %1 sekunder.</translation>
+    </message>
+</context>
+<context>
+    <name>TFcuSharedLibrary</name>
+    <message>
+        <source>The fiscal unit library %1 is refused: %2</source>
+        <translation>Biblioteket %1 for den fiskale enheten avvises: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFolioItem</name>
@@ -5576,6 +5591,10 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
         <translation>Filen ble ikke funnet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren for å kontrollere at filen finnes og at rettighetene er riktige.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skjermtastaturet %s er ikke startet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren.</translation>
     </message>
 </context>
 <context>

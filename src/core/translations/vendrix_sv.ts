@@ -1601,6 +1601,21 @@ En annan användare arbetar med %1</translation>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
         <translation>Kontrollenheten kan inte användas. Kontrollera att dess bibliotek finns tillgängligt och att enheten är nåbar i nätverket.</translation>
     </message>
+    <message>
+        <source>The fiscal control unit has not yet answered an earlier call. Contact support.</source>
+        <translation>Den fiskala kontrollenheten har ännu inte svarat på ett tidigare anrop. Kontakta support.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit did not answer within %1 seconds.</source>
+        <translation>Den fiskala kontrollenheten svarade inte inom %1 sekunder.</translation>
+    </message>
+</context>
+<context>
+    <name>TFcuSharedLibrary</name>
+    <message>
+        <source>The fiscal unit library %1 is refused: %2</source>
+        <translation>Den fiskala enhetens bibliotek %1 avvisas: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFolioItem</name>
@@ -5576,6 +5591,10 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
         <translation>Filen hittades inte: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta systemadministratören för att kontrollera att filen finns och att behörigheterna är korrekta.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skärmtangentbordet %s har inte startats: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
 </context>
 <context>

@@ -1601,6 +1601,21 @@ Another user is working on %1</source>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
         <translation>Mali kontrol birimi kullanılamıyor. Kütüphanesinin mevcut olduğunu ve birimin ağda erişilebilir olduğunu kontrol edin.</translation>
     </message>
+    <message>
+        <source>The fiscal control unit has not yet answered an earlier call. Contact support.</source>
+        <translation>Mali kontrol birimi önceki bir çağrıya henüz yanıt vermedi. Destek ile iletişime geçin.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit did not answer within %1 seconds.</source>
+        <translation>Mali kontrol birimi %1 saniye içinde yanıt vermedi.</translation>
+    </message>
+</context>
+<context>
+    <name>TFcuSharedLibrary</name>
+    <message>
+        <source>The fiscal unit library %1 is refused: %2</source>
+        <translation>Mali birim kitaplığı %1 reddedildi: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFolioItem</name>
@@ -5576,6 +5591,10 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
         <translation>Dosya bulunamadı: %s<byte value="xd"/>Terminalde: %s<byte value="xd"/>Dosyanın var olduğunu ve izinlerin doğru olduğunu denetlemesi için sistem yöneticinize başvurun.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Ekran klavyesi %s başlatılmadı: %s<byte value="xd"/>Terminal: %s<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/platform/CupsPrintSpooler.h"
 #include "core/platform/PrintSpooler.h"
 #include "data/DbUser.h"
+#include "receipts/output/EscPosText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -55,14 +56,6 @@ QString LeftRight(const QString& ALeft, const QString& ARight, int AWidth)
     const int room = std::max(0, AWidth - int(right.size()) - 1);
     const QString left = ALeft.left(room);
     return left + QString(std::max(1, AWidth - int(left.size()) - int(right.size())), QLatin1Char(' ')) + right;
-}
-
-char Cp1252(QChar AChar)
-{
-    const char16_t code = AChar.unicode();
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<char>(code);
-    return code == 0x20AC ? '\x80' : '?';
 }
 
 } // namespace
@@ -169,19 +162,7 @@ QByteArray TBillReportItem::Pdf(QString* AError) const
 QByteArray TBillReportItem::EscPos(const QStringList& ALines, int ACodePage, bool ADrawerKick)
 {
     Q_UNUSED(ACodePage)
-    QByteArray data;
-    data += QByteArray("\x1b\x40", 2);     // initialise
-    data += QByteArray("\x1b\x74\x10", 3); // code page 1252
-    if (ADrawerKick)
-        data += QByteArray("\x1b\x70\x00\x19\xfa", 5); // pulse on drawer pin 2
-    for (const QString& line : ALines) {
-        for (QChar c : line)
-            data += Cp1252(c);
-        data += '\n';
-    }
-    data += QByteArray("\x1b\x64\x04", 3);     // feed four lines
-    data += QByteArray("\x1d\x56\x42\x00", 4); // feed to the knife and cut
-    return data;
+    return EscPosJob(ALines, ADrawerKick);
 }
 
 bool TBillReportItem::DoPrintReport(bool ADrawerKick)

@@ -51,7 +51,8 @@ public:
     // The lines as a PDF page; empty with AError when it cannot be made.
     QByteArray Pdf(QString* AError = nullptr) const;
     // ESC/POS: initialise, the code page, the drawer kick when asked, the lines
-    // in the code page (1252; a character it lacks prints as "?"), feed and cut.
+    // as printable characters of the code page (1252; EscPosText: no text of the
+    // bill can become a printer command), feed and cut.
     static QByteArray EscPos(const QStringList& ALines, int ACodePage, bool ADrawerKick);
 
     // Outputs the bill by the manager's device; the drawer kick goes with a raw

@@ -8,6 +8,7 @@
 #include "core/Dialog.h"
 #include "core/Format.h"
 #include "core/Log.h"
+#include "core/platform/OnScreenKeyboard.h"
 #include "core/platform/PrintSpooler.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/store/TransactionFX.h"
@@ -19,6 +20,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
@@ -192,26 +194,45 @@ void TReceiptWCX::DoPrinterRequest(TKitchenPrinting* ASender)
 
 void TReceiptWCX::DoKeyboard()
 {
+    // The setting is shared by every till of the database: it only chooses among
+    // programs nobody but root can change, and none of its text reaches the
+    // program as an argument (hsOnScreenKeyboardParams is not read).
+    QString reason;
     if (KeyboardFile == QLatin1String("x")) {
-        KeyboardFile = THotelSetupTX::Setting(hsOnScreenKeyboard, 0).trimmed();
-        if (!KeyboardFile.isEmpty() && !QFileInfo(KeyboardFile).isFile())
-            KeyboardFile.clear();
+        KeyboardFile = TOnScreenKeyboard::Program(THotelSetupTX::Setting(hsOnScreenKeyboard, 0), reason);
+        if (!reason.isEmpty())
+            Log().Add(letWarning, ClassName() + QStringLiteral(".DoKeyboard"), reason);
     }
     if (!KeyboardFile.isEmpty()) {
-        // The program itself, its arguments as written: no shell reads them.
-        const QStringList arguments = QProcess::splitCommand(THotelSetupTX::Setting(hsOnScreenKeyboardParams, 0));
-        if (QProcess::startDetached(KeyboardFile, arguments))
+        qint64 process = 0;
+        if (QProcess::startDetached(KeyboardFile, {}, QString(), &process)) {
+            Log().Add(letInfo, ClassName() + QStringLiteral(".DoKeyboard"),
+                      QStringLiteral("started %1 (process %2)").arg(KeyboardFile).arg(process));
             return;
-        Log().Add(letError, ClassName() + QStringLiteral(".DoKeyboard"), KeyboardFile);
+        }
+        Log().Add(letError, ClassName() + QStringLiteral(".DoKeyboard"),
+                  QStringLiteral("%1 did not start").arg(KeyboardFile));
     }
     const QString setting = THotelSetupTX::Setting(hsOnScreenKeyboard, 0).trimmed();
-    const QString message =
-        setting.isEmpty()
-            ? Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Keyboard not setup.\rContact your system administrator."))
-            : FormatText(Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
-                                                "File not found: %s\rOn Terminal: %s\rContact your system "
-                                                "administrator to check file exists and the permissions are correct.")),
-                         QVariantList{setting, QSysInfo::machineHostName()});
+    if (KeyboardFile.isEmpty())
+        TOnScreenKeyboard::Program(setting, reason);
+    else
+        reason = QStringLiteral("%1 did not start").arg(KeyboardFile);
+    QString message;
+    if (setting.isEmpty())
+        message = Text(
+            QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Keyboard not setup.\rContact your system administrator."));
+    else if (QDir::isAbsolutePath(setting) && !QFileInfo::exists(setting))
+        message = FormatText(
+            Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
+                                   "File not found: %s\rOn Terminal: %s\rContact your system "
+                                   "administrator to check file exists and the permissions are correct.")),
+            QVariantList{setting, QSysInfo::machineHostName()});
+    else
+        message = FormatText(
+            Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "The on-screen keyboard %s is not started: %s\rOn Terminal: "
+                                                           "%s\rContact your system administrator.")),
+            QVariantList{setting, reason, QSysInfo::machineHostName()});
     TDialog::MessageDLGCenter(nullptr, message, mtInformation, TMsgDlgButtons{mbOK});
 }
 

@@ -75,9 +75,10 @@ public:
     // The kitchen manager's OnPrinterRequest: the one shared kitchen printer (the
     // screen, or an installed printer), else the printers the user picks.
     void DoPrinterRequest(TKitchenPrinting* ASender);
-    // Starts the on-screen keyboard program of hsOnScreenKeyboard with the
-    // arguments of hsOnScreenKeyboardParams, directly (no shell); a missing
-    // program is told each time until the next login.
+    // Starts the on-screen keyboard that hsOnScreenKeyboard chooses
+    // (TOnScreenKeyboard: a known keyboard, or a program only root may change),
+    // without a shell and without arguments; the log names the program. A setting
+    // that chooses none is told each time until the next login.
     void DoKeyboard();
 
     // The keyboard program: "x" until looked up, empty when not found.

@@ -1,6 +1,7 @@
 // The keyboard-wedge card reader on an offscreen application: synthetic keys typed
 // into a focused line edit are read as a swipe (start character to Enter) and kept
-// away from the editor, or typed back into it when no key follows in time; the
+// away from the editor; an interrupted one is dropped (only a lone start character
+// is typed back, as a person typing it expects); the
 // corrections of the end and start sentinels, the error form, a disable during a
 // read, the on/off switch, Alt + number pad codes, and a log without card digits.
 
@@ -39,8 +40,8 @@ protected:
         reader->SetErrorChecking(false);
         reader->SetIncludeEndChar(false);
         reader->SetEnabled(true, QStringLiteral("KeyboardReader.SetUp"));
-        GetNotificationSMX()->Add(&reads, TNotificationSet{ntCardReadStart, ntCardReadCancel, ntCardReadDone,
-                                                           ntCardReadError});
+        GetNotificationSMX()->Add(&reads,
+                                  TNotificationSet{ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
         edit.show();
         QApplication::setActiveWindow(&edit);
         edit.setFocus();
@@ -58,10 +59,7 @@ protected:
     void Type(const QString& AText) { QTest::keyClicks(&edit, AText); }
     void Enter() { QTest::keyClick(&edit, Qt::Key_Return); }
     // Waits for a time-out to end a read.
-    void WaitIdle()
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(reader->State(), hstIdle, 3000);
-    }
+    void WaitIdle() { QTRY_COMPARE_WITH_TIMEOUT(reader->State(), hstIdle, 3000); }
 
     TKeyboardReader* reader = nullptr;
     TCardReads reads;
@@ -92,12 +90,12 @@ TEST_F(KeyboardReader, AStartCharacterFollowedBySilenceIsTypedBack)
     WaitIdle();
     EXPECT_EQ(edit.text(), QStringLiteral(";")) << "typed back after the time-out";
     EXPECT_EQ(reads.Types, (QList<TNotificationType>{ntCardReadStart, ntCardReadCancel}));
-    EXPECT_EQ(reads.Data.last(), QStringLiteral(";"));
+    EXPECT_EQ(reads.Data.last(), QString()) << "a cancel tells no card data";
 
     Type(QStringLiteral("%12"));
     QTest::keyClick(&edit, Qt::Key_Escape);
     EXPECT_EQ(reader->State(), hstIdle) << "Escape cancels at once";
-    EXPECT_EQ(edit.text(), QStringLiteral(";%12"));
+    EXPECT_EQ(edit.text(), QStringLiteral(";")) << "a swipe begun is dropped";
     EXPECT_EQ(reads.Types.last(), ntCardReadCancel);
 }
 
@@ -110,12 +108,9 @@ TEST_F(KeyboardReader, TheSentinelsAreCorrectedAndTheErrorFormIsReported)
         const char* Read;
     };
     const Case cases[] = {
-        {";123=45/", false, ntCardReadDone, ";123=45?"},
-        {"?ABC", false, ntCardReadDone, "%ABC"},
-        {";E?", true, ntCardReadError, ";E?"},
-        {";123E?", true, ntCardReadError, ";123E?"},
-        {";E?", false, ntCardReadDone, ";E?"},
-        {";1E?2", true, ntCardReadDone, ";1E?2"},
+        {";123=45/", false, ntCardReadDone, ";123=45?"}, {"?ABC", false, ntCardReadDone, "%ABC"},
+        {";E?", true, ntCardReadError, ";E?"},           {";123E?", true, ntCardReadError, ";123E?"},
+        {";E?", false, ntCardReadDone, ";E?"},           {";1E?2", true, ntCardReadDone, ";1E?2"},
     };
     for (const Case& c : cases) {
         reader->SetErrorChecking(c.ErrorChecking);
@@ -137,9 +132,9 @@ TEST_F(KeyboardReader, ADisableDuringAReadWaitsForItsEnd)
     EXPECT_EQ(reader->State(), hstReading);
     WaitIdle();
     EXPECT_FALSE(reader->Listening()) << "the read's end completes the disable";
-    EXPECT_EQ(edit.text(), QStringLiteral(";45"));
+    EXPECT_EQ(edit.text(), QString()) << "the interrupted swipe is dropped";
     Type(QStringLiteral(";9"));
-    EXPECT_EQ(edit.text(), QStringLiteral(";45;9")) << "a disabled reader reads nothing";
+    EXPECT_EQ(edit.text(), QStringLiteral(";9")) << "a disabled reader reads nothing";
     EXPECT_EQ(reads.Types, (QList<TNotificationType>{ntCardReadStart, ntCardReadCancel}));
 }
 
@@ -148,7 +143,7 @@ TEST_F(KeyboardReader, SwitchingOnGivesBackTheEnabledStateSwitchingOffRemembered
     reader->SetOnOff(false, QStringLiteral("TCreditCardMX.Charge"));
     EXPECT_FALSE(reader->Enabled());
     EXPECT_FALSE(reader->Listening());
-    reader->SetOnOff(false, QStringLiteral("TCreditCardDLL.Charge")) ; // a nested call
+    reader->SetOnOff(false, QStringLiteral("TCreditCardDLL.Charge")); // a nested call
     reader->SetOnOff(true, QStringLiteral("TCreditCardDLL.Charge"));
     EXPECT_TRUE(reader->Enabled()) << "a nested switch-off does not lose the remembered state";
     EXPECT_TRUE(reader->Listening());

@@ -12,6 +12,7 @@
 #include "receipts/output/ReceiptWCX.h"
 #include "session/output/OutputRuleVO.h"
 #include "session/output/PrinterFX.h"
+#include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/PrinterSetupXTabDef.h"
@@ -23,6 +24,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace vendrix {
 
@@ -307,8 +310,10 @@ TEST_F(MainReceipt, AKitchenWithOnePrinterUsesItWithoutAskingAndTheScreenNeedsNo
     TKitchenForms::KitchenPrinterPicker().Install({});
 }
 
-TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellAndAMissingOneIsToldEachTime)
+TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellOrArgumentsAndAMissingOneIsToldEachTime)
 {
+    // The signed-in supervisor as one who holds the set-up right.
+    THotelSetupMX::SetUserSource([] { return TSettingsUser{true, 41, [] { return true; }}; });
     QTemporaryDir folder;
     const QString out = folder.filePath(QStringLiteral("arguments.txt"));
     const QString program = folder.filePath(QStringLiteral("keyboard.sh"));
@@ -316,10 +321,11 @@ TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellAndAMissingOneIsToldEac
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n").arg(out).toUtf8());
     script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, program, 0));
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboardParams, QStringLiteral("--size \"a b\" $HOME;ls"), 0));
-    {
+    // Only root's programs run: the tests' own script when they run as root.
+    if (::geteuid() == 0) {
         TReceiptWCX controller;
         controller.DoKeyboard();
         EXPECT_EQ(controller.KeyboardFile, program);
@@ -328,7 +334,7 @@ TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellAndAMissingOneIsToldEac
         QThread::msleep(50);
         QFile written(out);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(written.readAll()), "--size\na b\n$HOME;ls\n") << "the words as written";
+        EXPECT_EQ(QString::fromUtf8(written.readAll()), QString()) << "the database's arguments are not passed";
         EXPECT_TRUE(prompter.Messages.isEmpty());
     }
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, folder.filePath(QStringLiteral("none.exe")), 0));

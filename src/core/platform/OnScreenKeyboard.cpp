@@ -1,0 +1,75 @@
+#include "core/platform/OnScreenKeyboard.h"
+
+#include "core/TrustedFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vendrix {
+
+namespace {
+
+const QStringList kFolders{QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")};
+
+bool IsWindowsDefault(const QString& ASetting)
+{
+    return ASetting.endsWith(QLatin1String("osk.exe"), Qt::CaseInsensitive)
+           && (ASetting.contains(QLatin1Char('\\'))
+               || ASetting.compare(QLatin1String("osk.exe"), Qt::CaseInsensitive) == 0);
+}
+
+TTrustedFileRule RootProgram()
+{
+    return TTrustedFileRule{static_cast<uid_t>(-1), true};
+}
+
+// The known program of that name in the fixed folders; empty when none may run.
+QString Installed(const QString& AName, QString& AReason)
+{
+    AReason = QStringLiteral("%1 is not installed").arg(AName);
+    for (const QString& folder : kFolders) {
+        const QString candidate = folder + QLatin1Char('/') + AName;
+        if (!QFileInfo::exists(candidate))
+            continue;
+        const QString program = TrustedFile(candidate, RootProgram(), AReason);
+        if (!program.isEmpty())
+            return program;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList TOnScreenKeyboard::KnownPrograms()
+{
+    return {QStringLiteral("onboard"),           QStringLiteral("florence"), QStringLiteral("squeekboard"),
+            QStringLiteral("matchbox-keyboard"), QStringLiteral("xvkbd"),    QStringLiteral("cellwriter")};
+}
+
+QString TOnScreenKeyboard::Program(const QString& ASetting, QString& AReason)
+{
+    AReason.clear();
+    const QString setting = ASetting.trimmed();
+    if (setting.isEmpty())
+        return {};
+    if (IsWindowsDefault(setting)) {
+        for (const QString& name : KnownPrograms()) {
+            const QString program = Installed(name, AReason);
+            if (!program.isEmpty())
+                return program;
+        }
+        AReason = QStringLiteral("none of %1 is installed").arg(KnownPrograms().join(QStringLiteral(", ")));
+        return {};
+    }
+    for (const QString& name : KnownPrograms())
+        if (setting.compare(name, Qt::CaseInsensitive) == 0)
+            return Installed(name, AReason);
+    if (!QDir::isAbsolutePath(setting)) {
+        AReason = QStringLiteral("\"%1\" is neither a known on-screen keyboard (%2) nor the path of a program")
+                      .arg(setting, KnownPrograms().join(QStringLiteral(", ")));
+        return {};
+    }
+    return TrustedFile(setting, RootProgram(), AReason);
+}
+
+} // namespace vendrix
