@@ -97,12 +97,12 @@ int TReceiptFX::InvoiceRelated(int AFkInvoice)
     auto& shared = GetNexus().FindOrCreate<TInvoiceRelatedQuery>(
         QStringLiteral("TReceiptFX_InvoiceRelated"), [] { return std::make_unique<TInvoiceRelatedQuery>(); });
     TReceiptFX& query = shared.Query;
-    if (!query.Active() || shared.OpenedKey != AFkInvoice) {
-        query.Close();
-        query.Params().Set(QStringLiteral("FkInvoiceRelated"), AFkInvoice);
-        query.Open();
-        shared.OpenedKey = AFkInvoice;
-    }
+    // Asked afresh every time: a credit note another till (or this one) wrote since
+    // the last question must stop the bill's cancellation.
+    query.Close();
+    query.Params().Set(QStringLiteral("FkInvoiceRelated"), AFkInvoice);
+    query.Open();
+    shared.OpenedKey = AFkInvoice;
     query.First();
     return query.IsEmpty() ? 0 : query.FieldByName(QStringLiteral("PkInvoice")).toInt();
 }

@@ -197,7 +197,7 @@ TEST_F(ReceiptStore, TheAnnexFollowsEachReceiptOfTheFolio)
               QStringLiteral("%1/%1 %1/%3 %2/%2 %2/%3").arg(room).arg(cancelledRoom).arg(sale));
 }
 
-TEST_F(ReceiptStore, TheRelatedReceiptIsAskedOnceAndOnlyALiveOneCounts)
+TEST_F(ReceiptStore, TheRelatedReceiptIsAskedAfreshAndOnlyALiveOneCounts)
 {
     Sale(1, 100);
     const int original = Receipt(1, true, 1, {100}, 1, 60);
@@ -210,11 +210,15 @@ TEST_F(ReceiptStore, TheRelatedReceiptIsAskedOnceAndOnlyALiveOneCounts)
                 .arg(cancelledCorrection));
 
     EXPECT_EQ(TReceiptFX::InvoiceRelated(original), correction);
-    const quint64 before = TBaseQuery::StatementsRun();
     EXPECT_EQ(TReceiptFX::InvoiceRelated(original), correction);
-    EXPECT_EQ(TBaseQuery::StatementsRun(), before) << "the same key again is answered without a statement";
     EXPECT_EQ(TReceiptFX::InvoiceRelated(withCancelledCorrection), 0);
-    EXPECT_EQ(TBaseQuery::StatementsRun(), before + 1);
+    // A credit note written after the bill was first asked about is seen at once:
+    // the answer is never an earlier question's.
+    const int lateCredit = Receipt(1, false, 1, {}, 1, 64);
+    db.Exec(QStringLiteral("UPDATE Invoice SET FkInvoiceRelated = %1 WHERE PkInvoice = %2")
+                .arg(withCancelledCorrection)
+                .arg(lateCredit));
+    EXPECT_EQ(TReceiptFX::InvoiceRelated(withCancelledCorrection), lateCredit);
 
     const QVariantList numbers = TReceiptFX::LookupRelatedInfo(original).toList();
     ASSERT_EQ(numbers.size(), 2);
