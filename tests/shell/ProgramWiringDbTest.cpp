@@ -1,8 +1,9 @@
 // The hooks the program's own registrations fill, met through the main window
-// on the sample hotel's bar: a bonus payment is posted by the charge facade's
-// background thread after the chain's loyalty service was asked for the card's
-// balance once, and refused before anything is written when it exceeds it.
-// Only the chain's loyalty service is a fake.
+// on the sample hotel's bar: a payment entered without the pad is posted once,
+// whether it opens the cash drawer or not; a bonus payment is posted by the
+// charge facade's background thread after the chain's loyalty service was asked
+// for the card's balance once, and refused before anything is written when it
+// exceeds it. Only the chain's loyalty service is a fake.
 
 #include "core/Dialog.h"
 #include "folio/client/FolioCX.h"
@@ -116,12 +117,26 @@ protected:
         entry.Total = TCurrency::FromInt(AAmount);
         return AController.CreatePaymentXX(nullptr, AWare, false);
     }
+    // The lines of AWare that the bill and the window show: a posting writes its
+    // shown line and, unshown, its counter-entry on the debtors' account.
     int Lines(int AFolio, int AWare)
     {
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND WareNumber = %2"
-                                     " AND MovedDeleted = 0")
+                                     " AND ShowOnBillFlag = 1 AND MovedDeleted = 0")
                           .arg(AFolio)
                           .arg(AWare));
+    }
+    // The postings of AWare, each with its own global transaction number.
+    int Postings(int AFolio, int AWare)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(DISTINCT GlobalTransactionNumber) FROM Transactions"
+                                     " WHERE FolioNumber = %1 AND WareNumber = %2 AND MovedDeleted = 0")
+                          .arg(AFolio)
+                          .arg(AWare));
+    }
+    int WareNumber(const QString& AName)
+    {
+        return Scalar(QStringLiteral("SELECT WareNumber FROM Ware WHERE WareName = '%1'").arg(AName));
     }
 
     TPrivateFolders folders;
@@ -134,12 +149,45 @@ protected:
 
 } // namespace
 
+TEST_F(ProgramWiringDb, ProgramWiringAPaymentEnteredWithoutThePadIsPostedOnceWithOrWithoutTheDrawer)
+{
+    TFolioXX* controller = OpenSale();
+    ASSERT_TRUE(controller) << prompter.Messages.join(u'|').toStdString();
+    TFolioMX& manager = controller->FolioMX();
+    const int folio = manager.FolioId();
+    const int coffee = WareNumber(QStringLiteral("Coffee"));
+    // A transfer is left out: without a destination folio it always asks for one.
+    const struct {
+        const char* Why;
+        const char* Ware;
+    } cases[] = {
+        {"cash, which opens the drawer", "Cash"},
+        {"euro, which opens nothing", "Euro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        const int ware = WareNumber(QString::fromLatin1(c.Ware));
+        prompter.Messages.clear();
+        ASSERT_TRUE(manager.CreateTransaction(coffee, TCurrency::FromInt(10), 1, QString()));
+        const int linesBefore = Lines(folio, ware);
+        const int postingsBefore = Postings(folio, ware);
+        const int shownBefore = manager.Transaction().Client().RecordCount();
+        EXPECT_TRUE(Pay(*controller, ware, 10)) << prompter.Messages.join(u'|').toStdString();
+        // A drawer's answer comes back through the event loop: it may post nothing more.
+        QTest::qWait(500);
+        EXPECT_EQ(Postings(folio, ware) - postingsBefore, 1);
+        EXPECT_EQ(Lines(folio, ware) - linesBefore, 1);
+        EXPECT_EQ(manager.Transaction().Client().RecordCount() - shownBefore, 1) << "the window shows the line";
+        EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    }
+}
+
 TEST_F(ProgramWiringDb, ProgramWiringABonusPaymentDrawsOnTheCardOnceAndAboveItsBalanceIsRefusedBeforeItPosts)
 {
     // The bar's card payment becomes its bonus payment.
     db.Exec(
         QStringLiteral("UPDATE Ware SET Payment = %1, WareName = 'Bonus' WHERE WareName = 'Card'").arg(int(ptBonus)));
-    const int bonus = Scalar("SELECT WareNumber FROM Ware WHERE WareName = 'Bonus'");
+    const int bonus = WareNumber(QStringLiteral("Bonus"));
     auto loyalty = std::make_shared<TChainLoyalty>();
     TOTALoyaltyCardUpdate::Install(loyalty);
     TFolioXX* controller = OpenSale();
@@ -152,6 +200,7 @@ TEST_F(ProgramWiringDb, ProgramWiringABonusPaymentDrawsOnTheCardOnceAndAboveItsB
         bool Posted;
     } cases[] = {
         {"a balance below the payment: refused", 5, false},
+        {"a balance above the payment: posted", 50, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -159,6 +208,7 @@ TEST_F(ProgramWiringDb, ProgramWiringABonusPaymentDrawsOnTheCardOnceAndAboveItsB
         loyalty->Draws.clear();
         prompter.Messages.clear();
         const int before = Lines(folio, bonus);
+        const int postingsBefore = Postings(folio, bonus);
         EXPECT_TRUE(Pay(*controller, bonus, 10, QStringLiteral("4711"))) << "handed to the background posting";
         const bool ended = QTest::qWaitFor([&] {
             return !loyalty->Draws.isEmpty() && (!prompter.Messages.isEmpty() || Lines(folio, bonus) > before);
@@ -168,6 +218,7 @@ TEST_F(ProgramWiringDb, ProgramWiringABonusPaymentDrawsOnTheCardOnceAndAboveItsB
         QTest::qWait(200);
         EXPECT_EQ(loyalty->Draws, QStringList{QStringLiteral(" 4711 10")}) << "the card is drawn on once";
         EXPECT_EQ(Lines(folio, bonus) - before, c.Posted ? 1 : 0);
+        EXPECT_EQ(Postings(folio, bonus) - postingsBefore, c.Posted ? 1 : 0);
         if (c.Posted) {
             EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
             EXPECT_TRUE(manager.Transaction().Client().Locate(QStringLiteral("WareNumber"), {bonus}))
