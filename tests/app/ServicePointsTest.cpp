@@ -163,8 +163,7 @@ TEST(ServicePoints, TheProgramsRegistrationsFillEveryPointWhoseOwnerIsBuilt)
     ASSERT_FALSE(planned.isEmpty()) << "docs/architecture.md lists no area not built yet";
     const QString standIn = QString::fromUtf8(TServicePoints::kStandInAnswers);
     const QStringList timings{QStringLiteral("at start-up"), QStringLiteral("with the main window"),
-                              QStringLiteral("at login"), QStringLiteral("at a charge"),
-                              QStringLiteral("at a bonus payment")};
+                              QStringLiteral("at login"), QStringLiteral("at a charge")};
     for (const TPointRow& row : Rows()) {
         const std::string name = row.Name.toStdString();
         const QString& area = row.Owner.Area;
