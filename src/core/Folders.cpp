@@ -9,12 +9,25 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vendrix {
+
+namespace {
+
+// Whether APath is a folder of this user that nobody else may enter, not a link.
+bool PrivateFolder(const QString& APath)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(APath).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()
+           && (st.st_mode & 077) == 0;
+}
+
+} // namespace
 
 QString VendrixDataFolder()
 {
@@ -40,22 +53,72 @@ QString VendrixDataFolder()
 QString VendrixRuntimeFolder()
 {
     const uid_t uid = getuid();
-    auto privateFolder = [uid](const QString& path) {
-        struct stat st {};
-        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid
-               && (st.st_mode & 077) == 0;
-    };
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && privateFolder(xdg))
+    if (!xdg.isEmpty() && PrivateFolder(xdg))
         return xdg + QStringLiteral("/vendrix");
     const QString own = QDir::tempPath() + QStringLiteral("/vendrix-%1").arg(uid);
     ::mkdir(QFile::encodeName(own).constData(), 0700);
-    if (privateFolder(own))
+    if (PrivateFolder(own))
         return own;
-    Log().Add(letError, QStringLiteral("VendrixRuntimeFolder"),
-              QStringLiteral("The folder %1 belongs to another user or is open to others; modules cannot meet")
-                  .arg(own));
+    Log().Add(
+        letError, QStringLiteral("VendrixRuntimeFolder"),
+        QStringLiteral("The folder %1 belongs to another user or is open to others; modules cannot meet").arg(own));
     return {};
+}
+
+QString PrivateTemporaryFolder(const QString& APart)
+{
+    const QString runtime = VendrixRuntimeFolder();
+    const QString folder = (runtime.isEmpty() ? VendrixDataFolder() + QStringLiteral("/tmp") : runtime)
+                           + QLatin1Char('/') + SafeFileName(APart);
+    if (MakePrivateFolder(folder) && PrivateFolder(folder))
+        return folder;
+    Log().Add(letError, QStringLiteral("PrivateTemporaryFolder"),
+              QStringLiteral("The folder %1 is a link, another user's or open to others; it is not used").arg(folder));
+    return {};
+}
+
+bool WritePrivateFile(const QString& AFileName, const QByteArray& AData, QString& AError)
+{
+    const QString folder = QFileInfo(AFileName).absolutePath();
+    if (!PrivateFolder(folder)) {
+        AError = QStringLiteral("%1: the folder is a link, another user's or open to others").arg(AFileName);
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(AFileName);
+    const auto failed = [&](const char* AStep) {
+        AError = QStringLiteral("%1: %2 failed: %3")
+                     .arg(AFileName, QLatin1String(AStep), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    };
+    // The name may hold an earlier copy, or a link someone planted; the link goes,
+    // what it points to stays untouched.
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        return failed("removing the earlier file");
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return failed("creating");
+    qsizetype done = 0;
+    while (done < AData.size()) {
+        const ssize_t n = ::write(fd, AData.constData() + done, static_cast<size_t>(AData.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            failed("writing");
+            ::close(fd);
+            ::unlink(name.constData());
+            return false;
+        }
+        done += n;
+    }
+    if (::close(fd) != 0) {
+        failed("closing");
+        ::unlink(name.constData());
+        return false;
+    }
+    return true;
 }
 
 QString LoginSessionId()

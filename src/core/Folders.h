@@ -17,6 +17,19 @@ QString VendrixDataFolder();
 // then, and logged). The folder itself may not exist yet.
 QString VendrixRuntimeFolder();
 
+// A folder only this user may enter, for files made to be shown, mailed or printed
+// and then forgotten (a bill's PDF): APart inside the runtime folder, else inside
+// the data folder when there is no runtime folder. Made (0700) when missing; empty,
+// and logged, when the folder is a link, someone else's or open to others.
+QString PrivateTemporaryFolder(const QString& APart);
+
+// Writes AData as the file AFileName of a folder only this user may enter: an
+// earlier file or link of that name is removed and the file created anew (0600,
+// never through a link), and every write and the close are checked. False, with
+// AError naming the file and the reason, when the folder is not private or a write
+// or the close failed; a file half written is removed then.
+bool WritePrivateFile(const QString& AFileName, const QByteArray& AData, QString& AError);
+
 // The login session this process belongs to ($XDG_SESSION_ID, else the kernel's
 // audit session), "0" when neither is known. Two logins of one user, as on a
 // terminal server, are two sessions.

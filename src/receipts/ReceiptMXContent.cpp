@@ -5,6 +5,7 @@
 #include "receipts/ReceiptMX.h"
 
 #include "core/Decimal.h"
+#include "core/Folders.h"
 #include "core/FormatSettings.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
@@ -424,8 +425,13 @@ void TReceiptMX::SetMailSubject(TReceiptFX* AReceipt)
     static const QRegularExpression invalid(QStringLiteral("[\\\\/:*?\"<>|]"));
     SetPayerMail();
     bill.Edit();
+    // The bill's PDF lives in a folder of the program's user only: a name others can
+    // guess in the shared temporary folder could be a link planted beforehand.
+    const QString folder = PrivateTemporaryFolder(QStringLiteral("bills"));
     bill.SetFieldByName(QStringLiteral("MailFileName"),
-                        QDir::tempPath() + QLatin1Char('/') + QString(fileBase).replace(invalid, QStringLiteral("_")));
+                        folder.isEmpty()
+                            ? QString()
+                            : folder + QLatin1Char('/') + QString(fileBase).replace(invalid, QStringLiteral("_")));
     bill.SetFieldByName(QStringLiteral("MailSubject"), subject);
     bill.Post();
 }

@@ -17,9 +17,12 @@ namespace vendrix {
 
 namespace {
 
+// A value in quotes as comma-separated files quote it (RFC 4180): a quote inside is
+// doubled, and a line break stays inside the quotes, so that a reader that follows
+// the quotes reads the value back whole and no text of a bill starts a line of its own.
 QString Quoted(const QString& AValue)
 {
-    return QLatin1Char('"') + AValue + QLatin1Char('"');
+    return QLatin1Char('"') + QString(AValue).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 // Values of one line: each quoted, joined by commas.

@@ -16,6 +16,7 @@
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "receipts/ReceiptMX.h"
+#include "core/Folders.h"
 #include "core/TemplateTexts.h"
 #include "session/output/OutputKinds.h"
 #include "session/PersonelAccessFX.h"
@@ -29,7 +30,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QThread>
 
 namespace vendrix {
@@ -130,19 +130,15 @@ protected:
         return ADone();
     }
 
-    // The bills as files go to a folder of this case's own.
+    // The bills as files go to the private bills folder of this case's own runtime
+    // folder (the fixture's private folders).
     struct TBillFolder {
-        TBillFolder() : Old(qgetenv("TMPDIR")) { qputenv("TMPDIR", Dir.path().toUtf8()); }
-        ~TBillFolder()
+        qsizetype Bills() const
         {
-            if (Old.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", Old);
+            return QDir(VendrixRuntimeFolder() + QStringLiteral("/bills"))
+                .entryList({QStringLiteral("*.pdf")}, QDir::Files)
+                .size();
         }
-        qsizetype Bills() const { return QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(); }
-        QTemporaryDir Dir;
-        QByteArray Old;
     };
 
     TFolioCommonForm* OpenSale(int AFolio)

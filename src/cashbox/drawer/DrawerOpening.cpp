@@ -2,11 +2,19 @@
 
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/drawer/CashDrawer.h"
+#include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "session/output/PrinterFX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
+
+namespace {
+
+// The till function that allows opening the drawer without a sale.
+constexpr int kTillFunctionOpenTray = 25;
+
+} // namespace
 
 bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox)
 {
@@ -21,6 +29,19 @@ bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox)
     if (!rules || !rules->CanNoSale())
         return false;
     return TPrinterFX::SendEscape(rules->PrinterNameNoSale, rules->EscapeNoSale, 1);
+}
+
+bool OpenTrayForLogin(int AChosenCashDesk)
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn() || login->HasAccess(afExecVendrix, kTillFunctionOpenTray) == alNoAccess)
+        return false;
+    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
+    if (!rules || !rules->CanNoSale())
+        return false;
+    if (AChosenCashDesk > 0 && AChosenCashDesk != login->CashBox())
+        login->UpdateCashDeskId(AChosenCashDesk);
+    return OpenCashDrawer(login->HotelCustomerNumber(), login->CashBox());
 }
 
 } // namespace vendrix

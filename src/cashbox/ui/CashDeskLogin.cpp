@@ -33,9 +33,9 @@ bool DepartmentTakesCash(int ADepartment)
 
 bool AskPettyCash(QWidget* AParent)
 {
-    return TDialog::MessageDLGCenter(AParent,
-                                     QCoreApplication::translate("TFormUserCashDesk", "Register cash change in your cashbox?"),
-                                     mtConfirmation, {mbYes, mbNo}, 0)
+    return TDialog::MessageDLGCenter(
+               AParent, QCoreApplication::translate("TFormUserCashDesk", "Register cash change in your cashbox?"),
+               mtConfirmation, {mbYes, mbNo}, 0)
            == mrYes;
 }
 
@@ -45,10 +45,7 @@ void RunCashDeskDialog(QWidget* AParent, bool APettyCash)
 {
     TLoginSMX* login = GetLoginSMX();
     TFormUserCashDesk form(AParent);
-    form.SetOnOpenDrawer([&form, login] {
-        login->UpdateCashDeskId(form.GetChoosenCashDeskId());
-        OpenCashDrawer(login->HotelCustomerNumber(), login->CashBox());
-    });
+    form.SetOnOpenDrawer([&form] { OpenTrayForLogin(form.GetChoosenCashDeskId()); });
     form.SetDataSource(&login->CashBoxCD());
     form.SetUserId(login->UserIDNumber());
     if (APettyCash)

@@ -1138,6 +1138,10 @@ Price: %2</source>
         <source>Bill %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be written as a file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

@@ -1140,6 +1140,10 @@ Pris: %2</translation>
         <source>Bill %1</source>
         <translation>Kvittering %1</translation>
     </message>
+    <message>
+        <source>%1 could not be written as a file: %2</source>
+        <translation>%1 kunne ikke skrives som en fil: %2</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

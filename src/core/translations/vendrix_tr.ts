@@ -1140,6 +1140,10 @@ Fiyat: %2</translation>
         <source>Bill %1</source>
         <translation>Fiş %1</translation>
     </message>
+    <message>
+        <source>%1 could not be written as a file: %2</source>
+        <translation>%1 dosya olarak yazılamadı: %2</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

@@ -1,6 +1,8 @@
 #include "receipts/output/BillReportItem.h"
 
 #include "core/Currency.h"
+#include "core/Dialog.h"
+#include "core/Folders.h"
 #include "core/Log.h"
 #include "core/platform/CupsPrintSpooler.h"
 #include "core/platform/PrintSpooler.h"
@@ -8,7 +10,6 @@
 #include "receipts/output/EscPosText.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 
 namespace vendrix {
@@ -27,6 +28,7 @@ const char* const kTotal = QT_TRANSLATE_NOOP("TBillReportItem", "Total");
 const char* const kVat = QT_TRANSLATE_NOOP("TBillReportItem", "VAT %1 % of %2");
 const char* const kGiro = QT_TRANSLATE_NOOP("TBillReportItem", "Giro");
 const char* const kDocument = QT_TRANSLATE_NOOP("TBillReportItem", "Bill %1");
+const char* const kFileFailed = QT_TRANSLATE_NOOP("TBillReportItem", "%1 could not be written as a file: %2");
 
 QString Tr(const char* AText)
 {
@@ -197,12 +199,17 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
                 onLink(this);
         }
         const QByteArray pdf = Pdf(&error);
-        FFileName = Text(bill, "MailFileName") + QStringLiteral(".pdf");
-        QFile file(FFileName);
-        done = !pdf.isEmpty() && !Text(bill, "MailFileName").isEmpty() && file.open(QIODevice::WriteOnly)
-               && file.write(pdf) == pdf.size();
-        if (!done && error.isEmpty())
-            error = file.errorString();
+        const QString base = Text(bill, "MailFileName");
+        FFileName = base.isEmpty() ? QString() : base + QStringLiteral(".pdf");
+        if (pdf.isEmpty())
+            break;
+        if (FFileName.isEmpty())
+            error = QStringLiteral("no private folder for the bill's file");
+        else
+            done = WritePrivateFile(FFileName, pdf, error);
+        // A file that is not there would be mailed or shown as nothing: the user hears why.
+        if (!done)
+            TDialog::MessageDLGCenter(nullptr, Tr(kFileFailed).arg(document, error), mtError, TMsgDlgButtons{mbOK});
         break;
     }
     default:

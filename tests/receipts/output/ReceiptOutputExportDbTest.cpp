@@ -8,6 +8,8 @@
 #include "receipts/ReceiptReadersFX.h"
 
 #include <QDir>
+#include <algorithm>
+#include <utility>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -98,7 +100,76 @@ protected:
     QTemporaryDir folder;
 };
 
+using OutsideInputExport = ReceiptOutputExport;
+
+// The records of a comma-separated text read as RFC 4180 reads them: values in
+// quotes, a doubled quote one quote, line breaks inside quotes part of the value.
+QList<QStringList> Records(const QString& AText)
+{
+    QList<QStringList> records{{}};
+    QString value;
+    bool quoted = false;
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const QChar c = AText[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < AText.size() && AText[i + 1] == u'"')
+                value += AText[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                value += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            records.last() << std::exchange(value, QString());
+        } else if (c == u'\n') {
+            records.last() << std::exchange(value, QString());
+            records << QStringList();
+        } else if (c != u'\r') {
+            value += c;
+        }
+    }
+    return records;
+}
+
 } // namespace
+
+TEST_F(OutsideInputExport, QuotesAndLineBreaksInABillsTextsComeBackWholeFromTheFile)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsBillExportFormat, 1, 0));
+    const QString texts[] = {
+        QStringLiteral("12\" pizza \"large\""),
+        QStringLiteral("Beer\r\n[TOTAL]\r\n\"0\",\"0\""),
+        QStringLiteral("\"\",\""),
+        QStringLiteral("line\nbreak"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TReceiptMX manager;
+        Fill(manager, 77, true, true, 1, true);
+        manager.WareCD().First();
+        manager.WareCD().Edit();
+        manager.WareCD().SetFieldByName(QStringLiteral("Text"), text);
+        manager.WareCD().SetFieldByName(QStringLiteral("Note"), text);
+        manager.WareCD().Post();
+        TBasicClient& bill = manager.BillCD();
+        bill.Edit();
+        bill.SetFieldByName(QStringLiteral("City"), text);
+        bill.Post();
+        manager.ExportToFile();
+        QFile file(folder.filePath(QStringLiteral("1000_77_512.kmd")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QStringList> records = Records(QString::fromLatin1(file.readAll()));
+        const auto section = std::find(records.begin(), records.end(), QStringList{QStringLiteral("[POSTERINGER]")});
+        ASSERT_NE(section, records.end());
+        ASSERT_NE(section + 1, records.end());
+        EXPECT_EQ(*(section + 1), (QStringList{QStringLiteral("20260516"), text, QStringLiteral("1"), text,
+                                               QStringLiteral("10.00"), QStringLiteral("10.00")}));
+        EXPECT_EQ(records[6], QStringList{text}) << "the city, in its own record";
+        EXPECT_EQ(std::count(records.begin(), records.end(), QStringList{QStringLiteral("[TOTAL]")}), 1)
+            << "no text starts a section";
+    }
+}
 
 TEST_F(ReceiptOutputExport, OnlyAVoucherBillsCopyIsWrittenWhenTheFormatAsksForIt)
 {

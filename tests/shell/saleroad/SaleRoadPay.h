@@ -1,42 +1,27 @@
 #pragma once
 
-// The fixture of a sale paid at the till: bills as files go to a temporary
-// folder of the case's own, and the cashier presses the payment column's
+// The fixture of a sale paid at the till: bills as files go to the private bills
+// folder of the case's own runtime folder (the harness's private folders), and the cashier presses the payment column's
 // buttons and answers its number pad as a person does.
 
 #include "SaleRoadSale.h"
 
 #include "controls/ui/FrameNoPad.h"
+#include "core/Folders.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace vendrix {
 
 class SaleRoadPay : public SaleRoadSale {
 protected:
-    void SetUp() override
-    {
-        // Bills as files go to the temporary folder: one of this case's own.
-        FOldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", FOutput.path().toUtf8());
-        SaleRoadSale::SetUp();
-    }
-    void TearDown() override
-    {
-        SaleRoadSale::TearDown();
-        if (FOldTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", FOldTemp);
-    }
-
     // The output folder's bills, as PDF files.
+    static QString OutputFolder() { return VendrixRuntimeFolder() + QStringLiteral("/bills"); }
     QStringList Bills() const
     {
-        return QDir(FOutput.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        return QDir(OutputFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
-    QString OutputPath(const QString& AFileName) const { return QDir(FOutput.path()).filePath(AFileName); }
+    QString OutputPath(const QString& AFileName) const { return QDir(OutputFolder()).filePath(AFileName); }
 
     // The payment column's button of the payment ware AWareNumber.
     TColorSpeedButton* PaymentButton(int AWareNumber) const
@@ -124,9 +109,6 @@ protected:
             QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
         });
     }
-
-    QTemporaryDir FOutput;
-    QByteArray FOldTemp;
 };
 
 } // namespace vendrix
