@@ -356,6 +356,7 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool
         throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("No folio to bill"));
     FCorrectionRuleMet = ynUndefined;
     Finished = false;
+    MadeValid = false;
     const int folioId = Folio->FolioId();
     const int language = FOutputReceipt->LanguageCountryPk();
     if (!AOutputPrepared && !PrepareOutput(language))

@@ -281,6 +281,10 @@ public:
     // The receipt made last was made valid and its output objects finished: a
     // later finishing step of the same receipt must not export or mail it again.
     bool Finished = false;
+    // The receipt made last was made valid and committed by its output (the
+    // unit's registration, cash id and finalisation stored): whatever befalls
+    // its print afterwards, it is a sale and is never cancelled as unwritten.
+    bool MadeValid = false;
     QString GuestTitle;
     int HotelCustomerNumber();
     bool ReceiptModified();

@@ -1,41 +1,15 @@
 // A print server that takes the connection but never answers: every call to it
 // ends within the print time-out and says which printer and why.
 
+#include "PrintServers.h"
 #include "core/platform/CupsPrintSpooler.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace vendrix {
 
 namespace {
-
-// A listening socket that is never accepted from: the kernel completes the
-// connection, and no answer ever comes.
-class TSilentServer {
-public:
-    TSilentServer()
-    {
-        FFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(FFd, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(FFd, 16) == 0
-            && ::getsockname(FFd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            FPort = ntohs(address.sin_port);
-    }
-    ~TSilentServer() { ::close(FFd); }
-    int Port() const { return FPort; }
-
-private:
-    int FFd = -1;
-    int FPort = 0;
-};
 
 TEST(Robustness, APrintServerThatNeverAnswersIsGivenUpAfterTheTimeOut)
 {
@@ -53,7 +27,8 @@ TEST(Robustness, APrintServerThatNeverAnswersIsGivenUpAfterTheTimeOut)
     };
     const TCall calls[] = {
         {"Printers", [&] { return !spooler.Printers().isEmpty(); }},
-        {"PrintRaw", [&] { return spooler.PrintRaw(QStringLiteral("Receipt"), QStringLiteral("Drawer"), "\x1bp0\x19\xfa"); }},
+        {"PrintRaw",
+         [&] { return spooler.PrintRaw(QStringLiteral("Receipt"), QStringLiteral("Drawer"), "\x1bp0\x19\xfa"); }},
     };
     for (const TCall& call : calls) {
         QElapsedTimer timer;
@@ -62,9 +37,11 @@ TEST(Robustness, APrintServerThatNeverAnswersIsGivenUpAfterTheTimeOut)
         EXPECT_LT(timer.elapsed(), 1500) << call.Name;
         EXPECT_TRUE(spooler.LastError().contains(words)) << call.Name << ": " << spooler.LastError().toStdString();
     }
-    EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("Printer Receipt: "))) << spooler.LastError().toStdString();
+    EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("Printer Receipt: ")))
+        << spooler.LastError().toStdString();
     EXPECT_TRUE(spooler.Printers().isEmpty());
-    EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("The printer list: "))) << spooler.LastError().toStdString();
+    EXPECT_TRUE(spooler.LastError().startsWith(QStringLiteral("The printer list: ")))
+        << spooler.LastError().toStdString();
     qunsetenv("CUPS_SERVER");
     SetPrintTimeOut(5000);
 }

@@ -2431,6 +2431,10 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <translation>Sprunget over (%s): Ny regning kunne ikke skrives.</translation>
     </message>
     <message>
+        <source>Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.</source>
+        <translation>Regning %1 er gyldig og betalt, men den blev ikke udskrevet (%2). Udskriv den igen fra fakturalisten.</translation>
+    </message>
+    <message>
         <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
         <translation>Reservation %s af typen %s er ikke sat op til behandling af den digitale tjeneste (%s)</translation>
     </message>

@@ -2415,6 +2415,10 @@ You have to create the namelist before precharge!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
         <translation type="unfinished"></translation>
     </message>

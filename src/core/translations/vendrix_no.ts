@@ -2431,6 +2431,10 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <translation>Hoppet over (%s): Kunne ikke skrive ny regning.</translation>
     </message>
     <message>
+        <source>Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.</source>
+        <translation>Regning %1 er gyldig og betalt, men den ble ikke skrevet ut (%2). Skriv den ut på nytt fra fakturalisten.</translation>
+    </message>
+    <message>
         <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
         <translation>Reservasjon %s av typen %s er ikke satt opp for behandling av den digitale tjenesten (%s)</translation>
     </message>

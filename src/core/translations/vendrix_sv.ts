@@ -2431,6 +2431,10 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <translation>Hoppade över (%s): Det gick inte att skriva en ny nota.</translation>
     </message>
     <message>
+        <source>Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.</source>
+        <translation>Nota %1 är giltig och betald, men den skrevs inte ut (%2). Skriv ut den igen från fakturalistan.</translation>
+    </message>
+    <message>
         <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
         <translation>Bokning %s av typen %s är inte inställd för behandling av den digitala tjänsten (%s)</translation>
     </message>

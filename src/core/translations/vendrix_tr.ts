@@ -2431,6 +2431,10 @@ You have to create the namelist before precharge!</source>
         <translation>Atlandı (%s): Yeni fatura yazılamadı.</translation>
     </message>
     <message>
+        <source>Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.</source>
+        <translation>%1 numaralı fatura geçerli ve ödenmiş, ancak yazdırılamadı (%2). Fatura listesinden yeniden yazdırın.</translation>
+    </message>
+    <message>
         <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
         <translation>%s rezervasyonu (%s türünde) dijital hizmet tarafından işlenmek üzere ayarlanmamış (%s)</translation>
     </message>

@@ -385,7 +385,8 @@ public:
     // anything else refuses it: the bill is cancelled and the payment state rolled back.
     void DoReceiptAprovalEnd(TReceiptMX* ASender);
     // Undoes a bill that was not put out: its number is cancelled and the
-    // payment state rolled back.
+    // payment state rolled back. A bill made valid (registered with the unit, or
+    // finalised without one) keeps its number and its payments.
     void ReceiptRollback();
     // Captures the card payments of the written bill with its tips.
     bool CreditCardCheckoutReceipt();
@@ -488,8 +489,11 @@ private:
     bool FInfoVisible = false;
     bool FAddressTransformed = false;
     // ---- Receipt writing (FolioXXReceipt.cpp)
-    // Cancels the number of the bill this controller wrote last, in one unit of work.
+    // Cancels the number of the bill this controller wrote last, in one unit of
+    // work; a bill its output made valid is never cancelled here.
     void CancelWrittenBill();
+    // The bill this controller wrote last was made valid by its output.
+    bool WrittenBillValid() const;
     bool ReceiptTraceOn();
     // The receipt manager reads the folio's own row: its folio query, opened anew
     // on the current folio before each bill.

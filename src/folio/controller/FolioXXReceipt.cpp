@@ -42,6 +42,9 @@ const char* const kNotWritten = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "The bill
 const char* const kSkippedPayment = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "Skipped (%s): Unable to create payment.");
 const char* const kSkippedBalance = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "Skipped (%s): Folio not in balance.");
 const char* const kSkippedBill = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "Skipped (%s): Unable to write new bill.");
+const char* const kValidNotPrinted = QT_TRANSLATE_NOOP(
+    "vendrix::TFolioXX",
+    "Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.");
 
 TLoginSMX* SignedInLogin()
 {
@@ -227,6 +230,17 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
         manager.SetFolioActionOngoing(faNone);
         throw;
     }
+    // A bill its output made valid is a sale: a print that failed afterwards
+    // leaves it valid and unprinted, and the user is told to print it again.
+    if (!result && passed && WrittenBillValid()) {
+        const TReceiptMX& receipt = *FReceiptMX;
+        ErrorMessage = Text(kValidNotPrinted)
+                           .arg(IntField(FReceiptMX->BillCD(), QStringLiteral("ReceiptNumber")))
+                           .arg(receipt.StatusMsg.isEmpty() ? ResultCodeFolioName(receipt.ResultCode)
+                                                            : receipt.StatusMsg);
+        AResultCode = rcfPrintDeviceWindows;
+        manager.SetStatusCode(rcfPrintDeviceWindows);
+    }
     if (!result && passed)
         ReceiptRollback();
     const int reports = FReceiptMX ? int(FReceiptMX->ReportItemList.size()) : 0;
@@ -356,11 +370,21 @@ bool TFolioXX::BillWriteFinal(bool AValue)
     return result && code == rcfNone;
 }
 
+bool TFolioXX::WrittenBillValid() const
+{
+    return FWrittenPkInvoice > 0 && FReceiptMX && FReceiptMX->MadeValid;
+}
+
 void TFolioXX::CancelWrittenBill()
 {
     const int key = FWrittenPkInvoice;
     if (key < 1 || !FReceiptMX)
         return;
+    if (WrittenBillValid()) {
+        Log().Add(letWarning, ClassName() + QStringLiteral(".CancelWrittenBill"),
+                  QStringLiteral("bill %1 is valid and stays so").arg(key));
+        return;
+    }
     TXStateGuard work(ClassName() + QStringLiteral(".CancelBillNumber"));
     TReceiptFX bill(work.State());
     bill.Properties().SetPkInvoice(key);
@@ -442,10 +466,12 @@ void TFolioXX::DoReceiptAprovalEnd(TReceiptMX* ASender)
     manager.SetFolioActionOngoing(faNone);
     manager.SetFolioAction(faNone);
     // The written bill is committed: refused, its number is cancelled rather than
-    // rolled back, and the payments made for it are reversed.
+    // rolled back, and the payments made for it are reversed; a bill already made
+    // valid keeps both.
+    const bool valid = WrittenBillValid();
     CancelWrittenBill();
     FWrittenPkInvoice = 0;
-    DropPaymentState(ClassName() + QStringLiteral(".DoReceiptAprovalEnd"), false, false, true);
+    DropPaymentState(ClassName() + QStringLiteral(".DoReceiptAprovalEnd"), valid, false, true);
     if (FReceiptMX)
         FReceiptMX->DiscardData();
 }
@@ -454,10 +480,11 @@ void TFolioXX::ReceiptRollback()
 {
     // A fiscal receipt the unit refused has had its payment reversed by the
     // receipt output already: the payment state is then only forgotten.
+    // A bill made valid keeps its payments: they belong to it.
     bool reversed = false;
     if (FReceiptMX) {
         RollBackQuietly(FReceiptMX->State(), QStringLiteral("TFolioXX.ReceiptRollback"));
-        reversed = FReceiptMX->ResultCode == rcfFcuRequired;
+        reversed = FReceiptMX->ResultCode == rcfFcuRequired || WrittenBillValid();
         CancelWrittenBill();
         FReceiptMX->DiscardData();
     }

@@ -219,6 +219,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     if (!done) {
         Log().Add(letError, QStringLiteral("TBillReportItem.DoPrintReport"), error);
         FManager->ResultCode = rcfPrintDevice;
+        FManager->StatusMsg = error;
     }
     return done;
 }

@@ -231,8 +231,15 @@ bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
     // check out (finalisation has then closed the run).
     if (!FCompleted)
         return false;
-    // A valid receipt that could not be printed stays valid (it can be reprinted).
+    // A valid receipt that could not be printed stays valid: the unit has the
+    // sale (or, without one, it is committed), so only a copy from the invoice
+    // list is left to do. The caller learns it from MadeValid.
     const bool printed = generated && AMx.ResultCode == rcfNone;
+    if (!printed)
+        Log().Add(letWarning, ClassName() + QStringLiteral(".DoReceiptWrite"), QStringLiteral("valid, not printed"),
+                  QStringLiteral("PkInvoice;ResultCode;Reason"),
+                  TConstArray{AMx.Receipt().CurrentPkInvoice(), ResultCodeFolioName(AMx.ResultCode), AMx.StatusMsg},
+                  ppsBasic);
     AMx.FinalizeReceiptObjects(printed);
     return printed && AMx.ResultCode == rcfNone;
 }
@@ -426,6 +433,7 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
         AMx.ResultCode = code;
         // A registered receipt keeps its fiscal row even when it stays cancelled.
         TXState::Drop(work, true);
+        AMx.MadeValid = result;
     } catch (...) {
         TXState::DropAfterFailure(work, ClassName() + QStringLiteral(".CompleteReceipt"));
         AMx.SetState(previous);

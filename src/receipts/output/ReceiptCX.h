@@ -48,8 +48,10 @@ public:
     // handlers: the report step sends the receipt to the unit and, once it is
     // accepted, makes it valid before it is printed with the unit's answer.
     // True when the receipt is valid and printed; false with the manager's
-    // ResultCode otherwise (the receipt stays cancelled unless only the print
-    // failed).
+    // ResultCode otherwise. The receipt stays cancelled unless it was made valid
+    // (the manager's MadeValid): a print that fails or hangs after that leaves a
+    // valid, unprinted receipt with its fiscal row, and only a refusal by the
+    // unit cancels.
     virtual bool DoReceiptWrite(TReceiptMX& AMx);
 
     // The cash box manager's recovery handler: the unit is not ready or refused.

@@ -1,0 +1,140 @@
+// A bill against the faults of the world around the till, on the engine under
+// test: a receipt printer whose server is silent, unreachable or answers garbage
+// after the fiscal unit registered the sale.
+
+#include "PrintServers.h"
+#include "ReceiptWritingFixture.h"
+#include "core/platform/CupsPrintSpooler.h"
+
+#include <functional>
+
+namespace vendrix {
+
+namespace {
+
+class FaultSurvival : public TReceiptWritingTest {
+protected:
+    void TearDown() override
+    {
+        qunsetenv("CUPS_SERVER");
+        SetPrintTimeOut(-1);
+        SetPrintSpooler(&Spooler);
+        TReceiptWritingTest::TearDown();
+    }
+};
+
+// The print server that the receipt printer's job goes to, for one case.
+struct TPrintServer {
+    std::unique_ptr<TSilentServer> Server;
+    int Port = 0;
+};
+
+} // namespace
+
+// The unit registered the sale (or, without a unit, the bill was finalised and
+// committed) before the print: whatever the print server does then, the bill
+// stays valid with its fiscal row and its payment, unprinted, and the user is
+// told to print it again, which the invoice list's copy does.
+TEST_F(FaultSurvival, APrintThatFailsAfterTheRegistrationLeavesAValidUnprintedBill)
+{
+    struct Case {
+        const char* Why;
+        bool Fiscal;
+        std::function<TPrintServer()> Server;
+        const char* Reason; // in the message
+    };
+    const auto silent = [] {
+        auto server = std::make_unique<TSilentServer>();
+        const int port = server->Port();
+        return TPrintServer{std::move(server), port};
+    };
+    const auto closed = [] {
+        int port = 0;
+        {
+            TSilentServer gone;
+            port = gone.Port();
+        }
+        return TPrintServer{nullptr, port};
+    };
+    const auto garbage = [] {
+        auto server = std::make_unique<TGarbageServer>();
+        const int port = server->Port();
+        return TPrintServer{std::move(server), port};
+    };
+    const Case cases[] = {
+        {"a server that never answers", true, silent, "the server did not answer"},
+        {"no server at the address", true, closed, "no print server answers"},
+        {"a server that answers garbage", true, garbage, "Printer TM-T88"},
+        {"a server that never answers, no fiscal unit", false, silent, "the server did not answer"},
+    };
+    int cashId = 41;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        if (c.Fiscal && !Unit)
+            Fiscal();
+        if (Unit)
+            Unit->Bills.clear();
+        if (!c.Fiscal) {
+            TReceiptMX::AssignFCU({});
+            Unit.reset();
+            FiscalPaymentTypes() = {};
+            ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QStringLiteral("False"), 0));
+        }
+        auto controller = SalesFolio();
+        ASSERT_TRUE(controller);
+        TFolioMX& manager = controller->FolioMX();
+        SoldAndPaidInCash(*controller);
+        const char* const lines = "SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1";
+        const int paidLines = Scalar(lines);
+        controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+
+        const TPrintServer server = c.Server();
+        ASSERT_NE(server.Port, 0);
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.Port));
+        SetPrintTimeOut(300);
+        TCupsPrintSpooler cups;
+        SetPrintSpooler(&cups);
+        TResultCodeFolio code = rcfNone;
+        EXPECT_FALSE(controller->ReceiptWriteNew(code)) << "the bill was not printed";
+        SetPrintSpooler(&Spooler);
+        qunsetenv("CUPS_SERVER");
+
+        EXPECT_EQ(code, rcfPrintDeviceWindows);
+        EXPECT_TRUE(controller->ErrorMessage.contains(QLatin1String("is valid and paid, but it was not printed")))
+            << controller->ErrorMessage.toStdString();
+        EXPECT_TRUE(controller->ErrorMessage.contains(QLatin1String(c.Reason)))
+            << controller->ErrorMessage.toStdString();
+        const QString valid = c.Fiscal ? QStringLiteral("500 valid 5 fiscal %1").arg(cashId)
+                                       : QStringLiteral("500 valid 5");
+        EXPECT_EQ(Bills(), valid);
+        EXPECT_EQ(Balance(1), TCurrency()) << "the cash payment belongs to the bill";
+        EXPECT_EQ(Scalar(lines), paidLines) << "no correction of the payment";
+        EXPECT_EQ(controller->GetPaymentState(), nullptr);
+        EXPECT_EQ(manager.FolioActionOngoing(), faNone);
+        EXPECT_TRUE(Spooler.Jobs.empty());
+        if (c.Fiscal) {
+            // What the unit holds is the beer that was sold.
+            ASSERT_EQ(Unit->Bills.size(), 1u);
+            EXPECT_EQ(TFCUBillData::Money(Unit->Bills[0].TotalSalesAmount), TCurrency::FromInt(40));
+            EXPECT_EQ(Unit->Bills[0].BillType, NORMAL);
+        }
+
+        // Printed again from the invoice list once the printer is back: the copy
+        // the one-copy rule allows, from the stored bill.
+        const int key = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+        EXPECT_EQ(Output.ReprintInvoice(key, bptCopy, QStringLiteral("TM-T88")), rcfNone);
+        EXPECT_EQ(Spooler.Jobs.size(), 1u) << "the copy printed";
+        EXPECT_EQ(Bills(), valid) << "the copy changes nothing of the bill";
+
+        controller.reset();
+        Spooler.Jobs.clear();
+        db.Exec("DELETE FROM ReceiptFiscal");
+        ForgetBills();
+        if (c.Fiscal)
+            ++cashId;
+    }
+}
+
+} // namespace vendrix
