@@ -4245,6 +4245,14 @@ Pris: %2</translation>
         <source>Find autocharge deposit logfile</source>
         <translation>Find logfil for automatisk depositumstræk</translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Et salg er stadig åbent. Vil du afslutte Vendrix?</translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation>Åbn et salg, før du scanner en vare.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4215,6 +4215,14 @@ Price: %2</source>
         <source>Find autocharge deposit logfile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4245,6 +4245,14 @@ Fiyat: %2</translation>
         <source>Find autocharge deposit logfile</source>
         <translation>Otomatik depozito tahsilatı günlük dosyasını bul</translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Hâlâ açık bir satış var. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation>Bir ürünü taramadan önce bir satış açın.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -408,6 +408,7 @@ void TMainForm::showEvent(QShowEvent* AEvent)
     // The login that started the program counts as this window's first login.
     GetNotificationSMX()->DoNotify(GetFormLogin(), ntLogin);
     SetEnviroment(ccftNone);
+    GiveKeyboardToTheSale();
 }
 
 // ---------------------------------------------------------------- notifications
@@ -431,6 +432,9 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
             throw;
         }
         setEnabled(true);
+        // The window took the keyboard away while it was disabled.
+        if (login->SignedIn())
+            GiveKeyboardToTheSale();
         break;
     case ntUserChange:
         ForgetDeleteNote();
@@ -565,6 +569,11 @@ void TMainForm::DoQuickLogin(TLoginSMX* ASender)
 {
     Q_UNUSED(ASender);
     TFormLogin* form = GetFormLogin();
+    // A sign-in under way is the one the cashier answers: a guarded read while it
+    // waits must not open a second one, which would return at once as cancelled
+    // and ask to end the program again and again.
+    if (form->IsModal())
+        return;
     if (form->isVisible()) {
         form->close();
         Log().Add(letDebug, QStringLiteral("TMainForm.DoQuickLogin"), QStringLiteral("Form.Visible Why?"));
@@ -583,6 +592,8 @@ void TMainForm::DoQuickLogin(TLoginSMX* ASender)
         if (result == mrOk) {
             SaveLastWareGroupUsed(wareGroup, previousUser);
             AfterSignIn(wareGroup, ware, department);
+            activateWindow();
+            GiveKeyboardToTheSale();
         }
         if (result == mrOk || GetLoginSMX()->SignedIn())
             return;
@@ -744,6 +755,15 @@ void TMainForm::ShowCannotClose()
 
 void TMainForm::closeEvent(QCloseEvent* AEvent)
 {
+    // A stray key must not end a shift: a sale with lines is left only when the
+    // cashier says so.
+    if (!FClosed && SaleStillOpen()
+        && TDialog::MessageDLGCenter(this, tr("A sale is still open. Do you want to end Vendrix?"), mtConfirmation,
+                                     TMsgDlgButtons{mbYes, mbNo})
+               != mrYes) {
+        AEvent->ignore();
+        return;
+    }
     if (!CloseQuery()) {
         AEvent->ignore();
         ShowCannotClose();
