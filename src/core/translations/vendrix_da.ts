@@ -2496,11 +2496,15 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Ændr</translation>
+        <translation>Byttepenge</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Modtaget</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5370,12 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>O.House</source>
         <translation>Ejerhus</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Modtaget %1  Skyldig %2
+Byttepenge %3</translation>
     </message>
 </context>
 <context>

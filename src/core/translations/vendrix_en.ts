@@ -2486,6 +2486,10 @@ You have to create the namelist before precharge!</source>
         <source>Folio</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChildBase</name>
@@ -5328,6 +5332,11 @@ Please wait until completion and try again later</source>
     </message>
     <message>
         <source>O.House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

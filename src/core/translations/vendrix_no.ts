@@ -2496,11 +2496,15 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Endre</translation>
+        <translation>Vekslepenger</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Mottatt</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5370,12 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>O.House</source>
         <translation>Eierhus</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Mottatt %1  Skyldig %2
+Vekslepenger %3</translation>
     </message>
 </context>
 <context>

@@ -2496,11 +2496,15 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Ändra</translation>
+        <translation>Växel</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Mottaget</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5370,12 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>O.House</source>
         <translation>Ägarhus</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Mottaget %1  Att betala %2
+Växel %3</translation>
     </message>
 </context>
 <context>

@@ -2496,11 +2496,15 @@ You have to create the namelist before precharge!</source>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Değiştir</translation>
+        <translation>Para üstü</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Alınan</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5370,12 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>O.House</source>
         <translation>Mal sahibi</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Alınan %1  Borç %2
+Para üstü %3</translation>
     </message>
 </context>
 <context>

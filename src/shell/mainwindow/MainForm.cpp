@@ -17,6 +17,7 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
 #include "session/output/PrintCX.h"
+#include "session/output/PrinterFX.h"
 #include "shell/MainStatusBar.h"
 #include "shell/StartScreen.h"
 #include "folio/screens/VendrixGuiModule.h"
@@ -226,6 +227,10 @@ void TMainForm::InstallWindowHooks()
         if (self && self->StatusBar())
             self->StatusBar()->ShowStatusMessage(AText);
     });
+    TPrinterFX::SetOnProblem([self](const QString& AText) {
+        if (self && self->StatusBar())
+            self->StatusBar()->ShowStatusMessage(AText);
+    });
     SetUserChangeDialog([self](QWidget*) {
         if (!self)
             return false;
@@ -238,6 +243,7 @@ void TMainForm::RemoveWindowHooks()
 {
     SetReceiptQueue({});
     TPrintCX::SetOnStatusMessage({});
+    TPrinterFX::SetOnProblem({});
     SetUserChangeDialog({});
 }
 

@@ -6,13 +6,22 @@
 
 #include "SaleRoadSale.h"
 
+#include "controls/ui/FrameNoPad.h"
+#include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include "support/RecordingPrintSpooler.h"
+
+#include <QDir>
+#include <QLCDNumber>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSqlQuery>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace vendrix {
@@ -243,6 +252,156 @@ TEST_P(BarShift, TheUserButtonHandsTheTillToTheNextCashierByAPin)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(static_cast<TSaleRoadTill*>(Till())->Ends, 0);
 }
+
+namespace {
+
+// The bar's cash sale on a workstation that has no printer by the cash drawer's
+// name: bills as PDF files in a folder of the case's own.
+class BarShiftPay : public BarShift {
+protected:
+    void SetUp() override
+    {
+        FOldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", FOutput.path().toUtf8());
+        BarShift::SetUp();
+    }
+    void TearDown() override
+    {
+        BarShift::TearDown();
+        if (FOldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FOldTemp);
+    }
+
+    int Bills() const { return int(QDir(FOutput.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()); }
+
+    void PressPayment(int AWareNumber)
+    {
+        TDataSpeedButtonPanel* payments = Panel("dsbPanelPaymentList");
+        ASSERT_TRUE(payments);
+        TColorSpeedButton* button = nullptr;
+        for (TColorSpeedButton* candidate : payments->Buttons())
+            if (candidate->Tag == AWareNumber)
+                button = candidate;
+        ASSERT_TRUE(button) << "no payment button pays with the ware " << AWareNumber;
+        if (GetParam() == byMouse) {
+            Click(button);
+            return;
+        }
+        TabTo(payments, Qt::Key_Tab);
+        ASSERT_FALSE(HasFatalFailure());
+        ArrowTo(button);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    QTemporaryDir FOutput;
+    QByteArray FOldTemp;
+};
+
+// Notes the first change window as it is shown, and how many bills were
+// written by then.
+class TChangeWatch : public QObject {
+public:
+    explicit TChangeWatch(std::function<int()> ABills) : FBills(std::move(ABills)) { qApp->installEventFilter(this); }
+    ~TChangeWatch() override { qApp->removeEventFilter(this); }
+    QPointer<TFormChange> Shown;
+    int BillsWhenShown = -1;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::Show && !Shown)
+            if (auto* change = qobject_cast<TFormChange*>(AWatched)) {
+                Shown = change;
+                BillsWhenShown = FBills();
+            }
+        return false;
+    }
+
+private:
+    std::function<int()> FBills;
+};
+
+QString StatusBarText(TMainForm* ATill)
+{
+    QStringList texts;
+    for (const QLabel* label : ATill->stbVendrix->findChildren<QLabel*>())
+        texts << label->text();
+    return texts.join(u'|');
+}
+
+} // namespace
+
+TEST_P(BarShiftPay, TheChangeShowsOnThePadAndBeforeTheBillAndAMissingDrawerIsAStatusLine)
+{
+    TRecordingPrintSpooler spooler; // no printer by the drawer's name
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    ASSERT_GE(WareButtons().size(), 2);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    for (int i = 0; i < 2; ++i) {
+        PressWare(i);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == i + 1; })) << "ware " << i << " posted nothing";
+    }
+    const TCurrency due = StoredBalance(folio);
+    const TCurrency handed = TCurrency::FromInt(100);
+    ASSERT_LT(due, handed);
+    const QString change = QString::number((handed - due).ToDouble(), 'f', 2);
+
+    // The pad itself shows the change as the note's amount is typed.
+    bool padSeen = false;
+    QString shownOnPad;
+    AtNextDialog([&](QWidget* pad) {
+        padSeen = true;
+        auto* frame = pad->findChild<TFrameNoPad*>();
+        ASSERT_TRUE(frame);
+        QWidget* focused = QApplication::focusWidget();
+        for (const QChar digit : QStringLiteral("100")) {
+            if (GetParam() == byMouse)
+                Click(frame->Digit(digit.digitValue()));
+            else
+                QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad,
+                                Qt::Key(Qt::Key_0 + digit.digitValue()), Qt::KeypadModifier);
+        }
+        if (auto* onPad = pad->findChild<QLabel*>(QStringLiteral("lbChangeOnPad")); onPad && onPad->isVisible())
+            shownOnPad = onPad->text();
+        Picture(QStringLiteral("6-change-on-pad"), pad);
+        if (GetParam() == byMouse)
+            Click(frame->btnEnter());
+        else
+            QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    TChangeWatch watch([this] { return Bills(); });
+    PressPayment(sample.CashWareNumber);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
+    EXPECT_TRUE(shownOnPad.contains(change)) << "the pad shows " << shownOnPad.toStdString();
+
+    // The change window comes before the bill, and shows the cash given.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.Shown.isNull(); })) << "no change is shown";
+    EXPECT_EQ(watch.BillsWhenShown, 0) << "the change came only after the bill";
+    EXPECT_EQ(watch.Shown->ChangeAmount->value(), (handed - due).ToDouble());
+    EXPECT_TRUE(watch.Shown->lbGivenAmount->text().startsWith(QStringLiteral("100")));
+    Picture(QStringLiteral("7-change"), watch.Shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the paid folio's window stayed open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "no bill was written";
+
+    // The drawer's printer is missing: a line in the status bar, no box to
+    // dismiss before the next sale.
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(StatusBarText(Till()).contains(QStringLiteral("Requested Printer not found")))
+        << StatusBarText(Till()).toStdString();
+    Picture(QStringLiteral("8-next-sale"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShiftPay, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
+                             return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShift, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
