@@ -1,6 +1,7 @@
 #include "forms/FormChange.h"
 
 #include "controls/ui/Hook.h"
+#include "core/FormatSettings.h"
 #include "forms/TForm.h"
 
 #include <QGridLayout>
@@ -15,31 +16,46 @@ TFormChange::TFormChange(QWidget* AOwner)
 {
     setWindowTitle(tr("Change"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(224, 77);
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
-    auto big = [this](const QString& text) {
-        auto* label = new QLabel(text, this);
-        QFont font = label->font();
-        font.setPixelSize(24);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setHorizontalSpacing(16);
+    // Read across the counter: the change the largest, the cash given below it.
+    auto label = [this](const QString& AText, int APixels, bool ARed) {
+        auto* text = new QLabel(AText, this);
+        QFont font = text->font();
+        font.setPixelSize(APixels);
         font.setBold(true);
-        label->setFont(font);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, Qt::red);
-        label->setPalette(p);
-        return label;
+        text->setFont(font);
+        if (ARed) {
+            QPalette p = text->palette();
+            p.setColor(QPalette::WindowText, Qt::red);
+            text->setPalette(p);
+        }
+        return text;
     };
-    lbChange = big(tr("Change"));
-    lbFolio = big(tr("Folio"));
-    lbFolioNumber = new QLabel(this);
+    lbFolio = label(tr("Folio"), 20, false);
+    lbFolioNumber = label(QString(), 20, false);
     lbFolioNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbGiven = label(tr("Given"), 24, false);
+    lbGivenAmount = label(QString(), 24, false);
+    lbGivenAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbChange = label(tr("Change"), 36, true);
     ChangeAmount = new QLCDNumber(this);
+    ChangeAmount->setObjectName(QStringLiteral("ChangeAmount"));
     ChangeAmount->setDigitCount(10);
-    ChangeAmount->setSegmentStyle(QLCDNumber::Flat);
+    // Filled segments: thin ones are not read from a step away.
+    ChangeAmount->setSegmentStyle(QLCDNumber::Filled);
+    ChangeAmount->setMinimumSize(300, 72);
+    QPalette lcd = ChangeAmount->palette();
+    lcd.setColor(QPalette::WindowText, Qt::red);
+    ChangeAmount->setPalette(lcd);
     layout->addWidget(lbFolio, 0, 0);
     layout->addWidget(lbFolioNumber, 0, 1);
-    layout->addWidget(lbChange, 1, 0);
-    layout->addWidget(ChangeAmount, 1, 1);
+    layout->addWidget(lbGiven, 1, 0);
+    layout->addWidget(lbGivenAmount, 1, 1);
+    layout->addWidget(lbChange, 2, 0);
+    layout->addWidget(ChangeAmount, 2, 1);
+    adjustSize();
 
     FMouseHook = new TMouseHook(this);
     FKeyboardHook = new TKeyboardHook(this);
@@ -58,9 +74,11 @@ TFormChange::TFormChange(QWidget* AOwner)
 
 TFormChange::~TFormChange() = default;
 
-void TFormChange::SetChange(const QString& AFolioNumber, TCurrency AChange)
+void TFormChange::SetChange(const QString& AFolioNumber, TCurrency AGiven, TCurrency AChange)
 {
     lbFolioNumber->setText(AFolioNumber);
+    const QChar separator = TFormatSettings::Current().DecimalSeparator;
+    lbGivenAmount->setText(QString::number(AGiven.ToDouble(), 'f', 2).replace(QLatin1Char('.'), separator));
     ChangeAmount->display(QString::number(AChange.ToDouble(), 'f', 2));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The small window that shows the change to give after a payment, above its
-// owner. Half a second after it appears, any key or mouse click closes it.
+// The window that shows the change to give after a cash payment, large, above
+// its owner: the folio, the cash given and the change. Half a second after it
+// appears, any key or mouse click closes it.
 
 #include "core/Currency.h"
 
@@ -21,7 +22,7 @@ public:
     explicit TFormChange(QWidget* AOwner = nullptr);
     ~TFormChange() override;
 
-    void SetChange(const QString& AFolioNumber, TCurrency AChange);
+    void SetChange(const QString& AFolioNumber, TCurrency AGiven, TCurrency AChange);
     // Whether a key or click now closes the window.
     bool HooksActive() const;
 
@@ -30,6 +31,8 @@ public:
     QLabel* lbChange;
     QLabel* lbFolio;
     QLabel* lbFolioNumber;
+    QLabel* lbGiven;
+    QLabel* lbGivenAmount;
     QLCDNumber* ChangeAmount;
     QTimer* EnableTimer;
 

@@ -62,6 +62,11 @@ void TTopBarButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         fore = palette().color(QPalette::Disabled, QPalette::ButtonText);
     p.fillRect(rect(), back);
+    // The button that has the keyboard says so: Enter presses it.
+    if (hasFocus()) {
+        p.setPen(QPen(fore, 2, Qt::DotLine));
+        p.drawRect(rect().adjusted(2, 2, -2, -2));
+    }
     QRect content = rect().adjusted(3, 2, -3, -2);
     if (!icon().isNull() && toolButtonStyle() == Qt::ToolButtonIconOnly) {
         icon().paint(&p, content, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
@@ -75,8 +80,8 @@ void TTopBarButton::paintEvent(QPaintEvent*)
         content.setRight(glyph.left() - 1);
     }
     p.setPen(fore);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic | Qt::TextDontClip |
-                      (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic | Qt::TextDontClip
+                      | (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     p.drawText(content, flags, text());
 }
 

@@ -2519,11 +2519,15 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Ændr</translation>
+        <translation>Byttepenge</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Modtaget</translation>
     </message>
 </context>
 <context>
@@ -4268,6 +4272,14 @@ Pris: %2</translation>
         <source>Find autocharge deposit logfile</source>
         <translation>Find logfil for automatisk depositumstræk</translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Et salg er stadig åbent. Vil du afslutte Vendrix?</translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation>Åbn et salg, før du scanner en vare.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -5381,6 +5393,12 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>O.House</source>
         <translation>Ejerhus</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Modtaget %1  Skyldig %2
+Byttepenge %3</translation>
     </message>
 </context>
 <context>

@@ -2509,6 +2509,10 @@ You have to create the namelist before precharge!</source>
         <source>Folio</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChildBase</name>
@@ -4238,6 +4242,14 @@ Price: %2</source>
         <source>Find autocharge deposit logfile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -5343,6 +5355,11 @@ Please wait until completion and try again later</source>
     </message>
     <message>
         <source>O.House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

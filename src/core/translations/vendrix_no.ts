@@ -2519,11 +2519,15 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Endre</translation>
+        <translation>Vekslepenger</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Mottatt</translation>
     </message>
 </context>
 <context>
@@ -4268,6 +4272,14 @@ Pris: %2</translation>
         <source>Find autocharge deposit logfile</source>
         <translation>Finn loggfil for automatisk depositumstrekk</translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Et salg er fortsatt åpent. Vil du avslutte Vendrix?</translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation>Åpne et salg før du skanner en vare.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -5381,6 +5393,12 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>O.House</source>
         <translation>Eierhus</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Mottatt %1  Skyldig %2
+Vekslepenger %3</translation>
     </message>
 </context>
 <context>

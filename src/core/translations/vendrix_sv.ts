@@ -2519,11 +2519,15 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Ändra</translation>
+        <translation>Växel</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Mottaget</translation>
     </message>
 </context>
 <context>
@@ -4268,6 +4272,14 @@ Pris: %2</translation>
         <source>Find autocharge deposit logfile</source>
         <translation>Hitta loggfil för automatisk depositionsdragning</translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>En försäljning är fortfarande öppen. Vill du avsluta Vendrix?</translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation>Öppna en försäljning innan du skannar en vara.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -5381,6 +5393,12 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>O.House</source>
         <translation>Ägarhus</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Mottaget %1  Att betala %2
+Växel %3</translation>
     </message>
 </context>
 <context>

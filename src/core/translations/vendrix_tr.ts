@@ -2519,11 +2519,15 @@ You have to create the namelist before precharge!</source>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Değiştir</translation>
+        <translation>Para üstü</translation>
     </message>
     <message>
         <source>Folio</source>
         <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Alınan</translation>
     </message>
 </context>
 <context>
@@ -4268,6 +4272,14 @@ Fiyat: %2</translation>
         <source>Find autocharge deposit logfile</source>
         <translation>Otomatik depozito tahsilatı günlük dosyasını bul</translation>
     </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Hâlâ açık bir satış var. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Open a sale before scanning a ware.</source>
+        <translation>Bir ürünü taramadan önce bir satış açın.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -5381,6 +5393,12 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>O.House</source>
         <translation>Mal sahibi</translation>
+    </message>
+    <message>
+        <source>Given %1  Due %2
+Change %3</source>
+        <translation>Alınan %1  Borç %2
+Para üstü %3</translation>
     </message>
 </context>
 <context>

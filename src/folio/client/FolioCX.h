@@ -381,6 +381,9 @@ private:
     std::shared_ptr<IFolioClientHost> FHost;
     // What the handlers given to folio controllers and managers hold on to.
     std::shared_ptr<TFolioCX*> FSelf = std::make_shared<TFolioCX*>(this);
+    // The entry whose change was shown as its pad closed, until its bill's own
+    // change event or the next payment.
+    const TPaymentData* FChangeShownFor = nullptr;
     int FCachedFolioCount = 0;
     int FCachedFolioChildCount = 0;
     bool FTableRoomContinue = false;

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <exception>
+#include <utility>
 
 namespace vendrix {
 
@@ -155,6 +156,7 @@ void TFolioCX::DoPayment(TPaymentData& AEntry, QObject* AFolioWindow)
 bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
 {
     AEntry.PaymentDataResult = false;
+    FChangeShownFor = nullptr;
     QObject* window = Host().KindOf(AEntry.FormOfTransaction) == IFolioClientHost::ckFolio ? AEntry.FormOfTransaction
                                                                                            : Host().ActiveMdiChild();
     if (!window)
@@ -210,6 +212,8 @@ bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
         pad.Pieces = -pad.Pieces;
     }
     pad.Amount = amount;
+    if (wareType == ptCash && AEntry.Total > TCurrency() && pad.Pieces > 0)
+        pad.Due = amount;
     const QString initialText = pad.WareText;
     const int initialPieces = pad.Pieces;
     const TCurrency initialAmount = pad.Amount;
@@ -300,6 +304,10 @@ bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
         && AEntry.Price() > AEntry.Total) {
         AEntry.Change = AEntry.Price() - AEntry.Total;
         AEntry.QualifyPriceAndPieces(AEntry.Total, TCurrency::FromInt(AEntry.Pieces()));
+        // The cashier counts the change out now, not after the bill and the
+        // drawer, which may take their time or stop at a printer's question.
+        DoPaymentChange(&AEntry);
+        FChangeShownFor = &AEntry;
     }
 
     if (result && AEntry.Ware.WareNumber != 0
@@ -503,8 +511,13 @@ void TFolioCX::DoOnlinePaymentAuth(TFolioXX* ASender, bool& ABoolValue)
 
 void TFolioCX::DoPaymentChange(TPaymentData* ASender)
 {
-    if (ASender)
-        Host().ShowChange(ASender->FolioNumberSource, ASender->Change);
+    if (!ASender)
+        return;
+    // Shown as the pad closed: the bill's own event shows it once only.
+    if (std::exchange(FChangeShownFor, nullptr) == ASender)
+        return;
+    const TCurrency given = ASender->Price() * ASender->Pieces() + ASender->Change;
+    Host().ShowChange(ASender->FolioNumberSource, given, ASender->Change);
 }
 
 void TFolioCX::DoRedeemGiftCertificate(TPaymentData* ASender)

@@ -167,9 +167,15 @@ bool TFolioCX::FolioFormKeyPress(QObject* ASender, QChar AKey)
     // Buffers of windows that closed meanwhile go, so a new window never inherits
     // half a code.
     const QList<QObject*> children = Host().MdiChildren();
+    QObject* main = Host().MainWindow();
     for (auto it = FBarcodeReaders.begin(); it != FBarcodeReaders.end();)
-        it = children.contains(const_cast<QObject*>(it->first)) ? std::next(it) : FBarcodeReaders.erase(it);
+        it = it->first == main || children.contains(const_cast<QObject*>(it->first)) ? std::next(it)
+                                                                                     : FBarcodeReaders.erase(it);
+    // Without any folio window the main window reads the code itself: its Enter
+    // must never press the button that has the keyboard.
     QObject* target = KeyTarget(ASender);
+    if (!target && ASender == main)
+        target = ASender;
     if (!target)
         return false;
     std::unique_ptr<TBarcodeReader>& reader = FBarcodeReaders[target];

@@ -56,6 +56,9 @@ struct TPaymentPad {
     bool Show = true;
     TCurrency MinAmount = TCurrency::FromInt(-1000000);
     TCurrency MaxAmount = TCurrency::FromInt(1000000);
+    // What the folio owes when cash pays it: what is typed above it shows the
+    // change on the pad as it is typed. Zero for any other payment.
+    TCurrency Due;
     QObject* SenderForm = nullptr;
     // Preset by the controller, then the user's.
     TCurrency Amount;
@@ -212,8 +215,9 @@ public:
     // The entry pad for the payment, modal; the user's answer is written into
     // APad. Without a pad the entry stays escaped and nothing is posted.
     virtual void ShowPaymentPad(TPaymentPad& /*APad*/) {}
-    // The change to give back for the folio, shown without waiting (TFormChange).
-    virtual void ShowChange(int /*AFolioNumber*/, TCurrency /*AChange*/) {}
+    // The change to give back for the folio from the cash given, shown without
+    // waiting (TFormChange).
+    virtual void ShowChange(int /*AFolioNumber*/, TCurrency /*AGiven*/, TCurrency /*AChange*/) {}
     // ---- Ware, discount and selection entry ----------------------------------------
     // The entry pad owned by AOwner for a ware, a discount or a ware search; the
     // answer is written into APad. False: no pad there (taken as escape).

@@ -88,7 +88,7 @@ public:
     // ---- The payment entry (FolioClientHostPayment.cpp) ----
     // The entry pad (TfTransPcs), modal; the change window, shown without waiting.
     void ShowPaymentPad(TPaymentPad& APad) override;
-    void ShowChange(int AFolioNumber, TCurrency AChange) override;
+    void ShowChange(int AFolioNumber, TCurrency AGiven, TCurrency AChange) override;
     // ---- Ware, discount and selection entry (FolioClientHostWares.cpp) ----------------
     // The till's entry pad (TfTransPcs) and the selection calculator
     // (TTransactionDecoratorCalcForm), modal over the folio window.

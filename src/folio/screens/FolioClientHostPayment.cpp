@@ -27,6 +27,7 @@ void TFolioClientHost::ShowPaymentPad(TPaymentPad& APad)
     rules.SetWareText(APad.WareText);
     rules.SetPieces(APad.Pieces);
     rules.SetAmount(APad.Amount);
+    pad.SetDue(APad.Due);
     if (!APad.RoomText.isEmpty())
         rules.SetRoomText(APad.RoomText);
     pad.ShowForm(APad.Amount.ToDouble(), -1000000, 1000000, APad.Show, 0);
@@ -47,7 +48,7 @@ void TFolioClientHost::ShowPaymentPad(TPaymentPad& APad)
     APad.CardSwiped = rules.CardSwiped;
 }
 
-void TFolioClientHost::ShowChange(int AFolioNumber, TCurrency AChange)
+void TFolioClientHost::ShowChange(int AFolioNumber, TCurrency AGiven, TCurrency AChange)
 {
     auto* main = qobject_cast<QWidget*>(MainWindow());
     if (!main)
@@ -56,7 +57,7 @@ void TFolioClientHost::ShowChange(int AFolioNumber, TCurrency AChange)
     auto* form = new TFormChange(main);
     form->setWindowFlag(Qt::Tool);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->SetChange(QString::number(AFolioNumber), AChange);
+    form->SetChange(QString::number(AFolioNumber), AGiven, AChange);
     form->show();
 }
 

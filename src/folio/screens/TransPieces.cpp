@@ -4,6 +4,7 @@
 #include "cashbox/cards/KeyboardReader.h"
 #include "controls/ui/RCADigital.h"
 #include "folio/screens/FormWareXP.h"
+#include "core/FormatSettings.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "wares/WareRecord.h"
 
@@ -164,6 +165,20 @@ void TfTransPcs::Build()
             FRules->SetWareText(text);
     });
 
+    lbChangeOnPad = new QLabel(this);
+    lbChangeOnPad->setObjectName(QStringLiteral("lbChangeOnPad"));
+    lbChangeOnPad->setTextFormat(Qt::PlainText);
+    {
+        QFont font = lbChangeOnPad->font();
+        font.setPixelSize(26);
+        font.setBold(true);
+        lbChangeOnPad->setFont(font);
+        lbChangeOnPad->setStyleSheet(QStringLiteral("color: rgb(192,0,0); background-color: rgb(255,255,224);"
+                                                    " padding: 4px;"));
+    }
+    lbChangeOnPad->setVisible(false);
+    layout->addWidget(lbChangeOnPad);
+
     pnlChangeProject = new QPushButton(tr("Change Project"), this);
     pnlChangeProject->setObjectName(QStringLiteral("pnlChangeProject"));
     pnlChangeProject->setVisible(false);
@@ -175,6 +190,12 @@ void TfTransPcs::Build()
     frmNoPad->OnKeyDown = [this](QObject*, int& AKey, Qt::KeyboardModifiers) { PadKey(AKey); };
     layout->addWidget(frmNoPad, 1);
     resize(420, 760);
+}
+
+void TfTransPcs::SetDue(TCurrency ADue)
+{
+    FDue = ADue;
+    Refresh();
 }
 
 void TfTransPcs::PadKey(int AKey)
@@ -231,6 +252,16 @@ void TfTransPcs::Refresh()
         EditPLUNumber->setText(r.PLUNumber());
     RCADigitalAmount->SetDecimals(TDecimals(qBound(0, r.AmountDecimals(), 4)));
     RCADigitalAmount->SetFloatValue(r.AmountDisplay().ToDouble());
+    const TCurrency given = r.AmountDisplay();
+    const bool change = FDue > TCurrency() && given > FDue;
+    if (change) {
+        const QChar separator = TFormatSettings::Current().DecimalSeparator;
+        const auto money = [separator](TCurrency AValue) {
+            return QString::number(AValue.ToDouble(), 'f', 2).replace(QLatin1Char('.'), separator);
+        };
+        lbChangeOnPad->setText(tr("Given %1  Due %2\nChange %3").arg(money(given), money(FDue), money(given - FDue)));
+    }
+    lbChangeOnPad->setVisible(change);
     RCADigitalPieces->SetDecimals(r.PiecesDecimals() == 2 ? dTwo : dNone);
     RCADigitalPieces->SetFloatValue(r.PiecesDisplay());
     const TEnterType field = r.EnterType();

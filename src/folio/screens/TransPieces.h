@@ -41,6 +41,9 @@ public:
 
     // Shows the rules' state.
     void Refresh();
+    // What cash pays: an amount typed above it shows the cash given, what is due
+    // and the change, large, while it is typed. Zero: no change is shown.
+    void SetDue(TCurrency ADue);
 
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
@@ -70,6 +73,8 @@ private:
     QPushButton* sbKeyCard = nullptr;
     QPushButton* pnlChangeProject = nullptr;
     TFrameNoPad* frmNoPad = nullptr;
+    QLabel* lbChangeOnPad = nullptr;
+    TCurrency FDue;
     bool FRefreshing = false;
     // The card reader's state while the room field has the focus.
     bool FReaderEnabled = false;

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/platform/PrintSpooler.h"
 #include "data/sets/SharedQuery.h"
+#include "core/ServicePoint.h"
 #include "session/output/ControlCode.h"
 
 #include <QCoreApplication>
@@ -21,13 +22,23 @@ bool OnGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// Shows the message where a user can see it; a background caller only logs it.
+TServicePoint<std::function<void(const QString&)>> problem("session/output: printer problem status message",
+                                                           "shell/mainwindow, with the main window");
+
+// Shows the message where a user can see it: the main window's status line when
+// it has one, which does not stop the sale; a background caller only logs it.
 void Tell(const QString& AMessage)
 {
-    if (OnGuiThread())
-        TDialog::MessageDLGCenter(nullptr, AMessage, mtError, {mbOK});
-    else
+    if (!OnGuiThread()) {
         Log().Add(letError, kClass + QStringLiteral(".SendEscape"), AMessage);
+        return;
+    }
+    if (const auto show = problem.Get()) {
+        QString line = AMessage;
+        show(line.replace(QLatin1Char('\r'), QStringLiteral(" ")));
+        return;
+    }
+    TDialog::MessageDLGCenter(nullptr, AMessage, mtError, {mbOK});
 }
 
 void LogPrinterList(const QStringList& APrinters)
@@ -86,13 +97,14 @@ void TPrinterFX::SelectSetup(const QString& ATerminalName)
 
 TPrinterFX& TPrinterFX::SharedKitchen()
 {
-    return SharedOpenQuery<TPrinterFX>(QStringLiteral("TPrinterFX_SharedKitchen"), [](TPrinterFX& p) { p.SelectKitchen(); });
+    return SharedOpenQuery<TPrinterFX>(QStringLiteral("TPrinterFX_SharedKitchen"),
+                                       [](TPrinterFX& p) { p.SelectKitchen(); });
 }
 
 TPrinterFX& TPrinterFX::SharedPrinterSetup(const QString& ATerminalName)
 {
     return SharedOpenQuery<TPrinterFX>(QStringLiteral("TPrinterFX_SharedPrinterSetup"),
-                          [&](TPrinterFX& p) { p.SelectSetup(ATerminalName); });
+                                       [&](TPrinterFX& p) { p.SelectSetup(ATerminalName); });
 }
 
 QString TPrinterFX::ExtractPrinterName(const QString& APrinterNamePart)
@@ -141,7 +153,9 @@ bool TPrinterFX::SendEscape(const QString& APrinterName, const QString& AEscapeC
     // A bare ESC p goes to the printer as it is; anything else is printed and
     // followed by eight line feeds (ESC d 8).
     if (data != QByteArray("\x1bp", 2))
-        data += QByteArray("\x1b" "d\x08", 3);
+        data += QByteArray("\x1b"
+                           "d\x08",
+                           3);
 
     bool sent = false;
     for (int i = 0; i < count; ++i) {
@@ -160,6 +174,11 @@ bool TPrinterFX::SendEscape(const QString& APrinterName, const QString& AEscapeC
                  .arg(error, APrinterName, found));
     }
     return sent;
+}
+
+void TPrinterFX::SetOnProblem(std::function<void(const QString&)> AShow)
+{
+    problem.Install(std::move(AShow));
 }
 
 void TPrinterFX::OrderByNumber()

@@ -7,6 +7,8 @@
 
 #include "schema/fx/BasePrintersFX.h"
 
+#include <functional>
+
 namespace vendrix {
 
 class TPrinterFX : public TBasePrintersFX {
@@ -36,6 +38,9 @@ public:
     // printer is missing or the spooler refused a job; the user is told on the GUI
     // thread, elsewhere only the log hears of it.
     static bool SendEscape(const QString& APrinterName, const QString& AEscapeCode, int ACount);
+    // Where the GUI thread tells of a control code that could not be sent (set by
+    // the main window): a line in its status bar instead of a box at every bill.
+    static void SetOnProblem(std::function<void(const QString&)> AShow);
     // Orders the printers by their number.
     void OrderByNumber();
 };

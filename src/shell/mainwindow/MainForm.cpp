@@ -18,6 +18,7 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
 #include "session/output/PrintCX.h"
+#include "session/output/PrinterFX.h"
 #include "shell/MainStatusBar.h"
 #include "shell/StartScreen.h"
 #include "folio/screens/VendrixGuiModule.h"
@@ -227,6 +228,10 @@ void TMainForm::InstallWindowHooks()
         if (self && self->StatusBar())
             self->StatusBar()->ShowStatusMessage(AText);
     });
+    TPrinterFX::SetOnProblem([self](const QString& AText) {
+        if (self && self->StatusBar())
+            self->StatusBar()->ShowStatusMessage(AText);
+    });
     SetUserChangeDialog([self](QWidget*) {
         if (!self)
             return false;
@@ -239,6 +244,7 @@ void TMainForm::RemoveWindowHooks()
 {
     SetReceiptQueue({});
     TPrintCX::SetOnStatusMessage({});
+    TPrinterFX::SetOnProblem({});
     SetUserChangeDialog({});
 }
 
@@ -409,6 +415,7 @@ void TMainForm::showEvent(QShowEvent* AEvent)
     // The login that started the program counts as this window's first login.
     GetNotificationSMX()->DoNotify(GetFormLogin(), ntLogin);
     SetEnviroment(ccftNone);
+    GiveKeyboardToTheSale();
 }
 
 // ---------------------------------------------------------------- notifications
@@ -434,6 +441,9 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
             throw;
         }
         setEnabled(true);
+        // The window took the keyboard away while it was disabled.
+        if (login->SignedIn())
+            GiveKeyboardToTheSale();
         break;
     case ntUserChange:
         ForgetDeleteNote();
@@ -569,6 +579,11 @@ void TMainForm::DoQuickLogin(TLoginSMX* ASender)
 {
     Q_UNUSED(ASender);
     TFormLogin* form = GetFormLogin();
+    // A sign-in under way is the one the cashier answers: a guarded read while it
+    // waits must not open a second one, which would return at once as cancelled
+    // and ask to end the program again and again.
+    if (form->IsModal())
+        return;
     if (form->isVisible()) {
         form->close();
         Log().Add(letDebug, QStringLiteral("TMainForm.DoQuickLogin"), QStringLiteral("Form.Visible Why?"));
@@ -587,6 +602,8 @@ void TMainForm::DoQuickLogin(TLoginSMX* ASender)
         if (result == mrOk) {
             SaveLastWareGroupUsed(wareGroup, previousUser);
             AfterSignIn(wareGroup, ware, department);
+            activateWindow();
+            GiveKeyboardToTheSale();
         }
         if (result == mrOk || GetLoginSMX()->SignedIn())
             return;
@@ -748,6 +765,15 @@ void TMainForm::ShowCannotClose()
 
 void TMainForm::closeEvent(QCloseEvent* AEvent)
 {
+    // A stray key must not end a shift: a sale with lines is left only when the
+    // cashier says so.
+    if (!FClosed && SaleStillOpen()
+        && TDialog::MessageDLGCenter(this, tr("A sale is still open. Do you want to end Vendrix?"), mtConfirmation,
+                                     TMsgDlgButtons{mbYes, mbNo})
+               != mrYes) {
+        AEvent->ignore();
+        return;
+    }
     if (!CloseQuery()) {
         AEvent->ignore();
         ShowCannotClose();

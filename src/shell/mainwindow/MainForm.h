@@ -434,6 +434,17 @@ private:
     // left no window active: the till takes the keyboard back, on the widget that
     // had it last while that is still shown.
     void RegainKeyboard();
+    // After a login the cashier's first key starts the sale: the active folio
+    // window has the keyboard, else Sales (else the first ware group), never the
+    // top bar's Exit that the window's focus chain starts with.
+    void GiveKeyboardToTheSale();
+    // Whether a folio window shows a sale with lines, which ending the till
+    // would leave behind.
+    bool SaleStillOpen() const;
+    // The folio window a code scanned outside any folio window goes to: a new
+    // sale when the settings open one on a ware, else none, and the cashier is
+    // told.
+    QObject* FolioForScan();
     QList<TTopBarButton*> FTopBarButtons;
     int FPostWareId = 0;
     int FWareGroupsDepartment = 0;

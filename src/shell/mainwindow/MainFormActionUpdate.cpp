@@ -332,7 +332,8 @@ void TMainForm::DoHandleCom()
         return unit && unit->SystemExists();
     }();
     switch (TActionUpdateRules::ComDecision(CommunicationRecord() != nullptr, login->SignedIn(), fiscal,
-                                            login->CashBox(), TCashBoxMX::Shared().ResponseSuccessFCU())) {
+                                            login->SignedIn() ? login->CashBox() : 0,
+                                            TCashBoxMX::Shared().ResponseSuccessFCU())) {
     case TActionUpdateRules::cdNothing:
     case TActionUpdateRules::cdKeep:
         return;

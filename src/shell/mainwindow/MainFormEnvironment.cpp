@@ -9,6 +9,7 @@
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
+#include "folio/store/TransactionFX.h"
 #include "receipts/ReceiptMX.h"
 #include "session/LoginSMX.h"
 #include "session/TerminalFX.h"
@@ -398,6 +399,42 @@ void TMainForm::RegainKeyboard()
     activateWindow();
     if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TMainForm::GiveKeyboardToTheSale()
+{
+    QWidget* target = nullptr;
+    if (QMdiSubWindow* folio = MdiArea()->activeSubWindow(); folio && folio->widget())
+        target = folio->widget()->focusWidget() ? folio->widget()->focusWidget() : folio->widget();
+    else if (TTopBarButton* sales = TopBarButton(ActionSales); sales && sales->isVisibleTo(this) && sales->isEnabled())
+        target = sales;
+    else if (DSBPanelWareGroups->isVisibleTo(this) && !DSBPanelWareGroups->Buttons().isEmpty())
+        target = DSBPanelWareGroups->Buttons().first();
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+bool TMainForm::SaleStillOpen() const
+{
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (auto* form = qobject_cast<TFolioCommonForm*>(sub->widget()); form && form->FolioXX()) {
+            TBasicClient& lines = form->FolioXX()->FolioMX().Transaction().Client();
+            if (lines.Active() && lines.RecordCount() > 0)
+                return true;
+        }
+    return false;
+}
+
+QObject* TMainForm::FolioForScan()
+{
+    if (QObject* window = ActiveFolioWindow())
+        return window;
+    if (!THotelSetupTX::SettingBool(hsAutoOpenSalesFolioOnWareClick, 0)) {
+        TDialog::MessageDLGCenter(this, tr("Open a sale before scanning a ware."), mtInformation, TMsgDlgButtons{mbOK});
+        return nullptr;
+    }
+    ActionSales->trigger();
+    return ActiveFolioWindow();
 }
 
 bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)

@@ -75,11 +75,15 @@ private:
 std::shared_ptr<TFolioCX> TMainForm::MakeFolioClient()
 {
     auto client = std::make_shared<TFolioCX>(this);
-    // A complete code from the scanner posts the ware it names.
-    client->OnBarCodeRead = [folios = std::weak_ptr<TFolioCX>(client)](QObject* window, const QString& code) {
+    // A complete code from the scanner posts the ware it names; one scanned
+    // before any folio window is open starts the sale it belongs to.
+    client->OnBarCodeRead = [this, folios = std::weak_ptr<TFolioCX>(client)](QObject* window, const QString& code) {
+        QObject* target = window == this ? FolioForScan() : window;
+        if (!target)
+            return;
         if (const std::shared_ptr<TFolioCX> folio = folios.lock())
-            folio->DoBarcodeRead(window, code);
-        GiveScannerTheFolio(window);
+            folio->DoBarcodeRead(target, code);
+        GiveScannerTheFolio(target);
     };
     auto* idle = new QTimer(this);
     idle->setInterval(kFolioIdleIntervalMs);

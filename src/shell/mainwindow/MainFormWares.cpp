@@ -164,6 +164,9 @@ void TMainForm::LoadWareGroups(int AWareGroup)
     FWareGroupsBuilt = true;
     FWareGroupsDepartment = department;
     FWareGroupsUser = user;
+    // The department's list, in which a scan finds its ware, follows the login
+    // at once: a shift's first scan may come before any group was pressed.
+    TVendrixDataModule::Shared().InitWareList(0, department);
     SelectWareGroup(AWareGroup, !changed);
 }
 

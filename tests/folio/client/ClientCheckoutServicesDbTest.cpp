@@ -55,7 +55,7 @@ void WriteReservation(TDbState* AState, const char* AColumn, int AValue, int ARe
 
 class TChangeHost : public TFakeFolioClientHost {
 public:
-    void ShowChange(int AFolioNumber, TCurrency AChange) override
+    void ShowChange(int AFolioNumber, TCurrency, TCurrency AChange) override
     {
         Changes << QStringLiteral("%1 %2").arg(AFolioNumber).arg(AChange.ToString());
     }

@@ -293,13 +293,20 @@ TEST_F(FolioCXDb, KeysFillTheFolioWindowsBarcodeBufferOnlyWhileSignedIn)
     THotelSetupTX::CacheClear(true);
     QList<QPair<QObject*, QString>> read;
     Client->OnBarCodeRead = [&](QObject* window, const QString& code) { read << qMakePair(window, code); };
-    QObject* other = Host->Add(IFolioClientHost::ckOther);
-    QObject* folio = Host->Add(IFolioClientHost::ckFolio);
     auto type = [&](QObject* ASender, const QString& AText) {
         for (const QChar key : AText)
             Client->FolioFormKeyPress(ASender, key);
-        Client->FolioFormKeyPress(ASender, QChar(u'\r'));
+        return Client->FolioFormKeyPress(ASender, QChar(u'\r'));
     };
+    // Before any folio window is open the main window reads the code itself
+    // (it opens the sale), and its Enter is the scanner's.
+    EXPECT_TRUE(type(&Host->Main, QStringLiteral("5700"))) << "the scan's Enter went on to the focused button";
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].first, &Host->Main);
+    EXPECT_EQ(read[0].second, QStringLiteral("5700"));
+    read.clear();
+    QObject* other = Host->Add(IFolioClientHost::ckOther);
+    QObject* folio = Host->Add(IFolioClientHost::ckFolio);
 
     type(&Host->Main, QStringLiteral("5701"));
     ASSERT_EQ(read.size(), 1);

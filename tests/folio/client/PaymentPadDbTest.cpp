@@ -47,12 +47,17 @@ public:
         AddressTypeFor << ASender;
         return true;
     }
-    void ShowChange(int AFolioNumber, TCurrency AChange) override { Changes.push_back({AFolioNumber, AChange}); }
+    void ShowChange(int AFolioNumber, TCurrency AGiven, TCurrency AChange) override
+    {
+        Changes.push_back({AFolioNumber, AChange});
+        Given.push_back(AGiven);
+    }
 
     std::function<void(TPaymentPad&)> Script;
     std::vector<TPaymentPad> Pads;
     QList<QObject*> AddressTypeFor;
     std::vector<std::pair<int, TCurrency>> Changes;
+    std::vector<TCurrency> Given;
 };
 
 class TFakeOnlinePayments : public IOnlinePaymentModule {
@@ -471,6 +476,49 @@ TEST_F(PaymentPad, PaymentEntryChangeIsShownForTheFolio)
     ASSERT_EQ(Host->Changes.size(), 1u);
     EXPECT_EQ(Host->Changes.front().first, 6);
     EXPECT_EQ(Host->Changes.front().second, Money(5));
+}
+
+// The change is counted out as the pad closes, before the bill and the drawer,
+// and the bill's own change event does not show it a second time. Only cash
+// tells the pad what is due.
+TEST_F(PaymentPad, CashAboveWhatIsDueShowsTheChangeAsThePadClosesAndOnlyOnce)
+{
+    const struct {
+        const char* Name;
+        TPaymentType WareType;
+        const char* Typed;
+        const char* Due;
+        const char* Change;
+    } cases[] = {
+        {"cash above the due", ptCash, "100", "74.5", "25.5"},
+        {"exact cash", ptCash, "262.25", "262.25", nullptr},
+        {"a card is not change", ptCreditCard, "262.25", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Host->Pads.clear();
+        Host->Changes.clear();
+        Host->Given.clear();
+        const TCurrency typed = *TCurrency::FromString(QString::fromLatin1(c.Typed));
+        Host->Script = [typed](TPaymentPad& APad) { APad.Amount = typed; };
+        TPaymentData entry = Entry(c.WareType, c.Due ? *TCurrency::FromString(QString::fromLatin1(c.Due)) : typed);
+        // As a folio window's entry is wired: its bill raises the change event.
+        entry.OnChange = [this](TPaymentData* ASender) { Client->DoPaymentChange(ASender); };
+        Client->DoNumberPad(&entry);
+        ASSERT_EQ(Host->Pads.size(), 1u);
+        EXPECT_EQ(Host->Pads.front().Due, c.Due ? *TCurrency::FromString(QString::fromLatin1(c.Due)) : TCurrency());
+        if (!c.Change) {
+            EXPECT_TRUE(Host->Changes.empty());
+            continue;
+        }
+        ASSERT_EQ(Host->Changes.size(), 1u) << "no change as the pad closed";
+        EXPECT_EQ(Host->Changes.front().second, *TCurrency::FromString(QString::fromLatin1(c.Change)));
+        EXPECT_EQ(Host->Given.front(), typed);
+        EXPECT_EQ(entry.Price(), *TCurrency::FromString(QString::fromLatin1(c.Due))) << "the folio takes what is due";
+        entry.FireChangeEvent();
+        EXPECT_EQ(Host->Changes.size(), 1u) << "the bill showed the change again";
+    }
+    Host->Script = {};
 }
 
 TEST_F(PaymentPad, SaleScreenPaymentsEntryOfAFolioOpenedHereAsksItsPadChangeAndGiftCertificateHere)

@@ -76,7 +76,7 @@ TEST_F(PaymentPadHost, PaymentPadWithoutWindowTakesThePresetAsEntered)
 
 TEST_F(PaymentPadHost, PaymentPadChangeShowsOverTheMainWindow)
 {
-    Host->ShowChange(6, TCurrency::FromInt(5));
+    Host->ShowChange(6, TCurrency::FromInt(20), TCurrency::FromInt(5));
     const QList<TFormChange*> shown = Main.findChildren<TFormChange*>();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front()->lbFolioNumber->text(), QStringLiteral("6"));

@@ -142,7 +142,7 @@ TEST(FormBase, TheChangeWindowClosesOnTheFirstKeyAfterHalfASecond)
 {
     TTestMainWindow main;
     QPointer<TFormChange> change = new TFormChange(main.window.get());
-    change->SetChange(QStringLiteral("4711"), TCurrency::FromInt(25));
+    change->SetChange(QStringLiteral("4711"), TCurrency::FromInt(100), TCurrency::FromInt(25));
     change->show();
     EXPECT_FALSE(change->HooksActive());
     QTest::keyClick(change, Qt::Key_A);
@@ -170,7 +170,8 @@ TEST(FormBase, ModalStylesAreAStackThatRefusesAnEndWithoutBegin)
         styles.EndStyle();
         FAIL() << "an end without a begin";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("TModalFormVisible.EndStyle: Trying to end a style that wasn't started."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("TModalFormVisible.EndStyle: Trying to end a style that wasn't started."));
     }
 }
 

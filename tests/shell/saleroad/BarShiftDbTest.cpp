@@ -1,0 +1,411 @@
+// A bar's shift on the till, as a new cashier works it on the sample hotel: the
+// first key and the first scan after the login start a sale and never end the
+// program, Exit asks before it leaves a sale behind, and a Logout or the User
+// button hands the till to the next cashier by the login dialog and a PIN. By
+// the mouse and by keys alone.
+
+#include "SaleRoadSale.h"
+
+#include "controls/ui/FrameNoPad.h"
+#include "forms/FormChange.h"
+#include "login/ui/FormLogin.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include "support/RecordingPrintSpooler.h"
+
+#include <QDir>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace vendrix {
+
+namespace {
+
+QString Text(TTestDatabase& ADb, const QString& ASql)
+{
+    QSqlQuery q = ADb.Exec(ASql);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+class BarShift : public SaleRoadSale {
+protected:
+    // The scanner: a keyboard wedge that types the code where the focus is and
+    // ends it with Enter.
+    void Scan(const QString& ACode)
+    {
+        QWidget* focused = Focused();
+        ASSERT_TRUE(focused) << "nothing has the keyboard for the scanner";
+        QTest::keyClicks(focused, ACode);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    QString Barcode(const char* AWare)
+    {
+        return Text(
+            db, QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = '%1'").arg(QString::fromLatin1(AWare)));
+    }
+
+    int WareLines(int AFolio)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
+                                     " AND ShowOnBillFlag = 1")
+                          .arg(AFolio));
+    }
+
+    // A pieces pad that a ware may still ask for takes its one piece with Enter.
+    void TakeOnePieceIfAsked()
+    {
+        AtNextDialog([](QWidget* pad) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Return);
+        });
+    }
+
+    // Runs AAct once the login dialog waits for its user (in its own event loop),
+    // and cancels a dialog still open after it; whether the dialog was seen.
+    void AtLoginDialog(std::function<void(TFormLogin*)> AAct, bool* ASeen)
+    {
+        auto tries = std::make_shared<int>(500);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [this, AAct, ASeen, tries, poll] {
+            auto* dialog = qobject_cast<TFormLogin*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) {
+                if (--*tries > 0)
+                    QTimer::singleShot(10, Till(), *poll);
+                return;
+            }
+            *ASeen = true;
+            AAct(dialog);
+            if (dialog->ModalResult() == mrNone) {
+                ADD_FAILURE() << "the login dialog is still open after the PIN";
+                dialog->SetModalResult(mrCancel);
+            }
+        };
+        QTimer::singleShot(10, Till(), *poll);
+    }
+
+    // The File menu's Logout: clicked in the menu, or Alt+F and the arrows to it.
+    void ChooseLogout()
+    {
+        auto* bar = Till()->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        QMenu* file = Till()->miFile;
+        QAction* logout = Till()->findChild<QAction*>(QStringLiteral("aliFileLogout"));
+        ASSERT_TRUE(file && logout);
+        if (GetParam() == byMouse) {
+            Click(bar);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+            ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); })) << "the File menu did not open";
+            QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(logout).center());
+            return;
+        }
+        QTest::keyClick(Focused(), Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); })) << "Alt+F did not open the File menu";
+        for (int i = 0; i < 10 && file->activeAction() != logout; ++i)
+            QTest::keyClick(file, Qt::Key_Down);
+        ASSERT_EQ(file->activeAction(), logout) << "the arrows do not reach Logout";
+        QTest::keyClick(file, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST_P(BarShift, TheFirstEnterAfterTheLoginStartsASaleAndNeverEndsTheTill)
+{
+    auto* sales = Till()->findChild<QWidget*>(QStringLiteral("ButtonSales"));
+    ASSERT_TRUE(sales && sales->isVisible());
+    QWidget* focused = Focused();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused, sales) << "after the login the keyboard is on " << focused->objectName().toStdString();
+    Picture(QStringLiteral("2-keyboard-on-sales"));
+    // The cashier's first key, whichever way the login was made.
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ActiveFolioWindow() != nullptr; })) << "Enter opened no sale";
+    EXPECT_TRUE(Till()->isVisible()) << "Enter closed the till";
+    EXPECT_EQ(static_cast<TSaleRoadTill*>(Till())->Ends, 0) << "Enter ended the program";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    Picture(QStringLiteral("3-sale-by-enter"));
+}
+
+TEST_P(BarShift, TheFirstScanAfterTheLoginOpensASaleWithTheScannedWare)
+{
+    const QString coffee = Barcode("Coffee");
+    ASSERT_EQ(coffee.size(), 13);
+    TakeOnePieceIfAsked();
+    Scan(coffee);
+    ASSERT_FALSE(HasFatalFailure());
+    TFolioCommonForm* folio = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }))
+        << "the scan opened no sale " << prompter.Messages.join(u'|').toStdString();
+    AtNextDialog({});
+    EXPECT_TRUE(Till()->isVisible()) << "the scan's Enter closed the till";
+    EXPECT_EQ(static_cast<TSaleRoadTill*>(Till())->Ends, 0) << "the scan ended the program";
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; })) << "the scanned ware was not posted";
+    EXPECT_EQ(folio->Balance(), StoredBalance(folio));
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    Picture(QStringLiteral("3-sale-by-scan"));
+}
+
+// A till set up not to open a sale on a ware refuses the scan with a word.
+TEST_P(BarShift, AScanWithoutASaleIsRefusedWhereNoSaleOpensOnAWare)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsAutoOpenSalesFolioOnWareClick, false, 0));
+    THotelSetupTX::CacheClear(true);
+    Scan(Barcode("Coffee"));
+    ASSERT_FALSE(HasFatalFailure());
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Open a sale before scanning a ware.")});
+    EXPECT_TRUE(Till()->MdiArea()->subWindowList().isEmpty()) << "a sale opened all the same";
+    EXPECT_TRUE(Till()->isVisible()) << "the scan's Enter closed the till";
+    EXPECT_EQ(static_cast<TSaleRoadTill*>(Till())->Ends, 0);
+}
+
+TEST_P(BarShift, ExitAsksBeforeItLeavesAnOpenSaleBehind)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    TakeOnePieceIfAsked();
+    Scan(Barcode("Coffee"));
+    ASSERT_FALSE(HasFatalFailure());
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; }));
+    AtNextDialog({});
+    const auto exit = [this] {
+        if (GetParam() == byMouse)
+            Click(Till()->findChild<QWidget*>(QStringLiteral("ButtonExit")));
+        else
+            QTest::keyClick(Focused(), Qt::Key_F4, Qt::AltModifier);
+        QApplication::processEvents();
+    };
+    // No: the shift goes on with the sale as it was.
+    prompter.Answers = {mrNo};
+    exit();
+    const QString question = QStringLiteral("A sale is still open. Do you want to end Vendrix?");
+    EXPECT_EQ(prompter.Messages, QStringList{question});
+    EXPECT_TRUE(Till()->isVisible()) << "the till closed although the cashier said No";
+    EXPECT_EQ(ActiveFolioWindow(), folio) << "the sale's window went";
+}
+
+// Without a sale Exit ends the till at once: the question is for a sale only.
+TEST_P(BarShift, ExitWithoutASaleEndsTheTillWithoutAQuestion)
+{
+    if (GetParam() == byMouse)
+        Click(Till()->findChild<QWidget*>(QStringLiteral("ButtonExit")));
+    else
+        QTest::keyClick(Focused(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Till()->isVisible(); })) << "Exit did not end the till";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+}
+
+TEST_P(BarShift, LogoutHandsTheTillToTheNextCashierByTheLoginDialogAndAPin)
+{
+    bool seen = false;
+    AtLoginDialog(
+        [this](TFormLogin* dialog) {
+            Picture(QStringLiteral("4-login-after-logout"), dialog);
+            LogIn(dialog, GetParam());
+        },
+        &seen);
+    ChooseLogout();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000))
+        << "Logout opened no login dialog " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return GetLoginSMX()->SignedIn(); })) << "the PIN logged nobody in";
+    EXPECT_EQ(GetLoginSMX()->UserIDNumber(), sample.UserIDNumber);
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(Till()->isVisible() && Till()->isEnabled());
+    EXPECT_EQ(static_cast<TSaleRoadTill*>(Till())->Ends, 0);
+    // The next cashier's first key is the sale's too.
+    QWidget* focused = Focused();
+    EXPECT_EQ(focused, Till()->findChild<QWidget*>(QStringLiteral("ButtonSales")))
+        << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
+    Picture(QStringLiteral("5-next-cashier"));
+}
+
+TEST_P(BarShift, TheUserButtonHandsTheTillToTheNextCashierByAPin)
+{
+    bool seen = false;
+    AtLoginDialog([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }, &seen);
+    auto* user = Till()->findChild<QWidget*>(QStringLiteral("ButtonChangeUser"));
+    ASSERT_TRUE(user && user->isVisible()) << "the top bar shows no User button";
+    if (GetParam() == byMouse) {
+        Click(user);
+    } else {
+        // The button has no key of its own: the arrows along the top bar to it.
+        for (int i = 0; i < 30 && Focused() != user; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_EQ(QApplication::focusWidget(), user) << "the arrows do not reach User";
+        QTest::keyClick(user, Qt::Key_Return);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000))
+        << "User opened no login dialog " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return GetLoginSMX()->SignedIn(); })) << "the PIN logged nobody in";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(static_cast<TSaleRoadTill*>(Till())->Ends, 0);
+}
+
+namespace {
+
+// The bar's cash sale on a workstation that has no printer by the cash drawer's
+// name: bills as PDF files in a folder of the case's own.
+class BarShiftPay : public BarShift {
+protected:
+    void SetUp() override
+    {
+        FOldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", FOutput.path().toUtf8());
+        BarShift::SetUp();
+    }
+    void TearDown() override
+    {
+        BarShift::TearDown();
+        if (FOldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FOldTemp);
+    }
+
+    int Bills() const { return int(QDir(FOutput.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()); }
+
+    void PressPayment(int AWareNumber)
+    {
+        TDataSpeedButtonPanel* payments = Panel("dsbPanelPaymentList");
+        ASSERT_TRUE(payments);
+        TColorSpeedButton* button = nullptr;
+        for (TColorSpeedButton* candidate : payments->Buttons())
+            if (candidate->Tag == AWareNumber)
+                button = candidate;
+        ASSERT_TRUE(button) << "no payment button pays with the ware " << AWareNumber;
+        if (GetParam() == byMouse) {
+            Click(button);
+            return;
+        }
+        TabTo(payments, Qt::Key_Tab);
+        ASSERT_FALSE(HasFatalFailure());
+        ArrowTo(button);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    QTemporaryDir FOutput;
+    QByteArray FOldTemp;
+};
+
+// Notes the first change window as it is shown, and how many bills were
+// written by then.
+class TChangeWatch : public QObject {
+public:
+    explicit TChangeWatch(std::function<int()> ABills) : FBills(std::move(ABills)) { qApp->installEventFilter(this); }
+    ~TChangeWatch() override { qApp->removeEventFilter(this); }
+    QPointer<TFormChange> Shown;
+    int BillsWhenShown = -1;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::Show && !Shown)
+            if (auto* change = qobject_cast<TFormChange*>(AWatched)) {
+                Shown = change;
+                BillsWhenShown = FBills();
+            }
+        return false;
+    }
+
+private:
+    std::function<int()> FBills;
+};
+
+QString StatusBarText(TMainForm* ATill)
+{
+    QStringList texts;
+    for (const QLabel* label : ATill->stbVendrix->findChildren<QLabel*>())
+        texts << label->text();
+    return texts.join(u'|');
+}
+
+} // namespace
+
+TEST_P(BarShiftPay, TheChangeShowsOnThePadAndBeforeTheBillAndAMissingDrawerIsAStatusLine)
+{
+    TRecordingPrintSpooler spooler; // no printer by the drawer's name
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    ASSERT_GE(WareButtons().size(), 2);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    for (int i = 0; i < 2; ++i) {
+        PressWare(i);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == i + 1; })) << "ware " << i << " posted nothing";
+    }
+    const TCurrency due = StoredBalance(folio);
+    const TCurrency handed = TCurrency::FromInt(100);
+    ASSERT_LT(due, handed);
+    const QString change = QString::number((handed - due).ToDouble(), 'f', 2);
+
+    // The pad itself shows the change as the note's amount is typed.
+    bool padSeen = false;
+    QString shownOnPad;
+    AtNextDialog([&](QWidget* pad) {
+        padSeen = true;
+        auto* frame = pad->findChild<TFrameNoPad*>();
+        ASSERT_TRUE(frame);
+        QWidget* focused = QApplication::focusWidget();
+        for (const QChar digit : QStringLiteral("100")) {
+            if (GetParam() == byMouse)
+                Click(frame->Digit(digit.digitValue()));
+            else
+                QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad,
+                                Qt::Key(Qt::Key_0 + digit.digitValue()), Qt::KeypadModifier);
+        }
+        if (auto* onPad = pad->findChild<QLabel*>(QStringLiteral("lbChangeOnPad")); onPad && onPad->isVisible())
+            shownOnPad = onPad->text();
+        Picture(QStringLiteral("6-change-on-pad"), pad);
+        if (GetParam() == byMouse)
+            Click(frame->btnEnter());
+        else
+            QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    TChangeWatch watch([this] { return Bills(); });
+    PressPayment(sample.CashWareNumber);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
+    EXPECT_TRUE(shownOnPad.contains(change)) << "the pad shows " << shownOnPad.toStdString();
+
+    // The change window comes before the bill, and shows the cash given.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.Shown.isNull(); })) << "no change is shown";
+    EXPECT_EQ(watch.BillsWhenShown, 0) << "the change came only after the bill";
+    EXPECT_EQ(watch.Shown->ChangeAmount->value(), (handed - due).ToDouble());
+    EXPECT_TRUE(watch.Shown->lbGivenAmount->text().startsWith(QStringLiteral("100")));
+    Picture(QStringLiteral("7-change"), watch.Shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the paid folio's window stayed open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "no bill was written";
+
+    // The drawer's printer is missing: a line in the status bar, no box to
+    // dismiss before the next sale.
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(StatusBarText(Till()).contains(QStringLiteral("Requested Printer not found")))
+        << StatusBarText(Till()).toStdString();
+    Picture(QStringLiteral("8-next-sale"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShiftPay, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
+                             return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShift, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
+                             return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
+                         });
+
+} // namespace vendrix
