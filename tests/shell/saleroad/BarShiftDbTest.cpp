@@ -7,6 +7,7 @@
 #include "SaleRoadSale.h"
 
 #include "controls/ui/FrameNoPad.h"
+#include "core/Folders.h"
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
 #include "session/LoginSMX.h"
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace vendrix {
@@ -256,25 +256,20 @@ TEST_P(BarShift, TheUserButtonHandsTheTillToTheNextCashierByAPin)
 namespace {
 
 // The bar's cash sale on a workstation that has no printer by the cash drawer's
-// name: bills as PDF files in a folder of the case's own.
+// name: bills as PDF files in the program's own folder for them, emptied first.
 class BarShiftPay : public BarShift {
 protected:
     void SetUp() override
     {
-        FOldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", FOutput.path().toUtf8());
+        FOutput = PrivateTemporaryFolder(QStringLiteral("bills"));
+        ASSERT_FALSE(FOutput.isEmpty());
+        QDir output(FOutput);
+        for (const QString& earlier : output.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            output.remove(earlier);
         BarShift::SetUp();
     }
-    void TearDown() override
-    {
-        BarShift::TearDown();
-        if (FOldTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", FOldTemp);
-    }
 
-    int Bills() const { return int(QDir(FOutput.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()); }
+    int Bills() const { return int(QDir(FOutput).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()); }
 
     void PressPayment(int AWareNumber)
     {
@@ -296,8 +291,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    QTemporaryDir FOutput;
-    QByteArray FOldTemp;
+    QString FOutput;
 };
 
 // Notes the first change window as it is shown, and how many bills were
