@@ -2,6 +2,20 @@
 
 namespace vendrix {
 
+namespace {
+
+// Whether a typed criterion holds more than separators: "," alone would split the
+// name into two empty patterns and list the whole register.
+bool Given(const QString& AText)
+{
+    for (const QChar c : AText)
+        if (!c.isSpace() && c != u',' && c != u';')
+            return true;
+    return false;
+}
+
+} // namespace
+
 TCriteriaInvoice::TCriteriaInvoice()
 {
     Reset();
@@ -68,10 +82,10 @@ void TCriteriaInvoice::Assign(const TCriteriaInvoice& ACriteria)
 bool TCriteriaInvoice::Exist() const
 {
     const TCurrency zero;
-    return BillNumber > 0 || !NameArr.isEmpty() || CustomerNumber > 0 || GuestNumber >= 0 || FolioNumber != 0
-           || ReferenceNumber > 0 || !AltResId.isEmpty() || InvoiceNumber != 0 || BeginDate.isValid()
-           || EndDate.isValid() || !City.isEmpty() || !Zipcode.isEmpty() || !CprNo.isEmpty() || !FirstName.isEmpty()
-           || OwnerHouseNo != 0 || !EanNo.isEmpty() || !DebtorAccount.isEmpty() || DebtorNo > 0 || !WareCSV.isEmpty()
+    return BillNumber > 0 || Given(NameArr) || CustomerNumber > 0 || GuestNumber >= 0 || FolioNumber != 0
+           || ReferenceNumber > 0 || Given(AltResId) || InvoiceNumber != 0 || BeginDate.isValid() || EndDate.isValid()
+           || Given(City) || Given(Zipcode) || Given(CprNo) || Given(FirstName) || OwnerHouseNo != 0 || Given(EanNo)
+           || Given(DebtorAccount) || DebtorNo > 0 || Given(WareCSV)
            || (!AmountTypeSet.IsEmpty() && (AmountMin != zero || AmountMax != zero));
 }
 

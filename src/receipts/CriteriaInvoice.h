@@ -27,7 +27,8 @@ public:
     // keeps its own period and hotels.
     void Assign(const TCriteriaInvoice& ACriteria);
     // Whether the search has anything to go on; the folio type, the address type
-    // and the hotels alone are not enough.
+    // and the hotels alone are not enough, nor a text of blanks, commas and
+    // semicolons only.
     bool Exist() const;
 
     QString NameArr;

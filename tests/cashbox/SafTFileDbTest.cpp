@@ -4,7 +4,9 @@
 
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
+#include "core/Dialog.h"
 #include "support/GoldenFile.h"
+#include "support/RecordingPrompter.h"
 
 #include <QDir>
 #include <QProcess>
@@ -96,7 +98,45 @@ protected:
     }
 };
 
+using OutsideInputSaft = SafTFile;
+
 } // namespace
+
+TEST_F(OutsideInputSaft, WithoutAFolderOrWithATextXmlCannotCarryNoFileIsSavedAndTheUserIsTold)
+{
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    struct Case {
+        const char* Name;
+        QString Folder;
+        QString HotelName;
+        const char* Told; // a part of what the user is told
+    };
+    const Case cases[] = {
+        {"no folder set", QString(), QStringLiteral("Fjordhotel"), "hsExportFileLocation"},
+        {"a lone surrogate", QStringLiteral("/srv/saft"),
+         QStringLiteral("Fjord") + QChar(0xD800) + QStringLiteral("hotel"), "cannot carry"},
+        {"a control character", QStringLiteral("/srv/saft"), QStringLiteral("Fjord\x01hotel"), "cannot carry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsExportFileLocation, c.Folder, 0));
+        writer.SignedInHotelName = c.HotelName;
+        int saved = 0;
+        writer.SaveFile = [&](const QString&, const QString&, const QByteArray&) { return ++saved > 0; };
+        prompter.Messages.clear();
+        EXPECT_FALSE(writer.GenerateFile(*journalQuery, *receiptsQuery, *paymentsQuery, *waresQuery));
+        EXPECT_EQ(saved, 0);
+        ASSERT_EQ(prompter.Messages.size(), 1);
+        EXPECT_TRUE(prompter.Messages[0].contains(QLatin1String(c.Told))) << prompter.Messages[0].toStdString();
+        EXPECT_EQ(writer.Refusal, prompter.Messages[0]);
+    }
+    // A name the file can carry is written again.
+    writer.SignedInHotelName = QStringLiteral("Fjord\U0001F3E8hotel");
+    EXPECT_FALSE(File().isEmpty());
+    EXPECT_TRUE(writer.Refusal.isEmpty());
+    TDialog::SetPrompter(nullptr);
+}
 
 TEST_F(SafTFile, TheHotelsFileIsValidAndTheGoldenOneUnderAnyLocale)
 {
@@ -115,7 +155,9 @@ TEST_F(SafTFile, TheHotelsFileIsValidAndTheGoldenOneUnderAnyLocale)
 TEST_F(SafTFile, EachHotelGetsItsOwnFileWithoutTheOthersSales)
 {
     QHash<QString, QByteArray> files;
-    writer.SaveFile = [&](const QString& AName, const QString&, const QByteArray& AText) {
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsExportFileLocation, QStringLiteral("/srv/saft"), 0));
+    writer.SaveFile = [&](const QString& AName, const QString& AFolder, const QByteArray& AText) {
+        EXPECT_EQ(AFolder, QStringLiteral("/srv/saft"));
         files.insert(AName, AText);
         return true;
     };

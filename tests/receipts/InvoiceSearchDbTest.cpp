@@ -183,6 +183,11 @@ TEST_F(InvoiceSearch, ExistNeedsACriterionToGoOn)
         {"a negative folio number", [](TCriteriaInvoice& c) { c.FolioNumber = -3; }, true},
         {"a customer number below 1", [](TCriteriaInvoice& c) { c.CustomerNumber = -1; }, false},
         {"wares", [](TCriteriaInvoice& c) { c.WareCSV = QStringLiteral("9"); }, true},
+        {"a lone comma as the name", [](TCriteriaInvoice& c) { c.NameArr = QStringLiteral(","); }, false},
+        {"separators as the name", [](TCriteriaInvoice& c) { c.NameArr = QStringLiteral(" , ; "); }, false},
+        {"separators as the first name", [](TCriteriaInvoice& c) { c.FirstName = QStringLiteral(";"); }, false},
+        {"a ware list of commas", [](TCriteriaInvoice& c) { c.WareCSV = QStringLiteral(",,"); }, false},
+        {"a comma beside a name", [](TCriteriaInvoice& c) { c.NameArr = QStringLiteral("Anne,"); }, true},
     };
     for (const Case& c : cases) {
         TCriteriaInvoice criteria;

@@ -36,11 +36,17 @@ public:
     int SignedInHotelCustomerNumber = 0;
     QString SignedInHotelName;
 
-    // Writes one file per hotel of the journal; true when at least one hotel was
-    // processed (also when its file was not saved).
+    // Why the last file was not made, for the user; empty when nothing was refused.
+    QString Refusal;
+    // Writes one file per hotel of the journal into the folder of the setting
+    // hsExportFileLocation; true when at least one hotel was processed (also when
+    // its file was not saved). Without that folder, or with a text the file cannot
+    // carry, nothing is saved: the user is told why (Refusal) and the answer is false.
     bool GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDataSet& APayment, TDataSet& AWare);
 
-    // The file of one hotel: empty when the hotel has no customer row.
+    // The file of one hotel: empty when the hotel has no customer row, and when a
+    // text holds a character XML cannot carry (a lone surrogate, a control
+    // character) or the writer failed; Refusal says which then.
     QByteArray FileText(int AHotelCustomerNumber, TDataSet& ACashBox, TDataSet& AReceipt, TDataSet& APayment,
                         TDataSet& AWare, QString* AFileName = nullptr);
 };

@@ -7153,4 +7153,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>&amp;OK</translation>
     </message>
 </context>
+<context>
+    <name>TEFiscalAudit_NO</name>
+    <message>
+        <source>No folder is set for the SAF-T file: set the export file location (hsExportFileLocation) first.</source>
+        <translation>Der er ikke angivet en mappe til SAF-T-filen: angiv først placeringen af eksportfiler (hsExportFileLocation).</translation>
+    </message>
+    <message>
+        <source>The SAF-T file was not made: %1</source>
+        <translation>SAF-T-filen blev ikke dannet: %1</translation>
+    </message>
+</context>
 </TS>

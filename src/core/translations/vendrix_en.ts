@@ -7112,4 +7112,15 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TEFiscalAudit_NO</name>
+    <message>
+        <source>No folder is set for the SAF-T file: set the export file location (hsExportFileLocation) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SAF-T file was not made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

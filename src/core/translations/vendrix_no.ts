@@ -7153,4 +7153,15 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>&amp;OK</translation>
     </message>
 </context>
+<context>
+    <name>TEFiscalAudit_NO</name>
+    <message>
+        <source>No folder is set for the SAF-T file: set the export file location (hsExportFileLocation) first.</source>
+        <translation>Det er ikke angitt en mappe for SAF-T-filen: angi først plasseringen for eksportfiler (hsExportFileLocation).</translation>
+    </message>
+    <message>
+        <source>The SAF-T file was not made: %1</source>
+        <translation>SAF-T-filen ble ikke laget: %1</translation>
+    </message>
+</context>
 </TS>

@@ -7153,4 +7153,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>&amp;OK</translation>
     </message>
 </context>
+<context>
+    <name>TEFiscalAudit_NO</name>
+    <message>
+        <source>No folder is set for the SAF-T file: set the export file location (hsExportFileLocation) first.</source>
+        <translation>Ingen mapp är angiven för SAF-T-filen: ange först platsen för exportfiler (hsExportFileLocation).</translation>
+    </message>
+    <message>
+        <source>The SAF-T file was not made: %1</source>
+        <translation>SAF-T-filen skapades inte: %1</translation>
+    </message>
+</context>
 </TS>

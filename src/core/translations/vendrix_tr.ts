@@ -7153,4 +7153,15 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>&amp;Tamam</translation>
     </message>
 </context>
+<context>
+    <name>TEFiscalAudit_NO</name>
+    <message>
+        <source>No folder is set for the SAF-T file: set the export file location (hsExportFileLocation) first.</source>
+        <translation>SAF-T dosyası için klasör ayarlanmamış: önce dışa aktarma dosyası konumunu (hsExportFileLocation) ayarlayın.</translation>
+    </message>
+    <message>
+        <source>The SAF-T file was not made: %1</source>
+        <translation>SAF-T dosyası oluşturulmadı: %1</translation>
+    </message>
+</context>
 </TS>

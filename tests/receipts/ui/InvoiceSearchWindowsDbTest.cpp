@@ -200,6 +200,24 @@ TEST_F(InvoiceSearchWindows, NothingTypedSearchesNothing)
     EXPECT_EQ(Shown<TformSearchResultInvoice>(), nullptr) << "no result window for a search of everything";
 }
 
+using OutsideInputInvoiceSearch = InvoiceSearchWindows;
+
+TEST_F(OutsideInputInvoiceSearch, ANameOfSeparatorsOnlySearchesNothingLikeAnEmptyOne)
+{
+    for (const char* typed : {",", " , ; ", ";", "  "}) {
+        SCOPED_TRACE(typed);
+        cx->Show(nullptr);
+        TfrmSearchCriteriaInvoiceOld* window = cx->SearchWindow();
+        ASSERT_NE(window, nullptr);
+        window->eName()->setText(QLatin1String(typed));
+        EXPECT_FALSE(window->Search());
+        EXPECT_EQ(Shown<TformSearchResultInvoice>(), nullptr) << "no result window for a search of everything";
+    }
+    // A separator beside a name still searches.
+    ASSERT_NE(SearchFor(QStringLiteral("Anne, Hansen")), nullptr);
+    EXPECT_EQ(Listed(Shown<TformSearchResultInvoice>()), QStringList{QStringLiteral("1")});
+}
+
 TEST_F(InvoiceSearchWindows, AnOpenedResultGoesToTheFolioClientOrReceivesTheTransfer)
 {
     // A search started from a folio, then a plain one on the same open window: the
