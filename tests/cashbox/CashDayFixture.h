@@ -300,6 +300,7 @@ protected:
         AData.CashReceiptsData();
         AData.CashBoxOpening();
         AData.IncompleteSales();
+        AData.LineDeletions();
         AData.ReceiptsCopyAmount();
         AData.PettyCash();
         AData.Proforma();

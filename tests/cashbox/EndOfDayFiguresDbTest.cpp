@@ -1,8 +1,9 @@
 // A scripted day of two tills posted through the posting procedure and billed by
 // the receipt manager: sales at 25, 15, 12 and 0 % VAT paid cash, by card and
-// split, 10 % discounts, returns, tips and sales charged to a room or the
-// ledger. The test keeps its own book of what it sold and recounts every figure
-// of the X/Z data from it; the next day starts from the day's grand totals.
+// split, 10 % discounts, returns, line deletions, tips and sales charged to a
+// room or the ledger. The test keeps its own book of what it sold and recounts
+// every figure of the X/Z data from it; the next day starts from the day's grand
+// totals.
 
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/CashBoxComponent.h"
@@ -43,7 +44,8 @@ struct Book {
     QMap<int, Cents> Gross;      // per rate, after discounts and returns
     QMap<int, qint64> VatTenths; // per rate: the sum of each receipt's VAT rounded to cents, in 1/10000
     Cents Sales = 0, Refunds = 0, Cash = 0, CashBack = 0, Card = 0, Tips = 0, Credit = 0, Discount = 0;
-    int Receipts = 0, Returns = 0, TipCount = 0, CreditCount = 0, Discounts = 0;
+    Cents Deleted = 0;
+    int Receipts = 0, Returns = 0, TipCount = 0, CreditCount = 0, Discounts = 0, Deletions = 0;
 };
 
 class EndOfDayFigures : public TCashDayTest {
@@ -111,6 +113,20 @@ protected:
                 total -= off;
                 book.Discount += off;
             }
+        }
+        // Now and then a line rung up by mistake is deleted before the bill.
+        if (ASeed % 5 == 0 && AKind != Return) {
+            const Cents each = 250 + ASeed * 3;
+            Post(folio, kWine.Number, 2, each);
+            const int line = Scalar(QStringLiteral("SELECT TransactionNumber FROM Transactions WHERE FolioNumber = %1"
+                                                   " AND GlobalTransactionNumber = %2 AND ShowOnBillFlag = 1")
+                                        .arg(folio)
+                                        .arg(gtn));
+            const QByteArray price = QString::number(each / 100.0, 'f', 2).toLatin1();
+            Line(folio, kWine.Number, 2, price.constData(), gtn, box, kHotel,
+                 {QStringLiteral("Correction=1"), QStringLiteral("MovedTransactionNumber=%1").arg(line)});
+            book.Deleted += 2 * each;
+            ++book.Deletions;
         }
         if (AKind == Discounted && !gross.contains(25))
             ADD_FAILURE() << "a discounted receipt without a 25 % line";
@@ -217,6 +233,12 @@ protected:
         TRowSet& other = AData.clOther();
         other.First();
         out << QStringLiteral("receipts %1").arg(other.FieldByName(QStringLiteral("CashReceipt")).toInt())
+            << QStringLiteral("returns %1 %2")
+                   .arg(other.FieldByName(QStringLiteral("ReturnReceipts")).toInt())
+                   .arg(Text(Money(other, "ReturnReceiptsAmount")))
+            << QStringLiteral("line deletions %1 %2")
+                   .arg(other.FieldByName(QStringLiteral("LineDeletions")).toInt())
+                   .arg(Text(Money(other, "LineDeletionsAmount")))
             << QStringLiteral("tips %1 %2")
                    .arg(other.FieldByName(QStringLiteral("Tips")).toInt())
                    .arg(Text(Money(other, "TipsAmount")))
@@ -254,6 +276,8 @@ protected:
         }
         Q_UNUSED(ABox);
         out << QStringLiteral("receipts %1").arg(ABook.Receipts)
+            << QStringLiteral("returns %1 %2").arg(ABook.Returns).arg(Text(ABook.Refunds))
+            << QStringLiteral("line deletions %1 %2").arg(ABook.Deletions).arg(Text(ABook.Deleted))
             << QStringLiteral("tips %1 %2").arg(ABook.TipCount).arg(Text(ABook.Tips))
             << QStringLiteral("credit sales %1 %2").arg(ABook.CreditCount).arg(Text(ABook.Credit))
             << QStringLiteral("discounts %1 %2").arg(ABook.Discounts).arg(Text(ABook.Discount))

@@ -151,7 +151,8 @@ void TCashBoxComponent::SetupDataSet()
               << Field("ReceiptCopiesNumber", ftInteger) << Money("ReceiptCopiesAmount") << Money("PettyCash")
               << Field("ProformaReceiptsNumber", ftInteger) << Money("ProformaReceiptsAmount")
               << Field("Tips", ftInteger) << Money("TipsAmount") << Field("CreditSales", ftInteger)
-              << Money("CreditSalesAmount");
+              << Money("CreditSalesAmount") << Field("ReturnReceipts", ftInteger) << Money("ReturnReceiptsAmount")
+              << Field("LineDeletions", ftInteger) << Money("LineDeletionsAmount");
         FOther.SetFields(other);
         QList<TFieldDef> grand = BoxFields();
         grand << Money("SaleAmount") << Money("ReturnAmount");
@@ -426,12 +427,16 @@ void TCashBoxComponent::CashReceiptsData()
         // A receipt paid by no fiscal payment (a credit sale, a tip alone) is no
         // cash receipt.
         const auto type = TPaymentType(payments.FieldByName(QStringLiteral("Payment")).toInt());
-        if (!FiscalPaymentTypes().Contains(type) || payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1
-            || counted.contains({box, receipt}))
+        if (!FiscalPaymentTypes().Contains(type) || !Row(FOther, box))
+            continue;
+        // A return is counted apart with what it paid back.
+        const bool isReturn = payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1;
+        if (isReturn)
+            Add(FOther, QStringLiteral("ReturnReceiptsAmount"), Amount(payments, QStringLiteral("Amount")));
+        if (counted.contains({box, receipt}))
             continue;
         counted.insert({box, receipt});
-        if (Row(FOther, box))
-            Count(FOther, QStringLiteral("CashReceipt"), 1);
+        Count(FOther, isReturn ? QStringLiteral("ReturnReceipts") : QStringLiteral("CashReceipt"), 1);
     }
 }
 
@@ -464,6 +469,20 @@ void TCashBoxComponent::IncompleteSales()
         FOther.SetFieldByName(QStringLiteral("IncompleteSalesAmount"),
                               QVariant::fromValue(Amount(incomplete, QStringLiteral("Amount"))));
         FOther.Post();
+    }
+}
+
+void TCashBoxComponent::LineDeletions()
+{
+    TAuditLogFX deletions;
+    deletions.SelectForLineDeletions(-1, FromDate);
+    deletions.Open();
+    for (deletions.First(); !deletions.Eof(); deletions.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, deletions.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        Count(FOther, QStringLiteral("LineDeletions"), deletions.FieldByName(QStringLiteral("Pieces")).toLongLong());
+        Add(FOther, QStringLiteral("LineDeletionsAmount"), Amount(deletions, QStringLiteral("Amount")));
     }
 }
 

@@ -6,7 +6,7 @@
 // pro-forma receipts, tips), grand totals and, for the Norwegian report, a VAT
 // summary. The report form sets the hotel and day, calls SetupDataSet and the
 // fillers in this order: GrandTotalData, SalesDiscountData, CashReceiptsData,
-// CashBoxOpening, IncompleteSales, ReceiptsCopyAmount, PettyCash, Proforma,
+// CashBoxOpening, IncompleteSales, LineDeletions, ReceiptsCopyAmount, PettyCash, Proforma,
 // PaymentData; then SetIndex, and SetDataFilter per box it prints.
 //
 // A receipt counts once: its payments per type are that type's own lines, its
@@ -18,7 +18,7 @@
 // away from zero to 2 decimals before it is added, as the receipt printed it.
 // Tips are their own figure in clOther, never a payment; a receipt charged to a
 // room, the ledger or an invoice is a credit sale (CreditSales, its amount), not
-// a cash receipt. The grand totals of the day are sales net of discounts and the
+// a cash receipt; a return receipt is counted with its refund (ReturnReceipts). The grand totals of the day are sales net of discounts and the
 // refunds of returns.
 
 #include "cashbox/CashBoxFX.h"
@@ -67,6 +67,8 @@ public:
     void CashReceiptsData();
     void CashBoxOpening();
     void IncompleteSales();
+    // The day's deleted sale lines of each box (LineDeletions, their amount).
+    void LineDeletions();
     void ReceiptsCopyAmount();
     void PettyCash();
     void Proforma();
