@@ -346,4 +346,26 @@ TEST_F(EndOfDayFigures, ABoxWithoutSalesShowsZeroInEveryFigure)
     }
 }
 
+TEST_F(EndOfDayFigures, AReceiptChargedToARoomOrTheLedgerIsASaleReceiptOfTheJournalAndItsFile)
+{
+    QList<int> charged;
+    for (Kind kind : {Room, Ledger, Cash}) {
+        box = front;
+        clock = QDateTime(day, QTime(9, 0));
+        Sell(kind, 3);
+        charged << bill;
+    }
+    for (bool file : {false, true}) {
+        SCOPED_TRACE(file);
+        TCashBoxFX journal;
+        journal.SelectForJournalReport(day, day, {}, {}, {}, {}, {}, rgtNone, file);
+        journal.Open();
+        QList<int> sales;
+        for (journal.First(); !journal.Eof(); journal.Next())
+            if (journal.FieldByName(QStringLiteral("CBE")).toInt() == 3)
+                sales << journal.FieldByName(QStringLiteral("PkInvoice")).toInt();
+        EXPECT_EQ(sales, charged);
+    }
+}
+
 } // namespace vendrix
