@@ -23,6 +23,7 @@
 #include "CashJournalFixture.h"
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/CashBoxMX.h"
+#include "cashbox/fiscal/CashBoxComponent.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
@@ -285,6 +286,26 @@ protected:
         Line(6, 6, 1, "5", 602, front);
         Line(6, 2, 1, "45", 603, front);
         bill504 = Bill(6, idtBill, 5, front);
+    }
+
+    // The X/Z data of the day filled as the report form fills them, all hotels.
+    static void FillReport(TCashBoxComponent& AData, const QDate& ADay)
+    {
+        AData.HotelNumber = 1;
+        AData.SetHotelCustomerNumber(-1);
+        AData.FromDate = ADay;
+        AData.SetupDataSet();
+        AData.GrandTotalData();
+        AData.SalesDiscountData();
+        AData.CashReceiptsData();
+        AData.CashBoxOpening();
+        AData.IncompleteSales();
+        AData.LineDeletions();
+        AData.ReceiptsCopyAmount();
+        AData.PettyCash();
+        AData.Proforma();
+        AData.PaymentData();
+        AData.SetIndex();
     }
 
     void Change(const QString& ASql)

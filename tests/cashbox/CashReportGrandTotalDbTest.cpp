@@ -1,6 +1,6 @@
 // The cash boxes' grand totals rebuilt from the day's posted lines: the same rows
 // every time, nothing changed by a rebuild that fails, returns as positive amounts,
-// package lines on the day they were posted, discounts never, and the report's
+// package lines on the day they were posted, a sale's discount deducted, and the report's
 // sums up to a day.
 
 #include "CashDayFixture.h"
@@ -43,7 +43,7 @@ protected:
     }
 
     const QDate day{2026, 5, 17};
-    const QStringList dayRows{"2026-05-17 00:00 Bar 1000 50.00 0.00", "2026-05-17 00:00 Front 1000 60.00 30.00",
+    const QStringList dayRows{"2026-05-17 00:00 Bar 1000 50.00 0.00", "2026-05-17 00:00 Front 1000 55.00 30.00",
                               "2026-05-17 00:00 Pier 2000 40.00 0.00"};
 };
 
@@ -65,7 +65,7 @@ TEST_F(CashReportGrandTotal, ARebuildCountsTheDaysSalesAndReturnsTheSameEachTime
     EXPECT_EQ(TCashBoxGrandTotalFX::GetLastCalcDate(), day);
     // The report's sums up to and including a day, of one hotel or all.
     EXPECT_EQ(Report(day.addDays(-1), -1), QStringList{"Front 5.00 1.00"});
-    EXPECT_EQ(Report(day, -1), (QStringList{"Front 65.00 31.00", "Bar 50.00 0.00", "Pier 40.00 0.00"}));
+    EXPECT_EQ(Report(day, -1), (QStringList{"Front 60.00 31.00", "Bar 50.00 0.00", "Pier 40.00 0.00"}));
     EXPECT_EQ(Report(day, kOtherHotel), QStringList{"Pier 40.00 0.00"});
 }
 
@@ -91,8 +91,8 @@ TEST_F(CashReportGrandTotal, ARebuildThatFailsChangesNothing)
 TEST_F(CashReportGrandTotal, PackageLinesCountOnTheirPostingDayAndARefundOfOneIsAReturn)
 {
     MakeDay();
-    // Front's 60 holds the beer (10) and both nights of the package (50), whose
-    // second night is served the next day; the discount (-5) is left out.
+    // Front's 55 holds the beer (10) and both nights of the package (50), whose
+    // second night is served the next day, less the bill's discount (5).
     TCashBoxMX::UpdateGrandTotals(day);
     EXPECT_EQ(Rows(), dayRows);
     // A rebuild from the next day (the last day counted, say) keeps the night.

@@ -17,20 +17,7 @@ protected:
         THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, ANorwegian, 0);
         THotelSetupTX::CacheClear(true);
         AData.IncludeDeleted = AIncludeDeleted;
-        AData.HotelNumber = 1;
-        AData.SetHotelCustomerNumber(-1);
-        AData.FromDate = day;
-        AData.SetupDataSet();
-        AData.GrandTotalData();
-        AData.SalesDiscountData();
-        AData.CashReceiptsData();
-        AData.CashBoxOpening();
-        AData.IncompleteSales();
-        AData.ReceiptsCopyAmount();
-        AData.PettyCash();
-        AData.Proforma();
-        AData.PaymentData();
-        AData.SetIndex();
+        FillReport(AData, day);
     }
 
     // The rows of a dataset as "field=value" of the fields asked, one row a line;
@@ -110,9 +97,10 @@ TEST_F(CashReportZData, EachBoxShowsItsOwnSalesReturnsAndPaymentsOnce)
               (QStringList{"CashBoxNumber=" + f + " Amount=5.00 VAT1=-1.00 ReturnsAmount=0.00",
                            "CashBoxNumber=" + b + " Amount=0.00 VAT1=0.00 ReturnsAmount=0.00",
                            "CashBoxNumber=" + p + " Amount=0.00 VAT1=0.00 ReturnsAmount=0.00"}));
-    // Before the day nothing was counted: the grand totals are the day's.
+    // Before the day nothing was counted: the grand totals are the day's, Front's
+    // sales (60) less bill 504's discount (5).
     EXPECT_EQ(Rows(data.clGrandTotal(), {"CashBoxNumber", "SaleAmount", "ReturnAmount"}),
-              (QStringList{"CashBoxNumber=" + f + " SaleAmount=60.00 ReturnAmount=30.00",
+              (QStringList{"CashBoxNumber=" + f + " SaleAmount=55.00 ReturnAmount=30.00",
                            "CashBoxNumber=" + b + " SaleAmount=50.00 ReturnAmount=0.00",
                            "CashBoxNumber=" + p + " SaleAmount=40.00 ReturnAmount=0.00"}));
     // One box's rows in every dataset.
@@ -145,8 +133,8 @@ TEST_F(CashReportZData, TheNorwegianReportCountsPaymentsPerUserAndSumsVatPerRate
                            "PaymentTypeStr=12001 UserIdCode=OH PaymentPieces=1 PaymentAmount=10.00",
                            "PaymentTypeStr=12003 UserIdCode=KN PaymentPieces=1 PaymentAmount=30.00"}));
     EXPECT_EQ(Rows(data.clVAT(), {"VATCode", "AmountExtVAT", "VATAmount"}),
-              (QStringList{"VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00",
-                           "VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00"}));
+              (QStringList{"VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00",
+                           "VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00"}));
 }
 
 } // namespace vendrix

@@ -23,6 +23,18 @@ QString ReceiptBox(const QString& AReceipt)
         .arg(AReceipt, TEndOfDaySql::FiscalTypes());
 }
 
+// FROM and WHERE of the shown lines taken at a real cash box (CB) that are no
+// payments: TR the line, W and WG its ware and group.
+QString BoxSaleLines()
+{
+    return QStringLiteral(" FROM Transactions TR"
+                          " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = TR.TransactionNumber"
+                          " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
+                          " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                          " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                          " WHERE TR.ShowOnBillFlag = 1 AND WG.Payment <> 1");
+}
+
 } // namespace
 
 void TAuditLogFX::SetDay(const QDate& ADay)
@@ -119,23 +131,41 @@ void TAuditLogFX::SelectForCashBoxReportOther(TCashBoxOtherSelectType AType, con
                    " ORDER BY AT.FK_CashBox"));
 }
 
+void TAuditLogFX::SelectForLineDeletions(int AHotelCustomerNumber, const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    // The deleted line is the one its correction's mirror follows under the same
+    // GTN in the folio; the mirror's date is the deletion's.
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForLineDeletions*/SELECT CB.PK_CashBox, COUNT(*) AS Pieces,"
+                              " %1 AS Amount")
+                   .arg(sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))))
+               + BoxSaleLines()
+               + QStringLiteral(" AND TR.MovedDeleted = 1 AND COALESCE(TR.MovedFolioNr, 0) <= 0"
+                                " AND EXISTS (SELECT 1 FROM Transactions M"
+                                " WHERE M.FolioNumber = TR.FolioNumber"
+                                " AND M.GlobalTransactionNumber = TR.GlobalTransactionNumber AND M.ShowOnBillFlag = 1"
+                                " AND M.MovedDeleted = 1 AND M.TransactionNumber > TR.TransactionNumber"
+                                " AND M.DateStamp >= :DateStart AND M.DateStamp < :DateEnd)")
+               + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
+               + QStringLiteral(" GROUP BY CB.PK_CashBox ORDER BY CB.PK_CashBox"));
+}
+
 void TAuditLogFX::SelectForIncompleteSales(int AHotelCustomerNumber, const QDate& ADay)
 {
     const TEndOfDaySql sql(DialectOf(State()));
     CommandParams().Clear();
     SetDay(ADay);
     SetCommand(QStringLiteral("/*TAuditLogFX.SelectForIncompleteSales*/SELECT CB.PK_CashBox, SUM(TR.Pieces) AS Pieces,"
-                              " %1 AS Amount FROM Transactions TR"
-                              " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = TR.TransactionNumber"
-                              " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
-                              " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
-                              " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
-                              " WHERE TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0 AND WG.Payment <> 1"
-                              " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd"
-                              " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX INNER JOIN Invoice I"
-                              " ON I.PkInvoice = ITX.FkInvoice WHERE ITX.FkTransaction = TR.TransactionNumber"
-                              " AND I.CancelDate IS NULL AND I.ReceiptType <> 0)")
+                              " %1 AS Amount")
                    .arg(sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))))
+               + BoxSaleLines()
+               + QStringLiteral(" AND TR.MovedDeleted = 0"
+                                " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd"
+                                " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX INNER JOIN Invoice I"
+                                " ON I.PkInvoice = ITX.FkInvoice WHERE ITX.FkTransaction = TR.TransactionNumber"
+                                " AND I.CancelDate IS NULL AND I.ReceiptType <> 0)")
                + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
                + QStringLiteral(" GROUP BY CB.PK_CashBox ORDER BY CB.PK_CashBox"));
 }

@@ -35,6 +35,10 @@ public:
     // Per cash box the pieces and amount of the day's sale lines that are on no
     // live bill or invoice: PK_CashBox, Pieces, Amount.
     void SelectForIncompleteSales(int AHotelCustomerNumber, const QDate& ADay);
+    // Per cash box the sale lines taken there that a correction deleted on the
+    // day (not moved to another folio): PK_CashBox, Pieces (the lines), Amount
+    // (a sale positive).
+    void SelectForLineDeletions(int AHotelCustomerNumber, const QDate& ADay);
     // One row per receipt copy printed on the day: PK_CashBox (the box of the
     // receipt's fiscal payment), FkInvoice, FiscalTotal.
     void SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCustomerNumber);

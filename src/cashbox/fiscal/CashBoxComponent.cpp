@@ -150,7 +150,9 @@ void TCashBoxComponent::SetupDataSet()
               << Field("IncompleteSales", ftInteger) << Money("IncompleteSalesAmount")
               << Field("ReceiptCopiesNumber", ftInteger) << Money("ReceiptCopiesAmount") << Money("PettyCash")
               << Field("ProformaReceiptsNumber", ftInteger) << Money("ProformaReceiptsAmount")
-              << Field("Tips", ftInteger) << Money("TipsAmount");
+              << Field("Tips", ftInteger) << Money("TipsAmount") << Field("CreditSales", ftInteger)
+              << Money("CreditSalesAmount") << Field("ReturnReceipts", ftInteger) << Money("ReturnReceiptsAmount")
+              << Field("LineDeletions", ftInteger) << Money("LineDeletionsAmount");
         FOther.SetFields(other);
         QList<TFieldDef> grand = BoxFields();
         grand << Money("SaleAmount") << Money("ReturnAmount");
@@ -166,6 +168,7 @@ void TCashBoxComponent::SetupDataSet()
         rows->EmptyDataSet();
     }
     FBoxNames.clear();
+    FReceiptVat.clear();
     for (FBoxes->First(); !FBoxes->Eof(); FBoxes->Next()) {
         const int box = FBoxes->FieldByName(QStringLiteral("PK_CashBox")).toInt();
         const QString name = FBoxes->FieldByName(QStringLiteral("Name")).toString();
@@ -176,6 +179,16 @@ void TCashBoxComponent::SetupDataSet()
             rows->SetFieldByName(QStringLiteral("CashBoxName"), name);
             rows->Post();
         }
+        // Every rate of the hotel has its VAT row, 0 on a day without sales.
+        for (int i = 0; i < FVatList.size() && i < 5; ++i)
+            if (FVatList[i].toDouble() != 0)
+                Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")},
+                    {QStringLiteral("VAT%1").arg(i + 1), FVatList[i].toDouble()});
+    }
+    for (FVAT.First(); !FVAT.Eof(); FVAT.Next()) {
+        FVAT.Edit();
+        FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
+        FVAT.Post();
     }
 }
 
@@ -268,6 +281,7 @@ void TCashBoxComponent::SalesDiscountData()
     TAuditLogFX sales;
     sales.SelectForSales(-1, FromDate);
     sales.Open();
+    QSet<QPair<int, int>> discounted; // box and receipt
     for (sales.First(); !sales.Eof(); sales.Next()) {
         FAnyData = true;
         const int box = sales.FieldByName(QStringLiteral("PK_CashBox")).toInt();
@@ -279,26 +293,66 @@ void TCashBoxComponent::SalesDiscountData()
         const qint64 pieces = qRound64(sales.FieldByName(QStringLiteral("Pieces")).toDouble());
         const double rate = sales.FieldByName(QStringLiteral("VatValue")).toDouble();
         const QString vatColumn = VatColumn(rate);
+        const int receipt = sales.FieldByName(QStringLiteral("FkInvoice")).toInt();
+        // A tip is the staff's, not a sale: PaymentData counts it.
+        if (sales.FieldByName(QStringLiteral("Payment")).toInt() == ptTips)
+            continue;
         if (sales.FieldByName(QStringLiteral("WGPayment")).toInt() == 5) {
+            // A discount lowers the receipt's sale (or its refund) and its VAT;
+            // a receipt with discounts on several rates is one discount.
             Row(FDiscounts, box);
             Add(FDiscounts, vatColumn, vat);
             if (isReturn) {
                 Add(FDiscounts, QStringLiteral("ReturnsAmount"), price);
-                Count(FDiscounts, QStringLiteral("ReturnsPieces"), -pieces);
+                if (!discounted.contains({box, receipt}))
+                    Count(FDiscounts, QStringLiteral("ReturnsPieces"), 1);
             } else {
                 Add(FDiscounts, QStringLiteral("Amount"), -price);
-                Count(FDiscounts, QStringLiteral("Pieces"), pieces);
+                if (!discounted.contains({box, receipt}))
+                    Count(FDiscounts, QStringLiteral("Pieces"), 1);
             }
+            discounted.insert({box, receipt});
+            Row(FGrandTotal, box);
+            Add(FGrandTotal, isReturn ? QStringLiteral("ReturnAmount") : QStringLiteral("SaleAmount"),
+                isReturn ? -price : price);
+            AddReceiptVat(box, receipt, rate, price, vat);
             continue;
         }
-        if (FNorwegian && sales.FieldByName(QStringLiteral("Payment")).toInt() == ptTips) {
-            Row(FOther, box);
-            Add(FOther, QStringLiteral("TipsAmount"), price);
-            Count(FOther, QStringLiteral("Tips"), pieces);
-        }
         AddSale(sales, box, isReturn, price, vat, pieces, rate);
+        AddReceiptVat(box, receipt, rate, price, vat);
     }
     PackageSales();
+    PostReceiptVat();
+}
+
+void TCashBoxComponent::AddReceiptVat(int ABox, int AReceipt, double ARate, const TCurrency& AAmount,
+                                      const TCurrency& AVat)
+{
+    TReceiptVat& sum = FReceiptVat[{ABox, AReceipt, VatColumn(ARate)}];
+    sum.Rate = ARate;
+    sum.Gross += AAmount;
+    sum.Vat += AVat;
+}
+
+void TCashBoxComponent::PostReceiptVat()
+{
+    for (auto it = FReceiptVat.cbegin(); it != FReceiptVat.cend(); ++it) {
+        const auto& [box, receipt, column] = it.key();
+        Q_UNUSED(receipt);
+        if (!FVAT.Locate(QStringLiteral("CashBoxNumber;VATCode"), {box, column})) {
+            if (!Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")}, {column, it->Rate}))
+                continue;
+            FVAT.Edit();
+            FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
+            FVAT.Post();
+        }
+        // Signed as sold: a return's and a discount's lines are negative.
+        const TCurrency gross = it->Gross.RoundFiscal();
+        const TCurrency vat = it->Vat.RoundFiscal();
+        Add(FVAT, QStringLiteral("AmountExtVAT"), gross - vat);
+        Add(FVAT, QStringLiteral("VATAmount"), vat);
+    }
+    FReceiptVat.clear();
 }
 
 void TCashBoxComponent::AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount,
@@ -324,17 +378,6 @@ void TCashBoxComponent::AddSale(const TDataSet& ALine, int ABox, bool AIsReturn,
         Add(FSales, QStringLiteral("GoodsAmount"), AAmount);
         Count(FSales, QStringLiteral("GoodsPieces"), APieces);
         Add(FGrandTotal, QStringLiteral("SaleAmount"), AAmount);
-    }
-    if (FNorwegian) {
-        if (!FVAT.Locate(QStringLiteral("CashBoxNumber;VATCode"), {ABox, vatColumn})) {
-            Row(FVAT, ABox, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")}, {vatColumn, ARate});
-            FVAT.Edit();
-            FVAT.SetFieldByName(QStringLiteral("CashBoxName"), QString());
-            FVAT.Post();
-        }
-        const TCurrency net = AAmount - AVat;
-        Add(FVAT, QStringLiteral("AmountExtVAT"), AIsReturn ? -net : net);
-        Add(FVAT, QStringLiteral("VATAmount"), AIsReturn ? -AVat : AVat);
     }
 }
 
@@ -366,6 +409,7 @@ void TCashBoxComponent::PackageSales()
         const qint64 pieces = qRound64(packages.FieldByName(QStringLiteral("Pieces")).toDouble());
         const double rate = packages.FieldByName(QStringLiteral("VatValue")).toDouble();
         AddSale(packages, box, isReturn, amount, vat, pieces, rate);
+        AddReceiptVat(box, packages.FieldByName(QStringLiteral("FkInvoice")).toInt(), rate, amount, vat);
     }
 }
 
@@ -380,11 +424,19 @@ void TCashBoxComponent::CashReceiptsData()
         FAnyData = true;
         const int box = payments.FieldByName(QStringLiteral("PK_CashBox")).toInt();
         const int receipt = payments.FieldByName(QStringLiteral("FkInvoice")).toInt();
-        if (payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1 || counted.contains({box, receipt}))
+        // A receipt paid by no fiscal payment (a credit sale, a tip alone) is no
+        // cash receipt.
+        const auto type = TPaymentType(payments.FieldByName(QStringLiteral("Payment")).toInt());
+        if (!FiscalPaymentTypes().Contains(type) || !Row(FOther, box))
+            continue;
+        // A return is counted apart with what it paid back.
+        const bool isReturn = payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1;
+        if (isReturn)
+            Add(FOther, QStringLiteral("ReturnReceiptsAmount"), Amount(payments, QStringLiteral("Amount")));
+        if (counted.contains({box, receipt}))
             continue;
         counted.insert({box, receipt});
-        if (Row(FOther, box))
-            Count(FOther, QStringLiteral("CashReceipt"), 1);
+        Count(FOther, isReturn ? QStringLiteral("ReturnReceipts") : QStringLiteral("CashReceipt"), 1);
     }
 }
 
@@ -417,6 +469,20 @@ void TCashBoxComponent::IncompleteSales()
         FOther.SetFieldByName(QStringLiteral("IncompleteSalesAmount"),
                               QVariant::fromValue(Amount(incomplete, QStringLiteral("Amount"))));
         FOther.Post();
+    }
+}
+
+void TCashBoxComponent::LineDeletions()
+{
+    TAuditLogFX deletions;
+    deletions.SelectForLineDeletions(-1, FromDate);
+    deletions.Open();
+    for (deletions.First(); !deletions.Eof(); deletions.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, deletions.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        Count(FOther, QStringLiteral("LineDeletions"), deletions.FieldByName(QStringLiteral("Pieces")).toLongLong());
+        Add(FOther, QStringLiteral("LineDeletionsAmount"), Amount(deletions, QStringLiteral("Amount")));
     }
 }
 
@@ -471,11 +537,37 @@ void TCashBoxComponent::PaymentData()
     TAuditLogFX payments;
     payments.SelectForPayment(-1, FromDate);
     payments.Open();
+    QSet<QPair<int, int>> tipped, credited; // box and receipt
     for (payments.First(); !payments.Eof(); payments.Next()) {
         FAnyData = true;
         const int box = payments.FieldByName(QStringLiteral("PK_CashBox")).toInt();
         const int type = payments.FieldByName(QStringLiteral("Payment")).toInt();
         const int user = payments.FieldByName(QStringLiteral("UserIdNumber")).toInt();
+        const int receipt = payments.FieldByName(QStringLiteral("FkInvoice")).toInt();
+        // A tip is posted as money paid out to the staff against the tender that
+        // took it: its own positive figure, never a payment.
+        if (type == ptTips) {
+            if (Row(FOther, box)) {
+                Add(FOther, QStringLiteral("TipsAmount"), Amount(payments, QStringLiteral("Amount")));
+                if (!tipped.contains({box, receipt}))
+                    Count(FOther, QStringLiteral("Tips"), 1);
+                tipped.insert({box, receipt});
+            }
+            continue;
+        }
+        // Charged to a room, the ledger or an invoice: the sale is owed, not paid.
+        // A transfer's shown line is the folio's credit, where a tender's shown
+        // line is its debit, so the two read with opposite signs.
+        if (type == ptTransfer || type == ptLedger || type == ptAccountReceivable) {
+            if (Row(FOther, box)) {
+                const TCurrency owed = Amount(payments, QStringLiteral("Amount"));
+                Add(FOther, QStringLiteral("CreditSalesAmount"), type == ptTransfer ? owed : -owed);
+                if (!credited.contains({box, receipt}))
+                    Count(FOther, QStringLiteral("CreditSales"), 1);
+                credited.insert({box, receipt});
+            }
+            continue;
+        }
         QStringList keys{QStringLiteral("PaymentTypeId")};
         QVariantList values{type};
         if (FNorwegian) {

@@ -6,20 +6,30 @@
 // pro-forma receipts, tips), grand totals and, for the Norwegian report, a VAT
 // summary. The report form sets the hotel and day, calls SetupDataSet and the
 // fillers in this order: GrandTotalData, SalesDiscountData, CashReceiptsData,
-// CashBoxOpening, IncompleteSales, ReceiptsCopyAmount, PettyCash, Proforma,
+// CashBoxOpening, IncompleteSales, LineDeletions, ReceiptsCopyAmount, PettyCash, Proforma,
 // PaymentData; then SetIndex, and SetDataFilter per box it prints.
 //
 // A receipt counts once: its payments per type are that type's own lines, its
 // direction (a return when its fiscal payments pay out) is the receipt's.
 // Money is summed exactly (TCurrency in the fields).
+//
+// The VAT summary (clVAT, in every report) holds per box and rate the day's net
+// sales after discounts and returns; each receipt's VAT of a rate is rounded half
+// away from zero to 2 decimals before it is added, as the receipt printed it.
+// Tips are their own figure in clOther, never a payment; a receipt charged to a
+// room, the ledger or an invoice is a credit sale (CreditSales, its amount), not
+// a cash receipt; a return receipt is counted with its refund (ReturnReceipts). The grand totals of the day are sales net of discounts and the
+// refunds of returns.
 
 #include "cashbox/CashBoxFX.h"
 #include "data/sets/DataSet.h"
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 #include <memory>
+#include <tuple>
 
 namespace vendrix {
 
@@ -57,6 +67,8 @@ public:
     void CashReceiptsData();
     void CashBoxOpening();
     void IncompleteSales();
+    // The day's deleted sale lines of each box (LineDeletions, their amount).
+    void LineDeletions();
     void ReceiptsCopyAmount();
     void PettyCash();
     void Proforma();
@@ -83,11 +95,22 @@ private:
                  qint64 APieces, double ARate);
     static void Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount);
     static void Count(TRowSet& ADataSet, const QString& AField, qint64 APieces);
+    // A line's gross and VAT on its receipt's total of the rate.
+    void AddReceiptVat(int ABox, int AReceipt, double ARate, const TCurrency& AAmount, const TCurrency& AVat);
+    // The receipts' rounded VAT per rate into clVAT.
+    void PostReceiptVat();
+
+    struct TReceiptVat {
+        double Rate = 0;
+        TCurrency Gross, Vat;
+    };
 
     std::unique_ptr<TCashBoxFX> FBoxes;
     QHash<int, QString> FBoxNames;
     TRowSet FSales, FPayment, FDiscounts, FOther, FGrandTotal, FVAT;
     QStringList FVatList;
+    // Per box, receipt and VAT column, filled by SalesDiscountData.
+    QMap<std::tuple<int, int, QString>, TReceiptVat> FReceiptVat;
     int FHotelCustomerNumber = -1;
     bool FNorwegian = false;
     bool FAnyData = false;

@@ -94,7 +94,8 @@ QString SaleLines(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF
     TJournalRow r;
     r.LineDate = QStringLiteral("T.DateStamp");
     r.Pieces = QStringLiteral("T.Pieces");
-    r.PriceOverwrite = QStringLiteral("CASE WHEN T.Pieces < 0 THEN -ABS(T.PriceOverwrite) ELSE ABS(T.PriceOverwrite) END");
+    r.PriceOverwrite = QStringLiteral(
+        "CASE WHEN T.Pieces < 0 THEN -ABS(T.PriceOverwrite) ELSE ABS(T.PriceOverwrite) END");
     r.LineId = QStringLiteral("T.TransactionNumber");
     r.Tax = ASql.TaxAmount(QStringLiteral("T"));
     r.TaxPercent = QStringLiteral("T.VatValue");
@@ -116,7 +117,8 @@ QString SaleLines(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF
                   + Period(QStringLiteral("T.DateStamp"))
                   + QStringLiteral(" AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment = 0")
                   + In(QStringLiteral("C.CustomerNumber"), AF.Hotels) + In(QStringLiteral("P.UserIDNumber"), AF.Users)
-                  + In(QStringLiteral("W.WareNumber"), AF.Wares) + In(QStringLiteral("WG.WareGroupNumber"), AF.WareGroups)
+                  + In(QStringLiteral("W.WareNumber"), AF.Wares)
+                  + In(QStringLiteral("WG.WareGroupNumber"), AF.WareGroups)
                   + In(QStringLiteral("T.FK_DepartmentNumber"), AF.Departments);
     const QString billed = QStringLiteral(
         " SELECT 1 FROM InvoiceTransactionXTab ITX INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
@@ -156,15 +158,17 @@ QString Receipts(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF,
         lineTest = QStringLiteral(" AND RT.ShowOnBillFlag = 1 AND RT.Payment IN (%1)").arg(AFiscalTypes)
                    + (AF.Wares.isEmpty() && AF.WareGroups.isEmpty()
                           ? QString()
-                          : QStringLiteral(" AND EXISTS (SELECT 1 FROM Ware RW INNER JOIN WareGroups RWG"
-                                           " ON RWG.WareGroupNumber = RW.WareGroupNumber WHERE RW.WareNumber = RT.WareNumber")
+                          : QStringLiteral(
+                                " AND EXISTS (SELECT 1 FROM Ware RW INNER JOIN WareGroups RWG"
+                                " ON RWG.WareGroupNumber = RW.WareGroupNumber WHERE RW.WareNumber = RT.WareNumber")
                                 + In(QStringLiteral("RW.WareNumber"), AF.Wares)
                                 + In(QStringLiteral("RWG.WareGroupNumber"), AF.WareGroups) + QStringLiteral(")"));
     QString sql = r.Select(ASql, AEvent) + QStringLiteral(" FROM Invoice I") + ReceiptLines()
                   + QStringLiteral(" INNER JOIN Personel P ON P.UserIDNumber = I.FkStaff"
                                    " LEFT JOIN Customer C ON C.CustomerNumber = I.FkCustomerHotel"
                                    " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice WHERE")
-                  + Period(QStringLiteral("I.CreatedDate")) + lineTest + In(QStringLiteral("I.FkCustomerHotel"), AF.Hotels)
+                  + Period(QStringLiteral("I.CreatedDate")) + lineTest
+                  + In(QStringLiteral("I.FkCustomerHotel"), AF.Hotels)
                   + In(QStringLiteral("I.FkDepartment"), AF.Departments) + In(QStringLiteral("I.FkStaff"), AF.Users);
     if (AEvent == 2)
         sql += QStringLiteral(" AND I.ReceiptType = 1 AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX1"
@@ -231,7 +235,8 @@ QString WarePrices(const TJournalSql& ASql, const TJournalFilters& AF)
                                    " LEFT JOIN CashBox cb ON cb.PK_CashBox = AT.FK_CashBox WHERE")
                         .arg(ASql.Int(QStringLiteral("d.Key1")))
                   + Period(QStringLiteral("AT.Modified_Date")) + In(QStringLiteral("P.UserIDNumber"), AF.Users)
-                  + In(QStringLiteral("W.WareNumber"), AF.Wares) + In(QStringLiteral("WG.WareGroupNumber"), AF.WareGroups);
+                  + In(QStringLiteral("W.WareNumber"), AF.Wares)
+                  + In(QStringLiteral("WG.WareGroupNumber"), AF.WareGroups);
     if (!AF.Hotels.isEmpty())
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM WareDepartmentsXtab WD"
                               " INNER JOIN Departments DP ON DP.PK_Department = WD.FK_Department"
@@ -255,7 +260,8 @@ QString ProductPrices(const TJournalSql& ASql, const TJournalFilters& AF)
     r.CashRegisterMarking = QStringLiteral("cb.CashRegisterMarking");
     r.CustomerNumber = QStringLiteral("NULL");
     r.HotelName = QStringLiteral("NULL");
-    QString sql = r.Select(ASql, 7) + AuditFrom(QStringLiteral("ProductPrice"), QStringLiteral("d.Col_Name LIKE '%Price%'"))
+    QString sql = r.Select(ASql, 7)
+                  + AuditFrom(QStringLiteral("ProductPrice"), QStringLiteral("d.Col_Name LIKE '%Price%'"))
                   + QStringLiteral(" INNER JOIN ProductPrice PP ON PP.ProductNumber = %1 AND PP.DateStamp = d.Key2"
                                    " AND PP.RoomtypeNumber = %2"
                                    " INNER JOIN Products PR ON PR.ProductNumber = PP.ProductNumber"
@@ -306,17 +312,18 @@ QString ReportCopies(const TJournalSql& ASql, const TJournalFilters& AF)
     r.CashId = r.OrderByField;
     r.CashRegisterMarking = QStringLiteral("CashBox.CashRegisterMarking");
     return r.Select(ASql, 10)
-           + QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d2"
-                            " ON d2.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
-                            " AND AT.Table_Name = 'IdentityFields' AND d2.Col_Name = 'IdentityField'"
-                            " AND d2.Key1 = 'CASHBOXREPORTPRINTCOPYIDENTITY'"
-                            " INNER JOIN Audit_Log_TransactionAudit_Log_TransactionXTab LX"
-                            " ON LX.FKAudit_Log_Transaction_Id2 = AT.Audit_Log_Transaction_Id"
-                            " INNER JOIN Audit_Log_Data d ON d.Audit_Log_Transaction_Id = LX.FKAudit_Log_Transaction_Id1"
-                            " AND d.Col_Name = 'IdentityField' AND d.Key1 = 'CASHBOXREPORTPRINTIDENTITY'"
-                            " INNER JOIN Personel P ON P.UserIDNumber = AT.FK_UserIdNumber"
-                            " LEFT JOIN CashBox ON CashBox.PK_CashBox = AT.FK_CashBox"
-                            " LEFT JOIN Customer C ON C.CustomerNumber = CashBox.FK_CustomerHotel WHERE")
+           + QStringLiteral(
+               " FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d2"
+               " ON d2.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+               " AND AT.Table_Name = 'IdentityFields' AND d2.Col_Name = 'IdentityField'"
+               " AND d2.Key1 = 'CASHBOXREPORTPRINTCOPYIDENTITY'"
+               " INNER JOIN Audit_Log_TransactionAudit_Log_TransactionXTab LX"
+               " ON LX.FKAudit_Log_Transaction_Id2 = AT.Audit_Log_Transaction_Id"
+               " INNER JOIN Audit_Log_Data d ON d.Audit_Log_Transaction_Id = LX.FKAudit_Log_Transaction_Id1"
+               " AND d.Col_Name = 'IdentityField' AND d.Key1 = 'CASHBOXREPORTPRINTIDENTITY'"
+               " INNER JOIN Personel P ON P.UserIDNumber = AT.FK_UserIdNumber"
+               " LEFT JOIN CashBox ON CashBox.PK_CashBox = AT.FK_CashBox"
+               " LEFT JOIN Customer C ON C.CustomerNumber = CashBox.FK_CustomerHotel WHERE")
            + Period(QStringLiteral("AT.Modified_Date")) + In(QStringLiteral("C.CustomerNumber"), AF.Hotels)
            + In(QStringLiteral("P.UserIDNumber"), AF.Users);
 }
@@ -339,11 +346,9 @@ QString ReceiptCopies(const TJournalSql& ASql, const TJournalFilters& AF, const 
     r.ManufactIdFCU = QStringLiteral("RF.ManufactIdFCU");
     r.ReferenceNumber = QStringLiteral("F.ReferenceNumber");
     r.GuestNumber = QStringLiteral("F.GuestNumber");
-    return r.Select(ASql, 12)
-           + AuditFrom(QStringLiteral("Invoice"), QStringLiteral("d.Col_Name = 'CopyPrinted'"))
+    return r.Select(ASql, 12) + AuditFrom(QStringLiteral("Invoice"), QStringLiteral("d.Col_Name = 'CopyPrinted'"))
            + QStringLiteral(" INNER JOIN Invoice I ON I.PkInvoice = %1").arg(ASql.Int(QStringLiteral("d.Key1")))
-           + ReceiptLines()
-           + QStringLiteral(" AND RT.Payment IN (%1)").arg(AFiscalTypes)
+           + ReceiptLines() + QStringLiteral(" AND RT.Payment IN (%1)").arg(AFiscalTypes)
            + QStringLiteral(" LEFT JOIN Customer C ON C.CustomerNumber = I.FkCustomerHotel"
                             " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice"
                             " INNER JOIN Personel P ON P.UserIDNumber = AT.FK_UserIdNumber WHERE")
@@ -370,7 +375,11 @@ void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& ATo
     QStringList blocks;
     if (!AEJournalFile)
         blocks << SaleLines(sql, 0, filters) << SaleLines(sql, 1, filters) << SaleLines(sql, 14, filters);
-    blocks << Receipts(sql, 2, filters, fiscalTypes) << Receipts(sql, 3, filters, fiscalTypes)
+    // A receipt charged to a room, the ledger or an invoice is a sale receipt of
+    // the journal too, though no money was taken for it.
+    const QString saleTypes =
+        fiscalTypes + QStringLiteral(",%1,%2,%3").arg(int(ptLedger)).arg(int(ptTransfer)).arg(int(ptAccountReceivable));
+    blocks << Receipts(sql, 2, filters, fiscalTypes) << Receipts(sql, 3, filters, saleTypes)
            << CashBoxChanges(sql, 4, filters) << CashBoxChanges(sql, 5, filters) << WarePrices(sql, filters)
            << ProductPrices(sql, filters) << ReportPrints(sql, 8, filters) << ReportPrints(sql, 9, filters)
            << ReportCopies(sql, filters) << Receipts(sql, 13, filters, fiscalTypes)
@@ -378,13 +387,14 @@ void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& ATo
     // The receipt copies of the older bill table (event 11) are gone with that
     // table: no block.
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForJournalReport"),
-                    QStringLiteral("SELECT J.* FROM (") + blocks.join(QStringLiteral(" UNION ")) + QStringLiteral(") J"));
+                    QStringLiteral("SELECT J.* FROM (") + blocks.join(QStringLiteral(" UNION "))
+                        + QStringLiteral(") J"));
     // Empty values sort first on both engines; the last keys make the order total.
     const auto key = [](const QString& AColumn) {
         return QStringLiteral("CASE WHEN J.%1 IS NULL THEN 0 ELSE 1 END, J.%1").arg(AColumn);
     };
-    QStringList order{key(QStringLiteral("LineDate")), key(QStringLiteral("FolioNumber")),
-                      key(QStringLiteral("OrderByField")), key(QStringLiteral("Waregroup")),
+    QStringList order{key(QStringLiteral("LineDate")),      key(QStringLiteral("FolioNumber")),
+                      key(QStringLiteral("OrderByField")),  key(QStringLiteral("Waregroup")),
                       key(QStringLiteral("TextOverwrite")), key(QStringLiteral("CRM_OrderBy"))};
     if (AGroupType == rgtCashBox)
         order.move(order.size() - 1, 0);

@@ -56,7 +56,8 @@ void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
     DeleteDate(AFromDay, work.State());
     const TEndOfDaySql sql(work.State()->Dialect());
     // The day's sale lines and package lines, each signed by its receipt's
-    // direction; discount lines never reach the grand totals.
+    // direction: a sale's discount lowers the sale, a return's its refund, as the
+    // X/Z data count them.
     const QString source = QStringLiteral(" SELECT %1 AS Day, CB.PK_CashBox AS Box, TR.HotelCustomerNumber AS Hotel,"
                                           " %2 AS Price, %3 AS IsReturn")
                                .arg(sql.Time(sql.DayStart(QStringLiteral("TR.DateStamp"))),
@@ -69,8 +70,8 @@ void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
                        " HotelCustomerNumber, SaleAmount, ReturnAmount) SELECT S.Day, S.Box, S.Hotel, %1, %2 FROM (")
             .arg(sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN 0 ELSE S.Price END")),
                  sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN -S.Price ELSE 0 END")))
-        + source + TEndOfDaySql::SaleLines() + QStringLiteral(" AND WG.Payment <> 5 UNION ALL") + source
-        + TEndOfDaySql::PackageLines() + QStringLiteral(" AND WG.Payment <> 5) S GROUP BY S.Day, S.Box, S.Hotel"));
+        + source + TEndOfDaySql::SaleLines() + QStringLiteral(" UNION ALL") + source + TEndOfDaySql::PackageLines()
+        + QStringLiteral(") S GROUP BY S.Day, S.Box, S.Hotel"));
     rebuild.CommandParams().Set(QStringLiteral("DateStart"),
                                 work.State()->Dialect().DateTimeParam(AFromDay.startOfDay()));
     // Every later day: up to the end of time the engines know alike.
