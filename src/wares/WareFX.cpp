@@ -148,10 +148,8 @@ private:
 };
 
 TWareFX::TWareFX(TDbState* AState)
-    : TBaseWareFX(AState, QStringLiteral("TWareFX")),
-      FNumberIndex(std::make_unique<TRowIndex>(false)),
-      FBarcodeIndex(std::make_unique<TRowIndex>(true)),
-      FHcnIndex(std::make_unique<TRowIndex>(false))
+    : TBaseWareFX(AState, QStringLiteral("TWareFX")), FNumberIndex(std::make_unique<TRowIndex>(false)),
+      FBarcodeIndex(std::make_unique<TRowIndex>(true)), FHcnIndex(std::make_unique<TRowIndex>(false))
 {
 }
 
@@ -199,7 +197,8 @@ void TWareFX::SearchByType(TWareTypeWareSet AWareTypeWareSet)
 
 void TWareFX::SelectWithWareGroupNumber(const QString& AWareGroupNumberCSV)
 {
-    const QString groups = CheckedNumberList(AWareGroupNumberCSV, ClassName(), QStringLiteral("SelectWithWareGroupNumber"));
+    const QString groups = CheckedNumberList(AWareGroupNumberCSV, ClassName(),
+                                             QStringLiteral("SelectWithWareGroupNumber"));
     if (!groups.isEmpty())
         WhereSQL().Add(QStringLiteral("AND Ware.WareGroupNumber IN (%1)").arg(groups));
 }
@@ -207,11 +206,10 @@ void TWareFX::SelectWithWareGroupNumber(const QString& AWareGroupNumberCSV)
 void TWareFX::SelectOnlyForProducts(const QString& AProductList)
 {
     const QString products = CheckedNumberList(AProductList, ClassName(), QStringLiteral("SelectOnlyForProducts"));
-    WhereSQL().Add(products.isEmpty()
-                       ? QStringLiteral("AND 1 = 0")
-                       : QStringLiteral("AND Ware.WareNumber IN (SELECT WareNumber FROM ProductWareXtab"
-                                        " WHERE ProductNumber IN (%1))")
-                             .arg(products));
+    WhereSQL().Add(products.isEmpty() ? QStringLiteral("AND 1 = 0")
+                                      : QStringLiteral("AND Ware.WareNumber IN (SELECT WareNumber FROM ProductWareXtab"
+                                                       " WHERE ProductNumber IN (%1))")
+                                            .arg(products));
 }
 
 void TWareFX::SelectWithHotels(const QString& AHotelNumberList, TBooleanFunction AOperator)
@@ -224,7 +222,8 @@ void TWareFX::SelectWithHotelPre()
 {
     AddParamColumn(QStringLiteral("WareName"), QStringLiteral("HotelNumberCSV"));
     AddParamColumn(QStringLiteral("Type"), QStringLiteral("Operator"));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotel"), QStringLiteral("SELECT WareNumber FROM Ware") + GetTableHintSQL());
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotel"),
+                    QStringLiteral("SELECT WareNumber FROM Ware") + GetTableHintSQL());
 }
 
 void TWareFX::SelectWithHotelPost()
@@ -245,17 +244,18 @@ void TWareFX::SelectWithTableDepartment(int ADepartmentNumber)
 void TWareFX::SelectWithUserDepartments(int AUserIdNumber)
 {
     Params().Set(QStringLiteral("WareUserIdNumber"), AUserIdNumber);
-    WhereSQL().Add(QStringLiteral(
-        "AND Ware.WareNumber IN (SELECT WDX.WareNumber FROM WareDepartmentsXtab WDX WHERE WDX.Type = 1"
-        " AND WDX.FK_Department IN (SELECT PDX.FK_Department FROM PersonelDepartmentsXtab PDX"
-        " WHERE PDX.UserIDNumber = :WareUserIdNumber))"));
+    WhereSQL().Add(
+        QStringLiteral("AND Ware.WareNumber IN (SELECT WDX.WareNumber FROM WareDepartmentsXtab WDX WHERE WDX.Type = 1"
+                       " AND WDX.FK_Department IN (SELECT PDX.FK_Department FROM PersonelDepartmentsXtab PDX"
+                       " WHERE PDX.UserIDNumber = :WareUserIdNumber))"));
 }
 
 // Selections
 
 void TWareFX::SelectByWare(int AWareNumber)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectByWare"), QStringLiteral("SELECT * FROM Ware") + GetTableHintSQL());
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectByWare"),
+                    QStringLiteral("SELECT * FROM Ware") + GetTableHintSQL());
     WhereSQL().Clear();
     WhereSQL().Add(QStringLiteral("AND WareNumber = %1").arg(AWareNumber));
 }
@@ -294,19 +294,23 @@ void TWareFX::SelectByWareGroupType(TWareGroupTypeSet AWareGroupTypeSet)
     if (AWareGroupTypeSet.IsEmpty())
         return;
     SelectSQL().Add(ClassName(), QStringLiteral("SelectByWaregroupType"), QStringLiteral("SELECT Ware.* FROM Ware"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
     WhereSQL().Clear();
-    WhereSQL().Add(QStringLiteral("AND WareGroups.Payment IN (%1)").arg(FromSetOfWareGroupTypeToStr(AWareGroupTypeSet)));
+    WhereSQL().Add(
+        QStringLiteral("AND WareGroups.Payment IN (%1)").arg(FromSetOfWareGroupTypeToStr(AWareGroupTypeSet)));
     SelectOnlyActive();
     SetOrderBySQL(QStringLiteral("ORDER BY Ware.WareGroupNumber, Ware.SortNumber"));
 }
 
 void TWareFX::SelectWithWaregroupInfo(int APK_Department)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithWaregroupInfo"),
-                    QStringLiteral("SELECT WareGroups.Text AS WaregroupName, WareGroups.SortNumber AS WaregroupSortNumber,"
-                                   " WareGroups.Payment AS WaregroupPayment, Ware.* FROM Ware"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectWithWaregroupInfo"),
+        QStringLiteral("SELECT WareGroups.Text AS WaregroupName, WareGroups.SortNumber AS WaregroupSortNumber,"
+                       " WareGroups.Payment AS WaregroupPayment, Ware.* FROM Ware"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
     if (APK_Department >= 0) {
         SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab WDX ON WDX.WareNumber = Ware.WareNumber"));
         WhereSQL().Add(QStringLiteral("AND WDX.FK_Department = %1").arg(APK_Department));
@@ -331,8 +335,9 @@ void TWareFX::SelectSharedActive()
 void TWareFX::SelectOnFolio()
 {
     AddParamColumn(QStringLiteral("WareGroupNumber"), QStringLiteral("FolioNumber"));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectOnFolio"),
-                    QStringLiteral("SELECT DISTINCT W.WareNumber, W.PLUNumber, W.Note, W.ExternalWareNumber FROM Ware W"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectOnFolio"),
+        QStringLiteral("SELECT DISTINCT W.WareNumber, W.PLUNumber, W.Note, W.ExternalWareNumber FROM Ware W"));
     SelectSQL().Add(QStringLiteral("INNER JOIN Transactions T ON T.WareNumber = W.WareNumber"));
     SelectSQL().Add(QStringLiteral("WHERE T.FolioNumber = :FolioNumber"));
     CreateSQL();
@@ -345,15 +350,18 @@ void TWareFX::SelectByVendrixDepartment()
         ClassName(), QStringLiteral("SelectByVendrixDepartment"),
         QStringLiteral(
             "SELECT CASE WHEN WDX.SortNumber IS NULL THEN Ware.SortNumber ELSE WDX.SortNumber END AS OrderNumber,"
-            " Ware.SortNumber, Ware.Color, Ware.WareNumber, Ware.WareName, Ware.Price, WDX.SortNumber AS DepWareSortNumber,"
+            " Ware.SortNumber, Ware.Color, Ware.WareNumber, Ware.WareName, Ware.Price, WDX.SortNumber AS "
+            "DepWareSortNumber,"
             " Ware.PrintZeroPrice, Ware.SortNumber AS WareSortNumber, Ware.BarcodeNumber, Ware.WareGroupNumber,"
             " Ware.AllowZeroPrice, Ware.DiscountValue, Ware.Type, Ware.BonusPointsPlus, Ware.BonusPointsMinus,"
-            " Ware.ReservationDiscount, Ware.PLUNumber, Ware.PriorityNumber, WG.SortNumber AS WaregroupSortNumber,"
+            " Ware.ReservationDiscount, Ware.PLUNumber, Ware.PriorityNumber, Ware.Units,"
+            " WG.SortNumber AS WaregroupSortNumber,"
             " WG.Payment AS WaregroupPayment FROM Ware"));
     SelectSQL().Add(QStringLiteral("INNER JOIN WareDepartmentsXtab WDX ON WDX.WareNumber = Ware.WareNumber"
                                    " AND WDX.FK_Department = :FkDepartment AND WDX.Type = 1"));
     SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WG ON WG.WareGroupNumber = Ware.WareGroupNumber"));
-    WhereSQL().Add(QStringLiteral("AND (COALESCE(:WareGroupNumber, 0) = 0 OR Ware.WareGroupNumber = :WareGroupNumber)"));
+    WhereSQL().Add(
+        QStringLiteral("AND (COALESCE(:WareGroupNumber, 0) = 0 OR Ware.WareGroupNumber = :WareGroupNumber)"));
     SelectOnlyActive();
     SetOrderBySQL(QStringLiteral("ORDER BY OrderNumber, Ware.SortNumber"));
     CreateSQL();
@@ -508,8 +516,7 @@ bool TWareFX::IsPlaceTextNeeded(int AWareNumber)
 
 QString TWareFX::GetPlaceTextDescription(int AWareNumber)
 {
-    return ReadWare(nullptr, AWareNumber, QString(),
-                    [](TWareFX& q) { return q.Properties().PlaceTextDescription(); });
+    return ReadWare(nullptr, AWareNumber, QString(), [](TWareFX& q) { return q.Properties().PlaceTextDescription(); });
 }
 
 QString TWareFX::GetCarResCategoryCode(int AWareNumber)
@@ -542,12 +549,13 @@ void TWareFX::SaveNote(TDbState* AXState, int AWareNumber, const QString& ANote)
 
 int TWareFX::GetWaretypeCount(TWareGroupType AWareType)
 {
-    return FirstValue(nullptr,
-                      QStringLiteral("/*TWareFX.GetWaretypeCount*/SELECT COUNT(*) FROM Ware"
-                                     " INNER JOIN Waregroups WG ON WG.WareGroupNumber = Ware.WareGroupNumber"
-                                     " WHERE WG.Payment = :Kind"
-                                     " AND (Ware.MarkAsDeleted IS NULL OR Ware.MarkAsDeleted <= '1900-01-01 00:00:00.000')"),
-                      QStringLiteral("Kind"), static_cast<int>(AWareType))
+    return FirstValue(
+               nullptr,
+               QStringLiteral("/*TWareFX.GetWaretypeCount*/SELECT COUNT(*) FROM Ware"
+                              " INNER JOIN Waregroups WG ON WG.WareGroupNumber = Ware.WareGroupNumber"
+                              " WHERE WG.Payment = :Kind"
+                              " AND (Ware.MarkAsDeleted IS NULL OR Ware.MarkAsDeleted <= '1900-01-01 00:00:00.000')"),
+               QStringLiteral("Kind"), static_cast<int>(AWareType))
         .toInt();
 }
 
@@ -578,12 +586,12 @@ int TWareFX::BookkeepingItemCount(TWareGroupType AWareGroupType)
 int TWareFX::GetNextSortNumber(int AWareGroupNumber, const QString& AHotelNumberList)
 {
     Q_UNUSED(AHotelNumberList)
-    const QVariant next =
-        FirstValue(nullptr,
-                   QStringLiteral("/*TWareFX.GetNextSortNumber*/SELECT MAX(SortNumber) + 1 AS NewSortNumber FROM Ware"
-                                  " WHERE WareGroupNumber = :Group"
-                                  " AND (MarkAsDeleted IS NULL OR MarkAsDeleted <= '1900-01-01 00:00:00.000')"),
-                   QStringLiteral("Group"), AWareGroupNumber);
+    const QVariant next = FirstValue(
+        nullptr,
+        QStringLiteral("/*TWareFX.GetNextSortNumber*/SELECT MAX(SortNumber) + 1 AS NewSortNumber FROM Ware"
+                       " WHERE WareGroupNumber = :Group"
+                       " AND (MarkAsDeleted IS NULL OR MarkAsDeleted <= '1900-01-01 00:00:00.000')"),
+        QStringLiteral("Group"), AWareGroupNumber);
     return next.isNull() || next.toInt() < 1 ? 1 : next.toInt();
 }
 

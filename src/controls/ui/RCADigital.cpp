@@ -228,16 +228,18 @@ QPixmap TRCADigital::DefaultNumbers(int AHeight)
     painter.setFont(font);
     painter.setPen(QColor(255, 96, 32));
     const QString glyphs = QStringLiteral("0123456789 -");
-    const auto draw = [&](int cell, const QString& text) {
-        painter.drawText(QRect(cell * w, 0, w, AHeight), Qt::AlignCenter, text);
+    const auto draw = [&](int cell, const QString& text, int ARoomRight = 0) {
+        painter.drawText(QRect(cell * w, 0, w - ARoomRight, AHeight), Qt::AlignCenter, text);
     };
+    // The separator is read from a step away: a square as wide as a digit's
+    // stroke, the digit moved aside to make room for it.
+    const int dot = qMax(3, w / 5);
     for (int i = 0; i < glyphs.size(); ++i) {
         draw(i, glyphs.mid(i, 1));
-        draw(kCommaShift + i, glyphs.mid(i, 1));
-        draw(kPointShift + i, glyphs.mid(i, 1));
-        const int dot = qMax(2, w / 8);
-        painter.fillRect((kCommaShift + i + 1) * w - dot - 1, AHeight - dot * 2 - 2, dot, dot * 2, painter.pen().color());
-        painter.fillRect((kPointShift + i + 1) * w - dot - 1, AHeight - dot - 2, dot, dot, painter.pen().color());
+        draw(kCommaShift + i, glyphs.mid(i, 1), dot);
+        draw(kPointShift + i, glyphs.mid(i, 1), dot);
+        painter.fillRect((kCommaShift + i + 1) * w - dot, AHeight - dot * 2 - 2, dot, dot * 2, painter.pen().color());
+        painter.fillRect((kPointShift + i + 1) * w - dot, AHeight - dot - 2, dot, dot, painter.pen().color());
     }
     const QString symbols = QStringLiteral("+-*/");
     for (int i = 0; i < symbols.size(); ++i)

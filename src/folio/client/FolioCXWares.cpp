@@ -141,7 +141,14 @@ void TFolioCX::DoWareCharge(QObject* AFolioWindow, TWareTransaction& ACharge)
     const int article = WareField(ware, "BarcodeNumber").toString().toInt(&numeric);
     if (SellTicket(manager.FolioId(), numeric ? article : 0, ACharge))
         return;
-    if (wareType == wtWare && ownPrice != TCurrency() && !ACharge.Multiple)
+    // A ware sold by weight is priced per gram or kilogram: its button asks for
+    // the weight, as a scale's code carries it.
+    const TDataSet& rows = ware.ActiveDataset();
+    const QString units = rows.FieldIndex(QStringLiteral("Units")) >= 0 ? WareField(ware, "Units").toString().trimmed()
+                                                                        : QString();
+    const bool weighed = units.compare(QLatin1String("g"), Qt::CaseInsensitive) == 0
+                         || units.compare(QLatin1String("kg"), Qt::CaseInsensitive) == 0;
+    if (wareType == wtWare && ownPrice != TCurrency() && !ACharge.Multiple && !weighed)
         return;
 
     TWareEntryPad pad;

@@ -118,7 +118,10 @@ void TFolioMX::CreateWareLine(int AWareNumber, int APieces, bool ASideOrder, boo
         }
         charge.WareTextOverwrite = wareName + suffix;
     } else {
-        charge.Multiple = true;
+        // The pad asks for pieces only under the multiply button; a ware with a
+        // price of its own posts on one press (the pad's handler still asks for
+        // what has no price or is weighed).
+        charge.Multiple = AMultiple;
         OnNumberPad(&charge);
     }
     const TContentMark before = MarkContent();

@@ -14,6 +14,7 @@
 #include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "settings/HotelSetupTX.h"
 
+#include <algorithm>
 #include <QMenuBar>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -460,7 +461,9 @@ void TFolioBaseForm::UpdateBalanceDisplay()
     const TCurrency balance = GetBalance();
     if (balance.ToDouble() == rdBalance->FloatValue())
         return;
-    const int decimals = TCurrency::VarDec(balance, THotelSetupTX::SettingInt(hsNumberOfDecimalsInPrices, 0));
+    // Money shows at least its two decimals, whatever the prices' own decimals are.
+    const int decimals = TCurrency::VarDec(balance,
+                                           std::max(2, THotelSetupTX::SettingInt(hsNumberOfDecimalsInPrices, 0)));
     rdBalance->SetDecimals(TDecimals(std::clamp(decimals, 0, 9)));
     rdBalance->SetFloatValue(balance.ToDouble());
 }

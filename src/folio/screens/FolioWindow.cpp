@@ -16,6 +16,7 @@
 #include "forms/TForm.h"
 #include "settings/HotelSetupTX.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -406,7 +407,9 @@ void TMDIfolio::UpdateTotalAmount(bool AForced)
     const TCurrency total = controller->FolioMX().Transaction().TotalCached();
     if (!AForced && TCurrency::FromDouble(rdBalance->FloatValue()) == total)
         return;
-    const int decimals = TCurrency::VarDec(total, TFolioMX::Settings().NumberOfDecimalsInPrices);
+    // Money shows at least its two decimals (74.50, not 74.5 or 75), whatever the
+    // prices' own decimals are.
+    const int decimals = TCurrency::VarDec(total, std::max(2, TFolioMX::Settings().NumberOfDecimalsInPrices));
     rdBalance->SetDecimals(static_cast<TDecimals>(qBound(0, decimals, 3)));
     rdBalance->SetFloatValue(total.ToDouble());
     FocusNewestLine();

@@ -11,7 +11,10 @@
 
 #include <QLocale>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace vendrix {
 
@@ -794,7 +797,12 @@ double TTransPcsRules::ShowForm(bool AShowForm, double APresetDiscount, const st
     FBuffer.clear();
     FSeparatorTyped = false;
     FDecimalsTyped = 0;
-    FAmountDecimals = qBound(0, FSettings.NumberOfDecimalsInPrices, 4);
+    // An amount is money: it is shown and typed with at least its two decimals, so
+    // that 262.25 due never shows as 262 (the prices' setting may say fewer).
+    FAmountDecimals = qBound(2, FSettings.NumberOfDecimalsInPrices, 4);
+    // A price per gram has more: 0.149 is shown as it is, not as 0.15.
+    if (const std::int64_t units = std::abs(FAmount.Units()); units % 100 != 0)
+        FAmountDecimals = std::max(FAmountDecimals, units % 10 != 0 ? 4 : 3);
     FPositivPieces = FPieces >= 0;
     switch (FEnterType) {
     case etAmount:

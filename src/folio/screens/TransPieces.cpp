@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -295,6 +296,24 @@ void TfTransPcs::showEvent(QShowEvent* AEvent)
         const int top = frame.top() + 140;
         setGeometry(frame.left() + frame.width() - width() - 6, top, width(),
                     qMax(minimumHeight(), frame.top() + frame.height() - top - 50));
+    }
+    // Whatever its owner, the pad stays on its screen with its title bar and
+    // its CANCEL row: a 768-pixel screen has no room for its full height.
+    if (const QScreen* shown = screen()) {
+        const QRect area = shown->availableGeometry();
+        const QMargins frame = frameGeometry().isValid() && frameGeometry() != geometry()
+                                   ? QMargins(geometry().left() - frameGeometry().left(),
+                                              geometry().top() - frameGeometry().top(),
+                                              frameGeometry().right() - geometry().right(),
+                                              frameGeometry().bottom() - geometry().bottom())
+                                   : QMargins(0, 30, 0, 0);
+        const QRect room = area.marginsRemoved(frame);
+        QRect place = geometry();
+        place.setHeight(qMin(place.height(), room.height()));
+        place.setWidth(qMin(place.width(), room.width()));
+        place.moveTop(qBound(room.top(), place.top(), room.bottom() - place.height() + 1));
+        place.moveLeft(qBound(room.left(), place.left(), room.right() - place.width() + 1));
+        setGeometry(place);
     }
     // The keys go to the pad, not to an edit, unless a text or the room is typed.
     const TEnterType field = FRules->EnterType();

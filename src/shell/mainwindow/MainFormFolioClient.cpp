@@ -3,9 +3,12 @@
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/ClassNameKey.h"
 #include "folio/client/FolioCX.h"
+#include "folio/client/FolioClientHost.h"
+#include "folio/controller/FolioXX.h"
 #include "shell/mainwindow/MainForm.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -81,6 +84,8 @@ std::shared_ptr<TFolioCX> TMainForm::MakeFolioClient()
         QObject* target = window == this ? FolioForScan() : window;
         if (!target)
             return;
+        if (TFolioXX* controller = FolioCX().Host().FolioXXOf(target))
+            controller->Multiple = aliFolioMultiply->isChecked();
         if (const std::shared_ptr<TFolioCX> folio = folios.lock())
             folio->DoBarcodeRead(target, code);
         GiveScannerTheFolio(target);

@@ -317,6 +317,9 @@ void TMainForm::WareClick(TColorSpeedButton* ASender)
             // A transfer is a payment of its own: nothing of an earlier entry stays.
             PostFolioPayment(window, ware, true);
         } else {
+            // The multiply button as it is now: the action update that copies it
+            // may not have run since the folio opened.
+            controller->Multiple = aliFolioMultiply->isChecked();
             controller->FolioMX().CreateWare(ware, controller->Multiple);
             // Only a ware with side orders waits for their choice; any other
             // leaves the folio ready for the next ware.

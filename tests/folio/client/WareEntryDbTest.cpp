@@ -228,7 +228,11 @@ TEST_F(WareEntryDb, WareEntryThePadIsAskedOnlyWhenTheWareNeedsIt)
         {"a priced ware pressed once", kSoup, false, false, 1, "25"},
         {"a priced ware in multiple mode", kSoup, true, true, 1, "25"},
         {"a ware without price", kTransfer, false, true, 1, "0"},
+        {"a ware sold by the gram asks for its weight", kCheese, false, true, 1, "0.04"},
     };
+    db.Exec(QStringLiteral("UPDATE Ware SET Units = 'g' WHERE WareNumber = %1").arg(kCheese));
+    Wares->Client().Close();
+    Wares->Client().Open();
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);
         Host->Pads.clear();

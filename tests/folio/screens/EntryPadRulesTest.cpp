@@ -186,6 +186,39 @@ TEST_P(EntryPadTyping, KeepsTwoDecimalsAndTheMinimumRule)
 
 INSTANTIATE_TEST_SUITE_P(EntryPad, EntryPadTyping, ::testing::Values(',', '.'));
 
+// Prices set up without decimals do not round money on the pad: what is due is
+// shown and typed to the øre, a price per gram with all of its decimals.
+TEST_F(EntryPad, AnAmountIsShownWithItsDecimalsWhenPricesHaveNone)
+{
+    TTransPcsSettings settings;
+    settings.NumberOfDecimalsInPrices = 0;
+    const struct {
+        const char* Amount;
+        int Decimals;
+    } cases[] = {{"262.25", 2}, {"74.5", 2}, {"75", 2}, {"0.149", 3}, {"0.1234", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Amount);
+        R pad(lookups, settings, QLatin1Char('.'));
+        const TCurrency amount = *TCurrency::FromString(QString::fromLatin1(c.Amount));
+        pad.SetupForWare({R::fmPayment}, 1, R::wtWare, Ware(ptCash, amount.ToDouble()), R::etNotDefined);
+        pad.SetAmount(amount);
+        pad.SetEnterType(R::etAmount);
+        pad.ShowForm(false, 0, {});
+        EXPECT_EQ(pad.AmountDecimals(), c.Decimals);
+        EXPECT_EQ(pad.AmountDisplay(), amount);
+    }
+    // Typed: 74.50 keeps both decimals.
+    R typed(lookups, settings, QLatin1Char('.'));
+    typed.SetupForWare({R::fmPayment}, 1, R::wtWare, Ware(ptCash, 0), R::etNotDefined);
+    typed.SetEnterType(R::etAmount);
+    typed.ShowForm(false, 0, {});
+    typed.SetEnterType(R::etAmount);
+    for (int key : {R::kNumPad0 + 7, R::kNumPad0 + 4, int(R::kDecimal), R::kNumPad0 + 5, R::kNumPad0 + 0})
+        typed.Key(key);
+    EXPECT_EQ(typed.AmountDisplay(), *TCurrency::FromString(QStringLiteral("74.5")));
+    EXPECT_EQ(typed.Buffer(), QStringLiteral("74.50"));
+}
+
 TEST_F(EntryPad, EnterWithZeroOnAWareWithoutZeroPriceOpensThePadAgain)
 {
     auto pad = Pad();

@@ -7,6 +7,7 @@
 #include "SaleRoadSale.h"
 
 #include "controls/ui/FrameNoPad.h"
+#include "controls/ui/RCADigital.h"
 #include "core/Folders.h"
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
@@ -15,11 +16,13 @@
 
 #include "support/RecordingPrintSpooler.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
@@ -193,6 +196,89 @@ TEST_P(BarShift, ExitAsksBeforeItLeavesAnOpenSaleBehind)
     EXPECT_EQ(prompter.Messages, QStringList{question});
     EXPECT_TRUE(Till()->isVisible()) << "the till closed although the cashier said No";
     EXPECT_EQ(ActiveFolioWindow(), folio) << "the sale's window went";
+}
+
+// A ware with a price posts on one press, by its button or its bar code; the
+// pad asks only under the multiply button and for a ware sold by weight.
+TEST_P(BarShift, APricedWarePostsOnOnePressAndThePadAsksOnlyWhereItMust)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    TDataSpeedButtonPanel* groups = Panel("DSBPanelWareGroups");
+    TDataSpeedButtonPanel* wares = Panel("DSBPanelWares");
+    ASSERT_TRUE(groups && wares);
+    int pads = 0;
+    // Every pad that opens is counted and left by Escape: nothing is posted then.
+    std::function<void()> watchPads = [&] {
+        AtNextDialog([&](QWidget* pad) {
+            ++pads;
+            Picture(QStringLiteral("4-pad-%1").arg(pads), pad);
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Escape);
+            watchPads();
+        });
+    };
+    const auto press = [&](QWidget* APanel, TColorSpeedButton* AButton) {
+        if (GetParam() == byMouse) {
+            Click(AButton);
+            return;
+        }
+        TabTo(APanel, APanel == groups ? Qt::Key_Backtab : Qt::Key_Tab);
+        ASSERT_FALSE(HasFatalFailure());
+        ArrowTo(AButton);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const auto group = [&](int AIndex) {
+        ASSERT_GT(groups->Buttons().size(), AIndex);
+        press(groups, groups->Buttons().at(AIndex));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !wares->Buttons().isEmpty(); }));
+    };
+    const auto settle = [] { QTest::qWait(300); };
+    watchPads();
+
+    group(0);
+    ASSERT_FALSE(HasFatalFailure());
+    press(wares, wares->Buttons().at(0));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; })) << "one press posted nothing";
+    settle();
+    EXPECT_EQ(pads, 0) << "a priced ware's press asked for a pad";
+
+    Scan(Barcode("Tea"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 2; })) << "the scan posted nothing";
+    settle();
+    EXPECT_EQ(pads, 0) << "a scanned ware asked for a pad";
+
+    // Multiply down: the next ware asks for its pieces.
+    auto* multiply = Till()->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonMultiply"));
+    ASSERT_TRUE(multiply && multiply->isVisible()) << "the action bar shows no Multiply";
+    Click(multiply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return multiply->isChecked(); })) << "Multiply did not go down";
+    QTest::qWait(600); // the action update hands it to the folio
+    press(wares, wares->Buttons().at(1));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pads == 1; })) << "Multiply asked for no pad";
+    Click(multiply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !multiply->isChecked(); }));
+    QTest::qWait(600);
+
+    // The pick and mix is sold by weight: its button asks for it.
+    group(int(groups->Buttons().size()) - 1);
+    ASSERT_FALSE(HasFatalFailure());
+    TColorSpeedButton* weighed = nullptr;
+    for (TColorSpeedButton* button : wares->Buttons())
+        if (button->text() == TSampleHotel::WeighedWareName())
+            weighed = button;
+    ASSERT_TRUE(weighed) << "the last group shows no weighed ware";
+    press(wares, weighed);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pads == 2; })) << "the weighed ware asked for no weight";
+    AtNextDialog({});
+    EXPECT_EQ(WareLines(number), 2) << "an escaped pad posted";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
 // Without a sale Exit ends the till at once: the question is for a sale only.
@@ -390,6 +476,90 @@ TEST_P(BarShiftPay, TheChangeShowsOnThePadAndBeforeTheBillAndAMissingDrawerIsASt
     EXPECT_TRUE(StatusBarText(Till()).contains(QStringLiteral("Requested Printer not found")))
         << StatusBarText(Till()).toStdString();
     Picture(QStringLiteral("8-next-sale"));
+}
+
+namespace {
+
+// The digits a display shows, its separators left out: what a cashier reads
+// as the amount.
+QString Digits(const QString& AText)
+{
+    QString digits;
+    for (const QChar c : AText)
+        if (c.isDigit())
+            digits += c;
+    return digits;
+}
+
+} // namespace
+
+// Amounts are shown to the øre: the folio's total and the cash pad show 262.25
+// and 74.50 as they are, never rounded to whole kroner.
+TEST_P(BarShiftPay, TheTotalAndThePadShowTheAmountDueExactly)
+{
+    const QString article = Text(
+        db,
+        QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = '%1'").arg(TSampleHotel::WeighedWareName()));
+    const struct {
+        const char* Due;
+        QStringList Codes;
+    } cases[] = {
+        // 250 g of pick and mix at 149.00 a kg, fish and chips, a coffee and a cappuccino.
+        {"262.25",
+         {TSampleHotel::WeightCode(article, 250), Barcode("Fish and chips"), Barcode("Coffee"), Barcode("Cappuccino")}},
+        // 500 g of pick and mix.
+        {"74.50", {TSampleHotel::WeightCode(article, 500)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Due);
+        const TCurrency due = *TCurrency::FromString(QString::fromLatin1(c.Due));
+        // The keyboard is back in the till after the pad.
+        ASSERT_TRUE(Focused());
+        TFolioCommonForm* folio = OpenSalesFolio();
+        ASSERT_TRUE(folio);
+        const int number = folio->FolioXX()->FolioMX().FolioId();
+        for (const QString& code : c.Codes) {
+            const int before = WareLines(number);
+            TakeOnePieceIfAsked();
+            Scan(code);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == before + 1; }))
+                << code.toStdString() << " posted nothing " << prompter.Messages.join(u'|').toStdString();
+            AtNextDialog({});
+        }
+        ASSERT_EQ(StoredBalance(folio), due);
+        const auto* total = folio->findChild<TRCADigital*>(QStringLiteral("rdBalance"));
+        ASSERT_TRUE(total);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Digits(total->Text()) == Digits(QString::fromLatin1(c.Due)); }))
+            << "the folio's total shows " << total->Text().toStdString();
+        Picture(QStringLiteral("5-total-") + QString::fromLatin1(c.Due), folio);
+
+        // The cash pad offers what is due, as it is; Escape leaves the sale as it was.
+        QString offered;
+        AtNextDialog([&](QWidget* pad) {
+            if (auto* amount = pad->findChild<TRCADigital*>(QStringLiteral("RCADigitalAmount")))
+                offered = amount->Text();
+            // The whole pad, its title bar and its CANCEL row, is on the screen.
+            const QRect screen = pad->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(pad->frameGeometry()))
+                << "the pad at " << pad->frameGeometry().y() << "+" << pad->frameGeometry().height()
+                << " leaves the screen of " << screen.height();
+            auto* cancel = pad->findChild<TFrameNoPad*>();
+            ASSERT_TRUE(cancel);
+            EXPECT_TRUE(screen.contains(QRect(cancel->mapToGlobal(QPoint(0, 0)), cancel->size())))
+                << "the number pad's lowest row is off the screen";
+            Picture(QStringLiteral("6-cash-pad-") + QString::fromLatin1(c.Due), pad);
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Escape);
+        });
+        PressPayment(sample.CashWareNumber);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 5000)) << "the cash button showed no pad";
+        EXPECT_EQ(Digits(offered), Digits(QString::fromLatin1(c.Due))) << "the pad offers " << offered.toStdString();
+        AtNextDialog({});
+        EXPECT_EQ(StoredBalance(folio), due) << "the escaped pad posted";
+    }
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShiftPay, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
