@@ -664,6 +664,50 @@ TEST_P(BarShiftPay, TheTotalAndThePadShowTheAmountDueExactly)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
+// The sample's bar has no card terminal: the Card button says so once and posts
+// the card by hand only when the cashier says another terminal charged it.
+TEST_P(BarShiftPay, ACardWithoutATerminalIsPostedByHandOnlyAfterTheCashierSaysSo)
+{
+    const int card = Scalar(
+        QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptCreditCard)));
+    ASSERT_GT(card, 0);
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    TakeOnePieceIfAsked();
+    Scan(Barcode("Coffee"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; }));
+    AtNextDialog({});
+    const TCurrency due = StoredBalance(folio);
+    const auto cardLines = [&] {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND WareNumber = %2"
+                                     " AND ShowOnBillFlag = 1")
+                          .arg(number)
+                          .arg(card));
+    };
+    for (const int answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(answer == mrYes ? "charged by hand" : "not charged");
+        prompter.Messages.clear();
+        prompter.Answers = {answer};
+        bool padSeen = false;
+        AtNextDialog([&](QWidget* pad) {
+            padSeen = true;
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Return);
+        });
+        PressPayment(card);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the card button showed no pad";
+        QTest::qWait(300);
+        ASSERT_EQ(prompter.Messages.size(), 1) << prompter.Messages.join(u'|').toStdString();
+        EXPECT_TRUE(prompter.Messages.first().startsWith(QStringLiteral("No card terminal is installed here")));
+        EXPECT_EQ(cardLines(), answer == mrYes ? 1 : 0);
+        EXPECT_EQ(StoredBalance(folio), answer == mrYes ? TCurrency() : due);
+    }
+    Picture(QStringLiteral("7-card-by-hand"));
+}
+
 INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShiftPay, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
                              return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
