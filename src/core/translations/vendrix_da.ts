@@ -2404,6 +2404,10 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <source>You are only allowed to transfer an amount of %f</source>
         <translation>Du må kun overføre et beløb på %f</translation>
     </message>
+    <message>
+        <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Der er ingen kortterminal installeret her, så kortet blev ikke trukket. Blev det trukket på en separat kortterminal? Ja bogfører det som en manuel kortbetaling.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2404,6 +2404,10 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <source>You are only allowed to transfer an amount of %f</source>
         <translation>Du kan bare overføre et beløp på %f</translation>
     </message>
+    <message>
+        <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Ingen kortterminal er installert her, så kortet ble ikke belastet. Ble det belastet på en egen kortterminal? Ja bokfører det som en manuell kortbetaling.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2404,6 +2404,10 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <source>You are only allowed to transfer an amount of %f</source>
         <translation>Du får endast överföra ett belopp på %f</translation>
     </message>
+    <message>
+        <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Ingen kortterminal är installerad här, så kortet debiterades inte. Debiterades det på en egen kortterminal? Ja bokför det som en manuell kortbetalning.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2404,6 +2404,10 @@ You have to create the namelist before precharge!</source>
         <source>You are only allowed to transfer an amount of %f</source>
         <translation>Yalnızca %f tutarında transfer yapabilirsiniz</translation>
     </message>
+    <message>
+        <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Burada kart terminali kurulu değil, bu yüzden karttan çekim yapılmadı. Kart ayrı bir kart terminalinden mi çekildi? Evet, bunu manuel kart ödemesi olarak kaydeder.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

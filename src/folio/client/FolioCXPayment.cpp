@@ -296,6 +296,17 @@ bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
     if (result && pad.PaymentType == ptCreditCard && cardActive && !TCreditCardMX::TerminalBased()
         && text.trimmed().compare(AEntry.Ware.Text.trimmed(), Qt::CaseInsensitive) == 0)
         text.clear();
+    // Without a card terminal nothing charged the card: the cashier says whether
+    // a terminal of its own did before it is posted as paid, by hand.
+    if (result && wareType == ptCreditCard && !cardActive && pad.Amount != TCurrency())
+        result = TDialog::MessageDLGCenter(
+                     window,
+                     QCoreApplication::translate("vendrix::TFolioCX",
+                                                 "No card terminal is installed here, so the card was not charged."
+                                                 " Was it charged on a card terminal of its own? Yes posts it as a"
+                                                 " manual card payment."),
+                     mtConfirmation, TMsgDlgButtons{mbYes, mbNo})
+                 == mrYes;
     AEntry.FinalPrepare(TCurrency::FromInt(pad.Pieces), pad.Amount, text);
     // Cash handed over above what is due is not the folio's: the folio takes what
     // it owes and the rest is the change, as with a note ware's price. Posted

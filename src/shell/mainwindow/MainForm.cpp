@@ -354,6 +354,13 @@ QWidget* TMainForm::OpenForm(const QString& AClassName)
     form->setParent(nullptr);
     QMdiSubWindow* sub = MdiArea()->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window closed by its own OK, Cancel or Close takes its frame with it.
+    connect(form, &QObject::destroyed, sub, [sub] {
+        QTimer::singleShot(0, sub, [sub] {
+            if (!sub->widget())
+                sub->close();
+        });
+    });
     sub->show();
     return form;
 }

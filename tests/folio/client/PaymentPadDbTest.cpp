@@ -478,6 +478,31 @@ TEST_F(PaymentPad, PaymentEntryChangeIsShownForTheFolio)
     EXPECT_EQ(Host->Changes.front().second, Money(5));
 }
 
+// With no card terminal nothing charged the card: it is posted, by hand, only
+// when the cashier says a terminal of its own charged it; one question each.
+TEST_F(PaymentPad, ACardWithoutATerminalIsPostedOnlyWhenTheCashierSaysItWasChargedByHand)
+{
+    CardInterface(false);
+    const QString question = QStringLiteral(
+        "No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its"
+        " own? Yes posts it as a manual card payment.");
+    for (const auto& [answer, posted] : {std::pair{6 /*Yes*/, true}, std::pair{kNo, false}}) {
+        SCOPED_TRACE(posted ? "charged by hand" : "not charged");
+        Prompter.Messages.clear();
+        Prompter.Answer = answer;
+        TPaymentData entry = Entry(ptCreditCard, Money(80));
+        Client->DoNumberPad(&entry);
+        EXPECT_EQ(Prompter.Messages, QStringList{question});
+        EXPECT_EQ(entry.PaymentDataResult, posted);
+    }
+    // A terminal charges the card itself: nothing is asked.
+    CardInterface(true);
+    Prompter.Messages.clear();
+    TPaymentData charged = Entry(ptCreditCard, Money(80));
+    Client->DoNumberPad(&charged);
+    EXPECT_FALSE(Prompter.Messages.contains(question));
+}
+
 // The change is counted out as the pad closes, before the bill and the drawer,
 // and the bill's own change event does not show it a second time. Only cash
 // tells the pad what is due.

@@ -11,12 +11,15 @@
 #include "core/Folders.h"
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
+#include "login/ui/LoginFrame.h"
 #include "session/LoginSMX.h"
+#include "session/output/ui/RegisterOutputForms.h"
 #include "settings/HotelSetupTX.h"
 
 #include "support/RecordingPrintSpooler.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QLCDNumber>
 #include <QLabel>
@@ -92,6 +95,22 @@ protected:
             }
         };
         QTimer::singleShot(10, Till(), *poll);
+    }
+
+    // The top bar's User: clicked, or the arrows along the top bar to it (it has
+    // no key of its own) and Enter.
+    void PressUser()
+    {
+        auto* user = Till()->findChild<QWidget*>(QStringLiteral("ButtonChangeUser"));
+        ASSERT_TRUE(user && user->isVisible()) << "the top bar shows no User button";
+        if (GetParam() == byMouse) {
+            Click(user);
+            return;
+        }
+        for (int i = 0; i < 30 && Focused() != user; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_EQ(QApplication::focusWidget(), user) << "the arrows do not reach User";
+        QTest::keyClick(user, Qt::Key_Return);
     }
 
     // The File menu's Logout: clicked in the menu, or Alt+F and the arrows to it.
@@ -281,6 +300,92 @@ TEST_P(BarShift, APricedWarePostsOnOnePressAndThePadAsksOnlyWhereItMust)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
+// The login dialog for the next cashier fits the screen with the bar chosen:
+// its PIN pad and its buttons are on it.
+TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
+{
+    bool seen = false;
+    QRect dialogFrame, screen;
+    QList<QRect> buttons;
+    AtLoginDialog(
+        [&](TFormLogin* dialog) {
+            LogIn(dialog, GetParam());
+            seen = true;
+        },
+        &seen);
+    // The dialog's geometry, read once the bar is chosen (before the last digit).
+    std::function<void()> measure = [&] {
+        auto* dialog = qobject_cast<TFormLogin*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (!seen)
+                QTimer::singleShot(5, Till(), measure);
+            return;
+        }
+        if (dialog->LoginFrame->cbDepartment->currentText() != TSampleHotel::DepartmentName()) {
+            QTimer::singleShot(5, Till(), measure);
+            return;
+        }
+        dialogFrame = dialog->frameGeometry();
+        screen = dialog->screen()->availableGeometry();
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        Picture(QStringLiteral("4-login-bar-chosen"), dialog);
+    };
+    QTimer::singleShot(5, Till(), measure);
+    PressUser();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return GetLoginSMX()->SignedIn(); }));
+    ASSERT_TRUE(dialogFrame.isValid()) << "the dialog was not measured";
+    EXPECT_TRUE(screen.contains(dialogFrame)) << "the login dialog " << dialogFrame.y() << "+" << dialogFrame.height()
+                                              << " leaves the screen of " << screen.height();
+    for (const QRect& button : buttons)
+        EXPECT_TRUE(screen.contains(button)) << "a button at " << button.y() << " is off the screen";
+}
+
+namespace {
+
+// The till with the output rules' window in its menus, as the program registers it.
+class BarShiftSetup : public BarShift {
+protected:
+    void BeforeTheTillStarts() override { RegisterOutputForms(); }
+};
+
+} // namespace
+
+// A set-up window opened from the menu leaves the main window its size, and
+// its own OK closes it with its frame.
+TEST_P(BarShiftSetup, OutputRulesKeepTheTillsSizeAndTheirOwnOkClosesTheirFrame)
+{
+    QAction* rules = nullptr;
+    for (QAction* action : Till()->findChildren<QAction*>())
+        if (action->data().toString() == QLatin1String("TOutputRuleClientForm"))
+            rules = action;
+    ASSERT_TRUE(rules) << "the menus offer no output rules";
+    ASSERT_TRUE(rules->isEnabled()) << "the cashier may not open the output rules";
+    const QSize before = Till()->size();
+    rules->trigger();
+    QMdiSubWindow* sub = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sub = Till()->MdiArea()->activeSubWindow()) != nullptr; }));
+    QApplication::processEvents();
+    EXPECT_EQ(Till()->size(), before) << "the main window changed its size";
+    QPointer<QMdiSubWindow> frame = sub;
+    Picture(QStringLiteral("4-output-rules"));
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : sub->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->text() == QLatin1String("OK"))
+            ok = button;
+    ASSERT_TRUE(ok && ok->isVisible()) << "the output rules show no OK";
+    if (GetParam() == byMouse) {
+        Click(ok);
+    } else {
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull() || !frame->isVisible(); })) << "an empty frame stayed";
+    EXPECT_EQ(Till()->size(), before);
+}
+
 // Without a sale Exit ends the till at once: the question is for a sale only.
 TEST_P(BarShift, ExitWithoutASaleEndsTheTillWithoutAQuestion)
 {
@@ -321,17 +426,8 @@ TEST_P(BarShift, TheUserButtonHandsTheTillToTheNextCashierByAPin)
 {
     bool seen = false;
     AtLoginDialog([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }, &seen);
-    auto* user = Till()->findChild<QWidget*>(QStringLiteral("ButtonChangeUser"));
-    ASSERT_TRUE(user && user->isVisible()) << "the top bar shows no User button";
-    if (GetParam() == byMouse) {
-        Click(user);
-    } else {
-        // The button has no key of its own: the arrows along the top bar to it.
-        for (int i = 0; i < 30 && Focused() != user; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        ASSERT_EQ(QApplication::focusWidget(), user) << "the arrows do not reach User";
-        QTest::keyClick(user, Qt::Key_Return);
-    }
+    PressUser();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000))
         << "User opened no login dialog " << prompter.Messages.join(u'|').toStdString();
     EXPECT_TRUE(QTest::qWaitFor([] { return GetLoginSMX()->SignedIn(); })) << "the PIN logged nobody in";
@@ -562,7 +658,56 @@ TEST_P(BarShiftPay, TheTotalAndThePadShowTheAmountDueExactly)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
+// The sample's bar has no card terminal: the Card button says so once and posts
+// the card by hand only when the cashier says another terminal charged it.
+TEST_P(BarShiftPay, ACardWithoutATerminalIsPostedByHandOnlyAfterTheCashierSaysSo)
+{
+    const int card = Scalar(
+        QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptCreditCard)));
+    ASSERT_GT(card, 0);
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    TakeOnePieceIfAsked();
+    Scan(Barcode("Coffee"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; }));
+    AtNextDialog({});
+    const TCurrency due = StoredBalance(folio);
+    const auto cardLines = [&] {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND WareNumber = %2"
+                                     " AND ShowOnBillFlag = 1")
+                          .arg(number)
+                          .arg(card));
+    };
+    for (const int answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(answer == mrYes ? "charged by hand" : "not charged");
+        prompter.Messages.clear();
+        prompter.Answers = {answer};
+        bool padSeen = false;
+        AtNextDialog([&](QWidget* pad) {
+            padSeen = true;
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Return);
+        });
+        PressPayment(card);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the card button showed no pad";
+        QTest::qWait(300);
+        ASSERT_EQ(prompter.Messages.size(), 1) << prompter.Messages.join(u'|').toStdString();
+        EXPECT_TRUE(prompter.Messages.first().startsWith(QStringLiteral("No card terminal is installed here")));
+        EXPECT_EQ(cardLines(), answer == mrYes ? 1 : 0);
+        EXPECT_EQ(StoredBalance(folio), answer == mrYes ? TCurrency() : due);
+    }
+    Picture(QStringLiteral("7-card-by-hand"));
+}
+
 INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShiftPay, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
+                             return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, BarShiftSetup, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
                              return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
                          });

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -177,11 +178,20 @@ TOutputRuleClientForm::~TOutputRuleClientForm()
     tvOutputRule->setModel(nullptr);
 }
 
-TOutputRuleXX* TOutputRuleClientForm::RuleXX() const { return dynamic_cast<TOutputRuleXX*>(XX()); }
+TOutputRuleXX* TOutputRuleClientForm::RuleXX() const
+{
+    return dynamic_cast<TOutputRuleXX*>(XX());
+}
 
-TOutputRuleBaseMX* TOutputRuleClientForm::MX() const { return RuleXX()->OutputRuleMX(); }
+TOutputRuleBaseMX* TOutputRuleClientForm::MX() const
+{
+    return RuleXX()->OutputRuleMX();
+}
 
-bool TOutputRuleClientForm::EditMode() const { return sbEdit->isChecked(); }
+bool TOutputRuleClientForm::EditMode() const
+{
+    return sbEdit->isChecked();
+}
 
 void TOutputRuleClientForm::SetEditMode(bool AValue)
 {
@@ -261,7 +271,8 @@ void TOutputRuleClientForm::ApplyMode()
     const int height = rows * tvOutputRule->verticalHeader()->defaultSectionSize() + lblTitle->height()
                        + PanelBottom->height() + (edit ? 90 : 50);
     setFixedSize(edit ? 520 : 225, height);
-    if (QWidget* frame = window(); frame != this)
+    // Its own document frame follows; the main window it was made in keeps its size.
+    if (QWidget* frame = TTForm::MdiSubWindow(this))
         frame->adjustSize();
 }
 
