@@ -121,6 +121,25 @@ public:
     // series gives none.
     void DrawCashId(TDbState* AState, TRowSet& ABillCD);
 
+    // ------------------------------------------------------------ pending sends
+    // What finishing the pending sends came to: bills made valid with the unit's
+    // answer, and sends left pending because the unit did not answer.
+    struct TPendingOutcome {
+        int Finished = 0;
+        int Left = 0;
+    };
+    // Finishes the sends whose outcome a till did not store (it ended between the
+    // send and the unit of work of the fiscal row): those of ATerminal, or with
+    // AFolioNumber above 0 those of that folio. Each goes to its box's unit again
+    // with the record first sent: the unit answers for a receipt it registered
+    // (and registers one it never received), so the sale is registered once. The
+    // answer completes the bill in one unit of work (cash id, fiscal row, the
+    // bill made valid when its totals check out, the pending row gone); a bill
+    // another till completed meanwhile is left alone. A unit that does not answer
+    // leaves the row for the next try. Never inside a transaction: it waits for
+    // the unit.
+    static TPendingOutcome FinishPendingSends(const QString& ATerminal, int AFolioNumber);
+
 private:
     // The box the last send registered with.
     struct TSentBox {

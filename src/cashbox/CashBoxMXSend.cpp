@@ -6,15 +6,19 @@
 
 #include "cashbox/fiscal/FiscalBillFields.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
+#include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
+#include "core/FaultPoint.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/StringCompare.h"
 #include "customers/CustomerFX.h"
+#include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "numbers/SeriesRowsFX.h"
 #include "schema/defs/CashBoxDef.h"
 #include "schema/defs/TransactionsDef.h"
 #include "schema/fx/BaseTransactionsFX.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
@@ -108,10 +112,42 @@ void FillRecord(const TDataSet& ABill, TDataSet* AVat, TFCUBillData& AData)
     const int keep = vat.RecNo();
     int slot = 0;
     for (vat.First(); !vat.Eof() && slot < 4; vat.Next(), ++slot) {
-        TFCUBillData::SetMoney(vatSlots[slot]->Amount, Absolute(CurrencyOf(vat.FieldByName(F::VatResult()))).RoundFiscal());
+        TFCUBillData::SetMoney(vatSlots[slot]->Amount,
+                               Absolute(CurrencyOf(vat.FieldByName(F::VatResult()))).RoundFiscal());
         TFCUBillData::SetMoney(vatSlots[slot]->Rate, CurrencyOf(vat.FieldByName(F::VatValue())));
     }
     vat.SetRecNo(keep);
+}
+
+// A bill's send is on record, committed, before the unit hears of it, so that a
+// crash before the unit's answer is stored leaves a row that the next start
+// finishes. Answers the row's key; 0 for what is no bill of the folio store (a
+// copy, a pre-bill, a dataset without the receipt's key).
+int RecordPendingSend(const TDataSet& ABill, const TFCUBillData& AData, TCashBoxFX& ABoxes)
+{
+    const auto printType = static_cast<TBillPrintType>(ABill.FieldByName(F::PrintType()).toInt());
+    if (printType != bptBill || ABill.FieldByName(F::Copy()).toBool()
+        || !ABill.FieldExists(QStringLiteral("PkInvoice")))
+        return 0;
+    TPendingFiscalSend send;
+    send.FkInvoice = ABill.FieldByName(QStringLiteral("PkInvoice")).toInt();
+    if (send.FkInvoice < 1)
+        return 0;
+    if (ABill.FieldExists(QStringLiteral("FolioNumber")))
+        send.FolioNumber = ABill.FieldByName(QStringLiteral("FolioNumber")).toInt();
+    send.FkCashBox = ABoxes.GetAsInteger(Def::PK_CashBox());
+    send.FkCustomerHotel = ABoxes.GetAsInteger(Def::FK_CustomerHotel());
+    send.CashIdentityIndex = ABoxes.GetAsInteger(Def::CashIdentityIndex());
+    send.CashRegisterMarking = ABoxes.GetAsString(Def::CashRegisterMarking());
+    send.ConnectionFCU = ABoxes.GetAsString(Def::ConnectionFCU());
+    TLoginSMX* login = GetLoginSMX();
+    send.Terminal = login && login->SignedIn() ? login->Terminal() : QString();
+    send.Record = AData;
+    TXStateGuard unit(QStringLiteral("TCashBoxMX.SendReceipt2FCU Pending"));
+    TReceiptFiscalPendingFX::RemoveOfInvoice(unit.State(), send.FkInvoice);
+    const int key = TReceiptFiscalPendingFX::Write(unit.State(), send);
+    unit.Commit();
+    return key;
 }
 
 } // namespace
@@ -163,6 +199,8 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     FSentBox.CashIdentityIndex = boxes.GetAsInteger(Def::CashIdentityIndex());
     const QString marking = boxes.GetAsString(Def::CashRegisterMarking());
     const QString connection = boxes.GetAsString(Def::ConnectionFCU());
+    const int pending = RecordPendingSend(*ABillCD, data, boxes);
+    FaultPoint("fiscal send recorded");
 
     bool sent = false;
     do {
@@ -180,8 +218,15 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
             OnRecoverOption(*this);
         }
     } while (!sent && ResponseSuccessFCU());
-    if (!sent)
+    if (!sent) {
+        // Refused and given up: nothing is registered, nothing left to finish.
+        if (pending > 0) {
+            TXStateGuard unit(QStringLiteral("TCashBoxMX.SendReceipt2FCU Refused"));
+            TReceiptFiscalPendingFX::Remove(unit.State(), pending);
+            unit.Commit();
+        }
         return false;
+    }
 
     FSentBox.Registered = true;
     ABillCD->Edit();
@@ -201,8 +246,8 @@ bool TCashBoxMX::CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHa
                                       : boxes.Active() && !boxes.Eof();
     const QString till = AHasBox ? boxes.GetAsString(Def::CashRegisterMarking()) : QString();
     AData.Till_ID.Assign(till.left(16));
-    const QString receiptOrgNo =
-        TCustomerFX::LookupHotelOrgNoByCustomerNumber(ABill.FieldByName(F::HotelCustomerNumber()).toInt());
+    const QString receiptOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(
+        ABill.FieldByName(F::HotelCustomerNumber()).toInt());
     const QString boxOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(
         AHasBox ? boxes.GetAsInteger(Def::FK_CustomerHotel()) : 0);
     return !till.isEmpty() && receiptOrgNo == boxOrgNo;
@@ -243,8 +288,10 @@ void TCashBoxMX::RepairCashBox(TDbState* AState, int APkCashBoxLogin, const TDat
         FResponseFCU.Success = false;
         FResponseFCU.RetryOption = CallSupport;
         FResponseFCU.ErrorText.Assign(
-            QCoreApplication::translate("TCashBoxMX", "Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!\n"
-               "(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).")
+            QCoreApplication::translate(
+                "TCashBoxMX",
+                "Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!\n"
+                "(Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).")
                 .arg(boxDeleted.isValid() ? QLocale().toString(boxDeleted.date(), QLocale::ShortFormat) : QString(),
                      boxMarking, boxName)
                 .arg(boxId)
@@ -260,15 +307,18 @@ void TCashBoxMX::RepairCashBox(TDbState* AState, int APkCashBoxLogin, const TDat
     InTransaction(*AState, [&] {
         if (!AHasBox) {
             RelationInsert(AState, payment, APkCashBoxLogin);
-            text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).\n"
-                      "Payment related to Login CashBox (Name=%2; Id=%3)")
+            text = QCoreApplication::translate(
+                       "TCashBoxMX",
+                       "Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).\n"
+                       "Payment related to Login CashBox (Name=%2; Id=%3)")
                        .arg(payment)
                        .arg(loginName)
                        .arg(APkCashBoxLogin);
         } else if (boxOrgNo != receiptOrgNo) {
             RelationUpdate(AState, payment, boxId, APkCashBoxLogin);
-            text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment cashbox registered to different property Organisation Numbers "
-                      "(Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)")
+            text = QCoreApplication::translate(
+                       "TCashBoxMX", "Fiscal payment cashbox registered to different property Organisation Numbers "
+                                     "(Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)")
                        .arg(HotelName(boxHotel))
                        .arg(boxHotel)
                        .arg(boxOrgNo, HotelName(receiptHotel))
@@ -276,9 +326,10 @@ void TCashBoxMX::RepairCashBox(TDbState* AState, int APkCashBoxLogin, const TDat
                        .arg(receiptOrgNo);
         } else {
             RelationUpdate(AState, payment, boxId, APkCashBoxLogin);
-            text = QCoreApplication::translate("TCashBoxMX", "Fiscal payment related Cashbox invalid. RegisterMarking required! "
-                      "(CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).\n"
-                      "Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)")
+            text = QCoreApplication::translate("TCashBoxMX",
+                                               "Fiscal payment related Cashbox invalid. RegisterMarking required! "
+                                               "(CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).\n"
+                                               "Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)")
                        .arg(payment)
                        .arg(boxMarking, boxName)
                        .arg(boxId)
@@ -294,8 +345,8 @@ void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& ABillCD)
     if (!FSentBox.Registered || static_cast<TBillPrintType>(ABillCD.FieldByName(F::PrintType()).toInt()) == bptPreBill
         || ABillCD.FieldByName(F::CashId()).toInt() != 0)
         return;
-    const int cashId =
-        TIdentityFX::GetNext(idtCash, 1, FSentBox.Hotel, FSentBox.CashIdentityIndex, QDateTime(), AState);
+    const int cashId = TIdentityFX::GetNext(idtCash, 1, FSentBox.Hotel, FSentBox.CashIdentityIndex, QDateTime(),
+                                            AState);
     if (cashId < 1)
         throw EOrvantaException::CreateFmt(ClassName(), QStringLiteral("New"),
                                            QStringLiteral("Invalid CashId=%d; HCN=%d;CashBoxIx=%d"),

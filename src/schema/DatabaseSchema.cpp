@@ -742,6 +742,15 @@ std::vector<TSchemaMigration> MakeMigrations()
         // report prints and receipt copies that the fiscal journal reads.
         OwnerMigration(39, QStringLiteral("CASH_AUDIT_TRAIL"),
                        QStringLiteral("the audit trail of cash boxes, prices and prints"), true),
+        // A receipt's send to the fiscal unit is recorded and committed before the
+        // unit is called, so that a start after a crash can finish it.
+        {40,
+         QStringLiteral("FISCAL_PENDING_SENDS"),
+         QStringLiteral("the pending sends of receipts to the fiscal unit"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("ReceiptFiscalPending")});
+         },
+         {}},
     };
 }
 

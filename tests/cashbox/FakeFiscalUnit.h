@@ -5,6 +5,9 @@
 
 #include "cashbox/fiscal/FiscalControlUnit.h"
 
+#include <QFile>
+#include <QStringList>
+
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -24,7 +27,21 @@ struct TFakeFiscalUnitState {
     QString LastConnection;
     int HangMs = 0;               // a send answers only after this long
     std::atomic<int> Answered{0}; // sends that have answered
+    // When set, the unit's journal of registered receipts, a file that outlives
+    // the process ("<till> <bill> <control code>" a line): a receipt sent again
+    // with the till and bill number of one it holds is answered as before and
+    // not registered again, as a unit does.
+    QString JournalFile;
 };
+
+// The registrations a unit's journal file holds, in order.
+inline QStringList FakeUnitJournal(const QString& AFile)
+{
+    QFile file(AFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 class TFakeFiscalUnit : public IFcuLibrary {
 public:
@@ -67,8 +84,27 @@ public:
             return false;
         }
         AResponse.Success = true;
-        AResponse.ControlCode.Assign(QStringLiteral("CC%1").arg(FState->Bills.size()));
         AResponse.DeviceManuFactureID.Assign(QStringLiteral("DMI-42"));
+        if (!FState->JournalFile.isEmpty()) {
+            const QString receipt = AData.Till_ID.Text() + QLatin1Char(' ') + AData.BillNo.Text() + QLatin1Char(' ');
+            const QStringList journal = FakeUnitJournal(FState->JournalFile);
+            for (const QString& line : journal)
+                if (line.startsWith(receipt)) {
+                    AResponse.ControlCode.Assign(line.mid(receipt.size()));
+                    return true;
+                }
+            const QString code = QStringLiteral("CC%1").arg(journal.size() + 1);
+            QFile file(FState->JournalFile);
+            if (!file.open(QIODevice::Append) || file.write((receipt + code + QLatin1Char('\n')).toUtf8()) < 0
+                || !file.flush()) {
+                AResponse.Success = false;
+                AResponse.RetryOption = CallSupport;
+                return false;
+            }
+            AResponse.ControlCode.Assign(code);
+            return true;
+        }
+        AResponse.ControlCode.Assign(QStringLiteral("CC%1").arg(FState->Bills.size()));
         return true;
     }
 

@@ -15,6 +15,7 @@
 #include "schema/defs/IdentityInvoiceDef.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/defs/ReceiptFiscalDef.h"
+#include "schema/defs/ReceiptFiscalPendingDef.h"
 #include "schema/defs/TransactionKitchenStatementXTabDef.h"
 
 namespace vendrix {
@@ -26,8 +27,8 @@ protected:
         TBillSpecTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.IdentityInvoice(), &c.ReceiptFiscal(), &c.FolioRestResTableChairsXTab(), &c.BILLTYPES(),
-                 &c.Personel(), &c.Customer(), &c.Departments(), &c.TransactionKitchenStatementXTab()})
+                 &c.IdentityInvoice(), &c.ReceiptFiscal(), &c.ReceiptFiscalPending(), &c.FolioRestResTableChairsXTab(),
+                 &c.BILLTYPES(), &c.Personel(), &c.Customer(), &c.Departments(), &c.TransactionKitchenStatementXTab()})
             db.CreateTable(*def);
         {
             TXStateGuard work(QStringLiteral("ReceiptTest.Views"));
@@ -53,25 +54,31 @@ protected:
         if (TIdentityTypes::SeriesTable(AType) == QLatin1String("IdentityFields"))
             db.Exec(QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment,"
                                    " HotelCustomerNumber, IdentityField) VALUES ('2024-01-01 00:00:00.000', '%1',"
-                                   " -1, -1, %2)").arg(series).arg(ANext));
+                                   " -1, -1, %2)")
+                        .arg(series)
+                        .arg(ANext));
         else
             db.Exec(QStringLiteral("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber,"
-                                   " IdentityField) VALUES ('%1', -1, -1, %2)").arg(series).arg(ANext));
+                                   " IdentityField) VALUES ('%1', -1, -1, %2)")
+                        .arg(series)
+                        .arg(ANext));
     }
 
     // The next number of the chain's row of a series.
     int NextOf(TIdentityType AType)
     {
-        return Scalar(QStringLiteral("SELECT IdentityField FROM %1 WHERE DBTableName = '%2' AND HotelCustomerNumber = -1"
-                                     " AND FkDepartment = -1")
-                          .arg(TIdentityTypes::SeriesTable(AType), TIdentityTypes::SeriesName(AType)));
+        return Scalar(
+            QStringLiteral("SELECT IdentityField FROM %1 WHERE DBTableName = '%2' AND HotelCustomerNumber = -1"
+                           " AND FkDepartment = -1")
+                .arg(TIdentityTypes::SeriesTable(AType), TIdentityTypes::SeriesName(AType)));
     }
 
     // The hotel's business day.
     void SystemDay(const char* AYyyymmdd)
     {
         db.Exec("DELETE FROM System");
-        db.Exec(QStringLiteral("INSERT INTO System (Number, SystemDate) VALUES (1, '%1')").arg(QLatin1String(AYyyymmdd)));
+        db.Exec(
+            QStringLiteral("INSERT INTO System (Number, SystemDate) VALUES (1, '%1')").arg(QLatin1String(AYyyymmdd)));
         THotelSetupTX::CacheClear(true);
     }
 
@@ -80,14 +87,15 @@ protected:
     int Receipt(int AType, bool ACancelled, int AFolio, const QList<int>& AGtns, int ADepartment = 1,
                 int ABillNumber = 0)
     {
-        db.Exec(QStringLiteral("INSERT INTO Invoice (BillNumber, CreatedDate, CancelDate, FkCustomerHotel, FkDepartment,"
-                               " FkStaff, ReceiptNumber, ReceiptType) VALUES (%1, '2026-05-17 12:00:00.000', %2, 1000,"
-                               " %3, 7, %4, %5)")
-                    .arg(ABillNumber > 0 ? QString::number(ABillNumber) : QStringLiteral("NULL"),
-                         ACancelled ? QStringLiteral("'2026-05-17 13:00:00.000'") : QStringLiteral("NULL"))
-                    .arg(ADepartment)
-                    .arg(ABillNumber > 0 ? ABillNumber : 1)
-                    .arg(AType));
+        db.Exec(
+            QStringLiteral("INSERT INTO Invoice (BillNumber, CreatedDate, CancelDate, FkCustomerHotel, FkDepartment,"
+                           " FkStaff, ReceiptNumber, ReceiptType) VALUES (%1, '2026-05-17 12:00:00.000', %2, 1000,"
+                           " %3, 7, %4, %5)")
+                .arg(ABillNumber > 0 ? QString::number(ABillNumber) : QStringLiteral("NULL"),
+                     ACancelled ? QStringLiteral("'2026-05-17 13:00:00.000'") : QStringLiteral("NULL"))
+                .arg(ADepartment)
+                .arg(ABillNumber > 0 ? ABillNumber : 1)
+                .arg(AType));
         const int key = Scalar(QStringLiteral("SELECT MAX(PkInvoice) FROM Invoice"));
         for (int gtn : AGtns)
             db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT %1,"

@@ -1,11 +1,15 @@
 // A bill against the faults of the world around the till, on the engine under
 // test: a receipt printer whose server is silent, unreachable or answers garbage
-// after the fiscal unit registered the sale.
+// after the fiscal unit registered the sale; a till killed around its send to
+// the unit.
 
 #include "PrintServers.h"
 #include "ReceiptWritingFixture.h"
 #include "core/platform/CupsPrintSpooler.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 
 namespace vendrix {
@@ -134,6 +138,87 @@ TEST_F(FaultSurvival, APrintThatFailsAfterTheRegistrationLeavesAValidUnprintedBi
         ForgetBills();
         if (c.Fiscal)
             ++cashId;
+    }
+}
+
+// A till killed between the unit's answer and the bill's fiscal row, or between
+// the record of the send and the unit's hearing of it: the next start, or the
+// folio's next bill, finishes the send with the unit, so that the sale is
+// registered once and the bill is valid, paid and unprinted.
+TEST_F(FaultSurvival, ATillKilledAroundItsFiscalSendLeavesOneRegistrationAndAValidBill)
+{
+    struct Case {
+        const char* Why;
+        const char* Point; // where the till is killed
+        bool Start;        // finished by the start, else by the folio's next bill
+    };
+    const Case cases[] = {
+        {"killed after the unit's answer, then a start", "fiscal send answered", true},
+        {"killed after the unit's answer, then the folio's next bill", "fiscal send answered", false},
+        {"killed before the unit heard of it, then a start", "fiscal send recorded", true},
+    };
+    Fiscal();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    int folio = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ++folio;
+        db.Exec(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
+                               " GuestNumber) VALUES (%1, 1, 1, 0, 0)")
+                    .arg(folio));
+        Posting(folio, 1, 40, kBeer);
+        Posting(folio, 1, 40, kCash);
+        ASSERT_EQ(Balance(folio), TCurrency());
+        const int lines = Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(folio));
+        const QString journal = folder.filePath(QStringLiteral("unit-%1.journal").arg(folio));
+
+        QProcess till;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VENDRIX_FAULT_POINT"), QLatin1String(c.Point));
+        environment.insert(QStringLiteral("ORVANTA_TERMINAL"), Output.Terminal);
+        till.setProcessEnvironment(environment);
+        till.start(QStringLiteral(FISCAL_CHILD),
+                   {db.ConnectionString(), QString::number(folio), journal, QString::number(Box)});
+        ASSERT_TRUE(till.waitForFinished(60000));
+        ASSERT_EQ(till.exitStatus(), QProcess::CrashExit)
+            << "the till was not killed: " << till.readAllStandardOutput().toStdString()
+            << till.readAllStandardError().toStdString();
+        EXPECT_EQ(Bills(), QStringLiteral("500 cancelled %1").arg(lines)) << "stored cancelled, as before the send";
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ReceiptFiscalPending"), 1) << "the send is on record";
+
+        // The unit outlives the till.
+        Unit = InstallFakeFiscalUnit();
+        Unit->JournalFile = journal;
+        if (c.Start) {
+            Output.RegisterForLogin();
+        } else {
+            auto controller = Controller(Item(ftSales, 0, -1, folio));
+            ASSERT_TRUE(controller);
+            controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+                result = Output.DoReceiptWrite(*sender->ReceiptMX());
+            };
+            TResultCodeFolio code = rcfGeneral;
+            EXPECT_TRUE(controller->ReceiptWriteNew(code)) << "nothing is left to bill";
+            EXPECT_EQ(code, rcfNone);
+        }
+        const QStringList registrations = FakeUnitJournal(journal);
+        ASSERT_EQ(registrations.size(), 1) << registrations.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Bills(), QStringLiteral("500 valid %1 fiscal 41").arg(lines));
+        QSqlQuery fiscal = db.Exec("SELECT ExternalNumber FROM ReceiptFiscal");
+        ASSERT_TRUE(fiscal.next());
+        EXPECT_EQ(fiscal.value(0).toString(), registrations.first().section(QLatin1Char(' '), -1))
+            << "the fiscal row holds the unit's answer";
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ReceiptFiscalPending"), 0);
+        EXPECT_EQ(Balance(folio), TCurrency()) << "the payment belongs to the bill";
+        // What the unit was asked to hold is the beer that was sold.
+        ASSERT_FALSE(Unit->Bills.empty());
+        EXPECT_EQ(TFCUBillData::Money(Unit->Bills.back().TotalSalesAmount), TCurrency::FromInt(40));
+        EXPECT_EQ(Unit->Bills.back().BillType, NORMAL);
+
+        db.Exec("DELETE FROM ReceiptFiscal");
+        db.Exec("UPDATE IdentityInvoice SET IdentityField = 41 WHERE DbTableName = 'CASHIDENTITY'");
+        ForgetBills();
     }
 }
 

@@ -86,18 +86,18 @@ int KeyCount(const TTableDef& ADef)
 } // namespace
 
 // The counts include what the till added to the transcribed catalogue: the table
-// LoginFailures, Personel.PasswordTag and the two consent sequences of
-// GDPRApproveCustomerXTab.
+// LoginFailures, Personel.PasswordTag, the two consent sequences of
+// GDPRApproveCustomerXTab, and the tables of its own after the shared database's.
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 460);
+    ASSERT_EQ(db.Count(), 461);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 460);
+    EXPECT_EQ(names.size(), 461);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -180,11 +180,13 @@ TEST(Catalogue, SizesOfTheLargestTables)
     struct Case {
         const char* table;
         int columns;
-        int relations;  // lookups included
+        int relations; // lookups included
     };
     const Case cases[] = {
-        {"Customer", 105, 67},     {"Reservations", 92, 27},
-        {"Transactions", 37, 17},  {"Ware", 83, 40},
+        {"Customer", 105, 67},
+        {"Reservations", 92, 27},
+        {"Transactions", 37, 17},
+        {"Ware", 83, 40},
         {"ReservationConferenceLine", 41, 11},
     };
     for (const Case& c : cases) {
@@ -226,13 +228,12 @@ TEST(Catalogue, KeysOfTheFirstHalf)
         EXPECT_LE(autoincs, 1) << def.TableName.toStdString();
         autoincTables += autoincs;
     }
-    const std::map<int, int> expected = {{0, 29}, {1, 171}, {2, 90}, {3, 31},
-                                         {4, 11}, {5, 2},   {6, 1},  {16, 2}};
+    const std::map<int, int> expected = {{0, 29}, {1, 171}, {2, 90}, {3, 31}, {4, 11}, {5, 2}, {6, 1}, {16, 2}};
     EXPECT_EQ(tablesByKeyCount, expected);
     EXPECT_EQ(tablesWithoutRelations, 95);
     EXPECT_EQ(autoincTables, 124);
-    EXPECT_EQ(autoincNotKey, QStringList({"CarResJourneyListID", "CarResReservationID",
-                                          "PK_CategoryTypeNumber", "ProductWareXtabID"}));
+    EXPECT_EQ(autoincNotKey, QStringList({"CarResJourneyListID", "CarResReservationID", "PK_CategoryTypeNumber",
+                                          "ProductWareXtabID"}));
     EXPECT_EQ(furtherRequired, 399);
 }
 
@@ -245,10 +246,9 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 664},   {ftSmallint, 304}, {ftInteger, 1409}, {ftBoolean, 377},
-        {ftFloat, 27},     {ftBCD, 124},      {ftDate, 2},       {ftTime, 2},
-        {ftAutoInc, 169},  {ftBlob, 19},      {ftMemo, 34},      {ftTimeStamp, 208},
-        {ftFMTBcd, 186},   {ftWideMemo, 26},  {ftByte, 132}};
+        {ftString, 668}, {ftSmallint, 304},  {ftInteger, 1414}, {ftBoolean, 377}, {ftFloat, 27},
+        {ftBCD, 124},    {ftDate, 2},        {ftTime, 2},       {ftAutoInc, 170}, {ftBlob, 19},
+        {ftMemo, 34},    {ftTimeStamp, 209}, {ftFMTBcd, 186},   {ftWideMemo, 26}, {ftByte, 132}};
     EXPECT_EQ(columns, expected);
 }
 
@@ -295,8 +295,8 @@ TEST(Catalogue, EveryEntryFollowsTheRulesOfItsKind)
                 // table names; one relation column is shown.
                 const bool hidden = a.KeyField || a.DataType == ftBlob
                                     || relationColumns.contains(a.FieldName.toLower());
-                const bool shownRelationColumn =
-                    def.TableName == "Transactions" && a.FieldName == "FK_ArrangementLineNumber";
+                const bool shownRelationColumn = def.TableName == "Transactions"
+                                                 && a.FieldName == "FK_ArrangementLineNumber";
                 EXPECT_EQ(a.Visible, !hidden || shownRelationColumn);
             } else {
                 EXPECT_FALSE(a.Required || a.Visible || a.KeyField);
@@ -357,8 +357,7 @@ TEST(Catalogue, RelationsToTablesOutsideTheCatalogue)
     for (const char* name : {"Currency.CountryCurrencyXTab", "LogOrvanta.Country"})
         EXPECT_FALSE(outside.contains(name)) << name;
     for (const char* name : {"Reservations.OnlineReservationOrder", "RoomSubTypes.SUBTYPEGROUP",
-                             "Transactions.OnlineReservationOrderItem", "Ware.Invoices",
-                             "Ware.WareDaily"})
+                             "Transactions.OnlineReservationOrderItem", "Ware.Invoices", "Ware.WareDaily"})
         EXPECT_TRUE(outside.contains(name)) << name;
 }
 

@@ -30,7 +30,7 @@ namespace {
 
 struct TEngineColumn {
     QString Type;
-    int Size = 0;     // PostgreSQL: the text column's length
+    int Size = 0; // PostgreSQL: the text column's length
     bool NotNull = false;
     int KeyPosition = 0;
 };
@@ -43,25 +43,25 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& ADb)
     TEngineCatalogue tables;
     if (!TTestDatabase::UsePostgres()) {
         QSqlQuery q = ADb.Exec("SELECT m.name, c.name, c.type, c.\"notnull\", c.pk FROM sqlite_schema m "
-                              "JOIN pragma_table_info(m.name) c "
-                              "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!'");
+                               "JOIN pragma_table_info(m.name) c "
+                               "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!'");
         while (q.next())
             tables[q.value(0).toString().toLower()][q.value(1).toString().toLower()] = {
                 q.value(2).toString(), 0, q.value(3).toInt() == 1, q.value(4).toInt()};
         return tables;
     }
     QSqlQuery q = ADb.Exec("SELECT table_name, column_name, "
-                          "CASE WHEN data_type = 'USER-DEFINED' THEN udt_name ELSE data_type END, "
-                          "COALESCE(character_maximum_length, 0), "
-                          "is_nullable FROM information_schema.columns WHERE table_schema = current_schema()");
+                           "CASE WHEN data_type = 'USER-DEFINED' THEN udt_name ELSE data_type END, "
+                           "COALESCE(character_maximum_length, 0), "
+                           "is_nullable FROM information_schema.columns WHERE table_schema = current_schema()");
     while (q.next())
         tables[q.value(0).toString()][q.value(1).toString()] = {q.value(2).toString(), q.value(3).toInt(),
-                                                                 q.value(4).toString() == "NO", 0};
+                                                                q.value(4).toString() == "NO", 0};
     QSqlQuery keys = ADb.Exec("SELECT k.table_name, k.column_name, k.ordinal_position "
-                             "FROM information_schema.table_constraints t "
-                             "JOIN information_schema.key_column_usage k ON k.constraint_name = t.constraint_name "
-                             "AND k.table_schema = t.table_schema "
-                             "WHERE t.constraint_type = 'PRIMARY KEY' AND t.table_schema = current_schema()");
+                              "FROM information_schema.table_constraints t "
+                              "JOIN information_schema.key_column_usage k ON k.constraint_name = t.constraint_name "
+                              "AND k.table_schema = t.table_schema "
+                              "WHERE t.constraint_type = 'PRIMARY KEY' AND t.table_schema = current_schema()");
     while (keys.next())
         tables[keys.value(0).toString()][keys.value(1).toString()].KeyPosition = keys.value(2).toInt();
     return tables;
@@ -71,20 +71,27 @@ TEngineCatalogue EngineCatalogue(TTestDatabase& ADb)
 QString ExpectedType(const TAttribute& AA, bool APostgres)
 {
     switch (AA.DataType) {
-    case ftString: case ftMemo: case ftWideMemo:
+    case ftString:
+    case ftMemo:
+    case ftWideMemo:
         // Text compares without regard to case (SQLite: the column's collation).
         return APostgres ? "citext" : "TEXT";
-    case ftSmallint: case ftByte: case ftBoolean:
+    case ftSmallint:
+    case ftByte:
+    case ftBoolean:
         return APostgres ? "smallint" : "INTEGER";
-    case ftInteger: case ftAutoInc:
+    case ftInteger:
+    case ftAutoInc:
         return APostgres ? "integer" : "INTEGER";
     case ftFloat:
         return APostgres ? "double precision" : "REAL";
-    case ftBCD: case ftFMTBcd:
+    case ftBCD:
+    case ftFMTBcd:
         return APostgres ? "numeric" : "NUMERIC(19,4)";
     case ftTime:
         return APostgres ? "time without time zone" : "TIMESTAMP";
-    case ftDate: case ftTimeStamp:
+    case ftDate:
+    case ftTimeStamp:
         return APostgres ? "timestamp without time zone" : "TIMESTAMP";
     case ftBlob:
         return APostgres ? "bytea" : "BLOB";
@@ -102,7 +109,8 @@ bool IsTableColumn(const TAttribute& AA)
 // column is not its sole key keeps its declared key as a unique index.
 bool HasUniqueIndexOn(TTestDatabase& ADb, const QString& ATable, const QStringList& AColumns)
 {
-    QSqlQuery indexes = ADb.Exec(QStringLiteral("SELECT name FROM pragma_index_list('%1') WHERE \"unique\" = 1").arg(ATable));
+    QSqlQuery indexes = ADb.Exec(
+        QStringLiteral("SELECT name FROM pragma_index_list('%1') WHERE \"unique\" = 1").arg(ATable));
     while (indexes.next()) {
         QStringList indexed;
         QSqlQuery info = ADb.Exec(
@@ -185,17 +193,17 @@ void ExpectCatalogueInDatabase(TTestDatabase& ADb)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 460);
+    EXPECT_EQ(tablesFound, 461);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 461);
+    EXPECT_EQ(engine.size(), 462);
 }
 
 QSet<QString> IndexNames(TTestDatabase& ADb)
 {
     QSet<QString> names;
     QSqlQuery q = ADb.Exec(TTestDatabase::UsePostgres()
-                              ? "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
-                              : "SELECT name FROM sqlite_schema WHERE type = 'index'");
+                               ? "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
+                               : "SELECT name FROM sqlite_schema WHERE type = 'index'");
     while (q.next())
         names.insert(q.value(0).toString().toLower());
     return names;
@@ -216,24 +224,40 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
 
     QStringList progress;
     const QStringList run = TDatabaseSchema::Update([&](const QString& line) { progress << line; });
-    EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE", "MIGRATION0002_INDEXES", "MIGRATION0003_SQL_FUNCTIONS",
-                                "MIGRATION0004_FIRST_HOTEL", "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
-                                "MIGRATION0006_RECENT_OBJECTS_INDEXES", "MIGRATION0007_CASELESS_TEXT",
-                                "MIGRATION0008_LOOKUP_INDEXES", "MIGRATION0009_CUSTOMER_SQL_FUNCTIONS",
-                                "MIGRATION0010_WARE_CODES_INDEXES", "MIGRATION0011_SETTING_DEFAULTS",
+    EXPECT_EQ(run, (QStringList{"MIGRATION0001_CATALOGUE",
+                                "MIGRATION0002_INDEXES",
+                                "MIGRATION0003_SQL_FUNCTIONS",
+                                "MIGRATION0004_FIRST_HOTEL",
+                                "MIGRATION0005_EXECUTION_LOG_DATE_INDEX",
+                                "MIGRATION0006_RECENT_OBJECTS_INDEXES",
+                                "MIGRATION0007_CASELESS_TEXT",
+                                "MIGRATION0008_LOOKUP_INDEXES",
+                                "MIGRATION0009_CUSTOMER_SQL_FUNCTIONS",
+                                "MIGRATION0010_WARE_CODES_INDEXES",
+                                "MIGRATION0011_SETTING_DEFAULTS",
                                 "MIGRATION0013_INET_CUSTOMER_PASSWORDS",
                                 "MIGRATION0014_POSTING_MONEY_AND_INDEXES",
-                                "MIGRATION0019_COLUMN_WIDENINGS", "MIGRATION0020_COUNTRY_CURRENCY",
-                                "MIGRATION0021_LOGIN_SECURITY", "MIGRATION0022_INET_CUSTOMER_UNIQUE_LOGINS",
-                                "MIGRATION0023_GDPR_CONSENT_SEQUENCE", "MIGRATION0024_TEXT_RULES",
-                                "MIGRATION0025_NAME_AND_PHONE_SEARCH_INDEXES", "MIGRATION0026_CUSTOMER_PHONE_COMPACT",
-                                "MIGRATION0027_OBJECT_LOCKS", "MIGRATION0028_CUSTOMER_NUMBER_SERIES",
-                                "MIGRATION0029_FOLIO_BALANCE_AND_BILL_NUMBERS", "MIGRATION0030_BILL_SPECIFICATION_VIEWS",
-                                "MIGRATION0031_SYSTEM_CASH_BOX", "MIGRATION0032_FOLIO_CONTENT_VIEWS",
-                                "MIGRATION0033_SPLIT_BILLS_AND_FOLIO_PLACEMENT", "MIGRATION0034_CARD_NUMBER_MASKS",
-                                "MIGRATION0036_INVOICE_CANCELLING_STAFF", "MIGRATION0037_FOLIO_CONTENT_VIEWS_BY_LINE",
-                                "MIGRATION0039_CASH_AUDIT_TRAIL"}));
-    EXPECT_TRUE(progress.contains("Created 459 tables")) << progress.join("\n").toStdString();
+                                "MIGRATION0019_COLUMN_WIDENINGS",
+                                "MIGRATION0020_COUNTRY_CURRENCY",
+                                "MIGRATION0021_LOGIN_SECURITY",
+                                "MIGRATION0022_INET_CUSTOMER_UNIQUE_LOGINS",
+                                "MIGRATION0023_GDPR_CONSENT_SEQUENCE",
+                                "MIGRATION0024_TEXT_RULES",
+                                "MIGRATION0025_NAME_AND_PHONE_SEARCH_INDEXES",
+                                "MIGRATION0026_CUSTOMER_PHONE_COMPACT",
+                                "MIGRATION0027_OBJECT_LOCKS",
+                                "MIGRATION0028_CUSTOMER_NUMBER_SERIES",
+                                "MIGRATION0029_FOLIO_BALANCE_AND_BILL_NUMBERS",
+                                "MIGRATION0030_BILL_SPECIFICATION_VIEWS",
+                                "MIGRATION0031_SYSTEM_CASH_BOX",
+                                "MIGRATION0032_FOLIO_CONTENT_VIEWS",
+                                "MIGRATION0033_SPLIT_BILLS_AND_FOLIO_PLACEMENT",
+                                "MIGRATION0034_CARD_NUMBER_MASKS",
+                                "MIGRATION0036_INVOICE_CANCELLING_STAFF",
+                                "MIGRATION0037_FOLIO_CONTENT_VIEWS_BY_LINE",
+                                "MIGRATION0039_CASH_AUDIT_TRAIL",
+                                "MIGRATION0040_FISCAL_PENDING_SENDS"}));
+    EXPECT_TRUE(progress.contains("Created 460 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
@@ -389,8 +413,8 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     QString ini = "[Database]\nProvider=" + connection["Provider"] + "\nDatabaseName=" + database + "\n";
     if (postgres)
-        ini += "ServerName=" + connection["HostName"] + "\nPort=" + connection["Port"] + "\nUserName="
-               + connection["User_Name"] + "\n";
+        ini += "ServerName=" + connection["HostName"] + "\nPort=" + connection["Port"]
+               + "\nUserName=" + connection["User_Name"] + "\n";
     settings.write(ini.toUtf8());
     settings.close();
 
@@ -408,7 +432,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 460 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 461 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();
@@ -445,7 +469,8 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
             created.setDatabaseName("postgres");
             ASSERT_TRUE(created.open());
             QSqlQuery drop(created);
-            EXPECT_TRUE(drop.exec("DROP DATABASE \"" + database + "\" WITH (FORCE)")) << drop.lastError().text().toStdString();
+            EXPECT_TRUE(drop.exec("DROP DATABASE \"" + database + "\" WITH (FORCE)"))
+                << drop.lastError().text().toStdString();
         }
         created.close();
     }
@@ -475,7 +500,8 @@ TEST_F(DatabaseSchema, ANewDatabaseGetsNoUpgradesAndAStartReadsItsColumnsOnlyAft
     EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before);
     // A catalogue whose columns changed since (its record is another): the first
     // start checks them, the next does not.
-    db.Exec(QStringLiteral("DELETE FROM ScriptsOnce WHERE FileName = '%1'").arg(TDatabaseSchema::ColumnCheckScriptName()));
+    db.Exec(
+        QStringLiteral("DELETE FROM ScriptsOnce WHERE FileName = '%1'").arg(TDatabaseSchema::ColumnCheckScriptName()));
     EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
     EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before + 1);
     EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
@@ -523,15 +549,16 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
     // Transactions as older databases have it: the amount a float.
     QString oldTable = db.Dialect().CreateTableSQL(OrvantaDef().Transactions());
     ASSERT_TRUE(oldTable.contains("PriceOverwrite NUMERIC(19,4)"));
-    oldTable.replace("PriceOverwrite NUMERIC(19,4)", TTestDatabase::UsePostgres() ? "PriceOverwrite DOUBLE PRECISION"
-                                                                                   : "PriceOverwrite REAL");
+    oldTable.replace("PriceOverwrite NUMERIC(19,4)",
+                     TTestDatabase::UsePostgres() ? "PriceOverwrite DOUBLE PRECISION" : "PriceOverwrite REAL");
     if (TTestDatabase::UsePostgres())
         db.Exec(db.Dialect().TextTypeSetupSQL());
     db.Exec(oldTable);
-    db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber, FolioNumber,"
-            " GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
-            " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber) VALUES (1, 0,"
-            " CURRENT_TIMESTAMP, 1, 1, 1, 7, 0, 7, 0, 1, 12.34565, CURRENT_TIMESTAMP, 1, 'x', 1, 1)");
+    db.Exec(
+        "INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber, FolioNumber,"
+        " GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
+        " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber) VALUES (1, 0,"
+        " CURRENT_TIMESTAMP, 1, 1, 1, 7, 0, 7, 0, 1, 12.34565, CURRENT_TIMESTAMP, 1, 'x', 1, 1)");
 
     TDatabaseSchema::Update();
     if (TTestDatabase::UsePostgres())
@@ -539,7 +566,8 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
                        " AND column_name = 'priceoverwrite'"),
                   "numeric");
     else
-        EXPECT_TRUE(Text("SELECT sql FROM sqlite_schema WHERE name = 'Transactions'").contains("PriceOverwrite NUMERIC(19,4)"));
+        EXPECT_TRUE(
+            Text("SELECT sql FROM sqlite_schema WHERE name = 'Transactions'").contains("PriceOverwrite NUMERIC(19,4)"));
     QSqlQuery amount = db.Exec("SELECT PriceOverwrite FROM Transactions");
     ASSERT_TRUE(amount.next());
     EXPECT_EQ(TCurrency::VarToCurrencyDef(amount.value(0), {}).ToString(), QStringLiteral("12.3457"));
@@ -549,8 +577,8 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
     QSet<QString> names;
     for (indexes.First(); !indexes.Eof(); indexes.Next())
         names.insert(indexes.FieldByName("IndexName").toString().toLower());
-    for (const char* name : {"ix_transactions_globaltransactionnumber", "ix_transactions_folio_gtn",
-                             "ix_transactions_datestamp"})
+    for (const char* name :
+         {"ix_transactions_globaltransactionnumber", "ix_transactions_folio_gtn", "ix_transactions_datestamp"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 }
 

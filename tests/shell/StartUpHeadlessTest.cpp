@@ -44,7 +44,7 @@ TEST(StartUpHeadless, WithoutADisplayAStartSaysSoAndEndsWhileCreatingTheDatabase
     EXPECT_TRUE(start.Err.contains(QStringLiteral("needs a graphical display (DISPLAY or WAYLAND_DISPLAY")))
         << start.Err.toStdString();
     EXPECT_TRUE(start.Err.contains(QStringLiteral("--create-database works without one"))) << start.Err.toStdString();
-    EXPECT_TRUE(start.Out.contains(QStringLiteral("Created 460 tables"))) << "the database step came first";
+    EXPECT_TRUE(start.Out.contains(QStringLiteral("Created 461 tables"))) << "the database step came first";
 
     const TRun create = RunWithoutDisplay(home.path(), {QStringLiteral("--create-database")});
     EXPECT_EQ(create.ExitCode, 0) << create.Err.toStdString();
@@ -85,7 +85,8 @@ TEST(LoginSecurityStart, EachNewDataFolderGetsItsOwnKeyFileAndAPasswordArgumentI
     EXPECT_EQ(lost.ExitCode, 1);
     EXPECT_TRUE(lost.Err.contains(QStringLiteral("is missing"))) << lost.Err.toStdString();
 
-    const TRun written = RunWithoutDisplay(first.path(), {QStringLiteral("/User:SUPERVISOR"), QStringLiteral("/Password:Secret-1")});
+    const TRun written = RunWithoutDisplay(first.path(),
+                                           {QStringLiteral("/User:SUPERVISOR"), QStringLiteral("/Password:Secret-1")});
     EXPECT_EQ(written.ExitCode, 2);
     EXPECT_TRUE(written.Err.contains(QStringLiteral("/Password:-"))) << written.Err.toStdString();
     EXPECT_FALSE(written.Out.contains(QStringLiteral("Database:"))) << "refused before the database step";

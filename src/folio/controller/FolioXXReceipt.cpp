@@ -135,6 +135,18 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
         manager.SetStatusCode(refusal);
     };
     bool passed = false;
+    // A send of this folio's bill that a till left unfinished is finished first:
+    // the unit may hold its sale already, which a new bill would register again.
+    if (!manager.FolioLocked() && FiscalUnitExists(login->HotelCustomerNumber())) {
+        const TCashBoxMX::TPendingOutcome pending = TCashBoxMX::FinishPendingSends(QString(), manager.FolioId());
+        if (pending.Left > 0) {
+            AResultCode = rcfFcuNotReady;
+            manager.SetStatusCode(rcfFcuNotReady);
+            return false;
+        }
+        if (pending.Finished > 0)
+            manager.RefreshTransaction();
+    }
     if (!SaveData(true)) {
         refuse(rcfGeneral, QString());
     } else if (manager.FolioLocked()) {

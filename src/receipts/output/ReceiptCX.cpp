@@ -2,6 +2,8 @@
 
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
+#include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
+#include "core/FaultPoint.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
@@ -83,9 +85,22 @@ void TReceiptCX::RegisterForLogin()
     IFiscalControlUnit* unit = hotel > 0 ? TFiscalDLL::GetFCU(hotel) : nullptr;
     // The Norwegian mode has no unit, but its receipts take the send's every
     // step but the library call: the cash id and the register marking.
-    if (unit && unit->SystemExists())
+    if (unit && unit->SystemExists()) {
         RegisterFiscalHandlers();
+        FinishPendingSends();
+    }
     RegisterBillExport();
+}
+
+void TReceiptCX::FinishPendingSends()
+{
+    const TCashBoxMX::TPendingOutcome outcome = TCashBoxMX::FinishPendingSends(Terminal, 0);
+    if (outcome.Finished > 0 || outcome.Left > 0)
+        Log().Add(outcome.Left > 0 ? letError : letWarning, ClassName() + QStringLiteral(".FinishPendingSends"),
+                  QStringLiteral("Terminal %1: %2 bills completed with the unit's answer, %3 left pending")
+                      .arg(Terminal)
+                      .arg(outcome.Finished)
+                      .arg(outcome.Left));
 }
 
 void TReceiptCX::DoRecoverFCU(TCashBoxMX& ASender)
@@ -426,6 +441,8 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
         AMx.Receipt().SetState(work);
         TCashBoxMX::Shared().DrawCashId(work, AMx.BillCD());
         AMx.ReceiptFiscalInsert(work, Terminal);
+        // The send's outcome is stored: nothing is left pending for a start.
+        TReceiptFiscalPendingFX::RemoveOfInvoice(work, AMx.Receipt().CurrentPkInvoice());
         QString fileName;
         TResultCodeFolio code = rcfNone;
         const int folio = AMx.Folio && AMx.Folio->HasFolioRow() ? AMx.Folio->FolioId() : 0;

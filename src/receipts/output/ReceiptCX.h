@@ -39,9 +39,13 @@ public:
     // What the login's controller registers, process-wide until replaced or
     // until this controller goes: the fiscal handlers when a user is signed in
     // whose hotel has a fiscal control unit system (also the Norwegian mode,
-    // where the send draws the cash id and the marking without a unit), and the
-    // bill export.
+    // where the send draws the cash id and the marking without a unit), then
+    // finishes this terminal's pending sends; and the bill export.
     void RegisterForLogin();
+    // Finishes the sends to the unit that this terminal left pending (it ended
+    // between the unit's answer and the fiscal row): RegisterForLogin does so
+    // when the hotel has a unit system, before the first bill of the login.
+    void FinishPendingSends();
 
     // The output of the receipt AMx made; AMx's state must not be inside a
     // transaction. The manager's generation runs with this controller's

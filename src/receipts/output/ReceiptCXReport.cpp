@@ -4,6 +4,8 @@
 #include "receipts/output/BillReportItem.h"
 #include "receipts/output/ReceiptCX.h"
 
+#include "core/FaultPoint.h"
+
 namespace vendrix {
 
 void TReceiptCX::AssignReportHandlers(TReceiptMX& AMx)
@@ -25,6 +27,7 @@ bool TReceiptCX::DoBeforeGenerateReport(TReceiptMX* ASender)
     // changes nothing.
     if (ASender != FWriting || FCompleted || ASender->GiftCertificateRun())
         return true;
+    FaultPoint("fiscal send answered");
     FCompleted = CompleteReceipt(*ASender);
     return FCompleted;
 }

@@ -1,0 +1,86 @@
+// A till that bills one folio through the folio controller and the receipt
+// output with a fake fiscal unit whose journal is a file, so that the unit
+// outlives the till; the fault campaign kills it at a fault point
+// (VENDRIX_FAULT_POINT). Writes "billed <result code>" when the bill was written.
+//
+//   fiscal_child <connection string> <folio> <unit journal file> <cash box>
+
+#include "cashbox/FakeFiscalUnit.h"
+#include "data/StatePool.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/store/TransactionFX.h"
+#include "receipts/ReceiptMX.h"
+#include "receipts/output/ReceiptCX.h"
+#include "session/LoginSMX.h"
+#include "support/RecordingPrintSpooler.h"
+#include "support/Registration.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <cstdio>
+
+namespace vendrix {
+
+namespace {
+
+int Bill(int AFolio, const QString& AJournal, int ABox)
+{
+    if (GetLoginSMX()->LoginByUserIdNumber(301, 1) != erNone) {
+        std::fprintf(stderr, "login refused\n");
+        return 3;
+    }
+    GetLoginSMX()->UpdateCashDeskId(ABox);
+    FiscalPaymentTypes() = TSetOfPaymentTypes{ptCash};
+    InstallFakeFiscalUnit()->JournalFile = AJournal;
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("TM-T88")}};
+    TReceiptCX output;
+    output.CashBoxLogin = ABox;
+    output.Terminal = GetLoginSMX()->Terminal();
+    output.PrinterSetup = TReceiptPrinterSetup{true, 42, 1252};
+    output.RegisterFiscalHandlers();
+
+    TFolioItem item;
+    item.CallFunction = QStringLiteral("fiscal_child");
+    item.FolioType = ftSales;
+    item.GuestNumber = -1;
+    item.FolioNumber = AFolio;
+    auto controller = TFolioXX::CreateNew(item);
+    if (!controller)
+        return 4;
+    controller->LoadData();
+    // The lease is taken in the background; until then the folio is read only.
+    QDeadlineTimer deadline(15000);
+    while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    controller->FolioMX().SetOutputDeviceFolio(pdPrinter);
+    controller->ReceiptMX()->SetPrinterNameX(QStringLiteral("TM-T88"));
+    controller->OnReceiptWrite = [&output](TFolioXX* sender, bool& result) {
+        result = output.DoReceiptWrite(*sender->ReceiptMX());
+    };
+    TResultCodeFolio code = rcfNone;
+    const bool billed = controller->ReceiptWriteNew(code);
+    std::printf("billed %d %d\n", billed ? 1 : 0, int(code));
+    controller->CloseFinally();
+    return 0;
+}
+
+} // namespace
+
+} // namespace vendrix
+
+int main(int argc, char* argv[])
+{
+    using namespace vendrix;
+    QCoreApplication app(argc, argv);
+    if (argc < 5)
+        return 2;
+    RegisterAreasUnderTest();
+    try {
+        GetStateCollection()->Init(ptNormal, QString::fromUtf8(argv[1]));
+        return Bill(QByteArray(argv[2]).toInt(), QString::fromUtf8(argv[3]), QByteArray(argv[4]).toInt());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
