@@ -175,6 +175,9 @@ bool TFolioXX::Traverse(TSelectedProperties& ATraverseData, TFolioMX* ASender, T
         return false;
     TRefundStep refund(*this);
     TSelectedProperties& selection = ATraverseData;
+    // The calculator's caption names the folio the lines come from.
+    if (selection.SourceFolioNumber == 0)
+        selection.SourceFolioNumber = ASource.FolioId();
     QStringList& items = selection.Items;
     TTransactionFX& lines = ASource.Transaction();
     const bool split = ASource.XTransactionInfo;

@@ -4,6 +4,7 @@
 #include "folio/screens/TransPieces.h"
 #include "forms/FormChange.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace vendrix {
@@ -57,8 +58,15 @@ void TFolioClientHost::ShowChange(int AFolioNumber, TCurrency AGiven, TCurrency 
     auto* form = new TFormChange(main);
     form->setWindowFlag(Qt::Tool);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    // Shown as the pad closes, while the payment is still posted: the folio
+    // window keeps the activation and the keyboard, or its bill would wait.
+    form->setAttribute(Qt::WA_ShowWithoutActivating);
+    form->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     form->SetChange(QString::number(AFolioNumber), AGiven, AChange);
     form->show();
+    // A platform that activates every new window anyway gives it back.
+    if (!QApplication::activeModalWidget() && QApplication::activeWindow() != main)
+        main->activateWindow();
 }
 
 } // namespace vendrix

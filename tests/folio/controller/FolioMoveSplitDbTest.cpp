@@ -247,13 +247,16 @@ TEST_F(FolioMoveSplit, ADeletionIsPostedWholeOrAsAPartWithSenderFolioMinusOne)
         Posted.clear();
         const int line = Posting(1, 3, 40).Line;
         controller->FolioMX().RefreshTransaction();
-        controller->OnSelectionNumberPad = [&c, &controller](TSelectedProperties* selection) {
+        int named = -1;
+        controller->OnSelectionNumberPad = [&c, &controller, &named](TSelectedProperties* selection) {
+            named = selection->SourceFolioNumber;
             selection->Pcs = c.Pieces;
             selection->Result = true;
             controller->FolioMX().DeleteTransaction();
         };
         TSelectedProperties& selection = Select({line}, tmDelete);
         EXPECT_TRUE(controller->Traverse(selection, nullptr, controller->FolioMX()));
+        EXPECT_EQ(named, 1) << "the calculator names another folio than the lines'";
         ASSERT_EQ(Posted.size(), 1u);
         EXPECT_EQ(Posted[0].To, c.SenderFolio);
         EXPECT_EQ(Balance(1), TCurrency::FromDouble(c.Left));
