@@ -211,6 +211,37 @@ TEST_F(Robustness, AStartAfterAnUncleanEndChecksTheFile)
     EXPECT_FALSE(next.Out.contains(QStringLiteral("did not end cleanly"))) << next.Out.toStdString();
 }
 
+// A damaged page shows only to a read: the first start of a day reads the whole
+// file by itself, and finds the damage without being asked; a start later that
+// day leaves a checked file alone.
+TEST_F(Robustness, TheFirstStartOfADayChecksTheFile)
+{
+    if (Postgres())
+        GTEST_SKIP() << "the server keeps its own files";
+    const QString database = CreatedDatabase(QStringLiteral("daily"));
+    const QString mark = database + QStringLiteral("-checked");
+    const auto markDay = [&mark](const QDate& ADay) {
+        QFile file(mark);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(ADay.toString(Qt::ISODate).toLatin1());
+    };
+    EXPECT_FALSE(Vendrix().Out.contains(QStringLiteral("Checking"))) << "a file made today is sound";
+    markDay(QDate::currentDate().addDays(-1));
+    const TRun daily = Vendrix();
+    EXPECT_EQ(daily.ExitCode, 0) << daily.Err.toStdString();
+    EXPECT_TRUE(daily.Out.contains(QStringLiteral("The database file is sound"))) << daily.Out.toStdString();
+    EXPECT_FALSE(Vendrix().Out.contains(QStringLiteral("Checking"))) << "checked once that day";
+
+    const qint64 page = 4096;
+    for (qint64 at : {qint64(3), qint64(9), qint64(20)})
+        Overwrite(database, at * page + 8, QByteArray(512, '\x5a'));
+    markDay(QDate::currentDate().addDays(-1));
+    const TRun damaged = Vendrix();
+    EXPECT_EQ(damaged.ExitCode, 1) << damaged.Out.toStdString();
+    EXPECT_TRUE(damaged.Err.contains(QStringLiteral("The database file %1 is damaged").arg(database)))
+        << damaged.Err.toStdString();
+}
+
 // Texts that end the statement inside what one engine reads as a string or a
 // comment never reach the engine that would run the rest.
 TEST_F(Robustness, AnEscapedQuoteOrNestedCommentCannotHideASecondStatement)
