@@ -394,8 +394,24 @@ void TDbState::Close()
 
 void TDbState::AnnounceReconnect()
 {
-    if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
-        b->Notify(bmStateReconnecting, this);
+    // An observer reads on this state (the business date): what it sends must not
+    // tell the observers again.
+    if (FAnnouncing)
+        return;
+    FAnnouncing = true;
+    try {
+        if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
+            b->Notify(bmStateReconnecting, this);
+    } catch (...) {
+        FAnnouncing = false;
+        throw;
+    }
+    FAnnouncing = false;
+    RefuseWithdrawnReconnect();
+}
+
+void TDbState::RefuseWithdrawnReconnect()
+{
     if (ReconnectWithdrawnSince.isValid()) {
         Close();
         throw EDateChangedException(QString(), QString(),
@@ -405,24 +421,36 @@ void TDbState::AnnounceReconnect()
 
 void TDbState::ReopenLostConnection()
 {
-    AnnounceReconnect();
-    const int lockTimeOut = FLockTimeOut;
-    const bool chosen = FLockTimeOutChosen;
     const QString port = ParamValue(FParams, QStringLiteral("Port"));
     const QString server = ParamValue(FParams, QStringLiteral("HostName"))
                            + (port.isEmpty() ? QString() : QLatin1Char(':') + port);
+    const auto lost = [&](const QString& AWhy) {
+        return EDbError(QStringLiteral("%1: The connection to the database server %2 was lost and cannot be made "
+                                       "again: %3")
+                            .arg(ClassName(), server, AWhy),
+                        QString(), 1200);
+    };
+    // A statement of an observer that finds the new connection lost again.
+    if (FReopening)
+        throw lost(QStringLiteral("it was lost again while it was being made"));
+    RefuseWithdrawnReconnect();
+    const int lockTimeOut = FLockTimeOut;
+    const bool chosen = FLockTimeOutChosen;
+    struct TReopening {
+        bool& Flag;
+        explicit TReopening(bool& AFlag) : Flag(AFlag) { Flag = true; }
+        ~TReopening() { Flag = false; }
+    } reopening(FReopening);
     Close();
     try {
         Open();
     } catch (const Exception& e) {
-        throw EDbError(QStringLiteral("%1: The connection to the database server %2 was lost and cannot be made "
-                                      "again: %3")
-                           .arg(ClassName(), server, e.Message()),
-                       QString(), 1200);
+        throw lost(e.Message());
     }
     // The session keeps what its user set.
     if (chosen)
         SetLockTimeOut(lockTimeOut);
+    AnnounceReconnect();
 }
 
 QSqlDatabase& TDbState::Database()
@@ -611,13 +639,15 @@ void TDbState::SetExplicitDefaults(bool ASetDirtyRead)
 void TDbState::Reconnect()
 {
     CheckThread("Reconnect");
-    AnnounceReconnect();
+    RefuseWithdrawnReconnect();
     Close();
     try {
         Open();
     } catch (const Exception&) {
         // A server that is still away shows at the next statement.
+        return;
     }
+    AnnounceReconnect();
 }
 
 void TDbState::SendBegin()

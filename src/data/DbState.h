@@ -312,6 +312,10 @@ private:
     int FLockTimeOut = 0;
     bool FLockTimeOutChosen = false;
     int FKeepLost = 0;
+    // Set while the lost connection is made again and its observers are told:
+    // a statement an observer runs on this state then never reopens it again.
+    bool FReopening = false;
+    bool FAnnouncing = false;
     bool FInTransaction = false;
     bool FBeginOwed = false;
     quint64 FTransactionSerial = 0;
@@ -332,11 +336,18 @@ private:
     quint64 FSchemaSeen = 0;
     void CatchUpWithSchema();
     // A connection the server ended (restarted, terminated) outside a unit of
-    // work is made again once at its next use; a server still away is named.
+    // work is made again once at its next use; a server still away is named. The
+    // observers hear of it only after the new connection is open, once; a
+    // statement of theirs that finds this connection lost again fails with the
+    // named error instead of reopening it inside the reopening.
     void ReopenLostConnection();
-    // Tells the observers that the state connects again; refuses with
-    // EDateChangedException (closing it) once reconnecting was withdrawn.
+    // Tells the observers that the state connected again (never while they are
+    // being told); refuses with EDateChangedException (closing it) once
+    // reconnecting was withdrawn.
     void AnnounceReconnect();
+    // Refuses with EDateChangedException (closing the state) when an observer
+    // withdrew reconnecting.
+    void RefuseWithdrawnReconnect();
     // Retires every kept statement (a query holding one notices by the generation).
     void RetireKeptStatements();
     // Sends the BEGIN, once more on a new connection when the connection died.

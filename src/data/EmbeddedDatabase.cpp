@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -107,6 +108,29 @@ bool AloneWith(const QString& APath)
     return alone;
 }
 
+// The day the file last passed its quick check (or was created), kept beside it.
+QString CheckMark(const QString& APath)
+{
+    return APath + QStringLiteral("-checked");
+}
+
+bool CheckedToday(const QString& APath)
+{
+    QFile mark(CheckMark(APath));
+    if (!mark.open(QIODevice::ReadOnly))
+        return false;
+    return QDate::fromString(QString::fromLatin1(mark.read(10)), Qt::ISODate) == QDate::currentDate();
+}
+
+void MarkChecked(const QString& APath)
+{
+    QFile mark(CheckMark(APath));
+    if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        mark.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        mark.write(QDate::currentDate().toString(Qt::ISODate).toLatin1());
+    }
+}
+
 QStringList QuickCheck(const QString& APath)
 {
     const QString name = QStringLiteral("vendrix_quick_check");
@@ -169,7 +193,8 @@ void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::fun
         Damaged(APath, QStringLiteral("it does not begin as a SQLite database does"));
     const QFileInfo log(APath + QStringLiteral("-wal"));
     const bool unclean = alone && log.exists() && log.size() > 0;
-    if (!AAsked && !unclean)
+    // A damaged page shows only to a read: the file is read at least once a day.
+    if (!AAsked && !unclean && CheckedToday(APath))
         return;
     if (AProgress)
         AProgress(unclean ? QStringLiteral("The last program did not end cleanly: checking the database file")
@@ -179,6 +204,7 @@ void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::fun
     const QStringList problems = QuickCheck(APath);
     if (!problems.isEmpty())
         Damaged(APath, problems.join(QStringLiteral("; ")));
+    MarkChecked(APath);
     if (AProgress)
         AProgress(QStringLiteral("The database file is sound (checked in %1 s)")
                       .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
@@ -186,8 +212,10 @@ void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::fun
 
 void EmbeddedDatabaseCreated(const QString& APath)
 {
-    if (!APath.isEmpty())
-        QFile::remove(CreationMark(APath));
+    if (APath.isEmpty())
+        return;
+    QFile::remove(CreationMark(APath));
+    MarkChecked(APath);
 }
 
 } // namespace vendrix

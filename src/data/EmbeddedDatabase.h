@@ -33,10 +33,13 @@ public:
 // The checks of an existing embedded database file before a start opens it. A
 // file that is empty or lacks SQLite's header is refused outright (SQLite would
 // take an empty file for a new database and write one into it). The quick check
-// (PRAGMA quick_check, reading every page) runs when AAsked, or when the last
-// program to use the file did not end cleanly: it left its write-ahead log, and
-// no other program of ours has the file open. AProgress hears what is done.
-// Raises EDamagedDatabase; a file that does not exist passes.
+// (PRAGMA quick_check, reading every page) runs when AAsked, when the last
+// program to use the file did not end cleanly (it left its write-ahead log, and
+// no other program of ours has the file open), and at the first start of a day
+// (the day of the last sound check or of the creation is kept in
+// "<file>-checked"), so that a damaged page is found by a read of the program's
+// own before a sale meets it. AProgress hears what is done. Raises
+// EDamagedDatabase; a file that does not exist passes.
 void CheckEmbeddedDatabaseFile(const QString& APath, bool AAsked, const std::function<void(const QString&)>& AProgress);
 // The file's creation is done: from now on an empty file is a damaged one.
 void EmbeddedDatabaseCreated(const QString& APath);

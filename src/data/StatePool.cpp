@@ -124,14 +124,15 @@ TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> AKey)
     const QString host = ParamValue(AKey->Params, QStringLiteral("HostName"));
     const QString database = ParamValue(AKey->Params, QStringLiteral("Database"));
     if (current && !database.isEmpty()
-        && (host != current->Value(QStringLiteral("HostName")) || database != current->Value(QStringLiteral("Database"))))
-        throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
-                                QStringLiteral("DbUser at current index does not mach metadata (Meta: Host=%1; Db=%2; "
-                                               "DbUser: Index=%3; Host=%4; Db=%5)")
-                                    .arg(host, database)
-                                    .arg(DBUserList().Index())
-                                    .arg(current->Value(QStringLiteral("HostName")),
-                                         current->Value(QStringLiteral("Database"))));
+        && (host != current->Value(QStringLiteral("HostName"))
+            || database != current->Value(QStringLiteral("Database"))))
+        throw EOrvantaException(
+            QStringLiteral("TStateItem"), QStringLiteral("Create"),
+            QStringLiteral("DbUser at current index does not mach metadata (Meta: Host=%1; Db=%2; "
+                           "DbUser: Index=%3; Host=%4; Db=%5)")
+                .arg(host, database)
+                .arg(DBUserList().Index())
+                .arg(current->Value(QStringLiteral("HostName")), current->Value(QStringLiteral("Database"))));
     if (ParamValue(AKey->Params, QStringLiteral("DbAccessProvider")) != QLatin1String("Dbx"))
         throw EOrvantaException(QStringLiteral("TStateItem"), QStringLiteral("Create"),
                                 QStringLiteral("No connection state exists for the provider '%1'")
@@ -147,8 +148,8 @@ TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> AKey)
     auto state = CreateDbState(ParamValue(params, QStringLiteral("Provider")));
     state->DbUser = current;
     TDbState* raw = state.get();
-    auto& item = static_cast<TStateItem&>(TPoolableCollection::Create(std::make_unique<TStateItem>(std::move(state)),
-                                                                       std::move(AKey)));
+    auto& item = static_cast<TStateItem&>(
+        TPoolableCollection::Create(std::make_unique<TStateItem>(std::move(state)), std::move(AKey)));
     raw->PoolStateItem = &item;
     raw->SetupConnection(QString::number(item.ID()), params, readOnly);
     return item;
@@ -209,7 +210,15 @@ TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> AKey, const QSt
     const int countBefore = Count();
     if (TPoolableItem* item = TPoolableCollection::Get(AKey)) {
         TDbState* state = static_cast<TStateItem*>(item)->DbState();
-        PrepareState(state);
+        try {
+            PrepareState(state);
+        } catch (...) {
+            // A pooled state that cannot connect (the server is away) is not the
+            // caller's: it goes back free, or every later request for it would be
+            // refused as in use long after the server returned.
+            TPoolableCollection::Return(item);
+            throw;
+        }
         // A new unit of work sees no identity of the one before it.
         state->LastIdentity = 0;
         state->LastRowCount = 0;
@@ -265,9 +274,9 @@ void TStateCollection::Return(TDbState* AState)
     if (!AState)
         return;
     if (AState->InTransaction() && AState->TransactionCount() > 0)
-        throw EOrvantaException(QStringLiteral("TStateCollection"), QStringLiteral("Return"),
-                                QStringLiteral("You cannot drop a state (%1) which is in a transaction!")
-                                    .arg(AState->Title()));
+        throw EOrvantaException(
+            QStringLiteral("TStateCollection"), QStringLiteral("Return"),
+            QStringLiteral("You cannot drop a state (%1) which is in a transaction!").arg(AState->Title()));
     std::lock_guard lock(FLock);
     // Free states keep their connection: the next unit of work of this thread takes
     // it without connecting again. A broken one is opened anew at hand-out.

@@ -241,6 +241,9 @@ void TSeriesRowsFX::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASq
     AQuery.finish();
     if (AExecuted && !error.isValid())
         return;
+    // Prepared again at the next draw: a statement the server lost with its
+    // session (restarted under a kept statement) would fail every draw after.
+    FState.ForgetPrepared(ASql);
     EDbError raw(error.text(), error.nativeErrorCode());
     int code = TBaseQuery::GetSQLErrorCode(&FState, raw);
     if (code == secNone && error.type() == QSqlError::ConnectionError)

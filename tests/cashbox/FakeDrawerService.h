@@ -15,7 +15,17 @@ namespace vendrix {
 
 class TFakeDrawerService : public QObject {
 public:
-    enum TReply { Answer, Silence, PartialFrame, NoEnvelope, OversizeFrame };
+    enum TReply {
+        Answer,
+        Silence,
+        PartialFrame,
+        NoEnvelope,
+        OversizeFrame,
+        UnknownName,  // a whole frame of a message no till knows
+        BadInner,     // the right name over an inner message that is no XML
+        DocumentType, // the answer with a document type declaring an entity
+        SlowSender,   // the right answer, its frame in pieces far apart
+    };
 
     TFakeDrawerService()
     {
@@ -117,6 +127,36 @@ private:
             QByteArray frame = CashDrawerFrame(
                 Message(QStringLiteral("OpenDrawMessageResponse"), QStringLiteral("<HasError>false</HasError>")));
             FSocket->write(frame.left(frame.size() / 2));
+            return;
+        }
+        case UnknownName:
+            Write(Message(QStringLiteral("StatusMessageReply"), QStringLiteral("<Status>OPEN</Status>")));
+            return;
+        case BadInner:
+            Write(QStringLiteral("<CommandMessage><Message>&lt;StatusMessageResponse&gt;&lt;Status&gt;OPEN&lt;/Sta"
+                                 "</Message><MessageName>StatusMessageResponse</MessageName></CommandMessage>"));
+            return;
+        case DocumentType: {
+            QString inner = QStringLiteral(R"(<?xml version="1.0" encoding="utf-16"?><!DOCTYPE StatusMessageResponse )"
+                                           R"([<!ENTITY a "OPENOPENOPEN">]><StatusMessageResponse><VendrixID>T1)"
+                                           "</VendrixID><HasError>false</HasError><Status>&a;</Status>"
+                                           "</StatusMessageResponse>");
+            inner.replace(QLatin1Char('<'), QStringLiteral("&lt;")).replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+            Write(QStringLiteral("<CommandMessage><Message>%1</Message><MessageName>StatusMessageResponse"
+                                 "</MessageName></CommandMessage>")
+                      .arg(inner));
+            return;
+        }
+        case SlowSender: {
+            const QByteArray frame = CashDrawerFrame(
+                Message(QStringLiteral("StatusMessageResponse"),
+                        QStringLiteral("<VendrixID>T1</VendrixID><HasError>false</HasError><Status>OPEN</Status>")));
+            const qsizetype piece = frame.size() / 4 + 1;
+            for (int i = 0; i < 4; ++i)
+                QTimer::singleShot(i * 350, this, [this, part = frame.mid(i * piece, piece)] {
+                    if (FSocket)
+                        FSocket->write(part);
+                });
             return;
         }
         case Answer:

@@ -4,6 +4,7 @@
 // first customer saved on a new database.
 
 #include "CustomerSave.h"
+#include "OwnCluster.h"
 #include "ProgramFixture.h"
 #include "data/sets/BaseQuery.h"
 #include "session/LoginSMX.h"
@@ -15,108 +16,12 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QPointer>
-#include <arpa/inet.h>
 #include <functional>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 
 namespace vendrix {
 
 namespace {
-
-// A PostgreSQL cluster of the test's own, which it may restart: the shared test
-// server stays untouched. As root the server runs as the postgres user.
-class TOwnCluster {
-public:
-    ~TOwnCluster()
-    {
-        if (!FStarted)
-            return;
-        Ctl({QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
-    }
-    bool Start(QString& AWhy)
-    {
-        FFolder.setAutoRemove(true);
-        if (!FFolder.isValid()) {
-            AWhy = QStringLiteral("no temporary folder");
-            return false;
-        }
-        ::chmod(QFile::encodeName(FFolder.path()).constData(), 0755);
-        if (::geteuid() == 0) {
-            FAsPostgres = {QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--")};
-            FUser = QStringLiteral("postgres");
-            if (!Run(QStringLiteral("chown"), {QStringLiteral("postgres:postgres"), FFolder.path()}, AWhy))
-                return false;
-        } else {
-            FUser = qEnvironmentVariable("USER");
-        }
-        FPort = 20000 + int(QCoreApplication::applicationPid() % 20000);
-        while (PortInUse(FPort))
-            ++FPort;
-        if (!Run(Bin(QStringLiteral("initdb")),
-                 {QStringLiteral("-D"), Data(), QStringLiteral("-U"), FUser, QStringLiteral("-A"), QStringLiteral("trust"),
-                  QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")},
-                 AWhy))
-            return false;
-        FStarted = Ctl({QStringLiteral("-l"), FFolder.path() + QStringLiteral("/server.log"), QStringLiteral("-w"),
-                        QStringLiteral("-o"),
-                        QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off").arg(FPort).arg(FFolder.path()),
-                        QStringLiteral("start")},
-                       &AWhy);
-        return FStarted;
-    }
-    bool Restart() { return Ctl({QStringLiteral("-w"), QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("restart")}); }
-    // The pool's connection parameters for ADatabase on this cluster.
-    QString ConnectionString(const QString& ADatabase) const
-    {
-        return QStringLiteral("Provider=postgres;HostName=127.0.0.1;Port=%1;Database=%2;User_Name=%3;Password=")
-            .arg(FPort)
-            .arg(ADatabase, FUser);
-    }
-
-private:
-    static bool PortInUse(int APort)
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(quint16(APort));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool used = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return used;
-    }
-    static QString Bin(const QString& AName) { return QStringLiteral("/usr/lib/postgresql/15/bin/") + AName; }
-    QString Data() const { return FFolder.path() + QStringLiteral("/data"); }
-    bool Ctl(const QStringList& AArguments, QString* AWhy = nullptr)
-    {
-        QString why;
-        const bool ok = Run(Bin(QStringLiteral("pg_ctl")), QStringList{QStringLiteral("-D"), Data()} + AArguments, why);
-        if (AWhy)
-            *AWhy = why;
-        return ok;
-    }
-    bool Run(const QString& AProgram, const QStringList& AArguments, QString& AWhy)
-    {
-        QProcess process;
-        if (FAsPostgres.isEmpty() || AProgram == QLatin1String("chown"))
-            process.start(AProgram, AArguments);
-        else
-            process.start(QStringLiteral("runuser"), FAsPostgres + QStringList{AProgram} + AArguments);
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            AWhy = AProgram + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError());
-            return false;
-        }
-        return true;
-    }
-
-    QTemporaryDir FFolder{QStringLiteral("/tmp/vendrix-restart-XXXXXX")};
-    QStringList FAsPostgres;
-    QString FUser;
-    int FPort = 0;
-    bool FStarted = false;
-};
 
 class TNightAuditNotices : public TNotifySubscriberBase {
 public:
@@ -172,19 +77,20 @@ TEST_F(Robustness, TwoWritersForThirtySecondsAreNeverRefused)
         GTEST_SKIP() << "PostgreSQL writers wait for the rows they lock only; SQLite has one writer at a time";
     const QString database = CreatedDatabase(QStringLiteral("writers"));
     const int seconds = Trials(1) > 1 ? 60 : 30;
-    auto draws = Start(QStringLiteral(WRITER_CHILD), {ConnectionString(database), QStringLiteral("draws"),
-                                                      QString::number(seconds)});
-    auto customers = Start(QStringLiteral(WRITER_CHILD), {ConnectionString(database), QStringLiteral("customers"),
-                                                          QString::number(seconds)});
+    auto draws = Start(QStringLiteral(WRITER_CHILD),
+                       {ConnectionString(database), QStringLiteral("draws"), QString::number(seconds)});
+    auto customers = Start(QStringLiteral(WRITER_CHILD),
+                           {ConnectionString(database), QStringLiteral("customers"), QString::number(seconds)});
     const TRun drawRun = Finish(*draws, {}, (seconds + 60) * 1000);
     const TRun customerRun = Finish(*customers, {}, (seconds + 60) * 1000);
     for (const TRun* run : {&drawRun, &customerRun}) {
         EXPECT_EQ(run->ExitCode, 0) << run->Err.toStdString();
-        EXPECT_TRUE(run->Out.contains(QStringLiteral(" refusals 0"))) << run->Out.toStdString() << run->Err.left(2000).toStdString();
+        EXPECT_TRUE(run->Out.contains(QStringLiteral(" refusals 0")))
+            << run->Out.toStdString() << run->Err.left(2000).toStdString();
         EXPECT_FALSE(run->Out.startsWith(QStringLiteral("units 0 "))) << "a writer that never got in";
     }
-    std::printf("[ figures ] writers for %d s: draws %s, customers %s\n", seconds,
-                qPrintable(drawRun.Out.trimmed()), qPrintable(customerRun.Out.trimmed()));
+    std::printf("[ figures ] writers for %d s: draws %s, customers %s\n", seconds, qPrintable(drawRun.Out.trimmed()),
+                qPrintable(customerRun.Out.trimmed()));
 }
 
 // A FIFO in place of the day log would hold the writer in open(): the program
@@ -205,7 +111,8 @@ TEST_F(Robustness, ADayLogThatWouldBlockDoesNotHoldUpTheEnd)
     const TRun run = Vendrix();
     EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     EXPECT_LT(timer.elapsed(), 5000);
-    EXPECT_TRUE(run.Err.contains(QStringLiteral("The log file %1 cannot be written").arg(day))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("The log file %1 cannot be written").arg(day)))
+        << run.Err.toStdString();
     const QString fallback = Home() + QStringLiteral("/vendrix.fallback.log");
     EXPECT_EQ(run.Err.contains(fallback), QFileInfo::exists(fallback)) << run.Err.toStdString();
 }
@@ -248,14 +155,17 @@ TEST_F(Robustness, AnEmptyOrDamagedDatabaseFileIsRefusedAndLeftAsItWas)
     const qint64 page = 4096;
     const TCase cases[] = {
         {"empty", [](const QString& path) { QFile(path).resize(0); }, {}, "it is empty"},
-        {"header", [](const QString& path) { Overwrite(path, 0, "SQLite format 2"); }, {},
+        {"header",
+         [](const QString& path) { Overwrite(path, 0, "SQLite format 2"); },
+         {},
          "it does not begin as a SQLite database does"},
         {"pages",
          [page](const QString& path) {
              for (qint64 at : {qint64(3), qint64(9), qint64(20)})
                  Overwrite(path, at * page + 8, QByteArray(512, '\x5a'));
          },
-         {QStringLiteral("--check-database")}, ""},
+         {QStringLiteral("--check-database")},
+         ""},
     };
     for (const TCase& c : cases) {
         const QString path = Home() + QStringLiteral("/damaged-") + QLatin1String(c.Name) + QStringLiteral(".db");
@@ -265,7 +175,8 @@ TEST_F(Robustness, AnEmptyOrDamagedDatabaseFileIsRefusedAndLeftAsItWas)
         WriteSettings(path);
         const TRun run = Vendrix(c.Arguments);
         EXPECT_EQ(run.ExitCode, 1) << c.Name << ": " << run.Out.toStdString();
-        EXPECT_TRUE(run.Err.contains(QStringLiteral("The database file %1 is damaged (%2").arg(path, QLatin1String(c.Why))))
+        EXPECT_TRUE(
+            run.Err.contains(QStringLiteral("The database file %1 is damaged (%2").arg(path, QLatin1String(c.Why))))
             << c.Name << ": " << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QStringLiteral("Restore it from the last backup"))) << run.Err.toStdString();
         EXPECT_FALSE(run.Err.contains(QStringLiteral("could not be created"))) << run.Err.toStdString();
@@ -300,6 +211,37 @@ TEST_F(Robustness, AStartAfterAnUncleanEndChecksTheFile)
     EXPECT_FALSE(next.Out.contains(QStringLiteral("did not end cleanly"))) << next.Out.toStdString();
 }
 
+// A damaged page shows only to a read: the first start of a day reads the whole
+// file by itself, and finds the damage without being asked; a start later that
+// day leaves a checked file alone.
+TEST_F(Robustness, TheFirstStartOfADayChecksTheFile)
+{
+    if (Postgres())
+        GTEST_SKIP() << "the server keeps its own files";
+    const QString database = CreatedDatabase(QStringLiteral("daily"));
+    const QString mark = database + QStringLiteral("-checked");
+    const auto markDay = [&mark](const QDate& ADay) {
+        QFile file(mark);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(ADay.toString(Qt::ISODate).toLatin1());
+    };
+    EXPECT_FALSE(Vendrix().Out.contains(QStringLiteral("Checking"))) << "a file made today is sound";
+    markDay(QDate::currentDate().addDays(-1));
+    const TRun daily = Vendrix();
+    EXPECT_EQ(daily.ExitCode, 0) << daily.Err.toStdString();
+    EXPECT_TRUE(daily.Out.contains(QStringLiteral("The database file is sound"))) << daily.Out.toStdString();
+    EXPECT_FALSE(Vendrix().Out.contains(QStringLiteral("Checking"))) << "checked once that day";
+
+    const qint64 page = 4096;
+    for (qint64 at : {qint64(3), qint64(9), qint64(20)})
+        Overwrite(database, at * page + 8, QByteArray(512, '\x5a'));
+    markDay(QDate::currentDate().addDays(-1));
+    const TRun damaged = Vendrix();
+    EXPECT_EQ(damaged.ExitCode, 1) << damaged.Out.toStdString();
+    EXPECT_TRUE(damaged.Err.contains(QStringLiteral("The database file %1 is damaged").arg(database)))
+        << damaged.Err.toStdString();
+}
+
 // Texts that end the statement inside what one engine reads as a string or a
 // comment never reach the engine that would run the rest.
 TEST_F(Robustness, AnEscapedQuoteOrNestedCommentCannotHideASecondStatement)
@@ -330,7 +272,8 @@ TEST_F(Robustness, AnEscapedQuoteOrNestedCommentCannotHideASecondStatement)
     }
     // Such strings stay usable in a single statement.
     TBaseQuery plain(TXState::GetDefaultState());
-    plain.SetCommand(Postgres() ? QStringLiteral("SELECT E'a\\';b' /* c /* ; */ */") : QStringLiteral("SELECT 'a'';b'"));
+    plain.SetCommand(Postgres() ? QStringLiteral("SELECT E'a\\';b' /* c /* ; */ */")
+                                : QStringLiteral("SELECT 'a'';b'"));
     EXPECT_NO_THROW(plain.Open());
 }
 
@@ -364,7 +307,8 @@ TEST_F(Robustness, AServerRestartIsSurvivedByTheNextLoginAndTheNightAuditWatcher
     {
         TXStateGuard work(QStringLiteral("Robustness.Password"));
         TBaseQuery password(work.State());
-        password.SetCommand(QStringLiteral("UPDATE Personel SET PasswordHash = :pHash WHERE UserIDCode = 'SUPERVISOR'"));
+        password.SetCommand(
+            QStringLiteral("UPDATE Personel SET PasswordHash = :pHash WHERE UserIDCode = 'SUPERVISOR'"));
         password.CommandParams().Set(QStringLiteral("pHash"), TString::MakePasswordHash(QStringLiteral("Before-1")));
         password.ExecSQL();
         work.Commit();
@@ -377,7 +321,8 @@ TEST_F(Robustness, AServerRestartIsSurvivedByTheNextLoginAndTheNightAuditWatcher
     const int department = departments.FieldValue(0).toInt();
     {
         TLoginSMX login;
-        ASSERT_EQ(login.Login(afExecVendrix, QStringLiteral("SUPERVISOR"), QStringLiteral("Before-1"), department, 1), erNone);
+        ASSERT_EQ(login.Login(afExecVendrix, QStringLiteral("SUPERVISOR"), QStringLiteral("Before-1"), department, 1),
+                  erNone);
     }
     TNightAuditNotices notices;
     GetNotificationSMX()->Add(&notices, {ntNightAuditStarted});
@@ -389,22 +334,26 @@ TEST_F(Robustness, AServerRestartIsSurvivedByTheNextLoginAndTheNightAuditWatcher
     afterRestart.start();
     {
         TLoginSMX login;
-        EXPECT_EQ(login.Login(afExecVendrix, QStringLiteral("SUPERVISOR"), QStringLiteral("Before-1"), department, 1), erNone);
+        EXPECT_EQ(login.Login(afExecVendrix, QStringLiteral("SUPERVISOR"), QStringLiteral("Before-1"), department, 1),
+                  erNone);
     }
     TXStateGuard work(QStringLiteral("Robustness.NightAudit"));
     TBaseQuery running(work.State());
     running.SetCommand(QStringLiteral("INSERT INTO Terminals (Name, NightAuditRunning) VALUES ('AUDIT-PC', 1)"));
     running.ExecSQL();
     work.Commit();
-    EXPECT_TRUE(Until([&] { return notices.Count > 0; }, 5000)) << "the watcher never saw night audit after the restart";
+    EXPECT_TRUE(Until([&] { return notices.Count > 0; }, 5000))
+        << "the watcher never saw night audit after the restart";
     std::printf("[ figures ] server restart: login and night-audit notice %lld ms after the restart\n",
                 static_cast<long long>(afterRestart.elapsed()));
     if (watcher)
         watcher->Terminate();
-    Until([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return watcher.isNull();
-    }, 5000);
+    Until(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return watcher.isNull();
+        },
+        5000);
     GetNotificationSMX()->Remove(&notices);
     RestartNexusForTests();
 }

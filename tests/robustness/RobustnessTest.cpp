@@ -46,6 +46,23 @@ TEST(Robustness, APrintServerThatNeverAnswersIsGivenUpAfterTheTimeOut)
     SetPrintTimeOut(5000);
 }
 
+// However long the workstation's setting asks for, a till waits a minute at most.
+TEST(Robustness, ThePrintTimeOutHasAnUpperBound)
+{
+    struct Case {
+        const char* Setting;
+        int Milliseconds;
+    };
+    const Case cases[] = {{"", 5000}, {"0", 5000}, {"12", 12000}, {"60", 60000}, {"61", 60000}, {"100000", 60000}};
+    for (const Case& c : cases) {
+        qputenv("ORVANTA_PRINT_TIMEOUT", c.Setting);
+        SetPrintTimeOut(-1);
+        EXPECT_EQ(PrintTimeOut(), c.Milliseconds) << c.Setting;
+    }
+    qunsetenv("ORVANTA_PRINT_TIMEOUT");
+    SetPrintTimeOut(-1);
+}
+
 TEST(Robustness, NoPrintServerIsSaidInWords)
 {
     // A port nobody listens on: the one a closed silent server had.

@@ -2,9 +2,12 @@
 // payments in turn on three folios, each in the facade's own unit of work, writing
 // "<global transaction number> <folio>" to standard output only after the posting
 // was committed, one whole line per write. "setup" first gives a new database the
-// ledger, wares, department, user and folios the postings need.
+// ledger, wares, department, user and folios the postings need. "till <seconds>"
+// posts for that long as a till does whatever the server does: a posting that
+// fails is told on standard error and the till goes on; each posting's line ends
+// with the time it was committed (ms since the epoch).
 //
-//   posting_child <connection string> setup|post
+//   posting_child <connection string> setup|post|till <seconds>
 
 #include "data/StatePool.h"
 #include "data/DbState.h"
@@ -14,7 +17,11 @@
 #include "support/Registration.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace vendrix {
@@ -48,6 +55,55 @@ void Setup()
     work.Commit();
 }
 
+// The posting of turn AI.
+void Fill(TPaymentTransaction& APosting, int AI)
+{
+    APosting.FolioNumber = 1 + AI % 3;
+    APosting.UserIDNumber = 301;
+    if (AI % 2 == 0) {
+        APosting.WareNumber = 1;
+        APosting.Pieces = 2;
+        APosting.Price = TCurrency::FromString(QStringLiteral("12.5")).value();
+    } else {
+        APosting.WareNumber = 2;
+        APosting.Payment = ptCash;
+        APosting.Price = TCurrency::FromInt(25);
+    }
+}
+
+bool Write(const QByteArray& ALine)
+{
+    return ::write(STDOUT_FILENO, ALine.constData(), size_t(ALine.size())) == ALine.size();
+}
+
+int Till(int ASeconds)
+{
+    if (GetLoginSMX()->LoginByUserIdNumber(301, 1) != erNone) {
+        std::fprintf(stderr, "login refused\n");
+        return 3;
+    }
+    QElapsedTimer running;
+    running.start();
+    for (int i = 0; running.elapsed() < ASeconds * 1000LL;) {
+        TPaymentTransaction posting;
+        Fill(posting, i);
+        try {
+            if (!TTransactionTX::Charge(0, posting))
+                throw std::runtime_error(posting.ErrorMsg.toStdString());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%lld failed: %s\n", QDateTime::currentMSecsSinceEpoch(), e.what());
+            QThread::msleep(50);
+            continue;
+        }
+        ++i;
+        if (!Write(QByteArray::number(posting.GlobalTransactionNumber) + ' ' + QByteArray::number(posting.FolioNumber)
+                   + ' ' + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n'))
+            return 5;
+        QThread::msleep(20);
+    }
+    return 0;
+}
+
 int Post()
 {
     if (GetLoginSMX()->LoginByUserIdNumber(301, 1) != erNone) {
@@ -56,23 +112,13 @@ int Post()
     }
     for (int i = 0;; ++i) {
         TPaymentTransaction posting;
-        posting.FolioNumber = 1 + i % 3;
-        posting.UserIDNumber = 301;
-        if (i % 2 == 0) {
-            posting.WareNumber = 1;
-            posting.Pieces = 2;
-            posting.Price = TCurrency::FromString(QStringLiteral("12.5")).value();
-        } else {
-            posting.WareNumber = 2;
-            posting.Payment = ptCash;
-            posting.Price = TCurrency::FromInt(25);
-        }
+        Fill(posting, i);
         if (!TTransactionTX::Charge(0, posting)) {
             std::fprintf(stderr, "refused: %s\n", posting.ErrorMsg.toUtf8().constData());
             return 4;
         }
-        const QByteArray line =
-            QByteArray::number(posting.GlobalTransactionNumber) + ' ' + QByteArray::number(posting.FolioNumber) + '\n';
+        const QByteArray line = QByteArray::number(posting.GlobalTransactionNumber) + ' '
+                                + QByteArray::number(posting.FolioNumber) + '\n';
         if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
             return 5;
     }
@@ -95,6 +141,8 @@ int main(int argc, char* argv[])
             Setup();
             return 0;
         }
+        if (qstrcmp(argv[2], "till") == 0)
+            return Till(argc > 3 ? QByteArray(argv[3]).toInt() : 10);
         return Post();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -113,26 +113,39 @@ private:
         Idle();
         Event(cdsStatus, QString(), 0);
         if (FClient->state() == QAbstractSocket::ConnectedState)
-            Event(cdsError, QStringLiteral("TCashDrawerService.Execute: Timeout on command %1 > %2 sek")
-                                .arg(name)
-                                .arg((FCommandTimeout + 999) / 1000),
+            Event(cdsError,
+                  QStringLiteral("TCashDrawerService.Execute: Timeout on command %1 > %2 sek")
+                      .arg(name)
+                      .arg((FCommandTimeout + 999) / 1000),
                   0);
     }
 
-    // A frame that cannot be a message of the service: the connection is dropped,
-    // the next request builds it anew.
+    // Ends the request in progress without an answer of the service: its
+    // question is answered now with the state "status", so that no caller waits
+    // for an answer that will not come.
+    void GiveUp()
+    {
+        const bool waiting = FBusy;
+        Idle();
+        if (waiting)
+            Event(cdsStatus, QString(), 0);
+    }
+
+    // Bytes that cannot be read as a message of the service: within a stream of
+    // frames nothing tells where the next frame begins, so the connection is
+    // dropped with them and the next request builds it anew. What was dropped is
+    // logged (its size and its first bytes).
     void DropConnection(const QString& AReason)
     {
         if (GetGlobalLog())
-            Log().Add(letError, QStringLiteral("TCashDrawerService.DoRead"), AReason, QStringLiteral("CashDrawerCommand"),
-                      {TVarRec(CashDrawerCommandName(FCommand))}, ppsBasic);
-        const bool waiting = FBusy;
-        Idle();
+            Log().Add(letError, QStringLiteral("TCashDrawerService.DoRead"), AReason,
+                      QStringLiteral("CashDrawerCommand;DroppedBytes;FirstBytes"),
+                      {TVarRec(CashDrawerCommandName(FCommand)), TVarRec(int(FBuffer.size())),
+                       TVarRec(QString::fromLatin1(FBuffer.left(48).toHex(' ')))},
+                      ppsBasic);
         FFrameTimer->stop();
-        FIncompleteFailures = 0;
         Close();
-        if (waiting)
-            Event(cdsStatus, QString(), 0);
+        GiveUp();
     }
 
     void Received()
@@ -150,43 +163,38 @@ private:
                 return;
             }
             FFrameTimer->stop();
-            FIncompleteFailures = 0;
             QString text(qsizetype(count / 2), Qt::Uninitialized);
             for (qsizetype i = 0; i < text.size(); ++i)
                 text[i] = QChar(qFromLittleEndian<quint16>(FBuffer.constData() + 4 + 2 * i));
-            FBuffer.remove(0, 4 + qsizetype(count));
             if (!CashDrawerEnvelope(text)) {
                 ReadCashDrawerText(text); // logs the text
                 DropConnection(QStringLiteral("Message without envelope"));
                 return;
             }
+            FBuffer.remove(0, 4 + qsizetype(count));
+            const std::optional<TCashDrawerAnswer> answer = ReadCashDrawerText(text);
+            if (!answer) {
+                // A whole frame of a message the till cannot read (an unknown name,
+                // an inner message that is no such message, a document type): it
+                // is dropped, and the frames after it are read as before.
+                if (GetGlobalLog())
+                    Log().Add(letError, QStringLiteral("TCashDrawerService.DoRead Message dropped"), text.left(300),
+                              QStringLiteral("CashDrawerCommand"), {TVarRec(CashDrawerCommandName(FCommand))},
+                              ppsBasic);
+                GiveUp();
+                continue;
+            }
             Idle();
-            if (const std::optional<TCashDrawerAnswer> answer = ReadCashDrawerText(text))
-                Event(answer->State, answer->Text, answer->Code);
+            Event(answer->State, answer->Text, answer->Code);
         }
         if (!FBuffer.isEmpty() && !FFrameTimer->isActive())
             FFrameTimer->start(FFrameWait);
     }
 
-    // The rest of a begun frame did not come in time: the first time the request
-    // is given up; the second time in a row the connection is dropped.
-    void FrameIncomplete()
-    {
-        if (++FIncompleteFailures >= 2) {
-            FBusy = false;
-            FCommand = cdcNone;
-            FTimeout->stop();
-            FIncompleteFailures = 0;
-            Close();
-            return;
-        }
-        if (GetGlobalLog())
-            Log().Add(letError, QStringLiteral("TCashDrawerService.DoRead Message unreadable"), QString(),
-                      QStringLiteral("CashDrawerCommand"), {TVarRec(CashDrawerCommandName(FCommand))}, ppsBasic);
-        Idle();
-        Event(cdsStatus, QString(), 0);
-        FFrameTimer->start(FFrameWait);
-    }
+    // The rest of a begun frame did not come in time (cut short, or a sender too
+    // slow): the begun frame is dropped with the connection, and the request given
+    // up at once.
+    void FrameIncomplete() { DropConnection(QStringLiteral("Message unreadable: a frame was not completed in time")); }
 
     void SocketError(QAbstractSocket::SocketError AError)
     {
@@ -203,7 +211,9 @@ private:
             closed("eeLookup");
         else if (connecting)
             Event(cdsError,
-                  QCoreApplication::translate("TCashDrawerService", "Service Connection timeout (%1:%2)").arg(FHost).arg(FPort),
+                  QCoreApplication::translate("TCashDrawerService", "Service Connection timeout (%1:%2)")
+                      .arg(FHost)
+                      .arg(FPort),
                   code);
         else if (AError == QAbstractSocket::RemoteHostClosedError)
             closed("eeDisconnect");
@@ -226,7 +236,6 @@ private:
     bool FBusy = false;
     bool FConnecting = false;
     QByteArray FBuffer;
-    int FIncompleteFailures = 0;
 };
 
 TCashDrawerService::TCashDrawerService(QObject* AOwner, const QString& ADrawerId, const QString& AConnectStrDrawer,
@@ -249,13 +258,15 @@ TCashDrawerService::~TCashDrawerService()
 void TCashDrawerService::SetCommand(TCashDrawerCommand AValue)
 {
     TCashDrawerWorker* worker = FWorker;
-    QMetaObject::invokeMethod(FWorker, [worker, AValue] { worker->Start(AValue); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        FWorker, [worker, AValue] { worker->Start(AValue); }, Qt::QueuedConnection);
 }
 
 void TCashDrawerService::CloseClient()
 {
     TCashDrawerWorker* worker = FWorker;
-    QMetaObject::invokeMethod(FWorker, [worker] { worker->Close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        FWorker, [worker] { worker->Close(); }, Qt::QueuedConnection);
 }
 
 void TCashDrawerService::run()

@@ -2,7 +2,12 @@
 // The thread that carries the till's requests to the cash drawer service. It owns
 // the TCP socket, sends one request at a time and waits for its answer up to the
 // time-out; a request given while another is in progress is refused with the state
-// event "Busy". Requests reach the thread and state events leave it only through
+// event "Busy". Every request ends with a state event within its time-out,
+// whatever the service sends: a frame of a message the till cannot read is
+// dropped (and logged) and ends the request; bytes that are no frame, or a frame
+// not completed in time, are dropped with the connection (the next request makes
+// it anew, so the stream starts at a frame again). Requests reach the thread and
+// state events leave it only through
 // the event queues (queued calls in, the StateChange signal out), so no field is
 // shared between the threads. Destroying the object ends the thread and waits
 // for it.

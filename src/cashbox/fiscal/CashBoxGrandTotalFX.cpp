@@ -21,6 +21,21 @@ QDate TCashBoxGrandTotalFX::GetLastCalcDate()
     return day.isNull() ? QDate() : day.toDateTime().date();
 }
 
+void TCashBoxGrandTotalFX::LockBoxes(TDbState* AState)
+{
+    // In the order of their keys, so that two rebuilds never wait for each other
+    // crosswise. SQLite's writer holds the whole database already.
+    const QString lock = AState->Dialect().RowLockSQL({sthRowLock});
+    if (lock.isEmpty())
+        return;
+    TBaseQuery boxes(AState);
+    boxes.SetCommand(QStringLiteral("/*TCashBoxGrandTotalFX.LockBoxes*/SELECT PK_CashBox FROM CashBox"
+                                    " ORDER BY PK_CashBox ")
+                     + lock);
+    boxes.Open();
+    boxes.Close();
+}
+
 void TCashBoxGrandTotalFX::DeleteDate(const QDate& ADay, TDbState* AState)
 {
     TBaseQuery remove(AState);
@@ -53,6 +68,7 @@ void TCashBoxGrandTotalFX::SelectForCashBoxReport(const QDate& ADay, int AHotelC
 void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
 {
     TXStateGuard work(QStringLiteral("TCashBoxMX.UpdateGrandTotals"));
+    LockBoxes(work.State());
     DeleteDate(AFromDay, work.State());
     const TEndOfDaySql sql(work.State()->Dialect());
     // The day's sale lines and package lines, each signed by its receipt's

@@ -24,8 +24,12 @@ public:
     // totals up to and including the day, of the hotel (below 0: all hotels).
     void SelectForCashBoxReport(const QDate& ADay, int AHotelCustomerNumber);
     // Rebuilds the rows from the day on, in one unit of work: on any error nothing
-    // changes.
+    // changes. Rebuilds of several tills at once take turns: each holds the rows
+    // of the cash boxes from its start (LockBoxes), so none deletes while another
+    // has inserted rows it cannot see yet.
     static void Rebuild(const QDate& AFromDay);
+    // Locks every cash box row on AState (inside its unit of work) until it ends.
+    static void LockBoxes(TDbState* AState);
 };
 
 } // namespace vendrix

@@ -3,6 +3,8 @@
 #include "core/platform/CupsPrintSpooler.h"
 #include "core/ServicePoint.h"
 
+#include <algorithm>
+
 namespace vendrix {
 
 namespace {
@@ -16,7 +18,9 @@ int PrintTimeOut()
     if (limit < 0) {
         bool ok = false;
         const int seconds = qEnvironmentVariableIntValue("ORVANTA_PRINT_TIMEOUT", &ok);
-        limit = ok && seconds > 0 ? seconds * 1000 : 5000;
+        // A till waits for the print server this long at most, however the
+        // workstation is set: a bill's print never holds it up for minutes.
+        limit = ok && seconds > 0 ? std::min(seconds, kPrintTimeOutBound) * 1000 : 5000;
         printTimeOut.store(limit);
     }
     return limit;

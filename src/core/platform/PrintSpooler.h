@@ -26,13 +26,19 @@ public:
     // Why the last job or printer list failed; empty after a success.
     virtual QString LastError() const = 0;
     // Whether a job of this program is still printing on APrinter.
-    virtual bool Printing(const QString& APrinter) { Q_UNUSED(APrinter) return false; }
+    virtual bool Printing(const QString& APrinter)
+    {
+        Q_UNUSED(APrinter)
+        return false;
+    }
     // Cancels this program's jobs still printing on APrinter.
     virtual void AbortPrinting(const QString& APrinter) { Q_UNUSED(APrinter) }
 };
 
 // How long (ms) a call to the print server may take before the caller is told
-// that the server did not answer (ORVANTA_PRINT_TIMEOUT in seconds; 5 s when unset).
+// that the server did not answer (ORVANTA_PRINT_TIMEOUT in seconds, at most
+// kPrintTimeOutBound; 5 s when unset).
+inline constexpr int kPrintTimeOutBound = 60;
 int PrintTimeOut();
 void SetPrintTimeOut(int AMilliseconds);
 
