@@ -205,10 +205,12 @@ TEST_F(MainActionsUpdateDb, AnIdlePassWithASaleOpenAndNothingChangedRunsNoStatem
     EXPECT_EQ(main.Enviroment(), ccftFolio);
     EXPECT_TRUE(main.aliCloseChild->isEnabled());
 
-    const quint64 statements = TBaseQuery::StatementsRun();
+    // The pass runs on this thread; the log writer and other background work may
+    // send their own statements meanwhile.
+    const quint64 statements = TBaseQuery::StatementsRunOnThisThread();
     const quint64 writes = TControlWrites::Count();
     main.ActionUpdateIdlePass();
-    EXPECT_EQ(TBaseQuery::StatementsRun(), statements) << "no statement";
+    EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread(), statements) << "no statement";
     EXPECT_EQ(TControlWrites::Count(), writes) << "no control written";
 
     // A change is seen at the next pass: a bill under way may not be closed.

@@ -29,11 +29,16 @@ namespace {
 TFieldType FieldTypeOf(const QMetaType& AType)
 {
     switch (AType.id()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
         return ftInteger;
-    case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
         return ftLargeint;
-    case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return ftFloat;
     case QMetaType::Bool:
         return ftBoolean;
@@ -182,14 +187,15 @@ int TBaseQuery::ClassifyNativeCode(TDbProvider AProvider, const QString& ACode)
             return secLockTimeOut;
         if (ACode == QLatin1String("40P01"))
             return secDeadlock;
-        if (ACode.startsWith(QLatin1String("08")) || ACode.startsWith(QLatin1String("57P")) || ACode == QLatin1String("53300"))
+        if (ACode.startsWith(QLatin1String("08")) || ACode.startsWith(QLatin1String("57P"))
+            || ACode == QLatin1String("53300"))
             return secNetwork;
         if (ACode.startsWith(QLatin1String("28")))
             return secLogin;
         return secNone;
     }
     const int primary = ACode.toInt() & 0xFF; // extended result codes keep the primary in the low byte
-    if (primary == 5 || primary == 6)        // SQLITE_BUSY, SQLITE_LOCKED
+    if (primary == 5 || primary == 6)         // SQLITE_BUSY, SQLITE_LOCKED
         return secLockTimeOut;
     if (primary == 14) // SQLITE_CANTOPEN
         return secNetwork;
@@ -210,11 +216,17 @@ int TBaseQuery::GetSQLErrorCode(TDbState* AState, const EDbError& AError)
 
 namespace {
 std::atomic<quint64> statementsRun{0};
+thread_local quint64 statementsRunHere = 0;
 } // namespace
 
 quint64 TBaseQuery::StatementsRun()
 {
     return statementsRun.load();
+}
+
+quint64 TBaseQuery::StatementsRunOnThisThread()
+{
+    return statementsRunHere;
 }
 
 namespace {
@@ -228,9 +240,9 @@ struct TProcedureCall {
 
 std::optional<TProcedureCall> ProcedureCall(const QString& AClassName, const QString& ASql)
 {
-    static const QRegularExpression call(QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
-                                         QRegularExpression::CaseInsensitiveOption
-                                             | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression call(
+        QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = call.match(ASql);
     if (!match.hasMatch())
         return std::nullopt;
@@ -313,8 +325,10 @@ TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& ASql)
 int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
 {
     ++statementsRun;
+    ++statementsRunHere;
     if (!FState)
-        throw EOrvantaException(ClassName(), QStringLiteral("Run"), QStringLiteral("The query has no connection state"));
+        throw EOrvantaException(ClassName(), QStringLiteral("Run"),
+                                QStringLiteral("The query has no connection state"));
     // A statement with parameters is prepared once per connection and kept: a
     // read by key then costs one round trip, not a prepare each time. A kept
     // statement passed the checks below when it was first run.
@@ -324,7 +338,7 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
             return RunProcedure(call->Name, call->Arguments, AParams, ALoad);
         CheckSingleStatement(QStringLiteral("Run"), ASql,
                              FState->Dialect().Provider() == TDbProvider::PostgreSQL ? TStatementSyntax::PostgreSQL
-                                                                                    : TStatementSyntax::SQLite);
+                                                                                     : TStatementSyntax::SQLite);
     }
     TRecoverableStatement recoverable(Recoverable ? FState : nullptr);
     std::optional<QSqlQuery> direct;
@@ -373,9 +387,9 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
         int code = GetSQLErrorCode(FState, raw);
         if (code == secNone && error.type() == QSqlError::ConnectionError)
             code = secNetwork;
-        const QString text = code == secLockTimeOut
-                                 ? QStringLiteral("%1: Lock request time out: %2\r%3").arg(ClassName(), error.text(), ASql)
-                                 : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), ASql);
+        const QString text = code == secLockTimeOut ? QStringLiteral("%1: Lock request time out: %2\r%3")
+                                                          .arg(ClassName(), error.text(), ASql)
+                                                    : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), ASql);
         throw EDbError(text, error.nativeErrorCode(), code);
     }
     if (!kept)
@@ -589,20 +603,24 @@ void TBaseQuery::SelectSQLObjectExist(const QString& AObjectName, TSQLObjectType
     case sotSystemTable:
         FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE lower(table_name) = "
                                        "lower(:pName) AND table_schema = current_schema()")
-                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:pName)");
+                      : QStringLiteral(
+                          "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:pName)");
         return;
     case sotView:
         FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM information_schema.views WHERE lower(table_name) = "
                                        "lower(:pName) AND table_schema = current_schema()")
-                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND lower(name) = lower(:pName)");
+                      : QStringLiteral(
+                          "SELECT COUNT(*) FROM sqlite_master WHERE type = 'view' AND lower(name) = lower(:pName)");
         return;
     case sotTrigger:
         FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_trigger WHERE lower(tgname) = lower(:pName)")
-                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND lower(name) = lower(:pName)");
+                      : QStringLiteral(
+                          "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND lower(name) = lower(:pName)");
         return;
     default:
         FCommand = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_constraint WHERE lower(conname) = lower(:pName)")
-                      : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(:pName)");
+                      : QStringLiteral(
+                          "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(:pName)");
         return;
     }
 }
@@ -668,9 +686,10 @@ bool TValidateDataSet::ErrorsExist(const QString& ADataSetName, int ARecordNo)
 int TValidateDataSet::ErrorDeleteAll(const QString& ADataSetName, int ARecordNo)
 {
     const auto before = FErrors.size();
-    FErrors.erase(std::remove_if(FErrors.begin(), FErrors.end(),
-                                 [&](const Error& e) { return e.DataSetName == ADataSetName && e.RecordNo == ARecordNo; }),
-                  FErrors.end());
+    FErrors.erase(
+        std::remove_if(FErrors.begin(), FErrors.end(),
+                       [&](const Error& e) { return e.DataSetName == ADataSetName && e.RecordNo == ARecordNo; }),
+        FErrors.end());
     FCurrent = -1;
     return static_cast<int>(before - FErrors.size());
 }

@@ -104,6 +104,8 @@ public:
 
     // The number of statements this process has sent to a database.
     static quint64 StatementsRun();
+    // The number of statements the calling thread has sent.
+    static quint64 StatementsRunOnThisThread();
 
     // Classification of an error text (the texts our own procedures raise).
     static int GetSQLErrorCode(TDbState* AState, const QString& ASqlMsg);
