@@ -1,7 +1,8 @@
 // A till that bills one folio through the folio controller and the receipt
 // output with a fake fiscal unit whose journal is a file, so that the unit
 // outlives the till; the fault campaign kills it at a fault point
-// (VENDRIX_FAULT_POINT). Writes "billed <result code>" when the bill was written.
+// (VENDRIX_FAULT_POINT) or at a random instant. Writes "billing" as it starts
+// the bill and "billed <result code>" when the bill was written.
 //
 //   fiscal_child <connection string> <folio> <unit journal file> <cash box>
 
@@ -58,6 +59,9 @@ int Bill(int AFolio, const QString& AJournal, int ABox)
     controller->OnReceiptWrite = [&output](TFolioXX* sender, bool& result) {
         result = output.DoReceiptWrite(*sender->ReceiptMX());
     };
+    // The campaign times its kills from here.
+    std::printf("billing\n");
+    std::fflush(stdout);
     TResultCodeFolio code = rcfNone;
     const bool billed = controller->ReceiptWriteNew(code);
     std::printf("billed %d %d\n", billed ? 1 : 0, int(code));
