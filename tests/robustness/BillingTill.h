@@ -23,8 +23,10 @@ protected:
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(AFolio));
     }
 
-    // Starts the till billing AFolio, killed by itself at AFaultPoint when one is given.
-    void StartTill(QProcess& ATill, int AFolio, const QString& AJournal, const QString& AFaultPoint = QString())
+    // Starts the till billing AFolio (and checking it out with ACheckout), killed by
+    // itself at AFaultPoint when one is given.
+    void StartTill(QProcess& ATill, int AFolio, const QString& AJournal, const QString& AFaultPoint = QString(),
+                   bool ACheckout = false)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("VENDRIX_FAULT_POINT"));
@@ -32,8 +34,10 @@ protected:
             environment.insert(QStringLiteral("VENDRIX_FAULT_POINT"), AFaultPoint);
         environment.insert(QStringLiteral("ORVANTA_TERMINAL"), Output.Terminal);
         ATill.setProcessEnvironment(environment);
-        ATill.start(QStringLiteral(FISCAL_CHILD),
-                    {db.ConnectionString(), QString::number(AFolio), AJournal, QString::number(Box)});
+        QStringList arguments{db.ConnectionString(), QString::number(AFolio), AJournal, QString::number(Box)};
+        if (ACheckout)
+            arguments << QStringLiteral("checkout");
+        ATill.start(QStringLiteral(FISCAL_CHILD), arguments);
     }
 
     // The folio's next bill, through the folio controller and the receipt output.
@@ -47,6 +51,21 @@ protected:
         TResultCodeFolio code = rcfGeneral;
         EXPECT_TRUE(controller->ReceiptWriteNew(code)) << "nothing is left to bill";
         EXPECT_EQ(code, rcfNone);
+    }
+
+    // The folio's check-out through the folio controller, which closes it.
+    void CheckOut(int AFolio)
+    {
+        auto controller = Controller(Item(ftSales, 0, -1, AFolio));
+        ASSERT_TRUE(controller);
+        controller->FolioMX().SetFolioAction(faCheckout);
+        controller->ExecuteFolioAction();
+        EXPECT_EQ(controller->FolioMX().FolioAction(), faClose);
+    }
+
+    bool Open(int AFolio)
+    {
+        return Scalar(QStringLiteral("SELECT OpenFolio FROM Folios WHERE FolioNumber = %1").arg(AFolio)) == 1;
     }
 
     // Forgets the bills, their fiscal rows and the cash ids drawn for them.

@@ -4,7 +4,9 @@
 // (VENDRIX_FAULT_POINT) or at a random instant. Writes "billing" as it starts
 // the bill and "billed <result code>" when the bill was written.
 //
-//   fiscal_child <connection string> <folio> <unit journal file> <cash box>
+// With "checkout" the till checks the billed folio out too and writes "closed".
+//
+//   fiscal_child <connection string> <folio> <unit journal file> <cash box> [checkout]
 
 #include "cashbox/FakeFiscalUnit.h"
 #include "data/StatePool.h"
@@ -25,7 +27,7 @@ namespace vendrix {
 
 namespace {
 
-int Bill(int AFolio, const QString& AJournal, int ABox)
+int Bill(int AFolio, const QString& AJournal, int ABox, bool ACheckout)
 {
     if (GetLoginSMX()->LoginByUserIdNumber(301, 1) != erNone) {
         std::fprintf(stderr, "login refused\n");
@@ -65,6 +67,20 @@ int Bill(int AFolio, const QString& AJournal, int ABox)
     TResultCodeFolio code = rcfNone;
     const bool billed = controller->ReceiptWriteNew(code);
     std::printf("billed %d %d\n", billed ? 1 : 0, int(code));
+    if (billed && ACheckout) {
+        // The check-out of the folio as the till opens it again after its bill.
+        controller->CloseFinally();
+        controller = TFolioXX::CreateNew(item);
+        if (!controller)
+            return 4;
+        controller->LoadData();
+        QDeadlineTimer leased(15000);
+        while (controller->FolioMX().PendingLockProbes() > 0 && !leased.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        controller->FolioMX().SetFolioAction(faCheckout);
+        controller->ExecuteFolioAction();
+        std::printf("closed %d\n", controller->FolioMX().FolioAction() == faClose ? 1 : 0);
+    }
     controller->CloseFinally();
     return 0;
 }
@@ -82,7 +98,8 @@ int main(int argc, char* argv[])
     RegisterAreasUnderTest();
     try {
         GetStateCollection()->Init(ptNormal, QString::fromUtf8(argv[1]));
-        return Bill(QByteArray(argv[2]).toInt(), QString::fromUtf8(argv[3]), QByteArray(argv[4]).toInt());
+        return Bill(QByteArray(argv[2]).toInt(), QString::fromUtf8(argv[3]), QByteArray(argv[4]).toInt(),
+                    argc > 5 && QByteArray(argv[5]) == "checkout");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
