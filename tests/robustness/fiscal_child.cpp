@@ -27,6 +27,20 @@ namespace vendrix {
 
 namespace {
 
+// The folio's controller, loaded, once it holds the folio's lease (taken in the
+// background; until then the folio is read only).
+std::unique_ptr<TFolioXX> OpenFolio(const TFolioItem& AItem)
+{
+    auto controller = TFolioXX::CreateNew(AItem);
+    if (!controller)
+        return nullptr;
+    controller->LoadData();
+    QDeadlineTimer deadline(15000);
+    while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return controller;
+}
+
 int Bill(int AFolio, const QString& AJournal, int ABox, bool ACheckout)
 {
     if (GetLoginSMX()->LoginByUserIdNumber(301, 1) != erNone) {
@@ -48,14 +62,9 @@ int Bill(int AFolio, const QString& AJournal, int ABox, bool ACheckout)
     item.FolioType = ftSales;
     item.GuestNumber = -1;
     item.FolioNumber = AFolio;
-    auto controller = TFolioXX::CreateNew(item);
+    auto controller = OpenFolio(item);
     if (!controller)
         return 4;
-    controller->LoadData();
-    // The lease is taken in the background; until then the folio is read only.
-    QDeadlineTimer deadline(15000);
-    while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     controller->FolioMX().SetOutputDeviceFolio(pdPrinter);
     controller->ReceiptMX()->SetPrinterNameX(QStringLiteral("TM-T88"));
     controller->OnReceiptWrite = [&output](TFolioXX* sender, bool& result) {
@@ -70,13 +79,9 @@ int Bill(int AFolio, const QString& AJournal, int ABox, bool ACheckout)
     if (billed && ACheckout) {
         // The check-out of the folio as the till opens it again after its bill.
         controller->CloseFinally();
-        controller = TFolioXX::CreateNew(item);
+        controller = OpenFolio(item);
         if (!controller)
             return 4;
-        controller->LoadData();
-        QDeadlineTimer leased(15000);
-        while (controller->FolioMX().PendingLockProbes() > 0 && !leased.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         controller->FolioMX().SetFolioAction(faCheckout);
         controller->ExecuteFolioAction();
         std::printf("closed %d\n", controller->FolioMX().FolioAction() == faClose ? 1 : 0);
