@@ -15,6 +15,8 @@
 #include "session/PersonelAccessFX.h"
 #include "settings/SettingsTable.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QVariant>
 
 namespace vendrix {
@@ -196,12 +198,27 @@ TEST_F(FolioAddresses, OnADirectConnectionOnlyTheCustomerCounts)
 }
 
 // Member cards are read in clear only by a user who may view protected data (the
-// master login, or the right granted outright); anyone else, and nobody signed
-// in, sees the mask, whatever key the text was enciphered with.
+// master login, or the right granted outright), with the keys of the
+// installation's key file; anyone else, and nobody signed in, sees the mask,
+// whatever key the text was enciphered with.
 TEST_F(FolioAddresses, MemberCardsAreReadWithTheCurrentKeyThenTheLegacyKeyOnlyByAUserWithTheRight)
 {
-    const TCipherKeys& keys = TCipherKeys::Installed();
+    // The keys of the installation's own key file, never the program's built-in ones.
+    QTemporaryDir keyDir;
+    ASSERT_TRUE(keyDir.isValid());
+    const QString keyFile = keyDir.filePath(QStringLiteral("cipher.ini"));
+    qputenv("ORVANTA_CIPHER_KEYFILE", keyFile.toUtf8());
+    const auto restore = qScopeGuard([] {
+        qunsetenv("ORVANTA_CIPHER_KEYFILE");
+        TCipherKeys::Reload();
+    });
+    ASSERT_TRUE(TCipherKeys::CreateKeyFile(keyFile));
+    TCipherKeys::Reload();
+    const TCipherKeys keys = TCipherKeys::Installed();
     ASSERT_NE(keys.Current, keys.Legacy);
+    ASSERT_NE(DecryptText(EncryptText(QStringLiteral("7712345678"), keys.Current), TCipherKeys::Defaults().Current),
+              QStringLiteral("7712345678"))
+        << "the built-in key must not fit";
     const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
     ASSERT_GT(department, 0);
     db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
