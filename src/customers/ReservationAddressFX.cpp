@@ -14,7 +14,9 @@
 #include "data/DbUser.h"
 #include "data/sets/SharedQuery.h"
 #include "schema/defs/ReservationAddressDef.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 
 namespace vendrix {
 
@@ -382,8 +384,12 @@ double TReservationAddressFX::MeetingDiscountRate() const
 QString TReservationAddressFX::MemberCardNumber() const
 {
     const QString stored = Current(TReservationAddressDef::MemberCardNumber()).toString();
+    // Mapped to the outside reservation number the text is no card and no secret.
     if (stored.trimmed().isEmpty() || THotelSetupTX::SettingBool(hsMapMemberCardToAltResNo, 0))
         return stored;
+    TLoginSMX* login = GetLoginSMX();
+    if (!login || !login->MayViewProtectedData())
+        return TSettingsTable::MaskText;
     const TCipherKeys& keys = TCipherKeys::Installed();
     QString card = DecryptText(stored, keys.Current);
     if (card.isEmpty())

@@ -73,9 +73,11 @@ public:
     double DiscountRate() const;
     double HallDiscountRate() const;
     double MeetingDiscountRate() const;
-    // Deciphered with the installation's current key, else its legacy key; the
-    // stored text when neither fits, when it is not enciphered, or when member
-    // cards stand for alternative reservation numbers.
+    // Deciphered with the installation's current key, else its legacy key (both
+    // from the installation's key file), for a user who may view protected data;
+    // masked (TSettingsTable::MaskText) for anyone else. The stored text when
+    // neither key fits, when it is not enciphered, or when member cards stand for
+    // alternative reservation numbers.
     QString MemberCardNumber() const;
 
     // Every type ordinal 0 to 7 whose digit occurs in the text.
@@ -152,6 +154,7 @@ public:
     // Orders the addresses of SelectAddressesReferenceGuestNumber by their type,
     // then their number.
     void OrderByTypeAndNumber();
+
 private:
     // The dataset the current-row operations work on: the open client, else the
     // open query; null when neither is open.

@@ -4,6 +4,7 @@
 #include "numbers/SeriesLayout.h"
 #include "numbers/SeriesRowsFX.h"
 #include "settings/HotelList.h"
+#include "settings/SetUpRight.h"
 #include "types/ChosenType.h"
 
 namespace vendrix {
@@ -64,7 +65,8 @@ bool TIdentityMX::RefreshData(TDbState* AState, TIdentityTypeSet ASet)
         if (!ASet.Contains(type)) {
             // A series with hotel rows is folded chain-wide by the save.
             for (const TRowSetRow& row : rows.AllRows())
-                if (row.Current.at(0).toString().compare(series, Qt::CaseInsensitive) == 0 && row.Current.at(4).toInt() > -1)
+                if (row.Current.at(0).toString().compare(series, Qt::CaseInsensitive) == 0
+                    && row.Current.at(4).toInt() > -1)
                     FFold.Include(type);
             continue;
         }
@@ -101,8 +103,9 @@ QString TIdentityMX::CheckRowCounter(int ARecNo, const QVariant& AValue)
     TBasicClient& rows = FSelection->Client();
     rows.SetRecNo(ARecNo);
     const auto type = TIdentityTypes::FromSeriesName(rows.FieldByName(QStringLiteral("DBTableName")).toString());
-    const int lowest = type ? TSeriesLayout::LowestCounter(*type, rows.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt(),
-                                                           HotelNumberOfRow(), FState)
+    const int lowest = type ? TSeriesLayout::LowestCounter(
+                           *type, rows.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt(), HotelNumberOfRow(),
+                           FState)
                             : 0;
     bool ok = false;
     int value = AValue.toInt(&ok);
@@ -163,9 +166,13 @@ bool TIdentityMX::ApplyData()
     return true;
 }
 
-TIdentityXX::TIdentityXX() : TBaseXX(false, QStringLiteral("TIdentityXX")), FIdentityMX(std::make_unique<TIdentityMX>(State())) {}
+TIdentityXX::TIdentityXX()
+    : TBaseXX(false, QStringLiteral("TIdentityXX")), FIdentityMX(std::make_unique<TIdentityMX>(State()))
+{
+}
 
-bool TIdentityXX::LoadData(bool AInvoiceSerie, bool AReservationSerie, bool ACancelReservationSerie, bool AGiftCertSerie)
+bool TIdentityXX::LoadData(bool AInvoiceSerie, bool AReservationSerie, bool ACancelReservationSerie,
+                           bool AGiftCertSerie)
 {
     FInvoiceSerie = AInvoiceSerie;
     FReservationSerie = AReservationSerie;
@@ -176,6 +183,12 @@ bool TIdentityXX::LoadData(bool AInvoiceSerie, bool AReservationSerie, bool ACan
 
 bool TIdentityXX::RefreshData()
 {
+    // The counters of every hotel of the chain are the master login's to correct.
+    FRefusal = SetUpRefusal(srMasterLogin);
+    if (!FRefusal.isEmpty()) {
+        FEditable = false;
+        return false;
+    }
     TIdentityTypeSet set;
     if (FInvoiceSerie)
         set.Include(idtBill).Include(idtInvoice);
@@ -193,7 +206,10 @@ bool TIdentityXX::RefreshData()
 
 bool TIdentityXX::ApplyData()
 {
-    return Editable() && FIdentityMX->ApplyUpdates(QString());
+    if (!Editable())
+        return false;
+    CheckSetUpRight(srMasterLogin);
+    return FIdentityMX->ApplyUpdates(QString());
 }
 
 bool TIdentityXX::GetModified()

@@ -13,10 +13,6 @@ namespace vendrix {
 
 namespace {
 
-// The suite-wide right to view protected guest data (the one the address
-// masks ask for).
-constexpr int kViewProtectedFunction = 1;
-
 const QString kCprNo = QStringLiteral("CprNo");
 const QString kFolioNumber = QStringLiteral("FolioNumber");
 
@@ -250,9 +246,7 @@ QString TInvoiceMX::ShownPersonalId(const QString& AStored, bool AMayView)
 bool TInvoiceMX::SignedInUserMayViewPersonalIds()
 {
     TLoginSMX* login = GetLoginSMX();
-    if (!login || !login->SignedIn())
-        return false;
-    return login->IsMasterLogin() || login->GrantedAccess(ppAll, kViewProtectedFunction) == alReadWrite;
+    return login && login->MayViewProtectedData();
 }
 
 namespace {

@@ -125,10 +125,10 @@ TLoginSMX* GetLoginSMX()
     static TLoginSMX* instance = [] {
         auto* login = new TLoginSMX(); // lives until the process ends
         THotelSetupMX::SetUserSource([login] {
-            return TSettingsUser{login->SignedIn(), login->SignedIn() ? login->Record().UserId() : 0, [login] {
-                                     return login->IsMasterLogin()
-                                            || login->CanLoginSignedIn(afExecHotelSetUp) == erNone;
-                                 }};
+            return TSettingsUser{
+                login->SignedIn(), login->SignedIn() ? login->Record().UserId() : 0,
+                [login] { return login->IsMasterLogin() || login->CanLoginSignedIn(afExecHotelSetUp) == erNone; },
+                [login] { return login->IsMasterLogin(); }};
         });
         return login;
     }();

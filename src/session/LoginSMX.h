@@ -146,6 +146,10 @@ public:
     QString Terminal() const;
     QString TerminalServer() const;
     bool IsMasterLogin() const;
+    // Whether the signed-in user may see protected personal data in clear (personal
+    // ids, member card texts): the master login or a granted read-write right to
+    // view protected addresses. False when nobody is signed in.
+    bool MayViewProtectedData();
     const TLoginInfoClass& Record() const { return FLoginInfo; }
     const TLoginInfoClass& Old() const { return *FLoginInfo.Old(); }
 

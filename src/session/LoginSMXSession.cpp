@@ -35,6 +35,15 @@ bool TLoginSMX::IsMasterLogin() const
     return FLoginInfo.IsMasterLogin();
 }
 
+bool TLoginSMX::MayViewProtectedData()
+{
+    // The right to view protected addresses: function 1 of the rights every part shares.
+    constexpr int kViewProtectedFunction = 1;
+    if (!SignedIn())
+        return false;
+    return IsMasterLogin() || GrantedAccess(ppAll, kViewProtectedFunction) == alReadWrite;
+}
+
 void TLoginSMX::SetTerminal(const QString& ATerminal)
 {
     std::lock_guard lock(FLock);
@@ -143,15 +152,16 @@ int TLoginSMX::SignOffTimeOut()
 {
     if (SignedIn() && IsMasterLogin())
         return 0;
-    const QString departments =
-        QLatin1Char(',') + THotelSetupTX::Setting(hsAutomaticLogoutDepartmentStr, 0) + QLatin1Char(',');
+    const QString departments = QLatin1Char(',') + THotelSetupTX::Setting(hsAutomaticLogoutDepartmentStr, 0)
+                                + QLatin1Char(',');
     int department;
     {
         std::lock_guard lock(FLock);
         department = FLoginInfo.DepartmentId();
     }
-    return departments.contains(QStringLiteral(",%1,").arg(department)) ? THotelSetupTX::SettingInt(hsAutomaticLogout, 0)
-                                                                         : 0;
+    return departments.contains(QStringLiteral(",%1,").arg(department))
+               ? THotelSetupTX::SettingInt(hsAutomaticLogout, 0)
+               : 0;
 }
 
 TLoginDepartmentFlags TLoginSMX::DepartmentFlags()
@@ -166,8 +176,14 @@ TLoginDepartmentFlags TLoginSMX::DepartmentFlags()
     return LoginDepartments()->Flags(department);
 }
 
-bool TLoginSMX::TerminalIsTablet() { return TTerminalFX::Shared().IsTablet(Terminal()); }
-bool TLoginSMX::LoginByPin() { return DepartmentFlags().PinpadLogin; }
+bool TLoginSMX::TerminalIsTablet()
+{
+    return TTerminalFX::Shared().IsTablet(Terminal());
+}
+bool TLoginSMX::LoginByPin()
+{
+    return DepartmentFlags().PinpadLogin;
+}
 bool TLoginSMX::QuickLogin()
 {
     const TLoginDepartmentFlags flags = DepartmentFlags();
@@ -183,8 +199,14 @@ bool TLoginSMX::QuickUserChangeSelector()
     const TLoginDepartmentFlags flags = DepartmentFlags();
     return TerminalIsTablet() ? flags.QuickUserChangeSelectorTablet : flags.QuickUserChangeSelector;
 }
-bool TLoginSMX::ForceUponOperator() { return DepartmentFlags().ForceOnVendrixID; }
-bool TLoginSMX::UseOneClickPosting() { return DepartmentFlags().OneClickPosting; }
+bool TLoginSMX::ForceUponOperator()
+{
+    return DepartmentFlags().ForceOnVendrixID;
+}
+bool TLoginSMX::UseOneClickPosting()
+{
+    return DepartmentFlags().OneClickPosting;
+}
 bool TLoginSMX::GetOneClickPaymentOverride(bool AMultiple)
 {
     return !AMultiple && DepartmentFlags().OneClickPayment;
@@ -196,7 +218,10 @@ QString TLoginSMX::DepartmentName()
     return DepartmentFlags().Name;
 }
 
-QString TLoginSMX::DepartmentNumber() { return DepartmentFlags().DepartmentNumber; }
+QString TLoginSMX::DepartmentNumber()
+{
+    return DepartmentFlags().DepartmentNumber;
+}
 
 bool TLoginSMX::NoteOnFolioOpen()
 {

@@ -35,6 +35,8 @@ struct TSettingsUser {
     // Whether the user holds the hotel set-up right; asked only when a setting
     // that needs it changes (none: no right).
     std::function<bool()> MaySetUp;
+    // Whether the user signed in with the master login (none: not).
+    std::function<bool()> IsMaster = {};
 };
 
 class THotelSetupMX {

@@ -2,6 +2,7 @@
 // rules (ledger check, posting texts, full names, member cards) and the link table
 // of reservation guests, on a seeded reservation on both engines.
 
+#include "core/Passwords.h"
 #include "core/TextCipher.h"
 #include "customers/ReservationAddressFX.h"
 #include "customers/ReservationAddressXTabFX.h"
@@ -10,7 +11,12 @@
 #include "data/DbState.h"
 #include "data/DbUser.h"
 #include "data/SqlDialect.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
+#include "settings/SettingsTable.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QVariant>
 
 namespace vendrix {
@@ -191,28 +197,84 @@ TEST_F(FolioAddresses, OnADirectConnectionOnlyTheCustomerCounts)
     state.State()->DbUser->SetValue(QStringLiteral("Direct"), before);
 }
 
-TEST_F(FolioAddresses, MemberCardsAreReadWithTheCurrentKeyThenTheLegacyKey)
+// Member cards are read in clear only by a user who may view protected data (the
+// master login, or the right granted outright), with the keys of the
+// installation's key file; anyone else, and nobody signed in, sees the mask,
+// whatever key the text was enciphered with.
+TEST_F(FolioAddresses, MemberCardsAreReadWithTheCurrentKeyThenTheLegacyKeyOnlyByAUserWithTheRight)
 {
-    const TCipherKeys& keys = TCipherKeys::Installed();
+    // The keys of the installation's own key file, never the program's built-in ones.
+    QTemporaryDir keyDir;
+    ASSERT_TRUE(keyDir.isValid());
+    const QString keyFile = keyDir.filePath(QStringLiteral("cipher.ini"));
+    qputenv("ORVANTA_CIPHER_KEYFILE", keyFile.toUtf8());
+    const auto restore = qScopeGuard([] {
+        qunsetenv("ORVANTA_CIPHER_KEYFILE");
+        TCipherKeys::Reload();
+    });
+    ASSERT_TRUE(TCipherKeys::CreateKeyFile(keyFile));
+    TCipherKeys::Reload();
+    const TCipherKeys keys = TCipherKeys::Installed();
     ASSERT_NE(keys.Current, keys.Legacy);
+    ASSERT_NE(DecryptText(EncryptText(QStringLiteral("7712345678"), keys.Current), TCipherKeys::Defaults().Current),
+              QStringLiteral("7712345678"))
+        << "the built-in key must not fit";
+    const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
+    ASSERT_GT(department, 0);
+    db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                           " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (301, 'U301', 'F', 'U301',"
+                           " '%1', 4, 1, 1, 0)")
+                .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (301, %1)")
+                .arg(department));
+    db.Exec("INSERT INTO PersonelHotelXTab (FK_UserIdNumber, FK_HotelCustomerNumber) VALUES (301, 1)");
     const struct {
         QString Stored;
         QString Read;
-    } cases[] = {
+    } cards[] = {
         {EncryptText(QStringLiteral("7712345678"), keys.Current), QStringLiteral("7712345678")},
         {EncryptText(QStringLiteral("7787654321"), keys.Legacy), QStringLiteral("7787654321")},
         {QStringLiteral("4711"), QStringLiteral("4711")},
         {QString(), QString()},
     };
-    for (const auto& c : cases) {
-        TReservationAddressFX q;
-        q.Properties().SetAddressNumber(1001);
-        q.Client().Open();
-        q.Client().Edit();
-        q.Client().SetFieldByName(QStringLiteral("MemberCardNumber"), c.Stored);
-        q.Client().Post();
-        EXPECT_EQ(q.MemberCardNumber(), c.Read) << c.Stored.toStdString();
+    const struct {
+        const char* Name;
+        bool SignedIn;
+        int Access; // of the right to view protected data; -1: no rights row
+        bool Clear;
+    } viewers[] = {
+        {"nobody signed in", false, -1, false},
+        {"a user without a rights row", true, -1, false},
+        {"a user with read-only access", true, int(alReadOnly), false},
+        {"a user granted the right", true, int(alReadWrite), true},
+    };
+    for (const auto& v : viewers) {
+        SCOPED_TRACE(v.Name);
+        GetLoginSMX()->Logout(false, false);
+        db.Exec("DELETE FROM PersonelAccess WHERE UserIdNumber = 301");
+        if (v.Access >= 0)
+            db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                                   " VALUES (301, %1, 1, %2)")
+                        .arg(int(ppAll))
+                        .arg(v.Access));
+        TPersonelAccessFX::Shared().Invalidate();
+        if (v.SignedIn) {
+            ASSERT_EQ(
+                GetLoginSMX()->Login(afExecVendrix, QStringLiteral("U301"), QStringLiteral("Secret-1"), department, 1),
+                erNone);
+        }
+        for (const auto& c : cards) {
+            TReservationAddressFX q;
+            q.Properties().SetAddressNumber(1001);
+            q.Client().Open();
+            q.Client().Edit();
+            q.Client().SetFieldByName(QStringLiteral("MemberCardNumber"), c.Stored);
+            q.Client().Post();
+            const QString expected = c.Stored.isEmpty() || v.Clear ? c.Read : TSettingsTable::MaskText;
+            EXPECT_EQ(q.MemberCardNumber(), expected) << c.Stored.toStdString();
+        }
     }
+    GetLoginSMX()->Logout(false, false);
     TReservationAddressFX closed;
     EXPECT_EQ(closed.MemberCardNumber(), "");
 }

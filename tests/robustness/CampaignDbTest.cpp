@@ -216,7 +216,8 @@ TEST_F(Campaign, SettingsFilesThatCannotBeTrustedAreRefusedWithTheirReason)
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     TRun run = Vendrix();
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.contains(QStringLiteral("cannot read ") + settings + QStringLiteral(": other users may change it")))
+    EXPECT_TRUE(
+        run.Err.contains(QStringLiteral("cannot read ") + settings + QStringLiteral(": other users may change it")))
         << run.Err.toStdString();
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
     // A key file others can read is never used; the program's log says so at start.

@@ -4,7 +4,7 @@
 // the unit.
 
 #include "PrintServers.h"
-#include "ReceiptWritingFixture.h"
+#include "BillingTill.h"
 #include "core/platform/CupsPrintSpooler.h"
 
 #include <QProcess>
@@ -16,14 +16,14 @@ namespace vendrix {
 
 namespace {
 
-class FaultSurvival : public TReceiptWritingTest {
+class FaultSurvival : public TBillingTillTest {
 protected:
     void TearDown() override
     {
         qunsetenv("CUPS_SERVER");
         SetPrintTimeOut(-1);
         SetPrintSpooler(&Spooler);
-        TReceiptWritingTest::TearDown();
+        TBillingTillTest::TearDown();
     }
 };
 
@@ -164,22 +164,11 @@ TEST_F(FaultSurvival, ATillKilledAroundItsFiscalSendLeavesOneRegistrationAndAVal
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
         ++folio;
-        db.Exec(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
-                               " GuestNumber) VALUES (%1, 1, 1, 0, 0)")
-                    .arg(folio));
-        Posting(folio, 1, 40, kBeer);
-        Posting(folio, 1, 40, kCash);
-        ASSERT_EQ(Balance(folio), TCurrency());
-        const int lines = Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(folio));
+        const int lines = PaidSalesFolio(folio);
         const QString journal = folder.filePath(QStringLiteral("unit-%1.journal").arg(folio));
 
         QProcess till;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VENDRIX_FAULT_POINT"), QLatin1String(c.Point));
-        environment.insert(QStringLiteral("ORVANTA_TERMINAL"), Output.Terminal);
-        till.setProcessEnvironment(environment);
-        till.start(QStringLiteral(FISCAL_CHILD),
-                   {db.ConnectionString(), QString::number(folio), journal, QString::number(Box)});
+        StartTill(till, folio, journal, QLatin1String(c.Point));
         ASSERT_TRUE(till.waitForFinished(60000));
         ASSERT_EQ(till.exitStatus(), QProcess::CrashExit)
             << "the till was not killed: " << till.readAllStandardOutput().toStdString()
@@ -193,14 +182,7 @@ TEST_F(FaultSurvival, ATillKilledAroundItsFiscalSendLeavesOneRegistrationAndAVal
         if (c.Start) {
             Output.RegisterForLogin();
         } else {
-            auto controller = Controller(Item(ftSales, 0, -1, folio));
-            ASSERT_TRUE(controller);
-            controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
-                result = Output.DoReceiptWrite(*sender->ReceiptMX());
-            };
-            TResultCodeFolio code = rcfGeneral;
-            EXPECT_TRUE(controller->ReceiptWriteNew(code)) << "nothing is left to bill";
-            EXPECT_EQ(code, rcfNone);
+            BillAgain(folio);
         }
         const QStringList registrations = FakeUnitJournal(journal);
         ASSERT_EQ(registrations.size(), 1) << registrations.join(QLatin1Char('|')).toStdString();
@@ -216,9 +198,7 @@ TEST_F(FaultSurvival, ATillKilledAroundItsFiscalSendLeavesOneRegistrationAndAVal
         EXPECT_EQ(TFCUBillData::Money(Unit->Bills.back().TotalSalesAmount), TCurrency::FromInt(40));
         EXPECT_EQ(Unit->Bills.back().BillType, NORMAL);
 
-        db.Exec("DELETE FROM ReceiptFiscal");
-        db.Exec("UPDATE IdentityInvoice SET IdentityField = 41 WHERE DbTableName = 'CASHIDENTITY'");
-        ForgetBills();
+        ForgetFiscalBills();
     }
 }
 

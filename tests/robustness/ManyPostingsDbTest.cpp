@@ -31,8 +31,8 @@ public:
             return;
         FDir.setAutoRemove(true);
         QFile::setPermissions(FDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
+                                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther);
         if (geteuid() == 0) {
             // initdb refuses to run as root.
             if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres:postgres"), FDir.path()}) != 0)
@@ -45,21 +45,23 @@ public:
         FPort = probe.serverPort();
         probe.close();
         const QString bin = QStringLiteral("/usr/lib/postgresql/15/bin/");
-        if (!Run(bin + QStringLiteral("initdb"), {QStringLiteral("-D"), Data(), QStringLiteral("-U"), User(),
-                                                  QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"),
-                                                  QStringLiteral("UTF8"), QStringLiteral("--no-sync")}))
+        if (!Run(bin + QStringLiteral("initdb"),
+                 {QStringLiteral("-D"), Data(), QStringLiteral("-U"), User(), QStringLiteral("-A"),
+                  QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")}))
             return;
         // Only where and how it listens: every other setting is the server's default.
-        FStarted = Run(bin + QStringLiteral("pg_ctl"),
-                       {QStringLiteral("-D"), Data(), QStringLiteral("-l"), FDir.filePath(QStringLiteral("server.log")),
-                        QStringLiteral("-w"), QStringLiteral("start"), QStringLiteral("-o"),
-                        QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off").arg(FPort).arg(FDir.path())});
+        FStarted = Run(
+            bin + QStringLiteral("pg_ctl"),
+            {QStringLiteral("-D"), Data(), QStringLiteral("-l"), FDir.filePath(QStringLiteral("server.log")),
+             QStringLiteral("-w"), QStringLiteral("start"), QStringLiteral("-o"),
+             QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off").arg(FPort).arg(FDir.path())});
     }
     ~TDefaultCluster()
     {
         if (FStarted)
             Run(QStringLiteral("/usr/lib/postgresql/15/bin/pg_ctl"),
-                {QStringLiteral("-D"), Data(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
+                {QStringLiteral("-D"), Data(), QStringLiteral("-m"), QStringLiteral("immediate"),
+                 QStringLiteral("stop")});
     }
     TDefaultCluster(const TDefaultCluster&) = delete;
     TDefaultCluster& operator=(const TDefaultCluster&) = delete;
@@ -78,8 +80,8 @@ private:
         if (FAsUser.isEmpty())
             p.start(AProgram, AArguments);
         else
-            p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), FAsUser, QStringLiteral("--"), AProgram}
-                                                   + AArguments);
+            p.start(QStringLiteral("runuser"),
+                    QStringList{QStringLiteral("-u"), FAsUser, QStringLiteral("--"), AProgram} + AArguments);
         p.setProcessChannelMode(QProcess::MergedChannels);
         const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         if (!ok)
@@ -130,8 +132,9 @@ protected:
 TEST_F(ManyPostings, TenThousandSalesInOneUnitOfWorkWhileAnotherSessionWorks)
 {
     if (TTestDatabase::UsePostgres()) {
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT setting::int FROM pg_settings WHERE name = 'max_locks_per_transaction'")),
-                  64);
+        EXPECT_EQ(
+            Scalar(QStringLiteral("SELECT setting::int FROM pg_settings WHERE name = 'max_locks_per_transaction'")),
+            64);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT setting::int FROM pg_settings WHERE name = 'max_connections'")), 100);
     }
     TXStateGuard work(QStringLiteral("ManyPostings.Sales"));

@@ -1,9 +1,12 @@
 // A till that bills one folio through the folio controller and the receipt
 // output with a fake fiscal unit whose journal is a file, so that the unit
 // outlives the till; the fault campaign kills it at a fault point
-// (VENDRIX_FAULT_POINT). Writes "billed <result code>" when the bill was written.
+// (VENDRIX_FAULT_POINT) or at a random instant. Writes "billing" as it starts
+// the bill and "billed <result code>" when the bill was written.
 //
-//   fiscal_child <connection string> <folio> <unit journal file> <cash box>
+// With "checkout" the till checks the billed folio out too and writes "closed".
+//
+//   fiscal_child <connection string> <folio> <unit journal file> <cash box> [checkout]
 
 #include "cashbox/FakeFiscalUnit.h"
 #include "data/StatePool.h"
@@ -24,7 +27,21 @@ namespace vendrix {
 
 namespace {
 
-int Bill(int AFolio, const QString& AJournal, int ABox)
+// The folio's controller, loaded, once it holds the folio's lease (taken in the
+// background; until then the folio is read only).
+std::unique_ptr<TFolioXX> OpenFolio(const TFolioItem& AItem)
+{
+    auto controller = TFolioXX::CreateNew(AItem);
+    if (!controller)
+        return nullptr;
+    controller->LoadData();
+    QDeadlineTimer deadline(15000);
+    while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return controller;
+}
+
+int Bill(int AFolio, const QString& AJournal, int ABox, bool ACheckout)
 {
     if (GetLoginSMX()->LoginByUserIdNumber(301, 1) != erNone) {
         std::fprintf(stderr, "login refused\n");
@@ -45,22 +62,30 @@ int Bill(int AFolio, const QString& AJournal, int ABox)
     item.FolioType = ftSales;
     item.GuestNumber = -1;
     item.FolioNumber = AFolio;
-    auto controller = TFolioXX::CreateNew(item);
+    auto controller = OpenFolio(item);
     if (!controller)
         return 4;
-    controller->LoadData();
-    // The lease is taken in the background; until then the folio is read only.
-    QDeadlineTimer deadline(15000);
-    while (controller->FolioMX().PendingLockProbes() > 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     controller->FolioMX().SetOutputDeviceFolio(pdPrinter);
     controller->ReceiptMX()->SetPrinterNameX(QStringLiteral("TM-T88"));
     controller->OnReceiptWrite = [&output](TFolioXX* sender, bool& result) {
         result = output.DoReceiptWrite(*sender->ReceiptMX());
     };
+    // The campaign times its kills from here.
+    std::printf("billing\n");
+    std::fflush(stdout);
     TResultCodeFolio code = rcfNone;
     const bool billed = controller->ReceiptWriteNew(code);
     std::printf("billed %d %d\n", billed ? 1 : 0, int(code));
+    if (billed && ACheckout) {
+        // The check-out of the folio as the till opens it again after its bill.
+        controller->CloseFinally();
+        controller = OpenFolio(item);
+        if (!controller)
+            return 4;
+        controller->FolioMX().SetFolioAction(faCheckout);
+        controller->ExecuteFolioAction();
+        std::printf("closed %d\n", controller->FolioMX().FolioAction() == faClose ? 1 : 0);
+    }
     controller->CloseFinally();
     return 0;
 }
@@ -78,7 +103,8 @@ int main(int argc, char* argv[])
     RegisterAreasUnderTest();
     try {
         GetStateCollection()->Init(ptNormal, QString::fromUtf8(argv[1]));
-        return Bill(QByteArray(argv[2]).toInt(), QString::fromUtf8(argv[3]), QByteArray(argv[4]).toInt());
+        return Bill(QByteArray(argv[2]).toInt(), QString::fromUtf8(argv[3]), QByteArray(argv[4]).toInt(),
+                    argc > 5 && QByteArray(argv[5]) == "checkout");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

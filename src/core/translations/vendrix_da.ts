@@ -7168,4 +7168,23 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>SAF-T-filen blev ikke dannet: %1</translation>
     </message>
 </context>
+<context>
+    <name>TSetUpRight</name>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotelopsætning</translation>
+    </message>
+    <message>
+        <source>Master login</source>
+        <translation>Master-login</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+    </message>
+    <message>
+        <source>Missing right: %1</source>
+        <translation>Manglende rettighed: %1</translation>
+    </message>
+</context>
 </TS>

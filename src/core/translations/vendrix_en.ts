@@ -7127,4 +7127,23 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TSetUpRight</name>
+    <message>
+        <source>Hotel Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

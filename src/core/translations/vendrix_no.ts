@@ -7168,4 +7168,23 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>SAF-T-filen ble ikke laget: %1</translation>
     </message>
 </context>
+<context>
+    <name>TSetUpRight</name>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotelloppsett</translation>
+    </message>
+    <message>
+        <source>Master login</source>
+        <translation>Master-pålogging</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
+    </message>
+    <message>
+        <source>Missing right: %1</source>
+        <translation>Manglende rettighet: %1</translation>
+    </message>
+</context>
 </TS>

@@ -7168,4 +7168,23 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>SAF-T-filen skapades inte: %1</translation>
     </message>
 </context>
+<context>
+    <name>TSetUpRight</name>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Hotellinställningar</translation>
+    </message>
+    <message>
+        <source>Master login</source>
+        <translation>Masterinloggning</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Aktuell användare har begränsad behörighet till den valda funktionen</translation>
+    </message>
+    <message>
+        <source>Missing right: %1</source>
+        <translation>Saknad behörighet: %1</translation>
+    </message>
+</context>
 </TS>

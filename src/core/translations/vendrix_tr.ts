@@ -7168,4 +7168,23 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>SAF-T dosyası oluşturulmadı: %1</translation>
     </message>
 </context>
+<context>
+    <name>TSetUpRight</name>
+    <message>
+        <source>Hotel Setup</source>
+        <translation>Otel ayarları</translation>
+    </message>
+    <message>
+        <source>Master login</source>
+        <translation>Ana oturum açma</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Geçerli kullanıcının seçilen işlev için erişim hakları kısıtlı</translation>
+    </message>
+    <message>
+        <source>Missing right: %1</source>
+        <translation>Eksik hak: %1</translation>
+    </message>
+</context>
 </TS>

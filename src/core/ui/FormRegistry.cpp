@@ -1,5 +1,7 @@
 #include "core/ui/FormRegistry.h"
 
+#include "core/Dialog.h"
+
 #include <QMap>
 #include <QMutex>
 #include <QWidget>
@@ -73,6 +75,13 @@ QWidget* TFormRegistry::Create(const QString& AClassName, QWidget* AParent)
             factory = it->Factory;
     }
     return factory ? factory(AParent) : nullptr;
+}
+
+QWidget* TFormRegistry::Refused(QWidget* AParent, QWidget* AForm, const QString& ARefusal)
+{
+    delete AForm;
+    TDialog::MessageDLGCenter(AParent, ARefusal, mtError, {mbOK});
+    return nullptr;
 }
 
 } // namespace vendrix

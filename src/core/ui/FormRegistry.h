@@ -57,6 +57,9 @@ public:
     // A new form of AClassName (owned by AParent, or by the caller without one);
     // null when no such form is registered.
     static QWidget* Create(const QString& AClassName, QWidget* AParent = nullptr);
+    // For a factory whose form's controller refused to load: tells the user
+    // ARefusal over AParent, frees AForm and answers null (no form).
+    static QWidget* Refused(QWidget* AParent, QWidget* AForm, const QString& ARefusal);
 };
 
 } // namespace vendrix

@@ -34,6 +34,9 @@ public:
     virtual bool RefreshData() { return true; }
     virtual void DiscardData() {}
     virtual bool ValidateData() { return false; }
+    // Why the controller refused to load (a right the user lacks), for the window
+    // that opened it to tell; empty when it did not refuse.
+    const QString& Refusal() const { return FRefusal; }
 
     // Writes the changes and commits; false (nothing written) when validation or
     // the apply refuses. Raises the apply's error after rolling back.
@@ -59,6 +62,7 @@ protected:
     TDbState* FState = nullptr;
     bool FEditable = true;
     bool FLocked = true;
+    QString FRefusal;
 
 private:
     THandleInvalidData FHandleInvalidData;

@@ -13,10 +13,11 @@ void RegisterNumbersForms()
     entry.ClassName = QStringLiteral("TIdentitySetupForm");
     entry.Caption = QT_TRANSLATE_NOOP("TFormMenu", "Number series...");
     entry.MenuPlace = QT_TRANSLATE_NOOP("TFormMenu", "&Setup");
-    entry.Factory = [](QWidget* parent) {
+    entry.Factory = [](QWidget* parent) -> QWidget* {
         auto* form = new TIdentitySetupForm(parent);
         auto xx = std::make_unique<TIdentityXX>();
-        xx->LoadData(true, false, false, false);
+        if (!xx->LoadData(true, false, false, false) && !xx->Refusal().isEmpty())
+            return TFormRegistry::Refused(parent, form, xx->Refusal());
         form->SetXX(std::move(xx));
         return form;
     };

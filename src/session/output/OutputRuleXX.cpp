@@ -2,6 +2,7 @@
 
 #include "data/DbState.h"
 #include "session/output/OutputRuleSetupMX.h"
+#include "settings/SetUpRight.h"
 
 namespace vendrix {
 
@@ -32,12 +33,31 @@ QString TOutputRuleXX::PrinterName()
     return printers.FieldByName(QStringLiteral("FullPath")).toString();
 }
 
-void TOutputRuleXX::SetOnNotifyView(std::function<void()> AHandler) { FMX->OnNotifyView = std::move(AHandler); }
+void TOutputRuleXX::SetOnNotifyView(std::function<void()> AHandler)
+{
+    FMX->OnNotifyView = std::move(AHandler);
+}
+
+bool TOutputRuleXX::LoadSetUp(const QString& ATerminal)
+{
+    FRefusal = SetUpRefusal(srHotelSetUp);
+    if (!FRefusal.isEmpty()) {
+        FEditable = false;
+        return false;
+    }
+    FMX->OutputRuleCurrent().SetTerminalName4Client(ATerminal);
+    FMX->SetDataKind(psetTerminal);
+    FMX->SetDataKind(psetPrinter);
+    return true;
+}
 
 bool TOutputRuleXX::ApplyData()
 {
     if (!Editable())
         return false;
+    // The rules name the printers every till of the terminal prints on, whichever
+    // window changed them.
+    CheckSetUpRight(srHotelSetUp);
     // Within a save the save's transaction; alone, one of its own that ends here.
     const bool own = !FState->InTransaction();
     StartTransaction(ClassName() + QStringLiteral(".ApplyData"));
@@ -60,7 +80,10 @@ bool TOutputRuleXX::ApplyData()
     return applied;
 }
 
-void TOutputRuleXX::DiscardData() { FMX->DiscardData(); }
+void TOutputRuleXX::DiscardData()
+{
+    FMX->DiscardData();
+}
 
 bool TOutputRuleXX::GetModified()
 {
@@ -70,6 +93,15 @@ bool TOutputRuleXX::GetModified()
 
 bool TOutputRuleXX::RefreshData()
 {
+    // The set-up's own manager loads only for a user with the right; the dialog of
+    // a till's choice works on the till's manager and needs none.
+    if (FOwnMX) {
+        FRefusal = SetUpRefusal(srHotelSetUp);
+        if (!FRefusal.isEmpty()) {
+            FEditable = false;
+            return false;
+        }
+    }
     bool refreshed = false;
     try {
         refreshed = FMX->ReloadData();
@@ -98,6 +130,9 @@ bool TOutputRuleXX::SaveAndKeepData(bool ADoRefresh, bool AIsDeleting)
     return saved;
 }
 
-bool TOutputRuleXX::ValidateData() { return Editable() && FMX->ValidateData(); }
+bool TOutputRuleXX::ValidateData()
+{
+    return Editable() && FMX->ValidateData();
+}
 
 } // namespace vendrix

@@ -27,6 +27,9 @@ public:
     // Passed on to the manager.
     void SetOnNotifyView(std::function<void()> AHandler);
     void SetModifiedFlag(bool AValue) { FModified = AValue; }
+    // The set-up of ATerminal's rules with the printers they print on; refused
+    // (false, Refusal says why, nothing loaded) without the hotel set-up right.
+    bool LoadSetUp(const QString& ATerminal);
 
     bool ApplyData() override;
     void DiscardData() override;

@@ -345,10 +345,20 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
 
 namespace {
 
-// The till with the output rules' window in its menus, as the program registers it.
+// The till with the output rules' window in its menus, as the program registers
+// it, and a cashier whom the hotel's staff gave the hotel set-up right it needs.
 class BarShiftSetup : public BarShift {
 protected:
-    void BeforeTheTillStarts() override { RegisterOutputForms(); }
+    void BeforeTheTillStarts() override
+    {
+        RegisterOutputForms();
+        db.Exec(QStringLiteral("UPDATE PersonelAccess SET Access = %1 WHERE UserIdNumber = %2 AND AreaNumber = %3"
+                               " AND AreaFunctionNumber = %4")
+                    .arg(int(alReadWrite))
+                    .arg(sample.UserIDNumber)
+                    .arg(int(ppSelector))
+                    .arg(int(afExecHotelSetUp)));
+    }
 };
 
 } // namespace
@@ -363,6 +373,7 @@ TEST_P(BarShiftSetup, OutputRulesKeepTheTillsSizeAndTheirOwnOkClosesTheirFrame)
             rules = action;
     ASSERT_TRUE(rules) << "the menus offer no output rules";
     ASSERT_TRUE(rules->isEnabled()) << "the cashier may not open the output rules";
+    ASSERT_TRUE(GetLoginSMX()->CanLoginSignedIn(afExecHotelSetUp) == erNone) << "the cashier has the set-up right";
     const QSize before = Till()->size();
     rules->trigger();
     QMdiSubWindow* sub = nullptr;

@@ -12,17 +12,19 @@ namespace vendrix {
 void RegisterOutputForms()
 {
     // The set-up of this terminal's rules with the printers they print on.
-    TFormRegistry::Register({QStringLiteral("TOutputRuleClientForm"), QT_TRANSLATE_NOOP("TFormMenu", "Output rules..."),
+    TFormRegistry::Register({QStringLiteral("TOutputRuleClientForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Output rules..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),
                              {},
-                             [](QWidget* parent) {
+                             [](QWidget* parent) -> QWidget* {
                                  auto* form = new TOutputRuleClientForm(parent);
                                  auto* xx = new TOutputRuleXX;
-                                 TOutputRuleBaseMX* mx = xx->OutputRuleMX();
                                  TLoginSMX* login = GetLoginSMX();
-                                 mx->OutputRuleCurrent().SetTerminalName4Client(login ? login->Terminal() : QString());
-                                 mx->SetDataKind(psetTerminal);
-                                 mx->SetDataKind(psetPrinter);
+                                 if (!xx->LoadSetUp(login ? login->Terminal() : QString())) {
+                                     const QString refusal = xx->Refusal();
+                                     delete xx;
+                                     return TFormRegistry::Refused(parent, form, refusal);
+                                 }
                                  form->SetXX(xx);
                                  return form;
                              }});
