@@ -3,6 +3,7 @@
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
+#include "cashbox/fiscal/ReceiptSignature.h"
 #include "core/FaultPoint.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
@@ -284,6 +285,7 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
     if (ASender->SuccessFCU && ASender->OutputReceipt().PrintType() == bptPreBill) {
         TXStateGuard unit(ClassName() + QStringLiteral(".Prebill ReceiptFiscalInsert"));
         ASender->ReceiptFiscalInsert(unit.State(), Terminal);
+        TReceiptSignature::Sign(unit.State(), ASender->Receipt().CurrentPkInvoice());
         unit.Commit();
     }
 }
@@ -441,6 +443,8 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
         AMx.Receipt().SetState(work);
         TCashBoxMX::Shared().DrawCashId(work, AMx.BillCD());
         AMx.ReceiptFiscalInsert(work, Terminal);
+        // Signed with its fiscal row: a receipt is never stored unsigned.
+        TReceiptSignature::Sign(work, AMx.Receipt().CurrentPkInvoice());
         // The send's outcome is stored: nothing is left pending for a start.
         TReceiptFiscalPendingFX::RemoveOfInvoice(work, AMx.Receipt().CurrentPkInvoice());
         QString fileName;
