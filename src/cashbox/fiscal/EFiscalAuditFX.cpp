@@ -4,6 +4,7 @@
 #include "types/PaymentType.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -244,24 +245,18 @@ TSaftReceipt TEFiscalAuditFX::Receipt(int APkInvoice, TDbState* AState)
     {
         TBaseQuery payments(AState);
         payments.SetCommand(QStringLiteral(
-            "/*TEFiscalAuditFX.Receipt.Payments*/SELECT T.Payment,"
-            " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price,"
-            " (SELECT MIN(CU.CurrencyCode) FROM Country CO INNER JOIN CountryCurrencyXTab CX"
-            " ON CX.FK_Country = CO.PK_Country INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency"
-            " WHERE CO.FK_OldCountry = T.CurrencyNumber) AS CurrencyCode, T.ExchangeRateOverwrite,"
-            " (SELECT MIN(TC.Card) FROM TransactionCard TC WHERE TC.GlobalTransactionNumber = "
-            "T.GlobalTransactionNumber)"
-            " AS Card FROM InvoiceTransactionXTab ITX"
-            " INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
+            "/*TEFiscalAuditFX.Receipt.Payments*/SELECT T.TransactionNumber, T.Payment,"
+            " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price"
+            " FROM InvoiceTransactionXTab ITX INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
             " WHERE ITX.FkInvoice = :Receipt AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0"
             " ORDER BY T.TransactionNumber"));
         payments.CommandParams().Set(QStringLiteral("Receipt"), APkInvoice);
         payments.Open();
         for (payments.First(); !payments.Eof(); payments.Next()) {
-            const auto field = [&](const char* AName) { return payments.FieldByName(QLatin1String(AName)); };
             TSaftPayment payment;
-            payment.Type = field("Payment").toInt();
-            payment.Amount = Ore(field("Price"));
+            payment.TransactionNumber = payments.FieldByName(QStringLiteral("TransactionNumber")).toInt();
+            payment.Type = payments.FieldByName(QStringLiteral("Payment")).toInt();
+            payment.Amount = Ore(payments.FieldByName(QStringLiteral("Price")));
             // A tip is paid out of what the tender took: a negative payment line.
             if (payment.Type == ptTips) {
                 receipt.Tips -= payment.Amount;
@@ -270,17 +265,75 @@ TSaftReceipt TEFiscalAuditFX::Receipt(int APkInvoice, TDbState* AState)
             // A transfer's shown line is the folio's credit, a tender's its debit.
             if (payment.Type == ptTransfer)
                 payment.Amount = -payment.Amount;
-            const QString currency = field("CurrencyCode").toString().trimmed().toUpper();
-            if (!currency.isEmpty() && currency != QLatin1String("NOK")) {
-                payment.Currency = currency;
-                // Rates are kept per 100 units of the currency.
-                payment.ExchangeRate = field("ExchangeRateOverwrite").toDouble() / 100.0;
-            }
-            payment.Card = field("Card").toString().trimmed();
             receipt.Payments << payment;
         }
     }
     return receipt;
+}
+
+void TEFiscalAuditFX::ReadTenders(TSaftReceipt& AReceipt)
+{
+    TBaseQuery tenders;
+    tenders.SetCommand(QStringLiteral(
+        "/*TEFiscalAuditFX.ReadTenders*/SELECT T.TransactionNumber, (SELECT MIN(CU.CurrencyCode) FROM Country CO"
+        " INNER JOIN CountryCurrencyXTab CX ON CX.FK_Country = CO.PK_Country"
+        " INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency WHERE CO.FK_OldCountry = T.CurrencyNumber)"
+        " AS CurrencyCode, T.ExchangeRateOverwrite, (SELECT MIN(TC.Card) FROM TransactionCard TC"
+        " WHERE TC.GlobalTransactionNumber = T.GlobalTransactionNumber) AS Card"
+        " FROM InvoiceTransactionXTab ITX INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
+        " WHERE ITX.FkInvoice = :Receipt AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0"));
+    tenders.CommandParams().Set(QStringLiteral("Receipt"), AReceipt.PkInvoice);
+    tenders.Open();
+    for (tenders.First(); !tenders.Eof(); tenders.Next()) {
+        const int transaction = tenders.FieldByName(QStringLiteral("TransactionNumber")).toInt();
+        for (TSaftPayment& payment : AReceipt.Payments) {
+            if (payment.TransactionNumber != transaction)
+                continue;
+            const QString currency = tenders.FieldByName(QStringLiteral("CurrencyCode")).toString().trimmed().toUpper();
+            if (!currency.isEmpty() && currency != QLatin1String("NOK")) {
+                payment.Currency = currency;
+                // Rates are kept per 100 units of the currency.
+                payment.ExchangeRate = tenders.FieldByName(QStringLiteral("ExchangeRateOverwrite")).toDouble() / 100.0;
+            }
+            payment.Card = tenders.FieldByName(QStringLiteral("Card")).toString().trimmed();
+        }
+    }
+}
+
+int TEFiscalAuditFX::HighestKeyVersion(TDbState* AState)
+{
+    TBaseQuery versions(AState);
+    versions.SetCommand(QStringLiteral("/*TEFiscalAuditFX.HighestKeyVersion*/SELECT DISTINCT KeyVersion"
+                                       " FROM ReceiptFiscal WHERE KeyVersion IS NOT NULL"));
+    versions.Open();
+    int highest = 0;
+    for (versions.First(); !versions.Eof(); versions.Next())
+        highest = std::max(highest, versions.FieldByName(QStringLiteral("KeyVersion")).toString().toInt());
+    return highest;
+}
+
+QString TEFiscalAuditFX::PreviousSignature(TDbState* AState, const QString& AMarking, int AFiscalKey)
+{
+    TBaseQuery previous(AState);
+    previous.SetCommand(QStringLiteral(
+        "/*TEFiscalAuditFX.PreviousSignature*/SELECT Signature FROM ReceiptFiscal WHERE CashRegisterMarking = :Marking"
+        " AND PkReceiptFiscal < :Key AND Signature IS NOT NULL AND Signature <> '' ORDER BY PkReceiptFiscal DESC"));
+    previous.CommandParams().Set(QStringLiteral("Marking"), AMarking);
+    previous.CommandParams().Set(QStringLiteral("Key"), AFiscalKey);
+    previous.Open();
+    return previous.Eof() ? QString() : previous.FieldByName(QStringLiteral("Signature")).toString();
+}
+
+bool TEFiscalAuditFX::StoreSignature(TDbState* AState, int AFiscalKey, const QString& ASignature,
+                                     const QString& AKeyVersion)
+{
+    TBaseQuery store(AState);
+    store.SetCommand(QStringLiteral("/*TEFiscalAuditFX.StoreSignature*/UPDATE ReceiptFiscal SET Signature = :Signature,"
+                                    " KeyVersion = :Version WHERE PkReceiptFiscal = :Key"));
+    store.CommandParams().Set(QStringLiteral("Signature"), ASignature);
+    store.CommandParams().Set(QStringLiteral("Version"), AKeyVersion);
+    store.CommandParams().Set(QStringLiteral("Key"), AFiscalKey);
+    return store.ExecSQL() > 0;
 }
 
 } // namespace vendrix

@@ -34,11 +34,14 @@ struct TSaftLine {
 
 // One payment line of a receipt; Amount in øre (NOK), signed as the bill shows it.
 struct TSaftPayment {
+    int TransactionNumber = 0;
     int Type = 0; // a TPaymentType
     qint64 Amount = 0;
-    QString Currency; // the tendered currency's code; empty for NOK
+    // Read by ReadTenders: the tendered currency's code (empty for NOK), its rate
+    // for one unit, and the card's kind as the terminal named it.
+    QString Currency;
     double ExchangeRate = 0;
-    QString Card; // the card's kind as the terminal named it
+    QString Card;
 };
 
 struct TSaftReceipt {
@@ -88,6 +91,15 @@ public:
     static QVariantMap Address(int AHotelCustomerNumber);
     // The receipt with its sale lines (by VAT rate), payments, tips and fiscal row.
     static TSaftReceipt Receipt(int APkInvoice, TDbState* AState = nullptr);
+    // The currency and card of the receipt's payments.
+    static void ReadTenders(TSaftReceipt& AReceipt);
+
+    // The signatures of the fiscal rows (TReceiptSignature), on the caller's state:
+    // the highest key version signed with (0: none), the last signature of the
+    // register before the fiscal row (empty: none), and a row's signature stored.
+    static int HighestKeyVersion(TDbState* AState);
+    static QString PreviousSignature(TDbState* AState, const QString& AMarking, int AFiscalKey);
+    static bool StoreSignature(TDbState* AState, int AFiscalKey, const QString& ASignature, const QString& AKeyVersion);
 };
 
 } // namespace vendrix

@@ -545,9 +545,11 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         const int key = row["PkInvoice"].toInt();
         if (key <= 0 || !TCashBoxFX::IsCashTransaction(row["CBE"].toInt()) || receipts.contains(key))
             continue;
-        const TSaftReceipt receipt = TEFiscalAuditFX::Receipt(key);
-        if (receipt.Exists())
-            receipts.insert(key, receipt);
+        TSaftReceipt receipt = TEFiscalAuditFX::Receipt(key);
+        if (!receipt.Exists())
+            continue;
+        TEFiscalAuditFX::ReadTenders(receipt);
+        receipts.insert(key, receipt);
     }
     for (auto it = receiptRows.constBegin(); it != receiptRows.constEnd(); ++it) {
         const QVariantMap head = it.value().value(0);

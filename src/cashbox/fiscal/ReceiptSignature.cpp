@@ -5,7 +5,6 @@
 #include "core/OrvantaException.h"
 #include "core/TextCipher.h"
 #include "data/DbState.h"
-#include "data/sets/BaseQuery.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,19 +131,6 @@ int HighestFileVersion()
     return highest;
 }
 
-// The highest key version the database has signed with; 0 when none.
-int HighestStoredVersion(TDbState* AState)
-{
-    TBaseQuery versions(AState);
-    versions.SetCommand(QStringLiteral("/*TReceiptSignature.Versions*/SELECT DISTINCT KeyVersion FROM ReceiptFiscal"
-                                       " WHERE KeyVersion IS NOT NULL"));
-    versions.Open();
-    int highest = 0;
-    for (versions.First(); !versions.Eof(); versions.Next())
-        highest = std::max(highest, versions.FieldByName(QStringLiteral("KeyVersion")).toString().toInt());
-    return highest;
-}
-
 } // namespace
 
 QString TReceiptSignature::SignedText(const QString& APrevious, const QDateTime& AWhen, const QString& ANr,
@@ -172,7 +158,7 @@ QString TReceiptSignature::KeyFile(int AVersion)
 int TReceiptSignature::CurrentKeyVersion(TDbState* AState)
 {
     const int inFolder = HighestFileVersion();
-    const int stored = HighestStoredVersion(AState);
+    const int stored = TEFiscalAuditFX::HighestKeyVersion(AState);
     if (inFolder > 0 && inFolder >= stored)
         return inFolder;
     // No key yet, or the key the database last signed with is gone: a new version.
@@ -197,14 +183,7 @@ bool TReceiptSignature::Sign(TDbState* AState, int APkInvoice)
     const TSaftReceipt receipt = TEFiscalAuditFX::Receipt(APkInvoice, AState);
     if (receipt.FiscalKey <= 0 || receipt.Marking.isEmpty() || !receipt.Signature.isEmpty())
         return false;
-    TBaseQuery previous(AState);
-    previous.SetCommand(QStringLiteral(
-        "/*TReceiptSignature.Previous*/SELECT Signature FROM ReceiptFiscal WHERE CashRegisterMarking = :Marking"
-        " AND PkReceiptFiscal < :Key AND Signature IS NOT NULL AND Signature <> '' ORDER BY PkReceiptFiscal DESC"));
-    previous.CommandParams().Set(QStringLiteral("Marking"), receipt.Marking);
-    previous.CommandParams().Set(QStringLiteral("Key"), receipt.FiscalKey);
-    previous.Open();
-    const QString last = previous.Eof() ? QString() : previous.FieldByName(QStringLiteral("Signature")).toString();
+    const QString last = TEFiscalAuditFX::PreviousSignature(AState, receipt.Marking, receipt.FiscalKey);
     const QByteArray text =
         SignedText(last, receipt.Created, receipt.BillNumber, receipt.AmountIn(), receipt.AmountEx()).toUtf8();
 
@@ -228,13 +207,8 @@ bool TReceiptSignature::Sign(TDbState* AState, int APkInvoice)
         Fail(QStringLiteral("Sign"), QStringLiteral("the receipt could not be signed"));
     signature.resize(int(size));
 
-    TBaseQuery store(AState);
-    store.SetCommand(QStringLiteral("/*TReceiptSignature.Sign*/UPDATE ReceiptFiscal SET Signature = :Signature,"
-                                    " KeyVersion = :Version WHERE PkReceiptFiscal = :Key"));
-    store.CommandParams().Set(QStringLiteral("Signature"), QString::fromLatin1(signature.toBase64()));
-    store.CommandParams().Set(QStringLiteral("Version"), QString::number(version));
-    store.CommandParams().Set(QStringLiteral("Key"), receipt.FiscalKey);
-    return store.ExecSQL() > 0;
+    return TEFiscalAuditFX::StoreSignature(AState, receipt.FiscalKey, QString::fromLatin1(signature.toBase64()),
+                                           QString::number(version));
 }
 
 } // namespace vendrix
