@@ -5,6 +5,7 @@
 #include "core/OrvantaException.h"
 #include "core/TextCipher.h"
 #include "data/DbState.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,11 @@ QByteArray TReceiptSignature::PublicKeyPem(int AVersion)
     if (!bio || PEM_write_bio_PUBKEY(bio.get(), key.get()) != 1)
         Fail(QStringLiteral("PublicKeyPem"), QStringLiteral("the public key could not be written as PEM"));
     return BioText(bio.get());
+}
+
+bool TReceiptSignature::Required()
+{
+    return THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0);
 }
 
 bool TReceiptSignature::Sign(TDbState* AState, int APkInvoice)

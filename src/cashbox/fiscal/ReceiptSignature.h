@@ -38,6 +38,8 @@ public:
     // The public key of the version as PEM (SubjectPublicKeyInfo); empty without
     // its key file.
     static QByteArray PublicKeyPem(int AVersion);
+    // Whether the till signs its receipts: in the Norwegian fiscal mode.
+    static bool Required();
     // Signs the receipt's fiscal row in the caller's unit of work; false when the
     // receipt has no fiscal row or is signed already. Raises on a key or database
     // failure, so the receipt's unit is not committed unsigned.

@@ -285,7 +285,8 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
     if (ASender->SuccessFCU && ASender->OutputReceipt().PrintType() == bptPreBill) {
         TXStateGuard unit(ClassName() + QStringLiteral(".Prebill ReceiptFiscalInsert"));
         ASender->ReceiptFiscalInsert(unit.State(), Terminal);
-        TReceiptSignature::Sign(unit.State(), ASender->Receipt().CurrentPkInvoice());
+        if (TReceiptSignature::Required())
+            TReceiptSignature::Sign(unit.State(), ASender->Receipt().CurrentPkInvoice());
         unit.Commit();
     }
 }
@@ -443,8 +444,9 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
         AMx.Receipt().SetState(work);
         TCashBoxMX::Shared().DrawCashId(work, AMx.BillCD());
         AMx.ReceiptFiscalInsert(work, Terminal);
-        // Signed with its fiscal row: a receipt is never stored unsigned.
-        TReceiptSignature::Sign(work, AMx.Receipt().CurrentPkInvoice());
+        // Signed with its fiscal row: a Norwegian receipt is never stored unsigned.
+        if (TReceiptSignature::Required())
+            TReceiptSignature::Sign(work, AMx.Receipt().CurrentPkInvoice());
         // The send's outcome is stored: nothing is left pending for a start.
         TReceiptFiscalPendingFX::RemoveOfInvoice(work, AMx.Receipt().CurrentPkInvoice());
         QString fileName;
