@@ -10,6 +10,7 @@
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
 #include "core/TextCipher.h"
+#include "support/OwnDataFolder.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -101,10 +102,6 @@ class SafTComplete : public TCashDayTest {
 protected:
     void SetUp() override
     {
-        // The signing keys go to the test's own data folder.
-        previousHome = qgetenv("ORVANTA_HOME");
-        qputenv("ORVANTA_HOME", home.path().toUtf8());
-        TCipherKeys::Reload();
         TCashDayTest::SetUp();
         signReceipts = true;
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
@@ -138,16 +135,6 @@ protected:
         THotelSetupTX::SetSetting(hsSEVersionNumber, QStringLiteral("5.1"), 0);
     }
 
-    void TearDown() override
-    {
-        TCashDayTest::TearDown();
-        if (previousHome.isNull())
-            qunsetenv("ORVANTA_HOME");
-        else
-            qputenv("ORVANTA_HOME", previousHome);
-        TCipherKeys::Reload();
-    }
-
     // The hotel's file of the day, from the selections the journal report form runs.
     QByteArray File(int AHotel = kHotel)
     {
@@ -175,7 +162,7 @@ protected:
 
     QString Saved(const QByteArray& AText, const QString& AName)
     {
-        QFile file(home.filePath(AName));
+        QFile file(home.FilePath(AName));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(AText);
         return file.fileName();
@@ -227,8 +214,8 @@ protected:
         return verified;
     }
 
-    QTemporaryDir home;
-    QByteArray previousHome;
+    // The signing keys go to the test's own data folder.
+    const TOwnDataFolder home;
     const QDate day{2026, 5, 17};
     int bill505 = 0, bill506 = 0, bill507 = 0;
 };

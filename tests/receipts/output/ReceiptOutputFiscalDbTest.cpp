@@ -5,11 +5,10 @@
 
 #include "ReceiptOutputFixture.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
-#include "core/TextCipher.h"
+#include "support/OwnDataFolder.h"
 #include "support/RecordingPrompter.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace vendrix {
 
@@ -299,10 +298,7 @@ TEST_F(ReceiptOutputFiscal, TheDrawerOpensOnlyForThePaymentTypesOfTheSetting)
 // unit's bills are not signed.
 TEST_F(ReceiptOutputFiscal, InTheNorwegianModeTheBillIsSignedWithItsFiscalRow)
 {
-    QTemporaryDir home;
-    const QByteArray previousHome = qgetenv("ORVANTA_HOME");
-    qputenv("ORVANTA_HOME", home.path().toUtf8());
-    TCipherKeys::Reload();
+    const TOwnDataFolder home;
     struct Case {
         const char* Name;
         const char* Norway;
@@ -331,11 +327,6 @@ TEST_F(ReceiptOutputFiscal, InTheNorwegianModeTheBillIsSignedWithItsFiscalRow)
         EXPECT_EQ(row.FieldByName(QStringLiteral("KeyVersion")).toString(), c.Signed ? QStringLiteral("1") : QString());
         EXPECT_EQ(QFileInfo::exists(TReceiptSignature::KeyFile(1)), c.Signed);
     }
-    if (previousHome.isNull())
-        qunsetenv("ORVANTA_HOME");
-    else
-        qputenv("ORVANTA_HOME", previousHome);
-    TCipherKeys::Reload();
 }
 
 } // namespace vendrix
