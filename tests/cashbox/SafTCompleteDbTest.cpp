@@ -10,6 +10,7 @@
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
 #include "core/TextCipher.h"
+#include "schema/defs/CountriesDef.h"
 #include "support/OwnDataFolder.h"
 
 #include <QDir>
@@ -104,6 +105,15 @@ protected:
     {
         TCashDayTest::SetUp();
         signReceipts = true;
+        // The hotel's address and the cashier's role.
+        if (!TableExists(QStringLiteral("Countries")))
+            db.CreateTable(OrvantaDef().Countries());
+        db.Exec("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber) VALUES ('NO', 'Norge', 1)");
+        db.Exec(QStringLiteral("UPDATE Customer SET ADDRESS1 = 'Bryggen 1', ZipCodeOverwrite = '5003',"
+                               " CityOverWrite = 'Bergen', CountryNumber = %1 WHERE CustomerNumber = %2")
+                    .arg(Scalar(QStringLiteral("SELECT MAX(CountryNumber) FROM Countries")))
+                    .arg(kHotel));
+        db.Exec("UPDATE Personel SET UserGroup = 2 WHERE UserIDNumber = 7");
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
                 " Arrangement, BalanceAccountNumber, CountryNumber) VALUES (13, 2, 9, 3000, 'Tips', 13, 0, 0, 0)");
         MakeDay();
@@ -243,6 +253,21 @@ TEST_F(SafTComplete, TheFileAndBothExamplesPassThePublishedSchemaAndTheNamespace
         EXPECT_EQ(SchemaErrors(published, c.File), QString());
         EXPECT_EQ(SchemaErrors(kStrictSchema, c.File), QString());
     }
+    // The hotel's address, as the street and the postal address of the company, of
+    // the sender and of the location; the cashier's role.
+    const QDomDocument document = Document(File());
+    QStringList addresses;
+    for (const char* kind : {"streetAddress", "postalAddress"})
+        for (const QDomElement& address : All(document, QLatin1String(kind)))
+            addresses << address.parentNode().nodeName() + QLatin1Char(' ') + QLatin1String(kind) + QLatin1Char(' ')
+                             + QStringList{Child(address, "streetname"), Child(address, "postalCode"),
+                                           Child(address, "city"), Child(address, "country")}
+                                   .join(QLatin1Char('/'));
+    EXPECT_EQ(addresses, (QStringList{"auditfileSender streetAddress Bryggen 1/5003/Bergen/NO",
+                                      "company streetAddress Bryggen 1/5003/Bergen/NO",
+                                      "location streetAddress Bryggen 1/5003/Bergen/NO",
+                                      "company postalAddress Bryggen 1/5003/Bergen/NO"}));
+    EXPECT_EQ(Child(All(document, QStringLiteral("employeeRole")).value(0), "roleType"), QStringLiteral("Manager"));
     // The strict copy applies the key rules the published one names without the
     // namespace: an X and a Z report of one id, an undeclared event code.
     QByteArray broken = File();
