@@ -109,10 +109,11 @@ protected:
         if (!TableExists(QStringLiteral("Countries")))
             db.CreateTable(OrvantaDef().Countries());
         db.Exec("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber) VALUES ('NO', 'Norge', 1)");
-        db.Exec(QStringLiteral("UPDATE Customer SET ADDRESS1 = 'Bryggen 1', ZipCodeOverwrite = '5003',"
-                               " CityOverWrite = 'Bergen', CountryNumber = %1 WHERE CustomerNumber = %2")
-                    .arg(Scalar(QStringLiteral("SELECT MAX(CountryNumber) FROM Countries")))
-                    .arg(kHotel));
+        db.Exec(
+            QStringLiteral("UPDATE Customer SET ADDRESS1 = 'Bryggen 1', ADDRESS2 = 'Kontor', ZipCodeOverwrite = '5003',"
+                           " CityOverWrite = 'Bergen', CountryNumber = %1 WHERE CustomerNumber = %2")
+                .arg(Scalar(QStringLiteral("SELECT MAX(CountryNumber) FROM Countries")))
+                .arg(kHotel));
         db.Exec("UPDATE Personel SET UserGroup = 2 WHERE UserIDNumber = 7");
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
                 " Arrangement, BalanceAccountNumber, CountryNumber) VALUES (13, 2, 9, 3000, 'Tips', 13, 0, 0, 0)");
@@ -266,6 +267,7 @@ TEST_F(SafTComplete, TheFileAndBothExamplesPassThePublishedSchemaAndTheNamespace
     EXPECT_EQ(addresses, (QStringList{"auditfileSender streetAddress Bryggen 1/5003/Bergen/NO",
                                       "company streetAddress Bryggen 1/5003/Bergen/NO",
                                       "location streetAddress Bryggen 1/5003/Bergen/NO",
+                                      "auditfileSender postalAddress Bryggen 1/5003/Bergen/NO",
                                       "company postalAddress Bryggen 1/5003/Bergen/NO"}));
     EXPECT_EQ(Child(All(document, QStringLiteral("employeeRole")).value(0), "roleType"), QStringLiteral("Manager"));
     // The strict copy applies the key rules the published one names without the

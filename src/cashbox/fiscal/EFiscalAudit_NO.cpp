@@ -793,8 +793,9 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         const QString country = Text(Value(address, "CountryCode")).toUpper();
         const bool countryValid = country.size() == 2;
         // The hotel's address as a streetAddress, and as a postalAddress when it
-        // has the city and postal code that one must carry.
-        const auto addresses = [&](bool APostal) {
+        // has the city and postal code that one must carry (the sender's postal
+        // address names its second line in the singular).
+        const auto addresses = [&](const char* APostalMore) {
             if (!(street + more + city + postalCode).trimmed().isEmpty()) {
                 xml.writeStartElement(kNamespace, QStringLiteral("streetAddress"));
                 optional("streetname", street);
@@ -805,10 +806,10 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                     Element(xml, "country", country);
                 xml.writeEndElement();
             }
-            if (APostal && !city.trimmed().isEmpty() && !postalCode.trimmed().isEmpty()) {
+            if (APostalMore && !city.trimmed().isEmpty() && !postalCode.trimmed().isEmpty()) {
                 xml.writeStartElement(kNamespace, QStringLiteral("postalAddress"));
                 optional("streetname", street);
-                optional("additionalAddressDetails", more);
+                optional(APostalMore, more);
                 Element(xml, "city", city.trimmed());
                 Element(xml, "postalCode", postalCode.trimmed());
                 if (countryValid)
@@ -834,20 +835,20 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                     .arg(companyName, DateText(start), DateText(end)));
         Element(xml, "userID", QString::number(UserIdNumber));
         // The hotel's company: the file's sender and its subject.
-        const auto identity = [&](bool APostal) {
+        const auto identity = [&](const char* APostalMore) {
             Element(xml, "companyIdent", company);
             Element(xml, "companyName", companyName);
             Element(xml, "taxRegistrationCountry", QStringLiteral("NO"));
             Element(xml, "taxRegIdent", company + QStringLiteral("MVA"));
-            addresses(APostal);
+            addresses(APostalMore);
         };
         xml.writeStartElement(kNamespace, QStringLiteral("auditfileSender"));
-        identity(false);
+        identity("additionalAddressDetail");
         xml.writeEndElement();
         xml.writeEndElement();
 
         xml.writeStartElement(kNamespace, QStringLiteral("company"));
-        identity(true);
+        identity("additionalAddressDetails");
 
         if (!rates.empty()) {
             xml.writeStartElement(kNamespace, QStringLiteral("vatCodeDetails"));
@@ -928,7 +929,7 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
             xml.writeStartElement(kNamespace, QStringLiteral("location"));
             if (!SignedInHotelName.isEmpty())
                 Element(xml, "name", SignedInHotelName);
-            addresses(false);
+            addresses(nullptr);
             for (const TRegister& reg : registers) {
                 xml.writeStartElement(kNamespace, QStringLiteral("cashregister"));
                 Element(xml, "registerID", reg.Id);
