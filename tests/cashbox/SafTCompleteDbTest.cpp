@@ -433,6 +433,17 @@ TEST_F(SafTCompleteSignature, TheChainVerifiesWithOpensslAndAChangedAmountBreaks
     EXPECT_EQ(QFileInfo(keyFile).absolutePath(), QFileInfo(TCipherKeys::KeyFilePath()).absolutePath());
     EXPECT_TRUE(TReceiptSignature::PublicKeyPem(1).startsWith("-----BEGIN PUBLIC KEY-----"));
 
+    // A pre-bill with a fiscal row stays out of the chain: it is no sale.
+    db.Exec(
+        QStringLiteral("INSERT INTO ReceiptFiscal (FkInvoice, CashId, CashRegisterMarking, ExternalNumber,"
+                       " ManufactIdFCU) SELECT %1, 0, CashRegisterMarking, '', '' FROM CashBox WHERE PK_CashBox = %2")
+            .arg(prebill)
+            .arg(front));
+    {
+        TXStateGuard work(QStringLiteral("SafTComplete.Prebill"));
+        EXPECT_FALSE(TReceiptSignature::Sign(work.State(), prebill));
+        work.Commit();
+    }
     const QMap<QString, bool> all{{"500", true}, {"502", true}, {"504", true}, {"505", true},
                                   {"506", true}, {"507", true}, {"501", true}};
     const QByteArray text = File();

@@ -145,7 +145,9 @@ TSaftReceipt TEFiscalAuditFX::Receipt(int APkInvoice, TDbState* AState)
     {
         TBaseQuery head(AState);
         head.SetCommand(QStringLiteral(
-            "/*TEFiscalAuditFX.Receipt*/SELECT I.PkInvoice, I.BillNumber, I.InvoiceNumber, I.CreatedDate, I.FkStaff,"
+            "/*TEFiscalAuditFX.Receipt*/SELECT I.PkInvoice, I.BillNumber, I.InvoiceNumber, I.ReceiptType, "
+            "I.CreatedDate,"
+            " I.FkStaff,"
             " I.CopyPrinted, R.BillNumber AS RelatedBill, RF.PkReceiptFiscal, RF.CashRegisterMarking, RF.Signature,"
             " RF.KeyVersion FROM Invoice I LEFT JOIN Invoice R ON R.PkInvoice = I.FkInvoiceRelated"
             " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice WHERE I.PkInvoice = :Receipt"
@@ -158,6 +160,7 @@ TSaftReceipt TEFiscalAuditFX::Receipt(int APkInvoice, TDbState* AState)
         receipt.PkInvoice = field("PkInvoice").toInt();
         receipt.BillNumber = field("BillNumber").isNull() ? QString() : field("BillNumber").toString();
         receipt.InvoiceNumber = field("InvoiceNumber").toInt();
+        receipt.ReceiptType = field("ReceiptType").toInt();
         receipt.Created = field("CreatedDate").toDateTime();
         receipt.User = field("FkStaff").toInt();
         receipt.CopyPrinted = field("CopyPrinted").toBool();

@@ -48,6 +48,7 @@ struct TSaftReceipt {
     int PkInvoice = 0;
     QString BillNumber;
     int InvoiceNumber = 0;
+    int ReceiptType = 0; // 0 a pre-bill, 1 a bill, 2 an invoice
     QDateTime Created;
     int User = 0;
     bool CopyPrinted = false;

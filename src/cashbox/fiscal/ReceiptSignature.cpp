@@ -187,7 +187,8 @@ bool TReceiptSignature::Required()
 bool TReceiptSignature::Sign(TDbState* AState, int APkInvoice)
 {
     const TSaftReceipt receipt = TEFiscalAuditFX::Receipt(APkInvoice, AState);
-    if (receipt.FiscalKey <= 0 || receipt.Marking.isEmpty() || !receipt.Signature.isEmpty())
+    // A pre-bill is no sale: it is the journal's pro-forma event, outside the chain.
+    if (receipt.FiscalKey <= 0 || receipt.Marking.isEmpty() || !receipt.Signature.isEmpty() || receipt.ReceiptType == 0)
         return false;
     const QString last = TEFiscalAuditFX::PreviousSignature(AState, receipt.Marking, receipt.FiscalKey);
     const QByteArray text =

@@ -41,7 +41,7 @@ public:
     // Whether the till signs its receipts: in the Norwegian fiscal mode.
     static bool Required();
     // Signs the receipt's fiscal row in the caller's unit of work; false when the
-    // receipt has no fiscal row or is signed already. Raises on a key or database
+    // receipt has no fiscal row, is signed already or is a pre-bill. Raises on a key or database
     // failure, so the receipt's unit is not committed unsigned.
     static bool Sign(TDbState* AState, int APkInvoice);
 };

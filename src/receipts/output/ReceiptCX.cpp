@@ -285,8 +285,6 @@ void TReceiptCX::DoSendReceiptFCU(TReceiptMX* ASender)
     if (ASender->SuccessFCU && ASender->OutputReceipt().PrintType() == bptPreBill) {
         TXStateGuard unit(ClassName() + QStringLiteral(".Prebill ReceiptFiscalInsert"));
         ASender->ReceiptFiscalInsert(unit.State(), Terminal);
-        if (TReceiptSignature::Required())
-            TReceiptSignature::Sign(unit.State(), ASender->Receipt().CurrentPkInvoice());
         unit.Commit();
     }
 }
