@@ -119,13 +119,15 @@ protected:
                 " Arrangement, BalanceAccountNumber, CountryNumber) VALUES (13, 2, 9, 3000, 'Tips', 13, 0, 0, 0)");
         MakeDay();
         box = front;
-        // 14:00 folio 7: a beer of 100, the card (a Dankort) charged 120 with a tip of 20.
+        // 14:00 folio 7: a beer of 100, the card (a Dankort) charged 120 with a tip of 20,
+        // a pre-bill before.
         At(14, 0);
         db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
         Line(7, 1, 1, "100", 700, front);
         Line(7, 12, 1, "120", 701, front);
         Line(7, 13, -1, "20", 702, front);
         db.Exec("INSERT INTO TransactionCard (GlobalTransactionNumber, Card) VALUES (701, 'Dankort')");
+        Bill(7, idtPrebill);
         bill505 = Bill(7, idtBill, 6, front);
         // 14:10 folio 8: a beer of 50 and a book of 60, 20 paid in euro, 90 charged to a room.
         At(14, 10);
@@ -331,6 +333,9 @@ TEST_F(SafTComplete, EveryCodeTheFileUsesIsDeclaredInBasicsAndListedByTheTaxAdmi
     EXPECT_EQ(predefinedOf(Child(typeOf(506), "transType")), QStringLiteral("11015")) << "cash and a room charge";
     EXPECT_EQ(predefinedOf(Child(typeOf(507), "transType")), QStringLiteral("11009")) << "a credit note";
     EXPECT_EQ(Child(typeOf(507), "refID"), QStringLiteral("500"));
+    EXPECT_EQ(Child(typeOf(505), "receiptProformaNum"), QStringLiteral("1"));
+    EXPECT_EQ(Child(typeOf(500), "receiptProformaNum"), QStringLiteral("0"));
+    EXPECT_EQ(Child(typeOf(500), "receiptCopyNum"), QStringLiteral("1"));
     QStringList payments;
     for (int bill : {501, 505, 506})
         for (const QDomElement& payment : Children(typeOf(bill), QStringLiteral("payment")))

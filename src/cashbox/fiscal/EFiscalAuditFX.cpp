@@ -148,7 +148,11 @@ TSaftReceipt TEFiscalAuditFX::Receipt(int APkInvoice, TDbState* AState)
             "/*TEFiscalAuditFX.Receipt*/SELECT I.PkInvoice, I.BillNumber, I.InvoiceNumber, I.ReceiptType, "
             "I.CreatedDate,"
             " I.FkStaff,"
-            " I.CopyPrinted, R.BillNumber AS RelatedBill, RF.PkReceiptFiscal, RF.CashRegisterMarking, RF.Signature,"
+            " I.CopyPrinted, (SELECT COUNT(DISTINCT PX.FkInvoice) FROM InvoiceTransactionXTab BX"
+            " INNER JOIN InvoiceTransactionXTab PX ON PX.FkTransaction = BX.FkTransaction"
+            " INNER JOIN Invoice P ON P.PkInvoice = PX.FkInvoice AND P.ReceiptType = 0"
+            " WHERE BX.FkInvoice = I.PkInvoice) AS PreBills, R.BillNumber AS RelatedBill, RF.PkReceiptFiscal, "
+            "RF.CashRegisterMarking, RF.Signature,"
             " RF.KeyVersion FROM Invoice I LEFT JOIN Invoice R ON R.PkInvoice = I.FkInvoiceRelated"
             " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice WHERE I.PkInvoice = :Receipt"
             " ORDER BY RF.PkReceiptFiscal"));
@@ -164,6 +168,7 @@ TSaftReceipt TEFiscalAuditFX::Receipt(int APkInvoice, TDbState* AState)
         receipt.Created = field("CreatedDate").toDateTime();
         receipt.User = field("FkStaff").toInt();
         receipt.CopyPrinted = field("CopyPrinted").toBool();
+        receipt.PreBills = field("PreBills").toInt();
         receipt.RelatedBill = field("RelatedBill").isNull() ? QString() : field("RelatedBill").toString();
         receipt.FiscalKey = field("PkReceiptFiscal").toInt();
         receipt.Marking = field("CashRegisterMarking").toString();

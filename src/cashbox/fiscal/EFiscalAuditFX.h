@@ -52,6 +52,7 @@ struct TSaftReceipt {
     QDateTime Created;
     int User = 0;
     bool CopyPrinted = false;
+    int PreBills = 0;    // the pre-bills made of its lines
     QString RelatedBill; // the bill a credit note cancels, when the store names it
     int FiscalKey = 0;   // PkReceiptFiscal; 0 without a fiscal row
     QString Marking;

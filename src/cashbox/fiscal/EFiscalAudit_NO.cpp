@@ -446,6 +446,7 @@ void WriteReceipt(QXmlStreamWriter& AXml, const TSaftReceipt& AReceipt, const QS
     Element(AXml, "keyVersion", AReceipt.KeyVersion);
     Element(AXml, "receiptNum", QStringLiteral("1"));
     Element(AXml, "receiptCopyNum", AReceipt.CopyPrinted ? QStringLiteral("1") : QStringLiteral("0"));
+    Element(AXml, "receiptProformaNum", QString::number(AReceipt.PreBills));
     Element(AXml, "receiptDeliveryNum", QStringLiteral("0"));
     Element(AXml, "voidTransaction", QStringLiteral("false"));
     Element(AXml, "trainingID", QStringLiteral("false"));
