@@ -30,6 +30,7 @@
 #include "numbers/IdentityFX.h"
 #include "receipts/ReceiptFixture.h"
 #include "receipts/ReceiptMX.h"
+#include "schema/defs/BillCardInfoDef.h"
 #include "schema/defs/CashBoxGrandTotalDef.h"
 #include "schema/defs/CashBoxReportDef.h"
 #include "schema/defs/ProductHotelXTABDef.h"
@@ -54,7 +55,7 @@ protected:
                  &c.CashBox(), &c.Audit_Log_Transactions(), &c.Audit_Log_Data(),
                  &c.Audit_Log_TransactionAudit_Log_TransactionXTab(), &c.ProductPrice(), &c.Products(), &c.RoomTypes(),
                  &c.ProductHotelXTAB(), &c.WareDepartmentsXtab(), &c.CashBoxReport(), &c.CashBoxGrandTotal(),
-                 &c.TransactionCard()})
+                 &c.TransactionCard(), &c.BillCardInfo()})
             if (!TableExists(def->TableName))
                 db.CreateTable(*def);
         {

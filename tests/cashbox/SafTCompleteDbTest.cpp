@@ -119,14 +119,18 @@ protected:
                 " Arrangement, BalanceAccountNumber, CountryNumber) VALUES (13, 2, 9, 3000, 'Tips', 13, 0, 0, 0)");
         MakeDay();
         box = front;
-        // 14:00 folio 7: a beer of 100, the card (a Dankort) charged 120 with a tip of 20,
+        // 14:00 folio 7: a beer of 100, the card (a BankAxept) charged 120 with a tip of 20,
         // a pre-bill before.
         At(14, 0);
         db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio) VALUES (1000, 1)");
         Line(7, 1, 1, "100", 700, front);
         Line(7, 12, 1, "120", 701, front);
         Line(7, 13, -1, "20", 702, front);
-        db.Exec("INSERT INTO TransactionCard (GlobalTransactionNumber, Card) VALUES (701, 'Dankort')");
+        // The terminal's card row of the payment; the bar's card was read as a VISA.
+        db.Exec("INSERT INTO BillCardInfo (TransactionNumber, CardTypeText, ResearchNumber, Status) SELECT"
+                " TransactionNumber, 'BankAxept', 4711, 2 FROM Transactions WHERE GlobalTransactionNumber = 701"
+                " AND ShowOnBillFlag = 1");
+        db.Exec("INSERT INTO TransactionCard (GlobalTransactionNumber, Card) VALUES (303, 'VISA')");
         Bill(7, idtPrebill);
         bill505 = Bill(7, idtBill, 6, front);
         // 14:10 folio 8: a beer of 50 and a book of 60, 20 paid in euro, 90 charged to a room.
@@ -342,6 +346,7 @@ TEST_F(SafTComplete, EveryCodeTheFileUsesIsDeclaredInBasicsAndListedByTheTaxAdmi
             payments << predefinedOf(Child(payment, "paymentType")) + QLatin1Char(' ') + Child(payment, "curCode");
     EXPECT_EQ(payments, (QStringList{"12001 NOK", "12003 NOK", "12002 NOK", "12001 EUR", "12006 NOK"}));
     EXPECT_EQ(Children(typeOf(501), QStringLiteral("payment")).size(), 2);
+    EXPECT_EQ(Child(Children(typeOf(505), QStringLiteral("payment")).value(0), "paymentRefID"), QStringLiteral("4711"));
     QStringList events;
     for (const QDomElement& event : All(document, QStringLiteral("event")))
         events << predefinedOf(Child(event, "eventType"));

@@ -286,9 +286,10 @@ void TEFiscalAuditFX::ReadTenders(TSaftReceipt& AReceipt)
         "/*TEFiscalAuditFX.ReadTenders*/SELECT T.TransactionNumber, (SELECT MIN(CU.CurrencyCode) FROM Country CO"
         " INNER JOIN CountryCurrencyXTab CX ON CX.FK_Country = CO.PK_Country"
         " INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency WHERE CO.FK_OldCountry = T.CurrencyNumber)"
-        " AS CurrencyCode, T.ExchangeRateOverwrite, (SELECT MIN(TC.Card) FROM TransactionCard TC"
-        " WHERE TC.GlobalTransactionNumber = T.GlobalTransactionNumber) AS Card"
-        " FROM InvoiceTransactionXTab ITX INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
+        " AS CurrencyCode, T.ExchangeRateOverwrite, BCI.CardTypeText, BCI.ResearchNumber,"
+        " (SELECT MIN(TC.Card) FROM TransactionCard TC WHERE TC.GlobalTransactionNumber = T.GlobalTransactionNumber)"
+        " AS Card FROM InvoiceTransactionXTab ITX INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
+        " LEFT JOIN BillCardInfo BCI ON BCI.TransactionNumber = T.TransactionNumber"
         " WHERE ITX.FkInvoice = :Receipt AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0"));
     tenders.CommandParams().Set(QStringLiteral("Receipt"), AReceipt.PkInvoice);
     tenders.Open();
@@ -303,7 +304,12 @@ void TEFiscalAuditFX::ReadTenders(TSaftReceipt& AReceipt)
                 // Rates are kept per 100 units of the currency.
                 payment.ExchangeRate = tenders.FieldByName(QStringLiteral("ExchangeRateOverwrite")).toDouble() / 100.0;
             }
-            payment.Card = tenders.FieldByName(QStringLiteral("Card")).toString().trimmed();
+            // The terminal's card row names the kind and the reference; else the
+            // card read on the posting.
+            const QString kind = tenders.FieldByName(QStringLiteral("CardTypeText")).toString().trimmed();
+            payment.Card = kind.isEmpty() ? tenders.FieldByName(QStringLiteral("Card")).toString().trimmed() : kind;
+            const QVariant reference = tenders.FieldByName(QStringLiteral("ResearchNumber"));
+            payment.Reference = reference.isNull() ? QString() : reference.toString();
         }
     }
 }

@@ -38,10 +38,12 @@ struct TSaftPayment {
     int Type = 0; // a TPaymentType
     qint64 Amount = 0;
     // Read by ReadTenders: the tendered currency's code (empty for NOK), its rate
-    // for one unit, and the card's kind as the terminal named it.
+    // for one unit, the card's kind as the terminal named it and the terminal's
+    // reference of the payment.
     QString Currency;
     double ExchangeRate = 0;
     QString Card;
+    QString Reference;
 };
 
 struct TSaftReceipt {

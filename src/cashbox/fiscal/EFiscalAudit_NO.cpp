@@ -440,6 +440,8 @@ void WriteReceipt(QXmlStreamWriter& AXml, const TSaftReceipt& AReceipt, const QS
             Element(AXml, "empID", user);
         Element(AXml, "curCode", payment.Currency.isEmpty() ? QStringLiteral("NOK") : payment.Currency);
         Element(AXml, "exchRt", QString::number(payment.Currency.isEmpty() ? 1.0 : payment.ExchangeRate, 'f', 6));
+        if (!payment.Reference.isEmpty())
+            Element(AXml, "paymentRefID", payment.Reference);
         AXml.writeEndElement();
     }
     Element(AXml, "signature", AReceipt.Signature);
