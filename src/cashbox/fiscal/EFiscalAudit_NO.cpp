@@ -575,8 +575,13 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         const int code = EventCode(ACbe);
         if (code != 13999)
             return declareCode(QString::number(code));
-        return declare(QStringLiteral("13"), TCashBoxFX::GetCashBoxEventAbb(QString::number(ACbe)),
-                       QStringLiteral("13999"), TCashBoxFX::GetCashBoxEventText(ACbe));
+        // An event of no predefined kind under its abbreviation; one without a
+        // name under its number, kept apart from the article groups' numbers.
+        QString id = TCashBoxFX::GetCashBoxEventAbb(QString::number(ACbe));
+        if (id == QString::number(ACbe))
+            id.prepend(QStringLiteral("CBE"));
+        const QString text = TCashBoxFX::GetCashBoxEventText(ACbe);
+        return declare(QStringLiteral("13"), id, QStringLiteral("13999"), text.isEmpty() ? id : text);
     };
     const auto paymentType = [&](const TSaftPayment& APayment) {
         for (const TPaymentCode& entry : kPaymentCodes) {
