@@ -6,6 +6,7 @@
 // user in and opens the main window, which needs a graphical display.
 
 #include "app/CompositionRoot.h"
+#include "cashbox/fiscal/ReceiptSignature.h"
 #include "core/CmdParamList.h"
 #include "core/platform/CrashHandler.h"
 #include "core/LogFile.h"
@@ -30,6 +31,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QSysInfo>
 #include <QTextStream>
 #include <memory>
@@ -49,7 +51,7 @@ bool HeadlessRequest(int AArgc, char* AArgv[])
         for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v", "--create-database"})
             if (argument == option)
                 return true;
-        if (argument.startsWith("--unlock-login"))
+        if (argument.startsWith("--unlock-login") || argument.startsWith("--export-signing-key"))
             return true;
     }
     return false;
@@ -121,6 +123,30 @@ void UnlockLogin(const QString& AName, QTextStream& AOut)
               QStringLiteral("The failed logins of %1 were forgotten from the command line by %2 on %3")
                   .arg(AName.trimmed().toUpper(), who, QSysInfo::machineHostName()));
     AOut << "The name " << AName.trimmed().toUpper() << " may log in again.\n";
+}
+
+// The public half of the key the receipts are signed with (made at first need), as
+// PEM, to the file or to standard output for "-"; the tax administration checks
+// the receipts' signatures with it.
+int ExportSigningKey(const QString& AFile, QTextStream& AOut, QTextStream& AErr)
+{
+    try {
+        const int version = TReceiptSignature::CurrentKeyVersion(nullptr);
+        const QByteArray pem = TReceiptSignature::PublicKeyPem(version);
+        QFile file(AFile);
+        const bool opened = AFile == QLatin1String("-") ? file.open(stdout, QIODevice::WriteOnly)
+                                                        : file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!opened || file.write(pem) != pem.size() || !file.flush()) {
+            AErr << "The public key could not be written to " << AFile << ": " << file.errorString() << "\n";
+            return 1;
+        }
+        if (AFile != QLatin1String("-"))
+            AOut << "The public key of signing key version " << version << " is in " << AFile << ".\n";
+        return 0;
+    } catch (const EOrvantaException& e) {
+        AErr << "The signing key could not be read or made: " << e.Message() << "\n";
+        return 1;
+    }
 }
 
 // The login, the checks and the main window; then the window's message loop.
@@ -199,6 +225,12 @@ int main(int argc, char* argv[])
                        "attempts may log in again; the log records who did it."),
         QStringLiteral("name"));
     parser.addOption(unlockOption);
+    QCommandLineOption exportKeyOption(
+        QStringLiteral("export-signing-key"),
+        QStringLiteral("Writes the public key the receipts are signed with (PEM; its version is the receipts' "
+                       "keyVersion) to the file, \"-\" to standard output; the key is made first when there is none."),
+        QStringLiteral("file"));
+    parser.addOption(exportKeyOption);
     QCommandLineOption checkOption(
         QStringLiteral("check-database"),
         QStringLiteral("Reads every page of the embedded database file first (SQLite's quick check); a start does "
@@ -245,6 +277,10 @@ int main(int argc, char* argv[])
         }
         if (result == 0 && parser.isSet(unlockOption))
             UnlockLogin(parser.value(unlockOption), out);
+        if (result == 0 && parser.isSet(exportKeyOption)) {
+            out.flush();
+            result = ExportSigningKey(parser.value(exportKeyOption), out, err);
+        }
     } catch (const EDamagedDatabase& e) {
         out.flush();
         err << e.Message() << "\n";

@@ -24,16 +24,19 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/CashBoxComponent.h"
+#include "cashbox/fiscal/ReceiptSignature.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
 #include "receipts/ReceiptFixture.h"
 #include "receipts/ReceiptMX.h"
+#include "schema/defs/BillCardInfoDef.h"
 #include "schema/defs/CashBoxGrandTotalDef.h"
 #include "schema/defs/CashBoxReportDef.h"
 #include "schema/defs/ProductHotelXTABDef.h"
 #include "schema/defs/ProductsDef.h"
 #include "schema/defs/RoomTypesDef.h"
+#include "schema/defs/TransactionCardDef.h"
 #include "schema/defs/WareDepartmentsXtabDef.h"
 
 namespace vendrix {
@@ -51,7 +54,8 @@ protected:
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.CashBox(), &c.Audit_Log_Transactions(), &c.Audit_Log_Data(),
                  &c.Audit_Log_TransactionAudit_Log_TransactionXTab(), &c.ProductPrice(), &c.Products(), &c.RoomTypes(),
-                 &c.ProductHotelXTAB(), &c.WareDepartmentsXtab(), &c.CashBoxReport(), &c.CashBoxGrandTotal()})
+                 &c.ProductHotelXTAB(), &c.WareDepartmentsXtab(), &c.CashBoxReport(), &c.CashBoxGrandTotal(),
+                 &c.TransactionCard(), &c.BillCardInfo()})
             if (!TableExists(def->TableName))
                 db.CreateTable(*def);
         {
@@ -143,7 +147,8 @@ protected:
     }
 
     // Makes the folio's receipt of the series as the receipt manager does, at the
-    // clock; a bill is finalised with its fiscal row (cash id, the box's marking).
+    // clock; a bill is finalised with its fiscal row (cash id, the box's marking),
+    // signed when signReceipts holds.
     int Bill(int AFolio, TIdentityType ASeries, int ACashId = 0, int ABox = 0, int AHotelCustomer = kHotel)
     {
         TXStateGuard work(QStringLiteral("CashDayTest.Bill"));
@@ -169,6 +174,11 @@ protected:
                         .arg(receipt)
                         .arg(ACashId)
                         .arg(ABox));
+            if (signReceipts) {
+                TXStateGuard sign(QStringLiteral("CashDayTest.Sign"));
+                TReceiptSignature::Sign(sign.State(), receipt);
+                sign.Commit();
+            }
         }
         return receipt;
     }
@@ -315,6 +325,9 @@ protected:
         work.Commit();
     }
 
+    // Whether a bill's fiscal row is signed as the till signs it (the key folder
+    // must then be the test's own).
+    bool signReceipts = false;
     int user = 7;
     int box = 0;
     QDateTime clock{QDate(2026, 5, 17), QTime(9, 0)};

@@ -185,7 +185,7 @@ TEST_F(SafTFile, AProvisionWaresLineIsTheReceiptsDiscountNotASaleLine)
     EXPECT_EQ(bill.count(QStringLiteral("<ctLine>")), 2);
     EXPECT_FALSE(bill.contains(QStringLiteral("<lineID>602</lineID>")));
     EXPECT_TRUE(bill.contains(
-        QStringLiteral("<discount>\n            <dscTp>Dicount</dscTp>\n            <dscAmnt>-5.00</dscAmnt>\n"
+        QStringLiteral("<discount>\n            <dscTp>Discount</dscTp>\n            <dscAmnt>-5.00</dscAmnt>\n"
                        "            <empID>7</empID>\n          </discount>")))
         << bill.toStdString();
 }

@@ -91,3 +91,27 @@ TEST(LoginSecurityStart, EachNewDataFolderGetsItsOwnKeyFileAndAPasswordArgumentI
     EXPECT_TRUE(written.Err.contains(QStringLiteral("/Password:-"))) << written.Err.toStdString();
     EXPECT_FALSE(written.Out.contains(QStringLiteral("Database:"))) << "refused before the database step";
 }
+
+// The public half of the receipts' signing key is exported as PEM; the key pair is
+// made at that first need in the key folder, for its owner only, and kept.
+TEST(StartUpHeadless, TheSigningKeysPublicHalfIsExportedAsPemFromAKeyOfTheInstallation)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString pem = home.filePath(QStringLiteral("signing.pem"));
+    const TRun exported = RunWithoutDisplay(home.path(), {QStringLiteral("--export-signing-key"), pem});
+    EXPECT_EQ(exported.ExitCode, 0) << exported.Err.toStdString();
+    EXPECT_TRUE(exported.Out.contains(QStringLiteral("The public key of signing key version 1 is in ")))
+        << exported.Out.toStdString();
+    QFile file(pem);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("-----BEGIN PUBLIC KEY-----")) << text.toStdString();
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const QString key = home.filePath(QStringLiteral("keys/receipt-signing-1.pem"));
+    EXPECT_EQ(QFile::permissions(key) & ~(owner | QFile::ReadUser | QFile::WriteUser), QFile::Permissions());
+    // Asked again, the same key; to standard output.
+    const TRun again = RunWithoutDisplay(home.path(), {QStringLiteral("--export-signing-key"), QStringLiteral("-")});
+    EXPECT_EQ(again.ExitCode, 0) << again.Err.toStdString();
+    EXPECT_TRUE(again.Out.endsWith(QString::fromLatin1(text))) << again.Out.toStdString();
+}

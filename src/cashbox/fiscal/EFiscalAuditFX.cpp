@@ -1,16 +1,20 @@
 #include "cashbox/fiscal/EFiscalAuditFX.h"
 
 #include "data/sets/BaseQuery.h"
+#include "types/PaymentType.h"
 
+#include <QMap>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vendrix {
 
 namespace {
 
-QVariantMap ReadOne(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams)
+QVariantMap ReadOne(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams, TDbState* AState = nullptr)
 {
-    TBaseQuery query;
+    TBaseQuery query(AState);
     query.SetCommand(ASql);
     for (const auto& [name, value] : AParams)
         query.CommandParams().Set(name, value);
@@ -23,7 +27,36 @@ QVariantMap ReadOne(const QString& ASql, const QList<std::pair<QString, QVariant
     return row;
 }
 
+qint64 Ore(const QVariant& AValue)
+{
+    return std::llround(AValue.toDouble() * 100.0);
+}
+
 } // namespace
+
+qint64 TSaftReceipt::AmountIn() const
+{
+    qint64 sum = Tips;
+    for (const TSaftLine& line : Lines)
+        sum += line.AmountIn;
+    return sum;
+}
+
+qint64 TSaftReceipt::AmountEx() const
+{
+    qint64 sum = AmountIn();
+    for (const TSaftLine& line : Lines)
+        sum -= line.Vat;
+    return sum;
+}
+
+qint64 TSaftReceipt::Paid() const
+{
+    qint64 sum = 0;
+    for (const TSaftPayment& payment : Payments)
+        sum += payment.Amount;
+    return sum;
+}
 
 QStringList TEFiscalAuditFX::StoredReports(int AReportId, int ACashBox)
 {
@@ -55,7 +88,7 @@ QVariantMap TEFiscalAuditFX::Employee(int AUserIDNumber)
 
 QVariantMap TEFiscalAuditFX::Article(int AWareNumber)
 {
-    return ReadOne(QStringLiteral("/*TEFiscalAuditFX.Article*/SELECT WareName, Entry FROM Ware"
+    return ReadOne(QStringLiteral("/*TEFiscalAuditFX.Article*/SELECT WareName, Entry, WareGroupNumber FROM Ware"
                                   " WHERE WareNumber = :Ware"),
                    {{QStringLiteral("Ware"), AWareNumber}});
 }
@@ -71,6 +104,250 @@ QSet<int> TEFiscalAuditFX::ProvisionWares()
     for (wares.First(); !wares.Eof(); wares.Next())
         numbers.insert(wares.FieldByName(QStringLiteral("WareNumber")).toInt());
     return numbers;
+}
+
+QString TEFiscalAuditFX::CountryCode(int ACountryNumber)
+{
+    return ReadOne(QStringLiteral("/*TEFiscalAuditFX.CountryCode*/SELECT CountryCode FROM Countries"
+                                  " WHERE CountryNumber = :Country"),
+                   {{QStringLiteral("Country"), ACountryNumber}})
+        .value(QStringLiteral("CountryCode"))
+        .toString()
+        .trimmed();
+}
+
+int TEFiscalAuditFX::UserGroup(int AUserIDNumber)
+{
+    const QVariantMap row = ReadOne(QStringLiteral("/*TEFiscalAuditFX.UserGroup*/SELECT UserGroup FROM Personel"
+                                                   " WHERE UserIDNumber = :User"),
+                                    {{QStringLiteral("User"), AUserIDNumber}});
+    return row.isEmpty() ? 0 : row.constBegin().value().toInt();
+}
+
+QVariantMap TEFiscalAuditFX::Address(int AHotelCustomerNumber)
+{
+    QVariantMap row = ReadOne(
+        QStringLiteral("/*TEFiscalAuditFX.Address*/SELECT ADDRESS1, ADDRESS2, ZipCodeOverwrite,"
+                       " CityOverWrite, CountryNumber FROM Customer WHERE CustomerNumber = :Hotel"),
+        {{QStringLiteral("Hotel"), AHotelCustomerNumber}});
+    QVariant country;
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+        if (it.key().compare(QLatin1String("CountryNumber"), Qt::CaseInsensitive) == 0)
+            country = it.value();
+    if (!row.isEmpty())
+        row.insert(QStringLiteral("CountryCode"), country.isNull() ? QString() : CountryCode(country.toInt()));
+    return row;
+}
+
+TSaftReceipt TEFiscalAuditFX::Receipt(int APkInvoice, TDbState* AState)
+{
+    TSaftReceipt receipt;
+    {
+        TBaseQuery head(AState);
+        head.SetCommand(QStringLiteral(
+            "/*TEFiscalAuditFX.Receipt*/SELECT I.PkInvoice, I.BillNumber, I.InvoiceNumber, I.ReceiptType, "
+            "I.CreatedDate,"
+            " I.FkStaff,"
+            " I.CopyPrinted, (SELECT COUNT(DISTINCT PX.FkInvoice) FROM InvoiceTransactionXTab BX"
+            " INNER JOIN InvoiceTransactionXTab PX ON PX.FkTransaction = BX.FkTransaction"
+            " INNER JOIN Invoice P ON P.PkInvoice = PX.FkInvoice AND P.ReceiptType = 0"
+            " WHERE BX.FkInvoice = I.PkInvoice) AS PreBills, R.BillNumber AS RelatedBill, RF.PkReceiptFiscal, "
+            "RF.CashRegisterMarking, RF.Signature,"
+            " RF.KeyVersion FROM Invoice I LEFT JOIN Invoice R ON R.PkInvoice = I.FkInvoiceRelated"
+            " LEFT JOIN ReceiptFiscal RF ON RF.FkInvoice = I.PkInvoice WHERE I.PkInvoice = :Receipt"
+            " ORDER BY RF.PkReceiptFiscal"));
+        head.CommandParams().Set(QStringLiteral("Receipt"), APkInvoice);
+        head.Open();
+        if (head.Eof())
+            return receipt;
+        const auto field = [&](const char* AName) { return head.FieldByName(QLatin1String(AName)); };
+        receipt.PkInvoice = field("PkInvoice").toInt();
+        receipt.BillNumber = field("BillNumber").isNull() ? QString() : field("BillNumber").toString();
+        receipt.InvoiceNumber = field("InvoiceNumber").toInt();
+        receipt.ReceiptType = field("ReceiptType").toInt();
+        receipt.Created = field("CreatedDate").toDateTime();
+        receipt.User = field("FkStaff").toInt();
+        receipt.CopyPrinted = field("CopyPrinted").toBool();
+        receipt.PreBills = field("PreBills").toInt();
+        receipt.RelatedBill = field("RelatedBill").isNull() ? QString() : field("RelatedBill").toString();
+        receipt.FiscalKey = field("PkReceiptFiscal").toInt();
+        receipt.Marking = field("CashRegisterMarking").toString();
+        receipt.Signature = field("Signature").toString();
+        receipt.KeyVersion = field("KeyVersion").toString();
+    }
+    const QSet<int> provision = ProvisionWares();
+    {
+        // Each shown sale line with its net (balance 1) and VAT (balance 2)
+        // counter-lines, by rate.
+        TBaseQuery lines(AState);
+        lines.SetCommand(QStringLiteral(
+            "/*TEFiscalAuditFX.Receipt.Lines*/SELECT S.TransactionNumber, S.GlobalTransactionNumber AS Gtn,"
+            " S.WareNumber, W.WareGroupNumber, WG.Text AS GroupText, S.Pieces, S.DateStamp, S.UserIDNumber,"
+            " CASE WHEN S.Debit = 1 THEN S.PriceOverwrite ELSE -S.PriceOverwrite END AS Price, C.VATValue,"
+            " CA.Balance, C.PriceOverwrite * (CASE WHEN C.Debit = 1 THEN -1 ELSE 1 END) AS Amount"
+            " FROM InvoiceTransactionXTab ITX INNER JOIN Transactions S ON S.TransactionNumber = ITX.FkTransaction"
+            " INNER JOIN Ware W ON W.WareNumber = S.WareNumber"
+            " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+            " LEFT JOIN Transactions C ON C.GlobalTransactionNumber = S.GlobalTransactionNumber"
+            " AND C.FolioNumber = S.FolioNumber AND C.MovedDeleted = 0 AND C.TransactionNumber <> S.TransactionNumber"
+            " LEFT JOIN Accounts CA ON CA.AccountNumber = C.AccountNumber AND CA.Balance IN (1, 2)"
+            " AND CA.AccountType NOT IN (5, 6)"
+            " WHERE ITX.FkInvoice = :Receipt AND S.ShowOnBillFlag = 1 AND S.MovedDeleted = 0 AND S.Payment = 0"
+            " AND WG.Payment <> 1 ORDER BY S.TransactionNumber, C.TransactionNumber"));
+        lines.CommandParams().Set(QStringLiteral("Receipt"), APkInvoice);
+        lines.Open();
+        int current = -1;
+        qint64 price = 0;
+        QMap<double, std::pair<qint64, qint64>> parts; // rate: net, VAT
+        TSaftLine line;
+        const auto flush = [&] {
+            if (current < 0)
+                return;
+            if (parts.isEmpty())
+                parts.insert(0.0, {price, 0});
+            qint64 counted = 0;
+            for (const auto& [net, vat] : parts)
+                counted += net + vat;
+            int part = 0;
+            for (auto it = parts.constBegin(); it != parts.constEnd(); ++it, ++part) {
+                TSaftLine piece = line;
+                piece.Part = part;
+                piece.VatPercent = it.key();
+                piece.Vat = it.value().second;
+                piece.AmountIn = it.value().first + it.value().second;
+                // What the counter-lines miss of the line's price (rounding)
+                // stays with its first rate.
+                if (part == 0)
+                    piece.AmountIn += price - counted;
+                receipt.Lines << piece;
+            }
+            parts.clear();
+        };
+        for (lines.First(); !lines.Eof(); lines.Next()) {
+            const auto field = [&](const char* AName) { return lines.FieldByName(QLatin1String(AName)); };
+            const int transaction = field("TransactionNumber").toInt();
+            if (transaction != current) {
+                flush();
+                current = transaction;
+                price = Ore(field("Price"));
+                line = TSaftLine{};
+                line.Gtn = field("Gtn").toInt();
+                line.Ware = field("WareNumber").toInt();
+                line.WareGroup = field("WareGroupNumber").toInt();
+                line.WareGroupText = field("GroupText").toString();
+                line.Pieces = field("Pieces").toInt();
+                line.User = field("UserIDNumber").toInt();
+                line.When = field("DateStamp").toDateTime();
+                line.Discount = provision.contains(line.Ware);
+            }
+            const int balance = field("Balance").isNull() ? 0 : field("Balance").toInt();
+            if (balance != 1 && balance != 2)
+                continue;
+            // Rates as stored, to the hundredth of a percent.
+            const double rate = std::round(field("VATValue").toDouble() * 100.0) / 100.0;
+            auto& [net, vat] = parts[rate];
+            (balance == 1 ? net : vat) += Ore(field("Amount"));
+        }
+        flush();
+    }
+    {
+        TBaseQuery payments(AState);
+        payments.SetCommand(QStringLiteral(
+            "/*TEFiscalAuditFX.Receipt.Payments*/SELECT T.TransactionNumber, T.Payment,"
+            " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price"
+            " FROM InvoiceTransactionXTab ITX INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
+            " WHERE ITX.FkInvoice = :Receipt AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0"
+            " ORDER BY T.TransactionNumber"));
+        payments.CommandParams().Set(QStringLiteral("Receipt"), APkInvoice);
+        payments.Open();
+        for (payments.First(); !payments.Eof(); payments.Next()) {
+            TSaftPayment payment;
+            payment.TransactionNumber = payments.FieldByName(QStringLiteral("TransactionNumber")).toInt();
+            payment.Type = payments.FieldByName(QStringLiteral("Payment")).toInt();
+            payment.Amount = Ore(payments.FieldByName(QStringLiteral("Price")));
+            // A tip is paid out of what the tender took: a negative payment line.
+            if (payment.Type == ptTips) {
+                receipt.Tips -= payment.Amount;
+                continue;
+            }
+            // A transfer's shown line is the folio's credit, a tender's its debit.
+            if (payment.Type == ptTransfer)
+                payment.Amount = -payment.Amount;
+            receipt.Payments << payment;
+        }
+    }
+    return receipt;
+}
+
+void TEFiscalAuditFX::ReadTenders(TSaftReceipt& AReceipt)
+{
+    TBaseQuery tenders;
+    tenders.SetCommand(QStringLiteral(
+        "/*TEFiscalAuditFX.ReadTenders*/SELECT T.TransactionNumber, (SELECT MIN(CU.CurrencyCode) FROM Country CO"
+        " INNER JOIN CountryCurrencyXTab CX ON CX.FK_Country = CO.PK_Country"
+        " INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency WHERE CO.FK_OldCountry = T.CurrencyNumber)"
+        " AS CurrencyCode, T.ExchangeRateOverwrite, BCI.CardTypeText, BCI.ResearchNumber,"
+        " (SELECT MIN(TC.Card) FROM TransactionCard TC WHERE TC.GlobalTransactionNumber = T.GlobalTransactionNumber)"
+        " AS Card FROM InvoiceTransactionXTab ITX INNER JOIN Transactions T ON T.TransactionNumber = ITX.FkTransaction"
+        " LEFT JOIN BillCardInfo BCI ON BCI.TransactionNumber = T.TransactionNumber"
+        " WHERE ITX.FkInvoice = :Receipt AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0"));
+    tenders.CommandParams().Set(QStringLiteral("Receipt"), AReceipt.PkInvoice);
+    tenders.Open();
+    for (tenders.First(); !tenders.Eof(); tenders.Next()) {
+        const int transaction = tenders.FieldByName(QStringLiteral("TransactionNumber")).toInt();
+        for (TSaftPayment& payment : AReceipt.Payments) {
+            if (payment.TransactionNumber != transaction)
+                continue;
+            const QString currency = tenders.FieldByName(QStringLiteral("CurrencyCode")).toString().trimmed().toUpper();
+            if (!currency.isEmpty() && currency != QLatin1String("NOK")) {
+                payment.Currency = currency;
+                // Rates are kept per 100 units of the currency.
+                payment.ExchangeRate = tenders.FieldByName(QStringLiteral("ExchangeRateOverwrite")).toDouble() / 100.0;
+            }
+            // The terminal's card row names the kind and the reference; else the
+            // card read on the posting.
+            const QString kind = tenders.FieldByName(QStringLiteral("CardTypeText")).toString().trimmed();
+            payment.Card = kind.isEmpty() ? tenders.FieldByName(QStringLiteral("Card")).toString().trimmed() : kind;
+            const QVariant reference = tenders.FieldByName(QStringLiteral("ResearchNumber"));
+            payment.Reference = reference.isNull() ? QString() : reference.toString();
+        }
+    }
+}
+
+int TEFiscalAuditFX::HighestKeyVersion(TDbState* AState)
+{
+    TBaseQuery versions(AState);
+    versions.SetCommand(QStringLiteral("/*TEFiscalAuditFX.HighestKeyVersion*/SELECT DISTINCT KeyVersion"
+                                       " FROM ReceiptFiscal WHERE KeyVersion IS NOT NULL"));
+    versions.Open();
+    int highest = 0;
+    for (versions.First(); !versions.Eof(); versions.Next())
+        highest = std::max(highest, versions.FieldByName(QStringLiteral("KeyVersion")).toString().toInt());
+    return highest;
+}
+
+QString TEFiscalAuditFX::PreviousSignature(TDbState* AState, const QString& AMarking, int AFiscalKey)
+{
+    TBaseQuery previous(AState);
+    previous.SetCommand(QStringLiteral(
+        "/*TEFiscalAuditFX.PreviousSignature*/SELECT Signature FROM ReceiptFiscal WHERE CashRegisterMarking = :Marking"
+        " AND PkReceiptFiscal < :Key AND Signature IS NOT NULL AND Signature <> '' ORDER BY PkReceiptFiscal DESC"));
+    previous.CommandParams().Set(QStringLiteral("Marking"), AMarking);
+    previous.CommandParams().Set(QStringLiteral("Key"), AFiscalKey);
+    previous.Open();
+    return previous.Eof() ? QString() : previous.FieldByName(QStringLiteral("Signature")).toString();
+}
+
+bool TEFiscalAuditFX::StoreSignature(TDbState* AState, int AFiscalKey, const QString& ASignature,
+                                     const QString& AKeyVersion)
+{
+    TBaseQuery store(AState);
+    store.SetCommand(QStringLiteral("/*TEFiscalAuditFX.StoreSignature*/UPDATE ReceiptFiscal SET Signature = :Signature,"
+                                    " KeyVersion = :Version WHERE PkReceiptFiscal = :Key"));
+    store.CommandParams().Set(QStringLiteral("Signature"), ASignature);
+    store.CommandParams().Set(QStringLiteral("Version"), AKeyVersion);
+    store.CommandParams().Set(QStringLiteral("Key"), AFiscalKey);
+    return store.ExecSQL() > 0;
 }
 
 } // namespace vendrix

@@ -1,13 +1,76 @@
 #pragma once
 // The reads of the SAF-T writer (TEFiscalAudit_NO): the stored X and Z reports of
-// the cash boxes and the company, employee and article rows a file names. Each
-// reads on the read-only state; an empty map when the row is missing.
+// the cash boxes, the company, employee and article rows a file names, and the
+// content of a receipt as the file and the receipt's signature both read it. Each
+// reads on the read-only state unless a state is given; an empty map when the row
+// is missing.
 
+#include <QDateTime>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 
 namespace vendrix {
+
+class TDbState;
+
+// One sale line of a receipt at one VAT rate (a line of several rates gives one
+// part per rate). Amounts in øre, signed as sold (a return is negative).
+struct TSaftLine {
+    int Gtn = 0;
+    int Part = 0; // 0 for the first (or only) rate of the line
+    int Ware = 0;
+    int WareGroup = 0;
+    QString WareGroupText;
+    int Pieces = 0;
+    int User = 0;
+    QDateTime When;
+    bool Discount = false; // a provision ware's line: the receipt's discount
+    double VatPercent = 0;
+    qint64 AmountIn = 0;
+    qint64 Vat = 0;
+};
+
+// One payment line of a receipt; Amount in øre (NOK), signed as the bill shows it.
+struct TSaftPayment {
+    int TransactionNumber = 0;
+    int Type = 0; // a TPaymentType
+    qint64 Amount = 0;
+    // Read by ReadTenders: the tendered currency's code (empty for NOK), its rate
+    // for one unit, the card's kind as the terminal named it and the terminal's
+    // reference of the payment.
+    QString Currency;
+    double ExchangeRate = 0;
+    QString Card;
+    QString Reference;
+};
+
+struct TSaftReceipt {
+    int PkInvoice = 0;
+    QString BillNumber;
+    int InvoiceNumber = 0;
+    int ReceiptType = 0; // 0 a pre-bill, 1 a bill, 2 an invoice
+    QDateTime Created;
+    int User = 0;
+    bool CopyPrinted = false;
+    int PreBills = 0;    // the pre-bills made of its lines
+    QString RelatedBill; // the bill a credit note cancels, when the store names it
+    int FiscalKey = 0;   // PkReceiptFiscal; 0 without a fiscal row
+    QString Marking;
+    QString Signature;
+    QString KeyVersion;
+    QList<TSaftLine> Lines;
+    QList<TSaftPayment> Payments; // tips left out: they are Tips
+    qint64 Tips = 0;              // tips the payments took, positive
+
+    bool Exists() const { return PkInvoice > 0; }
+    // Sales, discounts and tips.
+    qint64 AmountIn() const;
+    // AmountIn without the VAT of the lines and discounts.
+    qint64 AmountEx() const;
+    qint64 Paid() const;
+};
 
 class TEFiscalAuditFX {
 public:
@@ -18,11 +81,29 @@ public:
     static QVariantMap Company(int AHotelCustomerNumber);
     // FirstName, LastName and EmploymentDate of the user.
     static QVariantMap Employee(int AUserIDNumber);
-    // WareName and Entry of the ware.
+    // WareName, Entry and WareGroupNumber of the ware.
     static QVariantMap Article(int AWareNumber);
     // The provision wares (of a ware group of kind 5): a receipt's line of one is
     // its discount.
     static QSet<int> ProvisionWares();
+    // CountryCode of the country, empty when unknown.
+    static QString CountryCode(int ACountryNumber);
+    // UserGroup of the user (a TUserGroup); 0 when unknown.
+    static int UserGroup(int AUserIDNumber);
+    // Address of the hotel's customer row: ADDRESS1, ADDRESS2, ZipCodeOverwrite,
+    // CityOverWrite and the country's code as CountryCode.
+    static QVariantMap Address(int AHotelCustomerNumber);
+    // The receipt with its sale lines (by VAT rate), payments, tips and fiscal row.
+    static TSaftReceipt Receipt(int APkInvoice, TDbState* AState = nullptr);
+    // The currency and card of the receipt's payments.
+    static void ReadTenders(TSaftReceipt& AReceipt);
+
+    // The signatures of the fiscal rows (TReceiptSignature), on the caller's state:
+    // the highest key version signed with (0: none), the last signature of the
+    // register before the fiscal row (empty: none), and a row's signature stored.
+    static int HighestKeyVersion(TDbState* AState);
+    static QString PreviousSignature(TDbState* AState, const QString& AMarking, int AFiscalKey);
+    static bool StoreSignature(TDbState* AState, int AFiscalKey, const QString& ASignature, const QString& AKeyVersion);
 };
 
 } // namespace vendrix

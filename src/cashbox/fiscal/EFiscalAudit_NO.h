@@ -5,13 +5,13 @@
 // employees and articles only, with every element in the schema's order.
 //
 // The journal rows are those of TCashBoxFX::SelectForJournalReport; the receipts
-// (PkInvoice, BillNumber, InvoiceNumber), their payment lines (PkInvoice,
-// PaymentType, Price) and sale lines (PkInvoice, Gtn, WareNumber, Price, Tax,
-// HotelCustomerNumber) come from the report form's selections of the same
-// period. Numbers are written with "." whatever the locale.
-//
-// The receipts' signature and key version are written empty: signing the
-// receipts is not part of this program yet.
+// (PkInvoice, BillNumber, InvoiceNumber) and sale lines (PkInvoice, WareNumber,
+// HotelCustomerNumber; for the articles list) come from the report form's
+// selections of the same period. Each receipt's lines, VAT, discounts, tips and
+// payments are read from the store (TEFiscalAuditFX::Receipt) as its signature
+// read them (TReceiptSignature), so the report form's payment selection
+// (APayment) is not read. Every code the file uses is declared in
+// `basics`; numbers are written with "." whatever the locale.
 
 #include "data/sets/DataSet.h"
 

@@ -3,6 +3,7 @@
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
+#include "cashbox/fiscal/ReceiptSignature.h"
 #include "core/FaultPoint.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
@@ -441,6 +442,9 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
         AMx.Receipt().SetState(work);
         TCashBoxMX::Shared().DrawCashId(work, AMx.BillCD());
         AMx.ReceiptFiscalInsert(work, Terminal);
+        // Signed with its fiscal row: a Norwegian receipt is never stored unsigned.
+        if (TReceiptSignature::Required())
+            TReceiptSignature::Sign(work, AMx.Receipt().CurrentPkInvoice());
         // The send's outcome is stored: nothing is left pending for a start.
         TReceiptFiscalPendingFX::RemoveOfInvoice(work, AMx.Receipt().CurrentPkInvoice());
         QString fileName;

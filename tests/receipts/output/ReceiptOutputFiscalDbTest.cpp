@@ -4,7 +4,11 @@
 // reversed); finalisation refuses a bill whose totals do not check out.
 
 #include "ReceiptOutputFixture.h"
+#include "cashbox/fiscal/ReceiptSignature.h"
+#include "support/OwnDataFolder.h"
 #include "support/RecordingPrompter.h"
+
+#include <QFileInfo>
 
 namespace vendrix {
 
@@ -286,6 +290,42 @@ TEST_F(ReceiptOutputFiscal, TheDrawerOpensOnlyForThePaymentTypesOfTheSetting)
         ASSERT_EQ(spooler.Jobs.size(), 1u);
         EXPECT_EQ(spooler.Jobs[0].Data.contains(kick), c.Kick);
         spooler.Jobs.clear();
+    }
+}
+
+// In the Norwegian mode the receipt output signs the bill with its fiscal row, in
+// the unit of work that stores it, under the installation's own key; the Swedish
+// unit's bills are not signed.
+TEST_F(ReceiptOutputFiscal, InTheNorwegianModeTheBillIsSignedWithItsFiscalRow)
+{
+    const TOwnDataFolder home;
+    struct Case {
+        const char* Name;
+        const char* Norway;
+        bool Signed;
+    };
+    const Case cases[] = {{"Swedish unit", "False", false}, {"Norwegian mode", "True", true}};
+    SignIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterNorway, QLatin1String(c.Norway), 0));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QLatin1String(c.Signed ? "False" : "True"), 0));
+        const int folio = SoldAndPaidInCash();
+        TReceiptCX controller;
+        Prepare(controller);
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        EXPECT_TRUE(controller.DoReceiptWrite(output.Manager));
+        const int receipt = output.Manager.Receipt().CurrentPkInvoice();
+        TBaseQuery row;
+        row.SetCommand(
+            QStringLiteral("SELECT Signature, KeyVersion FROM ReceiptFiscal WHERE FkInvoice = %1").arg(receipt));
+        row.Open();
+        ASSERT_FALSE(row.Eof());
+        const QByteArray signature = QByteArray::fromBase64(row.FieldByName(QStringLiteral("Signature")).toByteArray());
+        EXPECT_EQ(signature.size(), c.Signed ? 128 : 0) << "a 1024-bit RSA signature";
+        EXPECT_EQ(row.FieldByName(QStringLiteral("KeyVersion")).toString(), c.Signed ? QStringLiteral("1") : QString());
+        EXPECT_EQ(QFileInfo::exists(TReceiptSignature::KeyFile(1)), c.Signed);
     }
 }
 
