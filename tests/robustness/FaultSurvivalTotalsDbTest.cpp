@@ -25,9 +25,10 @@ TEST_F(FaultSurvivalTotals, FourRebuildsAtOnceAllSucceedWithTheDaysTotals)
     MakeDay();
     // The day's sales and returns as the fixture made them, per box.
     const QMap<QString, QPair<double, double>> sold = {
-        {QStringLiteral("Front"), {10 + 25 + 25, 30}}, // a beer and a two nights' package; a book's refund
-        {QStringLiteral("Bar"), {20 + 30, 0}},         // two beers and a book
-        {QStringLiteral("Pier"), {40, 0}},             // a beer at the other hotel
+        // a beer and a two nights' package less its discount of 5; a book's refund
+        {QStringLiteral("Front"), {10 + 25 + 25 - 5, 30}},
+        {QStringLiteral("Bar"), {20 + 30, 0}}, // two beers and a book
+        {QStringLiteral("Pier"), {40, 0}},     // a beer at the other hotel
     };
     constexpr int kTills = 4;
     std::atomic<int> ready{0};

@@ -152,7 +152,9 @@ void TCashBoxComponent::SetupDataSet()
               << Field("ProformaReceiptsNumber", ftInteger) << Money("ProformaReceiptsAmount")
               << Field("Tips", ftInteger) << Money("TipsAmount") << Field("CreditSales", ftInteger)
               << Money("CreditSalesAmount") << Field("ReturnReceipts", ftInteger) << Money("ReturnReceiptsAmount")
-              << Field("LineDeletions", ftInteger) << Money("LineDeletionsAmount");
+              << Field("LineDeletions", ftInteger) << Money("LineDeletionsAmount") << Field("VoidReceipts", ftInteger)
+              << Money("VoidReceiptsAmount") << Field("BillCancellations", ftInteger)
+              << Money("BillCancellationsAmount") << Field("CreditNotes", ftInteger) << Money("CreditNotesAmount");
         FOther.SetFields(other);
         QList<TFieldDef> grand = BoxFields();
         grand << Money("SaleAmount") << Money("ReturnAmount");
@@ -429,7 +431,9 @@ void TCashBoxComponent::CashReceiptsData()
         const auto type = TPaymentType(payments.FieldByName(QStringLiteral("Payment")).toInt());
         if (!FiscalPaymentTypes().Contains(type) || !Row(FOther, box))
             continue;
-        // A return is counted apart with what it paid back.
+        // A credit note is counted apart (Corrections), a return with what it paid back.
+        if (payments.FieldByName(QStringLiteral("CreditNote")).toInt() == 1)
+            continue;
         const bool isReturn = payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1;
         if (isReturn)
             Add(FOther, QStringLiteral("ReturnReceiptsAmount"), Amount(payments, QStringLiteral("Amount")));
@@ -483,6 +487,31 @@ void TCashBoxComponent::LineDeletions()
             continue;
         Count(FOther, QStringLiteral("LineDeletions"), deletions.FieldByName(QStringLiteral("Pieces")).toLongLong());
         Add(FOther, QStringLiteral("LineDeletionsAmount"), Amount(deletions, QStringLiteral("Amount")));
+    }
+}
+
+void TCashBoxComponent::Corrections()
+{
+    TAuditLogFX corrections;
+    corrections.SelectForCorrections(FromDate);
+    corrections.Open();
+    for (corrections.First(); !corrections.Eof(); corrections.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, corrections.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        QString field;
+        switch (corrections.FieldByName(QStringLiteral("Kind")).toInt()) {
+        case TAuditLogFX::ckVoid:
+            field = QStringLiteral("VoidReceipts");
+            break;
+        case TAuditLogFX::ckBillCancellation:
+            field = QStringLiteral("BillCancellations");
+            break;
+        default:
+            field = QStringLiteral("CreditNotes");
+        }
+        Count(FOther, field, 1);
+        Add(FOther, field + QStringLiteral("Amount"), Amount(corrections, QStringLiteral("Amount")));
     }
 }
 
