@@ -393,6 +393,8 @@ QString TillEvents(const TJournalSql& ASql, const TJournalFilters& AF)
     r.Cbe = QStringLiteral("d.New_Value");
     r.LineDate = QStringLiteral("AT.Modified_Date");
     r.LineId = QStringLiteral("d.Audit_Log_Data_Id");
+    // Events of one moment in the order they were written.
+    r.OrderByField = r.LineId;
     r.TextOverwrite = QStringLiteral("d.Key2");
     r.PkInvoice = QStringLiteral("CASE WHEN d.Key1 <> '' THEN %1 END").arg(ASql.Int(QStringLiteral("d.Key1")));
     r.FolioNumber = QStringLiteral("CASE WHEN d.Key3 <> '' THEN d.Key3 END");
