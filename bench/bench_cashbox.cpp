@@ -6,6 +6,8 @@
 //   are stored on the 300 days before
 //   RawZReportDay/N: the same day's statements alone, each opened and its rows
 //   read, without the datasets the report fills from them
+//   ZReportDayOverRaw/N: the two in turns, ten of each; "ratio" is the report's
+//   time over its statements' time
 //   GrandTotalsDay/N: the rebuild of that day's grand totals (one unit of work)
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
@@ -26,6 +28,7 @@
 #include "schema/DatabaseSchema.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -112,6 +115,31 @@ void InitDatabase()
     work.Commit();
 }
 
+// The X/Z report data of the day, filled as the report form fills them.
+void FillReport()
+{
+    TCashBoxComponent data;
+    data.HotelNumber = 1;
+    data.SetHotelCustomerNumber(-1);
+    data.FromDate = kDay;
+    data.SetupDataSet();
+    data.GrandTotalData();
+    data.SalesDiscountData();
+    data.CashReceiptsData();
+    data.CashBoxOpening();
+    data.IncompleteSales();
+    data.LineDeletions();
+    data.Corrections();
+    data.ReceiptsCopyAmount();
+    data.PettyCash();
+    data.Proforma();
+    data.PaymentData();
+    data.SetIndex();
+    data.clOther().First();
+    if (data.clOther().FieldByName(QStringLiteral("CashReceipt")).toInt() != kDayReceipts)
+        throw std::runtime_error("the day's receipts were not counted");
+}
+
 // Stores receipts of other days until there are AReceipts of them.
 void GrowTo(int AReceipts)
 {
@@ -126,34 +154,17 @@ void GrowTo(int AReceipts)
     // the growth is folded into the database file first.
     if (TXState::GetDefaultState()->Dialect().Provider() == TDbProvider::SQLite)
         TXState::GetDefaultState()->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/PRAGMA wal_checkpoint(TRUNCATE)"));
+    // The first report after the growth reads the store cold, whichever row runs
+    // first: one report, not counted, warms it for both.
+    FillReport();
 }
 
 void ZReportDay(benchmark::State& ABench)
 {
     InitDatabase();
     GrowTo(static_cast<int>(ABench.range(0)));
-    for (auto _ : ABench) {
-        TCashBoxComponent data;
-        data.HotelNumber = 1;
-        data.SetHotelCustomerNumber(-1);
-        data.FromDate = kDay;
-        data.SetupDataSet();
-        data.GrandTotalData();
-        data.SalesDiscountData();
-        data.CashReceiptsData();
-        data.CashBoxOpening();
-        data.IncompleteSales();
-        data.LineDeletions();
-        data.Corrections();
-        data.ReceiptsCopyAmount();
-        data.PettyCash();
-        data.Proforma();
-        data.PaymentData();
-        data.SetIndex();
-        data.clOther().First();
-        if (data.clOther().FieldByName(QStringLiteral("CashReceipt")).toInt() != kDayReceipts)
-            throw std::runtime_error("the day's receipts were not counted");
-    }
+    for (auto _ : ABench)
+        FillReport();
 }
 
 // Opens the query and reads every value of every row.
@@ -167,63 +178,87 @@ void ReadAll(TBaseQuery& AQuery)
     benchmark::DoNotOptimize(values);
 }
 
+// The statements of the day's report, each opened and its rows read.
+void RawOnce()
+{
+    TCashBoxFX boxes;
+    boxes.ExcludeSystem();
+    boxes.SelectOnlyActive();
+    boxes.OrderById();
+    ReadAll(boxes);
+    TCashBoxGrandTotalFX totals;
+    totals.SelectForCashBoxReport(kDay.addDays(-1), -1);
+    ReadAll(totals);
+    // In the report's order: sales, package directions and lines, payments
+    // (read for the receipts and again for the payments), the box counters.
+    for (int select = 0; select < 11; ++select) {
+        TAuditLogFX query;
+        switch (select) {
+        case 0:
+            query.SelectForSales(-1, kDay);
+            break;
+        case 1:
+            query.SelectForPackageDirections(kDay);
+            break;
+        case 2:
+        case 9:
+            query.SelectForPayment(-1, kDay);
+            break;
+        case 3:
+            query.SelectForCashBoxReportOther(cbotCashBoxOpening, kDay);
+            break;
+        case 4:
+            query.SelectForIncompleteSales(-1, kDay);
+            break;
+        case 5:
+            query.SelectForLineDeletions(-1, kDay);
+            break;
+        case 6:
+            query.SelectForCorrections(kDay);
+            break;
+        case 7:
+            query.SelectForCashBoxReceiptsCopy(kDay, -1);
+            break;
+        case 8:
+            query.SelectForCashBoxReportOther(cbotPettyCash, kDay);
+            break;
+        default:
+            continue;
+        }
+        ReadAll(query);
+        if (select == 1) {
+            TTransactionFX packages(TXState::GetDefaultState());
+            packages.SelectForBillSpecProduct(false, kDay, -1);
+            ReadAll(packages);
+        }
+    }
+}
+
 void RawZReportDay(benchmark::State& ABench)
 {
     InitDatabase();
     GrowTo(static_cast<int>(ABench.range(0)));
+    for (auto _ : ABench)
+        RawOnce();
+}
+
+// The report and its statements in turns, each timed: the ratio of the two
+// sums holds when the machine's speed drifts between rows.
+void ZReportDayOverRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    GrowTo(static_cast<int>(ABench.range(0)));
+    double raw = 0, z = 0;
     for (auto _ : ABench) {
-        TCashBoxFX boxes;
-        boxes.ExcludeSystem();
-        boxes.SelectOnlyActive();
-        boxes.OrderById();
-        ReadAll(boxes);
-        TCashBoxGrandTotalFX totals;
-        totals.SelectForCashBoxReport(kDay.addDays(-1), -1);
-        ReadAll(totals);
-        // In the report's order: sales, package directions and lines, payments
-        // (read for the receipts and again for the payments), the box counters.
-        for (int select = 0; select < 11; ++select) {
-            TAuditLogFX query;
-            switch (select) {
-            case 0:
-                query.SelectForSales(-1, kDay);
-                break;
-            case 1:
-                query.SelectForPackageDirections(kDay);
-                break;
-            case 2:
-            case 9:
-                query.SelectForPayment(-1, kDay);
-                break;
-            case 3:
-                query.SelectForCashBoxReportOther(cbotCashBoxOpening, kDay);
-                break;
-            case 4:
-                query.SelectForIncompleteSales(-1, kDay);
-                break;
-            case 5:
-                query.SelectForLineDeletions(-1, kDay);
-                break;
-            case 6:
-                query.SelectForCorrections(kDay);
-                break;
-            case 7:
-                query.SelectForCashBoxReceiptsCopy(kDay, -1);
-                break;
-            case 8:
-                query.SelectForCashBoxReportOther(cbotPettyCash, kDay);
-                break;
-            default:
-                continue;
-            }
-            ReadAll(query);
-            if (select == 1) {
-                TTransactionFX packages(TXState::GetDefaultState());
-                packages.SelectForBillSpecProduct(false, kDay, -1);
-                ReadAll(packages);
-            }
-        }
+        QElapsedTimer timer;
+        timer.start();
+        RawOnce();
+        raw += double(timer.nsecsElapsed());
+        timer.restart();
+        FillReport();
+        z += double(timer.nsecsElapsed());
     }
+    ABench.counters["ratio"] = z / raw;
 }
 
 void GrandTotalsDay(benchmark::State& ABench)
@@ -243,8 +278,9 @@ int main(int argc, char** argv)
     using namespace vendrix;
     QCoreApplication app(argc, argv);
     for (const int receipts : {1000, 10000, 100000}) {
-        RegisterBySize("RawZReportDay", RawZReportDay, receipts, 5, benchmark::kMillisecond);
-        RegisterBySize("ZReportDay", ZReportDay, receipts, 5, benchmark::kMillisecond);
+        RegisterBySize("RawZReportDay", RawZReportDay, receipts, 7, benchmark::kMillisecond);
+        RegisterBySize("ZReportDay", ZReportDay, receipts, 7, benchmark::kMillisecond);
+        RegisterBySize("ZReportDayOverRaw", ZReportDayOverRaw, receipts, 3, benchmark::kMillisecond)->Iterations(10);
         RegisterBySize("GrandTotalsDay", GrandTotalsDay, receipts, 5, benchmark::kMillisecond);
     }
     return RunBenchmarks(argc, argv);

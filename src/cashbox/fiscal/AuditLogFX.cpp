@@ -139,17 +139,19 @@ void TAuditLogFX::SelectForLineDeletions(int AHotelCustomerNumber, const QDate& 
     CommandParams().Clear();
     SetDay(ADay);
     // The deleted line is the one its correction's mirror follows under the same
-    // GTN in the folio; the mirror's date is the deletion's.
+    // GTN in the folio; the mirror's date is the deletion's, so the day's mirrors
+    // lead to their lines.
     SetCommand(QStringLiteral("/*TAuditLogFX.SelectForLineDeletions*/SELECT CB.PK_CashBox, COUNT(*) AS Pieces,"
                               " %1 AS Amount")
                    .arg(sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))))
                + BoxSaleLines()
                + QStringLiteral(" AND TR.MovedDeleted = 1 AND COALESCE(TR.MovedFolioNr, 0) <= 0"
-                                " AND EXISTS (SELECT 1 FROM Transactions M"
-                                " WHERE M.FolioNumber = TR.FolioNumber"
-                                " AND M.GlobalTransactionNumber = TR.GlobalTransactionNumber AND M.ShowOnBillFlag = 1"
-                                " AND M.MovedDeleted = 1 AND M.TransactionNumber > TR.TransactionNumber"
-                                " AND M.DateStamp >= :DateStart AND M.DateStamp < :DateEnd)")
+                                " AND TR.TransactionNumber IN (SELECT D.TransactionNumber FROM Transactions M"
+                                " INNER JOIN Transactions D ON D.FolioNumber = M.FolioNumber"
+                                " AND D.GlobalTransactionNumber = M.GlobalTransactionNumber"
+                                " AND D.TransactionNumber < M.TransactionNumber"
+                                " WHERE M.DateStamp >= :DateStart AND M.DateStamp < :DateEnd"
+                                " AND M.ShowOnBillFlag = 1 AND M.MovedDeleted = 1)")
                + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
                + QStringLiteral(" GROUP BY CB.PK_CashBox ORDER BY CB.PK_CashBox"));
 }
@@ -180,7 +182,8 @@ void TAuditLogFX::SelectForCorrections(const QDate& ADay)
     CommandParams().Set(QStringLiteral("Void"), QString::number(int(cbeVoidReceipt)));
     CommandParams().Set(QStringLiteral("Cancelled"), QString::number(int(cbeBillCancellation)));
     // The sale a receipt holds: its shown lines that are no payment, discounts
-    // included, a sale positive.
+    // included, a sale positive. A credit note is found by its lines of the day,
+    // as the day's sales are.
     const auto sale = [&](const QString& AReceipt) {
         return QStringLiteral("(SELECT %1 FROM InvoiceTransactionXTab SX INNER JOIN Transactions ST"
                               " ON ST.TransactionNumber = SX.FkTransaction"
@@ -207,7 +210,10 @@ void TAuditLogFX::SelectForCorrections(const QDate& ADay)
                          " INNER JOIN TransactionsRelation BR ON BR.FK_TransactionNumber = BX.FkTransaction"
                          " WHERE BX.FkInvoice = I.PkInvoice) AS PK_CashBox, I.PkInvoice AS FkInvoice,"
                          " -COALESCE(%2, 0) AS Amount, I.PkInvoice AS OrderKey FROM Invoice I"
-                         " WHERE COALESCE(I.FkInvoiceRelated, 0) > 0 AND I.CancelDate IS NULL AND I.ReceiptType <> 0"
+                         " WHERE I.PkInvoice IN (SELECT DISTINCT CX.FkInvoice FROM Transactions CT"
+                         " INNER JOIN InvoiceTransactionXTab CX ON CX.FkTransaction = CT.TransactionNumber"
+                         " WHERE CT.DateStamp >= :DateStart AND CT.DateStamp < :DateEnd)"
+                         " AND COALESCE(I.FkInvoiceRelated, 0) > 0 AND I.CancelDate IS NULL AND I.ReceiptType <> 0"
                          " AND I.CreatedDate >= :DateStart AND I.CreatedDate < :DateEnd ORDER BY 1, 5")
               .arg(int(ckCreditNote))
               .arg(sale(QStringLiteral("I.PkInvoice"))));

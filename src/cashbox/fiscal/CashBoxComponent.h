@@ -31,7 +31,9 @@
 #include <QMap>
 #include <QStringList>
 #include <memory>
+#include <initializer_list>
 #include <tuple>
+#include <utility>
 
 namespace vendrix {
 
@@ -99,6 +101,10 @@ private:
     // sales, the grand total and, in Norway, the VAT rows of its box.
     void AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount, const TCurrency& AVat,
                  qint64 APieces, double ARate);
+    // Adds amounts and pieces to fields of the current row in one edit; a count
+    // past the largest Integer raises an overflow error.
+    static void AddTo(TRowSet& ADataSet, std::initializer_list<std::pair<QString, TCurrency>> AAmounts,
+                      std::initializer_list<std::pair<QString, qint64>> APieces = {});
     static void Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount);
     static void Count(TRowSet& ADataSet, const QString& AField, qint64 APieces);
     // A line's gross and VAT on its receipt's total of the rate.
