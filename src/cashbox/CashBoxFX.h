@@ -7,7 +7,7 @@
 // is never valid for fiscal payments.
 //
 // Also the fixed tables the journal, the X/Z report and the SAF-T file share: the
-// cash box events 0 to 14 and the SAF-T payment type codes.
+// cash box events (TCashBoxEventNumber) and the SAF-T payment type codes.
 
 #include "schema/fx/BaseCashBoxFX.h"
 #include "types/PaymentType.h"
