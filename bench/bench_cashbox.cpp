@@ -1,9 +1,13 @@
 // Cost of the end of day of the cash boxes as the store of receipts grows.
 //
 //   ZReportDay/N: the X/Z report data of one day (TCashBoxComponent, every
-//   filler in the report form's order) with 1,000 receipts that day, each a
+//   filler in the report form's order) with 10,000 receipts that day, each a
 //   sale and a cash payment at one cash box, while N receipts of the same shape
 //   are stored on the 300 days before
+//   RawZReportDay/N: the same day's statements alone, each opened and its rows
+//   read, without the datasets the report fills from them
+//   ZReportDayOverRaw/N: the two in turns, ten of each; "ratio" is the report's
+//   time over its statements' time
 //   GrandTotalsDay/N: the rebuild of that day's grand totals (one unit of work)
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
@@ -13,6 +17,7 @@
 #include "BenchRegister.h"
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/RegisterCashbox.h"
+#include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxComponent.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "data/DbState.h"
@@ -23,13 +28,14 @@
 #include "schema/DatabaseSchema.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
 
 namespace {
 
-constexpr int kDayReceipts = 1000;
+constexpr int kDayReceipts = 10000;
 const QDate kDay(2026, 5, 17);
 
 int stored = 0; // receipts of other days stored so far
@@ -38,41 +44,48 @@ int stored = 0; // receipts of other days stored so far
 void AddReceipts(TDbState* AState, int AFirst, int ALast, bool AOnTheDay)
 {
     const bool pg = AState->Dialect().Provider() == TDbProvider::PostgreSQL;
-    const QString when = AOnTheDay ? (pg ? QStringLiteral("CAST('2026-05-17 10:00:00' AS TIMESTAMP)")
-                                         : QStringLiteral("'2026-05-17 10:00:00.000'"))
-                                   : (pg ? QStringLiteral("CAST('2026-05-16 10:00:00' AS TIMESTAMP) - (R % 300) * INTERVAL '1 day'")
-                                         : QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', '2026-05-16 10:00:00', '-' || (R % 300) || ' days')"));
-    const QString receipts = QStringLiteral("WITH RECURSIVE P(R) AS (SELECT %1 UNION ALL SELECT R + 1 FROM P WHERE R < %2) ")
+    const QString when =
+        AOnTheDay ? (pg ? QStringLiteral("CAST('2026-05-17 10:00:00' AS TIMESTAMP)")
+                        : QStringLiteral("'2026-05-17 10:00:00.000'"))
+                  : (pg ? QStringLiteral("CAST('2026-05-16 10:00:00' AS TIMESTAMP) - (R % 300) * INTERVAL '1 day'")
+                        : QStringLiteral(
+                            "strftime('%Y-%m-%d %H:%M:%f', '2026-05-16 10:00:00', '-' || (R % 300) || ' days')"));
+    const QString receipts = QStringLiteral(
+                                 "WITH RECURSIVE P(R) AS (SELECT %1 UNION ALL SELECT R + 1 FROM P WHERE R < %2) ")
                                  .arg(AFirst)
                                  .arg(ALast);
     // The sale (ware 1) and its cash payment (ware 2): GTNs 2R - 1 and 2R.
     for (const auto& [ware, payment, gtn] : {std::tuple{1, 0, "2 * R - 1"}, std::tuple{2, 3, "2 * R"}})
-        AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
-                        + QStringLiteral("INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber,"
-                                         " FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
-                                         " PriceOverwrite, Pieces, Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted,"
-                                         " DateStamp, OriginalDate, RealDateTimeforTransaction, UserIDNumber,"
-                                         " FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult, PAXchild1, PAXchild2,"
-                                         " ProductWareLinkNumber, AutoReceivedPayment, ChargedWithCard)"
-                                         " SELECT %1, %1, R, 0, 1000, %2, 1000, 1, 10, 1, %3, 'Line', 1, 0, %4, %4, %4,"
-                                         " 7, 1, 25, 0, 0, 0, 0, 0, 0, 0 FROM P")
-                              .arg(QLatin1String(gtn))
-                              .arg(ware)
-                              .arg(payment)
-                              .arg(when));
-    AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
-                    + QStringLiteral("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
-                                     " FkStaff, ReceiptNumber, ReceiptType) SELECT R, R, %1, 1000, 1, 7, R, 1 FROM P")
-                          .arg(when));
-    AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
-                                   " SELECT FolioNumber, TransactionNumber FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
-                        .arg(AFirst)
-                        .arg(ALast));
-    AState->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO TransactionsRelation (FK_TransactionNumber, FK_CashBox)"
-                                   " SELECT TransactionNumber, (SELECT MAX(PK_CashBox) FROM CashBox WHERE Name = 'Front')"
-                                   " FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
-                        .arg(AFirst)
-                        .arg(ALast));
+        AState->Execute(
+            QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
+            + QStringLiteral("INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber,"
+                             " FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
+                             " PriceOverwrite, Pieces, Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted,"
+                             " DateStamp, OriginalDate, RealDateTimeforTransaction, UserIDNumber,"
+                             " FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult, PAXchild1, PAXchild2,"
+                             " ProductWareLinkNumber, AutoReceivedPayment, ChargedWithCard)"
+                             " SELECT %1, %1, R, 0, 1000, %2, 1000, 1, 10, 1, %3, 'Line', 1, 0, %4, %4, %4,"
+                             " 7, 1, 25, 0, 0, 0, 0, 0, 0, 0 FROM P")
+                  .arg(QLatin1String(gtn))
+                  .arg(ware)
+                  .arg(payment)
+                  .arg(when));
+    AState->Execute(
+        QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
+        + QStringLiteral("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
+                         " FkStaff, ReceiptNumber, ReceiptType) SELECT R, R, %1, 1000, 1, 7, R, 1 FROM P")
+              .arg(when));
+    AState->Execute(
+        QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
+                       " SELECT FolioNumber, TransactionNumber FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
+            .arg(AFirst)
+            .arg(ALast));
+    AState->Execute(
+        QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO TransactionsRelation (FK_TransactionNumber, FK_CashBox)"
+                       " SELECT TransactionNumber, (SELECT MAX(PK_CashBox) FROM CashBox WHERE Name = 'Front')"
+                       " FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
+            .arg(AFirst)
+            .arg(ALast));
 }
 
 void InitDatabase()
@@ -88,9 +101,11 @@ void InitDatabase()
     TDatabaseSchema::Update();
     TXStateGuard work(QStringLiteral("Bench.Cashbox"));
     TDbState* s = work.State();
-    s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
-               " VALUES (1000, 5, 0, 0, 'Debtor', 2)");
-    s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Bar'), (2, 1, 2, 'Pay')");
+    s->Execute(
+        "INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
+        " VALUES (1000, 5, 0, 0, 'Debtor', 2)");
+    s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Bar'), (2, 1, 2, "
+               "'Pay')");
     s->Execute("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
                " Arrangement) VALUES (1, 1, 0, 1000, 'Beer', 1, 0), (2, 2, 3, 1000, 'Cash', 2, 0)");
     s->Execute("INSERT INTO CashBox (Name, FK_CustomerHotel, CashRegisterMarking, CashIdentityIndex, OpenCount)"
@@ -98,6 +113,31 @@ void InitDatabase()
     AddReceipts(s, 1, kDayReceipts, true);
     s->Execute(s->Dialect().AnalyzeSQL());
     work.Commit();
+}
+
+// The X/Z report data of the day, filled as the report form fills them.
+void FillReport()
+{
+    TCashBoxComponent data;
+    data.HotelNumber = 1;
+    data.SetHotelCustomerNumber(-1);
+    data.FromDate = kDay;
+    data.SetupDataSet();
+    data.GrandTotalData();
+    data.SalesDiscountData();
+    data.CashReceiptsData();
+    data.CashBoxOpening();
+    data.IncompleteSales();
+    data.LineDeletions();
+    data.Corrections();
+    data.ReceiptsCopyAmount();
+    data.PettyCash();
+    data.Proforma();
+    data.PaymentData();
+    data.SetIndex();
+    data.clOther().First();
+    if (data.clOther().FieldByName(QStringLiteral("CashReceipt")).toInt() != kDayReceipts)
+        throw std::runtime_error("the day's receipts were not counted");
 }
 
 // Stores receipts of other days until there are AReceipts of them.
@@ -114,32 +154,111 @@ void GrowTo(int AReceipts)
     // the growth is folded into the database file first.
     if (TXState::GetDefaultState()->Dialect().Provider() == TDbProvider::SQLite)
         TXState::GetDefaultState()->Execute(QStringLiteral("/*Bench.Cashbox.Grow*/PRAGMA wal_checkpoint(TRUNCATE)"));
+    // The first report after the growth reads the store cold, whichever row runs
+    // first: one report, not counted, warms it for both.
+    FillReport();
 }
 
 void ZReportDay(benchmark::State& ABench)
 {
     InitDatabase();
     GrowTo(static_cast<int>(ABench.range(0)));
-    for (auto _ : ABench) {
-        TCashBoxComponent data;
-        data.HotelNumber = 1;
-        data.SetHotelCustomerNumber(-1);
-        data.FromDate = kDay;
-        data.SetupDataSet();
-        data.GrandTotalData();
-        data.SalesDiscountData();
-        data.CashReceiptsData();
-        data.CashBoxOpening();
-        data.IncompleteSales();
-        data.ReceiptsCopyAmount();
-        data.PettyCash();
-        data.Proforma();
-        data.PaymentData();
-        data.SetIndex();
-        data.clOther().First();
-        if (data.clOther().FieldByName(QStringLiteral("CashReceipt")).toInt() != kDayReceipts)
-            throw std::runtime_error("the day's receipts were not counted");
+    for (auto _ : ABench)
+        FillReport();
+}
+
+// Opens the query and reads every value of every row.
+void ReadAll(TBaseQuery& AQuery)
+{
+    AQuery.Open();
+    qint64 values = 0;
+    for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
+        for (int i = 0; i < AQuery.FieldCount(); ++i)
+            values += AQuery.FieldValue(i).isValid() ? 1 : 0;
+    benchmark::DoNotOptimize(values);
+}
+
+// The statements of the day's report, each opened and its rows read.
+void RawOnce()
+{
+    TCashBoxFX boxes;
+    boxes.ExcludeSystem();
+    boxes.SelectOnlyActive();
+    boxes.OrderById();
+    ReadAll(boxes);
+    TCashBoxGrandTotalFX totals;
+    totals.SelectForCashBoxReport(kDay.addDays(-1), -1);
+    ReadAll(totals);
+    // In the report's order: sales, package directions and lines, payments
+    // (read for the receipts and again for the payments), the box counters.
+    for (int select = 0; select < 11; ++select) {
+        TAuditLogFX query;
+        switch (select) {
+        case 0:
+            query.SelectForSales(-1, kDay);
+            break;
+        case 1:
+            query.SelectForPackageDirections(kDay);
+            break;
+        case 2:
+        case 9:
+            query.SelectForPayment(-1, kDay);
+            break;
+        case 3:
+            query.SelectForCashBoxReportOther(cbotCashBoxOpening, kDay);
+            break;
+        case 4:
+            query.SelectForIncompleteSales(-1, kDay);
+            break;
+        case 5:
+            query.SelectForLineDeletions(-1, kDay);
+            break;
+        case 6:
+            query.SelectForCorrections(kDay);
+            break;
+        case 7:
+            query.SelectForCashBoxReceiptsCopy(kDay, -1);
+            break;
+        case 8:
+            query.SelectForCashBoxReportOther(cbotPettyCash, kDay);
+            break;
+        default:
+            continue;
+        }
+        ReadAll(query);
+        if (select == 1) {
+            TTransactionFX packages(TXState::GetDefaultState());
+            packages.SelectForBillSpecProduct(false, kDay, -1);
+            ReadAll(packages);
+        }
     }
+}
+
+void RawZReportDay(benchmark::State& ABench)
+{
+    InitDatabase();
+    GrowTo(static_cast<int>(ABench.range(0)));
+    for (auto _ : ABench)
+        RawOnce();
+}
+
+// The report and its statements in turns, each timed: the ratio of the two
+// sums holds when the machine's speed drifts between rows.
+void ZReportDayOverRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    GrowTo(static_cast<int>(ABench.range(0)));
+    double raw = 0, z = 0;
+    for (auto _ : ABench) {
+        QElapsedTimer timer;
+        timer.start();
+        RawOnce();
+        raw += double(timer.nsecsElapsed());
+        timer.restart();
+        FillReport();
+        z += double(timer.nsecsElapsed());
+    }
+    ABench.counters["ratio"] = z / raw;
 }
 
 void GrandTotalsDay(benchmark::State& ABench)
@@ -158,8 +277,10 @@ int main(int argc, char** argv)
 {
     using namespace vendrix;
     QCoreApplication app(argc, argv);
-    for (const int receipts : {1000, 100000}) {
-        RegisterBySize("ZReportDay", ZReportDay, receipts, 5, benchmark::kMillisecond);
+    for (const int receipts : {1000, 10000, 100000}) {
+        RegisterBySize("RawZReportDay", RawZReportDay, receipts, 7, benchmark::kMillisecond);
+        RegisterBySize("ZReportDay", ZReportDay, receipts, 7, benchmark::kMillisecond);
+        RegisterBySize("ZReportDayOverRaw", ZReportDayOverRaw, receipts, 3, benchmark::kMillisecond)->Iterations(10);
         RegisterBySize("GrandTotalsDay", GrandTotalsDay, receipts, 5, benchmark::kMillisecond);
     }
     return RunBenchmarks(argc, argv);

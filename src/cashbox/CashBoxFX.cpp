@@ -23,19 +23,50 @@ struct TCashBoxEvent {
     const char* Abbreviation;
     const char* Text;
     int EventCode;
+    bool CashTransaction;
+    bool Event;
 };
 
 // The cash box events by number; the codes are the basic event codes of the
-// Norwegian SAF-T cash register standard.
+// Norwegian SAF-T cash register standard. 0 to 14 are read from the sales, the
+// receipts and the audit trail; 15 to 18 from the receipts too; 19 and up are the
+// events the till writes where they happen (TCashBoxEventFX).
 constexpr TCashBoxEvent events[TCashBoxFX::EventCount] = {
-    {"CIS", "Cash Incomplete Sales", 13999}, {"CRS", "Cash Receipt Sales", 13999},
-    {"CRS", "Cash Receipt Sales", 13012},    {"CRS", "Cash Receipt Sales", 13012},
-    {"CDO", "Cash Drawer Opening", 13005},   {"PCC", "Petty Cash Change", 13019},
-    {"PCW", "Price Changed Ware", 13021},    {"PCP", "Price Changed Product", 13021},
-    {"ZRP", "Z-Report Print", 13009},        {"XRP", "X-Report Print", 13008},
-    {"ZRC", "Z-Report Copy", 13018},         {"CRC", "Cash Receipt Copy", 13999},
-    {"CRC", "Cash Receipt Copy", 13014},     {"PRO", "Cash Proforma", 13015},
-    {"OS", "Other Sales", 13999},
+    {"CIS", "Cash Incomplete Sales", 13999, false, false},
+    {"CRS", "Cash Receipt Sales", 13999, false, false},
+    {"CRS", "Cash Receipt Sales", 13012, true, false},
+    {"CRS", "Cash Receipt Sales", 13012, true, false},
+    {"CDO", "Cash Drawer Opening", 13005, false, true},
+    {"PCC", "Petty Cash Change", 13019, false, true},
+    {"PCW", "Price Changed Ware", 13021, false, true},
+    {"PCP", "Price Changed Product", 13021, false, true},
+    {"ZRP", "Z-Report Print", 13009, false, true},
+    {"XRP", "X-Report Print", 13008, false, true},
+    {"ZRC", "Z-Report Copy", 13018, false, true},
+    {"CRC", "Cash Receipt Copy", 13999, false, false},
+    {"CRC", "Cash Receipt Copy", 13014, false, true},
+    {"PRO", "Cash Proforma", 13015, false, false},
+    {"OS", "Other Sales", 13999, false, false},
+    {"RRS", "Return Receipt Sales", 13013, true, false},
+    {"CNS", "Credit Note Sales", 13013, true, false},
+    {"RRC", "Return Receipt", 13013, false, true},
+    {"DRC", "Delivery Receipt", 13016, false, true},
+    {"PST", "POS Start", 13001, false, true},
+    {"PSD", "POS Shut Down", 13002, false, true},
+    {"ELI", "Employee Log In", 13003, false, true},
+    {"ELO", "Employee Log Out", 13004, false, true},
+    {"CDC", "Cash Drawer Closing", 13006, false, true},
+    {"SUS", "Suspend Transaction", 13010, false, true},
+    {"RST", "Resume Transaction", 13011, false, true},
+    {"TMN", "Training Mode On", 13023, false, true},
+    {"TMF", "Training Mode Off", 13024, false, true},
+    {"PLU", "Price Look-Up", 13022, false, true},
+    {"EMN", "Emergency Mode On", 13026, false, true},
+    {"EMF", "Emergency Mode Off", 13027, false, true},
+    {"VRC", "Void Receipt", 13028, false, true},
+    {"BCN", "Bill Cancellation", 13028, false, true},
+    {"LND", "Line Deletion", 13999, false, true},
+    {"JEX", "Journal Export", 13020, false, true},
 };
 
 bool InEvents(int AValue)
@@ -169,12 +200,12 @@ bool TCashBoxFX::Valid(int ACashBox)
 
 bool TCashBoxFX::IsCashTransaction(int AValue)
 {
-    return AValue == 2 || AValue == 3;
+    return InEvents(AValue) && events[AValue].CashTransaction;
 }
 
 bool TCashBoxFX::IsEvent(int AValue)
 {
-    return (AValue >= 4 && AValue <= 10) || AValue == 12;
+    return InEvents(AValue) && events[AValue].Event;
 }
 
 int TCashBoxFX::Cbe2EventCodes(int AValue)
@@ -198,7 +229,8 @@ QString TCashBoxFX::GetCashBoxEventListAbbTextCR_FMT()
 {
     QStringList lines;
     for (const TCashBoxEvent& event : events) {
-        const QString line = QStringLiteral("%1 - %2").arg(QLatin1String(event.Abbreviation), QLatin1String(event.Text));
+        const QString line = QStringLiteral("%1 - %2").arg(QLatin1String(event.Abbreviation),
+                                                           QLatin1String(event.Text));
         if (!lines.contains(line))
             lines << line;
     }
@@ -236,8 +268,9 @@ bool TCashBoxFX::LogOpenTray(TDbState* AState, int ACashBoxId)
     if (AState && !AState->InTransaction())
         TAuditContext::Apply(*AState);
     TBaseQuery count(AState);
-    count.SetCommand(QStringLiteral("/*TCashBoxFX.LogOpenTray*/UPDATE CashBox SET OpenCount = COALESCE(OpenCount, 0) + 1"
-                                    " WHERE PK_CashBox = :CashBox"));
+    count.SetCommand(
+        QStringLiteral("/*TCashBoxFX.LogOpenTray*/UPDATE CashBox SET OpenCount = COALESCE(OpenCount, 0) + 1"
+                       " WHERE PK_CashBox = :CashBox"));
     count.CommandParams().Set(QStringLiteral("CashBox"), ACashBoxId);
     return count.ExecSQL() > 0;
 }
@@ -254,7 +287,8 @@ bool TCashBoxFX::UpdatePettyCash(TDbState* AState, int ACashBoxPk, const TCurren
 bool TCashBoxFX::CreateSystemCashBox(TDbState* AState)
 {
     TBaseQuery existing(AState);
-    existing.SetCommand(QStringLiteral("/*TCashBoxFX.CreateSystemCashBox*/SELECT PK_CashBox FROM CashBox WHERE Name = 'System'"));
+    existing.SetCommand(
+        QStringLiteral("/*TCashBoxFX.CreateSystemCashBox*/SELECT PK_CashBox FROM CashBox WHERE Name = 'System'"));
     existing.Open();
     if (!existing.Eof())
         return false;

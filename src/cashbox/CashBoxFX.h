@@ -7,12 +7,54 @@
 // is never valid for fiscal payments.
 //
 // Also the fixed tables the journal, the X/Z report and the SAF-T file share: the
-// cash box events 0 to 14 and the SAF-T payment type codes.
+// cash box events (TCashBoxEventNumber) and the SAF-T payment type codes.
 
 #include "schema/fx/BaseCashBoxFX.h"
 #include "types/PaymentType.h"
 
 namespace vendrix {
+
+// The cash box events the journal, the X/Z data and the SAF-T file share (column
+// CBE of the journal); each has its abbreviation, English text and SAF-T event
+// code in one table (TCashBoxFX::Cbe2EventCodes). Those from cbeReturnReceipt on
+// are read from the receipts; those from cbePosStart on are written by the till
+// where they happen (TCashBoxEventFX).
+enum TCashBoxEventNumber {
+    cbeIncompleteSales = 0,
+    cbeReceiptSaleLines = 1,
+    cbeReceiptWithoutPayment = 2,
+    cbeReceiptSale = 3,
+    cbeDrawerOpening = 4,
+    cbePettyCash = 5,
+    cbeWarePrice = 6,
+    cbeProductPrice = 7,
+    cbeZReport = 8,
+    cbeXReport = 9,
+    cbeZReportCopy = 10,
+    cbeReceiptCopy = 12,
+    cbeProforma = 13,
+    cbeOtherSales = 14,
+    cbeReturnReceiptSale = 15,
+    cbeCreditNoteSale = 16,
+    cbeReturnReceipt = 17,
+    cbeDeliveryReceipt = 18,
+    cbePosStart = 19,
+    cbePosShutDown = 20,
+    cbeLogIn = 21,
+    cbeLogOut = 22,
+    cbeDrawerClosing = 23,
+    cbeSuspend = 24,
+    cbeResume = 25,
+    cbeTrainingOn = 26,
+    cbeTrainingOff = 27,
+    cbePriceLookUp = 28,
+    cbeEmergencyOn = 29,
+    cbeEmergencyOff = 30,
+    cbeVoidReceipt = 31,
+    cbeBillCancellation = 32,
+    cbeLineDeletion = 33,
+    cbeJournalExport = 34,
+};
 
 // How the journal is grouped.
 enum TReportGroupType { rgtNone, rgtCashBox };
@@ -67,12 +109,12 @@ public:
     static bool Valid(int ACashBox);
 
     // The cash box events (column CBE of the journal).
-    static constexpr int EventCount = 15;
+    static constexpr int EventCount = 35;
     static bool IsCashTransaction(int AValue);
     static bool IsEvent(int AValue);
     // The SAF-T event code; 13999 for numbers outside the table.
     static int Cbe2EventCodes(int AValue);
-    // A number 0 to 14 as its abbreviation; any other text unchanged.
+    // A number of the table as its abbreviation; any other text unchanged.
     static QString GetCashBoxEventAbb(const QString& AValue);
     static QString GetCashBoxEventText(int AValue);
     // The journal's legend: "<abbreviation> - <text>" per distinct line, each

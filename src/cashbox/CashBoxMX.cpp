@@ -1,5 +1,6 @@
 #include "cashbox/CashBoxMX.h"
 
+#include "cashbox/fiscal/CashBoxEventFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "core/StringCompare.h"
@@ -10,6 +11,7 @@
 #include "data/XState.h"
 #include "numbers/IdentityInvoiceFX.h"
 #include "numbers/SeriesRowsFX.h"
+#include "receipts/ReceiptFX.h"
 #include "schema/defs/CashBoxDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
 #include "schema/defs/TransactionsRelationDef.h"
@@ -57,7 +59,8 @@ TCashBoxMX& TCashBoxMX::Shared()
     using TShared = TObjectComponent<TCashBoxMX>;
     const QString name = QStringLiteral("TCashBoxMX_Shared");
     return *GetNexus()
-                .FindOrCreate<TShared>(name, [&] { return std::make_unique<TShared>(name, std::make_unique<TCashBoxMX>()); })
+                .FindOrCreate<TShared>(name,
+                                       [&] { return std::make_unique<TShared>(name, std::make_unique<TCashBoxMX>()); })
                 .Item;
 }
 
@@ -221,8 +224,9 @@ bool TCashBoxMX::IsReadyFCU(int AHotelCustomerNumber, int ACashBoxId, const QStr
     TCashBoxFX& boxes = TCashBoxFX::Shared();
     const bool systemPresent = TCashBoxFX::GetSystemId() > 0;
     if (systemPresent && boxes.FindById(ACashBoxId)) {
-        if (!unit || unit->IsReady(FResponseFCU, boxes.GetAsString(Def::ConnectionFCU()), digits,
-                                   boxes.GetAsString(Def::CashRegisterMarking())))
+        if (!unit
+            || unit->IsReady(FResponseFCU, boxes.GetAsString(Def::ConnectionFCU()), digits,
+                             boxes.GetAsString(Def::CashRegisterMarking())))
             return true;
     }
     if (unit) {
@@ -251,6 +255,27 @@ bool TCashBoxMX::LogOpenTray(int AHcn, int ACashBoxId)
     const bool counted = TCashBoxFX::LogOpenTray(work.State(), ACashBoxId);
     work.Commit();
     return counted;
+}
+
+bool TCashBoxMX::VoidReceipt(int APkInvoice, int AUserIdNumber)
+{
+    if (APkInvoice < 1)
+        return false;
+    TXStateGuard work(QStringLiteral("TCashBoxMX.VoidReceipt"));
+    if (!TReceiptFX::CancelBill(work.State(), APkInvoice, AUserIdNumber))
+        return false;
+    TCashBoxEventFX::WriteVoid(work.State(), APkInvoice);
+    work.Commit();
+    return true;
+}
+
+bool TCashBoxMX::CancelBillAsItStands(TDbState* AState, int APkInvoice, int AUserIdNumber)
+{
+    if (!TReceiptFX::CancelBill(AState, APkInvoice, AUserIdNumber))
+        return false;
+    TCashBoxEventFX::Write(AState, cbeBillCancellation, APkInvoice, 0,
+                           QStringLiteral("Bill cancelled %1").arg(APkInvoice));
+    return true;
 }
 
 bool TCashBoxMX::CanPrintCopy(bool ACopyPrinted, bool ACashPaymentExist, TBillPrintType APrintType)

@@ -84,11 +84,20 @@ public:
     // Asks the hotel's unit whether the box can register receipts; on failure the
     // unit is deactivated and OnRecoverOption fires.
     bool IsReadyFCU(int AHotelCustomerNumber, int ACashBoxId, const QString& AOrgNo);
-    // Counts one drawer opening of the box. Box 0 (none): False when the hotel has
-    // a unit system, else True, and nothing is counted.
     // Rebuilds the cash boxes' grand totals from the day on (TCashBoxGrandTotalFX).
     static void UpdateGrandTotals(const QDate& ALastCalcDate);
+    // Counts one drawer opening of the box. Box 0 (none): False when the hotel has
+    // a unit system, else True, and nothing is counted.
     static bool LogOpenTray(int AHcn, int ACashBoxId);
+
+    // ------------------------------------------------------------ corrections
+    // Voids a receipt the till made whose output failed: in one unit of work
+    // cancels it by the user (TReceiptFX::CancelBill) and writes the void receipt
+    // event (none for a pre-bill). False, nothing written, for none (below 1).
+    static bool VoidReceipt(int APkInvoice, int AUserIdNumber);
+    // Cancels a valid bill as it stands, on the caller's unit of work: the bill's
+    // cancellation and its event; False, nothing written, when no row changed.
+    static bool CancelBillAsItStands(TDbState* AState, int APkInvoice, int AUserIdNumber);
     // A receipt with a fiscal payment gets one copy and no reprint.
     static bool CanPrintCopy(bool ACopyPrinted, bool ACashPaymentExist, TBillPrintType APrintType);
 

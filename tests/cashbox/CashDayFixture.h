@@ -148,8 +148,9 @@ protected:
 
     // Makes the folio's receipt of the series as the receipt manager does, at the
     // clock; a bill is finalised with its fiscal row (cash id, the box's marking),
-    // signed when signReceipts holds.
-    int Bill(int AFolio, TIdentityType ASeries, int ACashId = 0, int ABox = 0, int AHotelCustomer = kHotel)
+    // signed when signReceipts holds. A credit note names the bill it cancels (ACancelled).
+    int Bill(int AFolio, TIdentityType ASeries, int ACashId = 0, int ABox = 0, int AHotelCustomer = kHotel,
+             int ACancelled = 0)
     {
         TXStateGuard work(QStringLiteral("CashDayTest.Bill"));
         TFolioFX folio(work.State());
@@ -157,6 +158,7 @@ protected:
         folio.Open();
         TReceiptMX manager(work.State());
         manager.Folio = &folio;
+        manager.FkInvoiceCancelled = ACancelled;
         EXPECT_TRUE(manager.MakeReceipt(ASeries, user));
         const int receipt = manager.Receipt().Properties().PkInvoice();
         work.Commit();
@@ -311,6 +313,7 @@ protected:
         AData.CashBoxOpening();
         AData.IncompleteSales();
         AData.LineDeletions();
+        AData.Corrections();
         AData.ReceiptsCopyAmount();
         AData.PettyCash();
         AData.Proforma();

@@ -2,6 +2,7 @@
 
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/drawer/CashDrawer.h"
+#include "cashbox/fiscal/CashBoxEventFX.h"
 #include "core/Dialog.h"
 #include "data/DbState.h"
 #include "data/XState.h"
@@ -30,16 +31,25 @@ void StateChanged(TCashDrawer& ADrawer, const std::function<void(const QString&)
         return;
     if (AShowText)
         AShowText(ADrawer.ErrorText());
+    // The drawer reported shut after it was open: its closing is an event.
+    static TCashDrawerState known = cdsDisconnected;
+    if (ADrawer.State() == cdsClosed && known == cdsOpen)
+        TCashBoxEventFX::WriteNow(cbeDrawerClosing);
+    known = ADrawer.State();
     answering = true;
     try {
         if (ADrawer.State() == cdsError) {
-            if (Asked(QT_TRANSLATE_NOOP("TMainForm", "Cash drawer is out of service. Activate Emergency mode?")))
+            if (Asked(QT_TRANSLATE_NOOP("TMainForm", "Cash drawer is out of service. Activate Emergency mode?"))) {
                 ADrawer.SetState(cdsEmergencyModeOn);
+                TCashBoxEventFX::WriteNow(cbeEmergencyOn);
+            }
         } else if (ADrawer.State() == cdsEmergencyModeOn) {
             if (Asked(QT_TRANSLATE_NOOP("TMainForm", "Critical state reminder: Emergancy Mode On.\r"
                                                      "Issue should be removed without unnecessary further delay.\r"
-                                                     "Leave Emergency mode?")))
+                                                     "Leave Emergency mode?"))) {
                 ADrawer.SetState(cdsStatus);
+                TCashBoxEventFX::WriteNow(cbeEmergencyOff);
+            }
         }
     } catch (...) {
         answering = false;

@@ -1,5 +1,6 @@
 #include "cashbox/fiscal/AuditLogFX.h"
 
+#include "cashbox/fiscal/CashBoxEventFX.h"
 #include "cashbox/fiscal/EndOfDaySqlFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
@@ -81,11 +82,12 @@ void TAuditLogFX::SelectForPayment(int AHotelCustomerNumber, const QDate& ADay)
     CommandParams().Clear();
     SetDay(ADay);
     const QString keys = QStringLiteral("S.PK_CashBox, S.CashBoxName, S.Payment, S.UserIdNumber, S.UserIdCode,"
-                                        " S.FkInvoice, S.IsReturn");
+                                        " S.FkInvoice, S.IsReturn, S.CreditNote");
     SetCommand(
         QStringLiteral("/*TAuditLogFX.SelectForPayment*/SELECT %1, %2 AS Amount FROM (SELECT CB.PK_CashBox,"
                        " CB.Name AS CashBoxName, PT.Payment, PT.UserIDNumber AS UserIdNumber,"
-                       " P.UserIDCode AS UserIdCode, I.PkInvoice AS FkInvoice, -%3 AS Amount, %4 AS IsReturn"
+                       " P.UserIDCode AS UserIdCode, I.PkInvoice AS FkInvoice, -%3 AS Amount, %4 AS IsReturn,"
+                       " CASE WHEN COALESCE(I.FkInvoiceRelated, 0) > 0 THEN 1 ELSE 0 END AS CreditNote"
                        " FROM Transactions PT"
                        " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = PT.TransactionNumber"
                        " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
@@ -137,17 +139,19 @@ void TAuditLogFX::SelectForLineDeletions(int AHotelCustomerNumber, const QDate& 
     CommandParams().Clear();
     SetDay(ADay);
     // The deleted line is the one its correction's mirror follows under the same
-    // GTN in the folio; the mirror's date is the deletion's.
+    // GTN in the folio; the mirror's date is the deletion's, so the day's mirrors
+    // lead to their lines.
     SetCommand(QStringLiteral("/*TAuditLogFX.SelectForLineDeletions*/SELECT CB.PK_CashBox, COUNT(*) AS Pieces,"
                               " %1 AS Amount")
                    .arg(sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("TR"))))
                + BoxSaleLines()
                + QStringLiteral(" AND TR.MovedDeleted = 1 AND COALESCE(TR.MovedFolioNr, 0) <= 0"
-                                " AND EXISTS (SELECT 1 FROM Transactions M"
-                                " WHERE M.FolioNumber = TR.FolioNumber"
-                                " AND M.GlobalTransactionNumber = TR.GlobalTransactionNumber AND M.ShowOnBillFlag = 1"
-                                " AND M.MovedDeleted = 1 AND M.TransactionNumber > TR.TransactionNumber"
-                                " AND M.DateStamp >= :DateStart AND M.DateStamp < :DateEnd)")
+                                " AND TR.TransactionNumber IN (SELECT D.TransactionNumber FROM Transactions M"
+                                " INNER JOIN Transactions D ON D.FolioNumber = M.FolioNumber"
+                                " AND D.GlobalTransactionNumber = M.GlobalTransactionNumber"
+                                " AND D.TransactionNumber < M.TransactionNumber"
+                                " WHERE M.DateStamp >= :DateStart AND M.DateStamp < :DateEnd"
+                                " AND M.ShowOnBillFlag = 1 AND M.MovedDeleted = 1)")
                + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
                + QStringLiteral(" GROUP BY CB.PK_CashBox ORDER BY CB.PK_CashBox"));
 }
@@ -168,6 +172,51 @@ void TAuditLogFX::SelectForIncompleteSales(int AHotelCustomerNumber, const QDate
                                 " AND I.CancelDate IS NULL AND I.ReceiptType <> 0)")
                + Hotel(QStringLiteral("TR.HotelCustomerNumber"), AHotelCustomerNumber)
                + QStringLiteral(" GROUP BY CB.PK_CashBox ORDER BY CB.PK_CashBox"));
+}
+
+void TAuditLogFX::SelectForCorrections(const QDate& ADay)
+{
+    const TEndOfDaySql sql(DialectOf(State()));
+    CommandParams().Clear();
+    SetDay(ADay);
+    CommandParams().Set(QStringLiteral("Void"), QString::number(int(cbeVoidReceipt)));
+    CommandParams().Set(QStringLiteral("Cancelled"), QString::number(int(cbeBillCancellation)));
+    // The sale a receipt holds: its shown lines that are no payment, discounts
+    // included, a sale positive. A credit note is found by its lines of the day,
+    // as the day's sales are.
+    const auto sale = [&](const QString& AReceipt) {
+        return QStringLiteral("(SELECT %1 FROM InvoiceTransactionXTab SX INNER JOIN Transactions ST"
+                              " ON ST.TransactionNumber = SX.FkTransaction"
+                              " INNER JOIN Ware SW ON SW.WareNumber = ST.WareNumber"
+                              " INNER JOIN WareGroups SWG ON SWG.WareGroupNumber = SW.WareGroupNumber"
+                              " WHERE SX.FkInvoice = %2 AND ST.ShowOnBillFlag = 1 AND ST.MovedDeleted = 0"
+                              " AND SWG.Payment <> 1)")
+            .arg(sql.Sum(TEndOfDaySql::SignedPrice(QStringLiteral("ST"))), AReceipt);
+    };
+    const QString receipt = sql.Int(QStringLiteral("d.Key1"));
+    SetCommand(
+        QStringLiteral("/*TAuditLogFX.SelectForCorrections*/SELECT CASE WHEN d.New_Value = :Void THEN %1 ELSE %2 END"
+                       " AS Kind, AT.FK_CashBox AS PK_CashBox, %3 AS FkInvoice, COALESCE(%4, 0) AS Amount,"
+                       " d.Audit_Log_Data_Id AS OrderKey")
+            .arg(int(ckVoid))
+            .arg(int(ckBillCancellation))
+            .arg(receipt, sale(receipt))
+        + QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                         " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id AND AT.Table_Name = '%1'"
+                         " AND d.Col_Name = 'Event' AND d.New_Value IN (:Void, :Cancelled)"
+                         " WHERE AT.Modified_Date >= :DateStart AND AT.Modified_Date < :DateEnd AND d.Key1 <> ''")
+              .arg(TCashBoxEventFX::TableName)
+        + QStringLiteral(" UNION ALL SELECT %1 AS Kind, (SELECT MIN(BR.FK_CashBox) FROM InvoiceTransactionXTab BX"
+                         " INNER JOIN TransactionsRelation BR ON BR.FK_TransactionNumber = BX.FkTransaction"
+                         " WHERE BX.FkInvoice = I.PkInvoice) AS PK_CashBox, I.PkInvoice AS FkInvoice,"
+                         " -COALESCE(%2, 0) AS Amount, I.PkInvoice AS OrderKey FROM Invoice I"
+                         " WHERE I.PkInvoice IN (SELECT DISTINCT CX.FkInvoice FROM Transactions CT"
+                         " INNER JOIN InvoiceTransactionXTab CX ON CX.FkTransaction = CT.TransactionNumber"
+                         " WHERE CT.DateStamp >= :DateStart AND CT.DateStamp < :DateEnd)"
+                         " AND COALESCE(I.FkInvoiceRelated, 0) > 0 AND I.CancelDate IS NULL AND I.ReceiptType <> 0"
+                         " AND I.CreatedDate >= :DateStart AND I.CreatedDate < :DateEnd ORDER BY 1, 5")
+              .arg(int(ckCreditNote))
+              .arg(sale(QStringLiteral("I.PkInvoice"))));
 }
 
 void TAuditLogFX::SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCustomerNumber)

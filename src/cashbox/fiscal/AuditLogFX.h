@@ -26,7 +26,8 @@ public:
     void SelectForSales(int AHotelCustomerNumber, const QDate& ADay);
     // Per cash box, payment type, user and receipt the receipt's lines of that
     // type, summed as the fiscal total sums them (above 0 paid out): PK_CashBox,
-    // CashBoxName, Payment, UserIdNumber, UserIdCode, FkInvoice, Amount, IsReturn.
+    // CashBoxName, Payment, UserIdNumber, UserIdCode, FkInvoice, Amount, IsReturn,
+    // CreditNote (1 when the receipt names a bill it cancels).
     void SelectForPayment(int AHotelCustomerNumber, const QDate& ADay);
     // Per cash box: the day's drawer openings (Value, a count), or the petty cash
     // after its last change up to the day's end (Value, money; boxes never
@@ -39,6 +40,12 @@ public:
     // day (not moved to another folio): PK_CashBox, Pieces (the lines), Amount
     // (a sale positive).
     void SelectForLineDeletions(int AHotelCustomerNumber, const QDate& ADay);
+    enum TCorrectionKind { ckVoid = 1, ckBillCancellation = 2, ckCreditNote = 3 };
+    // One row per void receipt and bill cancelled as it stood (the till's events
+    // of the day, on the box they were made at) and per live credit note made on
+    // the day (on the box of its lines): Kind (TCorrectionKind), PK_CashBox,
+    // FkInvoice, Amount (the sale the receipt held or took back, positive).
+    void SelectForCorrections(const QDate& ADay);
     // One row per receipt copy printed on the day: PK_CashBox (the box of the
     // receipt's fiscal payment), FkInvoice, FiscalTotal.
     void SelectForCashBoxReceiptsCopy(const QDate& ADay, int AHotelCustomerNumber);

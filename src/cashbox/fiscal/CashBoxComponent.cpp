@@ -62,6 +62,29 @@ TCurrency Amount(const TDataSet& ARows, const QString& AField)
     return TCurrency::VarToCurrencyDef(ARows.FieldByName(AField), TCurrency());
 }
 
+// The current row of a statement's result, its fields found by name once and
+// read by their place after: a day's thousands of rows are read without a
+// search per value.
+class TSourceRow {
+public:
+    explicit TSourceRow(const TDataSet& ARows) : FRows(ARows) {}
+    QVariant operator[](const char* AField) const
+    {
+        for (const auto& [name, index] : FIndexes)
+            if (name == AField)
+                return index < 0 ? QVariant() : FRows.FieldValue(index);
+        const int index = FRows.FieldIndex(QLatin1String(AField));
+        FIndexes.push_back({AField, index});
+        return index < 0 ? QVariant() : FRows.FieldValue(index);
+    }
+    int Int(const char* AField) const { return (*this)[AField].toInt(); }
+    TCurrency Money(const char* AField) const { return TCurrency::VarToCurrencyDef((*this)[AField], TCurrency()); }
+
+private:
+    const TDataSet& FRows;
+    mutable std::vector<std::pair<const char*, int>> FIndexes;
+};
+
 } // namespace
 
 TCashBoxComponent::TCashBoxComponent()
@@ -152,7 +175,9 @@ void TCashBoxComponent::SetupDataSet()
               << Field("ProformaReceiptsNumber", ftInteger) << Money("ProformaReceiptsAmount")
               << Field("Tips", ftInteger) << Money("TipsAmount") << Field("CreditSales", ftInteger)
               << Money("CreditSalesAmount") << Field("ReturnReceipts", ftInteger) << Money("ReturnReceiptsAmount")
-              << Field("LineDeletions", ftInteger) << Money("LineDeletionsAmount");
+              << Field("LineDeletions", ftInteger) << Money("LineDeletionsAmount") << Field("VoidReceipts", ftInteger)
+              << Money("VoidReceiptsAmount") << Field("BillCancellations", ftInteger)
+              << Money("BillCancellationsAmount") << Field("CreditNotes", ftInteger) << Money("CreditNotesAmount");
         FOther.SetFields(other);
         QList<TFieldDef> grand = BoxFields();
         grand << Money("SaleAmount") << Money("ReturnAmount");
@@ -214,21 +239,32 @@ bool TCashBoxComponent::Row(TRowSet& ADataSet, int ABox, const QStringList& AKey
     return true;
 }
 
-void TCashBoxComponent::Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount)
+void TCashBoxComponent::AddTo(TRowSet& ADataSet, std::initializer_list<std::pair<QString, TCurrency>> AAmounts,
+                              std::initializer_list<std::pair<QString, qint64>> APieces)
 {
     ADataSet.Edit();
-    ADataSet.SetFieldByName(AField, QVariant::fromValue(Amount(ADataSet, AField) + AAmount));
+    for (const auto& [field, amount] : AAmounts)
+        ADataSet.SetFieldByName(field, QVariant::fromValue(Amount(ADataSet, field) + amount));
+    for (const auto& [field, pieces] : APieces) {
+        int sum = 0;
+        if (qAddOverflow(ADataSet.FieldByName(field).toInt(), int(pieces), &sum) || pieces != qint64(int(pieces))) {
+            ADataSet.Cancel();
+            throw EOrvantaException(kClass, QStringLiteral("Count"),
+                                    QStringLiteral("Integer overflow in %1").arg(field));
+        }
+        ADataSet.SetFieldByName(field, sum);
+    }
     ADataSet.Post();
+}
+
+void TCashBoxComponent::Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount)
+{
+    AddTo(ADataSet, {{AField, AAmount}});
 }
 
 void TCashBoxComponent::Count(TRowSet& ADataSet, const QString& AField, qint64 APieces)
 {
-    int sum = 0;
-    if (qAddOverflow(ADataSet.FieldByName(AField).toInt(), int(APieces), &sum) || APieces != qint64(int(APieces)))
-        throw EOrvantaException(kClass, QStringLiteral("Count"), QStringLiteral("Integer overflow in %1").arg(AField));
-    ADataSet.Edit();
-    ADataSet.SetFieldByName(AField, sum);
-    ADataSet.Post();
+    AddTo(ADataSet, {}, {{AField, APieces}});
 }
 
 void TCashBoxComponent::SetDataFilter(int ACashBoxNumber)
@@ -281,23 +317,24 @@ void TCashBoxComponent::SalesDiscountData()
     TAuditLogFX sales;
     sales.SelectForSales(-1, FromDate);
     sales.Open();
+    const TSourceRow row(sales);
     QSet<QPair<int, int>> discounted; // box and receipt
     for (sales.First(); !sales.Eof(); sales.Next()) {
         FAnyData = true;
-        const int box = sales.FieldByName(QStringLiteral("PK_CashBox")).toInt();
+        const int box = row.Int("PK_CashBox");
         if (!Listed(box))
             continue;
-        const bool isReturn = sales.FieldByName(QStringLiteral("IsReturn")).toInt() == 1;
-        const TCurrency price = Amount(sales, QStringLiteral("Price"));
-        const TCurrency vat = Amount(sales, QStringLiteral("VAT"));
-        const qint64 pieces = qRound64(sales.FieldByName(QStringLiteral("Pieces")).toDouble());
-        const double rate = sales.FieldByName(QStringLiteral("VatValue")).toDouble();
+        const bool isReturn = row.Int("IsReturn") == 1;
+        const TCurrency price = row.Money("Price");
+        const TCurrency vat = row.Money("VAT");
+        const qint64 pieces = qRound64(row["Pieces"].toDouble());
+        const double rate = row["VatValue"].toDouble();
         const QString vatColumn = VatColumn(rate);
-        const int receipt = sales.FieldByName(QStringLiteral("FkInvoice")).toInt();
+        const int receipt = row.Int("FkInvoice");
         // A tip is the staff's, not a sale: PaymentData counts it.
-        if (sales.FieldByName(QStringLiteral("Payment")).toInt() == ptTips)
+        if (row.Int("Payment") == ptTips)
             continue;
-        if (sales.FieldByName(QStringLiteral("WGPayment")).toInt() == 5) {
+        if (row.Int("WGPayment") == 5) {
             // A discount lowers the receipt's sale (or its refund) and its VAT;
             // a receipt with discounts on several rates is one discount.
             Row(FDiscounts, box);
@@ -349,8 +386,7 @@ void TCashBoxComponent::PostReceiptVat()
         // Signed as sold: a return's and a discount's lines are negative.
         const TCurrency gross = it->Gross.RoundFiscal();
         const TCurrency vat = it->Vat.RoundFiscal();
-        Add(FVAT, QStringLiteral("AmountExtVAT"), gross - vat);
-        Add(FVAT, QStringLiteral("VATAmount"), vat);
+        AddTo(FVAT, {{QStringLiteral("AmountExtVAT"), gross - vat}, {QStringLiteral("VATAmount"), vat}});
     }
     FReceiptVat.clear();
 }
@@ -370,13 +406,11 @@ void TCashBoxComponent::AddSale(const TDataSet& ALine, int ABox, bool AIsReturn,
     }
     Row(FGrandTotal, ABox);
     if (AIsReturn) {
-        Add(FSales, QStringLiteral("ReturnsAmount"), -AAmount);
-        Count(FSales, QStringLiteral("ReturnsPieces"), -APieces);
+        AddTo(FSales, {{QStringLiteral("ReturnsAmount"), -AAmount}}, {{QStringLiteral("ReturnsPieces"), -APieces}});
         Add(FGrandTotal, QStringLiteral("ReturnAmount"), -AAmount);
     } else {
-        Add(FSales, vatColumn, AVat);
-        Add(FSales, QStringLiteral("GoodsAmount"), AAmount);
-        Count(FSales, QStringLiteral("GoodsPieces"), APieces);
+        AddTo(FSales, {{vatColumn, AVat}, {QStringLiteral("GoodsAmount"), AAmount}},
+              {{QStringLiteral("GoodsPieces"), APieces}});
         Add(FGrandTotal, QStringLiteral("SaleAmount"), AAmount);
     }
 }
@@ -396,20 +430,20 @@ void TCashBoxComponent::PackageSales()
     TTransactionFX packages(TXState::GetDefaultState());
     packages.SelectForBillSpecProduct(false, FromDate, -1);
     packages.Open();
+    const TSourceRow row(packages);
     for (packages.First(); !packages.Eof(); packages.Next()) {
         FAnyData = true;
-        const int box = packages.FieldByName(QStringLiteral("PK_CashBox")).toInt();
+        const int box = row.Int("PK_CashBox");
         if (!Listed(box))
             continue;
-        const bool isReturn = returns.value({packages.FieldByName(QStringLiteral("FkInvoice")).toInt(),
-                                             packages.FieldByName(QStringLiteral("FolioNumber")).toInt()});
-        const TCurrency net = Amount(packages, QStringLiteral("PriceXVAT"));
-        const TCurrency vat = Amount(packages, QStringLiteral("PriceVat"));
+        const bool isReturn = returns.value({row.Int("FkInvoice"), row.Int("FolioNumber")});
+        const TCurrency net = row.Money("PriceXVAT");
+        const TCurrency vat = row.Money("PriceVat");
         const TCurrency amount = net + vat;
-        const qint64 pieces = qRound64(packages.FieldByName(QStringLiteral("Pieces")).toDouble());
-        const double rate = packages.FieldByName(QStringLiteral("VatValue")).toDouble();
+        const qint64 pieces = qRound64(row["Pieces"].toDouble());
+        const double rate = row["VatValue"].toDouble();
         AddSale(packages, box, isReturn, amount, vat, pieces, rate);
-        AddReceiptVat(box, packages.FieldByName(QStringLiteral("FkInvoice")).toInt(), rate, amount, vat);
+        AddReceiptVat(box, row.Int("FkInvoice"), rate, amount, vat);
     }
 }
 
@@ -419,20 +453,23 @@ void TCashBoxComponent::CashReceiptsData()
     TAuditLogFX payments;
     payments.SelectForPayment(-1, FromDate);
     payments.Open();
+    const TSourceRow row(payments);
     QSet<QPair<int, int>> counted;
     for (payments.First(); !payments.Eof(); payments.Next()) {
         FAnyData = true;
-        const int box = payments.FieldByName(QStringLiteral("PK_CashBox")).toInt();
-        const int receipt = payments.FieldByName(QStringLiteral("FkInvoice")).toInt();
+        const int box = row.Int("PK_CashBox");
+        const int receipt = row.Int("FkInvoice");
         // A receipt paid by no fiscal payment (a credit sale, a tip alone) is no
         // cash receipt.
-        const auto type = TPaymentType(payments.FieldByName(QStringLiteral("Payment")).toInt());
+        const auto type = TPaymentType(row.Int("Payment"));
         if (!FiscalPaymentTypes().Contains(type) || !Row(FOther, box))
             continue;
-        // A return is counted apart with what it paid back.
-        const bool isReturn = payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1;
+        // A credit note is counted apart (Corrections), a return with what it paid back.
+        if (row.Int("CreditNote") == 1)
+            continue;
+        const bool isReturn = row.Int("IsReturn") == 1;
         if (isReturn)
-            Add(FOther, QStringLiteral("ReturnReceiptsAmount"), Amount(payments, QStringLiteral("Amount")));
+            Add(FOther, QStringLiteral("ReturnReceiptsAmount"), row.Money("Amount"));
         if (counted.contains({box, receipt}))
             continue;
         counted.insert({box, receipt});
@@ -483,6 +520,31 @@ void TCashBoxComponent::LineDeletions()
             continue;
         Count(FOther, QStringLiteral("LineDeletions"), deletions.FieldByName(QStringLiteral("Pieces")).toLongLong());
         Add(FOther, QStringLiteral("LineDeletionsAmount"), Amount(deletions, QStringLiteral("Amount")));
+    }
+}
+
+void TCashBoxComponent::Corrections()
+{
+    TAuditLogFX corrections;
+    corrections.SelectForCorrections(FromDate);
+    corrections.Open();
+    for (corrections.First(); !corrections.Eof(); corrections.Next()) {
+        FAnyData = true;
+        if (!Row(FOther, corrections.FieldByName(QStringLiteral("PK_CashBox")).toInt()))
+            continue;
+        QString field;
+        switch (corrections.FieldByName(QStringLiteral("Kind")).toInt()) {
+        case TAuditLogFX::ckVoid:
+            field = QStringLiteral("VoidReceipts");
+            break;
+        case TAuditLogFX::ckBillCancellation:
+            field = QStringLiteral("BillCancellations");
+            break;
+        default:
+            field = QStringLiteral("CreditNotes");
+        }
+        Count(FOther, field, 1);
+        Add(FOther, field + QStringLiteral("Amount"), Amount(corrections, QStringLiteral("Amount")));
     }
 }
 
@@ -537,18 +599,19 @@ void TCashBoxComponent::PaymentData()
     TAuditLogFX payments;
     payments.SelectForPayment(-1, FromDate);
     payments.Open();
+    const TSourceRow row(payments);
     QSet<QPair<int, int>> tipped, credited; // box and receipt
     for (payments.First(); !payments.Eof(); payments.Next()) {
         FAnyData = true;
-        const int box = payments.FieldByName(QStringLiteral("PK_CashBox")).toInt();
-        const int type = payments.FieldByName(QStringLiteral("Payment")).toInt();
-        const int user = payments.FieldByName(QStringLiteral("UserIdNumber")).toInt();
-        const int receipt = payments.FieldByName(QStringLiteral("FkInvoice")).toInt();
+        const int box = row.Int("PK_CashBox");
+        const int type = row.Int("Payment");
+        const int user = row.Int("UserIdNumber");
+        const int receipt = row.Int("FkInvoice");
         // A tip is posted as money paid out to the staff against the tender that
         // took it: its own positive figure, never a payment.
         if (type == ptTips) {
             if (Row(FOther, box)) {
-                Add(FOther, QStringLiteral("TipsAmount"), Amount(payments, QStringLiteral("Amount")));
+                Add(FOther, QStringLiteral("TipsAmount"), row.Money("Amount"));
                 if (!tipped.contains({box, receipt}))
                     Count(FOther, QStringLiteral("Tips"), 1);
                 tipped.insert({box, receipt});
@@ -560,7 +623,7 @@ void TCashBoxComponent::PaymentData()
         // line is its debit, so the two read with opposite signs.
         if (type == ptTransfer || type == ptLedger || type == ptAccountReceivable) {
             if (Row(FOther, box)) {
-                const TCurrency owed = Amount(payments, QStringLiteral("Amount"));
+                const TCurrency owed = row.Money("Amount");
                 Add(FOther, QStringLiteral("CreditSalesAmount"), type == ptTransfer ? owed : -owed);
                 if (!credited.contains({box, receipt}))
                     Count(FOther, QStringLiteral("CreditSales"), 1);
@@ -586,25 +649,21 @@ void TCashBoxComponent::PaymentData()
                                     FNorwegian ? QString::number(TCashBoxFX::PaymentTypeCodes(TPaymentType(type)))
                                                : PaymentTypeName(type));
             if (FNorwegian)
-                FPayment.SetFieldByName(QStringLiteral("UserIdCode"),
-                                        payments.FieldByName(QStringLiteral("UserIdCode")));
+                FPayment.SetFieldByName(QStringLiteral("UserIdCode"), row["UserIdCode"]);
             FPayment.Post();
         }
         // The type's own lines of the receipt, counted as the fiscal total counts
         // them (above 0 paid out): paid in for a sale, out for a return.
-        const TCurrency amount = Amount(payments, QStringLiteral("Amount"));
-        if (payments.FieldByName(QStringLiteral("IsReturn")).toInt() == 1) {
-            Add(FPayment, QStringLiteral("PaymentReturnAmount"), amount);
-            Count(FPayment, QStringLiteral("PaymentReturnPieces"), 1);
-        } else {
-            Add(FPayment, QStringLiteral("PaymentAmount"), -amount);
-            Count(FPayment, QStringLiteral("PaymentPieces"), 1);
-        }
-        FPayment.Edit();
-        FPayment.SetFieldByName(QStringLiteral("PaymentAmountTotal"),
-                                QVariant::fromValue(Amount(FPayment, QStringLiteral("PaymentAmount"))
-                                                    - Amount(FPayment, QStringLiteral("PaymentReturnAmount"))));
-        FPayment.Post();
+        const TCurrency amount = row.Money("Amount");
+        // What was paid in less what was paid out is the type's total.
+        if (row.Int("IsReturn") == 1)
+            AddTo(FPayment,
+                  {{QStringLiteral("PaymentReturnAmount"), amount}, {QStringLiteral("PaymentAmountTotal"), -amount}},
+                  {{QStringLiteral("PaymentReturnPieces"), 1}});
+        else
+            AddTo(FPayment,
+                  {{QStringLiteral("PaymentAmount"), -amount}, {QStringLiteral("PaymentAmountTotal"), -amount}},
+                  {{QStringLiteral("PaymentPieces"), 1}});
     }
 }
 

@@ -6,7 +6,7 @@
 // pro-forma receipts, tips), grand totals and, for the Norwegian report, a VAT
 // summary. The report form sets the hotel and day, calls SetupDataSet and the
 // fillers in this order: GrandTotalData, SalesDiscountData, CashReceiptsData,
-// CashBoxOpening, IncompleteSales, LineDeletions, ReceiptsCopyAmount, PettyCash, Proforma,
+// CashBoxOpening, IncompleteSales, LineDeletions, Corrections, ReceiptsCopyAmount, PettyCash, Proforma,
 // PaymentData; then SetIndex, and SetDataFilter per box it prints.
 //
 // A receipt counts once: its payments per type are that type's own lines, its
@@ -18,8 +18,10 @@
 // away from zero to 2 decimals before it is added, as the receipt printed it.
 // Tips are their own figure in clOther, never a payment; a receipt charged to a
 // room, the ledger or an invoice is a credit sale (CreditSales, its amount), not
-// a cash receipt; a return receipt is counted with its refund (ReturnReceipts). The grand totals of the day are sales net of discounts and the
-// refunds of returns.
+// a cash receipt; a return receipt is counted with its refund (ReturnReceipts);
+// void receipts, bill cancellations and credit notes are each their own figure,
+// with the sale each took back. The grand totals of the day are sales net of
+// discounts and the refunds of returns and credit notes.
 
 #include "cashbox/CashBoxFX.h"
 #include "data/sets/DataSet.h"
@@ -29,7 +31,9 @@
 #include <QMap>
 #include <QStringList>
 #include <memory>
+#include <initializer_list>
 #include <tuple>
+#include <utility>
 
 namespace vendrix {
 
@@ -69,6 +73,10 @@ public:
     void IncompleteSales();
     // The day's deleted sale lines of each box (LineDeletions, their amount).
     void LineDeletions();
+    // The day's void receipts, bills cancelled as they stood and credit notes of
+    // each box, each with the sale it took back (VoidReceipts, BillCancellations,
+    // CreditNotes and their amounts).
+    void Corrections();
     void ReceiptsCopyAmount();
     void PettyCash();
     void Proforma();
@@ -93,6 +101,10 @@ private:
     // sales, the grand total and, in Norway, the VAT rows of its box.
     void AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount, const TCurrency& AVat,
                  qint64 APieces, double ARate);
+    // Adds amounts and pieces to fields of the current row in one edit; a count
+    // past the largest Integer raises an overflow error.
+    static void AddTo(TRowSet& ADataSet, std::initializer_list<std::pair<QString, TCurrency>> AAmounts,
+                      std::initializer_list<std::pair<QString, qint64>> APieces = {});
     static void Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount);
     static void Count(TRowSet& ADataSet, const QString& AField, qint64 APieces);
     // A line's gross and VAT on its receipt's total of the rate.

@@ -2,6 +2,7 @@
 // per cash box event, all in the same 24 columns.
 
 #include "cashbox/CashBoxFX.h"
+#include "cashbox/fiscal/CashBoxEventFX.h"
 #include "cashbox/fiscal/EndOfDaySqlFX.h"
 
 #include <QStringList>
@@ -32,14 +33,17 @@ struct TJournalRow {
                       CashRegisterMarking = QStringLiteral("''"), ManufactIdFCU = QStringLiteral("''"),
                       ReferenceNumber = QStringLiteral("NULL"), GuestNumber = QStringLiteral("NULL"),
                       CustomerNumber = QStringLiteral("C.CustomerNumber"), HotelName = QStringLiteral("C.LastName"),
-                      UserIdCode = QStringLiteral("P.UserIDCode"), UserIdNumber = QStringLiteral("P.UserIDNumber");
+                      UserIdCode = QStringLiteral("P.UserIDCode"), UserIdNumber = QStringLiteral("P.UserIDNumber"),
+                      InvoiceRelated = QStringLiteral("NULL");
+    // The event's number; empty: the block's.
+    QString Cbe;
 
     QString Select(const TJournalSql& ASql, int AEvent) const
     {
         return QStringLiteral("/*%1*/SELECT %2 AS CBE, %3 AS LineDate, %4 AS GroupDate, %5 AS Pieces,"
                               " %6 AS PriceOverwrite, %7 AS LineId, %8 AS Tax, %9 AS TaxPercent")
-                   .arg(TCashBoxFX::GetCashBoxEventText(AEvent))
-                   .arg(AEvent)
+                   .arg(Cbe.isEmpty() ? TCashBoxFX::GetCashBoxEventText(AEvent) : QStringLiteral("Till events"))
+                   .arg(Cbe.isEmpty() ? QString::number(AEvent) : ASql.Int(Cbe))
                    .arg(ASql.Time(LineDate), ASql.DayText(LineDate), ASql.Money(Pieces), ASql.Money(PriceOverwrite),
                         ASql.Int(LineId), ASql.Money(Tax), ASql.Money(TaxPercent))
                + QStringLiteral(", %1 AS TextOverwrite, %2 AS WareNumber, %3 AS Waregroup, %4 AS OrderByField,"
@@ -50,9 +54,10 @@ struct TJournalRow {
                           ASql.Text(QStringLiteral("COALESCE(%1, '')").arg(CashRegisterMarking)),
                           ASql.Text(QStringLiteral("COALESCE(%1, '')").arg(ManufactIdFCU)))
                + QStringLiteral(", %1 AS ReferenceNumber, %2 AS GuestNumber, %3 AS CustomerNumber, %4 AS HotelName,"
-                                " %5 AS UserIDCode, %6 AS UserIDNumber")
+                                " %5 AS UserIDCode, %6 AS UserIDNumber, %7 AS FkInvoiceRelated")
                      .arg(ASql.Int(ReferenceNumber), ASql.Int(GuestNumber), ASql.Int(CustomerNumber),
-                          ASql.Text(HotelName), ASql.Text(UserIdCode), ASql.Int(UserIdNumber));
+                          ASql.Text(HotelName), ASql.Text(UserIdCode), ASql.Int(UserIdNumber),
+                          ASql.Int(InvoiceRelated));
     }
 };
 
@@ -132,9 +137,13 @@ QString SaleLines(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF
     return sql;
 }
 
-// Receipts (2 without payment, 3 with a fiscal payment, 13 pro-forma).
+// Receipts (2 without payment, 3 sales, 15 returns and 16 credit notes with a
+// fiscal or credit payment, 13 pro-forma), and the events of a return or credit
+// note (17) and of a credit sale (18).
 QString Receipts(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF, const QString& AFiscalTypes)
 {
+    const bool sale = AEvent == cbeReceiptSale || AEvent == cbeReturnReceiptSale || AEvent == cbeCreditNoteSale
+                      || AEvent == cbeReturnReceipt || AEvent == cbeDeliveryReceipt;
     TJournalRow r;
     r.LineDate = QStringLiteral("I.CreatedDate");
     r.Pieces = QStringLiteral("1");
@@ -153,8 +162,9 @@ QString Receipts(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF,
         r.ReferenceNumber = QStringLiteral("F.ReferenceNumber");
         r.GuestNumber = QStringLiteral("F.GuestNumber");
     }
+    r.InvoiceRelated = QStringLiteral("CASE WHEN I.FkInvoiceRelated > 0 THEN I.FkInvoiceRelated END");
     QString lineTest;
-    if (AEvent == 3)
+    if (sale)
         lineTest = QStringLiteral(" AND RT.ShowOnBillFlag = 1 AND RT.Payment IN (%1)").arg(AFiscalTypes)
                    + (AF.Wares.isEmpty() && AF.WareGroups.isEmpty()
                           ? QString()
@@ -175,10 +185,30 @@ QString Receipts(const TJournalSql& ASql, int AEvent, const TJournalFilters& AF,
                               " INNER JOIN Transactions T1 ON T1.TransactionNumber = ITX1.FkTransaction"
                               " INNER JOIN Ware W1 ON W1.WareNumber = T1.WareNumber"
                               " WHERE ITX1.FkInvoice = I.PkInvoice AND (T1.Payment > 0 OR W1.Type = 4))");
-    else if (AEvent == 3)
-        sql += QStringLiteral(" AND I.ReceiptType > 0");
+    else if (sale)
+        // A receipt voided or cancelled is no sale: its event names it.
+        sql += QStringLiteral(" AND I.ReceiptType > 0 AND I.CancelDate IS NULL");
     else
         sql += QStringLiteral(" AND I.ReceiptType = 0");
+    // A credit note names the bill it cancels; a return pays out.
+    const QString creditNote = QStringLiteral("COALESCE(I.FkInvoiceRelated, 0) > 0");
+    const QString isReturn = QStringLiteral("COALESCE(%1, 0) > 0")
+                                 .arg(TEndOfDaySql::FiscalTotal(QStringLiteral("I.PkInvoice"), {}));
+    if (AEvent == cbeReceiptSale)
+        sql += QStringLiteral(" AND NOT %1 AND NOT %2").arg(creditNote, isReturn);
+    else if (AEvent == cbeReturnReceiptSale)
+        sql += QStringLiteral(" AND NOT %1 AND %2").arg(creditNote, isReturn);
+    else if (AEvent == cbeCreditNoteSale)
+        sql += QStringLiteral(" AND %1").arg(creditNote);
+    else if (AEvent == cbeReturnReceipt)
+        sql += QStringLiteral(" AND (%1 OR %2)").arg(creditNote, isReturn);
+    else if (AEvent == cbeDeliveryReceipt)
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM InvoiceTransactionXTab DX INNER JOIN Transactions DT"
+                              " ON DT.TransactionNumber = DX.FkTransaction WHERE DX.FkInvoice = I.PkInvoice"
+                              " AND DT.ShowOnBillFlag = 1 AND DT.MovedDeleted = 0 AND DT.Payment IN (%1, %2, %3))")
+                   .arg(int(ptLedger))
+                   .arg(int(ptTransfer))
+                   .arg(int(ptAccountReceivable));
     return sql;
 }
 
@@ -356,6 +386,27 @@ QString ReceiptCopies(const TJournalSql& ASql, const TJournalFilters& AF, const 
            + In(QStringLiteral("P.UserIDNumber"), AF.Users);
 }
 
+// The events the till wrote where they happened (19 and up), each its own number.
+QString TillEvents(const TJournalSql& ASql, const TJournalFilters& AF)
+{
+    TJournalRow r;
+    r.Cbe = QStringLiteral("d.New_Value");
+    r.LineDate = QStringLiteral("AT.Modified_Date");
+    r.LineId = QStringLiteral("d.Audit_Log_Data_Id");
+    // Events of one moment in the order they were written.
+    r.OrderByField = r.LineId;
+    r.TextOverwrite = QStringLiteral("d.Key2");
+    r.PkInvoice = QStringLiteral("CASE WHEN d.Key1 <> '' THEN %1 END").arg(ASql.Int(QStringLiteral("d.Key1")));
+    r.FolioNumber = QStringLiteral("CASE WHEN d.Key3 <> '' THEN d.Key3 END");
+    r.CashRegisterMarking = QStringLiteral("CashBox.CashRegisterMarking");
+    return r.Select(ASql, 0) + AuditFrom(TCashBoxEventFX::TableName, QStringLiteral("d.Col_Name = 'Event'"))
+           + QStringLiteral(" LEFT JOIN Personel P ON P.UserIDNumber = AT.FK_UserIdNumber"
+                            " LEFT JOIN CashBox ON CashBox.PK_CashBox = AT.FK_CashBox"
+                            " LEFT JOIN Customer C ON C.CustomerNumber = CashBox.FK_CustomerHotel WHERE")
+           + Period(QStringLiteral("AT.Modified_Date")) + In(QStringLiteral("C.CustomerNumber"), AF.Hotels)
+           + In(QStringLiteral("AT.FK_UserIdNumber"), AF.Users);
+}
+
 } // namespace
 
 void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
@@ -380,6 +431,10 @@ void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& ATo
     const QString saleTypes =
         fiscalTypes + QStringLiteral(",%1,%2,%3").arg(int(ptLedger)).arg(int(ptTransfer)).arg(int(ptAccountReceivable));
     blocks << Receipts(sql, 2, filters, fiscalTypes) << Receipts(sql, 3, filters, saleTypes)
+           << Receipts(sql, cbeReturnReceiptSale, filters, saleTypes)
+           << Receipts(sql, cbeCreditNoteSale, filters, saleTypes)
+           << Receipts(sql, cbeReturnReceipt, filters, saleTypes)
+           << Receipts(sql, cbeDeliveryReceipt, filters, saleTypes) << TillEvents(sql, filters)
            << CashBoxChanges(sql, 4, filters) << CashBoxChanges(sql, 5, filters) << WarePrices(sql, filters)
            << ProductPrices(sql, filters) << ReportPrints(sql, 8, filters) << ReportPrints(sql, 9, filters)
            << ReportCopies(sql, filters) << Receipts(sql, 13, filters, fiscalTypes)
@@ -403,7 +458,7 @@ void TCashBoxFX::SelectForJournalReport(const QDate& AFromDate, const QDate& ATo
     // The period: from the first day's start to the start of the day after the last.
     Params().Set(QStringLiteral("DateStart"), Dialect().DateTimeParam(AFromDate.startOfDay()));
     Params().Set(QStringLiteral("DateEnd"), Dialect().DateTimeParam(AToDate.addDays(1).startOfDay()));
-    for (int event : {2, 3, 4, 5, 8, 9, 10, 12, 13})
+    for (int event : {2, 3, 4, 5, 8, 9, 10, 12, 13, 15, 16, 17, 18})
         Params().Set(EventText(event).mid(1), GetCashBoxEventText(event));
 }
 

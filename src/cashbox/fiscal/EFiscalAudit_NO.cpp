@@ -1,5 +1,6 @@
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
 
+#include "cashbox/fiscal/CashBoxEventFX.h"
 #include "cashbox/fiscal/EFiscalAuditFX.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
 
@@ -481,6 +482,8 @@ bool TEFiscalAudit_NO::GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDat
             continue;
         if (SaveFile)
             SaveFile(fileName, folder, text);
+        // Each file written is an export of the journal.
+        TCashBoxEventFX::WriteNow(cbeJournalExport, 0, 0, QStringLiteral("Journal export %1").arg(fileName));
     }
     if (!Refusal.isEmpty()) {
         Log().Add(letError, QStringLiteral("TEFiscalAudit_NO.GenerateFile"), Refusal);

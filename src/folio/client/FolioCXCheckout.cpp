@@ -3,6 +3,7 @@
 // its record and the folio's status are committed together or not at all, and a
 // folio of a batch the user may not check out is refused before anything is read.
 
+#include "cashbox/CashBoxMX.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "data/DbState.h"
@@ -370,7 +371,7 @@ void TFolioCX::CancelBill(QObject* AFolioForm)
     try {
         controller->StartTransaction(kClassName + QStringLiteral(".CancelBill"));
         if (answer == mrIgnore)
-            result = TReceiptFX::CancelBill(state, invoice, login->UserIDNumber());
+            result = TCashBoxMX::CancelBillAsItStands(state, invoice, login->UserIDNumber());
         else
             result = TTransactionFX::PostCancelBill(state, invoice, login->UserIDNumber(), login->CashBox(),
                                                     CancelBillPaymentTypes(answer == mrYes, fiscal));

@@ -7,6 +7,7 @@
 #include "folio/controller/FolioXX.h"
 
 #include "cashbox/cards/CreditCardMX.h"
+#include "cashbox/fiscal/CashBoxEventFX.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
@@ -283,6 +284,11 @@ void TFolioXX::DoDeleteTransaction(TFolioMX* ASender)
         selection.Result = login->SignedIn()
                            && TTransactionMX::PostMoveDelete(selection, login->UserIDNumber(),
                                                              login->HotelCustomerNumber());
+        // Each deleted line is an event of the journal.
+        if (selection.Result && selection.TraverseMode == tmDelete)
+            for (const QString& line : selection.Items)
+                TCashBoxEventFX::WriteNow(cbeLineDeletion, 0, ASender->FolioId(),
+                                          QStringLiteral("Line deleted %1").arg(line));
     } catch (const std::exception& e) {
         // The deletion rolled back; the window hears it did not happen.
         Log().Add(letError, ClassName() + QStringLiteral(".DoDeleteTransaction"), QString::fromUtf8(e.what()));

@@ -397,11 +397,9 @@ void TFolioXX::CancelWrittenBill()
                   QStringLiteral("bill %1 is valid and stays so").arg(key));
         return;
     }
-    TXStateGuard work(ClassName() + QStringLiteral(".CancelBillNumber"));
-    TReceiptFX bill(work.State());
-    bill.Properties().SetPkInvoice(key);
-    TReceiptMX::CancelBillNumber(bill);
-    work.Commit();
+    // Cancelled with its void receipt event.
+    TLoginSMX* login = GetLoginSMX();
+    TCashBoxMX::VoidReceipt(key, login && login->SignedIn() ? login->UserIDNumber() : 0);
 }
 
 bool TFolioXX::CreditCardCheckoutReceipt()

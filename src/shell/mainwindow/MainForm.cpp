@@ -3,6 +3,7 @@
 
 #include "cashbox/drawer/DrawerLogin.h"
 #include "cashbox/drawer/DrawerOpening.h"
+#include "cashbox/fiscal/CashBoxEventFX.h"
 #include "controls/ui/SpeedButtonPanel.h"
 #include "controls/ColorCL.h"
 #include "controls/ui/HolidayCalendar.h"
@@ -432,11 +433,13 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
     TLoginSMX* login = GetLoginSMX();
     switch (ANotifyEvent) {
     case ntLogin:
+        TCashBoxEventFX::LoggedIn();
         StartReceiptWriter();
         AfterLogin();
         ApplyHolidaySettings();
         break;
     case ntLogout:
+        TCashBoxEventFX::LoggedOut();
         EndReceiptWriter();
         ForgetDeleteNote();
         setEnabled(false);
@@ -453,6 +456,8 @@ void TMainForm::NotifyHandler(void* ASender, TNotificationType ANotifyEvent, voi
             GiveKeyboardToTheSale();
         break;
     case ntUserChange:
+        TCashBoxEventFX::LoggedOut();
+        TCashBoxEventFX::LoggedIn();
         ForgetDeleteNote();
         StartReceiptWriter();
         AfterLogin();
@@ -806,6 +811,7 @@ void TMainForm::FormClose(bool AProcessEvents)
         SaveLastWareGroupUsed(DSBPanelWareGroups->ActiveButton()->Tag, login->UserIDNumber());
     if (GetGlobalLog())
         Log().Add(letInfo, ClassName() + QStringLiteral(".FormClose"), QString());
+    TCashBoxEventFX::ShutDown();
     GetNotificationSMX()->Remove(this);
 }
 
