@@ -951,8 +951,15 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                     const int code = EventCode(cbe);
                     const QDateTime when = row["LineDate"].toDateTime();
                     xml.writeStartElement(kNamespace, QStringLiteral("event"));
+                    // The return and delivery events are read from their receipts, so
+                    // their ids are the receipts' keys: they get a prefix of their own
+                    // so that they never meet a stored event's id.
+                    const bool ofReceipt = cbe == cbeReturnReceipt || cbe == cbeDeliveryReceipt;
                     Element(xml, "eventID",
-                            (TCashBoxFX::IsEvent(cbe) ? QStringLiteral("E") : QString()) + Text(row["LineId"]));
+                            (ofReceipt                  ? QStringLiteral("R%1-").arg(cbe)
+                             : TCashBoxFX::IsEvent(cbe) ? QStringLiteral("E")
+                                                        : QString())
+                                + Text(row["LineId"]));
                     Element(xml, "eventType", item.Type);
                     if (const int receipt = row["PkInvoice"].toInt(); receipt > 0)
                         Element(xml, "transID", transIds.value(receipt, QString::number(receipt)));
