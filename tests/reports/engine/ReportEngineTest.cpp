@@ -1,0 +1,263 @@
+// The report engine on small sales lists: the layout blob, groups with their
+// sums, keep-together and new-page groups, "Page x of y", sub-reports, display
+// formats and run-time columns, against goldens of the page model and of the
+// PDF's text, alike under foreign locales; the page list replays the same pages.
+
+#include "ReportEngineFixture.h"
+
+#include "core/OrvantaException.h"
+#include "reports/engine/ReportExpression.h"
+#include "reports/engine/ReportFormat.h"
+#include "support/GoldenFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace vendrix;
+using namespace vendrix::test;
+
+namespace {
+
+struct TGoldenReport {
+    const char* Case;
+    std::function<void(TReport&, TRowSet&, TRowSet&)> Build;
+};
+
+void Groups(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 9, 4);
+    AReport.SetLayout(SalesLayout());
+}
+
+// Three departments of 12 lines on short pages: without keep-together the second
+// department would start at the foot of page 1.
+void KeepTogether(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 30, 12);
+    AReport.SetLayout(SalesLayout(110, true));
+}
+
+// New page per department and a page count known on every page.
+void PageXOfY(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 7, 3);
+    AReport.SetLayout(SalesLayout(297, false, true));
+}
+
+// Each line with its items, linked by the line's text.
+void SubReport(TReport& AReport, TRowSet& ALines, TRowSet& AItems)
+{
+    FillLines(ALines, 3, 3);
+    AItems.SetFields({TFieldDef{QStringLiteral("Line"), ftString, 50}, TFieldDef{QStringLiteral("Item"), ftString, 50},
+                      TFieldDef{QStringLiteral("Pcs"), ftInteger, 0}});
+    AItems.LoadRow({QStringLiteral("Line 1"), QStringLiteral("Coffee"), 2});
+    AItems.LoadRow({QStringLiteral("Line 3"), QStringLiteral("Tea"), 1});
+    AItems.LoadRow({QStringLiteral("Line 1"), QStringLiteral("Cake"), 3});
+    TReportLayout layout = SalesLayout();
+    auto items = std::make_shared<TReportLayout>();
+    items->MainPipeline = QStringLiteral("Items");
+    items->Bands.push_back(
+        Band(TBandKind::Detail, 4,
+             {Data(QStringLiteral("txtItem"), 40, 40, QStringLiteral("Item")),
+              Data(QStringLiteral("txtPcs"), 80, 10, QStringLiteral("Pcs"), QString(), TTextAlign::Right)}));
+    items->Bands.push_back(Band(TBandKind::Summary, 4,
+                                {Calc(QStringLiteral("calcPcs"), 60, QStringLiteral("Pcs"), TCalcKind::Sum, QString(),
+                                      QStringLiteral("0 pcs"))}));
+    layout.Pipelines.push_back(
+        {QStringLiteral("Items"), QStringLiteral("Lines"), {{QStringLiteral("Text"), QStringLiteral("Line")}}});
+    TReportBand band;
+    band.Kind = TBandKind::SubReport;
+    band.SubReport = items;
+    layout.Bands.push_back(band);
+    AReport.SetLayout(layout);
+    AReport.BindPipeline(QStringLiteral("Items"), &AItems);
+}
+
+// Formats of numbers and dates, blank-when-zero, a memo that wraps, visibility by
+// expression, hooks by name and a column added at run time.
+void Formats(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 4, 10);
+    ALines.SetRecNo(1);
+    ALines.Edit();
+    ALines.SetFieldByName(QStringLiteral("Amount"), 0.0);
+    ALines.Post();
+    TReportLayout layout = SalesLayout();
+    TReportBand& detail = layout.Bands[2];
+    detail.Components[2].BlankWhenZero = true;
+    TReportComponent memo = Text(QStringLiteral("memoNote"), 145, 30,
+                                 QStringLiteral("A note long enough to wrap over more than one line"));
+    memo.Kind = TComponentKind::Memo;
+    memo.WordWrap = true;
+    memo.Visible = QStringLiteral("Text = 'Line 3'");
+    detail.Components.push_back(memo);
+    TReportComponent hooked = Data(QStringLiteral("txtHook"), 180, 15, QStringLiteral("Text"));
+    hooked.OnGetText = QStringLiteral("ShortText");
+    hooked.OnBeforePrint = QStringLiteral("HideFirst");
+    detail.Components.push_back(hooked);
+    AReport.SetLayout(layout);
+    AReport.SetGetTextHook(QStringLiteral("ShortText"),
+                           [](const TReportComponent&, QString& AText) { AText = AText.right(1); });
+    AReport.SetBeforePrintHook(QStringLiteral("HideFirst"), [](TBeforePrintArgs& AArgs) {
+        AArgs.Visible = AArgs.Context->FieldValue(QString(), QStringLiteral("Text")) != QStringLiteral("Line 1");
+        AArgs.Left -= 2;
+    });
+    // A column a form adds at run time.
+    TReportComponent added = Data(QStringLiteral("txtDayLong"), 35, 60, QStringLiteral("Day"),
+                                  QStringLiteral("dddd d. mmmm yy"));
+    added.Top = 0;
+    AReport.EditLayout().Bands.push_back(Band(TBandKind::Title, 5, {added}));
+}
+
+const TGoldenReport kGoldenReports[] = {
+    {"groups", Groups},   {"keep_together", KeepTogether}, {"page_x_of_y", PageXOfY}, {"subreport", SubReport},
+    {"formats", Formats},
+};
+
+class ReportEngineGolden : public ::testing::TestWithParam<TGoldenReport> {};
+
+TEST_P(ReportEngineGolden, PrintsThePagesOfItsGoldenUnderEveryLocale)
+{
+    const TGoldenReport& c = GetParam();
+    const TGoldenCase golden(QStringLiteral("reports/engine"), QLatin1String(c.Case));
+    for (const char* locale : {"nb_NO.UTF-8", "tr_TR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        TForeignLocale foreign(locale);
+        if (!foreign.Available())
+            GTEST_SKIP() << locale << " is not installed (scripts/setup.sh)";
+        TRowSet lines, items;
+        TReport report;
+        c.Build(report, lines, items);
+        report.BindPipeline(QStringLiteral("Lines"), &lines);
+        report.SetFormatSettings(ReportSettings());
+        report.SetVariable(QStringLiteral("Now"), QDateTime(QDate(2026, 5, 17), QTime(12, 30)));
+        report.Prepare();
+        EXPECT_TRUE(golden.Matches(Dump(report).toUtf8(), QStringLiteral("pages.txt")));
+        EXPECT_EQ(report.PagesHeld(), 1);
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        report.SaveToPdf(pdf);
+        EXPECT_TRUE(golden.Matches(PdfText(pdf), QStringLiteral("report.pdf.txt")));
+        // Page pictures beside the test output, for a reader to look at.
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+                           QDir(golden.Folder()).filePath(QStringLiteral("report.pdf.actual"))});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportEngineGolden, ::testing::ValuesIn(kGoldenReports),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Case); });
+
+TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt)
+{
+    TRowSet lines;
+    FillLines(lines, 60, 7);
+    TReport report(SalesLayout(150));
+    report.BindPipeline(QStringLiteral("Lines"), &lines);
+    ASSERT_GT(report.Prepare(), 3);
+    std::vector<QString> pages;
+    report.RenderAll([&](const TReportPage& APage) { pages.push_back(DumpReportPage(APage)); });
+    ASSERT_EQ(int(pages.size()), report.PageCount());
+    for (int n : {report.PageCount(), 1, 3})
+        EXPECT_EQ(DumpReportPage(report.RenderPage(n)), pages[size_t(n - 1)]) << "page " << n;
+    EXPECT_THROW(report.RenderPage(report.PageCount() + 1), EOrvantaException);
+    EXPECT_EQ(report.PageStartRows().front(), -1);
+
+    const TReportPageList archived = TReportPageList::FromBlob(report.PageList().ToBlob());
+    ASSERT_EQ(archived.Count(), report.PageCount());
+    for (int i = 0; i < archived.Count(); ++i)
+        EXPECT_EQ(DumpReportPage(archived.Page(i)), pages[size_t(i)]);
+    // Replayed on a picture the page shows ink.
+    QImage picture(210, 297, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(1000);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    archived.Replay(0, painter);
+    painter.end();
+    EXPECT_NE(picture, [&] {
+        QImage blank(picture.size(), picture.format());
+        blank.fill(Qt::white);
+        return blank;
+    }());
+    EXPECT_THROW(TReportPageList::FromBlob(QByteArrayLiteral("VXPL\x09garbage")), EOrvantaException);
+}
+
+TEST(ReportEngine, ALayoutGoesThroughItsBlobUnchangedAndANewerOrDamagedOneIsRefused)
+{
+    TReportLayout layout = SalesLayout();
+    layout.Landscape = true;
+    layout.Bands[2].Components[0].Font = TReportFont{QStringLiteral("Liberation Serif"), 10, true, true};
+    const QByteArray blob = layout.ToBlob();
+    EXPECT_TRUE(blob.startsWith("VXRL\x01"));
+    EXPECT_EQ(TReportLayout::FromBlob(blob).ToJson(), layout.ToJson());
+
+    QByteArray newer = blob;
+    newer[4] = 2;
+    EXPECT_THROW(TReportLayout::FromBlob(newer), EOrvantaException);
+    EXPECT_THROW(TReportLayout::FromBlob(blob.left(12)), EOrvantaException);
+    EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 2, \"bands\": []}"), EOrvantaException);
+    EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 1, \"bands\": [{\"kind\": \"nonsense\"}]}"),
+                 EOrvantaException);
+}
+
+TEST(ReportEngine, AnUnboundPipelineAnUnknownFieldOrHookFailsTheRun)
+{
+    TRowSet lines;
+    FillLines(lines, 2, 2);
+    TReport unbound(SalesLayout());
+    EXPECT_THROW(unbound.Prepare(), EOrvantaException);
+
+    TReportLayout layout = SalesLayout();
+    layout.Bands[2].Components[0].Field = QStringLiteral("Nope");
+    TReport unknown(layout);
+    unknown.BindPipeline(QStringLiteral("Lines"), &lines);
+    EXPECT_THROW(unknown.Prepare(), EOrvantaException);
+
+    layout = SalesLayout();
+    layout.Bands[2].Components[0].OnGetText = QStringLiteral("Missing");
+    TReport hookless(layout);
+    hookless.BindPipeline(QStringLiteral("Lines"), &lines);
+    EXPECT_THROW(hookless.Prepare(), EOrvantaException);
+}
+
+struct TNumberCase {
+    const char* Format;
+    double Value;
+    const char* Expected;
+};
+
+TEST(ReportEngineFormats, NumbersShowByTheirSectionsWithTheReportsSeparators)
+{
+    const TNumberCase cases[] = {
+        {"#,###,##0.00; -#,###,##0.00", 1234567.891, "1.234.567,89"},
+        {"#,###,##0.00; -#,###,##0.00", -1234.5, " -1.234,50"},
+        {"#,###,##0.00; -#,###,##0.00", 0, "0,00"},
+        {"#,###,##0; -#,###,##0", 25, "25"},
+        {"#,###,##0; -#,###,##0", -0.4, " -0"},
+        {"0.00", -0.001, "0,00"},
+        {"0.##", 2.5, "2,5"},
+        {"0.##", 2, "2"},
+        {"000", 7, "007"},
+        {"#.00", 0.5, ",50"},
+        {"0 pcs", 3, "3 pcs"},
+        {"0.00;(0.00);nil", 0, "nil"},
+        {"0.00;(0.00);nil", -2, "(2,00)"},
+    };
+    for (const TNumberCase& c : cases)
+        EXPECT_EQ(FormatReportNumber(QLatin1String(c.Format), c.Value, ReportSettings()), QLatin1String(c.Expected))
+            << c.Format << " " << c.Value;
+    EXPECT_EQ(FormatReportValue(0.0, QStringLiteral("0.00"), true, ReportSettings()), QString());
+    EXPECT_EQ(FormatReportValue(QVariant(), QStringLiteral("0.00"), false, ReportSettings()), QString());
+    EXPECT_EQ(FormatReportValue(QDate(2026, 3, 9), QString(), false, ReportSettings()), QStringLiteral("09.03.2026"));
+    EXPECT_EQ(FormatReportDate(QStringLiteral("dd.mm.yyyy hh:mm"), QDateTime(QDate(2026, 3, 9), QTime(7, 5))),
+              QStringLiteral("09.03.2026 07:05"));
+    EXPECT_EQ(FormatReportDate(QStringLiteral("ddd d mmm yy"), QDateTime(QDate(2026, 3, 9), QTime())),
+              QStringLiteral("Mon 9 Mar 26"));
+}
+
+} // namespace
