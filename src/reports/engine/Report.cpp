@@ -433,10 +433,20 @@ private:
             if (!args.Visible)
                 return;
         }
-        const double height = Lay(ABand, nullptr);
-        if (FY + height > FBodyBottom + 1e-9 && FY > FBodyTop)
+        const QString outer = FPipeline;
+        FPipeline = APipeline;
+        std::vector<TPlaced> placed;
+        const double height = Lay(ABand, &placed);
+        FPipeline = outer;
+        if (FY + height > FBodyBottom + 1e-9 && FY > FBodyTop) {
             NewPage();
-        PlaceBand(ABand, APipeline);
+            // Page numbers and the like are those of the new page.
+            placed.clear();
+            FPipeline = APipeline;
+            Lay(ABand, &placed);
+            FPipeline = outer;
+        }
+        Place(placed, height);
     }
 
     void PlaceBand(const TReportBand& ABand, const QString& APipeline)
@@ -445,6 +455,14 @@ private:
         FPipeline = APipeline;
         std::vector<TPlaced> placed;
         const double height = Lay(ABand, &placed);
+        FPipeline = outer;
+        Place(placed, height);
+    }
+
+    void Place(const std::vector<TPlaced>& APlaced, double AHeight)
+    {
+        const std::vector<TPlaced>& placed = APlaced;
+        const double height = AHeight;
         const double left = FLayout.MarginLeft;
         for (const TPlaced& p : placed) {
             const TReportComponent& c = *p.Component;
@@ -476,7 +494,6 @@ private:
             FPage.Items.push_back(std::move(item));
         }
         FY += height;
-        FPipeline = outer;
     }
 };
 

@@ -1,7 +1,7 @@
 #include "reports/engine/ReportFormat.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace vendrix {
@@ -10,8 +10,10 @@ namespace {
 
 QString FormatSection(const QString& ASection, double AValue, const TFormatSettings& ASettings)
 {
-    const qsizetype first = ASection.indexOf(QRegularExpression(QStringLiteral("[0#]")));
-    if (first < 0)
+    qsizetype first = 0;
+    while (first < ASection.size() && ASection[first] != u'0' && ASection[first] != u'#')
+        ++first;
+    if (first == ASection.size())
         return ASection;
     qsizetype last = first;
     for (qsizetype i = first; i < ASection.size(); ++i)
@@ -79,7 +81,8 @@ QString FormatReportNumber(const QString& AFormat, double AValue, const TFormatS
         return FormatSection(sections[1], AValue, ASettings);
     // A negative value that its rounding makes zero shows without its sign.
     QString text = FormatSection(sections[0], AValue, ASettings);
-    const bool roundsToZero = !text.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool roundsToZero = std::none_of(text.cbegin(), text.cend(),
+                                           [](QChar AC) { return AC >= u'1' && AC <= u'9'; });
     if (AValue < 0 && !roundsToZero)
         text.prepend(u'-');
     return text;

@@ -27,6 +27,11 @@ int AlignFlags(const TPageItem& AItem)
     return flags;
 }
 
+bool SameFont(const TReportFont& AA, const TReportFont& AB)
+{
+    return AA.Family == AB.Family && AA.Size == AB.Size && AA.Bold == AB.Bold && AA.Italic == AB.Italic;
+}
+
 QString Mm(double AValue)
 {
     return QString::number(AValue, 'f', 1);
@@ -50,17 +55,31 @@ void PaintReportPage(const TReportPage& APage, QPainter& APainter)
     auto px = [perMm](const QRectF& AMm) {
         return QRectF(AMm.left() * perMm, AMm.top() * perMm, AMm.width() * perMm, AMm.height() * perMm);
     };
+    const TReportFont* font = nullptr;
+    APainter.setPen(Qt::black);
     for (const TPageItem& item : APage.Items) {
         const QRectF rect = px(item.Rect);
         switch (item.Kind) {
         case TPageItem::pikText:
-            APainter.setPen(Qt::black);
-            APainter.setFont(ReportQFont(item.Font));
+            if (!font || !SameFont(*font, item.Font)) {
+                // A font is resolved once; a page in the font of the page before
+                // keeps the painter's.
+                static thread_local TReportFont lastSpec;
+                static thread_local QFont lastFont = ReportQFont(lastSpec);
+                if (!SameFont(lastSpec, item.Font)) {
+                    lastSpec = item.Font;
+                    lastFont = ReportQFont(lastSpec);
+                }
+                if (APainter.font() != lastFont)
+                    APainter.setFont(lastFont);
+                font = &item.Font;
+            }
             APainter.drawText(rect, AlignFlags(item), item.Text);
             break;
         case TPageItem::pikLine:
             APainter.setPen(QPen(Qt::black, item.PenWidth * perMm));
             APainter.drawLine(rect.topLeft(), rect.bottomRight());
+            APainter.setPen(Qt::black);
             break;
         case TPageItem::pikRectangle:
         case TPageItem::pikEllipse:
@@ -71,6 +90,7 @@ void PaintReportPage(const TReportPage& APage, QPainter& APainter)
             else
                 APainter.drawEllipse(rect);
             APainter.setBrush(Qt::NoBrush);
+            APainter.setPen(Qt::black);
             break;
         case TPageItem::pikImage:
             APainter.drawImage(rect, QImage::fromData(item.Image));
