@@ -8,6 +8,7 @@
 #include "core/OrvantaException.h"
 #include "reports/engine/ReportExpression.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/engine/VendrixReport.h"
 #include "support/GoldenFile.h"
 
 #include <QDir>
@@ -112,9 +113,42 @@ void Formats(TReport& AReport, TRowSet& ALines, TRowSet&)
     AReport.EditLayout().Bands.push_back(Band(TBandKind::Title, 5, {added}));
 }
 
+// Specification lines: Content 1 and 2 shift their prices, Content 3 prints no VAT
+// percent and stays out of the totals.
+void FillSpec(TRowSet& ASpec)
+{
+    ASpec.SetFields(
+        {TFieldDef{QStringLiteral("Date"), ftDate, 0}, TFieldDef{QStringLiteral("Pcs"), ftInteger, 0},
+         TFieldDef{QStringLiteral("Text"), ftString, 250}, TFieldDef{QStringLiteral("Price"), ftCurrency, 0},
+         TFieldDef{QStringLiteral("PriceXVat"), ftCurrency, 0}, TFieldDef{QStringLiteral("VatPercent"), ftCurrency, 0},
+         TFieldDef{QStringLiteral("Content"), ftInteger, 0}});
+    ASpec.LoadRow({QDate(2026, 5, 1), 2,
+                   QStringLiteral("Double room 101, two nights with breakfast for two persons and late check-out"),
+                   2400.0, 2142.86, 12.0, 0});
+    ASpec.LoadRow({QDate(2026, 5, 2), 1, QStringLiteral("Dinner"), 450.0, 360.0, 25.0, 1});
+    ASpec.LoadRow({QDate(2026, 5, 2), 3, QStringLiteral("Minibar"), 90.0, 72.0, 25.0, 2});
+    ASpec.LoadRow({QDate(2026, 5, 3), 1, QStringLiteral("Deposit paid"), -500.0, -500.0, 0.0, 3});
+}
+
+void BillSpec(TReport& AReport, TRowSet&, TRowSet& ASpec)
+{
+    FillSpec(ASpec);
+    AReport = GetVendrixReportModule().BillSpec();
+    AReport.BindPipeline(QStringLiteral("dbplBillSpec"), &ASpec);
+    AReport.SetVariable(QStringLiteral("Bill"), 1234);
+    AReport.SetVariable(QStringLiteral("Title"), QStringLiteral("Invoice to Hansen AS"));
+}
+
+void CCSlip(TReport& AReport, TRowSet&, TRowSet&)
+{
+    AReport = GetVendrixReportModule().CCSlip();
+    AReport.SetVariable(QStringLiteral("ccText"),
+                        QStringLiteral("VISA\n**** **** **** 1234\nAmount NOK 450,00\nApproved 123456"));
+}
+
 const TGoldenReport kGoldenReports[] = {
     {"groups", Groups},   {"keep_together", KeepTogether}, {"page_x_of_y", PageXOfY}, {"subreport", SubReport},
-    {"formats", Formats},
+    {"formats", Formats}, {"bill_spec", BillSpec},         {"cc_slip", CCSlip},
 };
 
 class ReportEngineGolden : public ::testing::TestWithParam<TGoldenReport> {};
@@ -151,6 +185,29 @@ TEST_P(ReportEngineGolden, PrintsThePagesOfItsGoldenUnderEveryLocale)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportEngineGolden, ::testing::ValuesIn(kGoldenReports),
                          [](const auto& AInfo) { return std::string(AInfo.param.Case); });
+
+TEST(ReportEngine, TheSpecificationsTotalsAndVatAreThoseOfItsLinesButContent3)
+{
+    TRowSet spec;
+    FillSpec(spec);
+    double price = 0, priceXVat = 0;
+    for (int row = 0; row < spec.RecordCount(); ++row) {
+        if (spec.ValueInRow(row, spec.FieldIndex(QStringLiteral("Content"))).toInt() == 3)
+            continue;
+        price += spec.ValueInRow(row, spec.FieldIndex(QStringLiteral("Price"))).toDouble();
+        priceXVat += spec.ValueInRow(row, spec.FieldIndex(QStringLiteral("PriceXVat"))).toDouble();
+    }
+    TReport report = GetVendrixReportModule().BillSpec();
+    report.BindPipeline(QStringLiteral("dbplBillSpec"), &spec);
+    report.SetFormatSettings(ReportSettings());
+    const QString dump = Dump(report);
+    for (double total : {price, priceXVat, price - priceXVat})
+        EXPECT_TRUE(
+            dump.contains(QLatin1Char('"') + FormatReportNumber(kMoney, total, ReportSettings()) + QLatin1Char('"')))
+            << total << "\n"
+            << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Invoice specification\""))) << "no bill number: the plain title";
+}
 
 TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt)
 {
