@@ -7,6 +7,8 @@
 
 #include "core/OrvantaException.h"
 #include "reports/engine/ReportExpression.h"
+#include "reports/engine/FileInfo.h"
+#include "reports/engine/LayoutBuilding.h"
 #include "reports/engine/ReportFormat.h"
 #include "reports/engine/VendrixReport.h"
 #include "support/GoldenFile.h"
@@ -106,11 +108,18 @@ void Formats(TReport& AReport, TRowSet& ALines, TRowSet&)
         AArgs.Visible = AArgs.Context->FieldValue(QString(), QStringLiteral("Text")) != QStringLiteral("Line 1");
         AArgs.Left -= 2;
     });
-    // A column a form adds at run time.
-    TReportComponent added = Data(QStringLiteral("txtDayLong"), 35, 60, QStringLiteral("Day"),
-                                  QStringLiteral("dddd d. mmmm yy"));
-    added.Top = 0;
-    AReport.EditLayout().Bands.push_back(Band(TBandKind::Title, 5, {added}));
+    // Columns a form adds at run time.
+    TReportLayout& edited = AReport.EditLayout();
+    edited.Bands.push_back(Band(TBandKind::Title, 5, {}));
+    AddReportDBText(edited.Bands.back(), QStringLiteral("txtDayLong"), QString(), QStringLiteral("Day"),
+                    QStringLiteral("dddd d. mmmm yy"), false, 8, {0, 35, 60, 3.26}, TTextAlign::Left);
+    TReportBand& summary = edited.Bands[4];
+    AddReportLabel(summary, QStringLiteral("lblLines"), QStringLiteral("Lines:"), 8, {0, 145, 15, 3.969},
+                   TTextAlign::Right);
+    AddReportDBCalc(summary, QStringLiteral("calcLines"), QString(), QStringLiteral("Amount"), QString(), false, 8,
+                    {0, 160, 10, 3.26}, TTextAlign::Right, TCalcKind::Count, QString(), true);
+    AddReportDBCalc(summary, QStringLiteral("calcHidden"), QString(), QStringLiteral("Amount"), QString(), false, 8,
+                    {0, 170, 10, 3.26}, TTextAlign::Right, TCalcKind::Count, QString(), false);
 }
 
 // Specification lines: Content 1 and 2 shift their prices, Content 3 prints no VAT
@@ -207,6 +216,35 @@ TEST(ReportEngine, TheSpecificationsTotalsAndVatAreThoseOfItsLinesButContent3)
             << total << "\n"
             << dump.toStdString();
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Invoice specification\""))) << "no bill number: the plain title";
+}
+
+TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
+{
+    TRowSet lines;
+    FillLines(lines, 3, 3);
+    TReport report(SalesLayout());
+    report.BindPipeline(QStringLiteral("Lines"), &lines);
+    FreeFileInfo();
+    try {
+        TReportBuilderComponent::Save2File(report);
+        ADD_FAILURE() << "no file settings yet";
+    } catch (const EOrvantaException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("TReportBuilderComponent.Save2File: Needed global object not assigned!"));
+    }
+    QTemporaryDir folder;
+    TFileInfo& info = GetFileInfo();
+    info.Init(folder.path());
+    EXPECT_EQ(info.DeviceType(), QStringLiteral("XLSReport"));
+    EXPECT_THROW(TReportBuilderComponent::Save2File(report), EOrvantaException) << "no spreadsheet files";
+    info.SetDeviceType(QStringLiteral("PDFFile"));
+    EXPECT_EQ(info.DeviceType(), QStringLiteral("pdf"));
+    EXPECT_EQ(TReportBuilderComponent::Save2File(report), folder.filePath(QStringLiteral("Report.pdf")));
+    info.TextFileName = folder.filePath(QStringLiteral("out/sales.pdf"));
+    const QString file = TReportBuilderComponent::Save2File(report);
+    EXPECT_EQ(file, folder.filePath(QStringLiteral("out/sales.pdf")));
+    EXPECT_TRUE(PdfText(file).contains("Department total"));
+    EXPECT_TRUE(info.TextFileName.isEmpty());
+    FreeFileInfo();
 }
 
 TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt)
