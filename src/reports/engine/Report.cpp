@@ -6,6 +6,7 @@
 #include "reports/engine/ReportFormat.h"
 
 #include <QBuffer>
+#include <map>
 #include <climits>
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -99,14 +100,17 @@ public:
     TDataSet* PipelineDataSet(const QString& APipeline) override { return FReport.PipelineDataSet(APipeline); }
     QVariant FieldValue(const QString& APipeline, const QString& AField) override
     {
-        const QString pipeline = APipeline.isEmpty() ? FPipeline : APipeline;
-        TDataSet* data = BoundDataSet(pipeline);
-        const int field = data->FieldIndex(AField);
-        if (field < 0)
-            throw EOrvantaException(kClass, QStringLiteral("FieldValue"),
-                                    QStringLiteral("Pipeline \"%1\" has no field \"%2\".").arg(pipeline, AField));
-        const int row = FRows.value(pipeline.toLower(), data->RecordCount() > 0 ? 0 : -1);
-        return row < 0 ? QVariant() : data->ValueInRow(row, field);
+        TPipe& pipe = Pipe(APipeline.isEmpty() ? FPipeline : APipeline);
+        auto field = pipe.Fields.constFind(AField);
+        if (field == pipe.Fields.constEnd()) {
+            const int index = pipe.Data->FieldIndex(AField);
+            if (index < 0)
+                throw EOrvantaException(kClass, QStringLiteral("FieldValue"),
+                                        QStringLiteral("Pipeline \"%1\" has no field \"%2\".").arg(pipe.Name, AField));
+            field = pipe.Fields.insert(AField, index);
+        }
+        const int row = pipe.Started ? pipe.Row : (pipe.Data->RecordCount() > 0 ? 0 : -1);
+        return row < 0 ? QVariant() : pipe.Data->ValueInRow(row, *field);
     }
 
 private:
@@ -118,8 +122,30 @@ private:
     int FPageNumber = 0;
     int FHeld = 0, FMaxHeld = 0;
     double FY = 0, FBodyBottom = 0, FBodyTop = 0;
-    QString FPipeline;         // the pipeline of the band printing
-    QHash<QString, int> FRows; // current row of each pipeline (lower-case name)
+    QString FPipeline; // the pipeline of the band printing
+    // A pipeline while the run reads it: its dataset, current row, field positions.
+    struct TPipe {
+        QString Name;
+        TDataSet* Data = nullptr;
+        int Row = -1;
+        bool Started = false;
+        QHash<QString, int> Fields;
+    };
+    std::map<QString, TPipe> FPipeStore; // by lower-case name
+    QHash<QString, TPipe*> FPipes;       // by the name as written
+
+    TPipe& Pipe(const QString& AName)
+    {
+        if (TPipe* known = FPipes.value(AName))
+            return *known;
+        auto [at, added] = FPipeStore.try_emplace(AName.toLower());
+        if (added) {
+            at->second.Name = AName;
+            at->second.Data = BoundDataSet(AName);
+        }
+        FPipes.insert(AName, &at->second);
+        return at->second;
+    }
     QHash<const TReportComponent*, double> FTotals;
     QHash<const TReportComponent*, int> FCounts;
     QHash<QString, std::shared_ptr<const TReportExpression>> FExpressions;
@@ -152,7 +178,11 @@ private:
         FPage.Number = FPageNumber;
         FPage.Width = FLayout.Width();
         FPage.Height = FLayout.Height();
-        StartRows.push_back(FRows.value(FLayout.MainPipeline.toLower(), -1));
+        StartRows.push_back(-1);
+        if (!FLayout.MainPipeline.isEmpty() && FReport.PipelineDataSet(FLayout.MainPipeline)) {
+            const TPipe& main = Pipe(FLayout.MainPipeline);
+            StartRows.back() = main.Started ? main.Row : -1;
+        }
         FY = FLayout.MarginTop;
         const TReportBand* footer = FLayout.Band(TBandKind::PageFooter);
         FBodyBottom = FLayout.Height() - FLayout.MarginBottom - (footer ? footer->Height : 0);
@@ -210,7 +240,12 @@ private:
         return rows;
     }
 
-    void SetRow(const QString& APipeline, int ARow) { FRows.insert(APipeline.toLower(), ARow); }
+    void SetRow(const QString& APipeline, int ARow)
+    {
+        TPipe& pipe = Pipe(APipeline);
+        pipe.Row = ARow;
+        pipe.Started = true;
+    }
 
     const TReportBand* GroupBand(const TReportLayout& ALayout, TBandKind AKind, const QString& AGroup)
     {
