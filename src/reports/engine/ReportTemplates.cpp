@@ -4,7 +4,9 @@
 #include "documents/TemplateFX.h"
 #include "reports/engine/Report.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 namespace vendrix {
@@ -12,6 +14,56 @@ namespace vendrix {
 namespace {
 
 const QString kFolder = QStringLiteral(":/reports/layouts/");
+
+// The fixed texts of the built-in layouts, printed in the user's language.
+[[maybe_unused]] const char* const kLayoutTexts[] = {
+    QT_TRANSLATE_NOOP("TReportLayouts", "Invoice specification"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Invoice specification of Bill No "),
+    QT_TRANSLATE_NOOP("TReportLayouts", " of "),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Date"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Pcs"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Text"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Price wTax"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Price"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Tax%"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Total VAT:"),
+};
+
+QString Translated(const QString& AText)
+{
+    return QCoreApplication::translate("TReportLayouts", AText.toUtf8().constData());
+}
+
+// A built-in layout's label texts and the texts quoted in its expressions, in the
+// user's language.
+void Translate(std::vector<TReportComponent>& AComponents)
+{
+    static const QRegularExpression quoted(QStringLiteral("'((?:[^']|'')*)'"));
+    for (TReportComponent& c : AComponents) {
+        if (!c.Text.isEmpty())
+            c.Text = Translated(c.Text);
+        QString expression;
+        qsizetype done = 0;
+        for (auto it = quoted.globalMatch(c.Expression); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString text = m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+            expression += c.Expression.mid(done, m.capturedStart() - done) + QLatin1Char('\'')
+                          + Translated(text).replace(QStringLiteral("'"), QStringLiteral("''")) + QLatin1Char('\'');
+            done = m.capturedEnd();
+        }
+        c.Expression = expression + c.Expression.mid(done);
+        Translate(c.Children);
+    }
+}
+
+void Translate(TReportLayout& ALayout)
+{
+    for (TReportBand& band : ALayout.Bands) {
+        Translate(band.Components);
+        if (band.SubReport)
+            Translate(*band.SubReport);
+    }
+}
 
 } // namespace
 
@@ -24,6 +76,7 @@ bool BuiltInReportLayout(const QString& AName, TReportLayout& ALayout)
         if (!file.open(QIODevice::ReadOnly))
             return false;
         ALayout = TReportLayout::FromJsonText(file.readAll());
+        Translate(ALayout);
         return true;
     }
     return false;

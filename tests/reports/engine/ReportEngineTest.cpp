@@ -10,10 +10,13 @@
 #include "reports/engine/FileInfo.h"
 #include "reports/engine/LayoutBuilding.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/engine/ReportTemplates.h"
 #include "reports/engine/VendrixReport.h"
 #include "support/GoldenFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTranslator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -245,6 +248,25 @@ TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
     EXPECT_TRUE(PdfText(file).contains("Department total"));
     EXPECT_TRUE(info.TextFileName.isEmpty());
     FreeFileInfo();
+}
+
+TEST(ReportEngine, ABuiltInLayoutPrintsItsTextsInTheUsersLanguage)
+{
+    QTranslator norwegian;
+    ASSERT_TRUE(norwegian.load(QStringLiteral(":/i18n/vendrix_no.qm")));
+    QCoreApplication::installTranslator(&norwegian);
+    TReportLayout layout;
+    ASSERT_TRUE(BuiltInReportLayout(QStringLiteral("pprBillSpec"), layout));
+    QCoreApplication::removeTranslator(&norwegian);
+    TRowSet spec;
+    FillSpec(spec);
+    TReport report = GetVendrixReportModule().BillSpec();
+    report.SetLayout(layout);
+    report.BindPipeline(QStringLiteral("dbplBillSpec"), &spec);
+    report.SetVariable(QStringLiteral("Bill"), 7);
+    const QString dump = Dump(report);
+    for (const char* text : {"Fakturaspesifikasjon for kvittering nr. 7", "1 av 1", "Sum mva:", "Pris m/mva"})
+        EXPECT_TRUE(dump.contains(QLatin1String(text))) << text << "\n" << dump.toStdString();
 }
 
 TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt)
