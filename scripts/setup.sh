@@ -20,6 +20,8 @@ packages+=(sqlite3)
 packages+=(libcups2-dev)
 # The bill tests read the text of the PDFs they make (pdftotext).
 packages+=(poppler-utils)
+# Report layouts ask for "Arial": Liberation Sans is drawn in its place, with its widths.
+packages+=(fonts-liberation2)
 
 # The road of a sale runs again on a virtual X display (xvfb-run needs xauth).
 packages+=(xvfb xauth)

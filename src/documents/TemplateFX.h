@@ -7,6 +7,9 @@
 #include "documents/TemplateTL.h"
 #include "schema/fx/BaseTemplatesFX.h"
 
+#include <QByteArray>
+#include <QHash>
+
 namespace vendrix {
 
 class TTemplateFX : public TBaseTemplatesFX {
@@ -30,7 +33,21 @@ public:
 
     // Orders the templates by their master template, then their name.
     void OrderByMasterAndName();
+
+    // The process-wide open list of the till's templates (view sttVendrix) without
+    // their documents; LoadBlob reads a document the first time it is asked for.
+    static TTemplateFX& SharedVendrix();
+    // The process-wide open list of every template, without documents.
+    static TTemplateFX& SharedEmptyBlob();
+    // Positions on the template named AValue (case-insensitive) and gives its
+    // document, read by its number on the first call and kept for the process;
+    // false when no template has that name.
+    bool LoadBlob(const QString& AValue, QByteArray& ABlob);
+    // Positions on the first template of the group and type; false when none.
+    bool LocateByGroupAndType(TTemplateGroup AGroup, int AType);
+
 private:
+    QHash<int, QByteArray> FBlobs; // documents read, by template number
     // The client when open, else the query's rows.
     TDataSet& OpenRows();
 };

@@ -13,9 +13,11 @@ public:
     struct Job {
         QString Printer;
         QString DocumentName;
-        QByteArray Data;      // a raw job's bytes
-        QStringList Lines;    // a text job's lines
+        QByteArray Data;   // a raw job's bytes
+        QStringList Lines; // a text job's lines
         bool Raw = true;
+        int Copies = 1; // a PDF job's copies and tray
+        QString MediaSource;
     };
 
     explicit TRecordingPrintSpooler(QStringList APrinters = {}) : Installed(std::move(APrinters))
@@ -31,11 +33,20 @@ public:
     }
     bool PrintRaw(const QString& APrinter, const QString& ADocumentName, const QByteArray& AData) override
     {
-        return Take({APrinter, ADocumentName, AData, {}, true});
+        return Take({APrinter, ADocumentName, AData, {}, true, 1, {}});
     }
     bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) override
     {
-        return Take({APrinter, ADocumentName, {}, ALines, false});
+        return Take({APrinter, ADocumentName, {}, ALines, false, 1, {}});
+    }
+    bool PrintPdf(const QString& APrinter, const QString& ADocumentName, const QByteArray& APdf,
+                  const TPrintJobOptions& AOptions) override
+    {
+        return Take({APrinter, ADocumentName, APdf, {}, true, AOptions.Copies, AOptions.MediaSource});
+    }
+    QStringList MediaSources(const QString& APrinter) override
+    {
+        return Installed.contains(APrinter) ? Trays : QStringList();
     }
     QString LastError() const override { return FError; }
     // Busy while BusyChecks is above 0 (each question counts one down) until aborted.
@@ -54,6 +65,7 @@ public:
     }
 
     QStringList Installed;
+    QStringList Trays; // every installed printer's
     std::vector<Job> Jobs;
     // When set, every job is refused with this text.
     QString FailWith;
@@ -64,9 +76,9 @@ public:
 private:
     bool Take(Job AJob)
     {
-        FError = !FailWith.isEmpty()                   ? FailWith
+        FError = !FailWith.isEmpty()                 ? FailWith
                  : !Installed.contains(AJob.Printer) ? QStringLiteral("The printer does not exist")
-                                                      : QString();
+                                                     : QString();
         if (!FError.isEmpty())
             return false;
         Jobs.push_back(std::move(AJob));

@@ -18,12 +18,19 @@ namespace vendrix {
 namespace {
 
 // One CUPS job of one document; the job is cancelled when it does not finish.
-bool SendDocument(const QString& APrinter, const QString& ADocumentName, const char* AFormat,
-                  const QByteArray& AData, QString& AError)
+bool SendDocument(const QString& APrinter, const QString& ADocumentName, const char* AFormat, const QByteArray& AData,
+                  const TPrintJobOptions& AOptions, QString& AError)
 {
     const QByteArray printer = APrinter.toUtf8();
     const QByteArray title = ADocumentName.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.constData(), title.constData(), 0, nullptr);
+    int count = 0;
+    cups_option_t* options = nullptr;
+    if (AOptions.Copies > 1)
+        count = cupsAddOption("copies", QByteArray::number(AOptions.Copies).constData(), count, &options);
+    if (!AOptions.MediaSource.isEmpty())
+        count = cupsAddOption("media-source", AOptions.MediaSource.toUtf8().constData(), count, &options);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.constData(), title.constData(), count, options);
+    cupsFreeOptions(count, options);
     if (job == 0) {
         AError = QString::fromUtf8(cupsLastErrorString());
         return false;
@@ -100,13 +107,13 @@ QStringList TCupsPrintSpooler::Printers()
 }
 
 bool TCupsPrintSpooler::Send(const QString& APrinter, const QString& ADocumentName, const char* AFormat,
-                             const QByteArray& AData)
+                             const QByteArray& AData, const TPrintJobOptions& AOptions)
 {
     bool timedOut = false;
     const TServerAnswer<bool> answer = AskServer<bool>(
-        [APrinter, ADocumentName, AFormat, AData] {
+        [APrinter, ADocumentName, AFormat, AData, AOptions] {
             TServerAnswer<bool> result;
-            result.Result = SendDocument(APrinter, ADocumentName, AFormat, AData, result.Error);
+            result.Result = SendDocument(APrinter, ADocumentName, AFormat, AData, AOptions, result.Error);
             if (!result.Result)
                 result.Error = FailureInWords(result.Error);
             return result;
@@ -131,6 +138,44 @@ bool TCupsPrintSpooler::PrintText(const QString& APrinter, const QString& ADocum
     return Send(APrinter, ADocumentName, CUPS_FORMAT_PDF, pdf);
 }
 
+bool TCupsPrintSpooler::PrintPdf(const QString& APrinter, const QString& ADocumentName, const QByteArray& APdf,
+                                 const TPrintJobOptions& AOptions)
+{
+    FLastError.clear();
+    return Send(APrinter, ADocumentName, CUPS_FORMAT_PDF, APdf, AOptions);
+}
+
+QStringList TCupsPrintSpooler::MediaSources(const QString& APrinter)
+{
+    FLastError.clear();
+    bool timedOut = false;
+    const TServerAnswer<QStringList> answer = AskServer<QStringList>(
+        [APrinter] {
+            TServerAnswer<QStringList> result;
+            char uri[HTTP_MAX_URI];
+            httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                             APrinter.toUtf8().constData());
+            ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                         "media-source-supported");
+            ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+            if (!response) {
+                result.Error = FailureInWords(QString::fromUtf8(cupsLastErrorString()));
+                return result;
+            }
+            if (ipp_attribute_t* trays = ippFindAttribute(response, "media-source-supported", IPP_TAG_ZERO))
+                for (int i = 0; i < ippGetCount(trays); ++i)
+                    result.Result << QString::fromUtf8(ippGetString(trays, i, nullptr));
+            ippDelete(response);
+            return result;
+        },
+        timedOut);
+    if (!answer.Error.isEmpty())
+        Fail(QStringLiteral("Printer %1: %2").arg(APrinter, answer.Error));
+    return answer.Result;
+}
+
 bool TCupsPrintSpooler::Fail(const QString& AMessage)
 {
     FLastError = AMessage;
@@ -144,8 +189,9 @@ bool TCupsPrintSpooler::ServerReachable(QString* AReason)
     if (!http) {
         if (AReason)
             *AReason = QStringLiteral("no print server answers at %1")
-                           .arg(server[0] == '/' ? QString::fromUtf8(server)
-                                                 : QStringLiteral("%1:%2").arg(QString::fromUtf8(server)).arg(ippPort()));
+                           .arg(server[0] == '/'
+                                    ? QString::fromUtf8(server)
+                                    : QStringLiteral("%1:%2").arg(QString::fromUtf8(server)).arg(ippPort()));
         return false;
     }
     httpClose(http);

@@ -16,6 +16,9 @@ public:
     QStringList Printers() override;
     bool PrintRaw(const QString& APrinter, const QString& ADocumentName, const QByteArray& AData) override;
     bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) override;
+    bool PrintPdf(const QString& APrinter, const QString& ADocumentName, const QByteArray& APdf,
+                  const TPrintJobOptions& AOptions) override;
+    QStringList MediaSources(const QString& APrinter) override;
     QString LastError() const override { return FLastError; }
 
     // Whether a CUPS server answers at the configured address (CUPS_SERVER, the
@@ -25,7 +28,8 @@ public:
 private:
     bool Fail(const QString& AMessage);
     // One document to the server, waited for at most the print time-out.
-    bool Send(const QString& APrinter, const QString& ADocumentName, const char* AFormat, const QByteArray& AData);
+    bool Send(const QString& APrinter, const QString& ADocumentName, const char* AFormat, const QByteArray& AData,
+              const TPrintJobOptions& AOptions = {});
     QString FLastError;
 };
 

@@ -8,8 +8,16 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace vendrix {
+
+// How a printer prints one document: copies and the tray (IPP "media-source",
+// empty for the printer's default).
+struct TPrintJobOptions {
+    int Copies = 1;
+    QString MediaSource;
+};
 
 class TPrintSpooler {
 public:
@@ -23,6 +31,22 @@ public:
     // Prints ALines top to bottom in a fixed-pitch font, continuing on new pages.
     // True when the job was queued; false with LastError() otherwise.
     virtual bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) = 0;
+    // Sends a PDF document to APrinter as one job with the copies and tray asked.
+    // A spooler without job options sends it once per copy.
+    virtual bool PrintPdf(const QString& APrinter, const QString& ADocumentName, const QByteArray& APdf,
+                          const TPrintJobOptions& AOptions)
+    {
+        for (int copy = 0; copy < std::max(1, AOptions.Copies); ++copy)
+            if (!PrintRaw(APrinter, ADocumentName, APdf))
+                return false;
+        return true;
+    }
+    // The trays (IPP "media-source-supported") of APrinter; empty when it names none.
+    virtual QStringList MediaSources(const QString& APrinter)
+    {
+        Q_UNUSED(APrinter)
+        return {};
+    }
     // Why the last job or printer list failed; empty after a success.
     virtual QString LastError() const = 0;
     // Whether a job of this program is still printing on APrinter.

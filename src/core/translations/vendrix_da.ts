@@ -7187,4 +7187,47 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>Manglende rettighed: %1</translation>
     </message>
 </context>
+<context>
+    <name>TReportLayouts</name>
+    <message>
+        <source>Invoice specification</source>
+        <translation>Fakturaspecifikation</translation>
+    </message>
+    <message>
+        <source>Invoice specification of Bill No </source>
+        <translation>Fakturaspecifikation for bon nr. </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> af </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Price wTax</source>
+        <translation>Pris m. moms</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Moms%</translation>
+    </message>
+    <message>
+        <source>Total VAT:</source>
+        <translation>Moms i alt:</translation>
+    </message>
+</context>
 </TS>

@@ -7146,4 +7146,47 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TReportLayouts</name>
+    <message>
+        <source>Invoice specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice specification of Bill No </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price wTax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total VAT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -7187,4 +7187,47 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Manglende rettighet: %1</translation>
     </message>
 </context>
+<context>
+    <name>TReportLayouts</name>
+    <message>
+        <source>Invoice specification</source>
+        <translation>Fakturaspesifikasjon</translation>
+    </message>
+    <message>
+        <source>Invoice specification of Bill No </source>
+        <translation>Fakturaspesifikasjon for kvittering nr. </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> av </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Price wTax</source>
+        <translation>Pris m/mva</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Mva%</translation>
+    </message>
+    <message>
+        <source>Total VAT:</source>
+        <translation>Sum mva:</translation>
+    </message>
+</context>
 </TS>

@@ -7187,4 +7187,47 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Saknad behörighet: %1</translation>
     </message>
 </context>
+<context>
+    <name>TReportLayouts</name>
+    <message>
+        <source>Invoice specification</source>
+        <translation>Fakturaspecifikation</translation>
+    </message>
+    <message>
+        <source>Invoice specification of Bill No </source>
+        <translation>Fakturaspecifikation för kvitto nr </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> av </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Price wTax</source>
+        <translation>Pris inkl. moms</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>Moms%</translation>
+    </message>
+    <message>
+        <source>Total VAT:</source>
+        <translation>Summa moms:</translation>
+    </message>
+</context>
 </TS>

@@ -7187,4 +7187,47 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Eksik hak: %1</translation>
     </message>
 </context>
+<context>
+    <name>TReportLayouts</name>
+    <message>
+        <source>Invoice specification</source>
+        <translation>Fatura dökümü</translation>
+    </message>
+    <message>
+        <source>Invoice specification of Bill No </source>
+        <translation>Fatura dökümü, fiş no. </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Price wTax</source>
+        <translation>KDV dahil fiyat</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>KDV%</translation>
+    </message>
+    <message>
+        <source>Total VAT:</source>
+        <translation>Toplam KDV:</translation>
+    </message>
+</context>
 </TS>

@@ -27,7 +27,7 @@ enum TEditDataset {
     edChildTemplates
 };
 
-TServicePoint<TPrinterTrayList> trayList("session/output: printer tray list", "devices");
+TServicePoint<TPrinterTrayList> trayList("session/output: printer tray list", "reports/engine");
 
 TBasicClient* OpenClient(TExtQuery& AQuery)
 {

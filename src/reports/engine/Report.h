@@ -1,0 +1,102 @@
+#pragma once
+// A report: a layout, the datasets bound to its pipelines, the hooks its
+// components name and the report's variables. Prepare() is the first pass: it lays
+// every page out without drawing and learns the page count and where each page
+// starts; the second pass draws, one page at a time (a PDF file, a page list, any
+// single page on demand), with "Page x of y" known. Only the page being drawn is
+// held in memory.
+
+#include "core/FormatSettings.h"
+#include "reports/engine/ReportLayout.h"
+#include "reports/engine/ReportPageList.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace vendrix {
+
+class IReportContext;
+class TDataSet;
+
+// What a before-print hook may change of the component about to print.
+struct TBeforePrintArgs {
+    const TReportComponent* Component = nullptr; // nullptr for a band's own hook
+    const TReportBand* Band = nullptr;
+    bool Visible = true;
+    double Left = 0;
+    double Width = 0;
+    // Reads the fields and variables of the row printing.
+    IReportContext* Context = nullptr;
+};
+
+class TReport {
+public:
+    using TGetTextHook = std::function<void(const TReportComponent&, QString&)>;
+    using TBeforePrintHook = std::function<void(TBeforePrintArgs&)>;
+
+    TReport();
+    explicit TReport(TReportLayout ALayout);
+    ~TReport();
+
+    const TReportLayout& Layout() const { return FLayout; }
+    // The layout to change at run time (columns a form adds); the next pass sees it.
+    TReportLayout& EditLayout();
+    void SetLayout(TReportLayout ALayout);
+
+    // The dataset a pipeline of the layout reads; it stays the caller's.
+    void BindPipeline(const QString& APipeline, TDataSet* ADataSet);
+    TDataSet* PipelineDataSet(const QString& APipeline) const;
+    void SetGetTextHook(const QString& AName, TGetTextHook AHook);
+    void SetBeforePrintHook(const QString& AName, TBeforePrintHook AHook);
+    // A variable expressions read by name (Page, PageCount and Now are the report's).
+    void SetVariable(const QString& AName, const QVariant& AValue);
+    QVariant Variable(const QString& AName) const { return FVariables.value(AName.toLower()); }
+    void SetFormatSettings(const TFormatSettings& ASettings) { FFormatSettings = ASettings; }
+    const TFormatSettings& FormatSettings() const { return FFormatSettings; }
+
+    // The first pass: returns the page count. Raises EOrvantaException on an
+    // unbound pipeline, an unknown field, hook or function, a bad expression.
+    int Prepare();
+    bool Prepared() const { return FPageCount > 0; }
+    int PageCount() const { return FPageCount; }
+    // The main pipeline's row each page starts with (-1: none), by page from 1.
+    const std::vector<int>& PageStartRows() const { return FPageStartRows; }
+
+    // The second pass (prepares first when needed).
+    TReportPage RenderPage(int ANumber);
+    void RenderAll(const std::function<void(const TReportPage&)>& ASink);
+    TReportPageList PageList();
+    // Raises EOrvantaException when the file cannot be written.
+    void SaveToPdf(const QString& AFileName);
+    QByteArray ToPdf();
+    // The pages AFirst to ALast (from 1) alone.
+    QByteArray ToPdf(int AFirst, int ALast);
+    // The most pages the last pass held at once.
+    int PagesHeld() const { return FPagesHeld; }
+
+    // The layout's name in Templates; see SetTemplateName.
+    const QString& TemplateName() const { return FTemplateName; }
+    // Loads the layout named AName (stored row first, else the built-in one); the
+    // same name again loads nothing. The print-dialog flag stays as it was.
+    void SetTemplateName(const QString& AName);
+    bool ShowPrintDialog = false;
+    // The document name printer jobs carry.
+    QString DocumentName = QStringLiteral("Report");
+
+private:
+    friend class TReportRun;
+    TReportLayout FLayout;
+    QHash<QString, TDataSet*> FPipelines;
+    QHash<QString, TGetTextHook> FGetTextHooks;
+    QHash<QString, TBeforePrintHook> FBeforePrintHooks;
+    QHash<QString, QVariant> FVariables;
+    TFormatSettings FFormatSettings;
+    int FPageCount = 0;
+    std::vector<int> FPageStartRows;
+    int FPagesHeld = 0;
+    QString FTemplateName;
+};
+
+} // namespace vendrix

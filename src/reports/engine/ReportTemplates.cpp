@@ -1,0 +1,115 @@
+#include "reports/engine/ReportTemplates.h"
+
+#include "core/OrvantaException.h"
+#include "documents/TemplateFX.h"
+#include "reports/engine/Report.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+
+namespace vendrix {
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/reports/layouts/");
+
+// The fixed texts of the built-in layouts, printed in the user's language.
+[[maybe_unused]] const char* const kLayoutTexts[] = {
+    QT_TRANSLATE_NOOP("TReportLayouts", "Invoice specification"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Invoice specification of Bill No "),
+    QT_TRANSLATE_NOOP("TReportLayouts", " of "),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Date"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Pcs"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Text"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Price wTax"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Price"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Tax%"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Total VAT:"),
+};
+
+QString Translated(const QString& AText)
+{
+    return QCoreApplication::translate("TReportLayouts", AText.toUtf8().constData());
+}
+
+// A built-in layout's label texts and the texts quoted in its expressions, in the
+// user's language.
+void Translate(std::vector<TReportComponent>& AComponents)
+{
+    static const QRegularExpression quoted(QStringLiteral("'((?:[^']|'')*)'"));
+    for (TReportComponent& c : AComponents) {
+        if (!c.Text.isEmpty())
+            c.Text = Translated(c.Text);
+        QString expression;
+        qsizetype done = 0;
+        for (auto it = quoted.globalMatch(c.Expression); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString text = m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+            expression += c.Expression.mid(done, m.capturedStart() - done) + QLatin1Char('\'')
+                          + Translated(text).replace(QStringLiteral("'"), QStringLiteral("''")) + QLatin1Char('\'');
+            done = m.capturedEnd();
+        }
+        c.Expression = expression + c.Expression.mid(done);
+        Translate(c.Children);
+    }
+}
+
+void Translate(TReportLayout& ALayout)
+{
+    for (TReportBand& band : ALayout.Bands) {
+        Translate(band.Components);
+        if (band.SubReport)
+            Translate(*band.SubReport);
+    }
+}
+
+} // namespace
+
+bool BuiltInReportLayout(const QString& AName, TReportLayout& ALayout)
+{
+    for (const QString& name : BuiltInReportLayoutNames()) {
+        if (name.compare(AName, Qt::CaseInsensitive) != 0)
+            continue;
+        QFile file(kFolder + name + QStringLiteral(".json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        ALayout = TReportLayout::FromJsonText(file.readAll());
+        Translate(ALayout);
+        return true;
+    }
+    return false;
+}
+
+QStringList BuiltInReportLayoutNames()
+{
+    QStringList names;
+    for (const QString& file : QDir(kFolder).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        names << file.chopped(5);
+    return names;
+}
+
+TReportLayout LoadReportLayout(const QString& AName)
+{
+    QByteArray blob;
+    if (TTemplateFX::SharedVendrix().LoadBlob(AName, blob) && TReportLayout::IsLayoutBlob(blob))
+        return TReportLayout::FromBlob(blob);
+    TReportLayout layout;
+    if (BuiltInReportLayout(AName, layout))
+        return layout;
+    throw EOrvantaException(QStringLiteral("TReport"), QStringLiteral("SetTemplateName"),
+                            QStringLiteral("No report layout is named \"%1\".").arg(AName));
+}
+
+void TReport::SetTemplateName(const QString& AName)
+{
+    if (AName.compare(FTemplateName, Qt::CaseInsensitive) == 0 && !FTemplateName.isEmpty())
+        return;
+    const bool showPrintDialog = ShowPrintDialog;
+    SetLayout(LoadReportLayout(AName));
+    FTemplateName = AName;
+    ShowPrintDialog = showPrintDialog;
+}
+
+} // namespace vendrix

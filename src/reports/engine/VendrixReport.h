@@ -1,0 +1,31 @@
+#pragma once
+// The process-wide data module of the till's built-in reports: the invoice
+// specification (layout "pprBillSpec", copied into bills as a sub-report) and
+// the payment-card slip (layout "pprCCSlip").
+
+#include "reports/engine/Report.h"
+
+namespace vendrix {
+
+class TdmVendrixReport {
+public:
+    TdmVendrixReport();
+
+    // The specification over the pipeline "dbplBillSpec": the bill's variables
+    // Bill, Now and Title fill its heading; lines of Content 1 or 2 have their
+    // prices 5 mm further right, lines of Content 3 print no VAT percent and stay
+    // out of the totals.
+    TReport& BillSpec() { return FBillSpec; }
+    // A one-band report whose memo prints the slip's text.
+    TReport& CCSlip() { return FCCSlip; }
+    void SetCCText(const QString& AText) { FCCSlip.SetVariable(QStringLiteral("ccText"), AText); }
+
+private:
+    TReport FBillSpec;
+    TReport FCCSlip;
+};
+
+// Made on first use, kept to the program's end.
+TdmVendrixReport& GetVendrixReportModule();
+
+} // namespace vendrix

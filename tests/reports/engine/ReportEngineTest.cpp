@@ -1,0 +1,380 @@
+// The report engine on small sales lists: the layout blob, groups with their
+// sums, keep-together and new-page groups, "Page x of y", sub-reports, display
+// formats and run-time columns, against goldens of the page model and of the
+// PDF's text, alike under foreign locales; the page list replays the same pages.
+
+#include "ReportEngineFixture.h"
+
+#include "core/OrvantaException.h"
+#include "reports/engine/ReportExpression.h"
+#include "reports/engine/FileInfo.h"
+#include "reports/engine/LayoutBuilding.h"
+#include "reports/engine/ReportFormat.h"
+#include "reports/engine/ReportTemplates.h"
+#include "reports/engine/VendrixReport.h"
+#include "support/GoldenFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace vendrix;
+using namespace vendrix::test;
+
+namespace {
+
+struct TGoldenReport {
+    const char* Case;
+    std::function<void(TReport&, TRowSet&, TRowSet&)> Build;
+};
+
+void Groups(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 9, 4);
+    AReport.SetLayout(SalesLayout());
+}
+
+// Three departments of 12 lines on short pages: without keep-together the second
+// department would start at the foot of page 1.
+void KeepTogether(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 30, 12);
+    AReport.SetLayout(SalesLayout(110, true));
+}
+
+// New page per department and a page count known on every page.
+void PageXOfY(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 7, 3);
+    AReport.SetLayout(SalesLayout(297, false, true));
+}
+
+// Each line with its items, linked by the line's text.
+void SubReport(TReport& AReport, TRowSet& ALines, TRowSet& AItems)
+{
+    FillLines(ALines, 3, 3);
+    AItems.SetFields({TFieldDef{QStringLiteral("Line"), ftString, 50}, TFieldDef{QStringLiteral("Item"), ftString, 50},
+                      TFieldDef{QStringLiteral("Pcs"), ftInteger, 0}});
+    AItems.LoadRow({QStringLiteral("Line 1"), QStringLiteral("Coffee"), 2});
+    AItems.LoadRow({QStringLiteral("Line 3"), QStringLiteral("Tea"), 1});
+    AItems.LoadRow({QStringLiteral("Line 1"), QStringLiteral("Cake"), 3});
+    TReportLayout layout = SalesLayout();
+    auto items = std::make_shared<TReportLayout>();
+    items->MainPipeline = QStringLiteral("Items");
+    items->Bands.push_back(
+        Band(TBandKind::Detail, 4,
+             {Data(QStringLiteral("txtItem"), 40, 40, QStringLiteral("Item")),
+              Data(QStringLiteral("txtPcs"), 80, 10, QStringLiteral("Pcs"), QString(), TTextAlign::Right)}));
+    items->Bands.push_back(Band(TBandKind::Summary, 4,
+                                {Calc(QStringLiteral("calcPcs"), 60, QStringLiteral("Pcs"), TCalcKind::Sum, QString(),
+                                      QStringLiteral("0 pcs"))}));
+    layout.Pipelines.push_back(
+        {QStringLiteral("Items"), QStringLiteral("Lines"), {{QStringLiteral("Text"), QStringLiteral("Line")}}});
+    TReportBand band;
+    band.Kind = TBandKind::SubReport;
+    band.SubReport = items;
+    layout.Bands.push_back(band);
+    AReport.SetLayout(layout);
+    AReport.BindPipeline(QStringLiteral("Items"), &AItems);
+}
+
+// Formats of numbers and dates, blank-when-zero, a memo that wraps, visibility by
+// expression, hooks by name and a column added at run time.
+void Formats(TReport& AReport, TRowSet& ALines, TRowSet&)
+{
+    FillLines(ALines, 4, 10);
+    ALines.SetRecNo(1);
+    ALines.Edit();
+    ALines.SetFieldByName(QStringLiteral("Amount"), 0.0);
+    ALines.Post();
+    TReportLayout layout = SalesLayout();
+    TReportBand& detail = layout.Bands[2];
+    detail.Components[2].BlankWhenZero = true;
+    TReportComponent memo = Text(QStringLiteral("memoNote"), 145, 30,
+                                 QStringLiteral("A note long enough to wrap over more than one line"));
+    memo.Kind = TComponentKind::Memo;
+    memo.WordWrap = true;
+    memo.Visible = QStringLiteral("Text = 'Line 3'");
+    detail.Components.push_back(memo);
+    TReportComponent hooked = Data(QStringLiteral("txtHook"), 180, 15, QStringLiteral("Text"));
+    hooked.OnGetText = QStringLiteral("ShortText");
+    hooked.OnBeforePrint = QStringLiteral("HideFirst");
+    detail.Components.push_back(hooked);
+    AReport.SetLayout(layout);
+    AReport.SetGetTextHook(QStringLiteral("ShortText"),
+                           [](const TReportComponent&, QString& AText) { AText = AText.right(1); });
+    AReport.SetBeforePrintHook(QStringLiteral("HideFirst"), [](TBeforePrintArgs& AArgs) {
+        AArgs.Visible = AArgs.Context->FieldValue(QString(), QStringLiteral("Text")) != QStringLiteral("Line 1");
+        AArgs.Left -= 2;
+    });
+    // Columns a form adds at run time.
+    TReportLayout& edited = AReport.EditLayout();
+    edited.Bands.push_back(Band(TBandKind::Title, 5, {}));
+    AddReportDBText(edited.Bands.back(), QStringLiteral("txtDayLong"), QString(), QStringLiteral("Day"),
+                    QStringLiteral("dddd d. mmmm yy"), false, 8, {0, 35, 60, 3.26}, TTextAlign::Left);
+    TReportBand& summary = edited.Bands[4];
+    AddReportLabel(summary, QStringLiteral("lblLines"), QStringLiteral("Lines:"), 8, {0, 145, 15, 3.969},
+                   TTextAlign::Right);
+    AddReportDBCalc(summary, QStringLiteral("calcLines"), QString(), QStringLiteral("Amount"), QString(), false, 8,
+                    {0, 160, 10, 3.26}, TTextAlign::Right, TCalcKind::Count, QString(), true);
+    AddReportDBCalc(summary, QStringLiteral("calcHidden"), QString(), QStringLiteral("Amount"), QString(), false, 8,
+                    {0, 170, 10, 3.26}, TTextAlign::Right, TCalcKind::Count, QString(), false);
+}
+
+// Specification lines: Content 1 and 2 shift their prices, Content 3 prints no VAT
+// percent and stays out of the totals.
+void FillSpec(TRowSet& ASpec)
+{
+    ASpec.SetFields(
+        {TFieldDef{QStringLiteral("Date"), ftDate, 0}, TFieldDef{QStringLiteral("Pcs"), ftInteger, 0},
+         TFieldDef{QStringLiteral("Text"), ftString, 250}, TFieldDef{QStringLiteral("Price"), ftCurrency, 0},
+         TFieldDef{QStringLiteral("PriceXVat"), ftCurrency, 0}, TFieldDef{QStringLiteral("VatPercent"), ftCurrency, 0},
+         TFieldDef{QStringLiteral("Content"), ftInteger, 0}});
+    ASpec.LoadRow({QDate(2026, 5, 1), 2,
+                   QStringLiteral("Double room 101, two nights with breakfast for two persons and late check-out"),
+                   2400.0, 2142.86, 12.0, 0});
+    ASpec.LoadRow({QDate(2026, 5, 2), 1, QStringLiteral("Dinner"), 450.0, 360.0, 25.0, 1});
+    ASpec.LoadRow({QDate(2026, 5, 2), 3, QStringLiteral("Minibar"), 90.0, 72.0, 25.0, 2});
+    ASpec.LoadRow({QDate(2026, 5, 3), 1, QStringLiteral("Deposit paid"), -500.0, -500.0, 0.0, 3});
+}
+
+void BillSpec(TReport& AReport, TRowSet&, TRowSet& ASpec)
+{
+    FillSpec(ASpec);
+    AReport = GetVendrixReportModule().BillSpec();
+    AReport.BindPipeline(QStringLiteral("dbplBillSpec"), &ASpec);
+    AReport.SetVariable(QStringLiteral("Bill"), 1234);
+    AReport.SetVariable(QStringLiteral("Title"), QStringLiteral("Invoice to Hansen AS"));
+}
+
+void CCSlip(TReport& AReport, TRowSet&, TRowSet&)
+{
+    AReport = GetVendrixReportModule().CCSlip();
+    AReport.SetVariable(QStringLiteral("ccText"),
+                        QStringLiteral("VISA\n**** **** **** 1234\nAmount NOK 450,00\nApproved 123456"));
+}
+
+const TGoldenReport kGoldenReports[] = {
+    {"groups", Groups},   {"keep_together", KeepTogether}, {"page_x_of_y", PageXOfY}, {"subreport", SubReport},
+    {"formats", Formats}, {"bill_spec", BillSpec},         {"cc_slip", CCSlip},
+};
+
+class ReportEngineGolden : public ::testing::TestWithParam<TGoldenReport> {};
+
+TEST_P(ReportEngineGolden, PrintsThePagesOfItsGoldenUnderEveryLocale)
+{
+    const TGoldenReport& c = GetParam();
+    const TGoldenCase golden(QStringLiteral("reports/engine"), QLatin1String(c.Case));
+    for (const char* locale : {"nb_NO.UTF-8", "tr_TR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        TForeignLocale foreign(locale);
+        if (!foreign.Available())
+            GTEST_SKIP() << locale << " is not installed (scripts/setup.sh)";
+        TRowSet lines, items;
+        TReport report;
+        c.Build(report, lines, items);
+        report.BindPipeline(QStringLiteral("Lines"), &lines);
+        report.SetFormatSettings(ReportSettings());
+        report.SetVariable(QStringLiteral("Now"), QDateTime(QDate(2026, 5, 17), QTime(12, 30)));
+        report.Prepare();
+        EXPECT_TRUE(golden.Matches(Dump(report).toUtf8(), QStringLiteral("pages.txt")));
+        EXPECT_EQ(report.PagesHeld(), 1);
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        report.SaveToPdf(pdf);
+        EXPECT_TRUE(golden.Matches(PdfText(pdf), QStringLiteral("report.pdf.txt")));
+        // Page pictures beside the test output, for a reader to look at.
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+                           QDir(golden.Folder()).filePath(QStringLiteral("report.pdf.actual"))});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportEngineGolden, ::testing::ValuesIn(kGoldenReports),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Case); });
+
+TEST(ReportEngine, TheSpecificationsTotalsAndVatAreThoseOfItsLinesButContent3)
+{
+    TRowSet spec;
+    FillSpec(spec);
+    double price = 0, priceXVat = 0;
+    for (int row = 0; row < spec.RecordCount(); ++row) {
+        if (spec.ValueInRow(row, spec.FieldIndex(QStringLiteral("Content"))).toInt() == 3)
+            continue;
+        price += spec.ValueInRow(row, spec.FieldIndex(QStringLiteral("Price"))).toDouble();
+        priceXVat += spec.ValueInRow(row, spec.FieldIndex(QStringLiteral("PriceXVat"))).toDouble();
+    }
+    TReport report = GetVendrixReportModule().BillSpec();
+    report.BindPipeline(QStringLiteral("dbplBillSpec"), &spec);
+    report.SetFormatSettings(ReportSettings());
+    const QString dump = Dump(report);
+    for (double total : {price, priceXVat, price - priceXVat})
+        EXPECT_TRUE(
+            dump.contains(QLatin1Char('"') + FormatReportNumber(kMoney, total, ReportSettings()) + QLatin1Char('"')))
+            << total << "\n"
+            << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Invoice specification\""))) << "no bill number: the plain title";
+}
+
+TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
+{
+    TRowSet lines;
+    FillLines(lines, 3, 3);
+    TReport report(SalesLayout());
+    report.BindPipeline(QStringLiteral("Lines"), &lines);
+    FreeFileInfo();
+    try {
+        TReportBuilderComponent::Save2File(report);
+        ADD_FAILURE() << "no file settings yet";
+    } catch (const EOrvantaException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("TReportBuilderComponent.Save2File: Needed global object not assigned!"));
+    }
+    QTemporaryDir folder;
+    TFileInfo& info = GetFileInfo();
+    info.Init(folder.path());
+    EXPECT_EQ(info.DeviceType(), QStringLiteral("XLSReport"));
+    EXPECT_THROW(TReportBuilderComponent::Save2File(report), EOrvantaException) << "no spreadsheet files";
+    info.SetDeviceType(QStringLiteral("PDFFile"));
+    EXPECT_EQ(info.DeviceType(), QStringLiteral("pdf"));
+    EXPECT_EQ(TReportBuilderComponent::Save2File(report), folder.filePath(QStringLiteral("Report.pdf")));
+    info.TextFileName = folder.filePath(QStringLiteral("out/sales.pdf"));
+    const QString file = TReportBuilderComponent::Save2File(report);
+    EXPECT_EQ(file, folder.filePath(QStringLiteral("out/sales.pdf")));
+    EXPECT_TRUE(PdfText(file).contains("Department total"));
+    EXPECT_TRUE(info.TextFileName.isEmpty());
+    FreeFileInfo();
+}
+
+TEST(ReportEngine, ABuiltInLayoutPrintsItsTextsInTheUsersLanguage)
+{
+    QTranslator norwegian;
+    ASSERT_TRUE(norwegian.load(QStringLiteral(":/i18n/vendrix_no.qm")));
+    QCoreApplication::installTranslator(&norwegian);
+    TReportLayout layout;
+    ASSERT_TRUE(BuiltInReportLayout(QStringLiteral("pprBillSpec"), layout));
+    QCoreApplication::removeTranslator(&norwegian);
+    TRowSet spec;
+    FillSpec(spec);
+    TReport report = GetVendrixReportModule().BillSpec();
+    report.SetLayout(layout);
+    report.BindPipeline(QStringLiteral("dbplBillSpec"), &spec);
+    report.SetVariable(QStringLiteral("Bill"), 7);
+    const QString dump = Dump(report);
+    for (const char* text : {"Fakturaspesifikasjon for kvittering nr. 7", "1 av 1", "Sum mva:", "Pris m/mva"})
+        EXPECT_TRUE(dump.contains(QLatin1String(text))) << text << "\n" << dump.toStdString();
+}
+
+TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt)
+{
+    TRowSet lines;
+    FillLines(lines, 60, 7);
+    TReport report(SalesLayout(150));
+    report.BindPipeline(QStringLiteral("Lines"), &lines);
+    ASSERT_GT(report.Prepare(), 3);
+    std::vector<QString> pages;
+    report.RenderAll([&](const TReportPage& APage) { pages.push_back(DumpReportPage(APage)); });
+    ASSERT_EQ(int(pages.size()), report.PageCount());
+    for (int n : {report.PageCount(), 1, 3})
+        EXPECT_EQ(DumpReportPage(report.RenderPage(n)), pages[size_t(n - 1)]) << "page " << n;
+    EXPECT_THROW(report.RenderPage(report.PageCount() + 1), EOrvantaException);
+    EXPECT_EQ(report.PageStartRows().front(), -1);
+
+    const TReportPageList archived = TReportPageList::FromBlob(report.PageList().ToBlob());
+    ASSERT_EQ(archived.Count(), report.PageCount());
+    for (int i = 0; i < archived.Count(); ++i)
+        EXPECT_EQ(DumpReportPage(archived.Page(i)), pages[size_t(i)]);
+    // Replayed on a picture the page shows ink.
+    QImage picture(210, 297, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(1000);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    archived.Replay(0, painter);
+    painter.end();
+    EXPECT_NE(picture, [&] {
+        QImage blank(picture.size(), picture.format());
+        blank.fill(Qt::white);
+        return blank;
+    }());
+    EXPECT_THROW(TReportPageList::FromBlob(QByteArrayLiteral("VXPL\x09garbage")), EOrvantaException);
+}
+
+TEST(ReportEngine, ALayoutGoesThroughItsBlobUnchangedAndANewerOrDamagedOneIsRefused)
+{
+    TReportLayout layout = SalesLayout();
+    layout.Landscape = true;
+    layout.Bands[2].Components[0].Font = TReportFont{QStringLiteral("Liberation Serif"), 10, true, true};
+    const QByteArray blob = layout.ToBlob();
+    EXPECT_TRUE(blob.startsWith("VXRL\x01"));
+    EXPECT_EQ(TReportLayout::FromBlob(blob).ToJson(), layout.ToJson());
+
+    QByteArray newer = blob;
+    newer[4] = 2;
+    EXPECT_THROW(TReportLayout::FromBlob(newer), EOrvantaException);
+    EXPECT_THROW(TReportLayout::FromBlob(blob.left(12)), EOrvantaException);
+    EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 2, \"bands\": []}"), EOrvantaException);
+    EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 1, \"bands\": [{\"kind\": \"nonsense\"}]}"),
+                 EOrvantaException);
+}
+
+TEST(ReportEngine, AnUnboundPipelineAnUnknownFieldOrHookFailsTheRun)
+{
+    TRowSet lines;
+    FillLines(lines, 2, 2);
+    TReport unbound(SalesLayout());
+    EXPECT_THROW(unbound.Prepare(), EOrvantaException);
+
+    TReportLayout layout = SalesLayout();
+    layout.Bands[2].Components[0].Field = QStringLiteral("Nope");
+    TReport unknown(layout);
+    unknown.BindPipeline(QStringLiteral("Lines"), &lines);
+    EXPECT_THROW(unknown.Prepare(), EOrvantaException);
+
+    layout = SalesLayout();
+    layout.Bands[2].Components[0].OnGetText = QStringLiteral("Missing");
+    TReport hookless(layout);
+    hookless.BindPipeline(QStringLiteral("Lines"), &lines);
+    EXPECT_THROW(hookless.Prepare(), EOrvantaException);
+}
+
+struct TNumberCase {
+    const char* Format;
+    double Value;
+    const char* Expected;
+};
+
+TEST(ReportEngineFormats, NumbersShowByTheirSectionsWithTheReportsSeparators)
+{
+    const TNumberCase cases[] = {
+        {"#,###,##0.00; -#,###,##0.00", 1234567.891, "1.234.567,89"},
+        {"#,###,##0.00; -#,###,##0.00", -1234.5, " -1.234,50"},
+        {"#,###,##0.00; -#,###,##0.00", 0, "0,00"},
+        {"#,###,##0; -#,###,##0", 25, "25"},
+        {"#,###,##0; -#,###,##0", -0.4, " -0"},
+        {"0.00", -0.001, "0,00"},
+        {"0.##", 2.5, "2,5"},
+        {"0.##", 2, "2"},
+        {"000", 7, "007"},
+        {"#.00", 0.5, ",50"},
+        {"0 pcs", 3, "3 pcs"},
+        {"0.00;(0.00);nil", 0, "nil"},
+        {"0.00;(0.00);nil", -2, "(2,00)"},
+    };
+    for (const TNumberCase& c : cases)
+        EXPECT_EQ(FormatReportNumber(QLatin1String(c.Format), c.Value, ReportSettings()), QLatin1String(c.Expected))
+            << c.Format << " " << c.Value;
+    EXPECT_EQ(FormatReportValue(0.0, QStringLiteral("0.00"), true, ReportSettings()), QString());
+    EXPECT_EQ(FormatReportValue(QVariant(), QStringLiteral("0.00"), false, ReportSettings()), QString());
+    EXPECT_EQ(FormatReportValue(QDate(2026, 3, 9), QString(), false, ReportSettings()), QStringLiteral("09.03.2026"));
+    EXPECT_EQ(FormatReportDate(QStringLiteral("dd.mm.yyyy hh:mm"), QDateTime(QDate(2026, 3, 9), QTime(7, 5))),
+              QStringLiteral("09.03.2026 07:05"));
+    EXPECT_EQ(FormatReportDate(QStringLiteral("ddd d mmm yy"), QDateTime(QDate(2026, 3, 9), QTime())),
+              QStringLiteral("Mon 9 Mar 26"));
+}
+
+} // namespace
