@@ -516,8 +516,9 @@ QString Retranslated(const QString& AText, int AFromLanguage, const QStringList&
     const QString whole = RetranslatedWhole(AText, AFromLanguage, AContexts);
     if (!whole.isNull())
         return whole;
-    // A text set with spaces or an ellipsis around it ("  Currencies", "About...").
-    static const QRegularExpression affixes(QStringLiteral(R"(^(\s*)(.*?)(\s*(?:\.\.\.)?\s*)$)"),
+    // A text set with spaces, an ellipsis or a colon around it ("  Currencies",
+    // "About...", "Enter master password:").
+    static const QRegularExpression affixes(QStringLiteral(R"(^(\s*)(.*?)(\s*(?:\.\.\.|:)?\s*)$)"),
                                             QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch parts = affixes.match(AText);
     if (!parts.hasMatch() || parts.captured(2) == AText || parts.captured(2).isEmpty())

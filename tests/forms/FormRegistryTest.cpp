@@ -451,7 +451,6 @@ const QMap<QString, QStringList>& NotReadAgain()
         {QStringLiteral("TFormUserCashDesk"), {QStringLiteral("StatusBar1/lblStatus")}},
         {QStringLiteral("TFromPasswordWarning"), {QStringLiteral("QLabel#2")}},
         {QStringLiteral("TMDIfolio"), {QStringLiteral("title")}},
-        {QStringLiteral("TMasterPasswdDlg"), {QStringLiteral("QLabel")}},
         {QStringLiteral("TOverrideDepositDialogForm"), {QStringLiteral("title")}},
         {QStringLiteral("TPrinterForm"), {QStringLiteral("lblTitle/")}},
         {QStringLiteral("TfTransPcs"), {QStringLiteral("title")}},
@@ -530,6 +529,8 @@ TEST_F(LanguageCompleteForms, EveryFormSpeaksEachLanguageAndFollowsALiveSwitchTh
         english.insert(name, LanguageTexts::Collect(form->get()));
         const QStringList tooWide = LanguageTexts::TooWideForButton(form->get());
         EXPECT_TRUE(tooWide.isEmpty()) << "English: captions wider than their buttons:\n" << Listed(tooWide);
+        EXPECT_TRUE(LanguageTexts::TitleCutOff(form->get()).isEmpty())
+            << "English: the title bar cuts the title " << LanguageTexts::TitleCutOff(form->get()).toStdString();
         form->get()->close();
     }
     for (const TLanguage& language : Languages()) {
@@ -549,6 +550,8 @@ TEST_F(LanguageCompleteForms, EveryFormSpeaksEachLanguageAndFollowsALiveSwitchTh
             const LanguageTexts::TTexts translated = LanguageTexts::Collect(fresh->get());
             const QStringList same = LanguageTexts::SameAsEnglish(english.value(name), translated, alike);
             EXPECT_TRUE(same.isEmpty()) << "still in English:\n" << Listed(same);
+            EXPECT_TRUE(LanguageTexts::TitleCutOff(fresh->get()).isEmpty())
+                << "the title bar cuts the title " << LanguageTexts::TitleCutOff(fresh->get()).toStdString();
             const QStringList tooWide = LanguageTexts::TooWideForButton(fresh->get());
             EXPECT_TRUE(tooWide.isEmpty()) << "captions wider than their buttons:\n" << Listed(tooWide);
             const QStringList afterSwitch = LanguageTexts::Differences(ReadAgain(name, translated),

@@ -8,7 +8,8 @@
 //
 // SameAsEnglish lists what a window shows unchanged from its English texts, but
 // for the reviewed words that are the same in that language. TooWideForButton
-// lists the buttons whose caption does not fit them.
+// lists the buttons whose caption does not fit them, TitleCutOff a dialog's title
+// that its title bar cuts.
 
 #include "PictureChecks.h"
 
@@ -187,6 +188,24 @@ inline QStringList TooWideForButton(QWidget* AWindow)
         }
     }
     return found;
+}
+
+// A dialog whose title its title bar cuts: the title in the bar's bold font and
+// the room of the bar's icon and buttons are wider than the dialog. Empty when
+// the title fits.
+inline QString TitleCutOff(QWidget* AWindow)
+{
+    constexpr int titleBarRoom = 120;
+    if (!qobject_cast<QDialog*>(AWindow) || AWindow->windowTitle().isEmpty())
+        return {};
+    QFont font = AWindow->font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(AWindow->windowTitle()) + titleBarRoom;
+    return needed > AWindow->width() ? QStringLiteral("\"%1\" needs %2 px of %3")
+                                           .arg(AWindow->windowTitle())
+                                           .arg(needed)
+                                           .arg(AWindow->width())
+                                     : QString();
 }
 
 } // namespace LanguageTexts

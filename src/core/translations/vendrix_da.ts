@@ -1407,6 +1407,14 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
 <context>
     <name>TCashDrawerService</name>
     <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Kasseskuffen svarede ikke på %1 inden for %2 sek.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Forbindelse til kasseskuffetjenesten: %1</translation>
+    </message>
+    <message>
         <source>Busy</source>
         <translation>Optaget</translation>
     </message>
@@ -4445,7 +4453,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows-bruger</translation>
+        <translation>PC-bruger</translation>
     </message>
     <message>
         <source>CashRM: </source>

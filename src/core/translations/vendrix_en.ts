@@ -1393,6 +1393,14 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
 <context>
     <name>TCashDrawerService</name>
     <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Busy</source>
         <translation type="unfinished"></translation>
     </message>

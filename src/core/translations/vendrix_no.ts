@@ -1407,6 +1407,14 @@ Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</transla
 <context>
     <name>TCashDrawerService</name>
     <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Kasseskuffen svarte ikke på %1 innen %2 sek.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Forbindelse til kasseskufftjenesten: %1</translation>
+    </message>
+    <message>
         <source>Busy</source>
         <translation>Opptatt</translation>
     </message>
@@ -4445,7 +4453,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows-bruker</translation>
+        <translation>PC-bruker</translation>
     </message>
     <message>
         <source>CashRM: </source>

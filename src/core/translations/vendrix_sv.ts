@@ -1407,6 +1407,14 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
 <context>
     <name>TCashDrawerService</name>
     <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Kassalådan svarade inte på %1 inom %2 sek.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Anslutning till kassalådstjänsten: %1</translation>
+    </message>
+    <message>
         <source>Busy</source>
         <translation>Upptagen</translation>
     </message>
@@ -4445,7 +4453,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows-användare</translation>
+        <translation>PC-användare</translation>
     </message>
     <message>
         <source>CashRM: </source>

@@ -1407,6 +1407,14 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
 <context>
     <name>TCashDrawerService</name>
     <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Para çekmecesi %1 komutuna %2 sn içinde yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Çekmece hizmeti bağlantısı: %1</translation>
+    </message>
+    <message>
         <source>Busy</source>
         <translation>Meşgul</translation>
     </message>
@@ -4445,7 +4453,7 @@ Fiyat: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows kullanıcısı</translation>
+        <translation>PC kullanıcısı</translation>
     </message>
     <message>
         <source>CashRM: </source>
