@@ -445,16 +445,11 @@ std::string Listed(const QStringList& AFound)
 const QMap<QString, QStringList>& NotReadAgain()
 {
     static const QMap<QString, QStringList> places{
-        {QStringLiteral("TAddressTypeForm"), {QStringLiteral("lblTitle/")}},
         {QStringLiteral("TBillAprovalForm"), {QStringLiteral("LabelMessage")}},
         {QStringLiteral("TDeleteTransactionNoteForm"), {QStringLiteral("lblDate")}},
         {QStringLiteral("TFormUserCashDesk"), {QStringLiteral("StatusBar1/lblStatus")}},
         {QStringLiteral("TFromPasswordWarning"), {QStringLiteral("QLabel#2")}},
-        {QStringLiteral("TMDIfolio"), {QStringLiteral("title")}},
         {QStringLiteral("TOverrideDepositDialogForm"), {QStringLiteral("title")}},
-        {QStringLiteral("TPrinterForm"), {QStringLiteral("lblTitle/")}},
-        {QStringLiteral("TfTransPcs"), {QStringLiteral("title")}},
-        {QStringLiteral("TformSelectHotel"), {QStringLiteral("pnlTitle/")}},
         {QStringLiteral("TformSelectWare"), {QStringLiteral("title")}},
         {QStringLiteral("TfrmErrorLogView"), {QStringLiteral("QSplitter/QWidget/pnlOlderMessages")}},
         {QStringLiteral("TfrmInvoiceNotPrinted"), {QStringLiteral("labText")}},
