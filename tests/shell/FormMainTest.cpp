@@ -128,8 +128,10 @@ TEST(FormMain, ALanguageSwitchWithAChildOpenReachesTheChildAtOnce)
         EXPECT_EQ(TLocalization::CurrentLanguage(), TLocalization::LanguageDanish);
         EXPECT_EQ(main.LanguageIdPending(), 0);
         EXPECT_EQ(cancel->text(), QStringLiteral("&Annuller")) << "the open child speaks Danish at once";
+        EXPECT_EQ(child->locale().language(), QLocale::Danish) << "and writes its dates in Danish";
         EXPECT_TRUE(main.SwitchLanguage(9));
         EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel")) << "and English again";
+        EXPECT_EQ(child->locale(), QLocale()) << "in the locale the program started with";
         EXPECT_TRUE(main.SwitchLanguage(TLocalization::LanguageDanish));
         sub->close();
 
