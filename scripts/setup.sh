@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache lld locales
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  qt6-translations-l10n
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsodium-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   openssh-server openssh-client

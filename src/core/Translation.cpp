@@ -11,9 +11,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUuid>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <optional>
 
 namespace vendrix {
 
@@ -44,13 +52,128 @@ struct TState {
     // translator does.
     QByteArray Data;
     std::unique_ptr<QTranslator> Translator;
+    // Qt's own texts (the standard buttons, the edit menus) in the language.
+    std::unique_ptr<QTranslator> QtTranslator;
+    // The locale in use before the first change: English gets it back.
+    std::optional<QLocale> EnglishLocale;
 };
+
+// The standard buttons of Qt's message boxes and button boxes: the program
+// carries their texts itself for the languages Qt's own translations lack.
+[[maybe_unused]] const char* const kStandardButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),       QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save All"), QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),     QT_TRANSLATE_NOOP("QPlatformTheme", "Yes to &All"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),      QT_TRANSLATE_NOOP("QPlatformTheme", "N&o to All"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Abort"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Retry"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Ignore"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),     QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Reset"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Restore Defaults"),
+};
+
+// The locale of a language: its dates, month names and numbers.
+QLocale LocaleOf(int ALangID)
+{
+    switch (ALangID) {
+    case LanguageDanish:
+        return QLocale(QLocale::Danish, QLocale::Denmark);
+    case LanguageNorwegian:
+        return QLocale(QLocale::NorwegianBokmal, QLocale::Norway);
+    case LanguageSwedish:
+        return QLocale(QLocale::Swedish, QLocale::Sweden);
+    case LanguageTurkish:
+        return QLocale(QLocale::Turkish, QLocale::Turkey);
+    case 45:
+        return QLocale(QLocale::Basque, QLocale::Spain);
+    default:
+        return QLocale();
+    }
+}
+
+// Qt's translation of its own texts into the language, from where the Qt
+// installation keeps them (Debian: /usr/share/qt6/translations, package
+// qt6-translations-l10n); null when there is none.
+std::unique_ptr<QTranslator> QtTranslatorOf(int ALangID)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QStringList names;
+    switch (ALangID) {
+    case LanguageNorwegian:
+        // Qt translates into Nynorsk where it has no Bokmål.
+        names = {QStringLiteral("nb"), QStringLiteral("no"), QStringLiteral("nn")};
+        break;
+    default:
+        names = {LanguageIDToCode(ALangID).toLower()};
+    }
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& name : names)
+        for (const char* file : {"qtbase_", "qt_"})
+            if (translator->load(QLatin1String(file) + name, folder))
+                return translator;
+    return nullptr;
+}
+
+// Installs Qt's own texts and the locale of the language, before the program's
+// translation so that the program's texts take precedence.
+void UseQtLanguage(TState& AState, int ALangID)
+{
+    if (!AState.EnglishLocale)
+        AState.EnglishLocale = QLocale();
+    if (AState.QtTranslator)
+        QCoreApplication::removeTranslator(AState.QtTranslator.get());
+    AState.QtTranslator = ALangID == LanguageEnglish ? nullptr : QtTranslatorOf(ALangID);
+    if (AState.QtTranslator)
+        QCoreApplication::installTranslator(AState.QtTranslator.get());
+    QLocale::setDefault(ALangID == LanguageEnglish ? *AState.EnglishLocale : LocaleOf(ALangID));
+}
 
 // Where the translations come from (the defaults until the start-up or a test
 // installs other folders) and what follows a successful change.
 TServicePoint<std::shared_ptr<const TSetup>> setupPoint("core: translation folders", TServicePoints::kStandInAnswers,
                                                         std::make_shared<const TSetup>());
 TServicePoint<std::function<void()>> languageChanged("core: language changed hook", "session");
+TServicePoint<std::function<void(int)>> openWindowsReader("core: open windows re-read", "core/ui");
+
+// The program's texts of one language by what they show: for each shown text the
+// contexts and source texts it translates.
+using TShownTexts = QHash<QString, QList<QPair<QString, QString>>>;
+
+// Read from the translation sources the program carries (":/i18n-source").
+const TShownTexts& ShownTexts(int ALangID)
+{
+    static QHash<int, TShownTexts> cache;
+    const auto found = cache.constFind(ALangID);
+    if (found != cache.constEnd())
+        return *found;
+    TShownTexts& texts = cache[ALangID];
+    const QString code = ALangID == LanguageEnglish ? QStringLiteral("en") : LanguageIDToCode(ALangID).toLower();
+    QFile file(QStringLiteral(":/i18n-source/vendrix_%1.ts").arg(code));
+    if (code.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    bool contextName = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("context")) {
+            contextName = true;
+        } else if (xml.name() == QLatin1String("name") && contextName) {
+            context = xml.readElementText();
+            contextName = false;
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (ALangID == LanguageEnglish)
+                texts[source].append({context, source});
+        } else if (xml.name() == QLatin1String("translation") && ALangID != LanguageEnglish) {
+            const QString shown = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!shown.isEmpty())
+                texts[shown].append({context, source});
+        }
+    }
+    return texts;
+}
 
 TState& State()
 {
@@ -229,15 +352,21 @@ QString LanguageFileName(int ALangID)
 
 int LanguageChange(int ALangID, bool ARetranslate)
 {
-    Q_UNUSED(ARetranslate);
     const TLoggedMethod logged;
     TState& state = State();
+    const int from = state.Language;
+    const auto reread = [&] {
+        if (const auto reader = openWindowsReader.Get(); reader && ARetranslate && from != ALangID)
+            reader(from);
+    };
     if (ALangID == LanguageEnglish) {
+        UseQtLanguage(state, ALangID);
         if (state.Translator)
             QCoreApplication::removeTranslator(state.Translator.get());
         state.Translator.reset();
         state.Data.clear();
         state.Language = ALangID;
+        reread();
         if (const auto hook = languageChanged.Get())
             hook();
         return lcDone;
@@ -260,6 +389,7 @@ int LanguageChange(int ALangID, bool ARetranslate)
         return lcNotLoaded;
     }
 
+    UseQtLanguage(state, ALangID);
     // Installing sends QEvent::LanguageChange to the application and every widget.
     QCoreApplication::installTranslator(translator.get());
     if (state.Translator)
@@ -268,9 +398,133 @@ int LanguageChange(int ALangID, bool ARetranslate)
     // A move hands over the same buffer, which the translator keeps reading.
     state.Data = std::move(data);
     state.Language = ALangID;
+    reread();
     if (const auto hook = languageChanged.Get())
         hook();
     return lcDone;
+}
+
+void SetOpenWindowsReader(std::function<void(int AFromLanguage)> AReader)
+{
+    openWindowsReader.Install(std::move(AReader));
+}
+
+namespace {
+
+QString TranslateSource(const QString& AContext, const QString& ASource)
+{
+    return QCoreApplication::translate(AContext.toUtf8().constData(), ASource.toUtf8().constData());
+}
+
+// The program's texts with placeholders ("Folio No : %1") of one language, as
+// patterns that find the pieces filled in.
+struct TPattern {
+    QRegularExpression Shown;
+    QList<int> Order; // the placeholder of each captured piece
+    QString Context;
+    QString Source;
+};
+
+const QList<TPattern>& Patterns(int ALangID)
+{
+    static QHash<int, QList<TPattern>> cache;
+    const auto found = cache.constFind(ALangID);
+    if (found != cache.constEnd())
+        return *found;
+    QList<TPattern>& patterns = cache[ALangID];
+    static const QRegularExpression placeholder(QStringLiteral(R"(%(\d))"));
+    const TShownTexts& texts = ShownTexts(ALangID);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (!placeholder.match(it.key()).hasMatch())
+            continue;
+        QString expression;
+        QList<int> order;
+        qsizetype at = 0;
+        for (auto m = placeholder.globalMatch(it.key()); m.hasNext();) {
+            const QRegularExpressionMatch piece = m.next();
+            expression += QRegularExpression::escape(it.key().mid(at, piece.capturedStart() - at))
+                          + QStringLiteral("(.*?)");
+            order << piece.captured(1).toInt();
+            at = piece.capturedEnd();
+        }
+        expression += QRegularExpression::escape(it.key().mid(at));
+        for (const auto& [context, source] : it.value())
+            patterns.append({QRegularExpression(QLatin1Char('^') + expression + QLatin1Char('$'),
+                                                QRegularExpression::DotMatchesEverythingOption),
+                             order, context, source});
+    }
+    return patterns;
+}
+
+} // namespace
+
+namespace {
+
+// A pattern's text in the new language with the pieces AMatch found.
+QString Filled(const TPattern& APattern, const QRegularExpressionMatch& AMatch)
+{
+    QString again = TranslateSource(APattern.Context, APattern.Source);
+    QMap<int, QString> pieces;
+    for (int i = 0; i < APattern.Order.size(); ++i)
+        pieces.insert(APattern.Order.at(i), AMatch.captured(i + 1));
+    for (auto piece = pieces.cbegin(); piece != pieces.cend(); ++piece)
+        again.replace(QLatin1Char('%') + QString::number(piece.key()), piece.value());
+    return again;
+}
+
+// Whether the pattern has words of its own besides the pieces ("%1 %2" has none).
+bool HasWords(const TPattern& APattern)
+{
+    static const QRegularExpression placeholder(QStringLiteral(R"(%\d)"));
+    const QString words = QString(APattern.Source).remove(placeholder);
+    return std::any_of(words.cbegin(), words.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+QString RetranslatedWhole(const QString& AText, int AFromLanguage, const QStringList& AContexts)
+{
+    const TShownTexts& texts = ShownTexts(AFromLanguage);
+    if (const auto found = texts.constFind(AText); found != texts.constEnd()) {
+        for (const QString& context : AContexts)
+            for (const auto& [candidateContext, source] : *found)
+                if (candidateContext == context)
+                    return TranslateSource(context, source);
+        // Set by a helper of another class: the first context that has it.
+        return TranslateSource(found->first().first, found->first().second);
+    }
+    // A text with pieces filled in: the same pieces in the new language's text,
+    // a pattern of the window's own classes first.
+    const TPattern* other = nullptr;
+    QRegularExpressionMatch otherMatch;
+    for (const TPattern& pattern : Patterns(AFromLanguage)) {
+        const QRegularExpressionMatch match = pattern.Shown.match(AText);
+        if (!match.hasMatch() || !HasWords(pattern))
+            continue;
+        if (AContexts.contains(pattern.Context))
+            return Filled(pattern, match);
+        if (!other) {
+            other = &pattern;
+            otherMatch = match;
+        }
+    }
+    return other ? Filled(*other, otherMatch) : QString();
+}
+
+} // namespace
+
+QString Retranslated(const QString& AText, int AFromLanguage, const QStringList& AContexts)
+{
+    const QString whole = RetranslatedWhole(AText, AFromLanguage, AContexts);
+    if (!whole.isNull())
+        return whole;
+    // A text set with spaces, an ellipsis or a colon around it ("  Currencies",
+    // "About...", "Enter master password:").
+    static const QRegularExpression affixes(QStringLiteral(R"(^(\s*)(.*?)(\s*(?:\.\.\.|:)?\s*)$)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch parts = affixes.match(AText);
+    if (!parts.hasMatch() || parts.captured(2) == AText || parts.captured(2).isEmpty())
+        return QString();
+    const QString inner = RetranslatedWhole(parts.captured(2), AFromLanguage, AContexts);
+    return inner.isNull() ? QString() : parts.captured(1) + inner + parts.captured(3);
 }
 
 void SetLanguageChangedHook(std::function<void()> AHook)

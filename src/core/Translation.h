@@ -71,6 +71,14 @@ int LanguageChange(int ALangID, bool ARetranslate = true);
 // Called after every successful LanguageChange; the session binds it to the
 // broadcast of ntLanguageChanged (no sender, no data).
 void SetLanguageChangedHook(std::function<void()> AHook);
+// Re-reads the texts of the open windows after a change from the language
+// AFromLanguage; the widget layer installs it (a change with Retranslate runs it).
+void SetOpenWindowsReader(std::function<void(int AFromLanguage)> AReader);
+// The text AText, shown in AFromLanguage, in the language now in use: the program's
+// texts are found by their translation in AFromLanguage (preferring the first of
+// AContexts that has it) and translated again; a text that is none of the program's
+// (a name, a number, a text built from parts) gives a null string.
+QString Retranslated(const QString& AText, int AFromLanguage, const QStringList& AContexts);
 // The language now in use (9 until a change succeeds).
 int CurrentLanguage();
 // The language file that LanguageChange uses for the id: the newest file of the

@@ -6,7 +6,8 @@
 
 namespace vendrix {
 
-TOrvantaExecuterLogXX::TOrvantaExecuterLogXX() : TBaseXX(false, QStringLiteral("TOrvantaExecuterLogXX")), FMX(std::make_unique<TOrvantaExecuterLogMX>())
+TOrvantaExecuterLogXX::TOrvantaExecuterLogXX()
+    : TBaseXX(false, QStringLiteral("TOrvantaExecuterLogXX")), FMX(std::make_unique<TOrvantaExecuterLogMX>())
 {
     FEditable = false;
 }
@@ -33,9 +34,9 @@ void TOrvantaExecuterLogXX::SetHandleInvalidData(THandleInvalidData AValue)
     TBaseXX::SetHandleInvalidData(std::move(AValue));
 }
 
-const std::vector<TOrvantaExecuterLogXX::TColumn>& TOrvantaExecuterLogXX::Columns()
+std::vector<TOrvantaExecuterLogXX::TColumn> TOrvantaExecuterLogXX::Columns()
 {
-    static const std::vector<TColumn> columns = {
+    const std::vector<TColumn> columns = {
         {QStringLiteral("ID"), QStringLiteral("ID"), 100},
         {QStringLiteral("DateStamp"), QCoreApplication::translate("TOrvantaLog", "Date"), 120},
         {QStringLiteral("ModuleName"), QCoreApplication::translate("TOrvantaLog", "Module"), 80},

@@ -37,7 +37,8 @@ public:
         QString Caption;
         int Width;
     };
-    static const std::vector<TColumn>& Columns();
+    // In the language now in use.
+    static std::vector<TColumn> Columns();
     // The rows as text, one line each, the columns separated by tabs, the level by its
     // name, under a line of captions; false when the file cannot be written.
     bool ExportText(const QString& AFileName) const;

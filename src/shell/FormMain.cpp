@@ -324,11 +324,7 @@ bool TFormMain::SwitchLanguage(int ALanguageId)
 {
     if (ALanguageId < 1 || ALanguageId == FLanguageIDCurrent)
         return false;
-    if (MdiChildCount() > 0) {
-        // Switched when the last child window has closed (or at the next login).
-        FLanguageIDPending = ALanguageId;
-        return false;
-    }
+    // Open child windows are read again in the new language with the rest.
     const int result = TLocalization::LanguageChange(ALanguageId, true);
     if (result == TLocalization::lcDone) {
         FLanguageIDCurrent = ALanguageId;

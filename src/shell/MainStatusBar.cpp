@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -200,7 +201,8 @@ QString TMainStatusBar::ItemText(TStatusBarItem AItem)
     const TFormatSettings& format = TFormatSettings::Current();
     switch (AItem) {
     case sbiDate:
-        return FSource->SystemDate().toString(format.ShortDateFormat);
+        // In the user's language: the language's locale is the default one.
+        return FSource->SystemDate().toString(TFormatSettings::FromLocale(QLocale()).ShortDateFormat);
     case sbiTime:
         return FNow().time().toString(format.ShortTimeFormat);
     case sbiVersion:
@@ -393,6 +395,9 @@ bool TMainStatusBar::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     if (AWatched == stbVendrix && AEvent->type() == QEvent::MouseButtonRelease)
         stbVendrixMouseUp(static_cast<QMouseEvent*>(AEvent)->button());
+    // The panels' words and the date in the language now in use.
+    if (AWatched == stbVendrix && AEvent->type() == QEvent::LanguageChange && FSource->SignedIn())
+        RefreshStatusBar();
     return QObject::eventFilter(AWatched, AEvent);
 }
 

@@ -49,15 +49,17 @@ TEST(TranslationFiles, HoldEveryTextTheSourcesMarkForTranslation)
     const QString found = scratch.filePath(QStringLiteral("found.ts"));
     QProcess lupdate;
     lupdate.start(QStringLiteral(LUPDATE),
-                  {QStringLiteral(VENDRIX_SOURCE_DIR "/src"), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                  {QStringLiteral(VENDRIX_SOURCE_DIR "/src"), QStringLiteral("-I"),
+                   QStringLiteral(VENDRIX_SOURCE_DIR "/src"), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
                    QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
                    QStringLiteral("-ts"), found});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     const QSet<QString> marked = Messages(found);
     // The areas' texts, not only the core's.
-    for (const char* text : {"vendrix::TIdentitySetupForm|Identity Setup", "TErrorLogViewCX|You have no access to delete "
-                                                                   "error reports.",
+    for (const char* text : {"vendrix::TIdentitySetupForm|Identity Setup",
+                             "TErrorLogViewCX|You have no access to delete "
+                             "error reports.",
                              "TSystemConstants|Reservations", "vendrix::TOrvantaLog|Orvanta Log"})
         EXPECT_TRUE(marked.contains(QString::fromUtf8(text))) << "lupdate did not find " << text;
 
@@ -139,6 +141,38 @@ TEST(TranslationFiles, TheDanishNorwegianSwedishAndTurkishTextsAreAllTranslatedW
             EXPECT_TRUE(m.Finished) << where;
             EXPECT_FALSE(m.Translation.trimmed().isEmpty() && !m.Source.trimmed().isEmpty()) << where;
             EXPECT_EQ(Carried(m.Translation), Carried(m.Source)) << where << " -> " << m.Translation.toStdString();
+        }
+    }
+}
+
+// A message with two sources (a merge that lost the line between them) gives the
+// second source the first one's translation and leaves the first untranslated.
+TEST(TranslationFiles, EveryMessageHoldsOneSourceAndOneTranslation)
+{
+    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));
+    for (const QString& name : translations.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        QFile file(translations.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader xml(&file);
+        int sources = 0, translated = 0;
+        QString first;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("message")) {
+                sources = translated = 0;
+                first.clear();
+            } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source")) {
+                ++sources;
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (first.isEmpty())
+                    first = text;
+            } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation")) {
+                ++translated;
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message")) {
+                EXPECT_TRUE(sources == 1 && translated == 1)
+                    << name.toStdString() << ":" << xml.lineNumber() << " " << first.toStdString() << ": " << sources
+                    << " sources, " << translated << " translations";
+            }
         }
     }
 }

@@ -47,16 +47,14 @@ protected:
         Use(QString());
         SetGlobalLog(&FLog);
     }
-    void TearDown() override
-    {
-        TLocalization::LanguageChange(TLocalization::LanguageEnglish);
-    }
+    void TearDown() override { TLocalization::LanguageChange(TLocalization::LanguageEnglish); }
     // "text|name=value;…" of every error entry, in order.
     QStringList Errors() const
     {
         QStringList errors;
         for (const auto& entry : FLog.Posted)
-            if (auto* values = dynamic_cast<const TParameterList*>(entry.get()); values && values->EntryType == letError) {
+            if (auto* values = dynamic_cast<const TParameterList*>(entry.get());
+                values && values->EntryType == letError) {
                 QStringList pairs;
                 for (int i = 0; i < values->ParamNameArray.size(); ++i)
                     pairs << values->ParamNameArray[i] + QLatin1Char('=') + values->ConstArray.at(i).Render(false);
@@ -80,7 +78,7 @@ protected:
 
 TEST(LocalizationCodes, LanguageCodes)
 {
-    const std::pair<int, const char*> codes[] = {{6, "DA"}, {7, "DE"}, {9, "EN"}, {20, "NO"},
+    const std::pair<int, const char*> codes[] = {{6, "DA"},  {7, "DE"},  {9, "EN"},  {20, "NO"},
                                                  {29, "SV"}, {31, "TR"}, {45, "EU"}, {12, ""}};
     for (const auto& [id, code] : codes)
         EXPECT_EQ(TLocalization::LanguageIDToCode(id), QString(code)) << id;
@@ -106,6 +104,33 @@ TEST_F(Localization, EveryLanguageThatTheProgramCarriesSwitches)
     EXPECT_EQ(ReadAll(Standard()), Resource()) << "the written file holds the program's translation";
 }
 
+// Each language brings its month names and Qt's own standard buttons; English
+// gives back the locale the program started with.
+TEST_F(Localization, ALanguageBringsItsMonthNamesAndTheStandardButtonsAndEnglishTheStartingLocale)
+{
+    const QLocale starting;
+    const QDate day(2026, 12, 27);
+    const struct {
+        int Id;
+        const char* Month;
+        const char* Yes;
+        const char* Cancel;
+    } languages[] = {{TLocalization::LanguageDanish, "december", "&Ja", "Annuller"},
+                     {TLocalization::LanguageNorwegian, "desember", "&Ja", "Avbryt"},
+                     {TLocalization::LanguageSwedish, "december", "&Ja", "Avbryt"},
+                     {TLocalization::LanguageTurkish, "Aralık", "&Evet", "İptal"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.Id);
+        ASSERT_EQ(TLocalization::LanguageChange(language.Id), TLocalization::lcDone);
+        EXPECT_EQ(QLocale().toString(day, QStringLiteral("MMMM")), QString::fromUtf8(language.Month));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(language.Yes));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(language.Cancel));
+    }
+    ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
+    EXPECT_EQ(QLocale(), starting);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+}
+
 TEST_F(Localization, LanguagesWithoutTranslationFailWithoutChangingTheLanguage)
 {
     ASSERT_EQ(TLocalization::LanguageChange(6), TLocalization::lcDone);
@@ -115,7 +140,8 @@ TEST_F(Localization, LanguagesWithoutTranslationFailWithoutChangingTheLanguage)
     EXPECT_EQ(Monday(), QString("mandag"));
     const QStringList errors = Errors();
     ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Error extracting Resource DLL|User=\"\";ID=7;Code=\"DE\";FileName=")))
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("Error extracting Resource DLL|User=\"\";ID=7;Code=\"DE\";FileName=")))
         << errors[0].toStdString();
     EXPECT_TRUE(errors[0].endsWith(QStringLiteral("vendrix.DE\";E=\"The program carries no translation DE\"")))
         << errors[0].toStdString();
@@ -155,7 +181,8 @@ TEST_F(Localization, AFileThatCannotBeWrittenGetsAReplacementName)
     ASSERT_EQ(written.size(), 1);
     const QStringList errors = Errors();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Resource DLL was locked. New one created!|User=\"\";ID=6;Code=\"DA\";FileName=")))
+    EXPECT_TRUE(errors[0].startsWith(
+        QStringLiteral("Resource DLL was locked. New one created!|User=\"\";ID=6;Code=\"DA\";FileName=")))
         << errors[0].toStdString();
     EXPECT_TRUE(errors[0].endsWith(written.first() + QLatin1Char('"'))) << errors[0].toStdString();
     EXPECT_EQ(ReadAll(QDir(Languages()).filePath(written.first())), Resource());

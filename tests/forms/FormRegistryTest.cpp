@@ -4,7 +4,9 @@
 
 #include "app/CompositionRoot.h"
 #include "core/ui/FormRegistry.h"
+#include "LanguageTexts.h"
 #include "PictureChecks.h"
+#include "core/Translation.h"
 #include "core/ui/RegisterCoreForms.h"
 #include "customers/ui/RegisterCustomersForms.h"
 #include "data/XState.h"
@@ -24,10 +26,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -335,6 +339,227 @@ TEST_F(FormRegistry, EveryFormOpensWithoutAnErrorAndShowsCaptionsInItsGrids)
             }
         }
         form->close();
+    }
+}
+
+namespace {
+
+struct TLanguage {
+    const char* Name;
+    int Id;
+    // Words that are the same as in English in this language.
+    QSet<QString> Alike;
+};
+
+// Words every language writes as English does: names, codes and the seed data the
+// forms show.
+const QSet<QString>& Names()
+{
+    static const QSet<QString> names{QStringLiteral("OK"),
+                                     QStringLiteral("Vendrix"),
+                                     QStringLiteral("Orvanta"),
+                                     QStringLiteral("Lumivert"),
+                                     QStringLiteral("Lumivert Orvanta"),
+                                     QStringLiteral("E-mail"),
+                                     QStringLiteral("Bo Lund"),
+                                     QStringLiteral("Harbour Hotel"),
+                                     QStringLiteral("Restaurant"),
+                                     QStringLiteral("Meals"),
+                                     QStringLiteral("Lunch"),
+                                     QStringLiteral("SQL"),
+                                     QStringLiteral("ID"),
+                                     QStringLiteral("PIN"),
+                                     QStringLiteral("EAN"),
+                                     QStringLiteral("PLU"),
+                                     QStringLiteral("SMS"),
+                                     QStringLiteral("FTP"),
+                                     QStringLiteral("SFTP"),
+                                     QStringLiteral("SMTP"),
+                                     QStringLiteral("URL"),
+                                     QStringLiteral("VAT"),
+                                     QStringLiteral("Wedding Jensen"),
+                                     QStringLiteral("Spring conference"),
+                                     QStringLiteral("P-1"),
+                                     QStringLiteral("Table 12"),
+                                     QStringLiteral("Breakfast"),
+                                     QStringLiteral("Dinner"),
+                                     QStringLiteral("Dish of the day"),
+                                     QStringLiteral("Dessert"),
+                                     QStringLiteral("Coffee"),
+                                     QStringLiteral("Sparkling water"),
+                                     QStringLiteral("House wine"),
+                                     QStringLiteral("Children's menu"),
+                                     QStringLiteral("P-2"),
+                                     QStringLiteral("Bring towels")};
+    return names;
+}
+
+// The words of one language that are written as in English, one list per
+// language, reviewed: loan words, abbreviations and the words shared by the
+// Scandinavian languages.
+QSet<QString> Words(const char* AWords)
+{
+    QSet<QString> words;
+    for (const QString& word : QString::fromUtf8(AWords).split(QLatin1Char('|')))
+        words.insert(word);
+    return words;
+}
+
+const std::vector<TLanguage>& Languages()
+{
+    static const std::vector<TLanguage> languages{
+        {"Danish", TLocalization::LanguageDanish,
+         Words("Hotel|Hotel:|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|"
+               "Modul|Version|Folio|Grp|Note|Note:|Send SMS|Procedure|Session")},
+        {"Norwegian", TLocalization::LanguageNorwegian,
+         Words("Hotel|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|Version|"
+               "Folio|Grp|Send SMS")},
+        {"Swedish", TLocalization::LanguageSwedish,
+         Words("Hotel|Status|Info|Port|Server|Typ|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|Version|"
+               "Folio|Grp|Text|Period|Extra|Session")},
+        {"Turkish", TLocalization::LanguageTurkish, Words("Bar|Zoom|Terminal|Format|Server|Port|No|No.|Ref. No")},
+    };
+    return languages;
+}
+
+// A form the test opened; it may end itself on closing.
+struct TOpenForm {
+    explicit TOpenForm(QWidget* AForm) : Form(AForm) {}
+    ~TOpenForm() { delete Form.data(); }
+    TOpenForm(const TOpenForm&) = delete;
+    TOpenForm& operator=(const TOpenForm&) = delete;
+    QWidget* get() const { return Form.data(); }
+    explicit operator bool() const { return !Form.isNull(); }
+    QPointer<QWidget> Form;
+};
+
+std::string Listed(const QStringList& AFound)
+{
+    return AFound.join(QLatin1Char('\n')).toStdString();
+}
+
+// The places whose texts a live switch does not reach, reviewed: texts the form
+// builds from its data and words ("Presented Bill number is 1042"), and grids whose
+// models keep their captions; the form shows them in the new language when it
+// next opens.
+const QMap<QString, QStringList>& NotReadAgain()
+{
+    static const QMap<QString, QStringList> places{
+        {QStringLiteral("TBillAprovalForm"), {QStringLiteral("LabelMessage")}},
+        {QStringLiteral("TDeleteTransactionNoteForm"), {QStringLiteral("lblDate")}},
+        {QStringLiteral("TFormUserCashDesk"), {QStringLiteral("StatusBar1/lblStatus")}},
+        {QStringLiteral("TFromPasswordWarning"), {QStringLiteral("QLabel#2")}},
+        {QStringLiteral("TOverrideDepositDialogForm"), {QStringLiteral("title")}},
+        {QStringLiteral("TformSelectWare"), {QStringLiteral("title")}},
+        {QStringLiteral("TfrmErrorLogView"), {QStringLiteral("QSplitter/QWidget/pnlOlderMessages")}},
+        {QStringLiteral("TfrmInvoiceNotPrinted"), {QStringLiteral("labText")}},
+        {QStringLiteral("TfrmReportError"), {QStringLiteral("Panel3/QLabel#4")}},
+    };
+    return places;
+}
+
+// AText without the places of AForm that a live switch does not reach.
+LanguageTexts::TTexts ReadAgain(const QString& AForm, LanguageTexts::TTexts ATexts)
+{
+    for (const QString& place : NotReadAgain().value(AForm))
+        ATexts.removeIf([&](const auto& AEntry) { return AEntry.key().startsWith(place); });
+    return ATexts;
+}
+
+class LanguageCompleteForms : public FormRegistry {
+protected:
+    void SetUp() override
+    {
+        FormRegistry::SetUp();
+        ASSERT_TRUE(home.isValid());
+        TLocalization::SetSetup({QString(), home.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
+    }
+    void TearDown() override
+    {
+        TLocalization::LanguageChange(TLocalization::LanguageEnglish);
+        TLocalization::SetSetup({});
+        FormRegistry::TearDown();
+    }
+
+    // The form made anew, shown as the form test shows it; null when it cannot open.
+    static std::unique_ptr<TOpenForm> Shown(const QString& AName)
+    {
+        std::unique_ptr<TOpenForm> form;
+        try {
+            form = std::make_unique<TOpenForm>(TFormRegistry::Create(AName));
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        if (!*form)
+            return nullptr;
+        QWidget* window = form->get();
+        if (qobject_cast<QDialog*>(window))
+            window->adjustSize();
+        else
+            window->resize(window->sizeHint().expandedTo(QSize(640, 360)));
+        window->show();
+        QApplication::processEvents();
+        return form;
+    }
+
+    QTemporaryDir home;
+};
+
+} // namespace
+
+// Every form in Danish, Norwegian, Swedish and Turkish shows no text still in
+// English but the words that are the same in that language; every caption fits its
+// button in English and in each language; a form open while the language switches
+// shows what the form opened in that language shows, and its English again after
+// the switch back.
+TEST_F(LanguageCompleteForms, EveryFormSpeaksEachLanguageAndFollowsALiveSwitchThereAndBack)
+{
+    const QStringList names = TFormRegistry::ClassNames();
+    QMap<QString, LanguageTexts::TTexts> english;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<TOpenForm> form = Shown(name);
+        if (!form)
+            continue;
+        english.insert(name, LanguageTexts::Collect(form->get()));
+        const QStringList tooWide = LanguageTexts::TooWideForButton(form->get());
+        EXPECT_TRUE(tooWide.isEmpty()) << "English: captions wider than their buttons:\n" << Listed(tooWide);
+        EXPECT_TRUE(LanguageTexts::TitleCutOff(form->get()).isEmpty())
+            << "English: the title bar cuts the title " << LanguageTexts::TitleCutOff(form->get()).toStdString();
+        form->get()->close();
+    }
+    for (const TLanguage& language : Languages()) {
+        SCOPED_TRACE(language.Name);
+        QSet<QString> alike = Names();
+        alike.unite(language.Alike);
+        for (const QString& name : english.keys()) {
+            SCOPED_TRACE(name.toStdString());
+            // Open in English, then switched.
+            const std::unique_ptr<TOpenForm> live = Shown(name);
+            ASSERT_TRUE(live);
+            ASSERT_EQ(TLocalization::LanguageChange(language.Id), TLocalization::lcDone);
+            QApplication::processEvents();
+            const LanguageTexts::TTexts switched = LanguageTexts::Collect(live->get());
+            const std::unique_ptr<TOpenForm> fresh = Shown(name);
+            ASSERT_TRUE(fresh);
+            const LanguageTexts::TTexts translated = LanguageTexts::Collect(fresh->get());
+            const QStringList same = LanguageTexts::SameAsEnglish(english.value(name), translated, alike);
+            EXPECT_TRUE(same.isEmpty()) << "still in English:\n" << Listed(same);
+            EXPECT_TRUE(LanguageTexts::TitleCutOff(fresh->get()).isEmpty())
+                << "the title bar cuts the title " << LanguageTexts::TitleCutOff(fresh->get()).toStdString();
+            const QStringList tooWide = LanguageTexts::TooWideForButton(fresh->get());
+            EXPECT_TRUE(tooWide.isEmpty()) << "captions wider than their buttons:\n" << Listed(tooWide);
+            const QStringList afterSwitch = LanguageTexts::Differences(ReadAgain(name, translated),
+                                                                       ReadAgain(name, switched));
+            EXPECT_TRUE(afterSwitch.isEmpty()) << "after a live switch:\n" << Listed(afterSwitch);
+            fresh->get()->close();
+            ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
+            QApplication::processEvents();
+            const QStringList back = LanguageTexts::Differences(ReadAgain(name, english.value(name)),
+                                                                ReadAgain(name, LanguageTexts::Collect(live->get())));
+            EXPECT_TRUE(back.isEmpty()) << "back in English:\n" << Listed(back);
+            live->get()->close();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "FormMainTestFrame.h"
 #include "core/ApplicationEnd.h"
 #include "core/Translation.h"
+#include "core/ui/RegisterCoreForms.h"
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
 #include "shell/NightAuditTimerForm.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,8 +105,11 @@ TEST(FormMain, EnviromentKeepsThePreviousKindAndPreviousSwapsThem)
     EXPECT_TRUE(main.Notifications().Contains(ntNightAuditStarted));
 }
 
-TEST(FormMain, LanguageRefusedWhileAChildIsOpenIsSwitchedWhenItCloses)
+TEST(FormMain, ALanguageSwitchWithAChildOpenReachesTheChildAtOnce)
 {
+    // As the program's start registers the core's windows, with the reader of
+    // open windows.
+    RegisterCoreForms();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TLocalization::SetSetup({QString(), dir.filePath("Languages"), QStringLiteral("vendrix")});
@@ -115,22 +120,28 @@ TEST(FormMain, LanguageRefusedWhileAChildIsOpenIsSwitchedWhenItCloses)
         EXPECT_FALSE(main.SwitchLanguage(9));
         EXPECT_FALSE(main.SwitchLanguage(0));
 
-        QMdiSubWindow* sub = AddChild(main, new TChildBase);
-        EXPECT_FALSE(main.SwitchLanguage(TLocalization::LanguageDanish));
-        EXPECT_EQ(main.LanguageIdCurrent(), 9) << "not marked current while refused";
-        EXPECT_EQ(TLocalization::CurrentLanguage(), 9);
-        EXPECT_EQ(main.LanguageIdPending(), TLocalization::LanguageDanish);
-
-        sub->close();
-        QTRY_COMPARE_WITH_TIMEOUT(main.LanguageIdCurrent(), int(TLocalization::LanguageDanish), 2000);
+        auto* child = new TChildBase;
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), child);
+        QMdiSubWindow* sub = AddChild(main, child);
+        EXPECT_TRUE(main.SwitchLanguage(TLocalization::LanguageDanish));
+        EXPECT_EQ(main.LanguageIdCurrent(), int(TLocalization::LanguageDanish));
         EXPECT_EQ(TLocalization::CurrentLanguage(), TLocalization::LanguageDanish);
-        EXPECT_TRUE(main.LanguageSet());
         EXPECT_EQ(main.LanguageIdPending(), 0);
+        EXPECT_EQ(cancel->text(), QStringLiteral("&Annuller")) << "the open child speaks Danish at once";
+        EXPECT_EQ(child->locale().language(), QLocale::Danish) << "and writes its dates in Danish";
+        EXPECT_TRUE(main.SwitchLanguage(9));
+        EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel")) << "and English again";
+        EXPECT_EQ(child->locale(), QLocale()) << "in the locale the program started with";
+        EXPECT_TRUE(main.SwitchLanguage(TLocalization::LanguageDanish));
+        sub->close();
 
         // No child: switched at once, and every subscriber hears of it.
         struct TListener : TNotifySubscriberBase {
             QString ClassName() const override { return QStringLiteral("TListener"); }
-            void NotifyHandler(void*, TNotificationType AEvent, void*, bool&) override { Heard += AEvent == ntLanguageChanged; }
+            void NotifyHandler(void*, TNotificationType AEvent, void*, bool&) override
+            {
+                Heard += AEvent == ntLanguageChanged;
+            }
             int Heard = 0;
         } listener;
         GetNotificationSMX()->Add(&listener, TNotificationSet{ntLanguageChanged});

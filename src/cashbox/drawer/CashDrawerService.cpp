@@ -114,7 +114,8 @@ private:
         Event(cdsStatus, QString(), 0);
         if (FClient->state() == QAbstractSocket::ConnectedState)
             Event(cdsError,
-                  QStringLiteral("TCashDrawerService.Execute: Timeout on command %1 > %2 sek")
+                  QCoreApplication::translate("TCashDrawerService",
+                                              "TCashDrawerService.Execute: Timeout on command %1 > %2 sek")
                       .arg(name)
                       .arg((FCommandTimeout + 999) / 1000),
                   0);
@@ -205,7 +206,9 @@ private:
         const int code = int(AError);
         const auto closed = [&](const char* AKind) {
             Close();
-            Event(cdsError, QStringLiteral("Service Socket: %1").arg(QLatin1String(AKind)), code);
+            Event(cdsError,
+                  QCoreApplication::translate("TCashDrawerService", "Service Socket: %1").arg(QLatin1String(AKind)),
+                  code);
         };
         if (AError == QAbstractSocket::HostNotFoundError)
             closed("eeLookup");

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Gem alle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja til &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Ne&amp;j til alle</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Afbryd</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Kassér</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Gendan standarder</translation>
+    </message>
+</context>
+<context>
     <name>CustomerKL</name>
     <message>
         <source>Place</source>
@@ -1331,6 +1406,14 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
 </context>
 <context>
     <name>TCashDrawerService</name>
+    <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Kasseskuffen svarede ikke på %1 inden for %2 sek.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Forbindelse til kasseskuffetjenesten: %1</translation>
+    </message>
     <message>
         <source>Busy</source>
         <translation>Optaget</translation>
@@ -3204,7 +3287,7 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Godkend</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -4000,7 +4083,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Early-Pay/Out</source>
-        <translation>Tidlig betaling/ud</translation>
+        <translation>Forudbetal/ud</translation>
     </message>
     <message>
         <source>Envirmnt Fee</source>
@@ -4017,8 +4100,6 @@ Pris: %2</translation>
     <message>
         <source>Invoice Spec</source>
         <translation>Fakturaspec.</translation>
-        <source>Sales</source>
-        <translation>Salg</translation>
     </message>
     <message>
         <source>Mark All</source>
@@ -4066,7 +4147,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Foreløbig regning</translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <source>Print Bill On Correction Only Rule</source>
@@ -4099,8 +4180,6 @@ Pris: %2</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
-        <source>Invoice plan</source>
-        <translation>Fakturaoversigt</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -4125,8 +4204,6 @@ Pris: %2</translation>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
-        <source>Tab-Rm</source>
-        <translation>Bord-Vær</translation>
     </message>
     <message>
         <source>Do you want to be able to change reservation?</source>
@@ -4139,10 +4216,6 @@ Pris: %2</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Nej - Folioen forbliver åben, og du kan kun se reservationen</translation>
-        <source>%1
-Price: %2</source>
-        <translation>%1
-Pris: %2</translation>
     </message>
     <message>
         <source>Vendrix Main Form</source>
@@ -4178,7 +4251,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Godkend</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -4380,7 +4453,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows-bruger</translation>
+        <translation>PC-bruger</translation>
     </message>
     <message>
         <source>CashRM: </source>
@@ -4518,7 +4591,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TOutputRuleClientForm</name>
+    <name>vendrix::TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
         <translation>Navn</translation>
@@ -4603,7 +4676,11 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
 </context>
 <context>
-    <name>TPrinterForm</name>
+    <name>vendrix::TPrinterForm</name>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
     <message>
         <source>Printers</source>
         <translation>Printere</translation>
@@ -5265,7 +5342,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Foreløbig regning</translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5313,7 +5390,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Godkend</translation>
     </message>
     <message>
         <source>Cashbox</source>
@@ -5461,6 +5538,26 @@ Byttepenge %3</translation>
 </context>
 <context>
     <name>vendrix::TfrmErrorLogView</name>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Mailed</source>
+        <translation>Mailet</translation>
+    </message>
     <message>
         <source>E Message view</source>
         <translation>Fejlmeddelelser</translation>
@@ -6066,8 +6163,8 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
-        <source>sfFolio</source>
-        <translation>sfFolio</translation>
+        <source>Folio</source>
+        <translation>Folio</translation>
     </message>
     <message>
         <source>Open/Close</source>

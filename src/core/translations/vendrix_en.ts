@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
@@ -1317,6 +1392,14 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
 </context>
 <context>
     <name>TCashDrawerService</name>
+    <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Busy</source>
         <translation type="unfinished"></translation>
@@ -3991,7 +4074,6 @@ Price: %2</source>
     </message>
     <message>
         <source>Invoice Spec</source>
-        <source>Sales</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4072,7 +4154,6 @@ Price: %2</source>
     </message>
     <message>
         <source>System</source>
-        <source>Invoice plan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4097,7 +4178,6 @@ Price: %2</source>
     </message>
     <message>
         <source>Zoom</source>
-        <source>Tab-Rm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4110,8 +4190,6 @@ Price: %2</source>
     </message>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
-        <source>%1
-Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4484,7 +4562,7 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TOutputRuleClientForm</name>
+    <name>vendrix::TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
@@ -4569,7 +4647,11 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
 </context>
 <context>
-    <name>TPrinterForm</name>
+    <name>vendrix::TPrinterForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Printers</source>
         <translation type="unfinished"></translation>
@@ -5424,6 +5506,26 @@ Change %3</source>
 <context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>E Message view</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6248,7 +6350,7 @@ Please log on to the room property to perform the action.</source>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
-        <source>sfFolio</source>
+        <source>Folio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

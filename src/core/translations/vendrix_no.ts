@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Lagre alle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja til &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nei</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ei til alle</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Forkast</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjelp</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Bruk</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Gjenopprett standardverdier</translation>
+    </message>
+</context>
+<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
@@ -1331,6 +1406,14 @@ Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</transla
 </context>
 <context>
     <name>TCashDrawerService</name>
+    <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Kasseskuffen svarte ikke på %1 innen %2 sek.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Forbindelse til kasseskufftjenesten: %1</translation>
+    </message>
     <message>
         <source>Busy</source>
         <translation>Opptatt</translation>
@@ -3204,7 +3287,7 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
     <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Godkjenn</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -4000,7 +4083,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Early-Pay/Out</source>
-        <translation>Tidlig betaling/ut</translation>
+        <translation>Forskudd/ut</translation>
     </message>
     <message>
         <source>Envirmnt Fee</source>
@@ -4017,8 +4100,6 @@ Pris: %2</translation>
     <message>
         <source>Invoice Spec</source>
         <translation>Fakturaspes.</translation>
-        <source>Sales</source>
-        <translation>Salg</translation>
     </message>
     <message>
         <source>Mark All</source>
@@ -4066,7 +4147,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Foreløpig regning</translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <source>Print Bill On Correction Only Rule</source>
@@ -4099,8 +4180,6 @@ Pris: %2</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
-        <source>Invoice plan</source>
-        <translation>Fakturaoversikt</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -4125,8 +4204,6 @@ Pris: %2</translation>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
-        <source>Tab-Rm</source>
-        <translation>Bord-Rom</translation>
     </message>
     <message>
         <source>Do you want to be able to change reservation?</source>
@@ -4139,10 +4216,6 @@ Pris: %2</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Nei - Folioen forblir åpen, og du kan bare se reservasjonen</translation>
-        <source>%1
-Price: %2</source>
-        <translation>%1
-Pris: %2</translation>
     </message>
     <message>
         <source>Vendrix Main Form</source>
@@ -4158,7 +4231,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Forhåndsvis</translation>
+        <translation>Vis utskrift</translation>
     </message>
     <message>
         <source>Print</source>
@@ -4178,7 +4251,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Godkjenn</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -4380,7 +4453,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows-bruker</translation>
+        <translation>PC-bruker</translation>
     </message>
     <message>
         <source>CashRM: </source>
@@ -4518,7 +4591,7 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
     </message>
 </context>
 <context>
-    <name>TOutputRuleClientForm</name>
+    <name>vendrix::TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
         <translation>Navn</translation>
@@ -4603,7 +4676,11 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
     </message>
 </context>
 <context>
-    <name>TPrinterForm</name>
+    <name>vendrix::TPrinterForm</name>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
     <message>
         <source>Printers</source>
         <translation>Skrivere</translation>
@@ -5265,7 +5342,7 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Foreløpig regning</translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5313,7 +5390,7 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Godkjenn</translation>
     </message>
     <message>
         <source>Cashbox</source>
@@ -5329,7 +5406,7 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Forhåndsvis</translation>
+        <translation>Vis utskrift</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -5461,6 +5538,26 @@ Vekslepenger %3</translation>
 </context>
 <context>
     <name>vendrix::TfrmErrorLogView</name>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Mailed</source>
+        <translation>Sendt</translation>
+    </message>
     <message>
         <source>E Message view</source>
         <translation>Feilmeldinger</translation>
@@ -6066,8 +6163,8 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
-        <source>sfFolio</source>
-        <translation>sfFolio</translation>
+        <source>Folio</source>
+        <translation>Folio</translation>
     </message>
     <message>
         <source>Open/Close</source>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Spara alla</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja till &amp;alla</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ej till alla</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Förkasta</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Verkställ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Återställ standardvärden</translation>
+    </message>
+</context>
+<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
@@ -1331,6 +1406,14 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
 </context>
 <context>
     <name>TCashDrawerService</name>
+    <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Kassalådan svarade inte på %1 inom %2 sek.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Anslutning till kassalådstjänsten: %1</translation>
+    </message>
     <message>
         <source>Busy</source>
         <translation>Upptagen</translation>
@@ -3204,7 +3287,7 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -4000,7 +4083,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Early-Pay/Out</source>
-        <translation>Tidig betalning/ut</translation>
+        <translation>Förskott/ut</translation>
     </message>
     <message>
         <source>Envirmnt Fee</source>
@@ -4017,8 +4100,6 @@ Pris: %2</translation>
     <message>
         <source>Invoice Spec</source>
         <translation>Fakturaspec.</translation>
-        <source>Sales</source>
-        <translation>Försäljning</translation>
     </message>
     <message>
         <source>Mark All</source>
@@ -4099,8 +4180,6 @@ Pris: %2</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
-        <source>Invoice plan</source>
-        <translation>Fakturaöversikt</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -4125,8 +4204,6 @@ Pris: %2</translation>
     <message>
         <source>Zoom</source>
         <translation>Zooma</translation>
-        <source>Tab-Rm</source>
-        <translation>Bord-Rum</translation>
     </message>
     <message>
         <source>Do you want to be able to change reservation?</source>
@@ -4139,10 +4216,6 @@ Pris: %2</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Nej - Folion förblir öppen och du kan bara visa bokningen</translation>
-        <source>%1
-Price: %2</source>
-        <translation>%1
-Pris: %2</translation>
     </message>
     <message>
         <source>Vendrix Main Form</source>
@@ -4158,7 +4231,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsgranska</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Print</source>
@@ -4178,11 +4251,11 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tangentbord</translation>
+        <translation>Tangenter</translation>
     </message>
     <message>
         <source>Change project</source>
@@ -4380,7 +4453,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows-användare</translation>
+        <translation>PC-användare</translation>
     </message>
     <message>
         <source>CashRM: </source>
@@ -4518,7 +4591,7 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
 </context>
 <context>
-    <name>TOutputRuleClientForm</name>
+    <name>vendrix::TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
         <translation>Namn</translation>
@@ -4603,7 +4676,11 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
 </context>
 <context>
-    <name>TPrinterForm</name>
+    <name>vendrix::TPrinterForm</name>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
     <message>
         <source>Printers</source>
         <translation>Skrivare</translation>
@@ -5309,11 +5386,11 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tangentbord</translation>
+        <translation>Tangenter</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Cashbox</source>
@@ -5329,7 +5406,7 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsgranska</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -5461,6 +5538,26 @@ Växel %3</translation>
 </context>
 <context>
     <name>vendrix::TfrmErrorLogView</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Mailed</source>
+        <translation>Mejlad</translation>
+    </message>
     <message>
         <source>E Message view</source>
         <translation>Felmeddelanden</translation>
@@ -6066,8 +6163,8 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
-        <source>sfFolio</source>
-        <translation>sfFolio</translation>
+        <source>Folio</source>
+        <translation>Folio</translation>
     </message>
     <message>
         <source>Open/Close</source>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tümünü Kaydet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>&amp;Tümüne Evet</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Tümüne H&amp;ayır</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Yok Say</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Varsayılanları Geri Yükle</translation>
+    </message>
+</context>
+<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
@@ -1331,6 +1406,14 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
 </context>
 <context>
     <name>TCashDrawerService</name>
+    <message>
+        <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
+        <translation>Para çekmecesi %1 komutuna %2 sn içinde yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Service Socket: %1</source>
+        <translation>Çekmece hizmeti bağlantısı: %1</translation>
+    </message>
     <message>
         <source>Busy</source>
         <translation>Meşgul</translation>
@@ -2704,7 +2787,7 @@ You have to create the namelist before precharge!</source>
     </message>
     <message>
         <source>Folio</source>
-        <translation>Folio</translation>
+        <translation>Folyo</translation>
     </message>
     <message>
         <source>Receipt</source>
@@ -4000,7 +4083,7 @@ Fiyat: %2</translation>
     </message>
     <message>
         <source>Early-Pay/Out</source>
-        <translation>Erken ödeme/çıkış</translation>
+        <translation>Erken öde/çık</translation>
     </message>
     <message>
         <source>Envirmnt Fee</source>
@@ -4017,16 +4100,14 @@ Fiyat: %2</translation>
     <message>
         <source>Invoice Spec</source>
         <translation>Fatura dökümü</translation>
-        <source>Sales</source>
-        <translation>Satış</translation>
     </message>
     <message>
         <source>Mark All</source>
-        <translation>Tümünü işaretle</translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Mark Wares</source>
-        <translation>Ürünleri işaretle</translation>
+        <translation>Ürün işaretle</translation>
     </message>
     <message>
         <source>Move</source>
@@ -4099,8 +4180,6 @@ Fiyat: %2</translation>
     <message>
         <source>System</source>
         <translation>Sistem</translation>
-        <source>Invoice plan</source>
-        <translation>Fatura planı</translation>
     </message>
     <message>
         <source>Transaction</source>
@@ -4125,8 +4204,6 @@ Fiyat: %2</translation>
     <message>
         <source>Zoom</source>
         <translation>Yakınlaştır</translation>
-        <source>Tab-Rm</source>
-        <translation>Masa-Oda</translation>
     </message>
     <message>
         <source>Do you want to be able to change reservation?</source>
@@ -4139,10 +4216,6 @@ Fiyat: %2</translation>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
         <translation>Hayır - Folyo açık kalır ve rezervasyonu yalnızca görüntüleyebilirsiniz</translation>
-        <source>%1
-Price: %2</source>
-        <translation>%1
-Fiyat: %2</translation>
     </message>
     <message>
         <source>Vendrix Main Form</source>
@@ -4178,7 +4251,7 @@ Fiyat: %2</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Giriş</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -4380,7 +4453,7 @@ Fiyat: %2</translation>
     </message>
     <message>
         <source>WinUser</source>
-        <translation>Windows kullanıcısı</translation>
+        <translation>PC kullanıcısı</translation>
     </message>
     <message>
         <source>CashRM: </source>
@@ -4518,7 +4591,7 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TOutputRuleClientForm</name>
+    <name>vendrix::TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
         <translation>Ad</translation>
@@ -4603,7 +4676,11 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     </message>
 </context>
 <context>
-    <name>TPrinterForm</name>
+    <name>vendrix::TPrinterForm</name>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
     <message>
         <source>Printers</source>
         <translation>Yazıcılar</translation>
@@ -4935,7 +5012,7 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
     <message>
         <source> Folio No : %1</source>
-        <translation> Folio No : %1</translation>
+        <translation> Folyo No : %1</translation>
     </message>
     <message>
         <source> Reduction</source>
@@ -5313,7 +5390,7 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Giriş</translation>
     </message>
     <message>
         <source>Cashbox</source>
@@ -5461,6 +5538,26 @@ Para üstü %3</translation>
 </context>
 <context>
     <name>vendrix::TfrmErrorLogView</name>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Mailed</source>
+        <translation>Gönderildi</translation>
+    </message>
     <message>
         <source>E Message view</source>
         <translation>Hata mesajları</translation>
@@ -6066,8 +6163,8 @@ Please log on to the room property to perform the action.</source>
 <context>
     <name>vendrix::TFolioCommonForm</name>
     <message>
-        <source>sfFolio</source>
-        <translation>sfFolio</translation>
+        <source>Folio</source>
+        <translation>Folyo</translation>
     </message>
     <message>
         <source>Open/Close</source>
@@ -6285,7 +6382,7 @@ Please log on to the room property to perform the action.</source>
     </message>
     <message>
         <source>All Folios</source>
-        <translation>Tüm folyolar</translation>
+        <translation>Tüm folyo</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -6381,7 +6478,7 @@ Please log on to the room property to perform the action.</source>
     </message>
     <message>
         <source>Grp</source>
-        <translation>Grp</translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>No</source>
@@ -6659,7 +6756,7 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     </message>
     <message>
         <source>Grp</source>
-        <translation>Grp</translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>Receipt</source>
@@ -6754,7 +6851,7 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     </message>
     <message>
         <source>Grp</source>
-        <translation>Grp</translation>
+        <translation>Grup</translation>
     </message>
 </context>
 <context>

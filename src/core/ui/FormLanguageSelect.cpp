@@ -1,6 +1,7 @@
 #include "core/ui/FormLanguageSelect.h"
 
 #include "core/Translation.h"
+#include "core/ui/TitleFit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,9 +24,9 @@ TFormLanguageSelect::TFormLanguageSelect(QWidget* AParent) : QDialog(AParent)
     FLanguageSelect->setObjectName(QStringLiteral("cbLanguageSelect"));
     FPreferred->setBuddy(FLanguageSelect);
     // The languages the program carries; the one in use is chosen.
-    for (int language : {TLocalization::LanguageEnglish, TLocalization::LanguageDanish,
-                         TLocalization::LanguageNorwegian, TLocalization::LanguageSwedish,
-                         TLocalization::LanguageTurkish})
+    for (int language :
+         {TLocalization::LanguageEnglish, TLocalization::LanguageDanish, TLocalization::LanguageNorwegian,
+          TLocalization::LanguageSwedish, TLocalization::LanguageTurkish})
         FLanguageSelect->addItem(QString(), language);
     FLanguageSelect->setCurrentIndex(std::max(0, FLanguageSelect->findData(TLocalization::CurrentLanguage())));
 
@@ -71,7 +72,8 @@ void TFormLanguageSelect::RetranslateUi()
 {
     setWindowTitle(tr("Please select language"));
     FGroup->setTitle(tr("Language Selection"));
-    FIntro->setText(tr("Orvanta is now available in more languages. Please select your preferred language in the box below."));
+    FIntro->setText(
+        tr("Orvanta is now available in more languages. Please select your preferred language in the box below."));
     FPreferred->setText(tr("Preferred Language:"));
     FLanguageSelect->setItemText(0, tr("English"));
     FLanguageSelect->setItemText(1, tr("Danish"));
@@ -80,6 +82,7 @@ void TFormLanguageSelect::RetranslateUi()
     FLanguageSelect->setItemText(4, tr("Turkish"));
     FOK->setText(tr("&OK"));
     FCancel->setText(tr("&Cancel"));
+    FitTitle(this);
 }
 
 } // namespace vendrix

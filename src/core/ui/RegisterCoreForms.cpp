@@ -3,6 +3,7 @@
 #include "core/ui/FormLanguageSelect.h"
 #include "core/ui/FormRegistry.h"
 #include "core/ui/FormReportError.h"
+#include "core/ui/OpenWindowsReader.h"
 #include "core/ui/ScreenShot.h"
 
 namespace vendrix {
@@ -16,6 +17,8 @@ void RegisterCoreForms()
                             [](QWidget* parent) { return new TfrmReportError(parent); });
     // An error report carries a picture of the screen as the user saw it.
     TScreenShot::Install();
+    // A language switch reaches every window the program holds.
+    TOpenWindowsReader::Install();
 }
 
 } // namespace vendrix

@@ -101,8 +101,20 @@ QVariant TRowSetModel::headerData(int ASection, Qt::Orientation AOrientation, in
         return ASection + 1;
     if (ASection >= FColumns.size())
         return QVariant();
+    if (const auto caption = FCaptions.constFind(ASection); caption != FCaptions.constEnd())
+        return *caption;
     const TFieldDef& field = FRows->FieldDefs(FColumns.at(ASection));
     return field.DisplayLabel.isEmpty() ? field.Name : field.DisplayLabel;
+}
+
+bool TRowSetModel::setHeaderData(int ASection, Qt::Orientation AOrientation, const QVariant& AValue, int ARole)
+{
+    if (AOrientation != Qt::Horizontal || (ARole != Qt::EditRole && ARole != Qt::DisplayRole) || ASection < 0
+        || ASection >= FColumns.size())
+        return false;
+    FCaptions.insert(ASection, AValue.toString());
+    emit headerDataChanged(AOrientation, ASection, ASection);
+    return true;
 }
 
 Qt::ItemFlags TRowSetModel::flags(const QModelIndex& AIndex) const

@@ -6,6 +6,7 @@
 #include "data/sets/BasicClient.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <memory>
 
 namespace vendrix {
@@ -20,6 +21,10 @@ public:
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& AIndex, const QVariant& AValue, int ARole = Qt::EditRole) override;
     QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole = Qt::DisplayRole) const override;
+    // A column's caption in place of its field's label (a language switch reads
+    // the captions again).
+    bool setHeaderData(int ASection, Qt::Orientation AOrientation, const QVariant& AValue,
+                       int ARole = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
 
     // Shows the row set as it is now (after it was opened, refreshed or filtered).
@@ -36,6 +41,7 @@ private:
     QList<int> FColumns;
     std::unique_ptr<TqxObserver> FObserver;
     bool FSetting = false;
+    QHash<int, QString> FCaptions;
     // The rows shown when a new row is posted; -1 while none is.
     int FShownBeforeInsert = -1;
     // The posted row while the views are told it comes; -1 otherwise.

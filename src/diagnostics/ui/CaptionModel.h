@@ -18,6 +18,16 @@ public:
             return FCaptions.value(ASection);
         return QIdentityProxyModel::headerData(ASection, AOrientation, ARole);
     }
+    // A language switch gives the captions again.
+    bool setHeaderData(int ASection, Qt::Orientation AOrientation, const QVariant& AValue,
+                       int ARole = Qt::EditRole) override
+    {
+        if (AOrientation != Qt::Horizontal || (ARole != Qt::EditRole && ARole != Qt::DisplayRole))
+            return QIdentityProxyModel::setHeaderData(ASection, AOrientation, AValue, ARole);
+        SetCaption(ASection, AValue.toString());
+        emit headerDataChanged(AOrientation, ASection, ASection);
+        return true;
+    }
 
 private:
     QHash<int, QString> FCaptions;

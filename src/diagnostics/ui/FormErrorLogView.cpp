@@ -114,17 +114,15 @@ TfrmErrorLogView::TfrmErrorLogView(QWidget* AParent) : QWidget(AParent)
     connect(FSearch, &QPushButton::clicked, this, &TfrmErrorLogView::SearchButtonClick);
     connect(FDelete, &QPushButton::clicked, this, &TfrmErrorLogView::DeleteSelection);
     connect(FGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenScreenDump(index.row()); });
-    connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        FPopup->popup(FGrid->viewport()->mapToGlobal(pos));
-    });
+    connect(FGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { FPopup->popup(FGrid->viewport()->mapToGlobal(pos)); });
 
-    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid()) {
-                    FCX.Rows().SetRecNo(current.row());
-                    ShowCurrent();
-                }
-            });
+    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid()) {
+            FCX.Rows().SetRecNo(current.row());
+            ShowCurrent();
+        }
+    });
 
     UpdateView();
 }
@@ -143,20 +141,23 @@ void TfrmErrorLogView::UpdateView()
     // Columns as the list shows them: Date, Time, Silent, Program part, User,
     // Description, System date, Mailed.
     QHeaderView* header = FGrid->horizontalHeader();
-    const QStringList order = {QStringLiteral("Date"),        QStringLiteral("Time"),     QStringLiteral("Silently"),
-                               QStringLiteral("ProgramPart"), QStringLiteral("User"),     QStringLiteral("Description"),
-                               QStringLiteral("SystemDate"),  QStringLiteral("Mailed")};
-    for (int visual = 0; visual < order.size(); ++visual)
+    const std::pair<const char*, QString> order[] = {{"Date", tr("Date")},
+                                                     {"Time", tr("Time")},
+                                                     {"Silently", tr("Silent")},
+                                                     {"ProgramPart", tr("Program part")},
+                                                     {"User", tr("User")},
+                                                     {"Description", tr("Description")},
+                                                     {"SystemDate", tr("System date")},
+                                                     {"Mailed", tr("Mailed")}};
+    int visual = 0;
+    for (const auto& [field, caption] : order) {
         for (int column = 0; column < FModel->columnCount(); ++column)
-            if (FCX.Rows().FieldDefs(FModel->FieldOfColumn(column)).Name == order[visual]) {
+            if (FCX.Rows().FieldDefs(FModel->FieldOfColumn(column)).Name == QLatin1String(field)) {
                 header->moveSection(header->visualIndex(column), visual);
-                if (order[visual] == QLatin1String("Silently"))
-                    FCaptions->SetCaption(column, tr("Silent"));
-                else if (order[visual] == QLatin1String("ProgramPart"))
-                    FCaptions->SetCaption(column, tr("Program part"));
-                else if (order[visual] == QLatin1String("SystemDate"))
-                    FCaptions->SetCaption(column, tr("System date"));
+                FCaptions->SetCaption(column, caption);
             }
+        ++visual;
+    }
     FGrid->setUpdatesEnabled(true);
     FBar->setText(FCX.BarText());
     if (FModel->rowCount() > 0)
@@ -231,8 +232,8 @@ void TfrmErrorLogView::DeleteSelection()
     QList<int> numbers;
     for (const QModelIndex& index : FGrid->selectionModel()->selectedRows()) {
         bool ok = false;
-        const int number = FCX.Rows().AllRows().at(size_t(index.row())).Current.value(
-            TErrorLogViewCX::fFollowUpNumber).toInt(&ok);
+        const int number =
+            FCX.Rows().AllRows().at(size_t(index.row())).Current.value(TErrorLogViewCX::fFollowUpNumber).toInt(&ok);
         numbers << (ok ? number : 0);
     }
     if (FCX.DeleteSelection(numbers)) {

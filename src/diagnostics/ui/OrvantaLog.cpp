@@ -80,8 +80,7 @@ void TOrvantaLog::SetXX(std::unique_ptr<TOrvantaExecuterLogXX> AXX)
     FXX = std::move(AXX);
     if (!FXX)
         return;
-    FXX->SetHandleInvalidData(
-        [this](TDataSet*, TValidateDataSet* errors) { return AcceptValidation(errors); });
+    FXX->SetHandleInvalidData([this](TDataSet*, TValidateDataSet* errors) { return AcceptValidation(errors); });
     FromDate = FXX->FromDate();
     ToDate = FXX->ToDate();
     ScreenBinder();
@@ -112,7 +111,7 @@ void TOrvantaLog::ScreenBinder()
     }
     rows->ReadOnly = true;
     // The grid shows the laid-out columns, and only those.
-    const auto& columns = TOrvantaExecuterLogXX::Columns();
+    const std::vector<TOrvantaExecuterLogXX::TColumn> columns = TOrvantaExecuterLogXX::Columns();
     for (int f = 0; f < rows->FieldCount(); ++f) {
         TFieldDef& def = rows->FieldDefs(f);
         def.Visible = std::any_of(columns.begin(), columns.end(), [&](const auto& c) {

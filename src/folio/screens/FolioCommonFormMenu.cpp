@@ -66,7 +66,7 @@ void TFolioCommonForm::CreateServiceMenu()
 {
     MainMenuService = new QMenuBar(this);
     MainMenuService->setObjectName(QStringLiteral("MainMenuService"));
-    sfFolio = MainMenuService->addMenu(tr("sfFolio"));
+    sfFolio = MainMenuService->addMenu(tr("Folio"));
     sfFolio->setObjectName(QStringLiteral("sfFolio"));
     const auto add = [this](const char* AName, const QString& ACaption, void (TFolioCommonForm::*AHandler)()) {
         auto* action = new QAction(ACaption, this);

@@ -366,6 +366,16 @@ QVariant TFolioLineGroupModel::headerData(int ASection, Qt::Orientation AOrienta
     return {};
 }
 
+bool TFolioLineGroupModel::setHeaderData(int ASection, Qt::Orientation AOrientation, const QVariant& AValue, int ARole)
+{
+    if (AOrientation != Qt::Horizontal || (ARole != Qt::EditRole && ARole != Qt::DisplayRole) || ASection < 0
+        || ASection >= FColumns.size())
+        return false;
+    FColumns[ASection].Caption = AValue.toString();
+    emit headerDataChanged(AOrientation, ASection, ASection);
+    return true;
+}
+
 Qt::ItemFlags TFolioLineGroupModel::flags(const QModelIndex& AIndex) const
 {
     if (!AIndex.isValid())

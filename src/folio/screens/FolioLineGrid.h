@@ -85,6 +85,9 @@ public:
     QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& AIndex, const QVariant& AValue, int ARole = Qt::EditRole) override;
     QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole = Qt::DisplayRole) const override;
+    // A column's caption again (a language switch).
+    bool setHeaderData(int ASection, Qt::Orientation AOrientation, const QVariant& AValue,
+                       int ARole = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
 
 private:

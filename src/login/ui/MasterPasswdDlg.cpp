@@ -1,5 +1,6 @@
 #include "login/ui/MasterPasswdDlg.h"
 
+#include "core/ui/TitleFit.h"
 #include "session/PersonelAccessFX.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ TMasterPasswdDlg::TMasterPasswdDlg(QWidget* AOwner) : QDialog(AOwner)
     layout->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    FitTitle(this);
 }
 
 void TMasterPasswdDlg::OKBtnClick()

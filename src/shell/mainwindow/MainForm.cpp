@@ -284,7 +284,7 @@ void TMainForm::BuildMenus()
         {"aliProgramMarketing", QT_TR_NOOP("Marketing"), 2},    {"aliProgramManagement", QT_TR_NOOP("Management"), 3},
         {"aliProgramHotelSetup", QT_TR_NOOP("Hotel Setup"), 4}, {"aliProgramReports", QT_TR_NOOP("Reports"), 5}};
     for (const auto& program : programs) {
-        QAction* action = FollowLanguage(miProgram->addAction(QString()), "TMainForm", program.Text);
+        QAction* action = FollowLanguage(miProgram->addAction(QString()), "vendrix::TMainForm", program.Text);
         action->setObjectName(QString::fromLatin1(program.Name));
         action->setProperty("Tag", program.Tag);
         action->setShortcut(QKeySequence(Qt::Key_F2 + program.Tag));

@@ -167,6 +167,20 @@ bool TSaleRoad::Start(const std::function<void(TFormLogin*)>& AAtLogin)
     return true;
 }
 
+bool TSaleRoad::Restart(const std::function<void(TFormLogin*)>& AAtLogin)
+{
+    delete FDialogWatch;
+    FDialogWatch = nullptr;
+    delete FTill.data();
+    FStartUp.reset();
+    // The instance slot goes with the modules the start-up made.
+    FOwner = std::make_unique<QObject>();
+    GetLoginSMX()->Logout(false, false);
+    TPersonelAccessFX::Shared().Invalidate();
+    GetFormLogin()->LoginFrame->cbHotel->clear();
+    return Start(AAtLogin);
+}
+
 void TSaleRoad::LogIn(TFormLogin* ADialog, TBy ABy)
 {
     TLoginFrame* frame = ADialog->LoginFrame;

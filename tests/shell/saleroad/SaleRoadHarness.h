@@ -48,6 +48,8 @@ protected:
     // after it is cancelled, so that a failed step ends the start instead of
     // hanging. True when the main window was made and is shown.
     bool Start(const std::function<void(TFormLogin*)>& AAtLogin);
+    // Ends the till and starts it again as the program's next start does.
+    bool Restart(const std::function<void(TFormLogin*)>& AAtLogin);
     // The login by PIN: the department "Bar" chosen and the PIN typed, by the
     // mouse (the department list and the number pad) or by keys.
     void LogIn(TFormLogin* ADialog, TBy ABy);

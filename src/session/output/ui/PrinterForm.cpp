@@ -33,7 +33,10 @@ TPrinterForm::TPrinterForm(QWidget* AOwner) : TFormSearchBasic(AOwner)
     bbClose->setText(tr("Cancel"));
 }
 
-TPrinterForm::~TPrinterForm() { FGrid->setModel(nullptr); }
+TPrinterForm::~TPrinterForm()
+{
+    FGrid->setModel(nullptr);
+}
 
 void TPrinterForm::showEvent(QShowEvent* AEvent)
 {
@@ -50,6 +53,8 @@ void TPrinterForm::showEvent(QShowEvent* AEvent)
                 field.DisplayLabel = tr("Path");
             else if (field.Name.compare(QStringLiteral("EscapeCode"), Qt::CaseInsensitive) == 0)
                 field.DisplayLabel = tr("Escape code");
+            else if (field.Name.compare(QStringLiteral("Name"), Qt::CaseInsensitive) == 0)
+                field.DisplayLabel = tr("Name");
         }
         FModel = std::make_unique<TRowSetModel>(&printers);
         FGrid->setModel(FModel.get());

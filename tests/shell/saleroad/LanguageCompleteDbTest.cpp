@@ -1,0 +1,150 @@
+// The till in Danish, Norwegian, Swedish and Turkish: the main window with its
+// menus, bars and status bar and a sales folio window show no text still in
+// English but the words that are the same in that language; a switch from
+// English reaches every open window at once and gives the texts a start in that
+// language gives, and the switch back gives the English texts again; every
+// caption fits its button.
+
+#include "SaleRoadSale.h"
+
+#include "core/Translation.h"
+#include "core/Win32CL.h"
+#include "core/ui/RegisterCoreForms.h"
+#include "forms/LanguageTexts.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace vendrix {
+
+namespace {
+
+struct TTillLanguage {
+    const char* Name;
+    int Id;
+    const char* Alike; // the words written as in English, reviewed
+};
+
+// Names, codes and the sample hotel's data, the same in every language.
+const char* const kNames = "OK|Vendrix|Orvanta|Lumivert Orvanta|Bar|Excel|PC: #|RDS: #";
+
+const TTillLanguage kLanguages[] = {
+    {"Danish", TLocalization::LanguageDanish,
+     "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Note|Zoom|Folio|Program|Booking|Marketing|Management|Manual"},
+    {"Norwegian", TLocalization::LanguageNorwegian,
+     "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Zoom|Folio|Program|Booking"},
+    {"Swedish", TLocalization::LanguageSwedish,
+     "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Text|Zoom|Folio|Program"},
+    {"Turkish", TLocalization::LanguageTurkish, "Terminal|No|Program|Hotel"},
+};
+
+QSet<QString> Words(const QString& AWords)
+{
+    const QStringList words = AWords.split(QLatin1Char('|'));
+    return QSet<QString>(words.cbegin(), words.cend());
+}
+
+// The mark buttons say what a press does next ("Mark", "Unmark"), as the action
+// update sets them a moment after a start or a switch.
+LanguageTexts::TTexts WithoutMarks(LanguageTexts::TTexts ATexts)
+{
+    ATexts.removeIf([](const auto& AEntry) { return AEntry.key().contains(QLatin1String("dxBarLargeButtonMark")); });
+    return ATexts;
+}
+
+std::string Listed(const QStringList& AFound)
+{
+    return AFound.join(QLatin1Char('\n')).toStdString();
+}
+
+class LanguageCompleteTill : public SaleRoadSale {
+protected:
+    void BeforeTheTillStarts() override
+    {
+        ASSERT_TRUE(home.isValid());
+        // As the program's start registers the core's windows, with the reader of
+        // open windows that a switch reaches them by.
+        RegisterCoreForms();
+        TLocalization::SetSetup({QString(), home.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
+        Prefer(TLocalization::LanguageEnglish);
+    }
+    void TearDown() override
+    {
+        SaleRoadSale::TearDown();
+        TLocalization::LanguageChange(TLocalization::LanguageEnglish);
+        TLocalization::SetSetup({});
+    }
+
+    void Prefer(int ALanguage)
+    {
+        db.Exec(QStringLiteral("UPDATE Personel SET LanguageIDPrefered = %1 WHERE UserIDNumber = %2")
+                    .arg(ALanguage)
+                    .arg(sample.UserIDNumber));
+    }
+
+    // What the cashier reads: the window with its menus, bars and status bar, and
+    // the sales folio window inside it. The ware and group buttons show the
+    // hotel's names, the status bar's panels the user, place and time.
+    LanguageTexts::TTexts Read()
+    {
+        QApplication::processEvents();
+        LanguageTexts::TTexts texts = LanguageTexts::Collect(Till(), {QStringLiteral("DSBPanelWareGroups"),
+                                                                      QStringLiteral("DSBPanelWares"),
+                                                                      QStringLiteral("dsbPanelPaymentList")});
+        // A number that changes (the folio's, the clock) and the workstation's
+        // name are no words.
+        static const QRegularExpression digits(QStringLiteral(R"(\d+)"));
+        const QString terminal = TWin32CL::GetTerminal(QString(), true);
+        for (QString& text : texts) {
+            text.replace(digits, QStringLiteral("#"));
+            if (!terminal.isEmpty())
+                text.replace(terminal, QStringLiteral("#"));
+        }
+        return texts;
+    }
+
+    QTemporaryDir home;
+};
+
+} // namespace
+
+TEST_P(LanguageCompleteTill, TheTillAndItsFolioWindowSpeakEachLanguageAtOnceAndAfterAStartInIt)
+{
+    ASSERT_TRUE(OpenSalesFolio());
+    const LanguageTexts::TTexts english = Read();
+    ASSERT_FALSE(english.isEmpty());
+    const QStringList tooWide = LanguageTexts::TooWideForButton(Till());
+    EXPECT_TRUE(tooWide.isEmpty()) << "English: captions wider than their buttons:\n" << Listed(tooWide);
+    for (const TTillLanguage& language : kLanguages) {
+        SCOPED_TRACE(language.Name);
+        QSet<QString> alike = Words(QString::fromLatin1(kNames));
+        alike.unite(Words(QString::fromUtf8(language.Alike)));
+
+        ASSERT_TRUE(Till()->SwitchLanguage(language.Id)) << "the switch waits for the folio window";
+        const LanguageTexts::TTexts live = Read();
+        const QStringList same = LanguageTexts::SameAsEnglish(english, live, alike);
+        EXPECT_TRUE(same.isEmpty()) << "still in English:\n" << Listed(same);
+        const QStringList wide = LanguageTexts::TooWideForButton(Till());
+        EXPECT_TRUE(wide.isEmpty()) << "captions wider than their buttons:\n" << Listed(wide);
+
+        ASSERT_TRUE(Till()->SwitchLanguage(TLocalization::LanguageEnglish));
+        const QStringList back = LanguageTexts::Differences(WithoutMarks(english), WithoutMarks(Read()));
+        EXPECT_TRUE(back.isEmpty()) << "back in English:\n" << Listed(back);
+
+        // The next start in that language shows what the switch showed.
+        Prefer(language.Id);
+        ASSERT_TRUE(Restart([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
+        ASSERT_TRUE(OpenSalesFolio());
+        const QStringList started = LanguageTexts::Differences(WithoutMarks(Read()), WithoutMarks(live));
+        EXPECT_TRUE(started.isEmpty()) << "the switch differs from a start in the language:\n" << Listed(started);
+
+        Prefer(TLocalization::LanguageEnglish);
+        ASSERT_TRUE(Restart([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
+        ASSERT_TRUE(OpenSalesFolio());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, LanguageCompleteTill, ::testing::Values(TSaleRoad::byMouse),
+                         [](const auto&) { return std::string("ByMouse"); });
+
+} // namespace vendrix
