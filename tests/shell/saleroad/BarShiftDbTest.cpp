@@ -4,11 +4,13 @@
 // button hands the till to the next cashier by the login dialog and a PIN. By
 // the mouse and by keys alone.
 
+#include "SaleRoadPay.h"
 #include "SaleRoadSale.h"
 
 #include "controls/ui/FrameNoPad.h"
 #include "controls/ui/RCADigital.h"
 #include "core/Folders.h"
+#include "core/FormatSettings.h"
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
@@ -452,6 +454,12 @@ protected:
     }
 
     int Bills() const { return int(QDir(FOutput).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()); }
+    // The text of the one bill written.
+    QString BillWritten() const
+    {
+        const QStringList bills = QDir(FOutput).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        return bills.size() == 1 ? QString::fromUtf8(BillText(QDir(FOutput).filePath(bills.first()))) : QString();
+    }
 
     void PressPayment(int AWareNumber)
     {
@@ -565,12 +573,22 @@ TEST_P(BarShiftPay, TheChangeShowsOnThePadAndBeforeTheBillAndAMissingDrawerIsASt
     Picture(QStringLiteral("7-change"), watch.Shown);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the paid folio's window stayed open";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "no bill was written";
+    // The bill tells what was given and the change under the cash it took.
+    const QString bill = BillWritten();
+    const auto money = [](TCurrency AValue) {
+        return QRegularExpression::escape(QLocale().toString(AValue.ToDouble(), 'f', 2));
+    };
+    EXPECT_TRUE(
+        bill.contains(QRegularExpression(QStringLiteral("Cash\\s+%1\\n\\s*Cash given\\s+%2\\n\\s*Change\\s+%3\\n")
+                                             .arg(money(due), money(handed), money(handed - due)))))
+        << bill.toStdString();
 
     // The drawer's printer is missing: a line in the status bar, no box to
     // dismiss before the next sale.
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
     EXPECT_TRUE(StatusBarText(Till()).contains(QStringLiteral("Requested Printer not found")))
         << StatusBarText(Till()).toStdString();
+    EXPECT_FALSE(StatusBarText(Till()).contains(QStringLiteral("Create payment"))) << "the payment still waits";
     Picture(QStringLiteral("8-next-sale"));
 }
 
@@ -658,6 +676,116 @@ TEST_P(BarShiftPay, TheTotalAndThePadShowTheAmountDueExactly)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
+// The euro: its pad shows what is due in euro at the hotel's rate, to the cent,
+// as the amount is typed; the bill prints the euro taken in euro and what they
+// are worth here, never kroner named euro.
+TEST_P(BarShiftPay, TheEuroPadAndTheBillShowTheAmountInEuro)
+{
+    const int euro = Scalar(QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptCurrency)));
+    ASSERT_GT(euro, 0);
+    const QString article = Text(
+        db,
+        QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = '%1'").arg(TSampleHotel::WeighedWareName()));
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    // 500 g of pick and mix: 74.50, which at 745.50 for 100 euro is 9.99 euro.
+    TakeOnePieceIfAsked();
+    Scan(TSampleHotel::WeightCode(article, 500));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; }));
+    AtNextDialog({});
+    const TCurrency due = StoredBalance(folio);
+    ASSERT_EQ(due, *TCurrency::FromString(QStringLiteral("74.50")));
+    const QChar separator = TFormatSettings::Current().DecimalSeparator;
+
+    // The currencies are the payment column's second view.
+    auto* currencies = Till()->findChild<QAbstractButton*>(QStringLiteral("PanelCurrencies"));
+    ASSERT_TRUE(currencies && currencies->isVisible()) << "the payment column shows no Currencies";
+    if (GetParam() == byMouse) {
+        Click(currencies);
+    } else {
+        TabTo(currencies, Qt::Key_Tab);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(currencies, Qt::Key_Space);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TDataSpeedButtonPanel* payments = Panel("dsbPanelPaymentList");
+        return payments && !payments->Buttons().isEmpty() && payments->Buttons().first()->Tag == euro;
+    })) << "Currencies shows no euro";
+
+    QString shown, typed;
+    bool padSeen = false;
+    AtNextDialog([&](QWidget* pad) {
+        padSeen = true;
+        auto* foreign = pad->findChild<QLabel*>(QStringLiteral("lbForeignOnPad"));
+        auto* frame = pad->findChild<TFrameNoPad*>();
+        ASSERT_TRUE(foreign && frame);
+        if (foreign->isVisible())
+            shown = foreign->text();
+        Picture(QStringLiteral("6-euro-pad"), pad);
+        // The screen holds the whole pad with its euro line.
+        const QRect screen = pad->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(pad->frameGeometry())) << "the euro pad leaves the screen";
+        // Typed anew, the euro line follows: 37.28 kroner are 5.00 euro.
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* keys = focused && pad->isAncestorOf(focused) ? focused : pad;
+        const auto press = [&](QPushButton* AButton, Qt::Key AKey) {
+            if (GetParam() == byMouse)
+                Click(AButton);
+            else
+                QTest::keyClick(keys, AKey,
+                                AKey >= Qt::Key_0 && AKey <= Qt::Key_9 ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        const auto type = [&](const QString& AAmount) {
+            press(frame->sbClear(), Qt::Key_Delete);
+            for (const QChar key : AAmount)
+                if (key == u'.')
+                    press(frame->sbDecSep(), Qt::Key_Period);
+                else
+                    press(frame->Digit(key.digitValue()), Qt::Key(Qt::Key_0 + key.digitValue()));
+        };
+        type(QStringLiteral("37.28"));
+        typed = foreign->text();
+        // What is due, and Enter.
+        type(QStringLiteral("74.50"));
+        press(frame->btnEnter(), Qt::Key_Return);
+    });
+    PressPayment(euro);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the euro button showed no pad";
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("EUR 9%1").arg(separator) + QStringLiteral("99 ")))
+        << shown.toStdString();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("EUR 5%1").arg(separator) + QStringLiteral("00 ")))
+        << typed.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StoredBalance(folio) == TCurrency(); }))
+        << "the euro paid " << (due - StoredBalance(folio)).ToString().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND WareNumber = %2"
+                                    " AND ShowOnBillFlag = 1")
+                         .arg(number)
+                         .arg(euro)),
+              1);
+
+    EXPECT_FALSE(StatusBarText(Till()).contains(QStringLiteral("Create payment"))) << "the payment still waits";
+
+    // A euro payment leaves the bill to the cashier.
+    auto* billButton = Till()->findChild<QWidget*>(QStringLiteral("ButtonBill"));
+    ASSERT_TRUE(billButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return billButton->isEnabled(); })) << "Bill does not come back after the euro";
+    Press("ButtonBill", "ActionBill");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "Bill wrote no bill";
+    const QString bill = BillWritten();
+    const QString money = QRegularExpression::escape(QLocale().toString(74.5, 'f', 2));
+    EXPECT_TRUE(bill.contains(
+        QRegularExpression(QStringLiteral("Euro\\s+EUR %1\\n\\s*at %2 per 100 EUR\\s+%3\\n")
+                               .arg(QRegularExpression::escape(QLocale().toString(9.99, 'f', 2)),
+                                    QRegularExpression::escape(QLocale().toString(745.5, 'f', 2)), money))))
+        << bill.toStdString();
+    EXPECT_FALSE(bill.contains(QRegularExpression(QStringLiteral("Euro\\s+%1").arg(money)))) << bill.toStdString();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+}
+
 // The sample's bar has no card terminal: the Card button says so once and posts
 // the card by hand only when the cashier says another terminal charged it.
 TEST_P(BarShiftPay, ACardWithoutATerminalIsPostedByHandOnlyAfterTheCashierSaysSo)
@@ -698,6 +826,9 @@ TEST_P(BarShiftPay, ACardWithoutATerminalIsPostedByHandOnlyAfterTheCashierSaysSo
         EXPECT_TRUE(prompter.Messages.first().startsWith(QStringLiteral("No card terminal is installed here")));
         EXPECT_EQ(cardLines(), answer == mrYes ? 1 : 0);
         EXPECT_EQ(StoredBalance(folio), answer == mrYes ? TCurrency() : due);
+        // Posted or not, the payment's wait is over.
+        EXPECT_FALSE(StatusBarText(Till()).contains(QStringLiteral("Create payment")))
+            << StatusBarText(Till()).toStdString();
     }
     Picture(QStringLiteral("7-card-by-hand"));
 }
