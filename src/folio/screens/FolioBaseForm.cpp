@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -53,6 +54,40 @@ int FieldInt(const TDataSet& ARows, const QString& AName)
 {
     return ARows.FieldExists(AName) ? ARows.FieldByName(AName).toInt() : 0;
 }
+
+// The folio lines as the user reads them, however the lines were read: a line
+// the store read again carries 0 for no state and no bill and its dates as
+// text, where a posted line carries nothing and a date-time.
+class TFolioLinesDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        const auto* model = dynamic_cast<const TRowSetModel*>(AIndex.model());
+        const int fieldIndex = model ? model->FieldOfColumn(AIndex.column()) : -1;
+        if (!model || !model->Rows() || fieldIndex < 0)
+            return;
+        const QString field = model->Rows()->FieldDefs(fieldIndex).Name;
+        const QVariant value = AIndex.data();
+        if (field.compare(QLatin1String("State"), Qt::CaseInsensitive) == 0
+            || field.compare(QLatin1String("Bill"), Qt::CaseInsensitive) == 0) {
+            bool number = false;
+            if (value.toString().toInt(&number) == 0 && number)
+                AOption->text.clear();
+        } else if (value.typeId() == QMetaType::QString && field.contains(QLatin1String("Date"), Qt::CaseInsensitive)) {
+            QString text = value.toString().trimmed();
+            if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
+                text[10] = QLatin1Char('T');
+            const QDateTime stamp = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (stamp.isValid())
+                AOption->text = displayText(stamp, AOption->locale);
+        }
+    }
+};
+
 } // namespace
 
 void TFolioBaseForm::InstallGuiMetrics(std::function<TFolioGuiMetrics()> AMetrics)
@@ -119,6 +154,7 @@ TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
     FolioLevels->setVisible(false);
     FolioLevels->setAcceptDrops(true);
     gtvTransaction = MakeView(TabControl, "gtvTransaction");
+    gtvTransaction->setItemDelegate(new TFolioLinesDelegate(gtvTransaction));
     DetailLevels = new QTabWidget(TabControl);
     DetailLevels->setObjectName(QStringLiteral("cxGridDetails"));
     DetailLevels->setMaximumHeight(250);

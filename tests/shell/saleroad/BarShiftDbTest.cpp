@@ -11,6 +11,7 @@
 #include "controls/ui/RCADigital.h"
 #include "core/Folders.h"
 #include "core/FormatSettings.h"
+#include "folio/screens/DeleteTransactionNoteForm.h"
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
@@ -30,6 +31,9 @@
 #include <QScreen>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTimer>
 
 namespace vendrix {
@@ -343,6 +347,88 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
                                               << " leaves the screen of " << screen.height();
     for (const QRect& button : buttons)
         EXPECT_TRUE(screen.contains(button)) << "a button at " << button.y() << " is off the screen";
+}
+
+namespace {
+
+// A cell's text as its delegate draws it.
+class TDrawnText : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::initStyleOption;
+};
+
+} // namespace
+
+// The folio's grid shows its lines the same way after a line is deleted as
+// before: a reload of the lines gives no raw values.
+TEST_P(BarShift, AfterALineIsDeletedTheGridShowsItsLinesAsBefore)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    for (const char* ware : {"Coffee", "Tea"}) {
+        const int before = WareLines(number);
+        TakeOnePieceIfAsked();
+        Scan(Barcode(ware));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == before + 1; })) << ware;
+        AtNextDialog({});
+    }
+    auto* grid = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
+    ASSERT_TRUE(grid && grid->model());
+    // What each cell of a row shows, by its column's caption.
+    const auto shown = [grid](int ARow) {
+        QMap<QString, QString> texts;
+        QAbstractItemModel* model = grid->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            const QModelIndex index = model->index(ARow, c);
+            QStyleOptionViewItem option;
+            option.locale = grid->locale();
+            if (auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(index)))
+                static_cast<TDrawnText*>(delegate)->initStyleOption(&option, index);
+            texts[model->headerData(c, Qt::Horizontal).toString()] = option.text;
+        }
+        return texts;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->model()->rowCount() >= 2; }));
+    const QMap<QString, QString> before = shown(1);
+    Picture(QStringLiteral("4-two-lines"), folio);
+
+    // The first line goes: its pad and the reason asked for.
+    std::function<void()> answer = [&] {
+        AtNextDialog([&](QWidget* dialog) {
+            Picture(QStringLiteral("5-") + QString::fromLatin1(dialog->metaObject()->className()), dialog);
+            if (auto* note = qobject_cast<TDeleteTransactionNoteForm*>(dialog)) {
+                if (!note->Reasons().isEmpty())
+                    Click(note->Reasons().first());
+                Click(note->bbSave());
+            } else {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused && dialog->isAncestorOf(focused) ? focused : dialog, Qt::Key_Return);
+            }
+            answer();
+        });
+    };
+    answer();
+    grid->setFocus();
+    grid->selectRow(0);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) != 2 || grid->model()->rowCount() != 2; }, 5000))
+        << "nothing was deleted " << prompter.Messages.join(u'|').toStdString();
+    QTest::qWait(500);
+    AtNextDialog({});
+    Picture(QStringLiteral("6-after-deletion"), folio);
+    int tea = -1;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (shown(r).value(QStringLiteral("Text")) == QStringLiteral("Tea"))
+            tea = r;
+    ASSERT_GE(tea, 0) << "the tea's line is not shown";
+    const QMap<QString, QString> after = shown(tea);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << "column " << it.key().toStdString();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
 namespace {
