@@ -595,6 +595,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     // Shows the message that not every child window could close.
     virtual void ShowCannotClose();

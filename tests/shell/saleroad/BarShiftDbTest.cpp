@@ -15,10 +15,12 @@
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
+#include "numbers/ui/RegisterNumbersForms.h"
 #include "session/LoginSMX.h"
 #include "session/output/ui/RegisterOutputForms.h"
 #include "settings/HotelSetupTX.h"
 
+#include "forms/PictureChecks.h"
 #include "support/RecordingPrintSpooler.h"
 
 #include <QAbstractButton>
@@ -30,6 +32,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -69,6 +73,19 @@ protected:
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
                                      " AND ShowOnBillFlag = 1")
                           .arg(AFolio));
+    }
+
+    // The wares scanned one by one into the folio, each posted before the next.
+    void ScanWares(int AFolio, std::initializer_list<const char*> AWares)
+    {
+        for (const char* ware : AWares) {
+            const int before = WareLines(AFolio);
+            TakeOnePieceIfAsked();
+            Scan(Barcode(ware));
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(AFolio) == before + 1; })) << ware;
+            AtNextDialog({});
+        }
     }
 
     // A pieces pad that a ware may still ask for takes its one piece with Enter.
@@ -313,6 +330,7 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
     bool seen = false;
     QRect dialogFrame, screen;
     QList<QRect> buttons;
+    QStringList cut;
     AtLoginDialog(
         [&](TFormLogin* dialog) {
             LogIn(dialog, GetParam());
@@ -336,6 +354,7 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
             if (button->isVisible())
                 buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        cut = PictureChecks::CutOffTexts(dialog);
         Picture(QStringLiteral("4-login-bar-chosen"), dialog);
     };
     QTimer::singleShot(5, Till(), measure);
@@ -347,6 +366,7 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
                                               << " leaves the screen of " << screen.height();
     for (const QRect& button : buttons)
         EXPECT_TRUE(screen.contains(button)) << "a button at " << button.y() << " is off the screen";
+    EXPECT_EQ(cut, QStringList()) << "texts of the login dialog are cut";
 }
 
 namespace {
@@ -366,14 +386,8 @@ TEST_P(BarShift, AfterALineIsDeletedTheGridShowsItsLinesAsBefore)
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
     const int number = folio->FolioXX()->FolioMX().FolioId();
-    for (const char* ware : {"Coffee", "Tea"}) {
-        const int before = WareLines(number);
-        TakeOnePieceIfAsked();
-        Scan(Barcode(ware));
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == before + 1; })) << ware;
-        AtNextDialog({});
-    }
+    ScanWares(number, {"Coffee", "Tea"});
+    ASSERT_FALSE(HasFatalFailure());
     auto* grid = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
     ASSERT_TRUE(grid && grid->model());
     // What each cell of a row shows, by its column's caption.
@@ -431,12 +445,64 @@ TEST_P(BarShift, AfterALineIsDeletedTheGridShowsItsLinesAsBefore)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
+// On a till's screen of 1024 or 1366 by 768 the sale's windows lie inside the
+// till: the folio window is wide enough for its total and its columns, and its
+// toolbar's texts are whole.
+TEST_P(BarShift, TheSalesWindowsFitTheTillOnSmallScreens)
+{
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        Till()->resize(size);
+        QApplication::processEvents();
+        TFolioCommonForm* folio = OpenSalesFolio();
+        ASSERT_TRUE(folio);
+        ScanWares(folio->FolioXX()->FolioMX().FolioId(), {"Coffee", "Fish and chips"});
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::qWait(200);
+        Picture(QStringLiteral("4-till-") + name);
+        const QRect till(Till()->mapToGlobal(QPoint(0, 0)), Till()->size());
+        const auto global = [](const QWidget* AWidget) {
+            return QRect(AWidget->mapToGlobal(QPoint(0, 0)), AWidget->size());
+        };
+        // The folio window inside the till's document area.
+        QWidget* area = Till()->MdiArea()->viewport();
+        QMdiSubWindow* sub = Till()->MdiArea()->activeSubWindow();
+        ASSERT_TRUE(sub);
+        EXPECT_TRUE(global(area).contains(global(sub))) << "the folio window leaves the document area";
+        // Its total is whole on it.
+        const auto* total = folio->findChild<TRCADigital*>(QStringLiteral("rdBalance"));
+        ASSERT_TRUE(total && total->isVisible());
+        EXPECT_TRUE(global(folio).contains(global(total))) << "the total is cut";
+        EXPECT_GE(total->width(),
+                  int(total->Text().trimmed().size()) * total->Numbers().width() / TRCADigital::GlyphCells)
+            << "the total " << total->Text().trimmed().toStdString() << " is squeezed";
+        // Its lines show every column without scrolling sideways.
+        auto* grid = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
+        ASSERT_TRUE(grid);
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width())
+            << "the columns need " << grid->horizontalHeader()->length() << " of " << grid->viewport()->width();
+        // Its toolbar's texts and its columns' captions are whole.
+        EXPECT_EQ(PictureChecks::CutOffTexts(folio), QStringList());
+        EXPECT_EQ(PictureChecks::CutOffHeaders(folio), QStringList());
+        EXPECT_TRUE(till.contains(global(folio))) << "the folio leaves the till";
+        Picture(QStringLiteral("5-folio-") + name, folio);
+        // The sale goes for the next size.
+        sub->close();
+        QApplication::processEvents();
+    }
+}
+
 namespace {
 
 // The till with the output rules' window in its menus, as the program registers it.
 class BarShiftSetup : public BarShift {
 protected:
-    void BeforeTheTillStarts() override { RegisterOutputForms(); }
+    void BeforeTheTillStarts() override
+    {
+        RegisterOutputForms();
+        RegisterNumbersForms();
+    }
 };
 
 } // namespace
@@ -472,6 +538,41 @@ TEST_P(BarShiftSetup, OutputRulesKeepTheTillsSizeAndTheirOwnOkClosesTheirFrame)
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull() || !frame->isVisible(); })) << "an empty frame stayed";
     EXPECT_EQ(Till()->size(), before);
+}
+
+// The number series opened from the menu on a small till: inside the document
+// area, its texts and captions whole, and its frame gone with its close.
+TEST_P(BarShiftSetup, TheNumberSeriesFitASmallTill)
+{
+    QAction* series = nullptr;
+    for (QAction* action : Till()->findChildren<QAction*>())
+        if (action->data().toString() == QLatin1String("TIdentitySetupForm"))
+            series = action;
+    ASSERT_TRUE(series) << "the menus offer no number series";
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        Till()->resize(size);
+        QApplication::processEvents();
+        if (!series->isEnabled())
+            GTEST_SKIP() << "the cashier may not open the number series";
+        series->trigger();
+        QMdiSubWindow* sub = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (sub = Till()->MdiArea()->activeSubWindow()) != nullptr; }));
+        QTest::qWait(100);
+        QWidget* form = sub->widget();
+        ASSERT_TRUE(form);
+        const QWidget* area = Till()->MdiArea()->viewport();
+        EXPECT_TRUE(QRect(area->mapToGlobal(QPoint(0, 0)), area->size())
+                        .contains(QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size())))
+            << "the number series leave the document area";
+        EXPECT_EQ(PictureChecks::CutOffTexts(form).join(u'|').toStdString(), "");
+        EXPECT_EQ(PictureChecks::CutOffHeaders(form).join(u'|').toStdString(), "");
+        Picture(QStringLiteral("4-number-series-") + name);
+        QPointer<QMdiSubWindow> frame = sub;
+        sub->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull() || !frame->isVisible(); })) << "an empty frame stayed";
+    }
 }
 
 // Without a sale Exit ends the till at once: the question is for a sale only.
@@ -748,6 +849,7 @@ TEST_P(BarShiftPay, TheTotalAndThePadShowTheAmountDueExactly)
             ASSERT_TRUE(cancel);
             EXPECT_TRUE(screen.contains(QRect(cancel->mapToGlobal(QPoint(0, 0)), cancel->size())))
                 << "the number pad's lowest row is off the screen";
+            EXPECT_EQ(PictureChecks::CutOffTexts(pad), QStringList());
             Picture(QStringLiteral("6-cash-pad-") + QString::fromLatin1(c.Due), pad);
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Escape);
