@@ -97,6 +97,14 @@ protected:
             bool number = false;
             if (value.toString().toInt(&number) == 0 && number)
                 AOption->text.clear();
+        } else if (field.compare(QLatin1String("Price"), Qt::CaseInsensitive) == 0
+                   || field.compare(QLatin1String("Total"), Qt::CaseInsensitive) == 0) {
+            // Money to the prices' decimals, or more where the amount needs them.
+            if (!value.isNull()) {
+                const TCurrency amount = TCurrency::VarToCurrencyDef(value, TCurrency());
+                AOption->text = AOption->locale.toString(
+                    amount.ToDouble(), 'f', TCurrency::VarDec(amount, TFolioMX::Settings().NumberOfDecimalsInPrices));
+            }
         } else if (value.typeId() == QMetaType::QString && field.contains(QLatin1String("Date"), Qt::CaseInsensitive)) {
             QString text = value.toString().trimmed();
             if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
