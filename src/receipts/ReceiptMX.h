@@ -257,6 +257,14 @@ public:
 
     // --- Members -----------------------------------------------------------
     TFolioFX* Folio = nullptr; // the folio billed; the caller's
+    // The cash the guest handed over for the bill's cash payment of Paid, when it
+    // was more than that: the bill prints what was given and the change. Set by
+    // the caller for one bill; empty (Change 0) for any other.
+    struct TCashTender {
+        TCurrency Paid;
+        TCurrency Change;
+    };
+    TCashTender CashTender;
     QString PictureFileName;   // the folio's picture file, stored with the receipt
     bool TableIsStand = false; // the folio's table is a hall stand
     TTransactionFX& TransactionReceipt();

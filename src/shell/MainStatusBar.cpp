@@ -287,6 +287,13 @@ void TMainStatusBar::RestoreStatusMessage()
     FStatusbarMsg.clear();
 }
 
+void TMainStatusBar::EndStatusMessage(const QString& AText)
+{
+    const QLabel* panel = FPanels.value(PanelOf(sbiMsg));
+    if (panel && panel->text() == AText)
+        RestoreStatusMessage();
+}
+
 void TMainStatusBar::ShowLoggedOut()
 {
     if (FSource->SignedIn())

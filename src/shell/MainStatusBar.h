@@ -90,6 +90,9 @@ public:
     void ShowStatusMessage(const QString& AText);
     // Shows the remembered text again (an empty one clears the panel) and forgets it.
     void RestoreStatusMessage();
+    // RestoreStatusMessage while the panel still shows AText: a message shown
+    // since stays.
+    void EndStatusMessage(const QString& AText);
     // After a logout that left nobody signed in: the user and department panels
     // keep only their captions.
     void ShowLoggedOut();

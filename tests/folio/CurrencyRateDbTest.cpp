@@ -30,15 +30,16 @@ protected:
     {
         TSettingsTest::SetUp();
         TXStateGuard work(QStringLiteral("CurrencyRate.SetUp"));
-        TDatabaseSchema::CreateTables(work.State(),
-                                      {QStringLiteral("Currency"), QStringLiteral("CurrencyRate"), QStringLiteral("Country"),
-                                       QStringLiteral("CountryCurrencyXTab"), QStringLiteral("Countries")});
+        TDatabaseSchema::CreateTables(work.State(), {QStringLiteral("Currency"), QStringLiteral("CurrencyRate"),
+                                                     QStringLiteral("Country"), QStringLiteral("CountryCurrencyXTab"),
+                                                     QStringLiteral("Countries")});
         work.Commit();
     }
 
     int AddCurrency(const char* ACode)
     {
-        db.Exec(QStringLiteral("INSERT INTO Currency (CurrencyCode) VALUES (:c)"), P({{"c", QString::fromLatin1(ACode)}}));
+        db.Exec(QStringLiteral("INSERT INTO Currency (CurrencyCode) VALUES (:c)"),
+                P({{"c", QString::fromLatin1(ACode)}}));
         return Scalar(QStringLiteral("SELECT MAX(PK_Currency) FROM Currency"));
     }
 
@@ -186,7 +187,8 @@ TEST_F(CurrencyRate, ExchangeDSConvertsTheNamedAmountsOfEveryRowHalfToEven)
     };
     const Case cases[] = {
         {"745: 1,000 is 134.2282", "745", {"134.2282", "0.0000", "0.0000", "0.0000", "0.0000", "<null>"}},
-        {"200: halves go to the even ten-thousandth", "200",
+        {"200: halves go to the even ten-thousandth",
+         "200",
          {"500.0000", "0.0000", "0.0002", "-0.0002", "0.0000", "<null>"}},
         {"a rate of 0 changes nothing", "0", {"1000.0000", "0.0001", "0.0003", "-0.0003", "0.0000", "<null>"}},
         {"a negative rate changes nothing", "-745", {"1000.0000", "0.0001", "0.0003", "-0.0003", "0.0000", "<null>"}},
@@ -222,26 +224,52 @@ TEST(CurrencyRateConversion, RepricingScalesByTheRatioOfTheRatesRoundedOnce)
         const char* Expected;
     };
     const Case cases[] = {
-        {"100", "3", "3", "100.0000"},          // equal rates give the amount back
-        {"100", "745", "745", "100.0000"},
-        {"100", "3", "6", "200.0000"},          // a doubled rate doubles the amount
-        {"1000", "745", "800", "1073.8255"},
-        {"-1000", "745", "800", "-1073.8255"},
-        {"100", "0", "5", "100.0000"},          // no old rate: unchanged
-        {"100", "-1", "5", "100.0000"},
-        {"0.0001", "2", "1", "0.0000"},         // 0.00005 to the even ten-thousandth
-        {"0.0003", "2", "1", "0.0002"},         // 0.00015
+        {"100", "3", "3", "100.0000"},                                      // equal rates give the amount back
+        {"100", "745", "745", "100.0000"},   {"100", "3", "6", "200.0000"}, // a doubled rate doubles the amount
+        {"1000", "745", "800", "1073.8255"}, {"-1000", "745", "800", "-1073.8255"},
+        {"100", "0", "5", "100.0000"},                                       // no old rate: unchanged
+        {"100", "-1", "5", "100.0000"},      {"0.0001", "2", "1", "0.0000"}, // 0.00005 to the even ten-thousandth
+        {"0.0003", "2", "1", "0.0002"},                                      // 0.00015
         {"-0.0003", "2", "1", "-0.0002"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TExchangeCalculatorCL::ConvertPriceFromOldToNewCurrencyRate(Money(c.Amount), Money(c.Old), Money(c.New))
-                      .ToString(),
-                  QLatin1String(c.Expected))
+        EXPECT_EQ(
+            TExchangeCalculatorCL::ConvertPriceFromOldToNewCurrencyRate(Money(c.Amount), Money(c.Old), Money(c.New))
+                .ToString(),
+            QLatin1String(c.Expected))
             << c.Amount << " " << c.Old << " -> " << c.New;
     EXPECT_THROW(TExchangeCalculatorCL::ConvertPriceFromOldToNewCurrencyRate(Money("900000000000000"), Money("0.0001"),
-                                                                               Money("100")),
+                                                                             Money("100")),
                  EOrvantaException)
         << "a result beyond the range of money";
+}
+
+// What a guest pays in foreign money: the amount here over the rate of 100 units,
+// rounded once to the decimals of the currency, half away from zero.
+TEST(CurrencyRateConversion, AnAmountInForeignMoneyIsCountedInTheDecimalsOfItsCurrency)
+{
+    const struct {
+        const char* Amount;
+        const char* Rate;
+        const char* Code;
+        const char* Expected;
+    } cases[] = {
+        {"74.50", "745.50", "EUR", "9.9900"},   // 9.99329...
+        {"262.25", "745.50", "EUR", "35.1800"}, // 35.17773...
+        {"-74.50", "745.50", "EUR", "-9.9900"}, // money back
+        {"7.455", "745.50", "EUR", "1.0000"},   // exactly 1
+        {"0.03", "600", "EUR", "0.0100"},       // 0.005: half away from zero
+        {"100", "4.7", "JPY", "2128.0000"},     // 2127.659...: the yen has no decimals
+        {"100", "2210", "KWD", "4.5250"},       // 4.52488...: the dinar has three
+        {"100", "100", "eur", "100.0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TExchangeCalculatorCL::ToForeign(Money(c.Amount), Money(c.Rate),
+                                                   TExchangeCalculatorCL::CurrencyDecimals(QLatin1String(c.Code)))
+                      .ToString(),
+                  QLatin1String(c.Expected))
+            << c.Amount << " at " << c.Rate << " " << c.Code;
+    EXPECT_THROW(TExchangeCalculatorCL::ToForeign(Money("10"), Money("0"), 2), EOrvantaException);
 }
 
 TEST_F(CurrencyRate, TheCurrencyListShowsEachCurrencyWithItsCountries)
@@ -260,8 +288,9 @@ TEST_F(CurrencyRate, TheCurrencyListShowsEachCurrencyWithItsCountries)
         list.Open();
         QStringList rows;
         for (list.First(); !list.Eof(); list.Next())
-            rows << QStringLiteral("%1 %2 %3").arg(list.Properties().CurrencyCode(), list.GetAsString(QStringLiteral("CountryName")),
-                                                list.GetAsString(QStringLiteral("CurrencyName")));
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(list.Properties().CurrencyCode(), list.GetAsString(QStringLiteral("CountryName")),
+                             list.GetAsString(QStringLiteral("CurrencyName")));
         EXPECT_EQ(rows, (QStringList{"EUR France Euro", "EUR Germany Euro", "USD USA US Dollar"})) << mapping;
         EXPECT_TRUE(list.SQLText().startsWith(QStringLiteral("/*TCurrencyFX.SelectWithTranslation*/"))) << mapping;
         EXPECT_EQ(list.FieldExists(QStringLiteral("TABLE_MAPPING")), mapping);

@@ -118,6 +118,7 @@ void ExpectNothingLooksWrong(QWidget* AForm, const QImage& APicture)
     EXPECT_EQ(PictureChecks::Blank(APicture), QString()) << "a blank window";
     EXPECT_EQ(PictureChecks::CutOffHeaders(AForm), QStringList()) << "column captions cut off";
     EXPECT_EQ(PictureChecks::HalfEmptyGrids(AForm), QStringList()) << "grids half empty";
+    EXPECT_EQ(PictureChecks::CutOffTexts(AForm), QStringList()) << "texts cut off";
     EXPECT_EQ(PictureChecks::IdentifierCaptions(AForm), QStringList()) << "identifiers as captions";
 }
 

@@ -78,11 +78,41 @@ inline QStringList CutOffHeaders(QWidget* AWindow)
                 continue;
             const QString caption = view->model()->headerData(section, Qt::Horizontal).toString();
             // The caption's width with the section's margins (a sort arrow is not counted).
-            const int needed = metrics.horizontalAdvance(caption) + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            const int needed = metrics.horizontalAdvance(caption)
+                               + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
             if (needed > header->sectionSize(section))
-                found << QStringLiteral("%1 (%2 of %3 pixels)").arg(caption).arg(needed).arg(header->sectionSize(section));
+                found << QStringLiteral("%1 (%2 of %3 pixels)")
+                             .arg(caption)
+                             .arg(needed)
+                             .arg(header->sectionSize(section));
         }
     }
+    return found;
+}
+
+// Labels and buttons whose one-line text is wider than they show it (a word
+// wrapped label, an elided or icon-only button is left out).
+inline QStringList CutOffTexts(QWidget* AWindow)
+{
+    QStringList found;
+    const auto check = [&found](const QWidget* AWidget, const QString& AText, int AMargin) {
+        QString text = AText;
+        text.remove(QLatin1Char('&'));
+        if (!AWidget->isVisible() || text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')))
+            return;
+        const int needed = AWidget->fontMetrics().horizontalAdvance(text) + AMargin;
+        if (needed > AWidget->width())
+            found << QStringLiteral("%1 \"%2\" (%3 of %4 pixels)")
+                         .arg(AWidget->objectName(), text)
+                         .arg(needed)
+                         .arg(AWidget->width());
+    };
+    for (QLabel* label : AWindow->findChildren<QLabel*>())
+        if (!label->wordWrap() && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
+            check(label, label->text(), 2 * label->margin() + label->indent() * 0);
+    for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>())
+        if (button->icon().isNull())
+            check(button, button->text(), 0);
     return found;
 }
 
@@ -114,10 +144,10 @@ inline bool IsIdentifier(const QString& AText)
     static const QRegularExpression camel(QStringLiteral(R"(^\w*([a-z][A-Z]|_)\w*$)"));
     if (capitals.match(text).hasMatch() || camel.match(text).hasMatch())
         return true;
-    static const QStringList vocabulary = {QStringLiteral("ware"),     QStringLiteral("group"), QStringLiteral("number"),
-                                           QStringLiteral("name"),     QStringLiteral("date"),  QStringLiteral("type"),
-                                           QStringLiteral("hotel"),    QStringLiteral("customer"),
-                                           QStringLiteral("identity"), QStringLiteral("department")};
+    static const QStringList vocabulary = {
+        QStringLiteral("ware"),     QStringLiteral("group"),     QStringLiteral("number"), QStringLiteral("name"),
+        QStringLiteral("date"),     QStringLiteral("type"),      QStringLiteral("hotel"),  QStringLiteral("customer"),
+        QStringLiteral("identity"), QStringLiteral("department")};
     for (const QString& word : text.split(QRegularExpression(QStringLiteral(R"(\W+)")), Qt::SkipEmptyParts)) {
         const QString lower = word.toLower();
         for (const QString& first : vocabulary)

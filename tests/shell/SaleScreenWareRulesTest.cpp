@@ -23,6 +23,20 @@ TEST(SaleScreenWaresRules, ColumnsAreAHundredPixelsWideUnlessTheChoiceIsOneOrTwo
     EXPECT_EQ(TSaleScreenWareRules::MasterTextLeft(150), 330);
 }
 
+// A small screen narrows the columns so a folio keeps room beside them.
+TEST(SaleScreenWaresRules, ColumnsNarrowBelow1366PixelsToTheLeastAt1024)
+{
+    const struct {
+        int Width;
+        int Window;
+        int Fitted;
+    } cases[] = {{150, 1920, 150}, {150, 1366, 150}, {150, 1024, 100}, {150, 800, 100},
+                 {150, 1195, 125}, {200, 1195, 150}, {100, 1024, 100}, {200, 1365, 199}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TSaleScreenWareRules::FittedColumnWidth(c.Width, c.Window), c.Fitted)
+            << c.Width << " in " << c.Window;
+}
+
 TEST(SaleScreenWaresRules, OnlyATabletSizesThePaymentColumnByItsOwnChoice)
 {
     EXPECT_EQ(TSaleScreenWareRules::PaymentColumnWidth(true, false, 1, 2), 150);

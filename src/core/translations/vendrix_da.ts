@@ -1219,6 +1219,18 @@ Pris: %2</translation>
         <source>%1 could not be written as a file: %2</source>
         <translation>%1 kunne ikke skrives som en fil: %2</translation>
     </message>
+    <message>
+        <source>Cash given</source>
+        <translation>Modtaget kontant</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Byttepenge</translation>
+    </message>
+    <message>
+        <source>at %1 per 100 %2</source>
+        <translation>til %1 pr. 100 %2</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -5480,6 +5492,10 @@ Vent, til den er færdig, og prøv igen senere</translation>
 Change %3</source>
         <translation>Modtaget %1  Skyldig %2
 Byttepenge %3</translation>
+    </message>
+    <message>
+        <source>%1 %2  (rate %3)</source>
+        <translation>%1 %2  (kurs %3)</translation>
     </message>
 </context>
 <context>

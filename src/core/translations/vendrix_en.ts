@@ -1215,6 +1215,18 @@ Price: %2</source>
         <source>%1 could not be written as a file: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cash given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1 per 100 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -5446,6 +5458,10 @@ Please wait until completion and try again later</source>
     <message>
         <source>Given %1  Due %2
 Change %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2  (rate %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1219,6 +1219,18 @@ Pris: %2</translation>
         <source>%1 could not be written as a file: %2</source>
         <translation>%1 kunde inte skrivas som en fil: %2</translation>
     </message>
+    <message>
+        <source>Cash given</source>
+        <translation>Mottaget kontant</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Växel</translation>
+    </message>
+    <message>
+        <source>at %1 per 100 %2</source>
+        <translation>till %1 per 100 %2</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -5480,6 +5492,10 @@ Vänta tills den är klar och försök igen senare</translation>
 Change %3</source>
         <translation>Mottaget %1  Att betala %2
 Växel %3</translation>
+    </message>
+    <message>
+        <source>%1 %2  (rate %3)</source>
+        <translation>%1 %2  (kurs %3)</translation>
     </message>
 </context>
 <context>

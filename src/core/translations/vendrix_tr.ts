@@ -1219,6 +1219,18 @@ Fiyat: %2</translation>
         <source>%1 could not be written as a file: %2</source>
         <translation>%1 dosya olarak yazılamadı: %2</translation>
     </message>
+    <message>
+        <source>Cash given</source>
+        <translation>Verilen nakit</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Para üstü</translation>
+    </message>
+    <message>
+        <source>at %1 per 100 %2</source>
+        <translation>100 %2 için %1</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -5480,6 +5492,10 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
 Change %3</source>
         <translation>Alınan %1  Borç %2
 Para üstü %3</translation>
+    </message>
+    <message>
+        <source>%1 %2  (rate %3)</source>
+        <translation>%1 %2  (kur %3)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/ServicePoint.h"
 #include "core/StringFormat.h"
+#include "customers/CountryFX.h"
 #include "folio/client/FolioCX.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/manager/XpmsSMX.h"
@@ -214,6 +215,12 @@ bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
     pad.Amount = amount;
     if (wareType == ptCash && AEntry.Total > TCurrency() && pad.Pieces > 0)
         pad.Due = amount;
+    // Foreign money: the pad shows what the amount is in that currency.
+    if (wareType == ptCurrency)
+        if (TFolioXX* owner = Host().FolioXXOf(window)) {
+            pad.Rate = owner->FolioMX().CurrencyPaymentRate();
+            pad.CurrencyCode = TCountryFX::GetCurrencyCodeById(AEntry.Ware.CountryNumber).trimmed();
+        }
     const QString initialText = pad.WareText;
     const int initialPieces = pad.Pieces;
     const TCurrency initialAmount = pad.Amount;

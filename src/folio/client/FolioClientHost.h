@@ -59,6 +59,11 @@ struct TPaymentPad {
     // What the folio owes when cash pays it: what is typed above it shows the
     // change on the pad as it is typed. Zero for any other payment.
     TCurrency Due;
+    // A payment in foreign money: the currency's code and rate (the price of 100
+    // units), and the pad shows the amount in that currency as it is typed.
+    // Empty for any other payment.
+    QString CurrencyCode;
+    TCurrency Rate;
     QObject* SenderForm = nullptr;
     // Preset by the controller, then the user's.
     TCurrency Amount;

@@ -76,6 +76,18 @@ int IntField(TDataSet& ARows, const QString& AName)
     return ARows.Active() && !ARows.IsEmpty() && ARows.FieldExists(AName) ? ARows.FieldByName(AName).toInt() : 0;
 }
 
+// The folio's last payment, when it was cash handed over above what was due:
+// what its bill prints as given and change.
+TReceiptMX::TCashTender CashTenderOfLastPayment(TFolioMX& AManager)
+{
+    const TPaymentData& entry = AManager.PaymentDataFolio();
+    const TPaymentType type = entry.PaymentType != ptNotDefined ? entry.PaymentType : entry.Ware.PaymentType;
+    if (!entry.PaymentDataResult || type != ptCash || entry.Change <= TCurrency()
+        || entry.FolioNumberSource != AManager.FolioId())
+        return {};
+    return {entry.Price() * entry.Pieces(), entry.Change};
+}
+
 } // namespace
 
 TReceiptMX* TFolioXX::ReceiptMX()
@@ -184,6 +196,7 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
             output.Clear();
             output.InitOutputReceipt(dtNone, bptBill, manager.OutputDeviceFolio(), FAddressML->LanguageCountryPk());
             receipt.BeforeGenerateReceipt = [this](TReceiptMX* sender) { return DoBeforeGenerateReceipt(sender); };
+            receipt.CashTender = CashTenderOfLastPayment(manager);
             receipt.ResultCode = rcfNone;
             receipt.StatusMsg.clear();
             FWrittenPkInvoice = 0;

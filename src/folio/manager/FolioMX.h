@@ -346,6 +346,10 @@ public:
     bool CreateTransaction(int AWareNumber, TCurrency APrice, int APieces, const QString& ATextOverWrite);
     // The payment being entered (made on first use).
     TPaymentData& PaymentDataFolio();
+    // The rate (the price of 100 units) the entry's payment in foreign money is
+    // posted at: the one found for it, else the rate in force now for the
+    // ware's currency; 0 when there is none.
+    TCurrency CurrencyPaymentRate();
     // The request every line of the manager is posted with.
     TPaymentTransaction& FolioCharge();
     bool ChargePayment();

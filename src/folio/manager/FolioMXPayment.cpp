@@ -30,6 +30,18 @@ TWareFX& TFolioMX::PaymentList()
     return shared;
 }
 
+TCurrency TFolioMX::CurrencyPaymentRate()
+{
+    if (FPaymentRate > TCurrency())
+        return FPaymentRate;
+    const int country = PaymentDataFolio().Ware.CountryNumber;
+    if (country <= 0)
+        return {};
+    bool found = false;
+    const TCurrency rate = TCurrencyRateFX::GetCurrencyRate(country, QDateTime::currentDateTime(), found, false);
+    return found ? rate : TCurrency();
+}
+
 void TFolioMX::PreparePaymentCheck(TPaymentType APaymentType, TResultCodeFolioSet& ACodes)
 {
     TPaymentData& entry = PaymentDataFolio();

@@ -215,11 +215,14 @@ void TFolioMX::AfterPosting(TTransaction& ACharge, const TContentMark& ABefore)
         TWareFX* wares = ware ? static_cast<TWareTransaction&>(ACharge).Ware : &TWareFX::SharedActive();
         if (wares && wares->Find(ACharge.WareNumber)) {
             TTransactionFX& content = Transaction();
-            if (auto* extended = dynamic_cast<TFolioTransactionFX*>(&content))
-                extended->AppendData(0, PostedLineOf(ACharge), Rows(*wares));
-            else
+            if (auto* extended = dynamic_cast<TFolioTransactionFX*>(&content)) {
+                TPostedLine line = PostedLineOf(ACharge);
+                line.UserID = login->UserName();
+                extended->AppendData(0, line, Rows(*wares));
+            } else {
                 content.AppendData(0, PostedLineOf(ACharge), login->HotelName(), login->UserName(),
                                    ACharge.HotelCustomerNumber, Rows(*wares), ACharge.PostDiscount, 0);
+            }
         }
     }
     if (AfterTransaction)

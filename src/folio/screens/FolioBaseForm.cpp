@@ -20,7 +20,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QEvent>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -53,6 +55,67 @@ int FieldInt(const TDataSet& ARows, const QString& AName)
 {
     return ARows.FieldExists(AName) ? ARows.FieldByName(AName).toInt() : 0;
 }
+
+// Runs AOnResize after each resize of the watched widget.
+class TResizeWatch : public QObject {
+public:
+    TResizeWatch(QObject* AParent, std::function<void()> AOnResize) : QObject(AParent), FOnResize(std::move(AOnResize))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::Resize)
+            FOnResize();
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    std::function<void()> FOnResize;
+};
+
+// The folio lines as the user reads them, however the lines were read: a line
+// the store read again carries 0 for no state and no bill and its dates as
+// text, where a posted line carries nothing and a date-time.
+class TFolioLinesDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        const auto* model = dynamic_cast<const TRowSetModel*>(AIndex.model());
+        const int fieldIndex = model ? model->FieldOfColumn(AIndex.column()) : -1;
+        if (!model || !model->Rows() || fieldIndex < 0)
+            return;
+        const QString field = model->Rows()->FieldDefs(fieldIndex).Name;
+        const QVariant value = AIndex.data();
+        if (field.compare(QLatin1String("State"), Qt::CaseInsensitive) == 0
+            || field.compare(QLatin1String("Bill"), Qt::CaseInsensitive) == 0) {
+            bool number = false;
+            if (value.toString().toInt(&number) == 0 && number)
+                AOption->text.clear();
+        } else if (field.compare(QLatin1String("Price"), Qt::CaseInsensitive) == 0
+                   || field.compare(QLatin1String("Total"), Qt::CaseInsensitive) == 0) {
+            // Money to the prices' decimals, or more where the amount needs them.
+            if (!value.isNull()) {
+                const TCurrency amount = TCurrency::VarToCurrencyDef(value, TCurrency());
+                AOption->text = AOption->locale.toString(
+                    amount.ToDouble(), 'f', TCurrency::VarDec(amount, TFolioMX::Settings().NumberOfDecimalsInPrices));
+            }
+        } else if (value.typeId() == QMetaType::QString && field.contains(QLatin1String("Date"), Qt::CaseInsensitive)) {
+            QString text = value.toString().trimmed();
+            if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
+                text[10] = QLatin1Char('T');
+            const QDateTime stamp = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (stamp.isValid())
+                AOption->text = displayText(stamp, AOption->locale);
+        }
+    }
+};
+
 } // namespace
 
 void TFolioBaseForm::InstallGuiMetrics(std::function<TFolioGuiMetrics()> AMetrics)
@@ -92,8 +155,11 @@ TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
     SwipeCardButton->setEnabled(false);
     sbTranSpec = SpeedButton(PanelSpeedBtn, "sbTranSpec", tr("+Expand"), true);
     sbFoliosOpen = SpeedButton(PanelSpeedBtn, "sbFoliosOpen", tr("All Folios"), true);
-    for (QToolButton* button : {sbDeleted, sbMoved, SwipeCardButton, sbTranSpec, sbFoliosOpen})
+    for (QToolButton* button : {sbDeleted, sbMoved, SwipeCardButton, sbTranSpec, sbFoliosOpen}) {
+        // Never narrower than its text.
+        button->setSizePolicy(QSizePolicy::Minimum, button->sizePolicy().verticalPolicy());
         speed->addWidget(button);
+    }
     PanelActiveForm = new QLabel(QStringLiteral("+"), PanelMain);
     PanelActiveForm->setObjectName(QStringLiteral("PanelActiveForm"));
     PanelActiveForm->setVisible(false);
@@ -102,7 +168,9 @@ TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
     rdBalance->setToolTip(tr("Balance"));
     rdBalance->SetNumbers(TRCADigital::DefaultNumbers(28));
     rdBalance->SetFormatWidth(12);
-    rdBalance->setMinimumWidth(12 * rdBalance->Numbers().width() / TRCADigital::GlyphCells + 8);
+    // Room for a balance of up to ten characters (-999999.99): a small screen's
+    // folio keeps its buttons' texts whole beside it.
+    rdBalance->setMinimumWidth(10 * rdBalance->Numbers().width() / TRCADigital::GlyphCells + 8);
     balanceRow->addWidget(stChargeDayProduct);
     balanceRow->addStretch(1);
     balanceRow->addWidget(PanelSpeedBtn);
@@ -119,6 +187,11 @@ TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
     FolioLevels->setVisible(false);
     FolioLevels->setAcceptDrops(true);
     gtvTransaction = MakeView(TabControl, "gtvTransaction");
+    gtvTransaction->setItemDelegate(new TFolioLinesDelegate(gtvTransaction));
+    gtvTransaction->viewport()->installEventFilter(new TResizeWatch(gtvTransaction->viewport(), [this] {
+        if (gtvTransaction->viewport()->width() != FLaidOutWidth)
+            LayOutTransactionColumns();
+    }));
     DetailLevels = new QTabWidget(TabControl);
     DetailLevels->setObjectName(QStringLiteral("cxGridDetails"));
     DetailLevels->setMaximumHeight(250);
@@ -289,6 +362,8 @@ void TFolioBaseForm::LayOutTransactionColumns()
     for (int c = 0; c < model->columnCount(); ++c)
         gtvTransaction->setColumnHidden(c, true);
     int position = 0;
+    QList<std::pair<int, int>> widths; // shown column, width
+    int total = 0;
     for (const TColumn& column : columns) {
         const QString field = QLatin1String(column.Field);
         const int c = model->ColumnOfField(rows.FieldIndex(field));
@@ -296,9 +371,41 @@ void TFolioBaseForm::LayOutTransactionColumns()
             continue;
         rows.FieldDefs(model->FieldOfColumn(c)).DisplayLabel = column.Caption;
         header->moveSection(header->visualIndex(c), position++);
-        gtvTransaction->setColumnHidden(c, field == QLatin1String("Customer") && FHotelColumnRemoved);
-        gtvTransaction->setColumnWidth(c, std::max(1, int(zoom * column.Width)));
+        const bool hidden = field == QLatin1String("Customer") && FHotelColumnRemoved;
+        gtvTransaction->setColumnHidden(c, hidden);
+        const int width = std::max(1, int(zoom * column.Width));
+        if (!hidden) {
+            widths.append({c, width});
+            total += width;
+        }
+        gtvTransaction->setColumnWidth(c, width);
     }
+    // A window narrower than the lines (a small screen's) gives up the text's
+    // width first, then narrows the other columns and their font alike, so that
+    // all of them stay in sight without scrolling sideways.
+    if (FLinesFont.family().isEmpty())
+        FLinesFont = gtvTransaction->font();
+    const int room = gtvTransaction->viewport()->width();
+    FLaidOutWidth = room;
+    const int text = model->ColumnOfField(rows.FieldIndex(QStringLiteral("Text")));
+    double scale = 1;
+    if (room > 0 && total > room) {
+        int textWidth = 0;
+        for (const auto& [c, width] : widths)
+            if (c == text)
+                textWidth = width;
+        const int textLeast = std::min(textWidth, int(zoom * 90));
+        const int textGiven = std::min(textWidth - textLeast, total - room);
+        const int others = total - textWidth;
+        scale = others > 0 ? std::clamp(double(room - (textWidth - textGiven)) / others, 0.5, 1.0) : 1.0;
+        for (const auto& [c, width] : widths)
+            gtvTransaction->setColumnWidth(c, c == text ? textWidth - textGiven : std::max(16, int(width * scale)));
+    }
+    QFont font = FLinesFont;
+    if (scale < 1 && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * std::max(0.8, scale));
+    if (font != gtvTransaction->font())
+        gtvTransaction->setFont(font);
     if (model->columnCount() > 0)
         emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
 }

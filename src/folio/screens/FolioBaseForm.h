@@ -213,6 +213,10 @@ private:
     std::vector<TRealDeleteEntry> FRealDeleteEntries;
     QList<TSideorderGroup> FSideorderGroups;
     bool FHotelColumnRemoved = false;
+    // The grid width its columns were last laid out for, and the lines' font
+    // before a narrow window made it smaller.
+    int FLaidOutWidth = -1;
+    QFont FLinesFont;
     bool FRedTextVisible = false;
     bool FZoomLoaded = false;
 };

@@ -29,6 +29,7 @@ void TFolioClientHost::ShowPaymentPad(TPaymentPad& APad)
     rules.SetPieces(APad.Pieces);
     rules.SetAmount(APad.Amount);
     pad.SetDue(APad.Due);
+    pad.SetForeignCurrency(APad.CurrencyCode, APad.Rate);
     if (!APad.RoomText.isEmpty())
         rules.SetRoomText(APad.RoomText);
     pad.ShowForm(APad.Amount.ToDouble(), -1000000, 1000000, APad.Show, 0);

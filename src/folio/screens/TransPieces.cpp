@@ -4,6 +4,7 @@
 #include "cashbox/cards/KeyboardReader.h"
 #include "controls/ui/RCADigital.h"
 #include "folio/screens/FormWareXP.h"
+#include "folio/store/ExchangeCalculatorCL.h"
 #include "core/FormatSettings.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "wares/WareRecord.h"
@@ -36,6 +37,13 @@ TRCADigital* Display(QWidget* AParent, const char* AName, TDecimals ADecimals)
     display->SetFormatWidth(99);
     display->SetDecimals(ADecimals);
     return display;
+}
+
+// Money as the user reads it: its decimals and the user's separator.
+QString Money(TCurrency AValue, int ADecimals = 2)
+{
+    return QString::number(AValue.ToDouble(), 'f', ADecimals)
+        .replace(QLatin1Char('.'), TFormatSettings::Current().DecimalSeparator);
 }
 
 } // namespace
@@ -180,6 +188,20 @@ void TfTransPcs::Build()
     lbChangeOnPad->setVisible(false);
     layout->addWidget(lbChangeOnPad);
 
+    lbForeignOnPad = new QLabel(this);
+    lbForeignOnPad->setObjectName(QStringLiteral("lbForeignOnPad"));
+    lbForeignOnPad->setTextFormat(Qt::PlainText);
+    {
+        QFont font = lbForeignOnPad->font();
+        font.setPixelSize(26);
+        font.setBold(true);
+        lbForeignOnPad->setFont(font);
+        lbForeignOnPad->setStyleSheet(QStringLiteral("color: rgb(0,0,128); background-color: rgb(255,255,224);"
+                                                     " padding: 4px;"));
+    }
+    lbForeignOnPad->setVisible(false);
+    layout->addWidget(lbForeignOnPad);
+
     pnlChangeProject = new QPushButton(tr("Change Project"), this);
     pnlChangeProject->setObjectName(QStringLiteral("pnlChangeProject"));
     pnlChangeProject->setVisible(false);
@@ -189,6 +211,8 @@ void TfTransPcs::Build()
     frmNoPad->setObjectName(QStringLiteral("frmNoPad"));
     frmNoPad->sbDecSep()->setText(FRules->DecimalSeparator());
     frmNoPad->OnKeyDown = [this](QObject*, int& AKey, Qt::KeyboardModifiers) { PadKey(AKey); };
+    // The frame does not report its separator: the pad types its own.
+    connect(frmNoPad->sbDecSep(), &QPushButton::clicked, this, [this] { FRules->Separator(); });
     layout->addWidget(frmNoPad, 1);
     resize(420, 760);
 }
@@ -196,6 +220,13 @@ void TfTransPcs::Build()
 void TfTransPcs::SetDue(TCurrency ADue)
 {
     FDue = ADue;
+    Refresh();
+}
+
+void TfTransPcs::SetForeignCurrency(const QString& ACode, TCurrency ARate)
+{
+    FForeignCode = ACode;
+    FForeignRate = ARate;
     Refresh();
 }
 
@@ -255,14 +286,18 @@ void TfTransPcs::Refresh()
     RCADigitalAmount->SetFloatValue(r.AmountDisplay().ToDouble());
     const TCurrency given = r.AmountDisplay();
     const bool change = FDue > TCurrency() && given > FDue;
-    if (change) {
-        const QChar separator = TFormatSettings::Current().DecimalSeparator;
-        const auto money = [separator](TCurrency AValue) {
-            return QString::number(AValue.ToDouble(), 'f', 2).replace(QLatin1Char('.'), separator);
-        };
-        lbChangeOnPad->setText(tr("Given %1  Due %2\nChange %3").arg(money(given), money(FDue), money(given - FDue)));
-    }
+    if (change)
+        lbChangeOnPad->setText(tr("Given %1  Due %2\nChange %3").arg(Money(given), Money(FDue), Money(given - FDue)));
     lbChangeOnPad->setVisible(change);
+    const bool foreign = !FForeignCode.isEmpty() && FForeignRate > TCurrency();
+    if (foreign) {
+        const int decimals = TExchangeCalculatorCL::CurrencyDecimals(FForeignCode);
+        lbForeignOnPad->setText(
+            tr("%1 %2  (rate %3)")
+                .arg(FForeignCode, Money(TExchangeCalculatorCL::ToForeign(given, FForeignRate, decimals), decimals),
+                     Money(FForeignRate)));
+    }
+    lbForeignOnPad->setVisible(foreign);
     RCADigitalPieces->SetDecimals(r.PiecesDecimals() == 2 ? dTwo : dNone);
     RCADigitalPieces->SetFloatValue(r.PiecesDisplay());
     const TEnterType field = r.EnterType();

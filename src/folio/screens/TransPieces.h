@@ -44,6 +44,9 @@ public:
     // What cash pays: an amount typed above it shows the cash given, what is due
     // and the change, large, while it is typed. Zero: no change is shown.
     void SetDue(TCurrency ADue);
+    // A payment in foreign money: the amount typed is shown in that currency, at
+    // ARate (the price of 100 units), to its decimals. An empty code: not shown.
+    void SetForeignCurrency(const QString& ACode, TCurrency ARate);
 
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
@@ -74,7 +77,10 @@ private:
     QPushButton* pnlChangeProject = nullptr;
     TFrameNoPad* frmNoPad = nullptr;
     QLabel* lbChangeOnPad = nullptr;
+    QLabel* lbForeignOnPad = nullptr;
     TCurrency FDue;
+    QString FForeignCode;
+    TCurrency FForeignRate;
     bool FRefreshing = false;
     // The card reader's state while the room field has the focus.
     bool FReaderEnabled = false;

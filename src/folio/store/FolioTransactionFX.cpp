@@ -54,10 +54,8 @@ void TClientTransaction::DoEvent(TRowSetEvent AEvent)
 }
 
 TFolioTransactionFX::TFolioTransactionFX(TDbState* AState, const QString& AClassName)
-    : TTransactionFX(AState, AClassName),
-      FSplit(std::make_unique<TTransactionFX>(AState)),
-      FMenu(std::make_unique<TTransactionFX>(AState)),
-      FProduct(std::make_unique<TTransactionFX>(AState)),
+    : TTransactionFX(AState, AClassName), FSplit(std::make_unique<TTransactionFX>(AState)),
+      FMenu(std::make_unique<TTransactionFX>(AState)), FProduct(std::make_unique<TTransactionFX>(AState)),
       FInfo(std::make_unique<TTransactionFX>(AState))
 {
     FSplit->SelectSplitContent();
@@ -174,13 +172,13 @@ void TFolioTransactionFX::FitInfo()
         }
         info.Edit();
         info.SetFieldByName(QStringLiteral("MovedFrom"),
-                            MovedText(value("MFAddress").toInt(), value("MFReference").toInt(), value("MFGuest").toInt(),
-                                      value("MFFirstName").toString(), value("MFLastName").toString(),
-                                      value("MFFolio").toInt()));
+                            MovedText(value("MFAddress").toInt(), value("MFReference").toInt(),
+                                      value("MFGuest").toInt(), value("MFFirstName").toString(),
+                                      value("MFLastName").toString(), value("MFFolio").toInt()));
         info.SetFieldByName(QStringLiteral("MovedTo"),
-                            MovedText(value("MTAddress").toInt(), value("MTReference").toInt(), value("MTGuest").toInt(),
-                                      value("MTFirstName").toString(), value("MTLastName").toString(),
-                                      value("MTFolio").toInt()));
+                            MovedText(value("MTAddress").toInt(), value("MTReference").toInt(),
+                                      value("MTGuest").toInt(), value("MTFirstName").toString(),
+                                      value("MTLastName").toString(), value("MTFolio").toInt()));
         info.Post();
         lastStayed = gtn;
         info.Next();
@@ -205,7 +203,8 @@ void TFolioTransactionFX::AppendData(int AState, const TPostedLine& ALine, TData
     if (!payment && ALine.PostDiscount)
         sign = -sign;
     const TCurrency unit = payment ? Abs(ALine.Price) * sign : ALine.Price * sign;
-    const TCurrency total = payment ? Abs(ALine.Price * ALine.Pieces) * sign : ALine.Price * std::abs(ALine.Pieces) * sign;
+    const TCurrency total = payment ? Abs(ALine.Price * ALine.Pieces) * sign
+                                    : ALine.Price * std::abs(ALine.Pieces) * sign;
     if (Field(AWareDS, QStringLiteral("WareNumber")).toInt() != ALine.WareNumber)
         AWareDS.Locate(QStringLiteral("WareNumber"), {ALine.WareNumber});
     if (OrderDesc()) {
@@ -215,7 +214,9 @@ void TFolioTransactionFX::AppendData(int AState, const TPostedLine& ALine, TData
         rows.Last();
         rows.Append();
     }
-    const auto set = [&rows](const char* AName, const QVariant& AValue) { rows.SetFieldByName(QLatin1String(AName), AValue); };
+    const auto set = [&rows](const char* AName, const QVariant& AValue) {
+        rows.SetFieldByName(QLatin1String(AName), AValue);
+    };
     if (AState != 0)
         set("State", AState);
     set("Date", ALine.PostForDatetime);
@@ -237,6 +238,8 @@ void TFolioTransactionFX::AppendData(int AState, const TPostedLine& ALine, TData
     set("PrintZeroPrice", Field(AWareDS, QStringLiteral("PrintZeroPrice")).toBool() ? 1 : 0);
     if (ALine.UserIDNumber > 0)
         set("UserIdNumber", ALine.UserIDNumber);
+    if (!ALine.UserID.isEmpty() && rows.FieldExists(QStringLiteral("UserID")))
+        set("UserID", ALine.UserID);
     set("RealDate", QDate::currentDate().startOfDay());
     set("GlobalTransactionNumber", ALine.GlobalTransactionNumber);
     rows.Post();

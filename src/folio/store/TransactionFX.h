@@ -46,6 +46,7 @@ struct TPostedLine {
     int DepositFollowupNumber = 0;
     int HotelCustomerNumber = 0;
     int UserIDNumber = 0;
+    QString UserID; // the posting user's login, as the lines read show it
     int CountryNumber = 0;
 };
 

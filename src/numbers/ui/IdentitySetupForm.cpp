@@ -4,7 +4,9 @@
 #include "data/sets/RowSetModel.h"
 #include "numbers/IdentityType.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QIdentityProxyModel>
 #include <QMetaProperty>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -117,8 +120,11 @@ void TIdentitySetupForm::ScreenBinder()
         return;
     // Only the counter is edited; the other columns describe the row.
     const std::pair<const char*, QString> captions[] = {
-        {"DBTableName", tr("Number series")}, {"IdentityField", tr("Counter")}, {"LastName", tr("Hotel")},
-        {"HotelNumber", tr("Hotel number")},  {"HotelCustomerNumber", tr("Customer number")},
+        {"DBTableName", tr("Number series")},
+        {"IdentityField", tr("Counter")},
+        {"LastName", tr("Hotel")},
+        {"HotelNumber", tr("Hotel number")},
+        {"HotelCustomerNumber", tr("Customer number")},
     };
     for (int f = 0; f < rows->FieldCount(); ++f) {
         TFieldDef& field = rows->FieldDefs(f);
@@ -136,10 +142,26 @@ void TIdentitySetupForm::ScreenBinder()
     FGrid->setModel(FShown.get());
     FGrid->setItemDelegate(new TCounterDelegate(this));
     FGrid->setEditTriggers(FXX->Editable() ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
-    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its caption and values, the last one taking what
+    // the window has over; the window opens wide enough for them all.
+    int least = FGrid->verticalHeader()->sizeHint().width() + 2 * FGrid->frameWidth()
+                + FGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QFontMetrics metrics(FGrid->font());
+    const int margin = 2 * FGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    for (int c = 0; c < FShown->columnCount(); ++c) {
+        if (FGrid->isColumnHidden(c))
+            continue;
+        int widest = FGrid->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < FShown->rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(FShown->index(r, c).data().toString()) + margin);
+        FGrid->setColumnWidth(c, widest);
+        least += widest;
+    }
+    FGrid->horizontalHeader()->setStretchLastSection(true);
+    FGrid->setMinimumWidth(least);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, FXX->Editable() ? palette().color(QPalette::Window)
-                                                       : palette().color(QPalette::ToolTipBase));
+    colours.setColor(QPalette::Window,
+                     FXX->Editable() ? palette().color(QPalette::Window) : palette().color(QPalette::ToolTipBase));
     setPalette(colours);
 }
 

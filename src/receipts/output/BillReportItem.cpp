@@ -7,6 +7,9 @@
 #include "core/platform/CupsPrintSpooler.h"
 #include "core/platform/PrintSpooler.h"
 #include "data/DbUser.h"
+#include "folio/store/ExchangeCalculatorCL.h"
+#include "receipts/ReceiptMX.h"
+#include "types/PaymentType.h"
 #include "receipts/output/EscPosText.h"
 
 #include <QCoreApplication>
@@ -27,6 +30,9 @@ const char* const kControlCode = QT_TRANSLATE_NOOP("TBillReportItem", "Control c
 const char* const kTotal = QT_TRANSLATE_NOOP("TBillReportItem", "Total");
 const char* const kVat = QT_TRANSLATE_NOOP("TBillReportItem", "VAT %1 % of %2");
 const char* const kGiro = QT_TRANSLATE_NOOP("TBillReportItem", "Giro");
+const char* const kGiven = QT_TRANSLATE_NOOP("TBillReportItem", "Cash given");
+const char* const kChange = QT_TRANSLATE_NOOP("TBillReportItem", "Change");
+const char* const kRate = QT_TRANSLATE_NOOP("TBillReportItem", "at %1 per 100 %2");
 const char* const kDocument = QT_TRANSLATE_NOOP("TBillReportItem", "Bill %1");
 const char* const kFileFailed = QT_TRANSLATE_NOOP("TBillReportItem", "%1 could not be written as a file: %2");
 
@@ -35,9 +41,14 @@ QString Tr(const char* AText)
     return QCoreApplication::translate(kContext, AText);
 }
 
+QString Money(TCurrency AValue)
+{
+    return QLocale().toString(AValue.ToDouble(), 'f', 2);
+}
+
 QString Money(const QVariant& AValue)
 {
-    return QLocale().toString(TCurrency::VarToCurrencyDef(AValue, TCurrency()).ToDouble(), 'f', 2);
+    return Money(TCurrency::VarToCurrencyDef(AValue, TCurrency()));
 }
 
 QString Text(const TDataSet& ADataset, const char* AField)
@@ -145,8 +156,35 @@ QStringList TBillReportItem::Lines(int AWidth) const
             Money(vat.FieldByName(QStringLiteral("VatResult"))), AWidth);
     lines << separator;
     TBasicClient& payments = FManager->PaymentCD();
-    for (payments.First(); !payments.Eof(); payments.Next())
-        lines << LeftRight(Text(payments, "Text"), Money(payments.FieldByName(QStringLiteral("Total"))), AWidth);
+    const TReceiptMX::TCashTender& tender = FManager->CashTender;
+    bool tendered = false;
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+        const TCurrency total = TCurrency::VarToCurrencyDef(payments.FieldByName(QStringLiteral("Total")), {});
+        const QString code = Text(payments, "CurrencyCode");
+        const TCurrency rate = TCurrency::VarToCurrencyDef(payments.FieldByName(QStringLiteral("ExchangeRate")), {});
+        if (!code.isEmpty() && rate > TCurrency()) {
+            // Foreign money: the amount taken in its own currency, and what it
+            // is worth here at the rate it was taken at.
+            const int decimals = TExchangeCalculatorCL::CurrencyDecimals(code);
+            lines << LeftRight(
+                Text(payments, "Text"),
+                code + QLatin1Char(' ')
+                    + QLocale().toString(TExchangeCalculatorCL::ToForeign(total, rate, decimals).ToDouble(), 'f',
+                                         decimals),
+                AWidth);
+            lines << LeftRight(QStringLiteral("  ") + Tr(kRate).arg(QLocale().toString(rate.ToDouble(), 'f', 2), code),
+                               Money(total), AWidth);
+            continue;
+        }
+        lines << LeftRight(Text(payments, "Text"), Money(total), AWidth);
+        // The cash handed over for this payment, and the change given back.
+        if (!tendered && tender.Change > TCurrency() && total == tender.Paid
+            && payments.FieldByName(QStringLiteral("PaymentType")).toInt() == int(ptCash)) {
+            tendered = true;
+            lines << LeftRight(QStringLiteral("  ") + Tr(kGiven), Money(tender.Paid + tender.Change), AWidth);
+            lines << LeftRight(QStringLiteral("  ") + Tr(kChange), Money(tender.Change), AWidth);
+        }
+    }
     if (!Text(bill, "GiroIdentificationNumber").isEmpty())
         lines << QString() << LeftRight(Tr(kGiro), Text(bill, "GiroIdentificationNumber"), AWidth);
     if (copy)

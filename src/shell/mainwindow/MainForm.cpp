@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
@@ -399,6 +400,14 @@ void TMainForm::ApplyHolidaySettings()
 }
 
 // ---------------------------------------------------------------- first show
+
+void TMainForm::resizeEvent(QResizeEvent* AEvent)
+{
+    TFormMain::resizeEvent(AEvent);
+    // The side columns narrow on a small screen and widen again on a large one.
+    if (FFirstShowDone && AEvent->size().width() != AEvent->oldSize().width())
+        ApplyWarePanelWidths();
+}
 
 void TMainForm::showEvent(QShowEvent* AEvent)
 {

@@ -267,6 +267,9 @@ public:
     // active: before a payment, after a charge payment, a charge card.
     void DoBeforePayment(TFolioMX* ASender);
     void DoAfterChargePayment(TFolioXX* ASender);
+    // The status bar's word while a payment is posted, and its end.
+    static QString PaymentWaitText();
+    void EndPaymentWait();
     void DoChargeCard(TFolioXX* ASender);
     // The charge manager's error event: whether the timed-out payment is posted again.
     void DoPostPaymentRetryByUser(TTransactionMX* ASender);
@@ -592,6 +595,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     // Shows the message that not every child window could close.
     virtual void ShowCannotClose();

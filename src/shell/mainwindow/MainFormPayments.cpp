@@ -288,6 +288,8 @@ bool TMainForm::PostFolioPayment(QObject* AFolioWindow, int AWareNumber, bool AN
     if (!controller)
         return false;
     controller->FolioMX().PaymentDataFolio().Clear();
+    // The wait ends with the payment, whatever became of it.
+    const auto ended = qScopeGuard([this] { EndPaymentWait(); });
     return controller->CreatePaymentXX(AFolioWindow, AWareNumber, ANumberPadOn);
 }
 
@@ -359,10 +361,21 @@ void TMainForm::DoBeforePayment(TFolioMX* ASender)
     if (auto* folio = qobject_cast<TFolioCommonForm*>(entry.FormOfTransaction)) {
         folio->DisableFolioTabs();
         if (entry.Ware.PaymentType != ptNotDefined)
-            FStatusBar->ShowStatusMessage(tr("Create payment...Wait!"));
+            FStatusBar->ShowStatusMessage(PaymentWaitText());
         if (TFolioXX* controller = folio->FolioXX())
             controller->CreditCardOnFolio();
     }
+}
+
+QString TMainForm::PaymentWaitText()
+{
+    return tr("Create payment...Wait!");
+}
+
+void TMainForm::EndPaymentWait()
+{
+    if (FStatusBar)
+        FStatusBar->EndStatusMessage(PaymentWaitText());
 }
 
 void TMainForm::DoAfterChargePayment(TFolioXX* ASender)
@@ -376,6 +389,7 @@ void TMainForm::DoAfterChargePayment(TFolioXX* ASender)
         if (folio)
             folio->EnableFolioTabs();
         SetEnabledNamed(this, {"aliCloseChild"}, true);
+        EndPaymentWait();
     });
     TRules::TAfterPayment paid;
     paid.Posted = entry.PaymentDataResult;

@@ -377,12 +377,13 @@ void TMainForm::ApplyWarePanelWidths()
         }
         tablet = login->TerminalIsTablet();
     }
-    const int width = TSaleScreenWareRules::ColumnWidth(signedIn, wareChoice);
+    const int width = TSaleScreenWareRules::FittedColumnWidth(TSaleScreenWareRules::ColumnWidth(signedIn, wareChoice),
+                                                              this->width());
     PanelWGContainer->setFixedWidth(width);
     PanelWContainer->setFixedWidth(width);
     PanelWarePlan->setFixedWidth(width);
-    PanelPContainerMain->setFixedWidth(
-        TSaleScreenWareRules::PaymentColumnWidth(signedIn, tablet, wareChoice, paymentChoice));
+    PanelPContainerMain->setFixedWidth(TSaleScreenWareRules::FittedColumnWidth(
+        TSaleScreenWareRules::PaymentColumnWidth(signedIn, tablet, wareChoice, paymentChoice), this->width()));
     if (QLabel* master = StartScreen() ? StartScreen()->LabelMasterText : nullptr)
         master->move(TSaleScreenWareRules::MasterTextLeft(width), master->y());
 }

@@ -27,6 +27,18 @@ int TSaleScreenWareRules::ColumnWidth(bool ASignedIn, int AChoice)
     return int(std::trunc(factor * 100));
 }
 
+int TSaleScreenWareRules::FittedColumnWidth(int AWidth, int AWindowWidth)
+{
+    constexpr int least = 100;
+    constexpr int small = 1024;
+    constexpr int full = 1366;
+    if (AWidth <= least || AWindowWidth >= full)
+        return AWidth;
+    if (AWindowWidth <= small)
+        return least;
+    return least + (AWidth - least) * (AWindowWidth - small) / (full - small);
+}
+
 int TSaleScreenWareRules::PaymentColumnWidth(bool ASignedIn, bool ATablet, int AWareChoice, int APaymentChoice)
 {
     return ColumnWidth(ASignedIn, ATablet ? APaymentChoice : AWareChoice);

@@ -18,6 +18,10 @@ public:
     // The payment column: as wide as the ware columns, except on a tablet, where
     // the department's payment bar width choice decides by the same rule.
     static int PaymentColumnWidth(bool ASignedIn, bool ATablet, int AWareChoice, int APaymentChoice);
+    // A column's width in a main window AWindowWidth wide: as chosen from 1366
+    // pixels on, the least width (100) at 1024 and below, and in between in
+    // proportion, so that a folio on a small screen keeps room for its lines.
+    static int FittedColumnWidth(int AWidth, int AWindowWidth);
     // Where the start screen's master text begins: right of both columns.
     static int MasterTextLeft(int AColumnWidth) { return 2 * AColumnWidth + 30; }
 

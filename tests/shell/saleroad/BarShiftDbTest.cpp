@@ -4,18 +4,23 @@
 // button hands the till to the next cashier by the login dialog and a PIN. By
 // the mouse and by keys alone.
 
+#include "SaleRoadPay.h"
 #include "SaleRoadSale.h"
 
 #include "controls/ui/FrameNoPad.h"
 #include "controls/ui/RCADigital.h"
 #include "core/Folders.h"
+#include "core/FormatSettings.h"
+#include "folio/screens/DeleteTransactionNoteForm.h"
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
+#include "numbers/ui/RegisterNumbersForms.h"
 #include "session/LoginSMX.h"
 #include "session/output/ui/RegisterOutputForms.h"
 #include "settings/HotelSetupTX.h"
 
+#include "forms/PictureChecks.h"
 #include "support/RecordingPrintSpooler.h"
 
 #include <QAbstractButton>
@@ -27,7 +32,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTimer>
 
 namespace vendrix {
@@ -63,6 +73,19 @@ protected:
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
                                      " AND ShowOnBillFlag = 1")
                           .arg(AFolio));
+    }
+
+    // The wares scanned one by one into the folio, each posted before the next.
+    void ScanWares(int AFolio, std::initializer_list<const char*> AWares)
+    {
+        for (const char* ware : AWares) {
+            const int before = WareLines(AFolio);
+            TakeOnePieceIfAsked();
+            Scan(Barcode(ware));
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(AFolio) == before + 1; })) << ware;
+            AtNextDialog({});
+        }
     }
 
     // A pieces pad that a ware may still ask for takes its one piece with Enter.
@@ -307,6 +330,7 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
     bool seen = false;
     QRect dialogFrame, screen;
     QList<QRect> buttons;
+    QStringList cut;
     AtLoginDialog(
         [&](TFormLogin* dialog) {
             LogIn(dialog, GetParam());
@@ -330,6 +354,7 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
             if (button->isVisible())
                 buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        cut = PictureChecks::CutOffTexts(dialog);
         Picture(QStringLiteral("4-login-bar-chosen"), dialog);
     };
     QTimer::singleShot(5, Till(), measure);
@@ -341,6 +366,138 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
                                               << " leaves the screen of " << screen.height();
     for (const QRect& button : buttons)
         EXPECT_TRUE(screen.contains(button)) << "a button at " << button.y() << " is off the screen";
+    EXPECT_EQ(cut, QStringList()) << "texts of the login dialog are cut";
+}
+
+namespace {
+
+// A cell's text as its delegate draws it.
+class TDrawnText : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::initStyleOption;
+};
+
+} // namespace
+
+// The folio's grid shows its lines the same way after a line is deleted as
+// before: a reload of the lines gives no raw values.
+TEST_P(BarShift, AfterALineIsDeletedTheGridShowsItsLinesAsBefore)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    ScanWares(number, {"Coffee", "Tea"});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* grid = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
+    ASSERT_TRUE(grid && grid->model());
+    // What each cell of a row shows, by its column's caption.
+    const auto shown = [grid](int ARow) {
+        QMap<QString, QString> texts;
+        QAbstractItemModel* model = grid->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            const QModelIndex index = model->index(ARow, c);
+            QStyleOptionViewItem option;
+            option.locale = grid->locale();
+            if (auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(index)))
+                static_cast<TDrawnText*>(delegate)->initStyleOption(&option, index);
+            texts[model->headerData(c, Qt::Horizontal).toString()] = option.text;
+        }
+        return texts;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->model()->rowCount() >= 2; }));
+    const QMap<QString, QString> before = shown(1);
+    Picture(QStringLiteral("4-two-lines"), folio);
+
+    // The first line goes: its pad and the reason asked for.
+    std::function<void()> answer = [&] {
+        AtNextDialog([&](QWidget* dialog) {
+            Picture(QStringLiteral("5-") + QString::fromLatin1(dialog->metaObject()->className()), dialog);
+            if (auto* note = qobject_cast<TDeleteTransactionNoteForm*>(dialog)) {
+                if (!note->Reasons().isEmpty())
+                    Click(note->Reasons().first());
+                Click(note->bbSave());
+            } else {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused && dialog->isAncestorOf(focused) ? focused : dialog, Qt::Key_Return);
+            }
+            answer();
+        });
+    };
+    answer();
+    grid->setFocus();
+    grid->selectRow(0);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) != 2 || grid->model()->rowCount() != 2; }, 5000))
+        << "nothing was deleted " << prompter.Messages.join(u'|').toStdString();
+    QTest::qWait(500);
+    AtNextDialog({});
+    Picture(QStringLiteral("6-after-deletion"), folio);
+    int tea = -1;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (shown(r).value(QStringLiteral("Text")) == QStringLiteral("Tea"))
+            tea = r;
+    ASSERT_GE(tea, 0) << "the tea's line is not shown";
+    const QMap<QString, QString> after = shown(tea);
+    // The store's time of the line may be a second off the one the window gave
+    // it as it was posted: a date is compared by its form.
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const auto form = [](const QString& AColumn, QString AText) {
+        return (AColumn == QLatin1String("Date") ? AText.replace(digit, QStringLiteral("9")) : AText).toStdString();
+    };
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(form(it.key(), after.value(it.key())), form(it.key(), it.value()))
+            << "column " << it.key().toStdString();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+}
+
+// On a till's screen of 1024 or 1366 by 768 the sale's windows lie inside the
+// till: the folio window is wide enough for its total and its columns, and its
+// toolbar's texts are whole.
+TEST_P(BarShift, TheSalesWindowsFitTheTillOnSmallScreens)
+{
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        Till()->resize(size);
+        QApplication::processEvents();
+        TFolioCommonForm* folio = OpenSalesFolio();
+        ASSERT_TRUE(folio);
+        ScanWares(folio->FolioXX()->FolioMX().FolioId(), {"Coffee", "Fish and chips"});
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::qWait(200);
+        Picture(QStringLiteral("4-till-") + name);
+        const QRect till(Till()->mapToGlobal(QPoint(0, 0)), Till()->size());
+        const auto global = [](const QWidget* AWidget) {
+            return QRect(AWidget->mapToGlobal(QPoint(0, 0)), AWidget->size());
+        };
+        // The folio window inside the till's document area.
+        QWidget* area = Till()->MdiArea()->viewport();
+        QMdiSubWindow* sub = Till()->MdiArea()->activeSubWindow();
+        ASSERT_TRUE(sub);
+        EXPECT_TRUE(global(area).contains(global(sub))) << "the folio window leaves the document area";
+        // Its total is whole on it.
+        const auto* total = folio->findChild<TRCADigital*>(QStringLiteral("rdBalance"));
+        ASSERT_TRUE(total && total->isVisible());
+        EXPECT_TRUE(global(folio).contains(global(total))) << "the total is cut";
+        EXPECT_GE(total->width(),
+                  int(total->Text().trimmed().size()) * total->Numbers().width() / TRCADigital::GlyphCells)
+            << "the total " << total->Text().trimmed().toStdString() << " is squeezed";
+        // Its lines show every column without scrolling sideways.
+        auto* grid = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
+        ASSERT_TRUE(grid);
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width())
+            << "the columns need " << grid->horizontalHeader()->length() << " of " << grid->viewport()->width();
+        // Its toolbar's texts and its columns' captions are whole.
+        EXPECT_EQ(PictureChecks::CutOffTexts(folio), QStringList());
+        EXPECT_EQ(PictureChecks::CutOffHeaders(folio), QStringList());
+        EXPECT_TRUE(till.contains(global(folio))) << "the folio leaves the till";
+        Picture(QStringLiteral("5-folio-") + name, folio);
+        // The sale goes for the next size.
+        sub->close();
+        QApplication::processEvents();
+    }
 }
 
 namespace {
@@ -352,6 +509,7 @@ protected:
     void BeforeTheTillStarts() override
     {
         RegisterOutputForms();
+        RegisterNumbersForms();
         db.Exec(QStringLiteral("UPDATE PersonelAccess SET Access = %1 WHERE UserIdNumber = %2 AND AreaNumber = %3"
                                " AND AreaFunctionNumber = %4")
                     .arg(int(alReadWrite))
@@ -395,6 +553,41 @@ TEST_P(BarShiftSetup, OutputRulesKeepTheTillsSizeAndTheirOwnOkClosesTheirFrame)
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull() || !frame->isVisible(); })) << "an empty frame stayed";
     EXPECT_EQ(Till()->size(), before);
+}
+
+// The number series opened from the menu on a small till: inside the document
+// area, its texts and captions whole, and its frame gone with its close.
+TEST_P(BarShiftSetup, TheNumberSeriesFitASmallTill)
+{
+    QAction* series = nullptr;
+    for (QAction* action : Till()->findChildren<QAction*>())
+        if (action->data().toString() == QLatin1String("TIdentitySetupForm"))
+            series = action;
+    ASSERT_TRUE(series) << "the menus offer no number series";
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        Till()->resize(size);
+        QApplication::processEvents();
+        if (!series->isEnabled())
+            GTEST_SKIP() << "the cashier may not open the number series";
+        series->trigger();
+        QMdiSubWindow* sub = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (sub = Till()->MdiArea()->activeSubWindow()) != nullptr; }));
+        QTest::qWait(100);
+        QWidget* form = sub->widget();
+        ASSERT_TRUE(form);
+        const QWidget* area = Till()->MdiArea()->viewport();
+        EXPECT_TRUE(QRect(area->mapToGlobal(QPoint(0, 0)), area->size())
+                        .contains(QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size())))
+            << "the number series leave the document area";
+        EXPECT_EQ(PictureChecks::CutOffTexts(form).join(u'|').toStdString(), "");
+        EXPECT_EQ(PictureChecks::CutOffHeaders(form).join(u'|').toStdString(), "");
+        Picture(QStringLiteral("4-number-series-") + name);
+        QPointer<QMdiSubWindow> frame = sub;
+        sub->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull() || !frame->isVisible(); })) << "an empty frame stayed";
+    }
 }
 
 // Without a sale Exit ends the till at once: the question is for a sale only.
@@ -463,6 +656,12 @@ protected:
     }
 
     int Bills() const { return int(QDir(FOutput).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()); }
+    // The text of the one bill written.
+    QString BillWritten() const
+    {
+        const QStringList bills = QDir(FOutput).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        return bills.size() == 1 ? QString::fromUtf8(BillText(QDir(FOutput).filePath(bills.first()))) : QString();
+    }
 
     void PressPayment(int AWareNumber)
     {
@@ -576,12 +775,22 @@ TEST_P(BarShiftPay, TheChangeShowsOnThePadAndBeforeTheBillAndAMissingDrawerIsASt
     Picture(QStringLiteral("7-change"), watch.Shown);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the paid folio's window stayed open";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "no bill was written";
+    // The bill tells what was given and the change under the cash it took.
+    const QString bill = BillWritten();
+    const auto money = [](TCurrency AValue) {
+        return QRegularExpression::escape(QLocale().toString(AValue.ToDouble(), 'f', 2));
+    };
+    EXPECT_TRUE(
+        bill.contains(QRegularExpression(QStringLiteral("Cash\\s+%1\\n\\s*Cash given\\s+%2\\n\\s*Change\\s+%3\\n")
+                                             .arg(money(due), money(handed), money(handed - due)))))
+        << bill.toStdString();
 
     // The drawer's printer is missing: a line in the status bar, no box to
     // dismiss before the next sale.
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
     EXPECT_TRUE(StatusBarText(Till()).contains(QStringLiteral("Requested Printer not found")))
         << StatusBarText(Till()).toStdString();
+    EXPECT_FALSE(StatusBarText(Till()).contains(QStringLiteral("Create payment"))) << "the payment still waits";
     Picture(QStringLiteral("8-next-sale"));
 }
 
@@ -655,6 +864,7 @@ TEST_P(BarShiftPay, TheTotalAndThePadShowTheAmountDueExactly)
             ASSERT_TRUE(cancel);
             EXPECT_TRUE(screen.contains(QRect(cancel->mapToGlobal(QPoint(0, 0)), cancel->size())))
                 << "the number pad's lowest row is off the screen";
+            EXPECT_EQ(PictureChecks::CutOffTexts(pad), QStringList());
             Picture(QStringLiteral("6-cash-pad-") + QString::fromLatin1(c.Due), pad);
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Escape);
@@ -666,6 +876,116 @@ TEST_P(BarShiftPay, TheTotalAndThePadShowTheAmountDueExactly)
         AtNextDialog({});
         EXPECT_EQ(StoredBalance(folio), due) << "the escaped pad posted";
     }
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+}
+
+// The euro: its pad shows what is due in euro at the hotel's rate, to the cent,
+// as the amount is typed; the bill prints the euro taken in euro and what they
+// are worth here, never kroner named euro.
+TEST_P(BarShiftPay, TheEuroPadAndTheBillShowTheAmountInEuro)
+{
+    const int euro = Scalar(QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptCurrency)));
+    ASSERT_GT(euro, 0);
+    const QString article = Text(
+        db,
+        QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = '%1'").arg(TSampleHotel::WeighedWareName()));
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    // 500 g of pick and mix: 74.50, which at 745.50 for 100 euro is 9.99 euro.
+    TakeOnePieceIfAsked();
+    Scan(TSampleHotel::WeightCode(article, 500));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; }));
+    AtNextDialog({});
+    const TCurrency due = StoredBalance(folio);
+    ASSERT_EQ(due, *TCurrency::FromString(QStringLiteral("74.50")));
+    const QChar separator = TFormatSettings::Current().DecimalSeparator;
+
+    // The currencies are the payment column's second view.
+    auto* currencies = Till()->findChild<QAbstractButton*>(QStringLiteral("PanelCurrencies"));
+    ASSERT_TRUE(currencies && currencies->isVisible()) << "the payment column shows no Currencies";
+    if (GetParam() == byMouse) {
+        Click(currencies);
+    } else {
+        TabTo(currencies, Qt::Key_Tab);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(currencies, Qt::Key_Space);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TDataSpeedButtonPanel* payments = Panel("dsbPanelPaymentList");
+        return payments && !payments->Buttons().isEmpty() && payments->Buttons().first()->Tag == euro;
+    })) << "Currencies shows no euro";
+
+    QString shown, typed;
+    bool padSeen = false;
+    AtNextDialog([&](QWidget* pad) {
+        padSeen = true;
+        auto* foreign = pad->findChild<QLabel*>(QStringLiteral("lbForeignOnPad"));
+        auto* frame = pad->findChild<TFrameNoPad*>();
+        ASSERT_TRUE(foreign && frame);
+        if (foreign->isVisible())
+            shown = foreign->text();
+        Picture(QStringLiteral("6-euro-pad"), pad);
+        // The screen holds the whole pad with its euro line.
+        const QRect screen = pad->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(pad->frameGeometry())) << "the euro pad leaves the screen";
+        // Typed anew, the euro line follows: 37.28 kroner are 5.00 euro.
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* keys = focused && pad->isAncestorOf(focused) ? focused : pad;
+        const auto press = [&](QPushButton* AButton, Qt::Key AKey) {
+            if (GetParam() == byMouse)
+                Click(AButton);
+            else
+                QTest::keyClick(keys, AKey,
+                                AKey >= Qt::Key_0 && AKey <= Qt::Key_9 ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        const auto type = [&](const QString& AAmount) {
+            press(frame->sbClear(), Qt::Key_Delete);
+            for (const QChar key : AAmount)
+                if (key == u'.')
+                    press(frame->sbDecSep(), Qt::Key_Period);
+                else
+                    press(frame->Digit(key.digitValue()), Qt::Key(Qt::Key_0 + key.digitValue()));
+        };
+        type(QStringLiteral("37.28"));
+        typed = foreign->text();
+        // What is due, and Enter.
+        type(QStringLiteral("74.50"));
+        press(frame->btnEnter(), Qt::Key_Return);
+    });
+    PressPayment(euro);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the euro button showed no pad";
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("EUR 9%1").arg(separator) + QStringLiteral("99 ")))
+        << shown.toStdString();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("EUR 5%1").arg(separator) + QStringLiteral("00 ")))
+        << typed.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StoredBalance(folio) == TCurrency(); }))
+        << "the euro paid " << (due - StoredBalance(folio)).ToString().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND WareNumber = %2"
+                                    " AND ShowOnBillFlag = 1")
+                         .arg(number)
+                         .arg(euro)),
+              1);
+
+    EXPECT_FALSE(StatusBarText(Till()).contains(QStringLiteral("Create payment"))) << "the payment still waits";
+
+    // A euro payment leaves the bill to the cashier.
+    auto* billButton = Till()->findChild<QWidget*>(QStringLiteral("ButtonBill"));
+    ASSERT_TRUE(billButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return billButton->isEnabled(); })) << "Bill does not come back after the euro";
+    Press("ButtonBill", "ActionBill");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "Bill wrote no bill";
+    const QString bill = BillWritten();
+    const QString money = QRegularExpression::escape(QLocale().toString(74.5, 'f', 2));
+    EXPECT_TRUE(bill.contains(
+        QRegularExpression(QStringLiteral("Euro\\s+EUR %1\\n\\s*at %2 per 100 EUR\\s+%3\\n")
+                               .arg(QRegularExpression::escape(QLocale().toString(9.99, 'f', 2)),
+                                    QRegularExpression::escape(QLocale().toString(745.5, 'f', 2)), money))))
+        << bill.toStdString();
+    EXPECT_FALSE(bill.contains(QRegularExpression(QStringLiteral("Euro\\s+%1").arg(money)))) << bill.toStdString();
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
@@ -709,6 +1029,9 @@ TEST_P(BarShiftPay, ACardWithoutATerminalIsPostedByHandOnlyAfterTheCashierSaysSo
         EXPECT_TRUE(prompter.Messages.first().startsWith(QStringLiteral("No card terminal is installed here")));
         EXPECT_EQ(cardLines(), answer == mrYes ? 1 : 0);
         EXPECT_EQ(StoredBalance(folio), answer == mrYes ? TCurrency() : due);
+        // Posted or not, the payment's wait is over.
+        EXPECT_FALSE(StatusBarText(Till()).contains(QStringLiteral("Create payment")))
+            << StatusBarText(Till()).toStdString();
     }
     Picture(QStringLiteral("7-card-by-hand"));
 }

@@ -10,8 +10,24 @@
 #include "core/Folders.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace vendrix {
+
+// The bill's PDF as its text, the date and time of the bill masked: they
+// change with every run.
+inline QByteArray BillText(const QString& AFileName)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), AFileName, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return "pdftotext failed: " + pdftotext.readAllStandardError();
+    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression stamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}"));
+    text.replace(stamp, QStringLiteral("YYYY-MM-DD hh:mm"));
+    return text.toUtf8();
+}
 
 class SaleRoadPay : public SaleRoadSale {
 protected:

@@ -27,24 +27,6 @@
 
 namespace vendrix {
 
-namespace {
-
-// The bill's PDF as its text, the date and time of the bill masked: they
-// change with every run.
-QByteArray BillText(const QString& AFileName)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), AFileName, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return "pdftotext failed: " + pdftotext.readAllStandardError();
-    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression stamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}"));
-    text.replace(stamp, QStringLiteral("YYYY-MM-DD hh:mm"));
-    return text.toUtf8();
-}
-
-} // namespace
-
 TEST_P(SaleRoadPay, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFolio)
 {
     TFolioCommonForm* folio = OpenSalesFolio();
