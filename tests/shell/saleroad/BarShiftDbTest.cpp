@@ -11,12 +11,15 @@
 #include "controls/ui/RCADigital.h"
 #include "core/Folders.h"
 #include "core/FormatSettings.h"
+#include "core/Passwords.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "forms/FormChange.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
+#include "login/ui/MasterPasswdDlg.h"
 #include "numbers/ui/RegisterNumbersForms.h"
 #include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
 #include "session/output/ui/RegisterOutputForms.h"
 #include "settings/HotelSetupTX.h"
 
@@ -28,6 +31,7 @@
 #include <QDir>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -556,9 +560,29 @@ TEST_P(BarShiftSetup, OutputRulesKeepTheTillsSizeAndTheirOwnOkClosesTheirFrame)
 }
 
 // The number series opened from the menu on a small till: inside the document
-// area, its texts and captions whole, and its frame gone with its close.
+// area, its texts and captions whole, and its frame gone with its close. The
+// series are the master login's, who takes the till over by its login dialog.
 TEST_P(BarShiftSetup, TheNumberSeriesFitASmallTill)
 {
+    TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+    const auto configured = qScopeGuard([] { TMasterLogin::Configure(QString(), QString()); });
+    bool seen = false;
+    AtLoginDialog(
+        [this](TFormLogin* dialog) {
+            AtNextDialog([](QWidget* AOpened) {
+                if (auto* master = qobject_cast<TMasterPasswdDlg*>(AOpened)) {
+                    master->edPassword->setText(QStringLiteral("m@ster-Key"));
+                    master->OKBtn->click();
+                }
+            });
+            dialog->LoginFrame->SetPassword(QStringLiteral("masterxx"));
+            dialog->btnOK->click();
+        },
+        &seen);
+    ChooseLogout();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetLoginSMX()->SignedIn() && GetLoginSMX()->IsMasterLogin(); }, 5000))
+        << "the master did not take the till over " << prompter.Messages.join(u'|').toStdString();
     QAction* series = nullptr;
     for (QAction* action : Till()->findChildren<QAction*>())
         if (action->data().toString() == QLatin1String("TIdentitySetupForm"))
