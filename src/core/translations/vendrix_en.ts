@@ -4317,11 +4317,7 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
+        <source>Session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4349,7 +4345,7 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WinUser</source>
+        <source>OS user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

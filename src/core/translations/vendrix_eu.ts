@@ -4319,11 +4319,7 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
+        <source>Session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4351,7 +4347,7 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WinUser</source>
+        <source>OS user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

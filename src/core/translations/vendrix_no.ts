@@ -4347,12 +4347,8 @@ Pris: %2</translation>
         <translation>Terminal</translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation>RDS</translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
-        <translation>Windows-pålogging</translation>
+        <source>Session</source>
+        <translation>Økt</translation>
     </message>
     <message>
         <source>CashMR</source>
@@ -4379,8 +4375,8 @@ Pris: %2</translation>
         <translation>PC: </translation>
     </message>
     <message>
-        <source>WinUser</source>
-        <translation>Windows-bruker</translation>
+        <source>OS user</source>
+        <translation>Systembruker</translation>
     </message>
     <message>
         <source>CashRM: </source>

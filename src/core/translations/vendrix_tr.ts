@@ -4347,12 +4347,8 @@ Fiyat: %2</translation>
         <translation>Terminal</translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation>RDS</translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
-        <translation>Windows oturumu</translation>
+        <source>Session</source>
+        <translation>Oturum</translation>
     </message>
     <message>
         <source>CashMR</source>
@@ -4379,8 +4375,8 @@ Fiyat: %2</translation>
         <translation>PC: </translation>
     </message>
     <message>
-        <source>WinUser</source>
-        <translation>Windows kullanıcısı</translation>
+        <source>OS user</source>
+        <translation>Sistem kullanıcısı</translation>
     </message>
     <message>
         <source>CashRM: </source>

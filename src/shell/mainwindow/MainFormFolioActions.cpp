@@ -472,8 +472,7 @@ bool TMainForm::CreatePaymentBeforeReceipt(QObject* AFolioWindow)
     TDialog::MessageDLGCenter(this,
                               tr("Transaction accounts on folio %1 are not in balance.").arg(folio) + QLatin1Char('\r')
                                   + tr("Unable to perform requested operation. Contact your System Administrator "
-                                       "(Look in Logs for details)")
-                                  + source,
+                                       "(Look in Logs for details)"),
                               mtError, TMsgDlgButtons{mbOK});
     return false;
 }
