@@ -78,9 +78,11 @@ QString UserText(const QString& AMsg)
     if (shown == AMsg)
         return AMsg;
     Log().Add(letInfo, QStringLiteral("TDialog.UserText"), AMsg);
-    // A name that ended a line leaves the line's blanks behind.
+    // A name that began or ended a line leaves the line's blanks behind.
     static const QRegularExpression trailing(QStringLiteral("[ \\t]+(?=\\r|\\n|$)"));
+    static const QRegularExpression leading(QStringLiteral("(^|\\r|\\n)[ \\t]+"));
     shown.replace(trailing, QString());
+    shown.replace(leading, QStringLiteral("\\1"));
     return shown;
 }
 

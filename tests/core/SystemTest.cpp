@@ -326,6 +326,7 @@ TEST(Dialog, ABoxShowsNoClassOrMethodOfTheProgram)
         {"TPoolableCollection.Get: TExtQuery.Open: Lock request time out\rTry again",
          "Lock request time out\rTry again"},
         {"Error in vendrix::TMainForm::ActionBill.Execute()", "Error in"},
+        {"TFolioCX.SellTicket N-Tree interface message:\rNo card", "N-Tree interface message:\rNo card"},
         // Texts of the user's own world stay as they are.
         {"Bill written to BILL.PDF", "Bill written to BILL.PDF"},
         {"Total 12.50 on folio 3. The guest pays.", "Total 12.50 on folio 3. The guest pays."},

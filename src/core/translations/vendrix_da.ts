@@ -4284,6 +4284,14 @@ Pris: %2</translation>
         <source>Open a sale before scanning a ware.</source>
         <translation>Åbn et salg, før du scanner en vare.</translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation>Visning af ikke-bogførte posteringer lykkedes ikke.</translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation>Der er ikke oprettet en overførselsbetaling: linjerne kan ikke flyttes.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

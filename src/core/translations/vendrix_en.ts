@@ -4254,6 +4254,14 @@ Price: %2</source>
         <source>Open a sale before scanning a ware.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

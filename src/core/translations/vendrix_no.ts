@@ -4284,6 +4284,14 @@ Pris: %2</translation>
         <source>Open a sale before scanning a ware.</source>
         <translation>Åpne et salg før du skanner en vare.</translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation>Visning av ikke-posterte transaksjoner lyktes ikke.</translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation>Det er ikke satt opp en overføringsbetaling: linjene kan ikke flyttes.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

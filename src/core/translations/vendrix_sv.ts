@@ -4284,6 +4284,14 @@ Pris: %2</translation>
         <source>Open a sale before scanning a ware.</source>
         <translation>Öppna en försäljning innan du skannar en vara.</translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation>Visningen av ej bokförda transaktioner lyckades inte.</translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation>Ingen överföringsbetalning är upplagd: raderna kan inte flyttas.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

@@ -4284,6 +4284,14 @@ Fiyat: %2</translation>
         <source>Open a sale before scanning a ware.</source>
         <translation>Bir ürünü taramadan önce bir satış açın.</translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation>Kaydedilmemiş işlemlerin görüntülenmesi başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation>Aktarım ödemesi tanımlı değil: satırlar taşınamaz.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>

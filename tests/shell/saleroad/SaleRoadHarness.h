@@ -48,6 +48,9 @@ protected:
     // after it is cancelled, so that a failed step ends the start instead of
     // hanging. True when the main window was made and is shown.
     bool Start(const std::function<void(TFormLogin*)>& AAtLogin);
+    // Ends the till started by Start as the case's end does, and readies the
+    // next Start on the same database: a case that needs a fresh till per step.
+    void EndTillForANewStart();
     // The login by PIN: the department "Bar" chosen and the PIN typed, by the
     // mouse (the department list and the number pad) or by keys.
     void LogIn(TFormLogin* ADialog, TBy ABy);
@@ -80,6 +83,9 @@ protected:
     TSampleHotel::TWritten sample;
 
 private:
+    // Logs out and makes the main window's owner, as before the program's start.
+    void ReadyTheStart();
+    void EndTill();
     std::unique_ptr<QObject> FOwner;
     std::unique_ptr<TStartUp> FStartUp;
     QPointer<TMainForm> FTill;
