@@ -25,6 +25,18 @@ QString BoxTitle(const QString& AMsg)
     const QString firstLine = AMsg.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
     return firstLine.size() > 80 ? firstLine.left(77) + QStringLiteral("...") : firstLine;
 }
+
+// A class and method of this program as exception texts and log sources name
+// them: "TFolioXX.Split", "vendrix::TMainForm.ActionBillExecute", with the ": "
+// that follows when they lead a text. A class name has a lower-case letter, so
+// that a word in capitals with a dot (a file name) is not taken for one.
+const QRegularExpression& SourceName()
+{
+    static const QRegularExpression name(QStringLiteral("(?:vendrix::)?\\b[TE][A-Z][A-Za-z0-9_]*[a-z][A-Za-z0-9_]*(?:::"
+                                                        "[A-Za-z_][A-Za-z0-9_]*)?\\.[A-Za-z_][A-Za-z0-9_]*"
+                                                        "(?:\\(\\))?(?:: ?)?"));
+    return name;
+}
 } // namespace
 
 TDialogPrompter::~TDialogPrompter() = default;
@@ -58,6 +70,22 @@ void LogUnanswered(TMsgDlgType AType, const QString& AMsg)
 
 namespace TDialog {
 
+QString UserText(const QString& AMsg)
+{
+    QString shown = AMsg;
+    shown.replace(SourceName(), QString());
+    shown.replace(QStringLiteral("vendrix::"), QString());
+    if (shown == AMsg)
+        return AMsg;
+    Log().Add(letInfo, QStringLiteral("TDialog.UserText"), AMsg);
+    // A name that began or ended a line leaves the line's blanks behind.
+    static const QRegularExpression trailing(QStringLiteral("[ \\t]+(?=\\r|\\n|$)"));
+    static const QRegularExpression leading(QStringLiteral("(^|\\r|\\n)[ \\t]+"));
+    shown.replace(trailing, QString());
+    shown.replace(leading, QStringLiteral("\\1"));
+    return shown;
+}
+
 void SetPrompter(TDialogPrompter* APrompter)
 {
     CurrentPrompter.Install(APrompter);
@@ -78,7 +106,7 @@ int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType ATyp
 {
     CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
-        return prompter->MessageDLG(ACenterOver, AMsg, AType, AButtons, AHelpCtx);
+        return prompter->MessageDLG(ACenterOver, UserText(AMsg), AType, AButtons, AHelpCtx);
     LogUnanswered(AType, AMsg);
     return mrNone;
 }
@@ -88,7 +116,7 @@ int MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlgType ATyp
 {
     CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
-        return prompter->MessageDLGDefButton(ACenterOver, AMsg, AType, AButtons, ADefButton, AHelpCtx);
+        return prompter->MessageDLGDefButton(ACenterOver, UserText(AMsg), AType, AButtons, ADefButton, AHelpCtx);
     LogUnanswered(AType, AMsg);
     return mrNone;
 }
@@ -98,7 +126,7 @@ TModalResult MessageDLGCenter(QObject* ACenterOver, const QString& AMsg, TMsgDlg
 {
     CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
-        return prompter->MessageDLGDefaultBtn(ACenterOver, AMsg, AType, AButtons, AHelpCtx, ADefaultBtn);
+        return prompter->MessageDLGDefaultBtn(ACenterOver, UserText(AMsg), AType, AButtons, AHelpCtx, ADefaultBtn);
     LogUnanswered(AType, AMsg);
     return mrNone;
 }
@@ -108,7 +136,7 @@ int FeedBackMessageDialog(const QString& AMsg, TMsgDlgType ADlgType, const QStri
 {
     CheckOutsideUnit(BoxTitle(AMsg));
     if (TDialogPrompter* prompter = CurrentPrompter.Get())
-        return prompter->FeedBackMessageDialog(AMsg, ADlgType, AButtonCaptions, ADefaultIdx, ACancelIdx);
+        return prompter->FeedBackMessageDialog(UserText(AMsg), ADlgType, AButtonCaptions, ADefaultIdx, ACancelIdx);
     LogUnanswered(ADlgType, AMsg);
     return mrNone - 1;
 }

@@ -103,6 +103,10 @@ QString DeleteMessageText(const QString& AObjectName, const TDeleteInfo& ADelete
 // Shows DeleteMessageText as an information box over the main window.
 void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInfo);
 void SetLastDialogToBack();
+// AMsg as a person reads it: where in the program a text came from ("TFoo.Bar: ",
+// "vendrix::TFoo.Bar") is for the log, not for the box. Every box above shows
+// this text; a text that lost such a name is logged whole.
+QString UserText(const QString& AMsg);
 
 // --- Nobody answers inside a unit of work
 // A transaction never waits for a person: every way the program shows a modal

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -92,6 +93,48 @@ QString GetUser()
     return qEnvironmentVariable("USER");
 }
 
+QString GetRemoteSession(const QHash<QString, QString>& AEnvironment,
+                         const std::function<QString(const QString& ASessionId)>& ALoginManager)
+{
+    const auto value = [&](const char* AName) {
+        return AEnvironment.isEmpty() ? qEnvironmentVariable(AName) : AEnvironment.value(QLatin1String(AName));
+    };
+    // "client-address client-port server-address server-port"
+    const QString ssh = value("SSH_CONNECTION").section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (!ssh.isEmpty())
+        return QStringLiteral("SSH ") + ssh;
+    if (!value("SSH_CLIENT").isEmpty())
+        return QStringLiteral("SSH ") + value("SSH_CLIENT").section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (!value("XRDP_SESSION").isEmpty() || !value("XRDP_SOCKET_PATH").isEmpty())
+        return QStringLiteral("xrdp");
+    const QString session = value("XDG_SESSION_ID");
+    if (session.isEmpty())
+        return QString();
+    const QString properties = ALoginManager ? ALoginManager(session) : [&session] {
+        QProcess loginctl;
+        loginctl.start(QStringLiteral("loginctl"),
+                       {QStringLiteral("show-session"), session, QStringLiteral("-p"), QStringLiteral("Remote"),
+                        QStringLiteral("-p"), QStringLiteral("RemoteHost")});
+        if (!loginctl.waitForFinished(1000)) {
+            loginctl.kill();
+            loginctl.waitForFinished(100);
+            return QString();
+        }
+        return QString::fromLocal8Bit(loginctl.readAllStandardOutput());
+    }();
+    QString remote;
+    QString host;
+    for (const QString& line : properties.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("Remote=")))
+            remote = line.mid(7).trimmed();
+        else if (line.startsWith(QLatin1String("RemoteHost=")))
+            host = line.mid(11).trimmed();
+    }
+    if (remote != QLatin1String("yes"))
+        return QString();
+    return host.isEmpty() ? QStringLiteral("remote") : QStringLiteral("remote ") + host;
+}
+
 QString GetCompName()
 {
     return QSysInfo::machineHostName();
@@ -135,8 +178,8 @@ QString GetTerminal(const QString& ALoginTerminal, bool ALocalTerminalName)
     if (ALocalTerminalName) {
         TCmdParamList options;
         options.Init();
-        for (const QString& candidate : {options.Values(QStringLiteral("Terminal")),
-                                         qEnvironmentVariable("ORVANTA_TERMINAL")}) {
+        for (const QString& candidate :
+             {options.Values(QStringLiteral("Terminal")), qEnvironmentVariable("ORVANTA_TERMINAL")}) {
             const QString name = TerminalName(candidate);
             if (!name.isEmpty())
                 return name;

@@ -7,6 +7,8 @@
 #include "core/VersionNumber.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <functional>
 #include <QString>
 
 namespace vendrix {
@@ -24,8 +26,19 @@ QDateTime GetApplicationStartTime(qint64 AProcessId = 0);
 // number of milliseconds.
 QString GetSystemUptime();
 QString GetSystemUptime(qint64 AUptimeMSecs);
+// The operating-system user the program runs as (the account's name, else $USER).
 QString GetUser();
 QString GetCompName();
+// How the user reaches this machine, as a person names it; empty for a seat at
+// the machine itself. From the environment the session was started with: an
+// SSH connection ("SSH 10.0.0.5", its client's address), an xrdp session
+// ("xrdp"), or a remote session that the login manager records for the
+// session XDG_SESSION_ID ("remote HOST"). AEnvironment names the variables to
+// read (the process's own when empty); ALoginManager answers the session's
+// properties as `loginctl show-session ID -p Remote -p RemoteHost` prints them
+// (by default loginctl itself, given a second to answer).
+QString GetRemoteSession(const QHash<QString, QString>& AEnvironment = {},
+                         const std::function<QString(const QString& ASessionId)>& ALoginManager = {});
 // Bits per pixel of the primary display; 0 in a program without a display (no
 // GUI application, no screen).
 int GetColorDepth();

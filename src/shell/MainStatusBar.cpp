@@ -36,8 +36,8 @@ const TDesignedPanel kDesigned[] = {
     {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Department"), 130},
     {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Hotel"), 130},
     {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Terminal"), 130},
-    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "RDS"), 50},
-    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "WinLogin"), 150},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "Session"), 50},
+    {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "OS user"), 150},
     {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "CashMR"), 50},
     {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "CB: CashBox-State"), 130},
     {QT_TRANSLATE_NOOP("vendrix::TMainStatusBar", "StatePoolItemCount"), 50},
@@ -216,9 +216,9 @@ QString TMainStatusBar::ItemText(TStatusBarItem AItem)
     case sbiTerminal:
         return FSource->SignedIn() ? tr("PC: ") + FSource->Terminal() : QString();
     case sbiRdsName:
-        return QStringLiteral("%1: %2").arg(tr("RDS"), FSource->TerminalServer());
+        return QStringLiteral("%1: %2").arg(tr("Session"), FSource->TerminalServer());
     case sbiWindowsLogin:
-        return QStringLiteral("%1: %2").arg(tr("WinUser"), FSource->WindowsUser());
+        return QStringLiteral("%1: %2").arg(tr("OS user"), FSource->WindowsUser());
     case sbiCashRegisterMark:
         return tr("CashRM: ") + FSource->CashRegisterMarking();
     case sbiCashBoxState: {

@@ -3,10 +3,13 @@
 // look-ups.
 #include "shell/MainStatusBarSource.h"
 
+#include "core/Win32CL.h"
+
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/drawer/CashDrawer.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/ui/CashDeskLogin.h"
+#include "core/Win32CL.h"
 #include "data/StatePool.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
@@ -104,14 +107,17 @@ QString TLoginStatusBarSource::Terminal()
 
 QString TLoginStatusBarSource::TerminalServer()
 {
-    return GetLoginSMX()->TerminalServer();
+    // The way in does not change while the program runs: asked once.
+    static const QString remote = TWin32CL::GetRemoteSession();
+    const QString host = GetLoginSMX()->TerminalServer();
+    return remote.isEmpty() ? host : QStringLiteral("%1 (%2)").arg(host, remote);
 }
 
 QString TLoginStatusBarSource::WindowsUser()
 {
     const TSessionOrvanta* session = FSession ? FSession() : nullptr;
     if (!session || session->Data().RecordCount() == 0)
-        return {};
+        return TWin32CL::GetUser();
     return session->Data().Access().WindowsUser();
 }
 

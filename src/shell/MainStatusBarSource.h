@@ -34,6 +34,8 @@ public:
     // The login hotel's customer number.
     virtual int HotelNumber() = 0;
     virtual QString Terminal() = 0;
+    // The machine the program runs on, with how the user reaches it when that is
+    // from elsewhere: "till-host (SSH 10.0.0.5)".
     virtual QString TerminalServer() = 0;
     // The operating system's user of the program's session file.
     virtual QString WindowsUser() = 0;

@@ -129,7 +129,8 @@ TEST_F(OutsideInputSaft, WithoutAFolderOrWithATextXmlCannotCarryNoFileIsSavedAnd
         EXPECT_EQ(saved, 0);
         ASSERT_EQ(prompter.Messages.size(), 1);
         EXPECT_TRUE(prompter.Messages[0].contains(QLatin1String(c.Told))) << prompter.Messages[0].toStdString();
-        EXPECT_EQ(writer.Refusal, prompter.Messages[0]);
+        // The box shows the refusal without the place in the program it came from.
+        EXPECT_EQ(TDialog::UserText(writer.Refusal), prompter.Messages[0]);
     }
     // A name the file can carry is written again.
     writer.SignedInHotelName = QStringLiteral("Fjord\U0001F3E8hotel");

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -35,11 +36,8 @@ protected:
     QString Script(const QString& AName, int AExitCode) const
     {
         const QString path = FDir.path() + QLatin1Char('/') + AName;
-        TFileCL::SaveBytesToFile(QStringLiteral("#!/bin/sh\necho \"$@\" > \"%1.ran\"\nexit %2\n")
-                                     .arg(path)
-                                     .arg(AExitCode)
-                                     .toUtf8(),
-                                 path);
+        TFileCL::SaveBytesToFile(
+            QStringLiteral("#!/bin/sh\necho \"$@\" > \"%1.ran\"\nexit %2\n").arg(path).arg(AExitCode).toUtf8(), path);
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
         return path;
     }
@@ -154,6 +152,37 @@ TEST(Win32CL, MachineAndProcessFacts)
     EXPECT_EQ(TWin32CL::GetColorDepth(), 0) << "a program without a display has no pixels";
 }
 
+TEST(Win32CL, TheRemoteSessionIsNamedAsLinuxKnowsIt)
+{
+    const struct {
+        QHash<QString, QString> Environment;
+        const char* LoginManager;
+        const char* Named;
+    } cases[] = {
+        {{{"SSH_CONNECTION", "10.0.0.5 50022 10.0.0.1 22"}, {"XDG_SESSION_ID", "4"}}, "Remote=no\n", "SSH 10.0.0.5"},
+        {{{"SSH_CLIENT", "192.168.1.9 40000 22"}}, "", "SSH 192.168.1.9"},
+        {{{"XRDP_SESSION", "1"}, {"XDG_SESSION_ID", "c2"}}, "Remote=no\n", "xrdp"},
+        {{{"XDG_SESSION_ID", "c3"}}, "Remote=yes\nRemoteHost=kiosk-7\n", "remote kiosk-7"},
+        {{{"XDG_SESSION_ID", "c3"}}, "Remote=yes\nRemoteHost=\n", "remote"},
+        // A seat at the machine itself.
+        {{{"XDG_SESSION_ID", "2"}, {"XDG_SESSION_TYPE", "x11"}}, "Remote=no\nRemoteHost=\n", ""},
+        {{{"HOME", "/home/anna"}}, "Remote=yes\n", ""},
+    };
+    for (const auto& c : cases) {
+        QString asked;
+        const QString named = TWin32CL::GetRemoteSession(c.Environment, [&](const QString& ASession) {
+            asked = ASession;
+            return QString::fromLatin1(c.LoginManager);
+        });
+        EXPECT_EQ(named, QString::fromLatin1(c.Named)) << c.Environment.keys().join(u',').toStdString();
+        // The login manager is asked only when the environment does not tell.
+        const bool told = c.Environment.contains(QStringLiteral("SSH_CONNECTION"))
+                          || c.Environment.contains(QStringLiteral("SSH_CLIENT"))
+                          || c.Environment.contains(QStringLiteral("XRDP_SESSION"));
+        EXPECT_EQ(asked, told ? QString() : c.Environment.value(QStringLiteral("XDG_SESSION_ID")));
+    }
+}
+
 TEST(Win32CL, WriteAccessIsProbedWithoutLeavingAFile)
 {
     QTemporaryDir dir;
@@ -182,8 +211,9 @@ TEST(Win32CL, TheLastSystemErrorBecomesTheSystemsException)
                                    QStringLiteral("Open"), QStringLiteral("libkey.so"));
         FAIL();
     } catch (const EOrvantaException& e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("TKeyCard.Load: Cannot load: No such file or directory\rmethod Open in libkey.so library."));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("TKeyCard.Load: Cannot load: No such file or directory\rmethod Open in libkey.so library."));
     }
     errno = EACCES;
     try {
@@ -199,7 +229,7 @@ TEST(SystemCL, ModulesAndHallsHaveTheirFixedColours)
     EXPECT_EQ(int(ppVendrix), 2);
     EXPECT_EQ(int(ppOrvantaMail), 19);
     const QList<QPair<TProgramPart, TColor>> modules{
-        {ppMarketing, 12732081}, {ppVendrix, 7930048}, {ppHotelSetup, 47615}, {ppManagement, 5654759},
+        {ppMarketing, 12732081}, {ppVendrix, 7930048},    {ppHotelSetup, 47615},     {ppManagement, 5654759},
         {ppReports, 5420110},    {ppReception, 14120960}, {ppOrvantaMail, 14120960},
     };
     for (const auto& [module, background] : modules) {
@@ -209,17 +239,17 @@ TEST(SystemCL, ModulesAndHallsHaveTheirFixedColours)
         EXPECT_EQ(text, 16777215u);
     }
     const QList<QPair<THallColor, TColor>> halls{
-        {HallNoColor, 0},           {HallGreen, 13428428},  {HallPink, 13421823},     {HallBlue, 16764108},
-        {HallYellow, 13434879},     {HallTurkis, 14810997}, {HallPistacie, 13631457}, {HallViolet, 12632256},
+        {HallNoColor, 0},          {HallGreen, 13428428},  {HallPink, 13421823},     {HallBlue, 16764108},
+        {HallYellow, 13434879},    {HallTurkis, 14810997}, {HallPistacie, 13631457}, {HallViolet, 12632256},
         {HallYellowSpec, 1555967}, {HallOrange, 7901695},
     };
     for (const auto& [hall, colour] : halls)
         EXPECT_EQ(TSystemCL::ReturnHallColor(hall), colour) << int(hall);
 
     const QList<QPair<TSelectorAreaFunctions, TProgramPart>> areas{
-        {afExecBooking, ppReception},     {afExecVendrix, ppVendrix},   {afExecMarketing, ppMarketing},
+        {afExecBooking, ppReception},     {afExecVendrix, ppVendrix},       {afExecMarketing, ppMarketing},
         {afExecManagement, ppManagement}, {afExecHotelSetUp, ppHotelSetup}, {afExecReports, ppReports},
-        {afExecNightAudit, ppNightAudit}, {afExecNewVersion, ppSelector}, {afExecDummy, ppSelector},
+        {afExecNightAudit, ppNightAudit}, {afExecNewVersion, ppSelector},   {afExecDummy, ppSelector},
     };
     for (const auto& [area, module] : areas)
         EXPECT_EQ(TSystemCL::SelectedArea2ProgramPart(area), module) << int(area);
@@ -239,8 +269,8 @@ TEST(SystemCL, JournalFormatsIgnoreTheWorkstationsLocale)
         const char* text;
     };
     const Case cases[] = {
-        {12345000, "1234.50"}, {12345678, "1234.57"}, {50, "0.01"}, {-50, "-0.01"},
-        {-40, "0.00"},         {0, "0.00"},           {-12345000, "-1234.50"}, {99999999, "10000.00"},
+        {12345000, "1234.50"}, {12345678, "1234.57"},   {50, "0.01"},           {-50, "-0.01"}, {-40, "0.00"},
+        {0, "0.00"},           {-12345000, "-1234.50"}, {99999999, "10000.00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TSystemCL::EJournalFormatMoney(TCurrency::FromUnits(c.units)), QString::fromUtf8(c.text)) << c.units;
@@ -253,8 +283,8 @@ TEST_F(PrompterTest, OpeningShowsTheReasonItFailed)
     EXPECT_EQ(TSystemCL::QXExecuteFile(QStringLiteral("x"), {}, FDir.path() + QStringLiteral("/nowhere")),
               srPathNotFound);
     ASSERT_EQ(FPrompter.Messages.size(), 2);
-    EXPECT_EQ(FPrompter.Messages[0],
-              QStringLiteral("The specified path was not found. FileName: ") + FDir.path() + QStringLiteral("/missing.pdf"));
+    EXPECT_EQ(FPrompter.Messages[0], QStringLiteral("The specified path was not found. FileName: ") + FDir.path()
+                                         + QStringLiteral("/missing.pdf"));
     EXPECT_EQ(FPrompter.Messages[1], QStringLiteral("The specified path was not found."));
     EXPECT_EQ(FPrompter.Types[0], mtError);
 
@@ -281,6 +311,35 @@ TEST(Dialog, WithoutAPrompterNobodyAnswers)
 {
     ASSERT_EQ(TDialog::Prompter(), nullptr);
     EXPECT_EQ(TDialog::MessageDLGCenter(nullptr, QStringLiteral("Continue?"), mtConfirmation, {mbYes, mbNo}), mrNone);
+}
+
+TEST(Dialog, ABoxShowsNoClassOrMethodOfTheProgram)
+{
+    const struct {
+        const char* Given;
+        const char* Shown;
+    } cases[] = {
+        {"TFolioXX.Split: Folio 7 is locked", "Folio 7 is locked"},
+        {"Unable to perform requested operation. (Look in Logs for details)"
+         "vendrix::TFolioSaleTableForm.CreatePaymentBeforeReceipt",
+         "Unable to perform requested operation. (Look in Logs for details)"},
+        {"TPoolableCollection.Get: TExtQuery.Open: Lock request time out\rTry again",
+         "Lock request time out\rTry again"},
+        {"Error in vendrix::TMainForm::ActionBill.Execute()", "Error in"},
+        {"TFolioCX.SellTicket N-Tree interface message:\rNo card", "N-Tree interface message:\rNo card"},
+        // Texts of the user's own world stay as they are.
+        {"Bill written to BILL.PDF", "Bill written to BILL.PDF"},
+        {"Total 12.50 on folio 3. The guest pays.", "Total 12.50 on folio 3. The guest pays."},
+        {"EInvoice totals not in balance.", "EInvoice totals not in balance."},
+    };
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    const auto removed = qScopeGuard([] { TDialog::SetPrompter(nullptr); });
+    for (const auto& c : cases) {
+        EXPECT_EQ(TDialog::UserText(QString::fromLatin1(c.Given)), QString::fromLatin1(c.Shown)) << c.Given;
+        TDialog::MessageDLGCenter(nullptr, QString::fromLatin1(c.Given), mtError, {mbOK});
+        EXPECT_EQ(prompter.Messages.value(prompter.Messages.size() - 1), QString::fromLatin1(c.Shown)) << c.Given;
+    }
 }
 
 TEST(StatusCodeHandler, HandlesOnlyWhileEnabledAndClearsOnSwitches)

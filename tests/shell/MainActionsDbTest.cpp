@@ -45,7 +45,9 @@ TEST_F(MainActionsDb, AWindowShowingZeroOverAStoreOutOfBalanceRefusesTheBillOnce
         QStringLiteral("Transaction accounts on folio %1 are not in balance.\r").arg(folio)))
         << prompter.Messages[0].toStdString();
     EXPECT_TRUE(prompter.Messages[0].contains(QStringLiteral("Contact your System Administrator")));
-    EXPECT_TRUE(prompter.Messages[0].endsWith(window->ClassName() + QStringLiteral(".CreatePaymentBeforeReceipt")));
+    // Where it was refused is for the log: the cashier reads no class or method.
+    EXPECT_FALSE(prompter.Messages[0].contains(QStringLiteral(".CreatePaymentBeforeReceipt")))
+        << prompter.Messages[0].toStdString();
     EXPECT_EQ(prompter.Types[0], mtError);
     EXPECT_EQ(manager.FolioAction(), faNone);
     bool logged = false;

@@ -122,7 +122,10 @@ TEST_F(StatusBar, ThePanelsFollowTheItemSetAtEachRebuild)
     const Case cases[] = {
         {"without a cash box", -1, false, {sbiMsg}},
         {"with a cash box", 4, false, {sbiCashRegisterMark, sbiCashBoxState, sbiMsg}},
-        {"support login with a cash box", 4, true, {sbiCashRegisterMark, sbiCashBoxState, sbiStatePoolItemCount, sbiMsg}},
+        {"support login with a cash box",
+         4,
+         true,
+         {sbiCashRegisterMark, sbiCashBoxState, sbiStatePoolItemCount, sbiMsg}},
         {"without a cash box again", -1, false, {sbiMsg}},
         {"support login without a cash box", -1, true, {sbiStatePoolItemCount, sbiMsg}},
         {"with a cash box again", 0, false, {sbiCashRegisterMark, sbiCashBoxState, sbiMsg}},
@@ -171,8 +174,8 @@ TEST_F(StatusBar, EachItemShowsItsPrefixAndValue)
     const QString time = QTime(9, 5).toString(TFormatSettings::Current().ShortTimeFormat);
     EXPECT_EQ(Texts(), (QStringList{date, time, QStringLiteral("9.1.0.7"), QStringLiteral("User: ANNA"),
                                     QStringLiteral("Dep: Bar"), QStringLiteral("Harbour Hotel"),
-                                    QStringLiteral("PC: TILL1"), QStringLiteral("RDS: rds7"),
-                                    QStringLiteral("WinUser: anna.k"), QStringLiteral("CashRM: M-17"),
+                                    QStringLiteral("PC: TILL1"), QStringLiteral("Session: rds7"),
+                                    QStringLiteral("OS user: anna.k"), QStringLiteral("CashRM: M-17"),
                                     QStringLiteral("CB: Front - Off"), QStringLiteral("StatePool: 3"), QString()}));
     const QFontMetrics metrics(bar.StatusBar()->font());
     EXPECT_EQ(bar.Panel(3)->width(), metrics.horizontalAdvance(QStringLiteral("User: ANNA")) + 10);
@@ -201,7 +204,7 @@ TEST_F(StatusBar, EachItemShowsItsPrefixAndValue)
     bar.RefreshStatusBar();
     for (TStatusBarItem item : {sbiUser, sbiDepartment, sbiHotel, sbiTerminal, sbiCashBoxState})
         EXPECT_EQ(bar.PanelText(bar.PanelOf(item)), QString()) << int(item);
-    EXPECT_EQ(bar.PanelText(bar.PanelOf(sbiRdsName)), QStringLiteral("RDS: rds7"));
+    EXPECT_EQ(bar.PanelText(bar.PanelOf(sbiRdsName)), QStringLiteral("Session: rds7"));
 }
 
 TEST_F(StatusBar, AMessageRemembersTheTextItReplacedUntilItIsRestored)

@@ -4346,6 +4346,14 @@ Price: %2</source>
         <source>Open a sale before scanning a ware.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -4409,11 +4417,7 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
+        <source>Session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4441,7 +4445,7 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WinUser</source>
+        <source>OS user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

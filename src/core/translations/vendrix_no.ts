@@ -4369,6 +4369,14 @@ Pris: %2</translation>
         <source>Open a sale before scanning a ware.</source>
         <translation>Åpne et salg før du skanner en vare.</translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation>Visning av ikke-posterte transaksjoner lyktes ikke.</translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation>Det er ikke satt opp en overføringsbetaling: linjene kan ikke flyttes.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -4432,12 +4440,8 @@ Pris: %2</translation>
         <translation>Terminal</translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation>RDS</translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
-        <translation>Windows-pålogging</translation>
+        <source>Session</source>
+        <translation>Økt</translation>
     </message>
     <message>
         <source>CashMR</source>
@@ -4464,8 +4468,8 @@ Pris: %2</translation>
         <translation>PC: </translation>
     </message>
     <message>
-        <source>WinUser</source>
-        <translation>PC-bruker</translation>
+        <source>OS user</source>
+        <translation>Systembruker</translation>
     </message>
     <message>
         <source>CashRM: </source>

@@ -4369,6 +4369,14 @@ Pris: %2</translation>
         <source>Open a sale before scanning a ware.</source>
         <translation>Öppna en försäljning innan du skannar en vara.</translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation>Visningen av ej bokförda transaktioner lyckades inte.</translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation>Ingen överföringsbetalning är upplagd: raderna kan inte flyttas.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -4432,12 +4440,8 @@ Pris: %2</translation>
         <translation>Terminal</translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation>RDS</translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
-        <translation>Windows-inloggning</translation>
+        <source>Session</source>
+        <translation>Session</translation>
     </message>
     <message>
         <source>CashMR</source>
@@ -4464,8 +4468,8 @@ Pris: %2</translation>
         <translation>PC: </translation>
     </message>
     <message>
-        <source>WinUser</source>
-        <translation>PC-användare</translation>
+        <source>OS user</source>
+        <translation>Systemanvändare</translation>
     </message>
     <message>
         <source>CashRM: </source>

@@ -4369,6 +4369,14 @@ Fiyat: %2</translation>
         <source>Open a sale before scanning a ware.</source>
         <translation>Bir ürünü taramadan önce bir satış açın.</translation>
     </message>
+    <message>
+        <source>View not posted did not succeded.</source>
+        <translation>Kaydedilmemiş işlemlerin görüntülenmesi başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation>Aktarım ödemesi tanımlı değil: satırlar taşınamaz.</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -4432,12 +4440,8 @@ Fiyat: %2</translation>
         <translation>Terminal</translation>
     </message>
     <message>
-        <source>RDS</source>
-        <translation>RDS</translation>
-    </message>
-    <message>
-        <source>WinLogin</source>
-        <translation>Windows oturumu</translation>
+        <source>Session</source>
+        <translation>Oturum</translation>
     </message>
     <message>
         <source>CashMR</source>
@@ -4464,8 +4468,8 @@ Fiyat: %2</translation>
         <translation>PC: </translation>
     </message>
     <message>
-        <source>WinUser</source>
-        <translation>PC kullanıcısı</translation>
+        <source>OS user</source>
+        <translation>Sistem kullanıcısı</translation>
     </message>
     <message>
         <source>CashRM: </source>

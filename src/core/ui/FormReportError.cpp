@@ -67,7 +67,8 @@ TfrmReportError::TfrmReportError(QWidget* AParent) : QDialog(AParent)
     FPanel3->setObjectName(QStringLiteral("Panel3"));
     FPanel3->setFixedHeight(Panel3Height);
     FUpper = new QLabel(
-        tr("The information you were working on might be lost.  Lumivert Orvanta can try to recover your work."), FPanel3);
+        tr("The information you were working on might be lost.  Lumivert Orvanta can try to recover your work."),
+        FPanel3);
     FUpper->setWordWrap(true);
     FDontRecover = new QRadioButton(tr("Don't &Recover and close Lumivert Orvanta now"), FPanel3);
     FDontRecover->setObjectName(QStringLiteral("rbDontRecover"));
@@ -174,7 +175,7 @@ void TfrmReportError::SetHTMLText(const QString& AText)
         FPanel2->hide();
         FError->show();
         FError->setPlainText(AText);
-        shortMessage = TErrorReportText::ShortMessage(AText);
+        shortMessage = TDialog::UserText(TErrorReportText::ShortMessage(AText));
         FEMsg->setPlainText(shortMessage);
         SizeShortMessage(int(shortMessage.split(QLatin1Char('\n')).size()), true);
         return;
@@ -182,7 +183,7 @@ void TfrmReportError::SetHTMLText(const QString& AText)
     FPanel2->show();
     FError->hide();
     FHTMLText = AText;
-    shortMessage = TErrorReportText::ShortMessage(AText);
+    shortMessage = TDialog::UserText(TErrorReportText::ShortMessage(AText));
     FHTMLLines = TErrorReportText::HtmlLinesWithoutParameters(AText);
     FEMsg->setPlainText(shortMessage);
     FHtmlView->setHtml(FHTMLLines.join(QLatin1Char('\n')));
@@ -193,7 +194,7 @@ void TfrmReportError::SizeShortMessage(int ALines, bool APlain)
 {
     const int shown = APlain ? std::min(ALines, MaxPlainLines) : ALines;
     FEMsg->setVerticalScrollBarPolicy(APlain && ALines >= MaxPlainLines ? Qt::ScrollBarAlwaysOn
-                                                                      : Qt::ScrollBarAlwaysOff);
+                                                                        : Qt::ScrollBarAlwaysOff);
     if (shown <= 2) {
         FEMsg->setFixedHeight(2 * LineHeight);
         FPanel1->setFixedHeight(FPanel1DesignHeight);

@@ -430,6 +430,9 @@ void TFolioBaseForm::BuildFolioLevels()
     while (FolioLevels->count() > 0)
         FolioLevels->removeTab(0);
     TFolioFX& folio = manager->Folio();
+    // A split closes the folio's row, so that its split count is read anew.
+    if (folio.HasClient() && !folio.Client().Active())
+        folio.Client().Open();
     const TDataSet& rows = folio.ActiveDataset();
     const int main = rows.Active() ? FieldInt(rows, QStringLiteral("FolioNumber")) : folio.FolioId();
     folio.RefreshSplit(main, !sbFoliosOpen->isChecked());
@@ -600,9 +603,11 @@ bool TFolioBaseForm::Split()
     selection.TraverseMode = tmSplitCalc;
     if (!FolioXX()->Split(selection))
         return false;
+    // The split closed the folio's row: the levels read it again, and the lines
+    // follow the folio the split list stands on.
+    BuildFolioLevels();
     manager->RefreshFolio();
     ReloadViews();
-    BuildFolioLevels();
     int index = 0;
     for (int i = FolioLevels->count() - 1; i >= 0; --i)
         if (LevelTag(i) == selection.SenderFolioNumber) {

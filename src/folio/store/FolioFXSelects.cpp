@@ -356,6 +356,9 @@ bool TFolioFX::CheckoutWalk()
             if (fromFirst || wrapped || rows.RecordCount() <= firstRow)
                 break;
             wrapped = true;
+            // Back from the end: First leaves the end behind, a bare move to a
+            // row would keep the walk at it.
+            rows.First();
             rows.SetRecNo(firstRow);
         }
         if (rows.FieldByName(Def::FolioNumber()).toInt() == start)

@@ -130,6 +130,11 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     connect(aliActionCashDesk, &QAction::triggered, this, [this] { FStatusBar->RebuildStatusBar(true); });
     aliActionNotCharged = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Not Charged"));
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
+    // The view of lines not posted is the suite's own library, which this
+    // installation does not have: the view cannot open, and the cashier is told.
+    connect(aliActionNotCharged, &QAction::triggered, this, [this] {
+        TDialog::MessageDLGCenter(this, tr("View not posted did not succeded."), mtInformation, TMsgDlgButtons{mbOK});
+    });
     miFolioRealDelete = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Real Delete"));
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
     miFolioRealDelete->setVisible(false);

@@ -209,7 +209,24 @@ void TMainForm::BuildFolioActions()
         payment.Clear();
         payment.PaymentType = ptTransfer;
         payment.Text = QStringLiteral("Move");
+        payment.Ware.AllowZeroPrice = true;
         payment.FormOfTransaction = source ? source : window;
+        // The move is posted as the department's transfer payment.
+        TWareFX& list = controller->FolioMX().DepartmentPaymentList ? *controller->FolioMX().DepartmentPaymentList
+                                                                    : TWareFX::SharedPayment();
+        if (list.HasClient() && !list.Client().Active())
+            list.Client().Open();
+        TDataSet& payments = list.ActiveDataset();
+        for (int i = 0; payments.Active() && i < payments.RecordCount() && payment.Ware.WareNumber < 1; ++i) {
+            payments.SetRecNo(i);
+            if (payments.FieldByName(QStringLiteral("Payment")).toInt() == int(ptTransfer))
+                payment.Ware.WareNumber = payments.FieldByName(QStringLiteral("WareNumber")).toInt();
+        }
+        if (payment.Ware.WareNumber < 1) {
+            TDialog::MessageDLGCenter(this, tr("No transfer payment is set up: the lines cannot be moved."),
+                                      mtInformation, TMsgDlgButtons{mbOK});
+            return;
+        }
         controller->CreatePaymentXX(true);
     });
     make(aliFolioNew, "aliFolioNew", QT_TR_NOOP("New Folio"));
@@ -472,8 +489,7 @@ bool TMainForm::CreatePaymentBeforeReceipt(QObject* AFolioWindow)
     TDialog::MessageDLGCenter(this,
                               tr("Transaction accounts on folio %1 are not in balance.").arg(folio) + QLatin1Char('\r')
                                   + tr("Unable to perform requested operation. Contact your System Administrator "
-                                       "(Look in Logs for details)")
-                                  + source,
+                                       "(Look in Logs for details)"),
                               mtError, TMsgDlgButtons{mbOK});
     return false;
 }

@@ -82,7 +82,8 @@ TEST_F(ExceptionDialog, AnUnhandledExceptionIsStoredOnceAndShownEachTime)
             QStringLiteral("  2.6 Message       : TFolioMX.Post: Posting failed\r\n")));
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ErrorLog"), 1) << "the same error again is not stored again";
     }
-    EXPECT_EQ(ShortMessages, QStringList(2, QStringLiteral("TFolioMX.Post: Posting failed"))) << "but shown again";
+    // The report keeps where it failed; the user reads the message alone.
+    EXPECT_EQ(ShortMessages, QStringList(2, QStringLiteral("Posting failed"))) << "but shown again";
     EXPECT_EQ(Ended, 1) << "only the second time the user chose to close the program";
 
     QSqlQuery q = db.Exec("SELECT Note FROM ErrorLog");
@@ -98,7 +99,7 @@ TEST_F(ExceptionDialog, AChangedBusinessDateEndsTheProgramWithoutAReport)
                                     QStringLiteral("The system date has changed"));
     });
     Throw(thrower, true);
-    EXPECT_EQ(prompter.Messages, QStringList({"TDbState.Reconnect: The system date has changed"}));
+    EXPECT_EQ(prompter.Messages, QStringList({"The system date has changed"}));
     EXPECT_EQ(Ended, 1);
     EXPECT_TRUE(ShortMessages.isEmpty());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ErrorLog"), 0);

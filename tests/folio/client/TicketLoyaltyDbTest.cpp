@@ -255,7 +255,9 @@ TEST_F(TicketLoyaltyDb, TicketLoyaltyAnUnreadableCardAnswerIsAFailureWithItsOwnM
     EXPECT_EQ(charge.Pieces, 0);
     EXPECT_TRUE(charge.CardId.isEmpty());
     ASSERT_EQ(Prompter.Messages.size(), 1);
-    EXPECT_TRUE(Prompter.Messages[0].startsWith(QStringLiteral("TFolioCX.SellTicket N-Tree interface message:\r")));
+    // Where it came from is the log's; the cashier reads the service's message.
+    EXPECT_TRUE(Prompter.Messages[0].startsWith(QStringLiteral("N-Tree interface message:\r")))
+        << Prompter.Messages[0].toStdString();
 }
 
 TEST_F(TicketLoyaltyDb, TicketLoyaltyARefusalOfTheCardServerPostsNothingAndSaysWhy)

@@ -88,6 +88,21 @@ protected:
                           .arg(AFolio));
     }
 
+    // A line of its own on folio 1 after the split, shown by the window: the
+    // split's lines carry their shares with them.
+    int FreshLineRow(TFolioBaseForm& AWindow)
+    {
+        Posting(1, 1, 30);
+        AWindow.RefreshTransactions();
+        QAbstractItemModel* lines = AWindow.gtvTransaction->model();
+        for (int c = 0; c < lines->columnCount(); ++c)
+            if (lines->headerData(c, Qt::Horizontal).toString() == QLatin1String("Total"))
+                for (int r = 0; r < lines->rowCount(); ++r)
+                    if (lines->index(r, c).data().toDouble() == 30)
+                        return r;
+        return -1;
+    }
+
     int LevelOf(TFolioBaseForm& AWindow, int AFolio)
     {
         for (int i = 0; i < AWindow.LevelCount(); ++i)
@@ -206,8 +221,9 @@ TEST_F(FolioGridWindow, LinesDraggedOntoAnotherLevelMoveToItsFolioAndNeverOntoTh
     EXPECT_FALSE(window->ViewDragOver(*window, window->gtvTransaction, window->gtvTransaction));
     EXPECT_FALSE(window->ViewDragOver(*window, window->gtvTransactionSplit, window->gtvTransaction));
 
-    ASSERT_GT(window->gtvTransaction->model()->rowCount(), 0);
-    SelectRow(window->gtvTransaction, 0);
+    const int fresh = FreshLineRow(*window);
+    ASSERT_GE(fresh, 0) << "folio 1 shows no line of 30";
+    SelectRow(window->gtvTransaction, fresh);
     window->LevelDragDrop(target, *window);
     EXPECT_EQ(LinesOn(window->LevelTag(target)), before + 1);
 }
@@ -226,8 +242,9 @@ TEST_F(FolioGridWindow, TheMouseDropsLinesOnALevelTabAndNotOnTheirOwnView)
     QCoreApplication::processEvents();
     const int target = LevelOf(*window, window->LevelTag(window->LevelCount() - 1));
     const int before = LinesOn(window->LevelTag(target));
-    ASSERT_GT(window->gtvTransaction->model()->rowCount(), 0);
-    SelectRow(window->gtvTransaction, 0);
+    const int fresh = FreshLineRow(*window);
+    ASSERT_GE(fresh, 0) << "folio 1 shows no line of 30";
+    SelectRow(window->gtvTransaction, fresh);
 
     // Over the line view of the same window: refused, nothing moves.
     {

@@ -77,6 +77,11 @@ void TSaleRoad::SetUp()
                                                                               refusal);
     ASSERT_TRUE(written) << refusal.toStdString();
     sample = *written;
+    ReadyTheStart();
+}
+
+void TSaleRoad::ReadyTheStart()
+{
     GetLoginSMX()->Logout(false, false);
     // Rights and folio settings are cached across databases.
     TPersonelAccessFX::Shared().Invalidate();
@@ -118,14 +123,27 @@ void TSaleRoad::AtNextDialog(std::function<void(QWidget*)> AAct)
 
 void TSaleRoad::TearDown()
 {
+    EndTill();
+    TFormsDbTest::TearDown();
+}
+
+void TSaleRoad::EndTillForANewStart()
+{
+    EndTill();
+    ReadyTheStart();
+}
+
+void TSaleRoad::EndTill()
+{
     delete FDialogWatch;
+    FDialogWatch = nullptr;
+    FNextDialog = {};
     delete FTill.data();
     FStartUp.reset();
     FOwner.reset();
     TStartUp::SetLoginDialog({});
     TStartUp::SetMainFormFactory({});
     TApplicationEnd::ResetForTests();
-    TFormsDbTest::TearDown();
 }
 
 bool TSaleRoad::Start(const std::function<void(TFormLogin*)>& AAtLogin)

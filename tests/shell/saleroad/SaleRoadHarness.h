@@ -50,6 +50,9 @@ protected:
     bool Start(const std::function<void(TFormLogin*)>& AAtLogin);
     // Ends the till and starts it again as the program's next start does.
     bool Restart(const std::function<void(TFormLogin*)>& AAtLogin);
+    // Ends the till started by Start as the case's end does, and readies the
+    // next Start on the same database: a case that needs a fresh till per step.
+    void EndTillForANewStart();
     // The login by PIN: the department "Bar" chosen and the PIN typed, by the
     // mouse (the department list and the number pad) or by keys.
     void LogIn(TFormLogin* ADialog, TBy ABy);
@@ -82,6 +85,9 @@ protected:
     TSampleHotel::TWritten sample;
 
 private:
+    // Logs out and makes the main window's owner, as before the program's start.
+    void ReadyTheStart();
+    void EndTill();
     std::unique_ptr<QObject> FOwner;
     std::unique_ptr<TStartUp> FStartUp;
     QPointer<TMainForm> FTill;

@@ -1,0 +1,404 @@
+// Every control the cashier can press with a sale under way does something. The
+// till is started on the sample hotel, a sales folio gets two wares, and one
+// enabled button or menu item of the main window or the folio window is pressed:
+// its effect is what its row of the table says (a dialog or window shown, a
+// message, lines posted, a file written, a toggle, the sale's window closed, the
+// program ended). A control the table does not know fails the coverage case, and
+// so does one the table says stays disabled.
+// Dialogs that open are pictured and closed with Escape, messages answered
+// with nothing.
+
+#include "SaleRoadPay.h"
+
+#include "folio/screens/FolioBaseForm.h"
+#include "login/ui/FormLogin.h"
+#include "support/RecordingPrintSpooler.h"
+#include "session/LoginSMX.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTimer>
+
+namespace vendrix {
+
+namespace {
+
+// What pressing a control did, as the test sees it.
+struct TEffect {
+    QStringList Dialogs;          // class names of the modal dialogs that opened
+    QStringList Windows;          // class names of windows that showed, MDI children too
+    QStringList Messages;         // the boxes' texts
+    int Lines = 0;                // transaction rows written
+    int Files = 0;                // files written to the runtime folder's output
+    bool Toggled = false;         // the control's checked state changed
+    bool SaleClosed = false;      // the sale's folio window closed
+    bool Ended = false;           // the program's end was asked for
+    bool WaresChanged = false;    // the ware column shows other wares
+    bool Checked = false;         // the control is down after the press (a group shown)
+    bool Minimized = false;       // the sale's window is minimised
+    int Selected = 0;             // lines chosen in the sale's window
+    int Printed = 0;              // jobs sent to a printer
+    bool PaymentsChanged = false; // the payment column shows other buttons
+    bool Reloaded = false;        // the sale's lines were read again
+    QString Activated;            // the class of the window put in front of the sale
+
+    QString Describe() const
+    {
+        QStringList parts;
+        for (const QString& d : Dialogs)
+            parts << QStringLiteral("dialog:") + d;
+        for (const QString& w : Windows)
+            parts << QStringLiteral("window:") + w;
+        for (const QString& m : Messages)
+            parts << QStringLiteral("message:") + m.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+        if (Lines)
+            parts << QStringLiteral("lines:%1").arg(Lines);
+        if (Files)
+            parts << QStringLiteral("files:%1").arg(Files);
+        if (Toggled)
+            parts << QStringLiteral("toggled");
+        if (SaleClosed)
+            parts << QStringLiteral("sale-closed");
+        if (Ended)
+            parts << QStringLiteral("ended");
+        if (WaresChanged)
+            parts << QStringLiteral("wares-changed");
+        if (Checked)
+            parts << QStringLiteral("down");
+        if (Minimized)
+            parts << QStringLiteral("minimized");
+        if (Selected)
+            parts << QStringLiteral("selected:%1").arg(Selected);
+        if (Printed)
+            parts << QStringLiteral("printed:%1").arg(Printed);
+        if (PaymentsChanged)
+            parts << QStringLiteral("payments-changed");
+        if (Reloaded)
+            parts << QStringLiteral("reloaded");
+        if (!Activated.isEmpty())
+            parts << QStringLiteral("active:") + Activated;
+        return parts.join(QStringLiteral(", "));
+    }
+};
+
+// The table: each control offered, by its object name (a ware, group or payment
+// button by its caption), and its effect as a part of TEffect::Describe. An
+// empty effect marks a control that still does nothing with a sale under way on
+// the sample hotel: it is listed so that the day it does something, its row says
+// what.
+struct TRow {
+    const char* Key;
+    const char* Effect;
+};
+const TRow kTable[] = {
+    {"Caffe latte", "lines:"},
+    {"Cappuccino", "lines:"},
+    {"Card", "dialog:vendrix::TfTransPcs"},
+    {"Cash", "dialog:vendrix::TfTransPcs"},
+    {"Coffee", "lines:"},
+    {"Cold drinks", "wares-changed"},
+    {"Espresso", "lines:"},
+    {"Food", "wares-changed"},
+    {"Hot chocolate", "lines:"},
+    {"Hot drinks", "down"},
+    {"Shop", "wares-changed"},
+    {"Tea", "lines:"},
+    {"Transfer", "dialog:vendrix::TfTransPcs"},
+    {"ButtonChangeUser", "dialog:vendrix::TFormLogin"},
+    {"ButtonExit", "message:A sale is still open"},
+    {"ButtonInvoice", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
+    {"ButtonInvoices", ""},
+    {"ButtonOpenTray", "printed:"},
+    {"ButtonSales", "window:vendrix::TFolioSaleTableForm"},
+    {"PanelCurrencies", "payments-changed"},
+    {"PanelWarePlan", "dialog:vendrix::TfTransPcs"},
+    {"bbClose", "message:Do you want to remove all transactions?"},
+    {"bbExcel", ""},
+    {"bbFile", ""},
+    {"bbRefresh", "reloaded"},
+    {"dxBarLargeButtonDeleteTrans", "dialog:vendrix::TTransactionDecoratorCalcForm"},
+    {"dxBarLargeButtonDiscount", "message:Selection consisting of items from several views or none, is invalid."},
+    {"dxBarLargeButtonFolioSplit", "dialog:vendrix::TTransactionDecoratorCalcForm"},
+    {"dxBarLargeButtonMarkAll", "selected:"},
+    {"dxBarLargeButtonMarkWares", "selected:"},
+    {"dxBarLargeButtonMove", "dialog:vendrix::TfTransPcs"},
+    {"dxBarLargeButtonMultiply", "toggled"},
+    {"dxBarLargeButtonNote", ""},
+    {"dxBarLargeButtonPrebill", "toggled"},
+    {"dxBarLargeButtonState", "toggled"},
+    {"imgCloseAll", "message:Do you want to remove all transactions?"},
+    {"imgMinimizeAll", "minimized"},
+    {"sbDeleted", "toggled"},
+    {"sbFoliosOpen", "toggled"},
+    {"sbMoved", "toggled"},
+    {"sbTranSpec", "toggled"},
+    {"tsEnterButton", ""},
+    {"tsKeyboard", "message:The on-screen keyboard"},
+    {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
+    {"ActionExit", "message:A sale is still open"},
+    {"ActionOpenTray", "printed:"},
+    {"aliActionNotCharged", "message:View not posted did not succeded."},
+    {"aliFileLanguage", "dialog:vendrix::TFormLanguageSelect"},
+    {"aliFileLogout", "dialog:vendrix::TFormLogin"},
+    {"aliFileUserSwitch", "dialog:vendrix::TFormLogin"},
+    {"aliFolioArrange", ""},
+    {"aliFolioMinimizeAll", "minimized"},
+    {"aliProgramBooking", "message:You have no access to this part of Orvanta!"},
+    {"aliProgramHotelSetup", "message:You have no access to this part of Orvanta!"},
+    {"aliProgramManagement", "message:You have no access to this part of Orvanta!"},
+    {"aliProgramMarketing", "message:You have no access to this part of Orvanta!"},
+    {"aliProgramReports", "message:You have no access to this part of Orvanta!"},
+    {"aliProgramVendrix", ""},
+};
+
+// The controls that stay disabled with a sale under way on the sample hotel,
+// and why.
+const TRow kDisabled[] = {
+    {"bbEmail", "the bill is mailed once a print type is chosen (Reprint, Bill Copy, State or Prebill)"},
+    {"bbPreview", "the preview shows a chosen print type; the sale has none chosen"},
+    {"bbPrint", "printing follows a chosen print type; the sale has none chosen"},
+    {"dxBarLargeButtonCancel", "the sale has no bill to cancel"},
+    {"dxBarLargeButtonCopy", "the sale has no printed bill to copy"},
+    {"dxBarLargeButtonReprint", "the sale has no printed bill to reprint"},
+    {"dxBarLargeButtonCustomer", "the bar cashier may neither search nor edit customers"},
+    {"dxBarLargeButtonEarlyPay", "early check-out is for room folios of a guest in house"},
+    {"dxBarLargeButtonInvoiceSpec", "the specification is for invoices and reservations"},
+    {"dxBarLargeButtonNewFolio", "more folios are for room and hall reservations"},
+    {"dxBarLargeButtonOpenRes", "a sale belongs to no reservation"},
+    {"dxBarLargeButtonZoom", "the zoom shows a reservation address; a sale has none"},
+};
+
+class ActionEffect : public SaleRoadPay {
+protected:
+    // The bar's printers: the drawer's, which the tray opens through.
+    TRecordingPrintSpooler FSpooler{QStringList{QStringLiteral("cash-drawer")}};
+
+    struct TControl {
+        QString Key;
+        QPointer<QAbstractButton> Button;
+        QPointer<QAction> Action;
+    };
+
+    // The enabled controls the cashier sees: buttons, and the items of the
+    // shown menu bars.
+    std::vector<TControl> Offered()
+    {
+        std::vector<TControl> controls;
+        for (QAbstractButton* button : Till()->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled())
+                controls.push_back({button->objectName().isEmpty() ? button->text().trimmed() : button->objectName(),
+                                    button, nullptr});
+        for (QMenuBar* bar : Till()->findChildren<QMenuBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            std::function<void(QMenu*)> walk = [&](QMenu* AMenu) {
+                for (QAction* action : AMenu->actions()) {
+                    if (action->isSeparator() || !action->isVisible())
+                        continue;
+                    if (action->menu())
+                        walk(action->menu());
+                    else if (action->isEnabled())
+                        controls.push_back(
+                            {action->objectName().isEmpty() ? action->text().remove(u'&') : action->objectName(),
+                             nullptr, action});
+                }
+            };
+            for (QAction* top : bar->actions())
+                if (top->menu() && top->isVisible())
+                    walk(top->menu());
+        }
+        return controls;
+    }
+
+    int Lines() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions")); }
+    static int FilesWritten()
+    {
+        int count = 0;
+        for (const QString& folder : {OutputFolder(), VendrixRuntimeFolder() + QStringLiteral("/pdf")})
+            count += int(QDir(folder).entryList(QDir::Files).size());
+        return count;
+    }
+    // The captions of a button column: the ware or payment buttons shown.
+    QStringList Captions(const char* APanel)
+    {
+        QStringList texts;
+        if (TDataSpeedButtonPanel* panel = Panel(APanel))
+            for (TColorSpeedButton* button : panel->Buttons())
+                texts << button->text();
+        return texts;
+    }
+    QStringList WareTexts() { return Captions("DSBPanelWares"); }
+    QStringList PaymentTexts() { return Captions("dsbPanelPaymentList"); }
+    static int SelectedLines(QWidget* ASale)
+    {
+        auto* window = qobject_cast<TFolioBaseForm*>(ASale);
+        return window && window->gtvTransaction->selectionModel()
+                   ? int(window->gtvTransaction->selectionModel()->selectedRows().size())
+                   : 0;
+    }
+    static QSet<QWidget*> ShownWindows(TMainForm* ATill)
+    {
+        QSet<QWidget*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != ATill)
+                shown.insert(top);
+        if (ATill->MdiArea())
+            for (QMdiSubWindow* sub : ATill->MdiArea()->subWindowList())
+                if (sub->isVisible() && sub->widget())
+                    shown.insert(sub->widget());
+        return shown;
+    }
+
+    // Presses AControl and watches what follows.
+    TEffect Press(const TControl& AControl, QWidget* ASale)
+    {
+        TEffect effect;
+        const QPointer<QWidget> sale = ASale;
+        const int lines = Lines();
+        const int files = FilesWritten();
+        const int messages = int(prompter.Messages.size());
+        const int ends = static_cast<TSaleRoadTill*>(Till())->Ends;
+        const QStringList wares = WareTexts();
+        const QStringList payments = PaymentTexts();
+        const int selected = SelectedLines(sale);
+        const size_t printed = FSpooler.Jobs.size();
+        const bool checked = AControl.Button ? AControl.Button->isChecked() : AControl.Action->isChecked();
+        const QSet<QWidget*> before = ShownWindows(Till());
+        std::function<void(QWidget*)> onDialog = [&](QWidget* ADialog) {
+            effect.Dialogs << QString::fromLatin1(ADialog->metaObject()->className());
+            Picture(QStringLiteral("dialog-") + QString::number(effect.Dialogs.size()), ADialog);
+            QTest::keyClick(ADialog, Qt::Key_Escape);
+            if (ADialog->isVisible())
+                ADialog->close();
+            AtNextDialog(onDialog);
+        };
+        QMetaObject::Connection reload;
+        if (auto* window = qobject_cast<TFolioBaseForm*>(ASale); window && window->gtvTransaction->model())
+            reload = QObject::connect(window->gtvTransaction->model(), &QAbstractItemModel::modelReset,
+                                      [&effect] { effect.Reloaded = true; });
+        const auto disconnected = qScopeGuard([&reload] { QObject::disconnect(reload); });
+        AtNextDialog(onDialog);
+        // The login dialog is the start's own: the watch leaves it alone.
+        QTimer login;
+        QObject::connect(&login, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<TFormLogin*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            effect.Dialogs << QString::fromLatin1(dialog->metaObject()->className());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        login.start(50);
+        if (AControl.Button)
+            Click(AControl.Button);
+        else
+            AControl.Action->trigger();
+        QTest::qWait(300);
+        login.stop();
+        AtNextDialog({});
+        effect.Lines = Lines() - lines;
+        effect.Files = FilesWritten() - files;
+        for (int i = messages; i < prompter.Messages.size(); ++i)
+            effect.Messages << prompter.Messages.at(i);
+        effect.Ended = static_cast<TSaleRoadTill*>(Till())->Ends != ends;
+        effect.SaleClosed = !sale || !sale->isVisible();
+        effect.WaresChanged = WareTexts() != wares;
+        effect.PaymentsChanged = PaymentTexts() != payments;
+        if (QMdiSubWindow* active = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
+            active && active->widget() && active->widget() != sale)
+            effect.Activated = QString::fromLatin1(active->widget()->metaObject()->className());
+        effect.Printed = int(FSpooler.Jobs.size() - printed);
+        if (sale) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(sale->parentWidget());
+            effect.Minimized = sub && sub->isMinimized();
+            effect.SaleClosed = effect.SaleClosed && !effect.Minimized;
+            effect.Selected = SelectedLines(sale) - selected;
+        }
+        if (AControl.Button) {
+            effect.Toggled = AControl.Button && AControl.Button->isChecked() != checked;
+            effect.Checked = AControl.Button && AControl.Button->isChecked() && !effect.Toggled;
+        } else if (AControl.Action)
+            effect.Toggled = AControl.Action->isChecked() != checked;
+        for (QWidget* shown : ShownWindows(Till()))
+            if (!before.contains(shown)) {
+                effect.Windows << QString::fromLatin1(shown->metaObject()->className());
+                // A window of its own goes with the press: the next till starts
+                // without it.
+                if (shown->isWindow()) {
+                    shown->close();
+                    if (!shown->testAttribute(Qt::WA_DeleteOnClose))
+                        shown->deleteLater();
+                }
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return effect;
+    }
+
+    // The sale under way: its folio window with two wares on it.
+    TFolioCommonForm* SaleUnderWay()
+    {
+        TFolioCommonForm* folio = OpenSalesFolio();
+        if (!folio)
+            return nullptr;
+        SellTwoWares(folio);
+        // A person looks before pressing: the idle passes have set what is offered.
+        QTest::qWait(500);
+        return folio;
+    }
+};
+
+} // namespace
+
+TEST_P(ActionEffect, EveryControlOfferedWithASaleUnderWayHasItsEffect)
+{
+    // The table knows every control the sale offers.
+    ASSERT_TRUE(SaleUnderWay());
+    for (const TControl& control : Offered()) {
+        bool known = false;
+        for (const TRow& row : kTable)
+            known = known || control.Key == QString::fromUtf8(row.Key);
+        EXPECT_TRUE(known) << control.Key.toStdString() << " is offered and has no row in the table";
+        for (const TRow& row : kDisabled)
+            EXPECT_NE(control.Key, QString::fromUtf8(row.Key)) << row.Key << " is offered, though " << row.Effect;
+    }
+    // Each control pressed on a till of its own, the sale under way.
+    bool first = true;
+    for (const TRow& row : kTable) {
+        if (!first) {
+            EndTillForANewStart();
+            ASSERT_TRUE(Start([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Till()));
+        }
+        TFolioCommonForm* sale = first ? ActiveFolioWindow() : SaleUnderWay();
+        first = false;
+        ASSERT_TRUE(sale);
+        const QString key = QString::fromUtf8(row.Key);
+        TControl control;
+        for (const TControl& offered : Offered())
+            if (offered.Key == key)
+                control = offered;
+        if (!control.Button && !control.Action) {
+            ADD_FAILURE() << key.toStdString() << " is not offered with a sale under way";
+            continue;
+        }
+        const TEffect effect = Press(control, sale);
+        const QString seen = effect.Describe();
+        std::printf("EFFECT %s | %s\n", qPrintable(key), qPrintable(seen));
+        std::fflush(stdout);
+        if (*row.Effect == 0) {
+            EXPECT_TRUE(seen.isEmpty()) << key.toStdString() << " has an effect now: " << seen.toStdString()
+                                        << "; the table says what it is";
+        } else {
+            EXPECT_TRUE(seen.contains(QString::fromUtf8(row.Effect)))
+                << key.toStdString() << ": " << seen.toStdString() << " instead of " << row.Effect;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, ActionEffect, ::testing::Values(TSaleRoad::byMouse));
+
+} // namespace vendrix
