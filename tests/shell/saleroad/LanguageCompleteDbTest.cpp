@@ -30,11 +30,12 @@ const char* const kNames = "OK|Vendrix|Orvanta|Lumivert Orvanta|Bar|Excel|PC: #|
 
 const TTillLanguage kLanguages[] = {
     {"Danish", TLocalization::LanguageDanish,
-     "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Note|Zoom|Folio|Program|Booking|Marketing|Management|Manual"},
+     "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Note|Zoom|Folio|Program|Booking|Marketing|Management|Manual|"
+     "Session: #"},
     {"Norwegian", TLocalization::LanguageNorwegian,
      "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Zoom|Folio|Program|Booking"},
     {"Swedish", TLocalization::LanguageSwedish,
-     "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Text|Zoom|Folio|Program"},
+     "Hotel|Status|Total|Start|Login|System|Terminal|Grp|Text|Zoom|Folio|Program|Session: #"},
     {"Turkish", TLocalization::LanguageTurkish, "Terminal|No|Program|Hotel"},
 };
 
