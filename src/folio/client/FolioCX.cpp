@@ -250,6 +250,8 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
                 (*client)->DoAfterReceipt(sender, *controller);
         };
     }
+    if (OnWireFolio)
+        OnWireFolio(AController);
 }
 
 bool TFolioCX::LoadFolio(TFolioXX& AController)

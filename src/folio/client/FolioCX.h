@@ -108,6 +108,10 @@ public:
     std::function<void(TFolioCX*)> BeforeOpenFolio;
     // Given to every folio controller as its OnReceiptWrite.
     std::function<void(TFolioXX*, bool&)> OnReceiptWrite;
+    // Raised for every folio controller as it is wired, before its folio loads:
+    // the owner's steps around its payments are in place before the first
+    // payment, however soon that comes.
+    std::function<void(TFolioXX&)> OnWireFolio;
     // A complete barcode typed into a folio window (its window and the code).
     std::function<void(QObject* AFolioWindow, const QString& ACode)> OnBarCodeRead;
     // The table/room open dialog (the tables and rooms commands).

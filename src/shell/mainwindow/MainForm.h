@@ -263,8 +263,10 @@ public:
     // window that is no folio window.
     bool PostFolioPayment(QObject* AFolioWindow, int AWareNumber, bool ANumberPadOn);
     bool IsNumberPadPayment(QObject* AFolioWindow);
-    // The folio events the action update connects when a folio window becomes
-    // active: before a payment, after a charge payment, a charge card.
+    // The payment's steps in the main window, given to every folio controller as
+    // the folio client wires it (WirePaymentSteps): the column closed while it
+    // runs, the bill and check-out after it, the card charge.
+    void WirePaymentSteps(TFolioXX& AController);
     void DoBeforePayment(TFolioMX* ASender);
     void DoAfterChargePayment(TFolioXX* ASender);
     // The status bar's word while a payment is posted, and its end.
@@ -650,8 +652,8 @@ private:
     TMainStatusBar* FStatusBar = nullptr;
     std::unique_ptr<TCommunicationRecord> FCommunicationRecord;
     QList<QAction*> FRegisteredActions;
-    // (MainFormPayments.cpp) The first login's step: the deletion-note handlers
-    // and the receipt writer.
+    // (MainFormPayments.cpp) The first login's step: the deletion-note handlers,
+    // the receipt writer and every folio's payment steps.
     void ConnectPayments();
     std::unique_ptr<TLoginStatusBarSource> MakeStatusBarSource();
     bool FShowCurrencies = false;

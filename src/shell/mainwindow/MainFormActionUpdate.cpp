@@ -414,15 +414,6 @@ void TMainForm::aliCloseChildUpdate()
         TControlWrites::SetIfDiffers(Enviroment(), ccftFolio, [this](TChosenChildFormType v) { SetEnviroment(v); });
         if (!controller->OnReceiptWrite)
             controller->OnReceiptWrite = ReceiptWriteHandler();
-        // The payment's steps in the main window: the column closed while it runs,
-        // the bill and check-out after it, the card charge. Without them a paid
-        // folio waited for a bill that nobody started.
-        if (!controller->AfterChargePayment)
-            controller->AfterChargePayment = [this](TFolioXX* sender) { DoAfterChargePayment(sender); };
-        if (!controller->OnChargeCard)
-            controller->OnChargeCard = [this](TFolioXX* sender) { DoChargeCard(sender); };
-        if (!manager.BeforePaymentGUI)
-            manager.BeforePaymentGUI = [this](TFolioMX* sender) { DoBeforePayment(sender); };
         return;
     }
     if (child) {

@@ -539,6 +539,29 @@ void TMainForm::ConnectPayments()
     TTransactionTX::ChargeMX().ShowDeleteTranNoteForm = handler;
     TTransactionMX::Shared().ShowDeleteTranNoteForm = handler;
     FFolioCX->OnReceiptWrite = ReceiptWriteHandler();
+    // Wired as the folio opens, not when an idle pass first finds its window
+    // active: a payment made before that pass had no bill after it.
+    FFolioCX->OnWireFolio = [window = QPointer<TMainForm>(this)](TFolioXX& controller) {
+        if (window)
+            window->WirePaymentSteps(controller);
+    };
+}
+
+void TMainForm::WirePaymentSteps(TFolioXX& AController)
+{
+    const QPointer<TMainForm> window(this);
+    AController.AfterChargePayment = [window](TFolioXX* sender) {
+        if (window)
+            window->DoAfterChargePayment(sender);
+    };
+    AController.OnChargeCard = [window](TFolioXX* sender) {
+        if (window)
+            window->DoChargeCard(sender);
+    };
+    AController.FolioMX().BeforePaymentGUI = [window](TFolioMX* sender) {
+        if (window)
+            window->DoBeforePayment(sender);
+    };
 }
 
 std::function<void(TFolioXX*, bool&)> TMainForm::ReceiptWriteHandler()

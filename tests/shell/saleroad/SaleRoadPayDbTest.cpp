@@ -23,7 +23,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace vendrix {
 
@@ -99,6 +101,29 @@ TEST_P(SaleRoadPay, CashWithChangePrintsTheBillKicksTheDrawerOnceAndClosesTheFol
     ASSERT_TRUE(groups);
     EXPECT_TRUE(groups->isVisible() && groups->isEnabled()) << "the ware groups do not wait for the next sale";
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+}
+
+// However soon the cashier pays after the folio opened, before the till's idle
+// pass first came round to its window, the bill follows the payment.
+TEST_P(SaleRoadPay, CashPaidBeforeTheIdlePassCameRoundStillMakesTheBill)
+{
+    Till()->ActionUpdateTimer->stop();
+    const auto restart = qScopeGuard([this] { Till()->ActionUpdateTimer->start(); });
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer")}};
+    const TCurrency due = SellTwoWares(folio);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_LT(due, TCurrency::FromInt(100));
+    bool padSeen = false;
+    AnswerPadWith(QStringLiteral("100"), &padSeen);
+    PressPayment(sample.CashWareNumber);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(padSeen) << "the cash button showed no number pad";
+    // The payment is over; the bill it asked for runs on the idle pass.
+    Till()->ActionUpdateTimer->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Bills().size() == 1; })) << "no bill was written";
+    EXPECT_EQ(spooler.Jobs.size(), 1u) << "the drawer was not kicked exactly once";
 }
 
 TEST_P(SaleRoadPay, ExactCashLeavesTheBillAndTheCheckoutToTheCashier)
