@@ -41,15 +41,23 @@ public:
         } else {
             FUser = qEnvironmentVariable("USER");
         }
-        FPort = 20000 + int(QCoreApplication::applicationPid() % 20000);
-        while (PortInUse(FPort))
-            ++FPort;
         if (!Run(Bin(QStringLiteral("initdb")),
                  {QStringLiteral("-D"), Data(), QStringLiteral("-U"), FUser, QStringLiteral("-A"),
                   QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")},
                  AWhy))
             return false;
-        FStarted = StartServer(&AWhy);
+        // Below the kernel's range of client ports, which a busy machine's own
+        // connections hold without listening; another test's cluster may still
+        // take the port between the look and the start, so a few are tried.
+        FPort = 20000 + int(QCoreApplication::applicationPid() % 12000);
+        for (int attempt = 0; attempt < 5; ++attempt, FPort += 17) {
+            while (PortInUse(FPort))
+                ++FPort;
+            if ((FStarted = StartServer(&AWhy)))
+                break;
+        }
+        if (!FStarted)
+            AWhy += ServerLog();
         return FStarted;
     }
     bool Restart()
@@ -90,6 +98,14 @@ private:
         const bool used = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         ::close(fd);
         return used;
+    }
+    // The end of the server's log, where it says why it did not start.
+    QString ServerLog() const
+    {
+        QFile log(FFolder.path() + QStringLiteral("/server.log"));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QStringLiteral("\n") + QString::fromLocal8Bit(log.readAll().right(2000));
     }
     static QString Bin(const QString& AName) { return QStringLiteral("/usr/lib/postgresql/15/bin/") + AName; }
     QString Data() const { return FFolder.path() + QStringLiteral("/data"); }
