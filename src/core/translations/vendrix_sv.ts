@@ -7192,7 +7192,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <name>vendrix::TFolioActionRules</name>
     <message>
         <source> ware(s)</source>
-        <translation> vara/varor</translation>
+        <translation> varor</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
