@@ -7192,7 +7192,7 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <name>vendrix::TFolioActionRules</name>
     <message>
         <source> ware(s)</source>
-        <translation> ürün(ler)</translation>
+        <translation> ürün</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
