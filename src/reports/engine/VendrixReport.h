@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide data module of the till's built-in reports: the invoice
-// specification (layout "pprBillSpec", copied into bills as a sub-report) and
+// The process-wide data module of the till's built-in reports: the itemised
+// bill (layout "pprBillSpec", copied into bills as a sub-report) and
 // the payment-card slip (layout "pprCCSlip").
 
 #include "reports/engine/Report.h"
@@ -11,7 +11,7 @@ class TdmVendrixReport {
 public:
     TdmVendrixReport();
 
-    // The specification over the pipeline "dbplBillSpec": the bill's variables
+    // The itemised bill over the pipeline "dbplBillSpec": the bill's variables
     // Bill, Now and Title fill its heading; lines of Content 1 or 2 have their
     // prices 5 mm further right, lines of Content 3 print no VAT percent and stay
     // out of the totals.

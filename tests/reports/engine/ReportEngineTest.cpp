@@ -125,7 +125,7 @@ void Formats(TReport& AReport, TRowSet& ALines, TRowSet&)
                     {0, 170, 10, 3.26}, TTextAlign::Right, TCalcKind::Count, QString(), false);
 }
 
-// Specification lines: Content 1 and 2 shift their prices, Content 3 prints no VAT
+// Itemised bill lines: Content 1 and 2 shift their prices, Content 3 prints no VAT
 // percent and stays out of the totals.
 void FillSpec(TRowSet& ASpec)
 {
@@ -198,7 +198,7 @@ TEST_P(ReportEngineGolden, PrintsThePagesOfItsGoldenUnderEveryLocale)
 INSTANTIATE_TEST_SUITE_P(Cases, ReportEngineGolden, ::testing::ValuesIn(kGoldenReports),
                          [](const auto& AInfo) { return std::string(AInfo.param.Case); });
 
-TEST(ReportEngine, TheSpecificationsTotalsAndVatAreThoseOfItsLinesButContent3)
+TEST(ReportEngine, TheItemisedBillsTotalsAndVatAreThoseOfItsLinesButContent3)
 {
     TRowSet spec;
     FillSpec(spec);

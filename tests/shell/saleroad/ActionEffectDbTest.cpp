@@ -167,7 +167,7 @@ const TRow kDisabled[] = {
     {"dxBarLargeButtonReprint", "the sale has no printed bill to reprint"},
     {"dxBarLargeButtonCustomer", "the bar cashier may neither search nor edit customers"},
     {"dxBarLargeButtonEarlyPay", "early check-out is for room folios of a guest in house"},
-    {"dxBarLargeButtonInvoiceSpec", "the specification is for invoices and reservations"},
+    {"dxBarLargeButtonInvoiceSpec", "the itemised invoice is for invoices and reservations"},
     {"dxBarLargeButtonNewFolio", "more folios are for room and hall reservations"},
     {"dxBarLargeButtonOpenRes", "a sale belongs to no reservation"},
     {"dxBarLargeButtonZoom", "the zoom shows a reservation address; a sale has none"},
