@@ -203,11 +203,13 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     FaultPoint("fiscal send recorded");
 
     bool sent = false;
+    bool unanswered = false;
     do {
         LogRecord(data);
         TFCUResponse answer;
         IFiscalControlUnit* boxUnit = TFiscalDLL::GetFCU(FSentBox.Hotel);
         sent = boxUnit && boxUnit->SendReceipt(answer, connection, data);
+        unanswered = !sent && boxUnit && boxUnit->LastSendUnanswered();
         if (sent && printType != bptPreBill && OnCopyPrinted
             && CanPrintCopy(ABillCD->FieldByName(F::CopyPrinted()).toBool(), cashPayment > 0, printType))
             OnCopyPrinted(ASender);
@@ -220,7 +222,10 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     } while (!sent && ResponseSuccessFCU());
     if (!sent) {
         // Refused and given up: nothing is registered, nothing left to finish.
-        if (pending > 0) {
+        // A send the unit never answered may still be registered by it: its
+        // record stays, to be sent again and completed before the folio's next
+        // bill or at the next login.
+        if (pending > 0 && !unanswered) {
             TXStateGuard unit(QStringLiteral("TCashBoxMX.SendReceipt2FCU Refused"));
             TReceiptFiscalPendingFX::Remove(unit.State(), pending);
             unit.Commit();

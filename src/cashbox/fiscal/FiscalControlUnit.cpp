@@ -78,8 +78,10 @@ void TFcuDLL::SetTimeOut(int AMilliseconds)
     FTimeOutSet = true;
 }
 
-bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall ACall)
+bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall ACall, bool* ATimedOut)
 {
+    if (ATimedOut)
+        *ATimedOut = false;
     AResponse = TFCUResponse();
     AResponse.RetryOption = CallSupport;
     const std::shared_ptr<IFcuLibrary> library = Library();
@@ -124,6 +126,8 @@ bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall
     std::unique_lock lock(wait->Lock);
     if (!wait->Answered.wait_for(lock, std::chrono::milliseconds(timeOut), [&] { return wait->Done; })) {
         wait->Abandoned = true;
+        if (ATimedOut)
+            *ATimedOut = true;
         AResponse.ErrorText.Assign(
             QCoreApplication::translate("TFcuDLL", "The fiscal control unit did not answer within %1 seconds.")
                 .arg(QLocale().toString(timeOut / 1000.0, 'g', 3)));
@@ -173,15 +177,18 @@ bool TFcuDLL::IsReady(TFCUResponse& AResponse, const QString& ACS, const QString
 
 bool TFcuDLL::SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData)
 {
+    FSendUnanswered = false;
     if (NorwegianMode()) {
         AResponse = TFCUResponse();
         AResponse.Success = true;
         return true;
     }
-    Call(QStringLiteral("TFcuDLL.SendReceipt"), AResponse,
-         [cs = ACS, data = AData](IFcuLibrary& ALibrary, TFCUResponse& AAnswer) {
-             ALibrary.RegisterBillWithFCU(AAnswer, cs, data);
-         });
+    Call(
+        QStringLiteral("TFcuDLL.SendReceipt"), AResponse,
+        [cs = ACS, data = AData](IFcuLibrary& ALibrary, TFCUResponse& AAnswer) {
+            ALibrary.RegisterBillWithFCU(AAnswer, cs, data);
+        },
+        &FSendUnanswered);
     {
         if (!AResponse.Success) {
             std::lock_guard lock(FLock);

@@ -38,6 +38,9 @@ public:
                          const QString& ACashRegisterMarking) = 0;
     // Registers one receipt; the answer's Success, as AResponse holds it.
     virtual bool SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) = 0;
+    // The last SendReceipt was given up without the unit's answer (its time-out):
+    // the unit may still register that receipt.
+    virtual bool LastSendUnanswered() const { return false; }
     // A unit system exists for the wrapper's hotel.
     virtual bool SystemExists() = 0;
     // Active and usable: the Norwegian mode, or the library loaded.
@@ -73,6 +76,7 @@ public:
     bool IsReady(TFCUResponse& AResponse, const QString& ACS, const QString& AOrgNo,
                  const QString& ACashRegisterMarking) override;
     bool SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) override;
+    bool LastSendUnanswered() const override { return FSendUnanswered; }
     bool SystemExists() override;
     bool Active() override;
     void Activate() override;
@@ -95,15 +99,16 @@ private:
     // The loaded library; nil when it cannot be used (the reason in FLastError).
     std::shared_ptr<IFcuLibrary> Library();
     // ACall on a thread of its own, waited for at most TimeOut(); False with a
-    // refusal in AResponse when it did not answer in time or an earlier call still
-    // runs. ACall owns everything it reads.
-    bool Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall ACall);
+    // refusal in AResponse when it did not answer in time (ATimedOut set then) or
+    // an earlier call still runs. ACall owns everything it reads.
+    bool Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall ACall, bool* ATimedOut = nullptr);
 
     mutable std::mutex FLock;
     TLibraryMaker FMaker;
     std::shared_ptr<IFcuLibrary> FLibrary;
     // Set while a call runs that has not answered in time.
     std::shared_ptr<std::atomic<bool>> FBusy = std::make_shared<std::atomic<bool>>(false);
+    bool FSendUnanswered = false;
     int FTimeOut = 20000;
     bool FTimeOutSet = false;
     bool FLoaded = false;

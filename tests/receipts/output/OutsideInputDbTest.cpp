@@ -211,12 +211,13 @@ TEST_F(OutsideInput, ControlBytesInTheTextsOfABillLeaveOnlyTheLayoutsCommandsInT
     }
 }
 
-TEST_F(OutsideInput, AFiscalUnitThatDoesNotAnswerInTimeRefusesTheBillAndItsLateAnswerCountsForNothing)
+TEST_F(OutsideInput, AFiscalUnitThatDoesNotAnswerInTimeRefusesTheBillWhosePendingSendIsCompletedLater)
 {
     auto* wrapper = dynamic_cast<TFcuDLL*>(TFiscalDLL::GetFCU(0));
     ASSERT_NE(wrapper, nullptr);
     wrapper->SetTimeOut(200);
     unit->HangMs = 1500;
+    unit->JournalFile = folder.filePath(QStringLiteral("unit-journal.txt"));
     const int folio = SoldAndPaidInCash();
     TReceiptCX controller;
     Prepare(controller);
@@ -249,6 +250,15 @@ TEST_F(OutsideInput, AFiscalUnitThatDoesNotAnswerInTimeRefusesTheBillAndItsLateA
     EXPECT_EQ(Stored(folio), QStringLiteral("cancelled"));
     unit->HangMs = 0;
     wrapper->SetTimeOut(20000);
+
+    // The unit did register the sale it answered late: the send's record was
+    // kept, and sent again before the folio's next bill it completes that bill
+    // without a second registration.
+    ASSERT_EQ(FakeUnitJournal(unit->JournalFile).size(), 1);
+    const TCashBoxMX::TPendingOutcome outcome = TCashBoxMX::FinishPendingSends(QString(), folio);
+    EXPECT_EQ(outcome.Finished, 1);
+    EXPECT_TRUE(Stored(folio).startsWith(QStringLiteral("valid "))) << Stored(folio).toStdString();
+    EXPECT_EQ(FakeUnitJournal(unit->JournalFile).size(), 1) << "registered once";
 }
 
 } // namespace vendrix
