@@ -4,6 +4,7 @@
 
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
+#include "cashbox/fiscal/ReceiptSignature.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/XState.h"
@@ -44,6 +45,8 @@ bool Complete(const TPendingFiscalSend& ASend, const TFCUResponse& AAnswer)
         fiscal.Properties().SetCashRegisterMarking(ASend.CashRegisterMarking);
         fiscal.Properties().SetTerminal(ASend.Terminal);
         fiscal.ExecSQL();
+        if (TReceiptSignature::Required())
+            TReceiptSignature::Sign(state, ASend.FkInvoice);
         // Valid when its totals check out, as the finalisation makes it; else it
         // stays cancelled with its fiscal row.
         TCurrency front, behind, net, tax;

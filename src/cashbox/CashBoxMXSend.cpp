@@ -125,6 +125,9 @@ void FillRecord(const TDataSet& ABill, TDataSet* AVat, TFCUBillData& AData)
 // copy, a pre-bill, a dataset without the receipt's key).
 int RecordPendingSend(const TDataSet& ABill, const TFCUBillData& AData, TCashBoxFX& ABoxes)
 {
+    // The Norwegian mode has no unit that could hold a sale the till lost.
+    if (TFcuDLL::NorwegianMode())
+        return 0;
     const auto printType = static_cast<TBillPrintType>(ABill.FieldByName(F::PrintType()).toInt());
     if (printType != bptBill || ABill.FieldByName(F::Copy()).toBool()
         || !ABill.FieldExists(QStringLiteral("PkInvoice")))
