@@ -155,6 +155,7 @@ private:
         bool Registered = false;
         int Hotel = 0;
         int CashIdentityIndex = -1;
+        int PkCashBox = 0;
     };
     bool CheckCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData);
     bool CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHasBox);

@@ -2,6 +2,7 @@
 // record first sent, and the bill completed with the unit's answer.
 #include "cashbox/CashBoxMX.h"
 
+#include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
@@ -30,6 +31,7 @@ bool Complete(const TPendingFiscalSend& ASend, const TFCUResponse& AAnswer)
         return false;
     }
     if (!TReceiptFiscalPendingFX::HasFiscalRow(state, ASend.FkInvoice)) {
+        TCashBoxGrandTotalFX::LockBoxes(state, ASend.FkCashBox);
         const int cashId = TIdentityFX::GetNext(idtCash, 1, ASend.FkCustomerHotel, ASend.CashIdentityIndex, QDateTime(),
                                                 state);
         if (cashId < 1)

@@ -4,6 +4,7 @@
 #include "data/DbState.h"
 #include "cashbox/CashBoxMX.h"
 
+#include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "cashbox/fiscal/FiscalBillFields.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
@@ -200,6 +201,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     TCashBoxFX& boxes = TCashBoxFX::Shared();
     FSentBox.Hotel = boxes.GetAsInteger(Def::FK_CustomerHotel());
     FSentBox.CashIdentityIndex = boxes.GetAsInteger(Def::CashIdentityIndex());
+    FSentBox.PkCashBox = boxes.GetAsInteger(Def::PK_CashBox());
     const QString marking = boxes.GetAsString(Def::CashRegisterMarking());
     const QString connection = boxes.GetAsString(Def::ConnectionFCU());
     const int pending = RecordPendingSend(*ABillCD, data, boxes);
@@ -353,6 +355,10 @@ void TCashBoxMX::DrawCashId(TDbState* AState, TRowSet& ABillCD)
     if (!FSentBox.Registered || static_cast<TBillPrintType>(ABillCD.FieldByName(F::PrintType()).toInt()) == bptPreBill
         || ABillCD.FieldByName(F::CashId()).toInt() != 0)
         return;
+    // The box's bills take turns from here to their commit, so that their fiscal
+    // rows come in the order they are signed in: each receipt's signature chains
+    // to the one before it, never two to the same.
+    TCashBoxGrandTotalFX::LockBoxes(AState, FSentBox.PkCashBox);
     const int cashId = TIdentityFX::GetNext(idtCash, 1, FSentBox.Hotel, FSentBox.CashIdentityIndex, QDateTime(),
                                             AState);
     if (cashId < 1)

@@ -21,7 +21,7 @@ QDate TCashBoxGrandTotalFX::GetLastCalcDate()
     return day.isNull() ? QDate() : day.toDateTime().date();
 }
 
-void TCashBoxGrandTotalFX::LockBoxes(TDbState* AState)
+void TCashBoxGrandTotalFX::LockBoxes(TDbState* AState, int APkCashBox)
 {
     // In the order of their keys, so that two rebuilds never wait for each other
     // crosswise. SQLite's writer holds the whole database already.
@@ -29,9 +29,11 @@ void TCashBoxGrandTotalFX::LockBoxes(TDbState* AState)
     if (lock.isEmpty())
         return;
     TBaseQuery boxes(AState);
-    boxes.SetCommand(QStringLiteral("/*TCashBoxGrandTotalFX.LockBoxes*/SELECT PK_CashBox FROM CashBox"
-                                    " ORDER BY PK_CashBox ")
-                     + lock);
+    boxes.SetCommand(QStringLiteral("/*TCashBoxGrandTotalFX.LockBoxes*/SELECT PK_CashBox FROM CashBox")
+                     + (APkCashBox > 0 ? QStringLiteral(" WHERE PK_CashBox = :Box") : QString())
+                     + QStringLiteral(" ORDER BY PK_CashBox ") + lock);
+    if (APkCashBox > 0)
+        boxes.CommandParams().Set(QStringLiteral("Box"), APkCashBox);
     boxes.Open();
     boxes.Close();
 }

@@ -28,8 +28,9 @@ public:
     // of the cash boxes from its start (LockBoxes), so none deletes while another
     // has inserted rows it cannot see yet.
     static void Rebuild(const QDate& AFromDay);
-    // Locks every cash box row on AState (inside its unit of work) until it ends.
-    static void LockBoxes(TDbState* AState);
+    // Locks every cash box row (or only APkCashBox's) on AState, inside its unit
+    // of work, until it ends.
+    static void LockBoxes(TDbState* AState, int APkCashBox = 0);
 };
 
 } // namespace vendrix

@@ -331,7 +331,8 @@ QString TEFiscalAuditFX::PreviousSignature(TDbState* AState, const QString& AMar
     TBaseQuery previous(AState);
     previous.SetCommand(QStringLiteral(
         "/*TEFiscalAuditFX.PreviousSignature*/SELECT Signature FROM ReceiptFiscal WHERE CashRegisterMarking = :Marking"
-        " AND PkReceiptFiscal < :Key AND Signature IS NOT NULL AND Signature <> '' ORDER BY PkReceiptFiscal DESC"));
+        " AND PkReceiptFiscal < :Key AND Signature IS NOT NULL AND Signature <> '' ORDER BY PkReceiptFiscal DESC"
+        " LIMIT 1"));
     previous.CommandParams().Set(QStringLiteral("Marking"), AMarking);
     previous.CommandParams().Set(QStringLiteral("Key"), AFiscalKey);
     previous.Open();

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,13 +159,26 @@ QString TReceiptSignature::KeyFile(int AVersion)
 
 int TReceiptSignature::CurrentKeyVersion(TDbState* AState)
 {
+    // The version this process signs with, while its key file is there: the
+    // stored versions are read again only when it has gone.
+    static std::mutex lock;
+    static QString knownFile;
+    static int known = 0;
+    std::lock_guard guard(lock);
+    if (known > 0 && knownFile == KeyFile(known) && QFileInfo::exists(knownFile))
+        return known;
     const int inFolder = HighestFileVersion();
     const int stored = TEFiscalAuditFX::HighestKeyVersion(AState);
-    if (inFolder > 0 && inFolder >= stored)
+    if (inFolder > 0 && inFolder >= stored) {
+        known = inFolder;
+        knownFile = KeyFile(known);
         return inFolder;
+    }
     // No key yet, or the key the database last signed with is gone: a new version.
     const int version = std::max(inFolder, stored) + 1;
     MakeKey(version);
+    known = version;
+    knownFile = KeyFile(known);
     return version;
 }
 
