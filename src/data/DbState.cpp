@@ -398,6 +398,7 @@ void TDbState::AnnounceReconnect()
     // tell the observers again.
     if (FAnnouncing)
         return;
+    FAnnounceOwed = false;
     FAnnouncing = true;
     try {
         if (TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr)
@@ -445,6 +446,7 @@ void TDbState::ReopenLostConnection()
     try {
         Open();
     } catch (const Exception& e) {
+        FAnnounceOwed = true;
         throw lost(e.Message());
     }
     // The session keeps what its user set.
@@ -471,6 +473,8 @@ QSqlDatabase& TDbState::Database()
                 QStringLiteral("%1: Connection failure: the connection %2 was lost").arg(ClassName(), Title()),
                 QString(), 1200);
         Open();
+        if (FAnnounceOwed)
+            AnnounceReconnect();
     }
     if (owed)
         SendOwedBegin();
@@ -644,7 +648,9 @@ void TDbState::Reconnect()
     try {
         Open();
     } catch (const Exception&) {
-        // A server that is still away shows at the next statement.
+        // A server that is still away shows at the next statement, whose open
+        // tells the observers.
+        FAnnounceOwed = true;
         return;
     }
     AnnounceReconnect();

@@ -316,6 +316,9 @@ private:
     // a statement an observer runs on this state then never reopens it again.
     bool FReopening = false;
     bool FAnnouncing = false;
+    // A reopen after a lost connection failed: the observers are told when the
+    // next open succeeds.
+    bool FAnnounceOwed = false;
     bool FInTransaction = false;
     bool FBeginOwed = false;
     quint64 FTransactionSerial = 0;

@@ -6,6 +6,7 @@
 #include "CustomerSave.h"
 #include "OwnCluster.h"
 #include "ProgramFixture.h"
+#include "data/Observer.h"
 #include "data/sets/BaseQuery.h"
 #include "session/LoginSMX.h"
 #include "session/NightAuditThread.h"
@@ -355,6 +356,49 @@ TEST_F(Robustness, AServerRestartIsSurvivedByTheNextLoginAndTheNightAuditWatcher
         },
         5000);
     GetNotificationSMX()->Remove(&notices);
+    RestartNexusForTests();
+}
+
+// A state that meets no server at its first reopen tells its observers once the
+// server is back, on the new connection: an observer that reads on it (as the
+// business-date check does) reads there, and is not told again by its own read.
+TEST_F(Robustness, AStateWhoseFirstReopenMetNoServerTellsItsObserversWhenItIsBack)
+{
+    if (!Postgres())
+        GTEST_SKIP() << "the embedded database has no server to stop";
+    TOwnCluster cluster;
+    QString why;
+    ASSERT_TRUE(cluster.Start(why)) << why.toStdString();
+    const QString connection = cluster.ConnectionString(QStringLiteral("vendrix_away"));
+    ASSERT_NO_THROW(TMSSQLRDBFX::CreateDatabaseIfMissing(connection.split(QLatin1Char(';'))));
+    GetStateCollection()->Init(ptNormal, connection);
+    TDbState* state = TXState::GetDefaultState();
+    const auto one = [state] {
+        TBaseQuery q(state);
+        q.SetCommand(QStringLiteral("SELECT 1"));
+        q.Open();
+        return q.FieldValue(0).toInt();
+    };
+    ASSERT_EQ(one(), 1);
+    int told = 0;
+    QString readThere;
+    auto observer = GetBroadcaster()->CreateAttached(TqxUpdateNotifyEvent([&](TqxObserver*, int msg, void* data) {
+        if (msg != bmStateReconnecting || data != state)
+            return;
+        ++told;
+        readThere = QString::number(one());
+    }));
+
+    ASSERT_TRUE(cluster.Stop());
+    EXPECT_THROW(one(), EDbError) << "a server away is an error";
+    EXPECT_EQ(told, 0) << "nobody is told of a reopen that failed";
+    ASSERT_TRUE(cluster.Resume());
+    EXPECT_EQ(one(), 1);
+    EXPECT_EQ(told, 1) << "the reopen after the server's return is told once";
+    EXPECT_EQ(readThere, QStringLiteral("1")) << "and the observer read on the new connection";
+    EXPECT_EQ(one(), 1);
+    EXPECT_EQ(told, 1);
+    observer.reset();
     RestartNexusForTests();
 }
 
