@@ -133,6 +133,12 @@ int ExportSigningKey(const QString& AFile, QTextStream& AOut, QTextStream& AErr)
     try {
         const int version = TReceiptSignature::CurrentKeyVersion(nullptr);
         const QByteArray pem = TReceiptSignature::PublicKeyPem(version);
+        // The key file went between choosing the version and reading it.
+        if (pem.isEmpty()) {
+            AErr << "The signing key of version " << version << " is missing from " << TReceiptSignature::KeyFolder()
+                 << ".\n";
+            return 1;
+        }
         QFile file(AFile);
         const bool opened = AFile == QLatin1String("-") ? file.open(stdout, QIODevice::WriteOnly)
                                                         : file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -234,7 +240,8 @@ int main(int argc, char* argv[])
     QCommandLineOption checkOption(
         QStringLiteral("check-database"),
         QStringLiteral("Reads every page of the embedded database file first (SQLite's quick check); a start does "
-                       "this by itself after a program using the file did not end cleanly."));
+                       "this by itself at the first start of a day and after a program using the file did not "
+                       "end cleanly."));
     parser.addOption(checkOption);
     parser.process(*app);
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.

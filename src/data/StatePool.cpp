@@ -208,31 +208,23 @@ TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool AWithPut)
 TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify)
 {
     const int countBefore = Count();
-    if (TPoolableItem* item = TPoolableCollection::Get(AKey)) {
-        TDbState* state = static_cast<TStateItem*>(item)->DbState();
-        try {
-            PrepareState(state);
-        } catch (...) {
-            // A pooled state that cannot connect (the server is away) is not the
-            // caller's: it goes back free, or every later request for it would be
-            // refused as in use long after the server returned.
-            TPoolableCollection::Return(item);
-            throw;
-        }
+    TPoolableItem* pooled = TPoolableCollection::Get(AKey);
+    TPoolableItem* item = pooled ? pooled : &CreateItem(std::move(AKey));
+    TDbState* state = static_cast<TStateItem*>(item)->DbState();
+    try {
+        PrepareState(state);
+    } catch (...) {
+        // The caller never receives a state that cannot connect (the server is
+        // away): it goes back free, or every later request for it would be
+        // refused as in use long after the server returned.
+        TPoolableCollection::Return(item);
+        throw;
+    }
+    if (pooled) {
         // A new unit of work sees no identity of the one before it.
         state->LastIdentity = 0;
         state->LastRowCount = 0;
         return state;
-    }
-    TStateItem& item = CreateItem(std::move(AKey));
-    TDbState* state = item.DbState();
-    try {
-        PrepareState(state);
-    } catch (...) {
-        // The caller never receives the state: it stays pooled but free, so the
-        // next request opens it again.
-        TPoolableCollection::Return(&item);
-        throw;
     }
     if (ANotify && state->Connected() && Count() > countBefore
         && DBUserList().CurrentDbUser()->DatabaseName().toUpper() != QLatin1String("MSDB")
