@@ -2,7 +2,7 @@
 // the rebuilds take turns, so each succeeds and the totals are those of the
 // day's sales.
 
-#include "CashDayFixture.h"
+#include "CashDayTotals.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 
 #include <QThread>
@@ -13,23 +13,13 @@ namespace vendrix {
 
 namespace {
 
-class FaultSurvivalTotals : public TCashDayTest {
-protected:
-    const QDate day{2026, 5, 17};
-};
+class FaultSurvivalTotals : public TCashDayTotalsTest {};
 
 } // namespace
 
 TEST_F(FaultSurvivalTotals, FourRebuildsAtOnceAllSucceedWithTheDaysTotals)
 {
     MakeDay();
-    // The day's sales and returns as the fixture made them, per box.
-    const QMap<QString, QPair<double, double>> sold = {
-        // a beer and a two nights' package less the bill's discount; a book's refund
-        {QStringLiteral("Front"), {10 + 25 + 25 - 5, 30}},
-        {QStringLiteral("Bar"), {20 + 30, 0}}, // two beers and a book
-        {QStringLiteral("Pier"), {40, 0}},     // a beer at the other hotel
-    };
     constexpr int kTills = 4;
     std::atomic<int> ready{0};
     QStringList failures;
@@ -53,14 +43,9 @@ TEST_F(FaultSurvivalTotals, FourRebuildsAtOnceAllSucceedWithTheDaysTotals)
         ASSERT_TRUE(till->wait(60000));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 
-    QMap<QString, QPair<double, double>> counted;
-    QSqlQuery q = db.Exec("SELECT CB.Name, SUM(G.SaleAmount), SUM(G.ReturnAmount), COUNT(*) FROM CashBoxGrandTotal G"
-                          " INNER JOIN CashBox CB ON CB.PK_CashBox = G.FK_CashBoxId GROUP BY CB.Name");
-    while (q.next()) {
-        counted.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
-        EXPECT_EQ(q.value(3).toInt(), 1) << q.value(0).toString().toStdString() << ": one row a day";
-    }
-    EXPECT_EQ(counted, sold);
+    int rows = 0;
+    EXPECT_EQ(Stored(rows), Sold());
+    EXPECT_EQ(rows, Sold().size()) << "one row a day per box";
 }
 
 } // namespace vendrix

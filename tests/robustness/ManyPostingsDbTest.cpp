@@ -4,96 +4,18 @@
 // holds server memory that all sessions share, so the postings must not keep any,
 // and another program's session on the same server must go on working meanwhile.
 
+#include "OwnCluster.h"
 #include "folio/PostingFixture.h"
 
-#include <QDir>
-#include <QProcess>
 #include <QSqlError>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 namespace vendrix {
 
 namespace {
 
 constexpr int kSales = 10000;
-
-// A PostgreSQL cluster in a temporary folder with the server's default settings,
-// stopped and removed with the object.
-class TDefaultCluster {
-public:
-    TDefaultCluster()
-    {
-        if (!FDir.isValid())
-            return;
-        FDir.setAutoRemove(true);
-        QFile::setPermissions(FDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                               | QFileDevice::ExeOther);
-        if (geteuid() == 0) {
-            // initdb refuses to run as root.
-            if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres:postgres"), FDir.path()}) != 0)
-                return;
-            FAsUser = QStringLiteral("postgres");
-        }
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost))
-            return;
-        FPort = probe.serverPort();
-        probe.close();
-        const QString bin = QStringLiteral("/usr/lib/postgresql/15/bin/");
-        if (!Run(bin + QStringLiteral("initdb"),
-                 {QStringLiteral("-D"), Data(), QStringLiteral("-U"), User(), QStringLiteral("-A"),
-                  QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")}))
-            return;
-        // Only where and how it listens: every other setting is the server's default.
-        FStarted = Run(
-            bin + QStringLiteral("pg_ctl"),
-            {QStringLiteral("-D"), Data(), QStringLiteral("-l"), FDir.filePath(QStringLiteral("server.log")),
-             QStringLiteral("-w"), QStringLiteral("start"), QStringLiteral("-o"),
-             QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off").arg(FPort).arg(FDir.path())});
-    }
-    ~TDefaultCluster()
-    {
-        if (FStarted)
-            Run(QStringLiteral("/usr/lib/postgresql/15/bin/pg_ctl"),
-                {QStringLiteral("-D"), Data(), QStringLiteral("-m"), QStringLiteral("immediate"),
-                 QStringLiteral("stop")});
-    }
-    TDefaultCluster(const TDefaultCluster&) = delete;
-    TDefaultCluster& operator=(const TDefaultCluster&) = delete;
-
-    bool Started() const { return FStarted; }
-    // The cluster in the form of VENDRIX_TEST_PG.
-    QString Spec() const { return QStringLiteral("host=127.0.0.1 port=%1 user=%2").arg(FPort).arg(User()); }
-
-private:
-    QString Data() const { return FDir.filePath(QStringLiteral("data")); }
-    QString User() const { return FAsUser.isEmpty() ? QString::fromLocal8Bit(qgetenv("USER")) : FAsUser; }
-
-    bool Run(const QString& AProgram, const QStringList& AArguments) const
-    {
-        QProcess p;
-        if (FAsUser.isEmpty())
-            p.start(AProgram, AArguments);
-        else
-            p.start(QStringLiteral("runuser"),
-                    QStringList{QStringLiteral("-u"), FAsUser, QStringLiteral("--"), AProgram} + AArguments);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        if (!ok)
-            ADD_FAILURE() << AProgram.toStdString() << ": " << p.readAll().toStdString();
-        return ok;
-    }
-
-    QTemporaryDir FDir{QDir::tempPath() + QStringLiteral("/vendrix-default-pg.XXXXXX")};
-    QString FAsUser;
-    quint16 FPort = 0;
-    bool FStarted = false;
-};
 
 // On PostgreSQL the fixture's database lives in a default cluster of its own.
 class ManyPostings : public TPostingTest {
@@ -103,8 +25,8 @@ public:
         if (!TTestDatabase::UsePostgres())
             return;
         FShared = qEnvironmentVariable("VENDRIX_TEST_PG");
-        FCluster = std::make_unique<TDefaultCluster>();
-        if (FCluster->Started())
+        FCluster = std::make_unique<TOwnCluster>();
+        if (FCluster->Start(FWhy))
             qputenv("VENDRIX_TEST_PG", FCluster->Spec().toLocal8Bit());
     }
     static void TearDownTestSuite()
@@ -118,13 +40,14 @@ protected:
     void SetUp() override
     {
         if (FCluster && !FCluster->Started()) {
-            GTEST_FAIL() << "the default PostgreSQL cluster did not start";
+            GTEST_FAIL() << "the default PostgreSQL cluster did not start: " << FWhy.toStdString();
         }
         TPostingTest::SetUp();
     }
 
     static inline QString FShared;
-    static inline std::unique_ptr<TDefaultCluster> FCluster;
+    static inline QString FWhy;
+    static inline std::unique_ptr<TOwnCluster> FCluster;
 };
 
 } // namespace

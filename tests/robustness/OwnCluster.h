@@ -1,6 +1,7 @@
 #pragma once
 // A PostgreSQL cluster of a test's own, in a temporary folder on a free loopback
-// port, which the test may restart: the shared test server stays untouched. As
+// port, which the test may restart: the shared test server stays untouched. Only
+// where and how it listens is set: every other setting is the server's default. As
 // root the server runs as the postgres user. It is stopped and removed with the
 // object.
 
@@ -70,6 +71,9 @@ public:
         return Ctl({QStringLiteral("-w"), QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")});
     }
     bool Resume() { return StartServer(); }
+    bool Started() const { return FStarted; }
+    // The cluster in the form of VENDRIX_TEST_PG.
+    QString Spec() const { return QStringLiteral("host=127.0.0.1 port=%1 user=%2").arg(FPort).arg(FUser); }
     // The pool's connection parameters for ADatabase on this cluster.
     QString ConnectionString(const QString& ADatabase) const
     {
