@@ -29,7 +29,9 @@ bool PrintReport(TReport& AReport, const QString& APrinter, int ACopies, const T
 
 void CancelReportPrinting(const QString& APrinter)
 {
-    GetPrintSpooler().AbortPrinting(APrinter);
+    TPrintSpooler& spooler = GetPrintSpooler();
+    if (spooler.Printing(APrinter))
+        spooler.AbortPrinting(APrinter);
 }
 
 QList<QPair<int, QString>> TDmReportCommon::DoUpdatePrinterTrays(const QString& APrinter)

@@ -60,7 +60,7 @@ TEST(ReportEnginePrint, EachRunOfPagesFromOneTrayIsOneJobWithTheCopiesAsked)
     }
 }
 
-TEST(ReportEnginePrint, ARefusedJobStopsTheRestWithTheSpoolersWordsAndBusyJobsCanBeCancelled)
+TEST(ReportEnginePrint, ARefusedJobStopsTheRestWithTheSpoolersWordsAndOnlyBusyJobsAreCancelled)
 {
     TRowSet lines;
     FillLines(lines, 40, 8);
@@ -77,6 +77,9 @@ TEST(ReportEnginePrint, ARefusedJobStopsTheRestWithTheSpoolersWordsAndBusyJobsCa
     EXPECT_EQ(error, QStringLiteral("Printer Office: out of paper"));
     EXPECT_TRUE(spooler.Jobs.empty());
 
+    // Nothing printing: nothing to cancel.
+    CancelReportPrinting(QStringLiteral("Office"));
+    EXPECT_TRUE(spooler.Aborted.isEmpty());
     spooler.BusyChecks = 5;
     CancelReportPrinting(QStringLiteral("Office"));
     EXPECT_EQ(spooler.Aborted, QStringList{QStringLiteral("Office")});
