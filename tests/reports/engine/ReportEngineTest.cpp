@@ -317,6 +317,12 @@ TEST(ReportEngine, ALayoutGoesThroughItsBlobUnchangedAndANewerOrDamagedOneIsRefu
     newer[4] = 2;
     EXPECT_THROW(TReportLayout::FromBlob(newer), EOrvantaException);
     EXPECT_THROW(TReportLayout::FromBlob(blob.left(12)), EOrvantaException);
+    // A font that names no family keeps the default one.
+    const TReportLayout sized = TReportLayout::FromJsonText(
+        "{\"version\": 1, \"bands\": [{\"kind\": \"detail\", \"height\": 5, \"components\": [{\"kind\": "
+        "\"label\", \"name\": \"lblBig\", \"rect\": [0, 0, 40, 6], \"font\": {\"size\": 12}}]}]}");
+    EXPECT_EQ(sized.Bands.at(0).Components.at(0).Font.Family, QStringLiteral("Arial"));
+    EXPECT_EQ(sized.Bands.at(0).Components.at(0).Font.Size, 12);
     EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 2, \"bands\": []}"), EOrvantaException);
     EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 1, \"bands\": [{\"kind\": \"nonsense\"}]}"),
                  EOrvantaException);
