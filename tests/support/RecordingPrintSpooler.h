@@ -67,8 +67,11 @@ public:
     QStringList Installed;
     QStringList Trays; // every installed printer's
     std::vector<Job> Jobs;
-    // When set, every job is refused with this text.
+    // When set, jobs are refused with this text: every job, or with FailFromJob
+    // those from that one on (counting from 1 every job asked for).
     QString FailWith;
+    int FailFromJob = 1;
+    int JobsAsked = 0;
     int PrinterReads = 0;
     int BusyChecks = 0;
     QStringList Aborted;
@@ -76,9 +79,10 @@ public:
 private:
     bool Take(Job AJob)
     {
-        FError = !FailWith.isEmpty()                 ? FailWith
-                 : !Installed.contains(AJob.Printer) ? QStringLiteral("The printer does not exist")
-                                                     : QString();
+        ++JobsAsked;
+        FError = !FailWith.isEmpty() && JobsAsked >= FailFromJob ? FailWith
+                 : !Installed.contains(AJob.Printer)             ? QStringLiteral("The printer does not exist")
+                                                                 : QString();
         if (!FError.isEmpty())
             return false;
         Jobs.push_back(std::move(AJob));

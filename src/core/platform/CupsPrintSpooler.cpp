@@ -160,7 +160,9 @@ QStringList TCupsPrintSpooler::MediaSources(const QString& APrinter)
             ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                          "media-source-supported");
             ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-            if (!response) {
+            // A response may come with a refusal (an unknown printer): its status says so.
+            if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+                ippDelete(response);
                 result.Error = FailureInWords(QString::fromUtf8(cupsLastErrorString()));
                 return result;
             }
@@ -174,6 +176,57 @@ QStringList TCupsPrintSpooler::MediaSources(const QString& APrinter)
     if (!answer.Error.isEmpty())
         Fail(QStringLiteral("Printer %1: %2").arg(APrinter, answer.Error));
     return answer.Result;
+}
+
+namespace {
+
+// The ids of this program's jobs (the login user's) still active on APrinter.
+TServerAnswer<QList<int>> ActiveJobs(const QByteArray& APrinter)
+{
+    TServerAnswer<QList<int>> result;
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, APrinter.constData(), 1, CUPS_WHICHJOBS_ACTIVE);
+    for (int i = 0; i < count; ++i)
+        result.Result << jobs[i].id;
+    cupsFreeJobs(count, jobs);
+    if (count < 0 || (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING))
+        result.Error = FailureInWords(QString::fromUtf8(cupsLastErrorString()));
+    return result;
+}
+
+} // namespace
+
+bool TCupsPrintSpooler::Printing(const QString& APrinter)
+{
+    FLastError.clear();
+    bool timedOut = false;
+    const QByteArray printer = APrinter.toUtf8();
+    const TServerAnswer<QList<int>> answer = AskServer<QList<int>>([printer] { return ActiveJobs(printer); }, timedOut);
+    if (!answer.Error.isEmpty())
+        Fail(QStringLiteral("Printer %1: %2").arg(APrinter, answer.Error));
+    return !answer.Result.isEmpty();
+}
+
+void TCupsPrintSpooler::AbortPrinting(const QString& APrinter)
+{
+    FLastError.clear();
+    bool timedOut = false;
+    const QByteArray printer = APrinter.toUtf8();
+    const TServerAnswer<bool> answer = AskServer<bool>(
+        [printer] {
+            TServerAnswer<bool> result;
+            const TServerAnswer<QList<int>> jobs = ActiveJobs(printer);
+            result.Error = jobs.Error;
+            for (int job : jobs.Result)
+                if (cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.constData(), job, 0) > IPP_STATUS_OK_CONFLICTING
+                    && result.Error.isEmpty())
+                    result.Error = FailureInWords(QString::fromUtf8(cupsLastErrorString()));
+            result.Result = result.Error.isEmpty();
+            return result;
+        },
+        timedOut);
+    if (!answer.Error.isEmpty())
+        Fail(QStringLiteral("Printer %1: %2").arg(APrinter, answer.Error));
 }
 
 bool TCupsPrintSpooler::Fail(const QString& AMessage)

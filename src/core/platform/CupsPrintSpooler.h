@@ -20,6 +20,9 @@ public:
                   const TPrintJobOptions& AOptions) override;
     QStringList MediaSources(const QString& APrinter) override;
     QString LastError() const override { return FLastError; }
+    // Asks for this program's active jobs on APrinter; cancelling cancels each.
+    bool Printing(const QString& APrinter) override;
+    void AbortPrinting(const QString& APrinter) override;
 
     // Whether a CUPS server answers at the configured address (CUPS_SERVER, the
     // client configuration or the local socket); AReason says why not.

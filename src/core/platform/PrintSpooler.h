@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 
 namespace vendrix {
 
@@ -32,21 +31,11 @@ public:
     // True when the job was queued; false with LastError() otherwise.
     virtual bool PrintText(const QString& APrinter, const QString& ADocumentName, const QStringList& ALines) = 0;
     // Sends a PDF document to APrinter as one job with the copies and tray asked.
-    // A spooler without job options sends it once per copy.
     virtual bool PrintPdf(const QString& APrinter, const QString& ADocumentName, const QByteArray& APdf,
-                          const TPrintJobOptions& AOptions)
-    {
-        for (int copy = 0; copy < std::max(1, AOptions.Copies); ++copy)
-            if (!PrintRaw(APrinter, ADocumentName, APdf))
-                return false;
-        return true;
-    }
-    // The trays (IPP "media-source-supported") of APrinter; empty when it names none.
-    virtual QStringList MediaSources(const QString& APrinter)
-    {
-        Q_UNUSED(APrinter)
-        return {};
-    }
+                          const TPrintJobOptions& AOptions) = 0;
+    // The trays (IPP "media-source-supported") of APrinter; empty when it names
+    // none, or with LastError() when the printer could not be asked.
+    virtual QStringList MediaSources(const QString& APrinter) = 0;
     // Why the last job or printer list failed; empty after a success.
     virtual QString LastError() const = 0;
     // Whether a job of this program is still printing on APrinter.

@@ -7,7 +7,7 @@
 
 #include <QBuffer>
 #include <map>
-#include <climits>
+#include <memory>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QImage>
@@ -54,7 +54,8 @@ void ForEachComponent(const std::vector<TReportComponent>& AComponents,
 class TReportRun : public IReportContext {
 public:
     TReportRun(TReport& AReport, int APageCount, std::function<void(TReportPage&&)> ASink)
-        : FReport(AReport), FLayout(AReport.FLayout), FPageCount(APageCount), FSink(std::move(ASink))
+        : FReport(AReport), FLayout(AReport.FLayout), FPageCount(APageCount), FSink(std::move(ASink)),
+          FLiveBefore(TPageHold::Live())
     {
     }
 
@@ -67,7 +68,6 @@ public:
 
     int Pages() const { return FPageNumber; }
     int Held() const { return FMaxHeld; }
-    std::vector<int> StartRows;
 
     // IReportContext
     bool Variable(const QString& AName, QVariant& AValue) override
@@ -120,7 +120,8 @@ private:
     std::function<void(TReportPage&&)> FSink;
     TReportPage FPage;
     int FPageNumber = 0;
-    int FHeld = 0, FMaxHeld = 0;
+    const int FLiveBefore; // pages of other passes alive when this one began
+    int FMaxHeld = 0;
     double FY = 0, FBodyBottom = 0, FBodyTop = 0;
     QString FPipeline; // the pipeline of the band printing
     // A pipeline while the run reads it: its dataset, current row, field positions.
@@ -172,17 +173,12 @@ private:
     void StartPage()
     {
         ++FPageNumber;
-        ++FHeld;
-        FMaxHeld = std::max(FMaxHeld, FHeld);
         FPage = TReportPage();
+        FPage.Hold.Take();
+        CountHeld();
         FPage.Number = FPageNumber;
         FPage.Width = FLayout.Width();
         FPage.Height = FLayout.Height();
-        StartRows.push_back(-1);
-        if (!FLayout.MainPipeline.isEmpty() && FReport.PipelineDataSet(FLayout.MainPipeline)) {
-            const TPipe& main = Pipe(FLayout.MainPipeline);
-            StartRows.back() = main.Started ? main.Row : -1;
-        }
         FY = FLayout.MarginTop;
         const TReportBand* footer = FLayout.Band(TBandKind::PageFooter);
         FBodyBottom = FLayout.Height() - FLayout.MarginBottom - (footer ? footer->Height : 0);
@@ -197,9 +193,15 @@ private:
             FY = FLayout.Height() - FLayout.MarginBottom - footer->Height;
             PlaceBand(*footer, FLayout.MainPipeline);
         }
-        --FHeld;
-        FSink(std::move(FPage));
+        {
+            // The sink keeps the page or lets it go here.
+            TReportPage page = std::move(FPage);
+            FSink(std::move(page));
+        }
+        CountHeld();
     }
+
+    void CountHeld() { FMaxHeld = std::max(FMaxHeld, TPageHold::Live() - FLiveBefore); }
 
     void NewPage()
     {
@@ -580,15 +582,13 @@ int TReport::Prepare()
     TReportRun run(*this, 0, [](TReportPage&&) {});
     run.Run();
     FPageCount = run.Pages();
-    FPageStartRows = run.StartRows;
     FPagesHeld = run.Held();
     return FPageCount;
 }
 
 void TReport::RenderAll(const std::function<void(const TReportPage&)>& ASink)
 {
-    if (!Prepared())
-        Prepare();
+    Prepare();
     TReportRun run(*this, FPageCount, [&](TReportPage&& APage) { ASink(APage); });
     run.Run();
     FPagesHeld = run.Held();
@@ -624,7 +624,7 @@ TReportPageList TReport::PageList()
 
 namespace {
 
-void WritePdf(TReport& AReport, QPdfWriter& AWriter, int AFirst = 1, int ALast = INT_MAX)
+void SetUpPdf(const TReport& AReport, QPdfWriter& AWriter)
 {
     const TReportLayout& layout = AReport.Layout();
     AWriter.setCreator(QStringLiteral("Vendrix"));
@@ -632,23 +632,12 @@ void WritePdf(TReport& AReport, QPdfWriter& AWriter, int AFirst = 1, int ALast =
     AWriter.setPageLayout(QPageLayout(QPageSize(QSizeF(layout.PageWidth, layout.PageHeight), QPageSize::Millimeter),
                                       layout.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    bool first = true;
-    AReport.RenderAll([&](const TReportPage& APage) {
-        if (APage.Number < AFirst || APage.Number > ALast)
-            return;
-        if (first) {
-            if (!painter.begin(&AWriter))
-                throw EOrvantaException(kClass, QStringLiteral("SaveToPdf"),
-                                        QStringLiteral("The PDF cannot be written."));
-            first = false;
-        } else {
-            AWriter.newPage();
-        }
-        PaintReportPage(APage, painter);
-    });
-    if (painter.isActive())
-        painter.end();
+}
+
+void BeginPdf(QPainter& APainter, QPdfWriter& AWriter)
+{
+    if (!APainter.begin(&AWriter))
+        throw EOrvantaException(kClass, QStringLiteral("SaveToPdf"), QStringLiteral("The PDF cannot be written."));
 }
 
 } // namespace
@@ -656,24 +645,66 @@ void WritePdf(TReport& AReport, QPdfWriter& AWriter, int AFirst = 1, int ALast =
 void TReport::SaveToPdf(const QString& AFileName)
 {
     QPdfWriter writer(AFileName);
-    WritePdf(*this, writer);
+    SetUpPdf(*this, writer);
+    QPainter painter;
+    RenderAll([&](const TReportPage& APage) {
+        if (APage.Number == 1)
+            BeginPdf(painter, writer);
+        else
+            writer.newPage();
+        PaintReportPage(APage, painter);
+    });
+    if (painter.isActive())
+        painter.end();
 }
 
 QByteArray TReport::ToPdf()
 {
-    return ToPdf(1, INT_MAX);
+    QByteArray pdf;
+    ToPdfDocuments([](int) { return false; },
+                   [&](int, const QByteArray& APdf) {
+                       pdf = APdf;
+                       return true;
+                   });
+    return pdf;
 }
 
-QByteArray TReport::ToPdf(int AFirst, int ALast)
+void TReport::ToPdfDocuments(const std::function<bool(int APage)>& AStartsDocument,
+                             const std::function<bool(int AFirstPage, const QByteArray& APdf)>& ADocument)
 {
     QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        WritePdf(*this, writer, AFirst, ALast);
+    int first = 0;
+    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    const auto finish = [&] {
+        painter.end();
+        writer.reset();
+        buffer.reset();
+        return ADocument(first, pdf);
+    };
+    try {
+        RenderAll([&](const TReportPage& APage) {
+            if (writer && !AStartsDocument(APage.Number)) {
+                writer->newPage();
+            } else {
+                if (writer && !finish())
+                    throw TStopRun();
+                first = APage.Number;
+                pdf.clear();
+                buffer = std::make_unique<QBuffer>(&pdf);
+                buffer->open(QIODevice::WriteOnly);
+                writer = std::make_unique<QPdfWriter>(buffer.get());
+                SetUpPdf(*this, *writer);
+                BeginPdf(painter, *writer);
+            }
+            PaintReportPage(APage, painter);
+        });
+    } catch (const TStopRun&) {
+        return;
     }
-    return pdf;
+    if (writer)
+        finish();
 }
 
 } // namespace vendrix

@@ -1,10 +1,9 @@
 #pragma once
 // A report: a layout, the datasets bound to its pipelines, the hooks its
 // components name and the report's variables. Prepare() is the first pass: it lays
-// every page out without drawing and learns the page count and where each page
-// starts; the second pass draws, one page at a time (a PDF file, a page list, any
-// single page on demand), with "Page x of y" known. Only the page being drawn is
-// held in memory.
+// every page out without drawing and learns the page count; the second pass draws,
+// one page at a time (a PDF file, a page list, any single page on demand), with
+// "Page x of y" known. Only the page being drawn is held in memory.
 
 #include "core/FormatSettings.h"
 #include "reports/engine/ReportLayout.h"
@@ -61,19 +60,25 @@ public:
     int Prepare();
     bool Prepared() const { return FPageCount > 0; }
     int PageCount() const { return FPageCount; }
-    // The main pipeline's row each page starts with (-1: none), by page from 1.
-    const std::vector<int>& PageStartRows() const { return FPageStartRows; }
 
-    // The second pass (prepares first when needed).
+    // The second pass. The whole-report outputs run the first pass themselves, so
+    // they show the rows, settings and hooks as they are now; RenderPage prepares
+    // only when nothing is prepared yet or the layout, a pipeline or a variable
+    // changed since (Prepare() again after rows were added).
     TReportPage RenderPage(int ANumber);
     void RenderAll(const std::function<void(const TReportPage&)>& ASink);
     TReportPageList PageList();
     // Raises EOrvantaException when the file cannot be written.
     void SaveToPdf(const QString& AFileName);
     QByteArray ToPdf();
-    // The pages AFirst to ALast (from 1) alone.
-    QByteArray ToPdf(int AFirst, int ALast);
-    // The most pages the last pass held at once.
+    // The pages in PDF documents of consecutive pages, in one pass: the first page
+    // and each later one for which AStartsDocument is true start a new document;
+    // each finished document goes to ADocument with its first page's number, and
+    // ADocument returns false to stop the pass there.
+    void ToPdfDocuments(const std::function<bool(int APage)>& AStartsDocument,
+                        const std::function<bool(int AFirstPage, const QByteArray& APdf)>& ADocument);
+    // The most pages of the last pass alive at once: the page being drawn and
+    // those its receiver kept.
     int PagesHeld() const { return FPagesHeld; }
 
     // The layout's name in Templates; see SetTemplateName.
@@ -94,7 +99,6 @@ private:
     QHash<QString, QVariant> FVariables;
     TFormatSettings FFormatSettings;
     int FPageCount = 0;
-    std::vector<int> FPageStartRows;
     int FPagesHeld = 0;
     QString FTemplateName;
 };

@@ -3,6 +3,7 @@
 #include "core/FormatSettings.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/Validation.h"
 #include "data/sets/DataSet.h"
 #include "reports/engine/ReportExpression.h"
 
@@ -67,17 +68,9 @@ QDateTime Forfaldsdato(const QDateTime& ADate, int ADays)
 
 QString Modulus10(const QString& AText)
 {
-    int sum = 0;
-    bool doubled = true;
-    for (qsizetype i = AText.size(); i-- > 0;) {
-        const int digit = AText[i].isDigit() ? AText[i].digitValue() : 0;
-        int product = doubled ? digit * 2 : digit;
-        if (product >= 10)
-            product = product / 10 + product % 10;
-        sum += product;
-        doubled = !doubled;
-    }
-    return AText + QString::number((10 - sum % 10) % 10);
+    QString text = AText;
+    TString::Modulus10(text);
+    return text;
 }
 
 void RegisterReportFunctions()

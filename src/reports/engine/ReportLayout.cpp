@@ -140,7 +140,8 @@ TReportComponent ComponentFromJson(const QJsonObject& AJ)
     c.Height = rect[3].toDouble();
     const QJsonObject font = AJ.value(QStringLiteral("font")).toObject();
     if (!font.isEmpty()) {
-        c.Font.Family = Text(font, "family");
+        if (font.contains(QStringLiteral("family")))
+            c.Font.Family = Text(font, "family");
         c.Font.Size = Number(font, "size", 8);
         c.Font.Bold = Flag(font, "bold");
         c.Font.Italic = Flag(font, "italic");

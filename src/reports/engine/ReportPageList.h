@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -29,10 +30,50 @@ struct TPageItem {
     QByteArray Image;
 };
 
+// Marks a page a report pass made while it is alive, so the pass can tell how
+// many of its pages exist at once (on this thread): a copy counts again, a move
+// passes the mark on.
+class TPageHold {
+public:
+    TPageHold() = default;
+    TPageHold(const TPageHold& AOther) { Set(AOther.FHeld); }
+    TPageHold(TPageHold&& AOther) noexcept { std::swap(FHeld, AOther.FHeld); }
+    TPageHold& operator=(const TPageHold& AOther)
+    {
+        Set(AOther.FHeld);
+        return *this;
+    }
+    TPageHold& operator=(TPageHold&& AOther) noexcept
+    {
+        Set(false);
+        std::swap(FHeld, AOther.FHeld);
+        return *this;
+    }
+    ~TPageHold() { Set(false); }
+
+    void Take() { Set(true); }
+    // The marked pages alive now.
+    static int Live() { return Count(); }
+
+private:
+    static int& Count()
+    {
+        thread_local int count = 0;
+        return count;
+    }
+    void Set(bool AHeld)
+    {
+        Count() += int(AHeld) - int(FHeld);
+        FHeld = AHeld;
+    }
+    bool FHeld = false;
+};
+
 struct TReportPage {
     int Number = 0; // from 1
     double Width = 210, Height = 297;
     std::vector<TPageItem> Items;
+    TPageHold Hold; // set on the pages a pass makes
 };
 
 // Draws APage on APainter's device, whose page is APage's size.

@@ -7,29 +7,26 @@ namespace vendrix {
 
 bool PrintReport(TReport& AReport, const QString& APrinter, int ACopies, const TPageTray& ATrayOfPage, QString* AError)
 {
-    if (!AReport.Prepared())
-        AReport.Prepare();
     TPrintSpooler& spooler = GetPrintSpooler();
-    const int pages = AReport.PageCount();
-    for (int first = 1; first <= pages;) {
-        const QString tray = ATrayOfPage ? ATrayOfPage(first) : QString();
-        int last = first;
-        while (last < pages && (ATrayOfPage ? ATrayOfPage(last + 1) : QString()) == tray)
-            ++last;
-        if (!spooler.PrintPdf(APrinter, AReport.DocumentName, AReport.ToPdf(first, last),
-                              TPrintJobOptions{std::max(1, ACopies), tray})) {
-            if (AError)
-                *AError = spooler.LastError();
-            return false;
-        }
-        first = last + 1;
-    }
-    return true;
+    const auto trayOf = [&](int APage) { return ATrayOfPage ? ATrayOfPage(APage) : QString(); };
+    // One pass: the pages go into one document until the tray changes.
+    bool taken = true;
+    AReport.ToPdfDocuments([&](int APage) { return trayOf(APage) != trayOf(APage - 1); },
+                           [&](int AFirstPage, const QByteArray& APdf) {
+                               taken = spooler.PrintPdf(APrinter, AReport.DocumentName, APdf,
+                                                        TPrintJobOptions{std::max(1, ACopies), trayOf(AFirstPage)});
+                               return taken;
+                           });
+    if (!taken && AError)
+        *AError = spooler.LastError();
+    return taken;
 }
 
 void CancelReportPrinting(const QString& APrinter)
 {
-    GetPrintSpooler().AbortPrinting(APrinter);
+    TPrintSpooler& spooler = GetPrintSpooler();
+    if (spooler.Printing(APrinter))
+        spooler.AbortPrinting(APrinter);
 }
 
 QList<QPair<int, QString>> TDmReportCommon::DoUpdatePrinterTrays(const QString& APrinter)

@@ -106,10 +106,8 @@ void TReport::SetTemplateName(const QString& AName)
 {
     if (AName.compare(FTemplateName, Qt::CaseInsensitive) == 0 && !FTemplateName.isEmpty())
         return;
-    const bool showPrintDialog = ShowPrintDialog;
     SetLayout(LoadReportLayout(AName));
     FTemplateName = AName;
-    ShowPrintDialog = showPrintDialog;
 }
 
 } // namespace vendrix

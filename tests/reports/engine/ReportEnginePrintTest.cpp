@@ -41,15 +41,21 @@ TEST(ReportEnginePrint, EachRunOfPagesFromOneTrayIsOneJobWithTheCopiesAsked)
     FillLines(lines, 66, 8);
     TReport report(SalesLayout(120));
     report.BindPipeline(QStringLiteral("Lines"), &lines);
+    // The title prints once a page: its texts tell how often the pages were laid out.
+    report.EditLayout().Bands.at(0).Components.at(0).OnGetText = QStringLiteral("CountTitle");
+    int titles = 0;
+    report.SetGetTextHook(QStringLiteral("CountTitle"), [&](const TReportComponent&, QString&) { ++titles; });
     ASSERT_EQ(report.Prepare(), 5);
     for (const TTrayCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TRecordingPrintSpooler spooler({QStringLiteral("Office")});
         QString error;
+        titles = 0;
         ASSERT_TRUE(PrintReport(
             report, QStringLiteral("Office"), 3,
             [&](int APage) { return QLatin1String(c.TrayOfPage.at(size_t(APage - 1))); }, &error))
             << error.toStdString();
+        EXPECT_EQ(titles, 2 * 5) << "the first pass and one drawing pass, however many jobs";
         ASSERT_EQ(spooler.Jobs.size(), c.Jobs.size());
         for (size_t i = 0; i < c.Jobs.size(); ++i) {
             EXPECT_EQ(spooler.Jobs[i].MediaSource, QLatin1String(c.Jobs[i].first)) << "job " << i;
@@ -60,7 +66,7 @@ TEST(ReportEnginePrint, EachRunOfPagesFromOneTrayIsOneJobWithTheCopiesAsked)
     }
 }
 
-TEST(ReportEnginePrint, ARefusedJobStopsTheRestWithTheSpoolersWordsAndBusyJobsCanBeCancelled)
+TEST(ReportEnginePrint, ARefusedJobStopsTheRestWithTheSpoolersWordsAndOnlyBusyJobsAreCancelled)
 {
     TRowSet lines;
     FillLines(lines, 40, 8);
@@ -77,6 +83,22 @@ TEST(ReportEnginePrint, ARefusedJobStopsTheRestWithTheSpoolersWordsAndBusyJobsCa
     EXPECT_EQ(error, QStringLiteral("Printer Office: out of paper"));
     EXPECT_TRUE(spooler.Jobs.empty());
 
+    // Three jobs (a tray each); the second is refused, the third never asked for.
+    ASSERT_GE(report.Prepare(), 3);
+    spooler.JobsAsked = 0;
+    spooler.FailFromJob = 2;
+    error.clear();
+    EXPECT_FALSE(PrintReport(
+        report, QStringLiteral("Office"), 1,
+        [](int APage) { return APage == 2 ? QStringLiteral("tray-2") : QStringLiteral("tray-1"); }, &error));
+    EXPECT_EQ(error, QStringLiteral("Printer Office: out of paper"));
+    ASSERT_EQ(spooler.Jobs.size(), 1u);
+    EXPECT_EQ(spooler.Jobs[0].MediaSource, QStringLiteral("tray-1"));
+    EXPECT_EQ(spooler.JobsAsked, 2);
+
+    // Nothing printing: nothing to cancel.
+    CancelReportPrinting(QStringLiteral("Office"));
+    EXPECT_TRUE(spooler.Aborted.isEmpty());
     spooler.BusyChecks = 5;
     CancelReportPrinting(QStringLiteral("Office"));
     EXPECT_EQ(spooler.Aborted, QStringList{QStringLiteral("Office")});

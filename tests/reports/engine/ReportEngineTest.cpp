@@ -10,9 +10,11 @@
 #include "reports/engine/FileInfo.h"
 #include "reports/engine/LayoutBuilding.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/engine/ReportPrinting.h"
 #include "reports/engine/ReportTemplates.h"
 #include "reports/engine/VendrixReport.h"
 #include "support/GoldenFile.h"
+#include "support/RecordingPrintSpooler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace vendrix;
@@ -282,7 +285,6 @@ TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt
     for (int n : {report.PageCount(), 1, 3})
         EXPECT_EQ(DumpReportPage(report.RenderPage(n)), pages[size_t(n - 1)]) << "page " << n;
     EXPECT_THROW(report.RenderPage(report.PageCount() + 1), EOrvantaException);
-    EXPECT_EQ(report.PageStartRows().front(), -1);
 
     const TReportPageList archived = TReportPageList::FromBlob(report.PageList().ToBlob());
     ASSERT_EQ(archived.Count(), report.PageCount());
@@ -304,6 +306,107 @@ TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt
     EXPECT_THROW(TReportPageList::FromBlob(QByteArrayLiteral("VXPL\x09garbage")), EOrvantaException);
 }
 
+// The text of a PDF held in memory.
+QString PdfBytesText(const QByteArray& APdf)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("out.pdf")));
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1").arg(file.fileName());
+    file.write(APdf);
+    file.close();
+    return QString::fromUtf8(PdfText(file.fileName()));
+}
+
+struct TWholeOutput {
+    const char* Name;
+    std::function<QString(TReport&)> Text;
+};
+
+TEST(ReportEngine, EveryWholeReportOutputCountsThePagesOfTheRowsAsTheyAreNow)
+{
+    const TWholeOutput outputs[] = {
+        {"page list",
+         [](TReport& AReport) {
+             const TReportPageList list = AReport.PageList();
+             QString out;
+             for (int i = 0; i < list.Count(); ++i)
+                 out += DumpReportPage(list.Page(i));
+             return out;
+         }},
+        {"pages", [](TReport& AReport) { return Dump(AReport); }},
+        {"PDF", [](TReport& AReport) { return PdfBytesText(AReport.ToPdf()); }},
+        {"PDF file",
+         [](TReport& AReport) {
+             QTemporaryDir folder;
+             const QString file = folder.filePath(QStringLiteral("report.pdf"));
+             AReport.SaveToPdf(file);
+             return QString::fromUtf8(PdfText(file));
+         }},
+        {"printer",
+         [](TReport& AReport) {
+             TRecordingPrintSpooler spooler({QStringLiteral("Office")});
+             if (!PrintReport(AReport, QStringLiteral("Office"), 1, nullptr) || spooler.Jobs.size() != 1)
+                 return QStringLiteral("not printed");
+             return PdfBytesText(spooler.Jobs[0].Data);
+         }},
+    };
+    // The pages of ARows counted by a report of their own.
+    const auto pagesOf = [](TRowSet& ARows) {
+        TReport fresh(SalesLayout(120));
+        fresh.BindPipeline(QStringLiteral("Lines"), &ARows);
+        return fresh.Prepare();
+    };
+    for (const TWholeOutput& o : outputs) {
+        SCOPED_TRACE(o.Name);
+        TRowSet lines;
+        FillLines(lines, 20, 8);
+        TReport report(SalesLayout(120));
+        report.BindPipeline(QStringLiteral("Lines"), &lines);
+        const int before = pagesOf(lines);
+        const QString first = o.Text(report);
+        EXPECT_TRUE(first.contains(QStringLiteral("Page %1 of %1").arg(before))) << first.toStdString();
+        // Rows added to the bound dataset after the first output.
+        for (int i = 0; i < 40; ++i)
+            lines.LoadRow({QStringLiteral("Dept 9"), QStringLiteral("Late %1").arg(i), 10.0, QDate(2026, 6, 1)});
+        const int after = pagesOf(lines);
+        ASSERT_GT(after, before);
+        const QString second = o.Text(report);
+        EXPECT_TRUE(second.contains(QStringLiteral("Page %1 of %1").arg(after))) << second.toStdString();
+        EXPECT_TRUE(second.contains(QStringLiteral("Late 39")));
+    }
+}
+
+TEST(ReportEngine, PagesHeldCountsThePagesAliveAtOnce)
+{
+    TRowSet lines;
+    FillLines(lines, 60, 7);
+    TReport report(SalesLayout(150));
+    report.BindPipeline(QStringLiteral("Lines"), &lines);
+    const int pages = report.Prepare();
+    ASSERT_GT(pages, 3);
+    struct TCase {
+        const char* Name;
+        std::function<void()> Pass;
+        int Held;
+    };
+    std::optional<TReportPage> kept;
+    std::optional<TReportPageList> list;
+    const TCase cases[] = {
+        {"each page let go", [&] { report.RenderAll([](const TReportPage&) {}); }, 1},
+        {"the last page kept", [&] { report.RenderAll([&](const TReportPage& APage) { kept = APage; }); }, 2},
+        {"a page list keeps every page", [&] { list = report.PageList(); }, pages},
+        {"a PDF", [&] { report.ToPdf(); }, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        kept.reset();
+        list.reset();
+        c.Pass();
+        EXPECT_EQ(report.PagesHeld(), c.Held);
+    }
+}
+
 TEST(ReportEngine, ALayoutGoesThroughItsBlobUnchangedAndANewerOrDamagedOneIsRefused)
 {
     TReportLayout layout = SalesLayout();
@@ -317,6 +420,12 @@ TEST(ReportEngine, ALayoutGoesThroughItsBlobUnchangedAndANewerOrDamagedOneIsRefu
     newer[4] = 2;
     EXPECT_THROW(TReportLayout::FromBlob(newer), EOrvantaException);
     EXPECT_THROW(TReportLayout::FromBlob(blob.left(12)), EOrvantaException);
+    // A font that names no family keeps the default one.
+    const TReportLayout sized = TReportLayout::FromJsonText(
+        "{\"version\": 1, \"bands\": [{\"kind\": \"detail\", \"height\": 5, \"components\": [{\"kind\": "
+        "\"label\", \"name\": \"lblBig\", \"rect\": [0, 0, 40, 6], \"font\": {\"size\": 12}}]}]}");
+    EXPECT_EQ(sized.Bands.at(0).Components.at(0).Font.Family, QStringLiteral("Arial"));
+    EXPECT_EQ(sized.Bands.at(0).Components.at(0).Font.Size, 12);
     EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 2, \"bands\": []}"), EOrvantaException);
     EXPECT_THROW(TReportLayout::FromJsonText("{\"version\": 1, \"bands\": [{\"kind\": \"nonsense\"}]}"),
                  EOrvantaException);
