@@ -55,9 +55,9 @@ TReportValues ReadHtml(const QString& ANote)
     QString name03 = HtmlValue(lines, QStringLiteral("0.3 Name"));
     if (name03.startsWith(QLatin1String("0.4 Terminal name :")))
         name03.clear();
-    for (const QString& candidate : {HtmlValue(lines, QStringLiteral("Name :")), name03,
-                                     HtmlValue(lines, QStringLiteral("Terminal name")),
-                                     HtmlValue(lines, QStringLiteral("0.4 Terminal name"))})
+    for (const QString& candidate :
+         {HtmlValue(lines, QStringLiteral("Name :")), name03, HtmlValue(lines, QStringLiteral("Terminal name")),
+          HtmlValue(lines, QStringLiteral("0.4 Terminal name"))})
         if (!candidate.isEmpty()) {
             v.User = candidate;
             break;
@@ -150,6 +150,10 @@ void TErrorLogViewCX::UpdateView()
     FRows.MergeChangeLog();
     FRows.ReadOnly = true;
     FRows.First();
+    FBar = {ErrorLogCountYesterday(), ErrorLogCountToday(), std::nullopt};
+    if (!FRows.IsEmpty())
+        FBar.Last = QDateTime(FRows.FieldValue(fDate).toDate(), FRows.FieldValue(fTime).toTime())
+                        .toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
 }
 
 int TErrorLogViewCX::ErrorLogCount() const
@@ -169,12 +173,9 @@ int TErrorLogViewCX::ErrorLogCountYesterday() const
 
 QString TErrorLogViewCX::BarText() const
 {
-    QString text = tr("Received yesterday: %1   Received today: ").arg(ErrorLogCountYesterday())
-                   + QString::number(ErrorLogCountToday());
-    if (!FRows.IsEmpty()) {
-        const QDateTime last(FRows.FieldValue(fDate).toDate(), FRows.FieldValue(fTime).toTime());
-        text += tr("    Last message: ") + last.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
-    }
+    QString text = tr("Received yesterday: %1   Received today: ").arg(FBar.Yesterday) + QString::number(FBar.Today);
+    if (FBar.Last)
+        text += tr("    Last message: ") + *FBar.Last;
     return text;
 }
 
@@ -200,8 +201,8 @@ bool TErrorLogViewCX::Search(const QString& AText)
 {
     const int start = std::max(FRows.RecNo(), 0);
     for (int row = start; row < FRows.RecordCount(); ++row)
-        for (TField field : {fDate, fTime, fDescription, fHTMLText, fUser, fFollowUpNumber, fProgramPart,
-                             fSystemDate, fSilently, fMailed})
+        for (TField field : {fDate, fTime, fDescription, fHTMLText, fUser, fFollowUpNumber, fProgramPart, fSystemDate,
+                             fSilently, fMailed})
             if (DisplayText(row, field).startsWith(AText, Qt::CaseInsensitive)) {
                 FRows.SetRecNo(row);
                 return true;
@@ -277,7 +278,8 @@ bool TErrorLogViewCX::MailToSupport()
         return false;
     // Reports of older versions may hold what newer ones mask.
     const QString note = TErrorReportText::MaskSecrets(fx.Note());
-    mail.AttachText(note, TErrorReportText::IsHtml(note) ? QStringLiteral("Message.html") : QStringLiteral("Message.txt"));
+    mail.AttachText(note,
+                    TErrorReportText::IsHtml(note) ? QStringLiteral("Message.html") : QStringLiteral("Message.txt"));
     const QByteArray screenDump = fx.ScreenDump();
     if (!screenDump.isEmpty()
         && TDialog::MessageDLGCenter(nullptr,
@@ -288,7 +290,8 @@ bool TErrorLogViewCX::MailToSupport()
     // The program's log file of the report's day.
     const QString program = programPart.section(QLatin1Char('.'), 0, 0);
     if (!program.isEmpty()) {
-        const QString logFile = TLogThread::GenerateFilePath(program, true, THotelSetupTX::Setting(hsLogFilePath, hotel))
+        const QString logFile = TLogThread::GenerateFilePath(program, true,
+                                                             THotelSetupTX::Setting(hsLogFilePath, hotel))
                                 + date.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('.') + program
                                 + QStringLiteral(".log");
         if (QFile::exists(logFile))

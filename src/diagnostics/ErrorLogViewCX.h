@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace vendrix {
 
@@ -22,8 +23,18 @@ class TErrorLogViewCX {
     Q_DECLARE_TR_FUNCTIONS(TErrorLogViewCX)
 public:
     // Fields of the in-memory table, in this order.
-    enum TField { fDate, fTime, fDescription, fHTMLText, fUser, fFollowUpNumber, fProgramPart, fSystemDate,
-                  fSilently, fMailed };
+    enum TField {
+        fDate,
+        fTime,
+        fDescription,
+        fHTMLText,
+        fUser,
+        fFollowUpNumber,
+        fProgramPart,
+        fSystemDate,
+        fSilently,
+        fMailed
+    };
 
     TErrorLogViewCX();
 
@@ -41,8 +52,9 @@ public:
     int ErrorLogCount() const;
     int ErrorLogCountToday() const;
     int ErrorLogCountYesterday() const;
-    // The bar over the list: yesterday's and today's counts, and the current row's
-    // date and time.
+    // The bar over the list as of the last reload: yesterday's and today's counts,
+    // and the newest report's date and time. It reads nothing, so it can be made
+    // again in another language.
     QString BarText() const;
 
     // Moves to the first row from the current one on with a field that starts with
@@ -71,6 +83,12 @@ private:
     void AppendReport(int ANumber, const QDateTime& ADate, const QString& ANote, int AState);
 
     TRowSet FRows;
+    struct TBar {
+        int Yesterday = 0;
+        int Today = 0;
+        // The newest report's date and time; none without reports.
+        std::optional<QString> Last;
+    } FBar;
 };
 
 } // namespace vendrix

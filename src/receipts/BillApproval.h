@@ -16,8 +16,9 @@ namespace vendrix {
 enum TBillApprovalChoice { bacYes, bacNo, bacExtra };
 
 struct TBillApprovalRequest {
-    // The text of the window's message line.
-    QString Message;
+    // Makes the window's message line in the language in use, again after a
+    // language switch while the window is open; none: the window's own "Message".
+    std::function<QString()> Message;
     // A fiscal receipt cannot be refused: without No only Yes (and Extra) remain.
     bool NoVisible = true;
     // Told of the pressed button, once.

@@ -439,34 +439,6 @@ std::string Listed(const QStringList& AFound)
     return AFound.join(QLatin1Char('\n')).toStdString();
 }
 
-// The places whose texts a live switch does not reach, reviewed: texts the form
-// builds from its data and words ("Presented Bill number is 1042"), and grids whose
-// models keep their captions; the form shows them in the new language when it
-// next opens.
-const QMap<QString, QStringList>& NotReadAgain()
-{
-    static const QMap<QString, QStringList> places{
-        {QStringLiteral("TBillAprovalForm"), {QStringLiteral("LabelMessage")}},
-        {QStringLiteral("TDeleteTransactionNoteForm"), {QStringLiteral("lblDate")}},
-        {QStringLiteral("TFormUserCashDesk"), {QStringLiteral("StatusBar1/lblStatus")}},
-        {QStringLiteral("TFromPasswordWarning"), {QStringLiteral("QLabel#2")}},
-        {QStringLiteral("TOverrideDepositDialogForm"), {QStringLiteral("title")}},
-        {QStringLiteral("TformSelectWare"), {QStringLiteral("title")}},
-        {QStringLiteral("TfrmErrorLogView"), {QStringLiteral("QSplitter/QWidget/pnlOlderMessages")}},
-        {QStringLiteral("TfrmInvoiceNotPrinted"), {QStringLiteral("labText")}},
-        {QStringLiteral("TfrmReportError"), {QStringLiteral("Panel3/QLabel#4")}},
-    };
-    return places;
-}
-
-// AText without the places of AForm that a live switch does not reach.
-LanguageTexts::TTexts ReadAgain(const QString& AForm, LanguageTexts::TTexts ATexts)
-{
-    for (const QString& place : NotReadAgain().value(AForm))
-        ATexts.removeIf([&](const auto& AEntry) { return AEntry.key().startsWith(place); });
-    return ATexts;
-}
-
 class LanguageCompleteForms : public FormRegistry {
 protected:
     void SetUp() override
@@ -550,14 +522,13 @@ TEST_F(LanguageCompleteForms, EveryFormSpeaksEachLanguageAndFollowsALiveSwitchTh
                 << "the title bar cuts the title " << LanguageTexts::TitleCutOff(fresh->get()).toStdString();
             const QStringList tooWide = LanguageTexts::TooWideForButton(fresh->get());
             EXPECT_TRUE(tooWide.isEmpty()) << "captions wider than their buttons:\n" << Listed(tooWide);
-            const QStringList afterSwitch = LanguageTexts::Differences(ReadAgain(name, translated),
-                                                                       ReadAgain(name, switched));
+            const QStringList afterSwitch = LanguageTexts::Differences(translated, switched);
             EXPECT_TRUE(afterSwitch.isEmpty()) << "after a live switch:\n" << Listed(afterSwitch);
             fresh->get()->close();
             ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
             QApplication::processEvents();
-            const QStringList back = LanguageTexts::Differences(ReadAgain(name, english.value(name)),
-                                                                ReadAgain(name, LanguageTexts::Collect(live->get())));
+            const QStringList back = LanguageTexts::Differences(english.value(name),
+                                                                LanguageTexts::Collect(live->get()));
             EXPECT_TRUE(back.isEmpty()) << "back in English:\n" << Listed(back);
             live->get()->close();
         }

@@ -112,9 +112,22 @@ void TFormUserCashDesk::SetUserId(int AValue)
         if (FModel->rowCount() > 0)
             FGrid->selectRow(0);
     }
+    ShowStatus();
+}
+
+void TFormUserCashDesk::ShowStatus()
+{
     FMessage->setText(FXX.StatusText());
     FMessage->setToolTip(FXX.StatusHint());
     FMessage->setStyleSheet(FXX.StatusIsError() ? QStringLiteral("color: red;") : QString());
+}
+
+void TFormUserCashDesk::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    // The status line is built from the count of boxes found.
+    if (AEvent->type() == QEvent::LanguageChange)
+        ShowStatus();
 }
 
 QString TFormUserCashDesk::FieldOfColumn(int AColumn) const
@@ -131,8 +144,8 @@ void TFormUserCashDesk::GoUpdateAmount()
 
 int TFormUserCashDesk::GetChoosenCashDeskId() const
 {
-    const QModelIndexList selected =
-        FGrid->selectionModel() ? FGrid->selectionModel()->selectedRows() : QModelIndexList();
+    const QModelIndexList selected = FGrid->selectionModel() ? FGrid->selectionModel()->selectedRows()
+                                                             : QModelIndexList();
     return FXX.GetChoosenCashDeskId(selected.isEmpty() ? -1 : selected.first().row());
 }
 
@@ -222,9 +235,9 @@ bool TFormUserCashDesk::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
         const int qtKey = static_cast<QKeyEvent*>(AEvent)->key();
-        const int key = qtKey == Qt::Key_Escape                                ? TNoPadKey::Escape
+        const int key = qtKey == Qt::Key_Escape                             ? TNoPadKey::Escape
                         : qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter ? TNoPadKey::Enter
-                                                                               : 0;
+                                                                            : 0;
         if (key == 0)
             return false;
         const TCashDeskEnd end = FXX.GridKeyDown(key, FocusedRow());

@@ -53,8 +53,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
+    // The status bar's message, as the count of boxes found gives it.
+    void ShowStatus();
     void PadKey(int AKey);
     void End(TCashDeskEnd AEnd);
     void ShowPad();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +78,7 @@ TfrmReportError::TfrmReportError(QWidget* AParent) : QDialog(AParent)
     FRecover->setObjectName(QStringLiteral("rbRecover"));
     FTell = new QLabel(tr("Please be aware that the message will be logged for support."), FPanel3);
     FLabel1 = new QLabel(FPanel3);
-    FClickHere = new QLabel(QStringLiteral("<a href=\"details\">%1</a>").arg(tr("click here.")), FPanel3);
+    FClickHere = new QLabel(ClickHereLink(), FPanel3);
     FClickHere->setCursor(Qt::PointingHandCursor);
     FClickHere->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     FReport = new QPushButton(tr("OK"), FPanel3);
@@ -137,6 +138,19 @@ TfrmReportError::TfrmReportError(QWidget* AParent) : QDialog(AParent)
 
     // Starts with the details hidden.
     lblClickHereClick();
+}
+
+QString TfrmReportError::ClickHereLink()
+{
+    return QStringLiteral("<a href=\"details\">%1</a>").arg(tr("click here."));
+}
+
+void TfrmReportError::changeEvent(QEvent* AEvent)
+{
+    QDialog::changeEvent(AEvent);
+    // The link's words stand inside its markup.
+    if (AEvent->type() == QEvent::LanguageChange)
+        FClickHere->setText(ClickHereLink());
 }
 
 void TfrmReportError::lblClickHereClick()

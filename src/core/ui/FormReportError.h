@@ -60,7 +60,11 @@ public slots:
     void lblClickHereClick();
     void done(int AR) override;
 
+protected:
+    void changeEvent(QEvent* AEvent) override;
+
 private:
+    static QString ClickHereLink();
     void btnCopytoClipBoardClick();
     void HtmlContextMenu(const QPoint& APos);
     void SizeShortMessage(int ALines, bool APlain);

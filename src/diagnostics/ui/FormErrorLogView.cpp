@@ -166,6 +166,14 @@ void TfrmErrorLogView::UpdateView()
         FErrors->clear();
 }
 
+void TfrmErrorLogView::changeEvent(QEvent* AEvent)
+{
+    QWidget::changeEvent(AEvent);
+    // The bar's counts in the new language, without reading them again.
+    if (AEvent->type() == QEvent::LanguageChange)
+        FBar->setText(FCX.BarText());
+}
+
 void TfrmErrorLogView::SetColor(const QColor& AColor)
 {
     FGrid->horizontalHeader()->setStyleSheet(

@@ -52,6 +52,7 @@ public:
 protected:
     void showEvent(QShowEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void SearchButtonClick();

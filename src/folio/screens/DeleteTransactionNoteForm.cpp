@@ -151,6 +151,14 @@ void TDeleteTransactionNoteForm::MemoExit()
         reader->SetOnOff(true, QStringLiteral("TDeleteTransactionNoteForm.MemoExit"));
 }
 
+void TDeleteTransactionNoteForm::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    // The date as the language writes it.
+    if (AEvent->type() == QEvent::LanguageChange)
+        SetDate(FDate);
+}
+
 bool TDeleteTransactionNoteForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     if (AWatched == FMemo) {

@@ -54,6 +54,7 @@ public:
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     // The chosen code; nothing when none is.

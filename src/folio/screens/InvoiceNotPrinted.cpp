@@ -3,6 +3,7 @@
 #include "core/Dialog.h"
 #include "core/ui/ThemeIcon.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -18,7 +19,8 @@ TfrmInvoiceNotPrinted::TfrmInvoiceNotPrinted(QWidget* AParent) : QDialog(AParent
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(TThemeIcon::Get(QStringLiteral("dialog-information")).pixmap(40, 40));
     image->setGeometry(16, 20, 40, 40);
-    labText = new QLabel(tr("Some ledger/voucher at folio <folio> has not been printed?"), this);
+    FText = QuestionText();
+    labText = new QLabel(FText, this);
     labText->setObjectName(QStringLiteral("labText"));
     labText->setWordWrap(true);
     labText->setGeometry(68, 16, width() - 84, 56);
@@ -73,6 +75,31 @@ void TfrmInvoiceNotPrinted::resizeEvent(QResizeEvent* AEvent)
     LayoutButtons();
 }
 
+void TfrmInvoiceNotPrinted::changeEvent(QEvent* AEvent)
+{
+    QDialog::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange)
+        return;
+    // The dialog's own question in the new language, with its folio's number.
+    if (!FOwnText)
+        FText = QuestionText();
+    ShowText();
+}
+
+QString TfrmInvoiceNotPrinted::QuestionText()
+{
+    return tr("Some ledger/voucher at folio <folio> has not been printed?");
+}
+
+void TfrmInvoiceNotPrinted::ShowText()
+{
+    QString text = FText;
+    const int at = int(text.indexOf(QLatin1String("<folio>")));
+    if (at >= 0 && FFolioNumber)
+        text.replace(at, 7, QString::number(*FFolioNumber));
+    labText->setText(text);
+}
+
 QString TfrmInvoiceNotPrinted::DisplayText() const
 {
     return labText->text();
@@ -80,16 +107,18 @@ QString TfrmInvoiceNotPrinted::DisplayText() const
 
 void TfrmInvoiceNotPrinted::SetDisplayText(const QString& AValue)
 {
-    labText->setText(AValue);
+    FText = AValue;
+    FOwnText = true;
+    FFolioNumber.reset();
+    ShowText();
 }
 
 void TfrmInvoiceNotPrinted::SetFolioNumber(int AValue)
 {
-    QString text = labText->text();
-    const int at = int(text.indexOf(QLatin1String("<folio>")));
-    if (at >= 0)
-        text.replace(at, 7, QString::number(AValue));
-    labText->setText(text);
+    // The first number given stands, as the text's "<folio>" is filled once.
+    if (!FFolioNumber)
+        FFolioNumber = AValue;
+    ShowText();
 }
 
 void TfrmInvoiceNotPrinted::SetDefaultButton(TConfirmButtons AValue)

@@ -6,6 +6,7 @@
 #include "core/EnumSet.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -40,9 +41,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
+    static QString QuestionText();
+    // The text with its "<folio>" filled in.
+    void ShowText();
     void LayoutButtons();
+    // The question, with "<folio>" where its folio's number goes; the caller's own
+    // text stays as given in every language.
+    QString FText;
+    bool FOwnText = false;
+    std::optional<int> FFolioNumber;
     TConfirmButtons FResult = cbNo;
     TConfirmButtonsSet FDisplayButtons{cbNo};
     TConfirmButtons FDefaultButton = cbNo;

@@ -7,6 +7,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -122,7 +123,7 @@ TOverrideDepositDialogForm::TOverrideDepositDialogForm(QWidget* AOwner) : TFormO
     for (int i = 0; i < FRows.FieldCount(); ++i)
         if (FRows.FieldDefs(i).Currency)
             FRows.FieldDefs(i).Precision = FDecimals;
-    Title = tr("Override deposit");
+    Title = FOwnTitle = tr("Override deposit");
     setWindowTitle(Title);
 
     FOrginal = new QToolButton(this);
@@ -290,6 +291,22 @@ void TOverrideDepositDialogForm::showEvent(QShowEvent* AEvent)
     }
 }
 
+void TOverrideDepositDialogForm::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange)
+        return;
+    // A title the caller gave stays as it was given.
+    if (Title == FOwnTitle)
+        Title = FOwnTitle = tr("Override deposit");
+    ShowTitle();
+}
+
+void TOverrideDepositDialogForm::ShowTitle()
+{
+    setWindowTitle(FOrginal->isChecked() ? Title + tr(" (Orginal)") : Title);
+}
+
 void TOverrideDepositDialogForm::FormShow()
 {
     SetGridEditing(false);
@@ -307,7 +324,7 @@ void TOverrideDepositDialogForm::FormShow()
         FRoundedTotal -= whole;
         ShowInCurrency();
     }
-    setWindowTitle(Title);
+    ShowTitle();
     FCancel->setVisible(FShowCancelButton);
     bool previous = false;
     for (FRows.First(); !FRows.Eof(); FRows.Next())
@@ -346,7 +363,7 @@ void TOverrideDepositDialogForm::sbOrginalClick()
         FCurrent.clear();
     }
     FRows.First();
-    setWindowTitle(down ? Title + tr(" (Orginal)") : Title);
+    ShowTitle();
     FModel->Reload();
     UpdateFooter();
     SetGridEditing(true);

@@ -64,8 +64,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
+    // Title, and while the previous values show, that it shows them.
+    void ShowTitle();
     void SetGridEditing(bool AOn);
     TCurrency Rounded(const TCurrency& AValue) const;
     // The shown amounts of the row from its stored ones, in the country's currency.
@@ -76,6 +79,8 @@ private:
     TCurrency CurrencyProduct() const;
     void UpdateFooter();
 
+    // The title the dialog gave itself, in the language it was given in.
+    QString FOwnTitle;
     TRowSet FRows;
     std::unique_ptr<TRowSetModel> FModel;
     TCurrency FTotal;

@@ -73,7 +73,8 @@ void RegisterScreensForms()
     });
     TFormRegistry::Register(QStringLiteral("TDeleteTransactionNoteForm"), [](QWidget* parent) {
         auto* form = new TDeleteTransactionNoteForm(parent);
-        form->SetDate(QDateTime::currentDateTime());
+        // A line of today's sale; every opening shows the same moment.
+        form->SetDate(QDateTime(QDate::currentDate(), QTime(12, 0)));
         return form;
     });
 

@@ -5,6 +5,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +25,7 @@ TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    QString text = tr("Please type your new password below,\r\nand repeat it for security reasons.\r\n\r\n"
-                      "Please notice you must choose a \r\nNEW password");
-    text += FMinimumLength < 1 ? QStringLiteral(".") : tr(" at at least %1 characters.").arg(FMinimumLength);
-    Label2 = new QLabel(QString(text).remove(QLatin1Char('\r')), this);
+    Label2 = new QLabel(InstructionText(), this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     auto* form = new QFormLayout;
@@ -55,11 +53,29 @@ TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
     UpdateOk();
 }
 
+QString TFromPasswordWarning::InstructionText() const
+{
+    QString text = tr("Please type your new password below,\r\nand repeat it for security reasons.\r\n\r\n"
+                      "Please notice you must choose a \r\nNEW password");
+    text += FMinimumLength < 1 ? QStringLiteral(".") : tr(" at at least %1 characters.").arg(FMinimumLength);
+    return text.remove(QLatin1Char('\r'));
+}
+
+void TFromPasswordWarning::changeEvent(QEvent* AEvent)
+{
+    QDialog::changeEvent(AEvent);
+    // The instructions and the reason are built from the minimum length.
+    if (AEvent->type() == QEvent::LanguageChange) {
+        Label2->setText(InstructionText());
+        UpdateOk();
+    }
+}
+
 void TFromPasswordWarning::SetFirstPassword(bool AValue)
 {
     setWindowTitle(AValue ? tr("First password") : tr("Change password"));
     Label1->setText(AValue ? tr("You have no password yet. Choose the password you will log in with.")
-                          : tr("Change password."));
+                           : tr("Change password."));
     Label1->setWordWrap(AValue);
 }
 
@@ -100,8 +116,7 @@ void TFromPasswordWarning::cxBtnOkClick()
     try {
         // The login checks the current password again and writes in its own unit
         // of work: this form alone never sets a password.
-        if (GetLoginSMX()->ChangeOwnPassword(FUserIdNumber, FCurrentPassword, NewPassword())
-            != TLoginSMX::pcChanged) {
+        if (GetLoginSMX()->ChangeOwnPassword(FUserIdNumber, FCurrentPassword, NewPassword()) != TLoginSMX::pcChanged) {
             TDialog::MessageDLGCenter(this, tr("The password could not be changed."), mtError, TMsgDlgButtons{mbOK});
             return;
         }

@@ -33,7 +33,12 @@ public:
     QLineEdit* LabeledEdit2;
     QPushButton* cxBtnOk;
 
+protected:
+    void changeEvent(QEvent* AEvent) override;
+
 private:
+    // What the dialog asks for, with the minimum length.
+    QString InstructionText() const;
     void UpdateOk();
     void cxBtnOkClick();
 

@@ -97,15 +97,17 @@ void TReceiptWCX::DoReceiptAprovalStart(TReceiptMX* ASender)
     TBillApprovalRequest request;
     try {
         TBasicClient& bill = ASender->BillCD();
-        const QString kind = bill.FieldByName(QStringLiteral("ReceiptType")).toInt() == 1 ? Text("Bill")
-                                                                                          : Text("Invoice");
-        request.Message = FormatText(Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Presented %s number is %s.")),
-                                     QVariantList{kind, bill.FieldByName(QStringLiteral("ReceiptNumber")).toString()})
-                          + QLatin1Char('\n')
-                          + Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Please confirm and Aprove..."));
+        const bool isBill = bill.FieldByName(QStringLiteral("ReceiptType")).toInt() == 1;
+        const QString number = bill.FieldByName(QStringLiteral("ReceiptNumber")).toString();
+        request.Message = [isBill, number] {
+            return FormatText(Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Presented %s number is %s.")),
+                              QVariantList{isBill ? Text("Bill") : Text("Invoice"), number})
+                   + QLatin1Char('\n')
+                   + Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Please confirm and Aprove..."));
+        };
     } catch (const std::exception& e) {
         // The window then shows its own "Message".
-        request.Message.clear();
+        request.Message = nullptr;
         Log().Add(letWarning, ClassName() + QStringLiteral(".DoReceiptAprovalStart"), QString::fromUtf8(e.what()));
     }
     request.NoVisible = !hasFiscal;

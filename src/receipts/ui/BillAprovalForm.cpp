@@ -60,6 +60,20 @@ TBillAprovalForm::TBillAprovalForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     }
 }
 
+void TBillAprovalForm::SetMessage(std::function<QString()> AMessage)
+{
+    FMessage = std::move(AMessage);
+    if (FMessage)
+        FLabelMessage->setText(FMessage());
+}
+
+void TBillAprovalForm::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange && FMessage)
+        FLabelMessage->setText(FMessage());
+}
+
 void TBillAprovalForm::BtnClick(QPushButton* ASender)
 {
     if (Tag == 0)

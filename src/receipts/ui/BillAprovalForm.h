@@ -18,6 +18,8 @@ public:
     explicit TBillAprovalForm(QWidget* AOwner = nullptr);
 
     QLabel* LabelMessage() const { return FLabelMessage; }
+    // Shows the message AMessage makes, and makes it again in a new language.
+    void SetMessage(std::function<QString()> AMessage);
     QPushButton* BtnYes() const { return FBtnYes; }
     QPushButton* BtnNo() const { return FBtnNo; }
     QPushButton* BtnExtra() const { return FBtnExtra; }
@@ -28,11 +30,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
     void BtnClick(QPushButton* ASender);
 
+    std::function<QString()> FMessage;
     QLabel* FLabelMessage;
     QPushButton* FBtnYes;
     QPushButton* FBtnNo;

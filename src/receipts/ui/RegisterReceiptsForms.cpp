@@ -34,8 +34,8 @@ public:
         auto* form = new TBillAprovalForm(owner);
         if (owner && !owner->windowTitle().isEmpty())
             form->setWindowTitle(owner->windowTitle());
-        if (!ARequest.Message.isEmpty())
-            form->LabelMessage()->setText(ARequest.Message);
+        if (ARequest.Message)
+            form->SetMessage(std::move(ARequest.Message));
         form->BtnNo()->setVisible(ARequest.NoVisible);
         QPointer<TBillAprovalForm> guard(form);
         form->ButtonClick = [guard, onChoice = std::move(ARequest.OnChoice)](QObject* sender) {
@@ -91,10 +91,12 @@ void RegisterReceiptsForms()
     TFormRegistry::Register(QStringLiteral("TBillAprovalForm"), [](QWidget* parent) {
         auto* form = new TBillAprovalForm(parent);
         // As a bill asks for its approval.
-        form->LabelMessage()->setText(
-            FormatText(QCoreApplication::translate("vendrix::TReceiptWCX", "Presented %s number is %s."),
-                       {QCoreApplication::translate("vendrix::TReceiptWCX", "Bill"), QStringLiteral("1042")})
-            + QLatin1Char('\n') + QCoreApplication::translate("vendrix::TReceiptWCX", "Please confirm and Aprove..."));
+        form->SetMessage([] {
+            return FormatText(QCoreApplication::translate("vendrix::TReceiptWCX", "Presented %s number is %s."),
+                              {QCoreApplication::translate("vendrix::TReceiptWCX", "Bill"), QStringLiteral("1042")})
+                   + QLatin1Char('\n')
+                   + QCoreApplication::translate("vendrix::TReceiptWCX", "Please confirm and Aprove...");
+        });
         // Opened by name the window closes like any other.
         form->Tag = 0;
         return form;

@@ -44,7 +44,7 @@ TformSelectWare::TformSelectWare(QWidget* AOwner, int AMainWareGroupsNumber, con
       FPayment(APayment), FDisCountPercent(ADisCountPercent)
 {
     setObjectName(QStringLiteral("formSelectWare"));
-    setWindowTitle(tr("Select ware"));
+    ShowTitle();
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(this);
     FUpper = new QLabel(AMainWareGroupsName, this);
@@ -113,7 +113,22 @@ void TformSelectWare::SetBookings(std::unique_ptr<IArrangementBookings> ABooking
 void TformSelectWare::SetMessage(const QString& AValue)
 {
     FMessage = AValue;
-    setWindowTitle(tr("Select Ware") + QStringLiteral("  ") + AValue);
+    FMessageShown = true;
+    ShowTitle();
+}
+
+void TformSelectWare::ShowTitle()
+{
+    setWindowTitle(FMessageShown ? tr("Select Ware") + QStringLiteral("  ") + FMessage : tr("Select ware"));
+}
+
+void TformSelectWare::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    // The title anew: its two English texts share one translation, so the text alone
+    // does not tell which one to go back to.
+    if (AEvent->type() == QEvent::LanguageChange)
+        ShowTitle();
 }
 
 void TformSelectWare::SetSelectedWareNumber(int AValue)
@@ -210,12 +225,13 @@ void TformSelectWare::FillWares()
         FGrid->SetCells(colWareName, row, wares.FieldByName(QStringLiteral("WareName")).toString());
         FGrid->SetCells(colPrice, row, TString::FormatPrice(decimals, price));
         FGrid->SetCells(colWareNumber, row, wares.FieldByName(QStringLiteral("WareNumber")).toString());
-        FGrid->SetCells(colArrangement, row, wares.GetAsBoolean(QStringLiteral("Arrangement")) ? QStringLiteral("1")
-                                                                                                : QStringLiteral("0"));
+        FGrid->SetCells(colArrangement, row,
+                        wares.GetAsBoolean(QStringLiteral("Arrangement")) ? QStringLiteral("1") : QStringLiteral("0"));
         FGrid->SetCells(colCredit, row, wares.FieldByName(QStringLiteral("ResultAccountNumber")).toString());
         FGrid->SetCells(colNote, row, note.size() > 2 ? note : QString());
         FGrid->SetCells(colMinutes, row, wares.FieldByName(QStringLiteral("BookTimeInMinutes")).toString());
-        FGrid->SetCells(colStock, row, QString::number(qint64(wares.FieldByName(QStringLiteral("CurrentStock")).toDouble())));
+        FGrid->SetCells(colStock, row,
+                        QString::number(qint64(wares.FieldByName(QStringLiteral("CurrentStock")).toDouble())));
         FGrid->item(row - 1, colPrice)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ++row;
     }
@@ -252,7 +268,8 @@ void TformSelectWare::Count(bool AVacant)
             start.setTime(TString::ToTime(TString::QualifyTime(StartTime)));
             end.setTime(TString::ToTime(TString::QualifyTime(EndTime)));
         }
-        FBookings->OpenBetweenDates(start, end, THotelSetupTX::SettingBool(hsIncludeTentativeInArrReports, LoginHotel()),
+        FBookings->OpenBetweenDates(start, end,
+                                    THotelSetupTX::SettingBool(hsIncludeTentativeInArrReports, LoginHotel()),
                                     QString::number(FMainWareGroupsNumber), HotelList);
         for (int row = 1; row < FGrid->RowCount(); ++row) {
             bool ok = false;

@@ -27,8 +27,17 @@ class TformSelectWare : public TFormOrvanta {
 public:
     // The grid's columns.
     enum {
-        colSortNumber, colWareName, colPrice, colWareNumber, colEmpty, colArrangement, colCredit, colNote,
-        colMinutes, colStock, colFirstDay
+        colSortNumber,
+        colWareName,
+        colPrice,
+        colWareNumber,
+        colEmpty,
+        colArrangement,
+        colCredit,
+        colNote,
+        colMinutes,
+        colStock,
+        colFirstDay
     };
     static constexpr int DayColumnWidth = 45;
     static constexpr int MaxFurtherDays = 8;
@@ -85,8 +94,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
+    // "Select ware" until a message is set, then "Select Ware" with the message.
+    void ShowTitle();
     void AddDayColumns();
     void FillWares();
     // Booked (or, with AVacant, free) pieces per ware and day.
@@ -97,6 +109,7 @@ private:
     TCurrency FDisCountPercent;
     QString FDate;
     QString FMessage;
+    bool FMessageShown = false;
     int FSelectedWareNumber = -1;
     int FDays = 1;
     std::unique_ptr<TWareFX> FWares;

@@ -106,9 +106,11 @@ TEST_F(MainReceipt, ABillWithAFiscalPaymentCanOnlyBeApprovedAndTheChoiceEndsTheA
         ASSERT_EQ(approval->Asked.size(), 1u);
         const TBillApprovalRequest& asked = approval->Asked[0];
         EXPECT_EQ(asked.NoVisible, c.NoVisible);
-        EXPECT_TRUE(asked.Message.startsWith(QStringLiteral("Presented Bill number is %1.")
-                                                 .arg(output.Manager.BillCD().FieldByName("ReceiptNumber").toString())))
-            << asked.Message.toStdString();
+        ASSERT_TRUE(asked.Message);
+        EXPECT_TRUE(
+            asked.Message().startsWith(QStringLiteral("Presented Bill number is %1.")
+                                           .arg(output.Manager.BillCD().FieldByName("ReceiptNumber").toString())))
+            << asked.Message().toStdString();
         EXPECT_FALSE(output.State->InTransaction()) << "nothing waits on the person";
         output.Manager.Tag = 0;
         asked.OnChoice(bacYes);
