@@ -6,6 +6,7 @@
 #include "ReportEngineFixture.h"
 
 #include "core/OrvantaException.h"
+#include "core/Translation.h"
 #include "reports/engine/ReportExpression.h"
 #include "reports/engine/FileInfo.h"
 #include "reports/engine/LayoutBuilding.h"
@@ -270,6 +271,37 @@ TEST(ReportEngine, ABuiltInLayoutPrintsItsTextsInTheUsersLanguage)
     const QString dump = Dump(report);
     for (const char* text : {"Fakturaspesifikasjon for kvittering nr. 7", "1 av 1", "Sum mva:", "Pris m/mva"})
         EXPECT_TRUE(dump.contains(QLatin1String(text))) << text << "\n" << dump.toStdString();
+}
+
+TEST(ReportEngine, TheItemisedBillPrintsInTheLanguageSwitchedToBetweenTwoUses)
+{
+    // A switch runs the text-reload handlers after the new translator is in.
+    const auto switchTo = [](QTranslator* ATranslator, QTranslator* AOld) {
+        if (AOld)
+            QCoreApplication::removeTranslator(AOld);
+        if (ATranslator)
+            QCoreApplication::installTranslator(ATranslator);
+        TRessourceHandlerList::Shared().ChangeLanguage();
+    };
+    QTranslator norwegian;
+    ASSERT_TRUE(norwegian.load(QStringLiteral(":/i18n/vendrix_no.qm")));
+    TRowSet spec;
+    FillSpec(spec);
+    // Each use takes the module's report as it is then.
+    const auto use = [&] {
+        TReport bill = GetVendrixReportModule().BillSpec();
+        bill.BindPipeline(QStringLiteral("dbplBillSpec"), &spec);
+        bill.SetVariable(QStringLiteral("Bill"), 7);
+        return Dump(bill);
+    };
+    const QString english = use();
+    EXPECT_TRUE(english.contains(QStringLiteral("Invoice specification of Bill No 7"))) << english.toStdString();
+    switchTo(&norwegian, nullptr);
+    const QString norsk = use();
+    switchTo(nullptr, &norwegian);
+    EXPECT_TRUE(norsk.contains(QStringLiteral("Fakturaspesifikasjon for kvittering nr. 7"))) << norsk.toStdString();
+    EXPECT_TRUE(norsk.contains(QStringLiteral("Sum mva:")));
+    EXPECT_EQ(use(), english) << "back in English";
 }
 
 TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt)
