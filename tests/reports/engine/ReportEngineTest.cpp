@@ -16,6 +16,7 @@
 #include "reports/engine/VendrixReport.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingPrintSpooler.h"
+#include "support/RecordingPrompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -251,6 +252,31 @@ TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
     EXPECT_EQ(file, folder.filePath(QStringLiteral("out/sales.pdf")));
     EXPECT_TRUE(PdfText(file).contains("Department total"));
     EXPECT_TRUE(info.TextFileName.isEmpty());
+
+    // A file that cannot be made (its folder is a file) is told in the user's
+    // language and ends the output.
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    QTranslator norwegian;
+    ASSERT_TRUE(norwegian.load(QStringLiteral(":/i18n/vendrix_no.qm")));
+    for (QTranslator* language : {static_cast<QTranslator*>(nullptr), &norwegian}) {
+        if (language)
+            QCoreApplication::installTranslator(language);
+        info.TextFileName = folder.filePath(QStringLiteral("blocker/sales.pdf"));
+        EXPECT_TRUE(TReportBuilderComponent::Save2File(report).isEmpty());
+        if (language)
+            QCoreApplication::removeTranslator(language);
+    }
+    TDialog::SetPrompter(nullptr);
+    EXPECT_EQ(prompter.Messages,
+              (QStringList{QStringLiteral("Error creating Report. The selected file is probably already open!\r\n"
+                                          "Please try again with a new file name."),
+                           QStringLiteral("Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis "
+                                          "allerede åpen!\r\nPrøv igjen med et nytt filnavn.")}));
+    EXPECT_EQ(prompter.Types, (QList<TMsgDlgType>{mtError, mtError}));
     FreeFileInfo();
 }
 
