@@ -340,9 +340,10 @@ endfunction()
 # The registration functions a library folder may have: Register<Name>() of the
 # area in src/<folder>/Register<Name>.h and Register<Name>Forms() of its forms in
 # src/<folder>/Register<Name>Forms.h, <Name> the folder's last part (the area's for
-# a ui/ folder: session/output/ui -> RegisterOutputForms). Appends the includes and
-# calls of those that exist to <prefix>_AREA_INCLUDES, _AREA_CALLS, _FORM_INCLUDES
-# and _FORM_CALLS.
+# a ui/ folder: session/output/ui -> RegisterOutputForms), or its parent's last
+# part and its own when a header of that name exists (reports/engine ->
+# RegisterReportsEngine). Appends the includes and calls of those that exist to
+# <prefix>_AREA_INCLUDES, _AREA_CALLS, _FORM_INCLUDES and _FORM_CALLS.
 macro(_vendrix_registration_calls folder prefix)
   set(_named "${folder}")
   if("${folder}" MATCHES "/ui$")

@@ -7347,4 +7347,13 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>Moms i alt:</translation>
     </message>
 </context>
+<context>
+    <name>TReportBuilderComponent</name>
+    <message>
+        <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
+Please try again with a new file name.</source>
+        <translation>Fejl ved oprettelse af rapporten. Den valgte fil er sandsynligvis allerede åben!<byte value="xd"/>
+Prøv igen med et nyt filnavn.</translation>
+    </message>
+</context>
 </TS>

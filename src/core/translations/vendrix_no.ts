@@ -7347,4 +7347,13 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Sum mva:</translation>
     </message>
 </context>
+<context>
+    <name>TReportBuilderComponent</name>
+    <message>
+        <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
+Please try again with a new file name.</source>
+        <translation>Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis allerede åpen!<byte value="xd"/>
+Prøv igjen med et nytt filnavn.</translation>
+    </message>
+</context>
 </TS>

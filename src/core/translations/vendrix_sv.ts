@@ -7347,4 +7347,13 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Summa moms:</translation>
     </message>
 </context>
+<context>
+    <name>TReportBuilderComponent</name>
+    <message>
+        <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
+Please try again with a new file name.</source>
+        <translation>Fel när rapporten skapades. Den valda filen är troligen redan öppen!<byte value="xd"/>
+Försök igen med ett nytt filnamn.</translation>
+    </message>
+</context>
 </TS>

@@ -7347,4 +7347,13 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Toplam KDV:</translation>
     </message>
 </context>
+<context>
+    <name>TReportBuilderComponent</name>
+    <message>
+        <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
+Please try again with a new file name.</source>
+        <translation>Rapor oluşturulurken hata oluştu. Seçilen dosya büyük olasılıkla zaten açık!<byte value="xd"/>
+Lütfen yeni bir dosya adıyla tekrar deneyin.</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,12 @@
 #include "reports/engine/FileInfo.h"
 
+#include "core/Dialog.h"
 #include "core/OrvantaException.h"
 #include "reports/engine/Report.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -74,6 +77,15 @@ QString TReportBuilderComponent::Save2File(TReport& AReport)
                    .filePath(AReport.DocumentName + QStringLiteral(".pdf"));
     QDir().mkpath(QFileInfo(file).absolutePath());
     info->TextFileName.clear();
+    if (QFile target(file); !target.open(QIODevice::WriteOnly)) {
+        TDialog::MessageDLGCenter(
+            nullptr,
+            QCoreApplication::translate("TReportBuilderComponent",
+                                        "Error creating Report. The selected file is probably "
+                                        "already open!\r\nPlease try again with a new file name."),
+            mtError, {mbOK});
+        return {};
+    }
     AReport.SaveToPdf(file);
     return file;
 }

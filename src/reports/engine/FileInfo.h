@@ -36,8 +36,9 @@ class TReportBuilderComponent {
 public:
     // Writes AReport to TFileInfo's TextFileName (or InitFileName + the document
     // name + ".pdf") as PDF and returns the file's name; TextFileName is cleared
-    // afterwards. Raises EOrvantaException when the settings do not exist yet, the
-    // device is no PDF or the file cannot be written.
+    // afterwards. A file that cannot be written is told in a message box and gives
+    // an empty name. Raises EOrvantaException when the settings do not exist yet
+    // or the device is no PDF.
     static QString Save2File(TReport& AReport);
 };
 

@@ -62,17 +62,12 @@ void PaintReportPage(const TReportPage& APage, QPainter& APainter)
         switch (item.Kind) {
         case TPageItem::pikText:
             if (!font || !SameFont(*font, item.Font)) {
-                // A font is resolved once; a page in the font of the page before
-                // keeps the painter's.
-                static thread_local TReportFont lastSpec;
-                static thread_local QFont lastFont = ReportQFont(lastSpec);
-                if (!SameFont(lastSpec, item.Font)) {
-                    lastSpec = item.Font;
-                    lastFont = ReportQFont(lastSpec);
-                }
-                if (APainter.font() != lastFont)
-                    APainter.setFont(lastFont);
+                // A font is resolved once for the items that keep it; a page in the
+                // font of the page before keeps the painter's.
                 font = &item.Font;
+                const QFont wanted = ReportQFont(*font);
+                if (APainter.font() != wanted)
+                    APainter.setFont(wanted);
             }
             APainter.drawText(rect, AlignFlags(item), item.Text);
             break;

@@ -7,9 +7,7 @@ namespace vendrix {
 
 TdmVendrixReport::TdmVendrixReport()
 {
-    TReportLayout layout;
-    BuiltInReportLayout(QStringLiteral("pprBillSpec"), layout);
-    FBillSpec.SetLayout(layout);
+    ReloadTexts();
     FBillSpec.DocumentName = QStringLiteral("pprBillSpec");
     FBillSpec.SetBeforePrintHook(QStringLiteral("BillSpecPricePlace"), [](TBeforePrintArgs& AArgs) {
         const int content = AArgs.Context->FieldValue(QString(), QStringLiteral("Content")).toInt();
@@ -18,10 +16,17 @@ TdmVendrixReport::TdmVendrixReport()
     });
     FBillSpec.SetVariable(QStringLiteral("Bill"), 0);
     FBillSpec.SetVariable(QStringLiteral("Title"), QString());
-    BuiltInReportLayout(QStringLiteral("pprCCSlip"), layout);
-    FCCSlip.SetLayout(layout);
     FCCSlip.DocumentName = QStringLiteral("pprCCSlip");
     SetCCText(QString());
+}
+
+void TdmVendrixReport::ReloadTexts()
+{
+    TReportLayout layout;
+    if (BuiltInReportLayout(QStringLiteral("pprBillSpec"), layout))
+        FBillSpec.SetLayout(layout);
+    if (BuiltInReportLayout(QStringLiteral("pprCCSlip"), layout))
+        FCCSlip.SetLayout(layout);
 }
 
 TdmVendrixReport& GetVendrixReportModule()

@@ -19,6 +19,10 @@ public:
     // A one-band report whose memo prints the slip's text.
     TReport& CCSlip() { return FCCSlip; }
     void SetCCText(const QString& AText) { FCCSlip.SetVariable(QStringLiteral("ccText"), AText); }
+    // Reads both layouts again, their texts in the language now in use; the
+    // reports keep their hooks, variables and datasets. Runs after a language
+    // switch (RegisterReportsEngine adds it to the text-reload handlers).
+    void ReloadTexts();
 
 private:
     TReport FBillSpec;

@@ -38,13 +38,19 @@ void TOutputRuleXX::SetOnNotifyView(std::function<void()> AHandler)
     FMX->OnNotifyView = std::move(AHandler);
 }
 
-bool TOutputRuleXX::LoadSetUp(const QString& ATerminal)
+bool TOutputRuleXX::SetUpRefused()
 {
     FRefusal = SetUpRefusal(srHotelSetUp);
-    if (!FRefusal.isEmpty()) {
-        FEditable = false;
+    if (FRefusal.isEmpty())
         return false;
-    }
+    FEditable = false;
+    return true;
+}
+
+bool TOutputRuleXX::LoadSetUp(const QString& ATerminal)
+{
+    if (SetUpRefused())
+        return false;
     FMX->OutputRuleCurrent().SetTerminalName4Client(ATerminal);
     FMX->SetDataKind(psetTerminal);
     FMX->SetDataKind(psetPrinter);
@@ -95,13 +101,8 @@ bool TOutputRuleXX::RefreshData()
 {
     // The set-up's own manager loads only for a user with the right; the dialog of
     // a till's choice works on the till's manager and needs none.
-    if (FOwnMX) {
-        FRefusal = SetUpRefusal(srHotelSetUp);
-        if (!FRefusal.isEmpty()) {
-            FEditable = false;
-            return false;
-        }
-    }
+    if (FOwnMX && SetUpRefused())
+        return false;
     bool refreshed = false;
     try {
         refreshed = FMX->ReloadData();

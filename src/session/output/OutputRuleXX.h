@@ -43,6 +43,8 @@ protected:
     std::vector<TBasicClient*> Clients() override { return FMX->Clients(); }
 
 private:
+    // Without the hotel set-up right: true, not editable, Refusal saying why.
+    bool SetUpRefused();
     std::unique_ptr<TOutputRuleBaseMX> FOwnMX;
     TOutputRuleBaseMX* FMX;
     TDbState* FGivenState = nullptr;

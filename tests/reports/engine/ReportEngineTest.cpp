@@ -6,6 +6,7 @@
 #include "ReportEngineFixture.h"
 
 #include "core/OrvantaException.h"
+#include "core/Translation.h"
 #include "reports/engine/ReportExpression.h"
 #include "reports/engine/FileInfo.h"
 #include "reports/engine/LayoutBuilding.h"
@@ -15,6 +16,7 @@
 #include "reports/engine/VendrixReport.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingPrintSpooler.h"
+#include "support/RecordingPrompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -250,6 +252,31 @@ TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
     EXPECT_EQ(file, folder.filePath(QStringLiteral("out/sales.pdf")));
     EXPECT_TRUE(PdfText(file).contains("Department total"));
     EXPECT_TRUE(info.TextFileName.isEmpty());
+
+    // A file that cannot be made (its folder is a file) is told in the user's
+    // language and ends the output.
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    QTranslator norwegian;
+    ASSERT_TRUE(norwegian.load(QStringLiteral(":/i18n/vendrix_no.qm")));
+    for (QTranslator* language : {static_cast<QTranslator*>(nullptr), &norwegian}) {
+        if (language)
+            QCoreApplication::installTranslator(language);
+        info.TextFileName = folder.filePath(QStringLiteral("blocker/sales.pdf"));
+        EXPECT_TRUE(TReportBuilderComponent::Save2File(report).isEmpty());
+        if (language)
+            QCoreApplication::removeTranslator(language);
+    }
+    TDialog::SetPrompter(nullptr);
+    EXPECT_EQ(prompter.Messages,
+              (QStringList{QStringLiteral("Error creating Report. The selected file is probably already open!\r\n"
+                                          "Please try again with a new file name."),
+                           QStringLiteral("Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis "
+                                          "allerede åpen!\r\nPrøv igjen med et nytt filnavn.")}));
+    EXPECT_EQ(prompter.Types, (QList<TMsgDlgType>{mtError, mtError}));
     FreeFileInfo();
 }
 
@@ -270,6 +297,37 @@ TEST(ReportEngine, ABuiltInLayoutPrintsItsTextsInTheUsersLanguage)
     const QString dump = Dump(report);
     for (const char* text : {"Fakturaspesifikasjon for kvittering nr. 7", "1 av 1", "Sum mva:", "Pris m/mva"})
         EXPECT_TRUE(dump.contains(QLatin1String(text))) << text << "\n" << dump.toStdString();
+}
+
+TEST(ReportEngine, TheItemisedBillPrintsInTheLanguageSwitchedToBetweenTwoUses)
+{
+    // A switch runs the text-reload handlers after the new translator is in.
+    const auto switchTo = [](QTranslator* ATranslator, QTranslator* AOld) {
+        if (AOld)
+            QCoreApplication::removeTranslator(AOld);
+        if (ATranslator)
+            QCoreApplication::installTranslator(ATranslator);
+        TRessourceHandlerList::Shared().ChangeLanguage();
+    };
+    QTranslator norwegian;
+    ASSERT_TRUE(norwegian.load(QStringLiteral(":/i18n/vendrix_no.qm")));
+    TRowSet spec;
+    FillSpec(spec);
+    // Each use takes the module's report as it is then.
+    const auto use = [&] {
+        TReport bill = GetVendrixReportModule().BillSpec();
+        bill.BindPipeline(QStringLiteral("dbplBillSpec"), &spec);
+        bill.SetVariable(QStringLiteral("Bill"), 7);
+        return Dump(bill);
+    };
+    const QString english = use();
+    EXPECT_TRUE(english.contains(QStringLiteral("Invoice specification of Bill No 7"))) << english.toStdString();
+    switchTo(&norwegian, nullptr);
+    const QString norsk = use();
+    switchTo(nullptr, &norwegian);
+    EXPECT_TRUE(norsk.contains(QStringLiteral("Fakturaspesifikasjon for kvittering nr. 7"))) << norsk.toStdString();
+    EXPECT_TRUE(norsk.contains(QStringLiteral("Sum mva:")));
+    EXPECT_EQ(use(), english) << "back in English";
 }
 
 TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt)

@@ -3,6 +3,7 @@
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
+#include "data/Observer.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
 #include "forms/TForm.h"
@@ -171,6 +172,7 @@ TOutputRuleClientForm::TOutputRuleClientForm(QWidget* AOwner) : TFormChild(AOwne
 
 TOutputRuleClientForm::~TOutputRuleClientForm()
 {
+    FPrinterScroll.reset();
     if (RuleXX()) {
         RuleXX()->SetOnNotifyView(nullptr);
         MX()->OutputRule().Client().ReadOnly = false;
@@ -209,11 +211,19 @@ void TOutputRuleClientForm::ScreenBinder()
         return;
     TOutputRuleBaseMX* mx = MX();
     mx->OnNotifyView = nullptr;
-    // The report engine fills the trays; until it is there the list stays empty.
-    mx->OnUpdatePrinterTrays = nullptr;
     if (!mx->OutputRule().HasClient() || !mx->OutputRule().Client().Active()) {
         mx->SetDataKind(psetTerminal);
         mx->SetDataKind(psetPrinter);
+    }
+    // The tray list follows the current printer.
+    FPrinterScroll.reset();
+    if (mx->Printer().HasClient() && mx->Printer().Client().Active()) {
+        FPrinterScroll = mx->Printer().Client().EventSubject().CreateAttached(
+            TqxUpdateNotifyEvent([mx](TqxObserver*, int AMsg, void*) {
+                if (AMsg == reAfterScroll)
+                    mx->GetPrinterTray();
+            }));
+        mx->GetPrinterTray();
     }
     FModel = std::make_unique<TRowSetModel>(&mx->OutputRule().Client());
     tvOutputRule->setModel(FModel.get());

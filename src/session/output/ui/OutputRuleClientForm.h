@@ -17,6 +17,7 @@ namespace vendrix {
 
 class TOutputRuleBaseMX;
 class TOutputRuleXX;
+class TqxObserver;
 class TRowSetModel;
 
 class TOutputRuleClientForm : public TFormChild {
@@ -52,6 +53,8 @@ private:
     void ApplyMode();
     TOutputRuleBaseMX* MX() const;
     std::unique_ptr<TRowSetModel> FModel;
+    // Reads the trays of the printer the manager's printer rows move to.
+    std::unique_ptr<TqxObserver> FPrinterScroll;
 };
 
 } // namespace vendrix

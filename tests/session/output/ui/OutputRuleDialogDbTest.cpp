@@ -70,7 +70,8 @@ protected:
         for (int v = 0; v < header->count(); ++v) {
             const int c = header->logicalIndex(v);
             if (!AView->isColumnHidden(c))
-                columns << QStringLiteral("%1 %2").arg(AView->model()->headerData(c, Qt::Horizontal).toString())
+                columns << QStringLiteral("%1 %2")
+                               .arg(AView->model()->headerData(c, Qt::Horizontal).toString())
                                .arg(AView->columnWidth(c));
         }
         return columns;
@@ -83,6 +84,38 @@ protected:
 
     TRecordingPrompter prompter;
 };
+
+TEST_F(OutputRuleDialog, TheTrayListFollowsThePrinterTheRowsMoveTo)
+{
+    ASSERT_TRUE(TOutputRuleBaseMX::HasPrinterTrayList()) << "the report engine's registration fills it";
+    spooler.Trays = {QStringLiteral("auto"), QStringLiteral("tray-1"), QStringLiteral("manual")};
+    auto mx = Manager(QStringLiteral("TILL-1"));
+    Load(*mx);
+    TBasicClient& printers = mx->Printer().Client();
+    ASSERT_TRUE(printers.Locate("PrinterNumber", {1}));
+    TOutputRuleClientForm* form = OpenDialog(mx.get());
+    // The manager's tray rows as they are, without asking it to read them.
+    const auto trays = [&] {
+        QStringList names;
+        TRowSet& rows = mx->GetPrinterTray();
+        for (int i = 0; i < rows.RecordCount(); ++i) {
+            rows.SetRecNo(i);
+            names
+                << QStringLiteral("%1 %2").arg(rows.FieldByName("Id").toInt()).arg(rows.FieldByName("Name").toString());
+        }
+        return names;
+    };
+    EXPECT_EQ(mx->OutputRuleCurrent().PrinterName(), QStringLiteral("Receipt")) << "read as the dialog opened";
+    EXPECT_EQ(trays(), (QStringList{"0 auto", "1 tray-1", "2 manual"}));
+    ASSERT_TRUE(printers.Locate("PrinterNumber", {2}));
+    EXPECT_EQ(mx->OutputRuleCurrent().PrinterName(), QStringLiteral("Office HP")) << "read as the printer changed";
+    // A printer the spooler does not know has no trays.
+    ASSERT_TRUE(printers.Locate("PrinterNumber", {3}));
+    EXPECT_EQ(mx->OutputRuleCurrent().PrinterName(), QStringLiteral("Screen"));
+    EXPECT_TRUE(trays().isEmpty());
+    form->close();
+    QApplication::processEvents();
+}
 
 TEST_F(OutputRuleDialog, TheColumnsAreSetUpOnceAndTheModesSetWidthAndHeight)
 {
@@ -261,7 +294,9 @@ TEST_F(OutputRuleDialog, ADragGivesTheRuleTheDropRowsSortNumber)
     TBasicClient& rules = mx->OutputRule().Client();
     QStringList order;
     for (rules.First(); !rules.Eof(); rules.Next())
-        order << QStringLiteral("%1=%2").arg(rules.FieldByName("Name").toString()).arg(rules.FieldByName("SortNumber").toInt());
+        order << QStringLiteral("%1=%2")
+                     .arg(rules.FieldByName("Name").toString())
+                     .arg(rules.FieldByName("SortNumber").toInt());
     order.sort();
     EXPECT_EQ(order, (QStringList{"Bar=1", "Office=3", "Receipt=2"}));
     EXPECT_EQ(rules.RecordCount(), 3) << "the kind's filter is back";
@@ -299,7 +334,9 @@ TEST_F(OutputRuleDialog, ThePrinterPickerZoomsItsGridAndGivesTheChosenNumbers)
     QApplication::processEvents();
     QTableView* grid = form.Grid();
     const auto look = [grid] {
-        return QStringLiteral("%1pt %2px").arg(grid->font().pointSize()).arg(grid->verticalHeader()->defaultSectionSize());
+        return QStringLiteral("%1pt %2px")
+            .arg(grid->font().pointSize())
+            .arg(grid->verticalHeader()->defaultSectionSize());
     };
     EXPECT_EQ(look(), QStringLiteral("18pt 36px")) << "shown zoomed";
     form.SetZoomed(true);
