@@ -176,6 +176,48 @@ TEST_F(SafTFile, EachHotelGetsItsOwnFileWithoutTheOthersSales)
     EXPECT_FALSE(other.contains("<transAmntIn>50.00</transAmntIn>")) << "the bar's cash and card receipt";
 }
 
+TEST_F(SafTFile, OnlyASavedFileIsAJournalExportEvent)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsExportFileLocation, QStringLiteral("/srv/saft"), 0));
+    const QString own = QStringLiteral("SAF-T Cash Register_987654321_20260518080005.xml");
+    const QString other = QStringLiteral("SAF-T Cash Register_912345678_20260518080005.xml");
+    struct Case {
+        const char* Name;
+        QStringList Saved; // the files the user saved; the others were cancelled
+    };
+    const Case cases[] = {
+        {"both saved", {own, other}},
+        {"both cancelled", {}},
+        {"one of two saved", {other}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(QStringLiteral("DELETE FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'")
+                    .arg(int(cbeJournalExport)));
+        QStringList offered;
+        writer.SaveFile = [&](const QString& AName, const QString&, const QByteArray&) {
+            offered << AName;
+            return c.Saved.contains(AName);
+        };
+        EXPECT_TRUE(writer.GenerateFile(*journalQuery, *receiptsQuery, *paymentsQuery, *waresQuery));
+        offered.sort();
+        EXPECT_EQ(offered, (QStringList{other, own}));
+        QStringList exported;
+        TBaseQuery events;
+        events.SetCommand(QStringLiteral("SELECT Key2 FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'"
+                                         " ORDER BY Key2")
+                              .arg(int(cbeJournalExport)));
+        events.Open();
+        for (events.First(); !events.Eof(); events.Next())
+            exported << events.FieldValue(0).toString();
+        QStringList expected;
+        for (const QString& name : c.Saved)
+            expected << QStringLiteral("Journal export ") + name;
+        expected.sort();
+        EXPECT_EQ(exported, expected);
+    }
+}
+
 TEST_F(SafTFile, AProvisionWaresLineIsTheReceiptsDiscountNotASaleLine)
 {
     const QString text = QString::fromUtf8(File());

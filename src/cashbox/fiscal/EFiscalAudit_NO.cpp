@@ -480,10 +480,9 @@ bool TEFiscalAudit_NO::GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDat
         const QByteArray text = FileText(hotel, ACashBox, AReceipt, APayment, AWare, &fileName);
         if (text.isEmpty())
             continue;
-        if (SaveFile)
-            SaveFile(fileName, folder, text);
-        // Each file written is an export of the journal.
-        TCashBoxEventFX::WriteNow(cbeJournalExport, 0, 0, QStringLiteral("Journal export %1").arg(fileName));
+        // Each file saved is an export of the journal; a file not saved exported nothing.
+        if (SaveFile && SaveFile(fileName, folder, text))
+            TCashBoxEventFX::WriteNow(cbeJournalExport, 0, 0, QStringLiteral("Journal export %1").arg(fileName));
     }
     if (!Refusal.isEmpty()) {
         Log().Add(letError, QStringLiteral("TEFiscalAudit_NO.GenerateFile"), Refusal);

@@ -40,7 +40,7 @@ public:
     QString Refusal;
     // Writes one file per hotel of the journal into the folder of the setting
     // hsExportFileLocation; true when at least one hotel was processed (also when
-    // its file was not saved). Without that folder, or with a text the file cannot
+    // its file was not saved). Each file SaveFile saved is a journal export event. Without that folder, or with a text the file cannot
     // carry, nothing is saved: the user is told why (Refusal) and the answer is false.
     bool GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDataSet& APayment, TDataSet& AWare);
 
