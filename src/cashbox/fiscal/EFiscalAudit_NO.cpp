@@ -544,18 +544,19 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
 
     // The receipts of the hotel's journal rows with their lines and payments, as
     // their signatures read them; the transaction id by receipt for the events.
-    QHash<int, TSaftReceipt> receipts;
-    QHash<int, QString> transIds;
-    for (const TJournalRow& row : rows) {
-        const int key = row["PkInvoice"].toInt();
-        if (key <= 0 || !TCashBoxFX::IsCashTransaction(row["CBE"].toInt()) || receipts.contains(key))
-            continue;
-        TSaftReceipt receipt = TEFiscalAuditFX::Receipt(key);
-        if (!receipt.Exists())
-            continue;
-        TEFiscalAuditFX::ReadTenders(receipt);
-        receipts.insert(key, receipt);
+    QList<int> receiptKeys;
+    {
+        QSet<int> seen;
+        for (const TJournalRow& row : rows) {
+            const int key = row["PkInvoice"].toInt();
+            if (key > 0 && TCashBoxFX::IsCashTransaction(row["CBE"].toInt()) && !seen.contains(key)) {
+                seen.insert(key);
+                receiptKeys << key;
+            }
+        }
     }
+    const QHash<int, TSaftReceipt> receipts = TEFiscalAuditFX::Receipts(receiptKeys, true);
+    QHash<int, QString> transIds;
     for (auto it = receiptRows.constBegin(); it != receiptRows.constEnd(); ++it) {
         const QVariantMap head = it.value().value(0);
         const int invoice = Value(head, "InvoiceNumber").toInt();
