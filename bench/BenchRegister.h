@@ -5,7 +5,9 @@
 
 #include "BenchDatabase.h"
 
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <string>
 
 namespace vendrix {
@@ -18,6 +20,23 @@ inline benchmark::internal::Benchmark* RegisterBySize(const char* AName, void (*
         ->Repetitions(ARepetitions)
         ->ReportAggregatesOnly(true)
         ->Unit(AUnit);
+}
+
+// ARaw and AMeasured in turns, each timed; the counter "ratio" is the measured
+// time over the raw time, which holds when the machine's speed drifts between rows.
+inline void InTurns(benchmark::State& ABench, const std::function<void()>& ARaw, const std::function<void()>& AMeasured)
+{
+    double raw = 0, measured = 0;
+    for (auto _ : ABench) {
+        QElapsedTimer timer;
+        timer.start();
+        ARaw();
+        raw += double(timer.nsecsElapsed());
+        timer.restart();
+        AMeasured();
+        measured += double(timer.nsecsElapsed());
+    }
+    ABench.counters["ratio"] = measured / raw;
 }
 
 inline int RunBenchmarks(int& AArgc, char** AArgv)

@@ -14,6 +14,7 @@
 // names in the pool's form; the database is made there by the schema update.
 
 #include "BenchDatabase.h"
+#include "BenchReceipts.h"
 #include "BenchRegister.h"
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/RegisterCashbox.h"
@@ -28,7 +29,6 @@
 #include "schema/DatabaseSchema.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -50,42 +50,12 @@ void AddReceipts(TDbState* AState, int AFirst, int ALast, bool AOnTheDay)
                   : (pg ? QStringLiteral("CAST('2026-05-16 10:00:00' AS TIMESTAMP) - (R % 300) * INTERVAL '1 day'")
                         : QStringLiteral(
                             "strftime('%Y-%m-%d %H:%M:%f', '2026-05-16 10:00:00', '-' || (R % 300) || ' days')"));
-    const QString receipts = QStringLiteral(
-                                 "WITH RECURSIVE P(R) AS (SELECT %1 UNION ALL SELECT R + 1 FROM P WHERE R < %2) ")
-                                 .arg(AFirst)
-                                 .arg(ALast);
+    const QString origin = QStringLiteral("/*Bench.Cashbox.Grow*/");
+    const QString receipts = BenchReceiptRange(AFirst, ALast);
     // The sale (ware 1) and its cash payment (ware 2): GTNs 2R - 1 and 2R.
-    for (const auto& [ware, payment, gtn] : {std::tuple{1, 0, "2 * R - 1"}, std::tuple{2, 3, "2 * R"}})
-        AState->Execute(
-            QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
-            + QStringLiteral("INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber,"
-                             " FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
-                             " PriceOverwrite, Pieces, Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted,"
-                             " DateStamp, OriginalDate, RealDateTimeforTransaction, UserIDNumber,"
-                             " FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult, PAXchild1, PAXchild2,"
-                             " ProductWareLinkNumber, AutoReceivedPayment, ChargedWithCard)"
-                             " SELECT %1, %1, R, 0, 1000, %2, 1000, 1, 10, 1, %3, 'Line', 1, 0, %4, %4, %4,"
-                             " 7, 1, 25, 0, 0, 0, 0, 0, 0, 0 FROM P")
-                  .arg(QLatin1String(gtn))
-                  .arg(ware)
-                  .arg(payment)
-                  .arg(when));
-    AState->Execute(
-        QStringLiteral("/*Bench.Cashbox.Grow*/") + receipts
-        + QStringLiteral("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
-                         " FkStaff, ReceiptNumber, ReceiptType) SELECT R, R, %1, 1000, 1, 7, R, 1 FROM P")
-              .arg(when));
-    AState->Execute(
-        QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
-                       " SELECT FolioNumber, TransactionNumber FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
-            .arg(AFirst)
-            .arg(ALast));
-    AState->Execute(
-        QStringLiteral("/*Bench.Cashbox.Grow*/INSERT INTO TransactionsRelation (FK_TransactionNumber, FK_CashBox)"
-                       " SELECT TransactionNumber, (SELECT MAX(PK_CashBox) FROM CashBox WHERE Name = 'Front')"
-                       " FROM Transactions WHERE FolioNumber BETWEEN %1 AND %2")
-            .arg(AFirst)
-            .arg(ALast));
+    AddBenchLines(AState, origin, receipts, {"2 * R - 1", 1, 0}, when);
+    AddBenchLines(AState, origin, receipts, {"2 * R", 2, 3}, when);
+    AddBenchBills(AState, origin, AFirst, ALast, when);
 }
 
 void InitDatabase()
@@ -167,17 +137,6 @@ void ZReportDay(benchmark::State& ABench)
         FillReport();
 }
 
-// Opens the query and reads every value of every row.
-void ReadAll(TBaseQuery& AQuery)
-{
-    AQuery.Open();
-    qint64 values = 0;
-    for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
-        for (int i = 0; i < AQuery.FieldCount(); ++i)
-            values += AQuery.FieldValue(i).isValid() ? 1 : 0;
-    benchmark::DoNotOptimize(values);
-}
-
 // The statements of the day's report, each opened and its rows read.
 void RawOnce()
 {
@@ -242,23 +201,12 @@ void RawZReportDay(benchmark::State& ABench)
         RawOnce();
 }
 
-// The report and its statements in turns, each timed: the ratio of the two
-// sums holds when the machine's speed drifts between rows.
+// The report and its statements in turns.
 void ZReportDayOverRaw(benchmark::State& ABench)
 {
     InitDatabase();
     GrowTo(static_cast<int>(ABench.range(0)));
-    double raw = 0, z = 0;
-    for (auto _ : ABench) {
-        QElapsedTimer timer;
-        timer.start();
-        RawOnce();
-        raw += double(timer.nsecsElapsed());
-        timer.restart();
-        FillReport();
-        z += double(timer.nsecsElapsed());
-    }
-    ABench.counters["ratio"] = z / raw;
+    InTurns(ABench, RawOnce, FillReport);
 }
 
 void GrandTotalsDay(benchmark::State& ABench)

@@ -2,8 +2,6 @@
 // the receipt's fiscal row.
 #include "receipts/ReceiptMX.h"
 
-#include "session/LoginSMX.h"
-
 #include "core/Log.h"
 #include "data/DbState.h"
 #include "folio/store/FolioFX.h"

@@ -4,6 +4,7 @@
 
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
+#include "cashbox/fiscal/EFiscalAuditFX.h"
 #include "core/Dialog.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingPrompter.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace vendrix {
 
@@ -174,6 +176,101 @@ TEST_F(SafTFile, EachHotelGetsItsOwnFileWithoutTheOthersSales)
     EXPECT_TRUE(other.contains("5591827364000201"));
     EXPECT_FALSE(own.contains("5591827364000201"));
     EXPECT_FALSE(other.contains("<transAmntIn>50.00</transAmntIn>")) << "the bar's cash and card receipt";
+}
+
+TEST_F(SafTFile, OnlyASavedFileIsAJournalExportEvent)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsExportFileLocation, QStringLiteral("/srv/saft"), 0));
+    const QString own = QStringLiteral("SAF-T Cash Register_987654321_20260518080005.xml");
+    const QString other = QStringLiteral("SAF-T Cash Register_912345678_20260518080005.xml");
+    struct Case {
+        const char* Name;
+        QStringList Saved; // the files the user saved; the others were cancelled
+    };
+    const Case cases[] = {
+        {"both saved", {own, other}},
+        {"both cancelled", {}},
+        {"one of two saved", {other}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(QStringLiteral("DELETE FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'")
+                    .arg(int(cbeJournalExport)));
+        QStringList offered;
+        writer.SaveFile = [&](const QString& AName, const QString&, const QByteArray&) {
+            offered << AName;
+            return c.Saved.contains(AName);
+        };
+        EXPECT_TRUE(writer.GenerateFile(*journalQuery, *receiptsQuery, *paymentsQuery, *waresQuery));
+        offered.sort();
+        EXPECT_EQ(offered, (QStringList{other, own}));
+        QStringList exported;
+        TBaseQuery events;
+        events.SetCommand(QStringLiteral("SELECT Key2 FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'"
+                                         " ORDER BY Key2")
+                              .arg(int(cbeJournalExport)));
+        events.Open();
+        for (events.First(); !events.Eof(); events.Next())
+            exported << events.FieldValue(0).toString();
+        QStringList expected;
+        for (const QString& name : c.Saved)
+            expected << QStringLiteral("Journal export ") + name;
+        expected.sort();
+        EXPECT_EQ(exported, expected);
+    }
+}
+
+TEST_F(SafTFile, ReceiptsReadTogetherAreEachAsItsSignatureReadsItAndHoldWhatItSold)
+{
+    // What each bill of the day sold, in øre, and the VAT of the beers, nights
+    // and discount at 25 % (the book's VAT is the posting's business, not this
+    // read's, and is not counted here).
+    const auto vat = [](qint64 AIn) { return AIn / 5; };
+    const struct {
+        const char* Bill;
+        qint64 Sold;
+        std::optional<qint64> Vat;
+    } bills[] = {
+        {"500", 1000, vat(1000)},
+        {"501", 5000, std::nullopt},
+        {"502", -3000, std::nullopt},
+        {"503", 4000, vat(4000)},
+        {"504", 4500, vat(2500) + vat(2500) + vat(-500)},
+    };
+    // The day's receipts among keys of no receipt, more than one read holds: the
+    // receipts fall into different reads.
+    QList<int> keys;
+    TBaseQuery stored;
+    stored.SetCommand(QStringLiteral("SELECT PkInvoice FROM Invoice ORDER BY PkInvoice"));
+    stored.Open();
+    for (stored.First(); !stored.Eof(); stored.Next()) {
+        for (int i = 0; i < 300; ++i)
+            keys << 100000 + int(keys.size());
+        keys << stored.FieldValue(0).toInt();
+    }
+    ASSERT_GT(keys.size(), 1000);
+    const QHash<int, TSaftReceipt> together = TEFiscalAuditFX::Receipts(keys, false);
+    int found = 0;
+    for (int key : keys) {
+        const TSaftReceipt alone = TEFiscalAuditFX::Receipt(key);
+        EXPECT_EQ(together.contains(key), alone.Exists()) << key;
+        if (!alone.Exists())
+            continue;
+        ++found;
+        EXPECT_TRUE(together.value(key) == alone) << key;
+        for (const auto& b : bills)
+            if (alone.BillNumber == QLatin1String(b.Bill)) {
+                SCOPED_TRACE(b.Bill);
+                qint64 vatSold = 0;
+                for (const TSaftLine& line : together.value(key).Lines)
+                    vatSold += line.Vat;
+                EXPECT_EQ(together.value(key).AmountIn(), b.Sold);
+                if (b.Vat) {
+                    EXPECT_EQ(vatSold, *b.Vat);
+                }
+            }
+    }
+    EXPECT_EQ(found, int(together.size()));
 }
 
 TEST_F(SafTFile, AProvisionWaresLineIsTheReceiptsDiscountNotASaleLine)

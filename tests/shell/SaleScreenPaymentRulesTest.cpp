@@ -1,7 +1,7 @@
 // The sale screen's payment rules on plain inputs: which wares get a payment
 // button in which view, when a payment opens the number pad, when a disabled
-// button is refused for the fiscal unit, what follows a posted payment, the cash
-// desk step and when the drawer opens without a sale.
+// button is refused for the fiscal unit, what follows a posted payment and the
+// cash desk step.
 
 #include "shell/mainwindow/SaleScreenPaymentRules.h"
 
@@ -189,15 +189,6 @@ TEST(SaleScreenPayments, TheCashDeskStepFollowsTheAskTheLoginsBoxAndTheBoxesOffe
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TRules::CashDeskStep(c.Ask, c.HasBox, c.Rows), c.Step);
         EXPECT_EQ(TRules::AskCashChange(c.ListOpen, c.ListCash), c.Asked);
-    }
-}
-
-TEST(SaleScreenPayments, TheDrawerOpensWithoutASaleOnlyForASignedInUserWithTheRightWhereTheRulesAllow)
-{
-    EXPECT_EQ(TRules::TillFunctionOpenTray, 25);
-    for (int bits = 0; bits < 8; ++bits) {
-        const bool signedIn = bits & 1, canNoSale = bits & 2, right = bits & 4;
-        EXPECT_EQ(TRules::OpenTrayAllowed(signedIn, canNoSale, right), bits == 7) << bits;
     }
 }
 

@@ -9,13 +9,6 @@
 
 namespace vendrix {
 
-namespace {
-
-// The till function that allows opening the drawer without a sale.
-constexpr int kTillFunctionOpenTray = 25;
-
-} // namespace
-
 bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox)
 {
     if (!TCashBoxMX::LogOpenTray(AHotelCustomerNumber, ACashBox))
@@ -31,13 +24,17 @@ bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox)
     return TPrinterFX::SendEscape(rules->PrinterNameNoSale, rules->EscapeNoSale, 1);
 }
 
+bool OpenTrayAllowed(bool ASignedIn, bool ACanNoSale, bool AHasOpenTrayRight)
+{
+    return ASignedIn && ACanNoSale && AHasOpenTrayRight;
+}
+
 bool OpenTrayForLogin(int AChosenCashDesk)
 {
     TLoginSMX* login = GetLoginSMX();
-    if (!login->SignedIn() || login->HasAccess(afExecVendrix, kTillFunctionOpenTray) == alNoAccess)
-        return false;
     TOutputRuleClientMX* rules = GetOutputRuleClientMX();
-    if (!rules || !rules->CanNoSale())
+    if (!OpenTrayAllowed(login->SignedIn(), rules && rules->CanNoSale(),
+                         login->HasAccess(afExecVendrix, TillFunctionOpenTray) != alNoAccess))
         return false;
     if (AChosenCashDesk > 0 && AChosenCashDesk != login->CashBox())
         login->UpdateCashDeskId(AChosenCashDesk);

@@ -11,9 +11,15 @@ namespace vendrix {
 // True when the drawer was told to open.
 bool OpenCashDrawer(int AHotelCustomerNumber, int ACashBox);
 
+// The till function that opens the drawer without a sale.
+constexpr int TillFunctionOpenTray = 25;
+// Whether the drawer may open without a sale: a user is signed in, the output
+// rules allow it and the user has the till function TillFunctionOpenTray,
+// whichever button asked.
+bool OpenTrayAllowed(bool ASignedIn, bool ACanNoSale, bool AHasOpenTrayRight);
+
 // The drawer opening a person asks for without a sale (the Open Tray action, the
-// cash desk dialog's drawer): only for a signed-in user with the till function
-// "open tray" and output rules that allow an opening without a sale. Then a chosen
+// cash desk dialog's drawer): only when OpenTrayAllowed for the login. Then a chosen
 // cash desk above 0 becomes the login's, and the login's drawer opens as above.
 // True when the drawer was told to open; nothing counted or sent otherwise.
 bool OpenTrayForLogin(int AChosenCashDesk);

@@ -6,6 +6,7 @@
 // is missing.
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -30,6 +31,8 @@ struct TSaftLine {
     double VatPercent = 0;
     qint64 AmountIn = 0;
     qint64 Vat = 0;
+
+    bool operator==(const TSaftLine&) const = default;
 };
 
 // One payment line of a receipt; Amount in øre (NOK), signed as the bill shows it.
@@ -44,6 +47,8 @@ struct TSaftPayment {
     double ExchangeRate = 0;
     QString Card;
     QString Reference;
+
+    bool operator==(const TSaftPayment&) const = default;
 };
 
 struct TSaftReceipt {
@@ -65,6 +70,7 @@ struct TSaftReceipt {
     qint64 Tips = 0;              // tips the payments took, positive
 
     bool Exists() const { return PkInvoice > 0; }
+    bool operator==(const TSaftReceipt&) const = default;
     // Sales, discounts and tips.
     qint64 AmountIn() const;
     // AmountIn without the VAT of the lines and discounts.
@@ -95,8 +101,10 @@ public:
     static QVariantMap Address(int AHotelCustomerNumber);
     // The receipt with its sale lines (by VAT rate), payments, tips and fiscal row.
     static TSaftReceipt Receipt(int APkInvoice, TDbState* AState = nullptr);
-    // The currency and card of the receipt's payments.
-    static void ReadTenders(TSaftReceipt& AReceipt);
+    // The receipts of the keys as Receipt reads each, by key (a key without a
+    // receipt has none), read together: four statements for every 500 keys, not
+    // four for each receipt. With ATenders each payment's currency and card too.
+    static QHash<int, TSaftReceipt> Receipts(const QList<int>& AKeys, bool ATenders, TDbState* AState = nullptr);
 
     // The signatures of the fiscal rows (TReceiptSignature), on the caller's state:
     // the highest key version signed with (0: none), the last signature of the

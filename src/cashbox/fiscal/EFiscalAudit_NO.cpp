@@ -480,10 +480,9 @@ bool TEFiscalAudit_NO::GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDat
         const QByteArray text = FileText(hotel, ACashBox, AReceipt, APayment, AWare, &fileName);
         if (text.isEmpty())
             continue;
-        if (SaveFile)
-            SaveFile(fileName, folder, text);
-        // Each file written is an export of the journal.
-        TCashBoxEventFX::WriteNow(cbeJournalExport, 0, 0, QStringLiteral("Journal export %1").arg(fileName));
+        // Each file saved is an export of the journal; a file not saved exported nothing.
+        if (SaveFile && SaveFile(fileName, folder, text))
+            TCashBoxEventFX::WriteNow(cbeJournalExport, 0, 0, QStringLiteral("Journal export %1").arg(fileName));
     }
     if (!Refusal.isEmpty()) {
         Log().Add(letError, QStringLiteral("TEFiscalAudit_NO.GenerateFile"), Refusal);
@@ -545,18 +544,19 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
 
     // The receipts of the hotel's journal rows with their lines and payments, as
     // their signatures read them; the transaction id by receipt for the events.
-    QHash<int, TSaftReceipt> receipts;
-    QHash<int, QString> transIds;
-    for (const TJournalRow& row : rows) {
-        const int key = row["PkInvoice"].toInt();
-        if (key <= 0 || !TCashBoxFX::IsCashTransaction(row["CBE"].toInt()) || receipts.contains(key))
-            continue;
-        TSaftReceipt receipt = TEFiscalAuditFX::Receipt(key);
-        if (!receipt.Exists())
-            continue;
-        TEFiscalAuditFX::ReadTenders(receipt);
-        receipts.insert(key, receipt);
+    QList<int> receiptKeys;
+    {
+        QSet<int> seen;
+        for (const TJournalRow& row : rows) {
+            const int key = row["PkInvoice"].toInt();
+            if (key > 0 && TCashBoxFX::IsCashTransaction(row["CBE"].toInt()) && !seen.contains(key)) {
+                seen.insert(key);
+                receiptKeys << key;
+            }
+        }
     }
+    const QHash<int, TSaftReceipt> receipts = TEFiscalAuditFX::Receipts(receiptKeys, true);
+    QHash<int, QString> transIds;
     for (auto it = receiptRows.constBegin(); it != receiptRows.constEnd(); ++it) {
         const QVariantMap head = it.value().value(0);
         const int invoice = Value(head, "InvoiceNumber").toInt();

@@ -8,10 +8,10 @@
 // (PkInvoice, BillNumber, InvoiceNumber) and sale lines (PkInvoice, WareNumber,
 // HotelCustomerNumber; for the articles list) come from the report form's
 // selections of the same period. Each receipt's lines, VAT, discounts, tips and
-// payments are read from the store (TEFiscalAuditFX::Receipt) as its signature
-// read them (TReceiptSignature), so the report form's payment selection
-// (APayment) is not read. Every code the file uses is declared in
-// `basics`; numbers are written with "." whatever the locale.
+// payments are read from the store as its signature read them (TReceiptSignature),
+// all of the file's receipts together (TEFiscalAuditFX::Receipts), so the report
+// form's payment selection (APayment) is not read. Every code the file uses is
+// declared in `basics`; numbers are written with "." whatever the locale.
 
 #include "data/sets/DataSet.h"
 
@@ -40,7 +40,7 @@ public:
     QString Refusal;
     // Writes one file per hotel of the journal into the folder of the setting
     // hsExportFileLocation; true when at least one hotel was processed (also when
-    // its file was not saved). Without that folder, or with a text the file cannot
+    // its file was not saved). Each file SaveFile saved is a journal export event. Without that folder, or with a text the file cannot
     // carry, nothing is saved: the user is told why (Refusal) and the answer is false.
     bool GenerateFile(TDataSet& ACashBox, TDataSet& AReceipt, TDataSet& APayment, TDataSet& AWare);
 

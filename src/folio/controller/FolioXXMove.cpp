@@ -281,14 +281,19 @@ void TFolioXX::DoDeleteTransaction(TFolioMX* ASender)
     selection.SplitTotal = 0;
     TRefundStep refund(*this);
     try {
+        // Each deleted line is an event of the journal, written in the deletion's
+        // own unit of work: the lines never go without their events.
+        const int folio = ASender->FolioId();
+        const bool journal = selection.TraverseMode == tmDelete;
+        const auto events = [folio, journal](TDbState* AState, const QList<int>& ALines) {
+            if (journal)
+                for (int line : ALines)
+                    TCashBoxEventFX::Write(AState, cbeLineDeletion, 0, folio,
+                                           QStringLiteral("Line deleted %1").arg(line));
+        };
         selection.Result = login->SignedIn()
                            && TTransactionMX::PostMoveDelete(selection, login->UserIDNumber(),
-                                                             login->HotelCustomerNumber());
-        // Each deleted line is an event of the journal.
-        if (selection.Result && selection.TraverseMode == tmDelete)
-            for (const QString& line : selection.Items)
-                TCashBoxEventFX::WriteNow(cbeLineDeletion, 0, ASender->FolioId(),
-                                          QStringLiteral("Line deleted %1").arg(line));
+                                                             login->HotelCustomerNumber(), nullptr, events);
     } catch (const std::exception& e) {
         // The deletion rolled back; the window hears it did not happen.
         Log().Add(letError, ClassName() + QStringLiteral(".DoDeleteTransaction"), QString::fromUtf8(e.what()));

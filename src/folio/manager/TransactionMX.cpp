@@ -595,7 +595,8 @@ bool TTransactionMX::ValidatePost(TCharge& ACharge, int AHotel, TPaymentType APa
     return valid;
 }
 
-bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId, TDbState* AState)
+bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId, TDbState* AState,
+                                    const TWithinMoveDelete& AWithin)
 {
     TTransactionMX& mx = Shared();
     if (mx.BeforePostMoveDelete)
@@ -686,6 +687,8 @@ bool TTransactionMX::PostMoveDelete(const TSelectedProperties& AValue, int AUser
             const QDateTime now = THotelSetupTX::SystemDateTimeGet();
             for (const auto& [number, note] : notes)
                 TTransactionDeleteNoteFX::Add(state, number, note.Reason, note.Text, now);
+            if (AWithin)
+                AWithin(state, kept);
             result = true;
             if (mx.AfterTransaction)
                 mx.AfterTransaction(nullptr, &mx);

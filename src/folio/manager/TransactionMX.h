@@ -97,8 +97,12 @@ public:
     // them when it is 0 or below, in one unit of work of its own ("TransactionCommon.
     // Charge"), or with AState inside the caller's, which commits or rolls back;
     // true when the procedure ran. A failure of the procedure passes on.
-    static bool PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId,
-                               TDbState* AState = nullptr);
+    // AWithin, when given, runs in the same unit of work right after the
+    // procedure, on its state, with the lines the procedure was given: what it
+    // writes is committed with them or not at all, and a throw undoes the move.
+    using TWithinMoveDelete = std::function<void(TDbState* AState, const QList<int>& ALines)>;
+    static bool PostMoveDelete(const TSelectedProperties& AValue, int AUserId, int AHotelId, TDbState* AState = nullptr,
+                               const TWithinMoveDelete& AWithin = {});
 
     void SetState(TDbState* AValue) override;
     void DiscardData() override {}

@@ -63,8 +63,6 @@ TNotificationSet With(TNotificationSet ASet, const TNotificationType (&AMembers)
         ASet.Include(member);
     return ASet;
 }
-// The till function that opens the cash drawer without a sale.
-constexpr int kTillFunctionOpenTray = 25;
 // The identifier of a request record's data block.
 constexpr quint32 kCommunicationDataId = 2;
 
@@ -552,7 +550,7 @@ void TMainForm::AfterLogin()
             ConnectOutputRuleProblems();
             const bool canNoSale = GetOutputRuleClientMX() && GetOutputRuleClientMX()->CanNoSale();
             ActionOpenTray->setVisible(login->SignedIn() && canNoSale);
-            ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, kTillFunctionOpenTray) != alNoAccess);
+            ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, TillFunctionOpenTray) != alNoAccess);
         }
         UpdateRegisteredMenus();
         aliActionCashDesk->setVisible(FStatusBarSource->FiscalControlUnitExists());

@@ -286,8 +286,8 @@ public:
     // fiscal control unit; behind the status bar's ChooseCashDesk.
     void HandleCashDesk(bool AAskPettyCash);
     // Opens the cash drawer without a sale (ActionOpenTray, the cash desk
-    // window's drawer button): signed in, allowed by the output rules and by the
-    // till function 25, and counted by LogOpenTray first.
+    // window's drawer button) through the cash box area's OpenTrayForLogin, after
+    // asking a signed-out user to log in.
     void sbOpenTrayClick(QObject* ASender);
     // The receipt writer of this login (made at the login, gone at the logout);
     // the folio windows' bills, prints and batches go out through it, and it is

@@ -695,15 +695,10 @@ void TMainForm::sbOpenTrayClick(QObject* ASender)
         if (!login->SignedIn())
             return;
     }
-    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
-    const bool right = login->HasAccess(afExecVendrix, TRules::TillFunctionOpenTray) != alNoAccess;
-    if (!TRules::OpenTrayAllowed(login->SignedIn(), rules && rules->CanNoSale(), right))
-        return;
-    if (auto* desk = qobject_cast<TFormUserCashDesk*>(ASender);
-        desk && desk->GetChoosenCashDeskId() != login->CashBox())
-        login->UpdateCashDeskId(desk->GetChoosenCashDeskId());
-    // The opening is counted and committed first; only then the drawer is kicked.
-    OpenCashDrawer(login->HotelCustomerNumber(), login->CashBox());
+    // The cash desk window's box becomes the login's; the opening is counted
+    // and committed before the drawer is kicked.
+    const auto* desk = qobject_cast<TFormUserCashDesk*>(ASender);
+    OpenTrayForLogin(desk ? desk->GetChoosenCashDeskId() : 0);
 }
 
 } // namespace vendrix

@@ -85,9 +85,4 @@ bool TSaleScreenPaymentRules::AskCashChange(bool AListOpen, bool AListHasCash)
     return !AListOpen || AListHasCash;
 }
 
-bool TSaleScreenPaymentRules::OpenTrayAllowed(bool ASignedIn, bool ACanNoSale, bool AHasOpenTrayRight)
-{
-    return ASignedIn && ACanNoSale && AHasOpenTrayRight;
-}
-
 } // namespace vendrix

@@ -1,8 +1,8 @@
 #pragma once
 // The sale screen's payment rules without widgets: which payment wares get a
 // button in which view, when a payment opens the number pad, what follows a
-// posted payment (bill, check-out, back to the payments), which step the cash
-// desk choice takes, and when the drawer may open without a sale. The main
+// posted payment (bill, check-out, back to the payments) and which step the cash
+// desk choice takes. The main
 // window (MainFormPayments.cpp) asks them and does what they answer.
 
 #include "controls/ColorCL.h"
@@ -89,13 +89,6 @@ public:
     // answers.
     static bool AskCashChange(bool AListOpen, bool AListHasCash);
 
-    // ---- The cash drawer ----------------------------------------------------------------
-    // Whether the drawer may open without a sale: a user is signed in, the output
-    // rules allow it and the user has the till function that opens the drawer
-    // (25), whichever button asked.
-    static bool OpenTrayAllowed(bool ASignedIn, bool ACanNoSale, bool AHasOpenTrayRight);
-    // The till function that opens the drawer without a sale.
-    static constexpr int TillFunctionOpenTray = 25;
     // The text colour of a payment button shown disabled (the system's inactive
     // caption colour); a press on such a button may be refused for the unit.
     static constexpr TColor InactiveCaptionColor = 0xFF000003;

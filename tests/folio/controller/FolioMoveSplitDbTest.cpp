@@ -6,6 +6,7 @@
 
 #include "FakeCardTerminal.h"
 #include "FolioManagerFixture.h"
+#include "cashbox/CashBoxFX.h"
 #include "core/OrvantaException.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/TransactionMX.h"
@@ -261,6 +262,58 @@ TEST_F(FolioMoveSplit, ADeletionIsPostedWholeOrAsAPartWithSenderFolioMinusOne)
         EXPECT_EQ(Posted[0].To, c.SenderFolio);
         EXPECT_EQ(Balance(1), TCurrency::FromDouble(c.Left));
         ExpectContentIsTheBalance(1);
+        db.Exec("DELETE FROM Transactions");
+    }
+}
+
+TEST_F(FolioMoveSplit, ADeletedLineGoesWithItsJournalEventOrNotAtAll)
+{
+    const struct {
+        const char* Why;
+        bool EventRefused;
+        int LiveLinesLeft;
+        int Events;
+    } cases[] = {
+        {"the event is stored: the line goes with it", false, 0, 1},
+        {"the event store refuses: the line stays and has no event", true, 1, 0},
+    };
+    auto controller = Controller(1);
+    ASSERT_TRUE(controller);
+    const auto events = [this](int ALine) {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value ="
+                                     " '%1' AND Key2 = 'Line deleted %2' AND Key3 = '1'")
+                          .arg(int(cbeLineDeletion))
+                          .arg(ALine));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        if (c.EventRefused) {
+            if (TTestDatabase::UsePostgres()) {
+                db.Exec("CREATE FUNCTION RefuseEvent() RETURNS trigger AS $$ BEGIN IF NEW.Col_Name = 'Event' THEN"
+                        " RAISE EXCEPTION 'event refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+                db.Exec("CREATE TRIGGER RefuseEvent BEFORE INSERT ON Audit_Log_Data FOR EACH ROW EXECUTE FUNCTION"
+                        " RefuseEvent()");
+            } else {
+                db.Exec("CREATE TRIGGER RefuseEvent BEFORE INSERT ON Audit_Log_Data WHEN NEW.Col_Name = 'Event'"
+                        " BEGIN SELECT RAISE(ABORT, 'event refused'); END");
+            }
+        }
+        const int line = Posting(1, 1, 40).Line;
+        controller->FolioMX().RefreshTransaction();
+        controller->OnSelectionNumberPad = [&controller](TSelectedProperties* selection) {
+            selection->Result = true;
+            controller->FolioMX().DeleteTransaction();
+        };
+        TSelectedProperties& selection = Select({line}, tmDelete);
+        EXPECT_EQ(controller->Traverse(selection, nullptr, controller->FolioMX()), !c.EventRefused);
+        EXPECT_EQ(LiveLines(1), c.LiveLinesLeft);
+        EXPECT_EQ(events(line), c.Events);
+        if (c.EventRefused) {
+            db.Exec(TTestDatabase::UsePostgres() ? QStringLiteral("DROP TRIGGER RefuseEvent ON Audit_Log_Data")
+                                                 : QStringLiteral("DROP TRIGGER RefuseEvent"));
+            if (TTestDatabase::UsePostgres())
+                db.Exec("DROP FUNCTION RefuseEvent()");
+        }
         db.Exec("DELETE FROM Transactions");
     }
 }
