@@ -5,8 +5,8 @@
 //   hotel 1000 "Fjordhotel" (company NO 987 654 321 MVA), boxes Front and Bar;
 //   hotel 2000 "Sjohotel" (company 912 345 678), box Pier;
 //   10:05 folio 1: a beer (10) paid cash at Front, bill 500, cash id 1;
-//   10:20 folio 3: two beers and a book (20 + 30 at 25 % and 12 %), paid 20 cash and 30 by card at Bar,
-//         bill 501, cash id 2;
+//   10:20 folio 3: two beers and a book (20 at 25 %; 30 on an account whose VAT slot the settings leave
+//         without a rate, so without VAT), paid 20 cash and 30 by card at Bar, bill 501, cash id 2;
 //   10:40 folio 2: a refund of a book (-30) paid back cash at Front, bill 502, cash id 3;
 //   11:00 folio 4: a beer left open, a pre-bill 900 of it;
 //   11:10 a copy of bill 500; 11:15 and 11:20 Front's drawer opened;
