@@ -7200,7 +7200,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation>Fjern &amp;markering</translation>
+        <translation>Af&amp;markér</translation>
     </message>
 </context>
 <context>

@@ -7200,7 +7200,7 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation>Fjern &amp;merking</translation>
+        <translation>Av&amp;merk</translation>
     </message>
 </context>
 <context>

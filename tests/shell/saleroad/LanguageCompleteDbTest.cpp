@@ -3,7 +3,8 @@
 // English but the words that are the same in that language; a switch from
 // English reaches every open window at once and gives the texts a start in that
 // language gives, and the switch back gives the English texts again; every
-// caption fits its button.
+// caption fits its button, the mark buttons' unmark captions too, which widen
+// the bar at a press by no more than a letter beyond what the English ones do.
 
 #include "SaleRoadSale.h"
 
@@ -13,7 +14,10 @@
 #include "forms/LanguageTexts.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <limits>
 
 namespace vendrix {
 
@@ -24,6 +28,9 @@ struct TTillLanguage {
     int Id;
     const char* Alike; // the words written as in English, reviewed
 };
+
+// About one letter of the bar's captions, in pixels.
+constexpr int kLetter = 8;
 
 // Names, codes and the sample hotel's data, the same in every language.
 const char* const kNames = "OK|Vendrix|Orvanta|Lumivert Orvanta|Bar|Excel|PC: #|RDS: #";
@@ -43,14 +50,6 @@ QSet<QString> Words(const QString& AWords)
 {
     const QStringList words = AWords.split(QLatin1Char('|'));
     return QSet<QString>(words.cbegin(), words.cend());
-}
-
-// The mark buttons say what a press does next ("Mark", "Unmark"), as the action
-// update sets them a moment after a start or a switch.
-LanguageTexts::TTexts WithoutMarks(LanguageTexts::TTexts ATexts)
-{
-    ATexts.removeIf([](const auto& AEntry) { return AEntry.key().contains(QLatin1String("dxBarLargeButtonMark")); });
-    return ATexts;
 }
 
 std::string Listed(const QStringList& AFound)
@@ -88,7 +87,7 @@ protected:
     // hotel's names, the status bar's panels the user, place and time.
     LanguageTexts::TTexts Read()
     {
-        QApplication::processEvents();
+        AfterTheIdlePass();
         LanguageTexts::TTexts texts = LanguageTexts::Collect(Till(), {QStringLiteral("DSBPanelWareGroups"),
                                                                       QStringLiteral("DSBPanelWares"),
                                                                       QStringLiteral("dsbPanelPaymentList")});
@@ -104,6 +103,51 @@ protected:
         return texts;
     }
 
+    // The till after the next idle pass of its action list, which writes the
+    // captions that follow the folio (the mark buttons' among them), laid out anew.
+    void AfterTheIdlePass()
+    {
+        auto* timer = Till()->findChild<QTimer*>(QStringLiteral("ActionUpdateTimer"));
+        ASSERT_TRUE(timer);
+        QSignalSpy pass(timer, &QTimer::timeout);
+        EXPECT_TRUE(pass.wait(5000)) << "no idle pass";
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    // A press of a mark button marks the folio's lines, and the button then offers
+    // to unmark them: the captions too wide for their buttons once the bar has
+    // laid itself out for them, and a press that widens the bar (taking room from
+    // the folio window) by more than AWidening pixels. A second press gives the
+    // marks back. AMarked is the window read before the presses; AWidened gets how
+    // far the presses widened the bar.
+    QStringList UnmarkCaptionsTooWide(const LanguageTexts::TTexts& AMarked, int AWidening, int* AWidened = nullptr)
+    {
+        static const char* const marks[][2] = {{"dxBarLargeButtonMarkWares", "aliFolioTransMarkWares"},
+                                               {"dxBarLargeButtonMarkAll", "aliFolioTransMarkAll"}};
+        QWidget* bar = Till()->findChild<QWidget*>(QStringLiteral("ActionPanel"));
+        const int marked = bar->width();
+        for (const auto& mark : marks)
+            Press(mark[0], mark[1]);
+        const LanguageTexts::TTexts unmark = Read();
+        QStringList wide = LanguageTexts::TooWideForButton(Till());
+        const int widened = bar->width() - marked;
+        if (AWidened)
+            *AWidened = widened;
+        if (widened > AWidening)
+            wide << QStringLiteral("the unmark captions widen the bar from %1 to %2 px, by more than %3 px")
+                        .arg(marked)
+                        .arg(bar->width())
+                        .arg(AWidening);
+        for (const auto& mark : marks) {
+            const QString place = LanguageTexts::PathOf(Till()->findChild<QWidget*>(mark[0]), Till());
+            if (unmark.value(place) == AMarked.value(place))
+                wide << place + QStringLiteral(": still says \"") + unmark.value(place) + QLatin1Char('"');
+            Press(mark[0], mark[1]);
+        }
+        return wide;
+    }
+
     QTemporaryDir home;
 };
 
@@ -116,6 +160,12 @@ TEST_P(LanguageCompleteTill, TheTillAndItsFolioWindowSpeakEachLanguageAtOnceAndA
     ASSERT_FALSE(english.isEmpty());
     const QStringList tooWide = LanguageTexts::TooWideForButton(Till());
     EXPECT_TRUE(tooWide.isEmpty()) << "English: captions wider than their buttons:\n" << Listed(tooWide);
+    // The program's own unmark captions may widen the bar at a press; a
+    // translation may widen it by a letter more, no further.
+    int widening = 0;
+    const QStringList unmarkTooWide = UnmarkCaptionsTooWide(english, std::numeric_limits<int>::max(), &widening);
+    EXPECT_TRUE(unmarkTooWide.isEmpty()) << "English: unmark captions wider than their buttons:\n"
+                                         << Listed(unmarkTooWide);
     for (const TTillLanguage& language : kLanguages) {
         SCOPED_TRACE(language.Name);
         QSet<QString> alike = Words(QString::fromLatin1(kNames));
@@ -127,16 +177,18 @@ TEST_P(LanguageCompleteTill, TheTillAndItsFolioWindowSpeakEachLanguageAtOnceAndA
         EXPECT_TRUE(same.isEmpty()) << "still in English:\n" << Listed(same);
         const QStringList wide = LanguageTexts::TooWideForButton(Till());
         EXPECT_TRUE(wide.isEmpty()) << "captions wider than their buttons:\n" << Listed(wide);
+        const QStringList unmarkWide = UnmarkCaptionsTooWide(live, widening + kLetter);
+        EXPECT_TRUE(unmarkWide.isEmpty()) << "unmark captions wider than their buttons:\n" << Listed(unmarkWide);
 
         ASSERT_TRUE(Till()->SwitchLanguage(TLocalization::LanguageEnglish));
-        const QStringList back = LanguageTexts::Differences(WithoutMarks(english), WithoutMarks(Read()));
+        const QStringList back = LanguageTexts::Differences(english, Read());
         EXPECT_TRUE(back.isEmpty()) << "back in English:\n" << Listed(back);
 
         // The next start in that language shows what the switch showed.
         Prefer(language.Id);
         ASSERT_TRUE(Restart([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
         ASSERT_TRUE(OpenSalesFolio());
-        const QStringList started = LanguageTexts::Differences(WithoutMarks(Read()), WithoutMarks(live));
+        const QStringList started = LanguageTexts::Differences(Read(), live);
         EXPECT_TRUE(started.isEmpty()) << "the switch differs from a start in the language:\n" << Listed(started);
 
         Prefer(TLocalization::LanguageEnglish);
