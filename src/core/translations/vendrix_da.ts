@@ -4605,6 +4605,10 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
         <source>Value is required in %1.%2 field.</source>
         <translation>Der skal være en værdi i feltet %1.%2.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>Terminalen &quot;%1&quot; har ingen række i Terminals: ingen udskriftsregel gælder for den.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tabel: %2; felt: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
     </message>
 </context>
 <context>

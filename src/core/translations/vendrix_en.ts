@@ -4576,6 +4576,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
         <source>Value is required in %1.%2 field.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4625,6 +4629,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4578,6 +4578,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
         <source>Value is required in %1.%2 field.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4627,6 +4631,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4605,6 +4605,10 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
         <source>Value is required in %1.%2 field.</source>
         <translation>Feltet %1.%2 må ha en verdi.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>Terminalen &quot;%1&quot; har ingen rad i Terminals: ingen utskriftsregel gjelder for den.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tabell: %2; felt: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
     </message>
 </context>
 <context>

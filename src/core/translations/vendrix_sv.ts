@@ -4605,6 +4605,10 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
         <source>Value is required in %1.%2 field.</source>
         <translation>Fältet %1.%2 måste ha ett värde.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>Terminalen &quot;%1&quot; har ingen rad i Terminals: ingen utskriftsregel gäller för den.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tabell: %2; fält: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>

@@ -4605,6 +4605,10 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
         <source>Value is required in %1.%2 field.</source>
         <translation>%1.%2 alanında bir değer gerekli.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>&quot;%1&quot; terminalinin Terminals tablosunda satırı yok: ona hiçbir çıktı kuralı uygulanmaz.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tablo: %2; alan: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tür</translation>
     </message>
 </context>
 <context>
