@@ -7355,4 +7355,38 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>Moms i alt:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Afdelinger</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>Afdelingen &quot;%1&quot; har intet afdelingstegn: alle 35 er i brug.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>Afdelingen med tegnet &quot;%1&quot; har intet navn.</translation>
+    </message>
+</context>
 </TS>

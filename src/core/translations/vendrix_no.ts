@@ -7355,4 +7355,38 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Sum mva:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Avdelinger</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>Avdelingen &quot;%1&quot; har ikke noe avdelingstegn: alle 35 er i bruk.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>Avdelingen med tegnet &quot;%1&quot; har ikke noe navn.</translation>
+    </message>
+</context>
 </TS>

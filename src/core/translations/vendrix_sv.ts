@@ -7355,4 +7355,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Summa moms:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Avdelningar</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>Avdelningen &quot;%1&quot; har inget avdelningstecken: alla 35 används.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>Avdelningen med tecknet &quot;%1&quot; har inget namn.</translation>
+    </message>
+</context>
 </TS>

@@ -7355,4 +7355,38 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Toplam KDV:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Departmanlar</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Departmanlar</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sıra numarası</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>&quot;%1&quot; departmanının departman karakteri yok: 35 karakterin tümü kullanımda.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>&quot;%1&quot; karakterli departmanın adı yok.</translation>
+    </message>
+</context>
 </TS>
