@@ -12,6 +12,7 @@
 #include "session/output/OutputRuleSetupMX.h"
 #include "session/output/OutputRuleXX.h"
 #include "support/RecordingPrompter.h"
+#include "wares/DepartmentXX.h"
 
 #include <QMap>
 #include <QWidget>
@@ -71,13 +72,12 @@ protected:
     TRecordingPrompter prompter;
 };
 
-// The right each set-up window of the Setup menu needs: none for the department
-// list, a picker that writes nothing.
+// The right each set-up window of the Setup menu needs.
 const QMap<QString, TSignIn>& NeededSignIns()
 {
     static const QMap<QString, TSignIn> needed{{QStringLiteral("TOutputRuleClientForm"), siSetUpRight},
                                                {QStringLiteral("TIdentitySetupForm"), siMaster},
-                                               {QStringLiteral("TDepartmentListForm"), siNoSetUpRight}};
+                                               {QStringLiteral("TDepartmentSetupForm"), siSetUpRight}};
     return needed;
 }
 
@@ -126,6 +126,8 @@ TEST_F(OutsideInputSetUpWindows, ASaveWithoutTheRightIsRefusedByTheController)
     ASSERT_TRUE(rules.LoadSetUp(GetLoginSMX()->Terminal()));
     TIdentityXX series;
     ASSERT_TRUE(series.LoadData(true, false, false, false));
+    TDepartmentXX departments;
+    ASSERT_TRUE(departments.LoadSetUp(1));
 
     struct Case {
         const char* Name;
@@ -137,6 +139,8 @@ TEST_F(OutsideInputSetUpWindows, ASaveWithoutTheRightIsRefusedByTheController)
         {"output rules, a user with it", &rules, siSetUpRight, ""},
         {"number series, a user with the set-up right", &series, siSetUpRight, "Missing right: Master login"},
         {"number series, the master", &series, siMaster, ""},
+        {"departments, a user without the set-up right", &departments, siNoSetUpRight, "Missing right: Hotel Setup"},
+        {"departments, a user with it", &departments, siSetUpRight, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -4605,6 +4605,10 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
         <source>Value is required in %1.%2 field.</source>
         <translation>Der skal være en værdi i feltet %1.%2.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>Terminalen &quot;%1&quot; har ingen række i Terminals: ingen udskriftsregel gælder for den.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tabel: %2; felt: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
     </message>
 </context>
 <context>
@@ -7354,6 +7362,40 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
 Please try again with a new file name.</source>
         <translation>Fejl ved oprettelse af rapporten. Den valgte fil er sandsynligvis allerede åben!<byte value="xd"/>
 Prøv igen med et nyt filnavn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Afdelinger</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>Afdelingen &quot;%1&quot; har intet afdelingstegn: alle 35 er i brug.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>Afdelingen med tegnet &quot;%1&quot; har intet navn.</translation>
     </message>
 </context>
 </TS>

@@ -4578,6 +4578,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
         <source>Value is required in %1.%2 field.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4627,6 +4631,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7318,6 +7326,39 @@ Valid values hold between %1 and %2 ciphers</source>
     <message>
         <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
 Please try again with a new file name.</source>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

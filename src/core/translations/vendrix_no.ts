@@ -4605,6 +4605,10 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
         <source>Value is required in %1.%2 field.</source>
         <translation>Feltet %1.%2 må ha en verdi.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>Terminalen &quot;%1&quot; har ingen rad i Terminals: ingen utskriftsregel gjelder for den.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tabell: %2; felt: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
     </message>
 </context>
 <context>
@@ -7354,6 +7362,40 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
 Please try again with a new file name.</source>
         <translation>Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis allerede åpen!<byte value="xd"/>
 Prøv igjen med et nytt filnavn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Avdelinger</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>Avdelingen &quot;%1&quot; har ikke noe avdelingstegn: alle 35 er i bruk.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>Avdelingen med tegnet &quot;%1&quot; har ikke noe navn.</translation>
     </message>
 </context>
 </TS>

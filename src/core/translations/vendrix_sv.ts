@@ -4605,6 +4605,10 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
         <source>Value is required in %1.%2 field.</source>
         <translation>Fältet %1.%2 måste ha ett värde.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>Terminalen &quot;%1&quot; har ingen rad i Terminals: ingen utskriftsregel gäller för den.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tabell: %2; fält: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
@@ -7354,6 +7362,40 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
 Please try again with a new file name.</source>
         <translation>Fel när rapporten skapades. Den valda filen är troligen redan öppen!<byte value="xd"/>
 Försök igen med ett nytt filnamn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Avdelningar</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>Avdelningen &quot;%1&quot; har inget avdelningstecken: alla 35 används.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>Avdelningen med tecknet &quot;%1&quot; har inget namn.</translation>
     </message>
 </context>
 </TS>

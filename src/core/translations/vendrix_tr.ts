@@ -4605,6 +4605,10 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
         <source>Value is required in %1.%2 field.</source>
         <translation>%1.%2 alanında bir değer gerekli.</translation>
     </message>
+    <message>
+        <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
+        <translation>&quot;%1&quot; terminalinin Terminals tablosunda satırı yok: ona hiçbir çıktı kuralı uygulanmaz.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
@@ -4655,6 +4659,10 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
         <translation>%1 (tablo: %2; alan: %3)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tür</translation>
     </message>
 </context>
 <context>
@@ -7354,6 +7362,40 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
 Please try again with a new file name.</source>
         <translation>Rapor oluşturulurken hata oluştu. Seçilen dosya büyük olasılıkla zaten açık!<byte value="xd"/>
 Lütfen yeni bir dosya adıyla tekrar deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDepartmentSetupForm</name>
+    <message>
+        <source>Departments</source>
+        <translation>Departmanlar</translation>
+    </message>
+    <message>
+        <source> Departments</source>
+        <translation> Departmanlar</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sıra numarası</translation>
+    </message>
+</context>
+<context>
+    <name>TDepartmentXX</name>
+    <message>
+        <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
+        <translation>&quot;%1&quot; departmanının departman karakteri yok: 35 karakterin tümü kullanımda.</translation>
+    </message>
+    <message>
+        <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation>&quot;%1&quot; karakterli departmanın adı yok.</translation>
     </message>
 </context>
 </TS>

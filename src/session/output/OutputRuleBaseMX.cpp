@@ -169,6 +169,7 @@ void TOutputRuleBaseMX::OpenRules()
     bind("COUNTRIES", &Lookups().Countries());
     bind("PRINTERSETUPXTAB_PRINTERS", &FPrinter.Client());
     bind("TEMPLATES", &Lookups().Templates());
+    bind("PRINTERTYPES", &FPrinterType);
     bind("WARE", nullptr);
     bind("BILLTYPES", nullptr);
     if (!AllTerminalRules())
@@ -266,7 +267,8 @@ void TOutputRuleBaseMX::DoOutputKindChange()
     const TLoginSMX* login = GetLoginSMX();
     const bool pinpad = login && login->WifiPinpadIsAvailable() && (device == pdPrinter || device == pdPinpad);
     const int deviceField = rules.FieldIndex(fOutputDevice);
-    conditions.push_back({QStringLiteral("%1%2%3").arg(fOutputDevice, pinpad ? QStringLiteral("=") : QStringLiteral("<>"))
+    conditions.push_back({QStringLiteral("%1%2%3")
+                              .arg(fOutputDevice, pinpad ? QStringLiteral("=") : QStringLiteral("<>"))
                               .arg(int(pdPinpad)),
                           [pinpad, deviceField](const QVariantList& v) {
                               const bool isPinpad = !v[deviceField].isNull() && v[deviceField].toInt() == pdPinpad;

@@ -25,7 +25,13 @@
 namespace vendrix {
 
 enum TOutputRuleKind {
-    psetTerminal, psetPrinter, psetOutputKind, psetOutputRule, psetTray, psetTemplateSetup, psetTemplate,
+    psetTerminal,
+    psetPrinter,
+    psetOutputKind,
+    psetOutputRule,
+    psetTray,
+    psetTemplateSetup,
+    psetTemplate,
     psetTemplateChild
 };
 using TOutputRuleKindSet = TEnumSet<TOutputRuleKind>;
@@ -94,6 +100,11 @@ public:
     TBaseTerminalsFX& TerminalRows() { return FTerminalRows; }
     // The rule rows' validation (off while rules are copied).
     bool RuleValidation = true;
+    // A new rule of the loaded terminal after the rules shown, posted for the next
+    // save: of the current rule's kind, else of the kind of the rule the rows stand
+    // on, else of the first kind. False, with ARefusal saying why, when the rules
+    // are not loaded or the terminal has no row in Terminals.
+    bool NewOutputRule(QString& ARefusal);
     // Puts the before-post and before-delete checks on the open datasets; those
     // already checked are left alone. Runs whenever a group is loaded.
     void InstallEditing();

@@ -184,6 +184,41 @@ void TOutputRuleBaseMX::RestoreRuleFilter()
         DoOutputKindChange();
 }
 
+bool TOutputRuleBaseMX::NewOutputRule(QString& ARefusal)
+{
+    ARefusal.clear();
+    if (!RulesOpen())
+        return false;
+    // A rule without a terminal would belong to no till.
+    if (FTerminalNumber <= 0) {
+        ARefusal = QCoreApplication::translate(
+                       "TOutputRuleBaseMX",
+                       "The terminal \"%1\" has no row in Terminals: no output rule applies to it.")
+                       .arg(FCurrent.TerminalName());
+        return false;
+    }
+    TBasicClient& rules = Rules();
+    const QString type = QStringLiteral("PrinterTypeNumber");
+    int printerType = FCurrent.OutputKind() != dtNone ? FPrinterType.PkByKind(FCurrent.OutputKind()) : 0;
+    if (printerType <= 0 && !rules.IsEmpty())
+        printerType = rules.FieldByName(type).toInt();
+    if (printerType <= 0) {
+        TDataSet* types = OpenClient(FPrinterType);
+        if (!types)
+            types = &FPrinterType;
+        if (types->Active() && !types->IsEmpty()) {
+            types->First();
+            printerType = types->FieldByName(QStringLiteral("PkPrinterType")).toInt();
+        }
+    }
+    rules.Append();
+    rules.SetFieldByName(QStringLiteral("TerminalNumber"), FTerminalNumber);
+    if (printerType > 0)
+        rules.SetFieldByName(type, printerType);
+    rules.Post();
+    return true;
+}
+
 void TOutputRuleBaseMX::Notify(const QString& ATable, const QString& AField)
 {
     FEventData.TableName = ATable;

@@ -1,5 +1,7 @@
 #include "session/output/OutputRuleSetupMX.h"
 
+#include <QSet>
+
 namespace vendrix {
 
 namespace {
@@ -35,7 +37,10 @@ void DeleteIn(TDataSet* ADataSet)
         rows->Delete();
 }
 
-TDataSet* ClientOf(TExtQuery& AQuery) { return AQuery.HasClient() ? &AQuery.Client() : nullptr; }
+TDataSet* ClientOf(TExtQuery& AQuery)
+{
+    return AQuery.HasClient() ? &AQuery.Client() : nullptr;
+}
 
 } // namespace
 
@@ -52,11 +57,16 @@ void TOutputRuleSetupMX::ApplyRuleFilter()
     const int terminalField = rules.FieldIndex(QStringLiteral("TerminalNumber"));
     const int typeField = rules.FieldIndex(QStringLiteral("PrinterTypeNumber"));
     const int terminal = TerminalNumber();
-    const int kind = int(FCurrent.OutputKind());
+    const bool everyKind = FCurrent.OutputKind() == dtNone;
+    // A rule names its kind by the key of one of the kind's printer types.
+    QSet<int> types;
+    for (const QString& key :
+         OutputKind().PkByKindCSV(FCurrent.OutputKind()).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        types.insert(key.toInt());
     rules.SetFilter([=](const QVariantList& v) {
         // A new rule has no terminal until it names its printer type.
         const bool ours = v[terminalField].isNull() || v[terminalField].toInt() == terminal;
-        return ours && (kind == int(dtNone) || v[typeField].toInt() == kind);
+        return ours && (everyKind || types.contains(v[typeField].toInt()));
     });
     rules.SetFiltered(true);
     rules.Refilter();
@@ -70,23 +80,56 @@ bool TOutputRuleSetupMX::GetPrinterName4Kind(TDocumentType AKind, QString& APrin
     return true;
 }
 
-void TOutputRuleSetupMX::AppendPrinter() { AppendTo(Printer()); }
-void TOutputRuleSetupMX::AppendOutputRule() { AppendTo(OutputRule()); }
-void TOutputRuleSetupMX::AppendTray() { AppendTo(TraySetup()); }
+void TOutputRuleSetupMX::AppendPrinter()
+{
+    AppendTo(Printer());
+}
+void TOutputRuleSetupMX::AppendOutputRule()
+{
+    AppendTo(OutputRule());
+}
+void TOutputRuleSetupMX::AppendTray()
+{
+    AppendTo(TraySetup());
+}
 void TOutputRuleSetupMX::AppendTemplate()
 {
     if (TBasicClient* templates = Lookups().TemplateRows())
         templates->Append();
 }
 
-void TOutputRuleSetupMX::CancelOutputRule() { CancelIn(ClientOf(OutputRule())); }
-void TOutputRuleSetupMX::CancelPrinter() { CancelIn(ClientOf(Printer())); }
-void TOutputRuleSetupMX::CancelPrinterType() { CancelIn(ClientOf(OutputKind())); }
-void TOutputRuleSetupMX::DeletePrinter() { DeleteIn(ClientOf(Printer())); }
-void TOutputRuleSetupMX::DeleteOutputRule() { DeleteIn(ClientOf(OutputRule())); }
-void TOutputRuleSetupMX::DeleteTemplateSetup() { DeleteIn(Lookups().TemplateSetupRows()); }
-void TOutputRuleSetupMX::DeleteTerminal() { DeleteIn(ClientOf(TerminalRows())); }
-void TOutputRuleSetupMX::DeleteTraySetup() { DeleteIn(ClientOf(TraySetup())); }
+void TOutputRuleSetupMX::CancelOutputRule()
+{
+    CancelIn(ClientOf(OutputRule()));
+}
+void TOutputRuleSetupMX::CancelPrinter()
+{
+    CancelIn(ClientOf(Printer()));
+}
+void TOutputRuleSetupMX::CancelPrinterType()
+{
+    CancelIn(ClientOf(OutputKind()));
+}
+void TOutputRuleSetupMX::DeletePrinter()
+{
+    DeleteIn(ClientOf(Printer()));
+}
+void TOutputRuleSetupMX::DeleteOutputRule()
+{
+    DeleteIn(ClientOf(OutputRule()));
+}
+void TOutputRuleSetupMX::DeleteTemplateSetup()
+{
+    DeleteIn(Lookups().TemplateSetupRows());
+}
+void TOutputRuleSetupMX::DeleteTerminal()
+{
+    DeleteIn(ClientOf(TerminalRows()));
+}
+void TOutputRuleSetupMX::DeleteTraySetup()
+{
+    DeleteIn(ClientOf(TraySetup()));
+}
 
 bool TOutputRuleSetupMX::Copy2Terminal(const QList<int>& ATerminals, const QList<int>& ARules)
 {

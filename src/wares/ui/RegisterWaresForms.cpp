@@ -2,9 +2,11 @@
 
 #include "core/FormatSettings.h"
 #include "core/ui/FormRegistry.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/BigWareWindowXX.h"
 #include "wares/DepartmentMX.h"
+#include "wares/DepartmentXX.h"
 #include "wares/ProjectCodesXX.h"
 #include "wares/WareFX.h"
 #include "wares/WareGroupFX.h"
@@ -12,6 +14,7 @@
 #include "wares/ui/BigWareWindow.h"
 #include "wares/ui/ChangeProjectForm.h"
 #include "wares/ui/DepartmentListForm.h"
+#include "wares/ui/DepartmentSetupForm.h"
 #include "wares/ui/FormSelectWare.h"
 #include "wares/ui/FormSelectWaregr.h"
 #include "wares/ui/ProjectCodeLookupEditDialog.h"
@@ -45,17 +48,34 @@ void RegisterWaresForms()
 {
     // Assigning a project needs the till's project function; the dialog itself
     // lists the projects only for read-only access.
-    TFormRegistry::Register({QStringLiteral("TChangeProjectForm"), QT_TRANSLATE_NOOP("TFormMenu", "Change project..."),
+    TFormRegistry::Register({QStringLiteral("TChangeProjectForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Change project..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
                              {afExecVendrix, TChangeProjectForm::ProjectFunction},
                              [](QWidget* parent) { return new TChangeProjectForm(parent, true); }});
-    // The departments of every hotel the user may see, none ticked.
-    TFormRegistry::Register({QStringLiteral("TDepartmentListForm"), QT_TRANSLATE_NOOP("TFormMenu", "Departments..."),
+    // The department picker, as a form that chooses departments opens it: the
+    // departments of every hotel the user may see, none ticked.
+    TFormRegistry::Register(QStringLiteral("TDepartmentListForm"), [](QWidget* parent) {
+        auto* form = new TDepartmentListForm(parent);
+        form->DepartmentMX()->SetupForHotel(QString());
+        return form;
+    });
+    // The set-up of the departments, for a user with the hotel set-up right; new
+    // departments belong to the login hotel.
+    TFormRegistry::Register({QStringLiteral("TDepartmentSetupForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Departments..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),
                              {},
-                             [](QWidget* parent) {
-                                 auto* form = new TDepartmentListForm(parent);
-                                 form->DepartmentMX()->SetupForHotel(QString());
+                             [](QWidget* parent) -> QWidget* {
+                                 auto* form = new TDepartmentSetupForm(parent);
+                                 auto* xx = new TDepartmentXX;
+                                 TLoginSMX* login = GetLoginSMX();
+                                 if (!xx->LoadSetUp(login && login->SignedIn() ? login->HotelNumber() : 0)) {
+                                     const QString refusal = xx->Refusal();
+                                     delete xx;
+                                     return TFormRegistry::Refused(parent, form, refusal);
+                                 }
+                                 form->SetXX(xx);
                                  return form;
                              }});
     TFormRegistry::Register(QStringLiteral("TFormSelectWaregr"),

@@ -514,12 +514,7 @@ protected:
     {
         RegisterOutputForms();
         RegisterNumbersForms();
-        db.Exec(QStringLiteral("UPDATE PersonelAccess SET Access = %1 WHERE UserIdNumber = %2 AND AreaNumber = %3"
-                               " AND AreaFunctionNumber = %4")
-                    .arg(int(alReadWrite))
-                    .arg(sample.UserIDNumber)
-                    .arg(int(ppSelector))
-                    .arg(int(afExecHotelSetUp)));
+        GrantTheCashierHotelSetUp();
     }
 };
 

@@ -41,6 +41,16 @@ protected:
     // The sample hotel is written and the till not started yet: a suite sets up
     // the more it needs here, as the hotel's staff would before the day's first sale.
     virtual void BeforeTheTillStarts() {}
+    // The hotel's staff give the cashier the hotel set-up right the set-up windows need.
+    void GrantTheCashierHotelSetUp()
+    {
+        db.Exec(QStringLiteral("UPDATE PersonelAccess SET Access = %1 WHERE UserIdNumber = %2 AND AreaNumber = %3"
+                               " AND AreaFunctionNumber = %4")
+                    .arg(int(alReadWrite))
+                    .arg(sample.UserIDNumber)
+                    .arg(int(ppSelector))
+                    .arg(int(afExecHotelSetUp)));
+    }
 
     TFolioCommonForm* ActiveFolioWindow() const
     {

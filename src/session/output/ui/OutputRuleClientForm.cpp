@@ -4,6 +4,7 @@
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
 #include "data/Observer.h"
+#include "data/TableDef.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
 #include "forms/TForm.h"
@@ -38,14 +39,21 @@ struct TRuleColumn {
     bool EditOnly;
 };
 
-QList<TRuleColumn> RuleColumns()
+const QString fKind = QStringLiteral("PRINTERTYPES");
+
+// The rules of every kind show which kind each is, after the name.
+QList<TRuleColumn> RuleColumns(bool AAllKinds)
 {
-    return {{QStringLiteral("Name"), 200, TOutputRuleClientForm::tr("Name"), false},
-            {QStringLiteral("PRINTERSETUPXTAB_PRINTERS"), 150, TOutputRuleClientForm::tr("Printer"), true},
-            {QStringLiteral("TEMPLATES"), 120, TOutputRuleClientForm::tr("Template"), true},
-            {QStringLiteral("BILLTYPES"), 100, TOutputRuleClientForm::tr("Invoice Layout"), true},
-            {QStringLiteral("COUNTRIES"), 120, TOutputRuleClientForm::tr("Country"), true},
-            {fOutputDevice, 80, TOutputRuleClientForm::tr("Output Device"), true}};
+    QList<TRuleColumn> columns{{QStringLiteral("Name"), 200, TOutputRuleClientForm::tr("Name"), false}};
+    if (AAllKinds)
+        columns.append({fKind, 100, TOutputRuleClientForm::tr("Kind"), true});
+    columns += QList<TRuleColumn>{
+        {QStringLiteral("PRINTERSETUPXTAB_PRINTERS"), 150, TOutputRuleClientForm::tr("Printer"), true},
+        {QStringLiteral("TEMPLATES"), 120, TOutputRuleClientForm::tr("Template"), true},
+        {QStringLiteral("BILLTYPES"), 100, TOutputRuleClientForm::tr("Invoice Layout"), true},
+        {QStringLiteral("COUNTRIES"), 120, TOutputRuleClientForm::tr("Country"), true},
+        {fOutputDevice, 80, TOutputRuleClientForm::tr("Output Device"), true}};
+    return columns;
 }
 
 // The column set-up each manager's rule view got the first time: kept, so every
@@ -94,6 +102,74 @@ public:
 
 private:
     TRowSet& FDevices;
+};
+
+// A column that shows a looked-up text (the printer's name, the template's, …):
+// its editor offers the rows of the looked-up list, and the rule keeps the key of
+// the row chosen; "none" leaves the rule without one where a rule may.
+class TLookupKeyDelegate : public QStyledItemDelegate {
+public:
+    TLookupKeyDelegate(TBasicClient& ARules, const TAttribute& AColumn, bool AOptional, QObject* AParent)
+        : QStyledItemDelegate(AParent), FRules(ARules), FKeyField(AColumn.KeyNames), FListKeyField(AColumn.FKeyNames),
+          FListTextField(AColumn.ResultField), FList(AColumn.BasicTab), FOptional(AOptional)
+    {
+        if (auto* query = dynamic_cast<TExtQuery*>(FList); query && query->HasClient() && query->Client().Active())
+            FList = &query->Client();
+    }
+    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* combo = new QComboBox(AParent);
+        combo->setFrame(false);
+        if (FOptional)
+            combo->addItem(QString(), QVariant());
+        if (FList && FList->Active() && FList->FieldExists(FListKeyField) && FList->FieldExists(FListTextField)) {
+            const int kept = FList->RecNo();
+            for (FList->First(); !FList->Eof(); FList->Next())
+                combo->addItem(FList->FieldByName(FListTextField).toString().trimmed(),
+                               FList->FieldByName(FListKeyField));
+            if (kept >= 0)
+                FList->SetRecNo(kept);
+        }
+        return combo;
+    }
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override
+    {
+        auto* combo = static_cast<QComboBox*>(AEditor);
+        FRules.SetRecNo(AIndex.row());
+        const QVariant key = FRules.FieldByName(FKeyField);
+        int index = -1;
+        for (int i = 0; i < combo->count() && index < 0; ++i)
+            if (!key.isNull() && !combo->itemData(i).isNull() && combo->itemData(i).toInt() == key.toInt())
+                index = i;
+        combo->setCurrentIndex(index < 0 && FOptional ? 0 : index);
+    }
+    void setModelData(QWidget* AEditor, QAbstractItemModel*, const QModelIndex& AIndex) const override
+    {
+        auto* combo = static_cast<QComboBox*>(AEditor);
+        if (combo->currentIndex() < 0)
+            return;
+        // Written once the editor is closed: the grid reads the rules again after
+        // the row is posted.
+        QMetaObject::invokeMethod(
+            const_cast<TLookupKeyDelegate*>(this),
+            [this, row = AIndex.row(), key = combo->currentData()] {
+                if (!FRules.Active() || row >= FRules.RecordCount())
+                    return;
+                FRules.SetRecNo(row);
+                FRules.Edit();
+                FRules.SetFieldByName(FKeyField, key);
+                FRules.Post();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    TBasicClient& FRules;
+    QString FKeyField;
+    QString FListKeyField;
+    QString FListTextField;
+    TDataSet* FList;
+    bool FOptional;
 };
 
 // The rule view: a drop from the same view renumbers through the form.
@@ -159,14 +235,8 @@ TOutputRuleClientForm::TOutputRuleClientForm(QWidget* AOwner) : TFormChild(AOwne
 
     connect(sbEdit, &QToolButton::toggled, this, [this](bool AOn) { SetEditMode(AOn); });
     connect(tvOutputRule, &QTableView::clicked, this, [this](const QModelIndex& AIndex) { RuleClicked(AIndex.row()); });
-    connect(bbInsert, &QPushButton::clicked, this, [this] {
-        if (TBasicClient* rules = &MX()->OutputRule().Client(); rules->Active())
-            rules->Insert();
-    });
-    connect(bbDelete, &QPushButton::clicked, this, [this] {
-        if (TBasicClient* rules = &MX()->OutputRule().Client(); rules->Active() && !rules->IsEmpty())
-            rules->Delete();
-    });
+    connect(bbInsert, &QPushButton::clicked, this, [this] { NewRule(); });
+    connect(bbDelete, &QPushButton::clicked, this, [this] { DeleteRule(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -239,13 +309,25 @@ void TOutputRuleClientForm::SetupColumns()
     TcxGridDBTableViewCL::HideColumn(tvOutputRule, QString(), true);
     auto& setups = ColumnSetups();
     if (!setups.contains(MX()))
-        setups.insert(MX(), RuleColumns());
+        setups.insert(MX(), RuleColumns(AllKinds()));
     const QList<TRuleColumn>& columns = setups.value(MX());
     for (int i = 0; i < columns.size(); ++i)
         TcxGridDBTableViewCL::ColumnSetup(tvOutputRule, columns[i].Field, i, columns[i].Width, columns[i].Caption);
     const int device = TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, fOutputDevice);
     if (device >= 0)
         tvOutputRule->setItemDelegateForColumn(device, new TDeviceDelegate(MX()->GetOutputDevice(), tvOutputRule));
+    // The looked-up columns are edited by choosing from their lists; every rule has a kind.
+    TBasicClient& rules = MX()->OutputRule().Client();
+    TTableDef* def = MX()->OutputRule().TableDef();
+    for (const TRuleColumn& c : columns) {
+        const int column = TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, c.Field);
+        const int field = rules.FieldIndex(c.Field);
+        if (column < 0 || field < 0 || rules.FieldDefs(field).FieldKind != fkLookup || !def)
+            continue;
+        rules.FieldDefs(field).ReadOnly = false;
+        tvOutputRule->setItemDelegateForColumn(
+            column, new TLookupKeyDelegate(rules, def->GetItem(c.Field), c.Field != fKind, tvOutputRule));
+    }
     // Numbers and dates: headers aligned right.
     TRowSet* rows = FModel->Rows();
     for (int c = 0; c < FModel->columnCount(); ++c) {
@@ -277,6 +359,18 @@ void TOutputRuleClientForm::ApplyMode()
     FModel->Reload();
     // The bottom panel keeps the height the form is measured with.
     PanelBottom->setFixedHeight(PanelBottom->sizeHint().height());
+    FitSize();
+}
+
+bool TOutputRuleClientForm::AllKinds() const
+{
+    return dynamic_cast<TOutputRuleSetupMX*>(MX()) != nullptr;
+}
+
+void TOutputRuleClientForm::FitSize()
+{
+    const bool edit = EditMode();
+    TBasicClient& rules = MX()->OutputRule().Client();
     const int rows = rules.Active() ? rules.RecordCount() : 0;
     const int height = rows * tvOutputRule->verticalHeader()->defaultSectionSize() + lblTitle->height()
                        + PanelBottom->height() + (edit ? 90 : 50);
@@ -284,6 +378,38 @@ void TOutputRuleClientForm::ApplyMode()
     // Its own document frame follows; the main window it was made in keeps its size.
     if (QWidget* frame = TTForm::MdiSubWindow(this))
         frame->adjustSize();
+}
+
+void TOutputRuleClientForm::NewRule()
+{
+    if (!RuleXX() || !EditMode())
+        return;
+    QString refusal;
+    if (!MX()->NewOutputRule(refusal)) {
+        if (!refusal.isEmpty())
+            TDialog::MessageDLGCenter(TTForm::MainWindow(), refusal, mtError, {mbOK});
+        return;
+    }
+    FitSize();
+    TBasicClient& rules = MX()->OutputRule().Client();
+    const QModelIndex name = FModel->index(rules.RecNo(),
+                                           TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, QStringLiteral("Name")));
+    tvOutputRule->setFocus();
+    tvOutputRule->setCurrentIndex(name);
+    tvOutputRule->edit(name);
+}
+
+void TOutputRuleClientForm::DeleteRule()
+{
+    if (!RuleXX() || !EditMode())
+        return;
+    TBasicClient& rules = MX()->OutputRule().Client();
+    const int row = tvOutputRule->currentIndex().row();
+    if (!rules.Active() || row < 0 || row >= rules.RecordCount())
+        return;
+    rules.SetRecNo(row);
+    rules.Delete();
+    FitSize();
 }
 
 void TOutputRuleClientForm::RuleClicked(int ARow)

@@ -41,6 +41,11 @@ public:
     void PasteToTerminals(const QList<int>& ATerminals);
     // Shows the manager's message (table and field) as an error box.
     void NotifyView();
+    // New: a rule of the terminal after the rules shown, its name's cell open for
+    // typing; the terminal without a row in Terminals is told why there is none.
+    void NewRule();
+    // Delete: the rule of the grid's current row.
+    void DeleteRule();
 
     QTableView* tvOutputRule = nullptr;
     QToolButton* sbEdit = nullptr;
@@ -51,6 +56,11 @@ protected:
 private:
     void SetupColumns();
     void ApplyMode();
+    // The form's size for its mode and the rules shown.
+    void FitSize();
+    // Whether the manager holds every kind's rules (the set-up), so the grid shows
+    // each rule's kind.
+    bool AllKinds() const;
     TOutputRuleBaseMX* MX() const;
     std::unique_ptr<TRowSetModel> FModel;
     // Reads the trays of the printer the manager's printer rows move to.

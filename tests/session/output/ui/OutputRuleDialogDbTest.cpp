@@ -13,11 +13,14 @@
 #include "session/output/OutputRuleXX.h"
 #include "session/output/ui/OutputRuleClientForm.h"
 #include "session/output/ui/PrinterForm.h"
+#include "dialogs/cxGridDBTableViewCL.h"
 
 #include "controls/ui/TitleLabel.h"
 #include "support/RecordingPrompter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QPointer>
 #include <QDir>
 #include <QFrame>
@@ -75,6 +78,19 @@ protected:
                                .arg(AView->columnWidth(c));
         }
         return columns;
+    }
+
+    // The set-up window over AXX, kept by the case, in Edit mode and shown.
+    static std::unique_ptr<TOutputRuleClientForm> OpenSetUp(TOutputRuleXX& AXX)
+    {
+        auto form = std::make_unique<TOutputRuleClientForm>();
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        AXX.Keep = true;
+        form->SetXX(&AXX);
+        form->SetEditMode(true);
+        form->show();
+        QApplication::processEvents();
+        return form;
     }
 
     static void Picture(QWidget* AForm, const QString& AName)
@@ -323,6 +339,88 @@ TEST_F(OutputRuleDialog, CopyingTwoRulesToTwoTerminalsSkipsTheIdenticalOne)
     EXPECT_TRUE(mx.RuleValidation);
     EXPECT_FALSE(mx.Modified()) << "written and read again";
     EXPECT_EQ(rules.RecordCount(), 3) << "the manager's terminal's rules are shown";
+}
+
+TEST_F(OutputRuleDialog, NewEditAndDeleteInTheSetUpWindowAreWhatItsSaveStores)
+{
+    TOutputRuleXX xx;
+    xx.Keep = true;
+    Load(static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX()));
+    auto form = OpenSetUp(xx);
+    QTableView* grid = form->tvOutputRule;
+    const auto column = [grid](const char* AField) {
+        return TcxGridDBTableViewCL::ColumnOfField(grid, QString::fromLatin1(AField));
+    };
+    const auto rowOf = [&](const QString& AName) {
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, column("Name")).data().toString() == AName)
+                return r;
+        return -1;
+    };
+    ASSERT_GE(column("PRINTERTYPES"), 0) << "the set-up shows each rule's kind";
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+
+    // New, on the office rule: a sale rule of the till, its name typed at once.
+    grid->setCurrentIndex(grid->model()->index(rowOf(QStringLiteral("Office")), column("Name")));
+    QTest::mouseClick(form->bbInsert, Qt::LeftButton);
+    ASSERT_EQ(grid->model()->rowCount(), 4) << "the new rule shows";
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("Kitchen slip"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    const int added = rowOf(QStringLiteral("Kitchen slip"));
+    ASSERT_GE(added, 0);
+    EXPECT_EQ(grid->model()->index(added, column("PRINTERTYPES")).data().toString(), QStringLiteral("Sale"));
+
+    // Its printer, chosen from the printers' list by the keys.
+    const QModelIndex printer = grid->model()->index(added, column("PRINTERSETUPXTAB_PRINTERS"));
+    grid->setCurrentIndex(printer);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(combo) << "the printer is chosen from a list";
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Bar")));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(grid->model()->index(added, column("PRINTERSETUPXTAB_PRINTERS")).data().toString(),
+              QStringLiteral("Bar"));
+
+    // The receipt rule deleted.
+    grid->setCurrentIndex(grid->model()->index(rowOf(QStringLiteral("Receipt")), column("Name")));
+    QTest::mouseClick(form->bbDelete, Qt::LeftButton);
+    EXPECT_EQ(rowOf(QStringLiteral("Receipt")), -1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE Name = 'Receipt'"), 1) << "not before the save";
+
+    QTest::mouseClick(form->bbSave, Qt::LeftButton);
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE Name = 'Kitchen slip' AND TerminalNumber = 1"
+                     " AND PrinterTypeNumber = 14 AND PrinterNumber = 6"),
+              1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE Name = 'Receipt'"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PrinterSetupXTab WHERE TerminalNumber = 2"), 1) << "the other till's rule";
+    EXPECT_FALSE(xx.Modified());
+    EXPECT_GE(rowOf(QStringLiteral("Kitchen slip")), 0) << "read again, the saved rule is shown";
+    Picture(form.get(), QStringLiteral("OutputRuleSetUpSaved"));
+    form.reset();
+}
+
+TEST_F(OutputRuleDialog, ATerminalWithoutARowGetsNoNewRuleAndIsToldWhy)
+{
+    TOutputRuleXX xx;
+    xx.Keep = true;
+    TOutputRuleSetupMX& mx = static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX());
+    mx.OutputRuleCurrent().SetTerminalName4Client(QStringLiteral("TILL-9"));
+    mx.SetDataKind(psetTerminal);
+    mx.SetDataKind(psetPrinter);
+    auto form = OpenSetUp(xx);
+    const int shown = form->tvOutputRule->model()->rowCount();
+    prompter.Messages.clear();
+    QTest::mouseClick(form->bbInsert, Qt::LeftButton);
+    EXPECT_EQ(form->tvOutputRule->model()->rowCount(), shown);
+    EXPECT_EQ(prompter.Messages,
+              QStringList{"The terminal \"TILL-9\" has no row in Terminals: no output rule applies to it."});
+    EXPECT_FALSE(xx.Modified());
+    form.reset();
 }
 
 TEST_F(OutputRuleDialog, ThePrinterPickerZoomsItsGridAndGivesTheChosenNumbers)
