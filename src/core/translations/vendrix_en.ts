@@ -7324,6 +7324,7 @@ Valid values hold between %1 and %2 ciphers</source>
     <message>
         <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
 Please try again with a new file name.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
