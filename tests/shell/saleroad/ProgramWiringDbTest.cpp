@@ -9,6 +9,7 @@
 
 #include "SaleRoadPay.h"
 
+#include "cashbox/CashBoxFX.h"
 #include "cashbox/fiscal/FcuSimulator.h"
 #include "folio/controller/FolioXX.h"
 #include "forms/FormChange.h"
@@ -260,6 +261,12 @@ TEST_P(ProgramWiringRealDelete, ARealDeleteOfBilledLinesCancelsTheirBill)
     EXPECT_EQ(
         Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1").arg(bill.PkInvoice)),
         0);
+    // The cash box journal says the bill was cancelled.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'"
+                                    " AND Key1 = '%2'")
+                         .arg(int(cbeBillCancellation))
+                         .arg(bill.PkInvoice)),
+              1);
 }
 
 TEST_P(ProgramWiringNorway, ANorwegianCashBillGetsItsCashIdAndTheRegisterMarkingWithoutAUnit)
