@@ -1,11 +1,12 @@
 // The open-invoices list and the bill cancel, as a cashier meets them on the
 // till: a paid sale's folio is found in the list of the day's closed folios and
 // opened by Enter or a double click on its row; a billed sale's bill is
-// cancelled from the folio window and its credit note written, whose money is
-// what the cashier sold, turned.
+// cancelled from the folio window, by a credit note whose money is what the
+// cashier sold, turned, or, where no credit note is made, as it stands.
 
 #include "SaleRoadPay.h"
 
+#include "cashbox/CashBoxFX.h"
 #include "folio/controller/FolioXX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "receipts/ui/RegisterReceiptsForms.h"
@@ -52,6 +53,9 @@ protected:
         return {};
     }
 };
+
+// The hotel's own settings: no credit note is made.
+class ActionEffectBillCancelToday : public ActionEffectInvoices {};
 
 // The credit note may be made: the cashier cancels a bill by one.
 class ActionEffectBillCancel : public ActionEffectInvoices {
@@ -160,10 +164,8 @@ TEST_P(ActionEffectBillCancel, ABilledSaleIsCancelledByACreditNoteOfWhatWasSold)
     prompter.Answers = {int(mrOk), int(mrYes)};
     ClickFirstLine(folio);
     ASSERT_FALSE(HasFatalFailure());
-    auto* cancel = folio->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
-    if (!cancel || !cancel->isVisible())
-        cancel = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
-    ASSERT_TRUE(cancel && cancel->isVisible()) << "the folio's bar shows no Cancel";
+    auto* cancel = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
+    ASSERT_TRUE(cancel && cancel->isVisible()) << "the receipt bar shows no Cancel";
     ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isEnabled(); })) << "Cancel is not offered on the bill";
     Click(cancel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.Messages.size() >= 2; }))
@@ -224,10 +226,54 @@ TEST_P(ActionEffectBillCancel, ABilledSaleIsCancelledByACreditNoteOfWhatWasSold)
     EXPECT_TRUE(shows(QStringLiteral("Cash"), money(-sold))) << printed.toStdString();
 }
 
+// Where no credit note is made, today's bill is cancelled as it stands: the cash
+// box journal says so, and its lines are free for the next bill.
+TEST_P(ActionEffectBillCancelToday, TodaysBillIsCancelledAsItStandsWhereNoCreditNoteIsMade)
+{
+    TFolioCommonForm* folio = SellPayExactlyAndBill();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    const int bill = NewestBill(number);
+    ASSERT_TRUE(IsValidBill(bill));
+    const int lines = Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(number));
+
+    prompter.Messages.clear();
+    prompter.Answers = {int(mrOk)};
+    ClickFirstLine(folio);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* cancel = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
+    ASSERT_TRUE(cancel && cancel->isVisible()) << "the receipt bar shows no Cancel";
+    ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isEnabled(); })) << "Cancel is not offered on the bill";
+    Click(cancel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsValidBill(bill); })) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Please confirm the cancellation.")})
+        << "a bill that has no credit note is not asked how";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'"
+                                    " AND Key1 = '%2'")
+                         .arg(int(cbeBillCancellation))
+                         .arg(bill)),
+              1)
+        << "the cash box journal does not say the bill was cancelled";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(number)), lines)
+        << "a bill cancelled as it stands posts nothing";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE FkInvoiceRelated = %1").arg(bill)), 0);
+
+    // The next bill takes the same lines.
+    Press("ButtonBill", "ActionBill");
+    ASSERT_FALSE(HasFatalFailure());
+    int next = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (next = NewestBill(number)) != bill && IsValidBill(next); }))
+        << "Bill wrote no new bill after the cancel: " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1").arg(next)),
+              Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1").arg(bill)));
+}
+
 INSTANTIATE_TEST_SUITE_P(SaleRoad, ActionEffectInvoices, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
                              return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
                          });
+INSTANTIATE_TEST_SUITE_P(SaleRoad, ActionEffectBillCancelToday, ::testing::Values(TSaleRoad::byMouse),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>&) { return "ByMouse"; });
 INSTANTIATE_TEST_SUITE_P(SaleRoad, ActionEffectBillCancel, ::testing::Values(TSaleRoad::byMouse),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>&) { return "ByMouse"; });
 
