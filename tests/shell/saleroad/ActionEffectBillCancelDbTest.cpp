@@ -17,6 +17,7 @@
 #include <QTableView>
 
 #include <cmath>
+#include <deque>
 
 namespace vendrix {
 
@@ -39,6 +40,29 @@ protected:
             return sub && (list = qobject_cast<TInvoiceViewForm*>(sub->widget())) != nullptr;
         })) << "Invoices opened no list of open invoices";
         return list;
+    }
+
+    // A sale billed on its open window: the window, and in ABill its bill.
+    TFolioCommonForm* BilledSale(int& ABill)
+    {
+        TFolioCommonForm* folio = SellPayExactlyAndBill();
+        ABill = folio ? NewestBill(folio->FolioXX()->FolioMX().FolioId()) : 0;
+        EXPECT_TRUE(IsValidBill(ABill));
+        return IsValidBill(ABill) ? folio : nullptr;
+    }
+
+    // The cashier chooses a billed line and presses the receipt bar's Cancel;
+    // the boxes are answered with AAnswers.
+    void CancelTheBill(TFolioCommonForm* AFolio, std::deque<int> AAnswers)
+    {
+        prompter.Messages.clear();
+        prompter.Answers = std::move(AAnswers);
+        ClickFirstLine(AFolio);
+        ASSERT_FALSE(HasFatalFailure());
+        auto* cancel = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
+        ASSERT_TRUE(cancel && cancel->isVisible()) << "the receipt bar shows no Cancel";
+        ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isEnabled(); })) << "Cancel is not offered on the bill";
+        Click(cancel);
     }
 
     // The grid's cell of the folio's number; invalid when the list does not show it.
@@ -135,11 +159,10 @@ TEST_P(ActionEffectInvoices, ARowOfTheOpenInvoicesOpensItsFolioOnEnterOrADoubleC
 
 TEST_P(ActionEffectBillCancel, ABilledSaleIsCancelledByACreditNoteOfWhatWasSold)
 {
-    TFolioCommonForm* folio = SellPayExactlyAndBill();
+    int bill = 0;
+    TFolioCommonForm* folio = BilledSale(bill);
     ASSERT_TRUE(folio);
     const int number = folio->FolioXX()->FolioMX().FolioId();
-    const int bill = NewestBill(number);
-    ASSERT_TRUE(IsValidBill(bill));
     const QStringList bills = Bills();
     ASSERT_EQ(bills.size(), 1);
 
@@ -159,15 +182,9 @@ TEST_P(ActionEffectBillCancel, ABilledSaleIsCancelledByACreditNoteOfWhatWasSold)
     const TCurrency net = TCurrency::FromDouble(std::round(sold.ToDouble() * 10000.0 / (100.0 + rate)) / 100.0);
     const TCurrency vat = sold - net;
 
-    prompter.Messages.clear();
     // The cancellation confirmed; a credit note of the same payment means.
-    prompter.Answers = {int(mrOk), int(mrYes)};
-    ClickFirstLine(folio);
+    CancelTheBill(folio, {int(mrOk), int(mrYes)});
     ASSERT_FALSE(HasFatalFailure());
-    auto* cancel = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
-    ASSERT_TRUE(cancel && cancel->isVisible()) << "the receipt bar shows no Cancel";
-    ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isEnabled(); })) << "Cancel is not offered on the bill";
-    Click(cancel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.Messages.size() >= 2; }))
         << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(prompter.Messages[0], QStringLiteral("Please confirm the cancellation."));
@@ -230,21 +247,14 @@ TEST_P(ActionEffectBillCancel, ABilledSaleIsCancelledByACreditNoteOfWhatWasSold)
 // box journal says so, and its lines are free for the next bill.
 TEST_P(ActionEffectBillCancelToday, TodaysBillIsCancelledAsItStandsWhereNoCreditNoteIsMade)
 {
-    TFolioCommonForm* folio = SellPayExactlyAndBill();
+    int bill = 0;
+    TFolioCommonForm* folio = BilledSale(bill);
     ASSERT_TRUE(folio);
     const int number = folio->FolioXX()->FolioMX().FolioId();
-    const int bill = NewestBill(number);
-    ASSERT_TRUE(IsValidBill(bill));
     const int lines = Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1").arg(number));
 
-    prompter.Messages.clear();
-    prompter.Answers = {int(mrOk)};
-    ClickFirstLine(folio);
+    CancelTheBill(folio, {int(mrOk)});
     ASSERT_FALSE(HasFatalFailure());
-    auto* cancel = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
-    ASSERT_TRUE(cancel && cancel->isVisible()) << "the receipt bar shows no Cancel";
-    ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isEnabled(); })) << "Cancel is not offered on the bill";
-    Click(cancel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !IsValidBill(bill); })) << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Please confirm the cancellation.")})
         << "a bill that has no credit note is not asked how";
