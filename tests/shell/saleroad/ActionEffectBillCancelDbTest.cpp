@@ -243,6 +243,23 @@ TEST_P(ActionEffectBillCancel, ABilledSaleIsCancelledByACreditNoteOfWhatWasSold)
     EXPECT_TRUE(shows(QStringLiteral("Cash"), money(-sold))) << printed.toStdString();
 }
 
+// Cancel is offered for a chosen line on a bill only: a sale not billed yet has
+// none to cancel, though the hotel makes credit notes.
+TEST_P(ActionEffectBillCancel, CancelIsOfferedOnlyForALineOnABill)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    SellTwoWares(folio);
+    ASSERT_FALSE(HasFailure());
+    ClickFirstLine(folio);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* cancel = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonCancel"));
+    ASSERT_TRUE(cancel);
+    // A person looks before pressing: the idle passes have set what is offered.
+    QTest::qWait(500);
+    EXPECT_FALSE(cancel->isEnabled()) << "Cancel is offered on a sale without a bill";
+}
+
 // Where no credit note is made, today's bill is cancelled as it stands: the cash
 // box journal says so, and its lines are free for the next bill.
 TEST_P(ActionEffectBillCancelToday, TodaysBillIsCancelledAsItStandsWhereNoCreditNoteIsMade)
