@@ -1,6 +1,7 @@
 #include "cashbox/RegisterCashbox.h"
 
 #include "cashbox/CashBoxFX.h"
+#include "cashbox/CashBoxMX.h"
 #include "cashbox/cards/BillCardInfoFX.h"
 #include "cashbox/cards/CreditCardMX.h"
 #include "cashbox/drawer/DrawerPaymentCheck.h"
@@ -9,6 +10,7 @@
 #include "data/AuditContext.h"
 #include "folio/manager/CreditCardHooks.h"
 #include "folio/manager/FolioHooks.h"
+#include "receipts/ReceiptFX.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -84,6 +86,15 @@ void RegisterCashbox()
     TFolioHooks::DrawerOpen().Install(&DrawerNotClosedForPayment);
     // The user's fiscal payment is parked until the drawer answered.
     TFolioHooks::DrawerAsk().Install(&AskDrawerBeforePayment);
+    // The folio manager's bill cancel (a real delete of billed lines): the bill is
+    // cancelled, its cancellation written to the journal and its lines let go, in
+    // the caller's unit of work.
+    TFolioHooks::CancelBill().Install([](TDbState* AState, int APkInvoice, int AUserIdNumber) {
+        if (!TCashBoxMX::CancelBillAsItStands(AState, APkInvoice, AUserIdNumber))
+            return false;
+        TInvoiceTransactionXTabFX::DeleteOfBill(AState, APkInvoice);
+        return true;
+    });
     // The audit triggers read the unit of work's user, cash box and time: those of
     // the signed-in session, the database's clock.
     TAuditContext::SetProvider([] {

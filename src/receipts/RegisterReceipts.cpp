@@ -15,14 +15,6 @@ void RegisterReceipts()
                                               progress(QStringLiteral("Adding the cancelling user of receipts"));
                                           TDatabaseSchema::CreateCatalogueTables(&state);
                                       });
-    // The folio manager's bill cancel (a real delete of billed lines): the bill
-    // is cancelled and lets go of its lines, in the caller's unit of work.
-    TFolioHooks::CancelBill().Install([](TDbState* AState, int APkInvoice, int AUserIdNumber) {
-        if (!TReceiptFX::CancelBill(AState, APkInvoice, AUserIdNumber))
-            return false;
-        TInvoiceTransactionXTabFX::DeleteOfBill(AState, APkInvoice);
-        return true;
-    });
     // A bill that a credit note or another receipt corrects is not cancelled again.
     TFolioHooks::InvoiceRelated().Install(
         [](int APkInvoice) { return TReceiptFX::InvoiceRelated(APkInvoice) > 0 ? 1 : 0; });

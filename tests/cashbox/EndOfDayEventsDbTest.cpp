@@ -4,6 +4,7 @@
 
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/CashBoxEventFX.h"
+#include "folio/manager/FolioHooks.h"
 
 namespace vendrix {
 
@@ -70,6 +71,25 @@ TEST_F(EndOfDayEvents, EachIsWrittenWhereItHappensWithItsCodeUserBoxAndReceipt)
         EXPECT_FALSE(TCashBoxMX::CancelBillAsItStands(work.State(), 99999, user));
         work.Commit();
     }
+    // A real delete of a bill's lines cancels the bill as it stands in the
+    // folio manager's unit of work: the event goes or stays with that unit.
+    At(10, 15);
+    const int removed = Bill(1, idtBill, 2, bar);
+    ASSERT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1").arg(removed)),
+              0);
+    {
+        TXStateGuard work(QStringLiteral("EndOfDayEvents.RealDelete"));
+        EXPECT_TRUE(TFolioHooks::CancelBillOf(work.State(), removed, user));
+        work.Rollback();
+    }
+    {
+        TXStateGuard work(QStringLiteral("EndOfDayEvents.RealDelete"));
+        EXPECT_TRUE(TFolioHooks::CancelBillOf(work.State(), removed, user));
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1").arg(removed)),
+              0)
+        << "the cancelled bill keeps the lines the delete removes";
     // The till is shut down: the last user logs out first.
     At(18, 0);
     TCashBoxEventFX::ShutDown();
@@ -83,6 +103,7 @@ TEST_F(EndOfDayEvents, EachIsWrittenWhereItHappensWithItsCodeUserBoxAndReceipt)
                               QStringLiteral("13003 ELI user 8 box %1 receipt 0").arg(bar),
                               QStringLiteral("13028 VRC user 8 box %1 receipt %2").arg(bar).arg(failed),
                               QStringLiteral("13028 BCN user 8 box %1 receipt %2").arg(bar).arg(printed),
+                              QStringLiteral("13028 BCN user 8 box %1 receipt %2").arg(bar).arg(removed),
                               QStringLiteral("13004 ELO user 8 box %1 receipt 0").arg(bar),
                               QStringLiteral("13002 PSD user 8 box %1 receipt 0").arg(bar),
                           })

@@ -9,7 +9,7 @@ TServicePoint<TFolioHooks::TFiscalUnit> fiscalUnit("folio manager: fiscal contro
 TServicePoint<TFolioHooks::TDrawerOpen> drawerOpen("folio manager: cash drawer open", "cashbox", [] { return false; });
 TServicePoint<TFolioHooks::TDrawerAsk> drawerAsk("folio manager: cash drawer asked before a payment", "cashbox",
                                                  [](QObject*, std::function<void()>) { return false; });
-TServicePoint<TFolioHooks::TCancelBill> cancelBill("folio manager: bill cancel", "receipts",
+TServicePoint<TFolioHooks::TCancelBill> cancelBill("folio manager: bill cancel", "cashbox",
                                                    [](TDbState*, int, int) { return false; });
 TServicePoint<TFolioHooks::TInvoiceRelated> invoiceRelated("folio manager: related bills", "receipts",
                                                            [](int) { return 0; });

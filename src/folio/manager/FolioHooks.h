@@ -31,8 +31,8 @@ using TDrawerOpen = std::function<bool()>;
 // when AContext is gone first); false when the state known now answers (no
 // drawer in use, emergency mode).
 using TDrawerAsk = std::function<bool(QObject* AContext, std::function<void()> AAnswered)>;
-// Cancels the bill (and lets go of its lines) in the caller's unit of work for
-// the user; false when it could not.
+// Cancels the bill (with its cancellation in the journal, and lets go of its
+// lines) in the caller's unit of work for the user; false when it could not.
 using TCancelBill = std::function<bool(TDbState* AState, int APkInvoice, int AUserIdNumber)>;
 // The number of bills related to the bill (credit notes, copies).
 using TInvoiceRelated = std::function<int(int APkInvoice)>;

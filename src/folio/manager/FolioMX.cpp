@@ -777,17 +777,18 @@ bool TFolioMX::UseKeycardControl() const
 
 TFolioType TFolioMX::InvoiceLine2FolioType(int ALineType)
 {
-    // The line kinds of an invoice: sale, invoice, hall, course, room, table.
+    // The line kinds of the lists (TLineType): 1 sale, 2 invoice, 3 hall, 4 room,
+    // 5 course, 6 table; 0 is none. A course is a hall's, a table's folio a room's.
     switch (ALineType) {
-    case 0:
-        return ftSales;
     case 1:
-        return ftInvoice;
+        return ftSales;
     case 2:
+        return ftInvoice;
     case 3:
+    case 5:
         return ftHall;
     case 4:
-    case 5:
+    case 6:
         return ftRoom;
     default:
         return ftNotDefined;

@@ -124,6 +124,8 @@ TInvoiceViewForm::TInvoiceViewForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FGrid, &QTableView::doubleClicked, this, [this] { DoubleClick(); });
+    // Enter on a row opens it as a double click does.
+    FGrid->installEventFilter(this);
     connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
     auto* total0 = new QAction(tr("Total = 0"), FGrid);
     connect(total0, &QAction::triggered, this, [this] { SaldoNulClick(); });
@@ -192,6 +194,13 @@ void TInvoiceViewForm::LoadData()
 
 bool TInvoiceViewForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DoubleClick();
+            return true;
+        }
+    }
     if (AWatched == FStatus && AEvent->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(AEvent);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -280,8 +289,9 @@ void TInvoiceViewForm::DoubleClick()
     if (!DblClickProcedure || !FXX.Row(FocusedIndex(), row))
         return;
     SelectedFolioNumber = row.FolioNumber;
-    SeledtedGuestnumber = row.GuestNumber;
+    // A folio without a reservation has neither reference nor guest.
     SeledtedReferencenumber = row.ReferenceNumber > 0 ? row.ReferenceNumber : -1;
+    SeledtedGuestnumber = row.ReferenceNumber > 0 ? row.GuestNumber : -1;
     SelectedHallNumber = row.HallNumber > 0 ? row.HallNumber : -1;
     SelectedLineType = row.LineType;
     SelectedDepartureDate = row.DepartureDate;

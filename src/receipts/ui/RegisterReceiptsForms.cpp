@@ -13,6 +13,7 @@
 #include "receipts/ui/SearchCriteriaInvoiceForm.h"
 #include "receipts/ui/SearchInvoiceXX.h"
 #include "receipts/ui/SearchResultInvoiceForm.h"
+#include "settings/HotelSetupMX.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -106,7 +107,8 @@ void RegisterReceiptsForms()
     TFormRegistry::Register(QStringLiteral("TInvoiceViewForm"), [](QWidget* parent) {
         auto* form = new TInvoiceViewForm(parent);
         form->OnNewInvoice = [] { TInvoiceCX::Shared().NewInvoiceAndOpen(); };
-        form->XX().ShowStartDate = form->XX().ShowEndDate = QDate::currentDate().startOfDay();
+        // The hotel's day, which the night audit moves on.
+        form->XX().ShowStartDate = form->XX().ShowEndDate = THotelSetupMX::SystemDate().startOfDay();
         form->LoadData();
         return form;
     });

@@ -453,6 +453,10 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (!onSaleScreen && !inFolio)
             return false;
+        // A window other than a folio's (the open-invoices list, a set-up) keeps
+        // its own Tab order, through its buttons to its rows.
+        if (inFolio && !qobject_cast<TFolioCommonForm*>(folio->widget()))
+            return false;
         // Fields of the folio window keep their own Tab order; from its grids and
         // buttons Tab goes on to the payments.
         if (inFolio

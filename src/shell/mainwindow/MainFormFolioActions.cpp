@@ -754,9 +754,10 @@ void TMainForm::FolioActionsUpdate()
     aBillPrintUpdate();
     if (window) {
         TFolioMX& manager = window->FolioXX()->FolioMX();
-        SetEnabledIfDifferent(aliBillCancel,
-                              signedIn
-                                  && manager.CanCancelBill(window->BillDateSelected() == THotelSetupMX::SystemDate()));
+        // Offered for a chosen line on a bill: without one there is nothing to cancel.
+        const QDate billDate = window->BillDateSelected();
+        SetEnabledIfDifferent(aliBillCancel, signedIn && billDate.isValid()
+                                                 && manager.CanCancelBill(billDate == THotelSetupMX::SystemDate()));
         SetEnabledIfDifferent(aliEarlyPay, signedIn && manager.CanEarlyCheckout());
         SetEnabledIfDifferent(aliFolioOpenRes, signedIn && manager.LoadedReferenceNumber() > 0);
         auto* classic = qobject_cast<TMDIfolio*>(window);

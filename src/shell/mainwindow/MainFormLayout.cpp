@@ -243,8 +243,20 @@ void TMainForm::tbInvoicesClick()
         return;
     }
     SetEnviroment(ccftTransactions);
-    if (QWidget* form = OpenForm(QStringLiteral("TInvoiceViewForm")))
-        Maximize(form);
+    QWidget* form = OpenForm(QStringLiteral("TInvoiceViewForm"));
+    if (!form)
+        return;
+    // A row opens its folio: a sale or an invoice by its folio, a reservation's
+    // by its reference and guest.
+    if (auto* list = qobject_cast<TInvoiceViewForm*>(form))
+        // The list calls it for its own row, so it is there while this runs.
+        list->DblClickProcedure = [this, list] {
+            FolioCX().OpenFolioParam(QStringLiteral("LoadInvoice"),
+                                     TFolioMX::InvoiceLine2FolioType(list->SelectedLineType),
+                                     list->SeledtedReferencenumber, list->SeledtedGuestnumber,
+                                     list->SelectedFolioNumber, 0, 0, false, false);
+        };
+    Maximize(form);
 }
 
 } // namespace vendrix

@@ -4,6 +4,7 @@
 
 #include "FakeFolioClientHost.h"
 #include "FolioManagerFixture.h"
+#include "cashbox/CashBoxFX.h"
 #include "core/Dialog.h"
 #include "folio/client/FolioCX.h"
 #include "folio/manager/FolioHooks.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSqlRecord>
+#include <functional>
 #include <stdexcept>
 
 namespace vendrix {
@@ -113,7 +115,8 @@ protected:
                                 "SELECT COUNT(*) FROM TransactionTransactionXtab",
                                 "SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL AND FkStaffCancel IS NULL",
                                 "SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = 9",
-                                "SELECT OpenFolio FROM Folios WHERE FolioNumber = 1"}) {
+                                "SELECT OpenFolio FROM Folios WHERE FolioNumber = 1",
+                                "SELECT COUNT(*) FROM Audit_Log_Data WHERE Col_Name = 'Event'"}) {
             QSqlQuery q = db.Exec(QString::fromLatin1(sql));
             QStringList values;
             if (q.next())
@@ -122,6 +125,19 @@ protected:
             rows << values.join(QLatin1Char(','));
         }
         return rows.join(QLatin1Char('|'));
+    }
+
+    // The cash box journal's events of a bill cancelled as it stands: the bill of each.
+    QList<int> CancellationEvents()
+    {
+        QList<int> bills;
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT Key1 FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'"
+                           " ORDER BY Audit_Log_Data_Id")
+                .arg(int(cbeBillCancellation)));
+        while (q.next())
+            bills << q.value(0).toInt();
+        return bills;
     }
 
     TAnswerScript Prompts;
@@ -140,19 +156,23 @@ TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelYesCountersTheSameMeansLessFi
         int Answer;
         bool FiscalUnit;
         QList<int> Countered;
-        int Replaced = 9; // the bill the next one is recorded to replace
+        int Replaced = 9;              // the bill the next one is recorded to replace
+        QList<int> Cancellations = {}; // the bills the cash box journal says were cancelled
     } cases[] = {
         {"credit note", mrYes, false, {ptNotDefined, ptCash}},
         {"credit note of a folio holding fiscal payments", mrYes, true, {ptNotDefined}},
         {"counter posts only", mrNo, false, {ptNotDefined}},
         {"counter posts only with a fiscal unit", mrNo, true, {ptNotDefined}},
-        // Today's bill is cancelled as it stands: nothing is countered, nothing replaces it.
-        {"today's bill cancelled", mrIgnore, false, {}, 0},
+        // Today's bill is cancelled as it stands: nothing is countered, nothing
+        // replaces it, and the journal says so.
+        {"today's bill cancelled", mrIgnore, false, {}, 0, {9}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
         db.Exec(QStringLiteral("DELETE FROM TransactionTransactionXtab"));
         db.Exec(QStringLiteral("DELETE FROM TransactionsRelation"));
+        db.Exec(QStringLiteral("DELETE FROM Audit_Log_Data"));
+        db.Exec(QStringLiteral("UPDATE Invoice SET CancelDate = NULL WHERE PkInvoice = 9"));
         db.Exec(
             QStringLiteral("DELETE FROM Transactions WHERE GlobalTransactionNumber NOT IN (%1)").arg(BilledPostings));
         // The cash box area's fiscal unit: a Swedish hotel has one.
@@ -170,6 +190,10 @@ TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelYesCountersTheSameMeansLessFi
         TFolioXX* controller = Host->FolioXXOf(form);
         ASSERT_TRUE(controller);
         EXPECT_EQ(controller->ReceiptMX() ? controller->ReceiptMX()->FkInvoiceCancelled : c.Replaced, c.Replaced);
+        EXPECT_EQ(CancellationEvents(), c.Cancellations);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE PkInvoice = 9 AND CancelDate IS NULL")),
+                  c.Answer == mrIgnore ? 0 : 1)
+            << "only a bill cancelled as it stands leaves the bill cancelled; a credit note corrects a valid one";
         Host->Close(form);
     }
 }
@@ -207,6 +231,58 @@ TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelAsksIgnoreOnlyWhereTodaysBill
         EXPECT_EQ(Prompts.Messages[1], lines.join(QLatin1Char('\n')));
         EXPECT_TRUE(Prompts.Buttons[1] == buttons);
         EXPECT_EQ(Store(), before) << "Cancel changes nothing";
+        Host->Close(form);
+    }
+}
+
+// A refusal is the folio manager's code, which the folio window shows in its
+// text; nothing is asked or written after the first confirmation.
+TEST_F(ClientCheckoutCancelDb, ClientCheckoutCancelRefusedChangesNothingAndSaysWhy)
+{
+    const struct {
+        const char* Why;
+        bool CreditNote;
+        int DaysAgo;
+        std::function<void()> Arrange;
+        TResultCodeFolio Code;
+        const char* Message;
+    } cases[] = {
+        {"a bill of yesterday where no credit note is made", false, 1, [] {}, rcfReceiptCancelOnDate,
+         "The receipt can only be cancelled at the same day as printed."},
+        {"a bill a credit note corrects", true, 0,
+         [this] {
+             db.Exec("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff,"
+                     " ReceiptNumber, ReceiptType, FkInvoiceRelated) VALUES (10, 110, '2026-05-17 12:30:00.000', 1,"
+                     " 21, 301, 110, 1, 9)");
+         },
+         rcfReceiptInvoiceRelated, "Related Invoice found. Action not allowed."},
+        {"a user without the right to cancel bills", true, 0, [this] { Deny(27); }, rcfAccess,
+         "Current user have restricted access rights to perform chosen function"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillByCreditNote, c.CreditNote, 0));
+        db.Exec("DELETE FROM Invoice WHERE PkInvoice = 10");
+        db.Exec("DELETE FROM PersonelAccess");
+        TPersonelAccessFX::Shared().Invalidate();
+        TFolioMX::ForgetSettings();
+        c.Arrange();
+        Host->BillDate = THotelSetupMX::SystemDate().addDays(-c.DaysAgo);
+        QObject* form = OpenSalesFolio();
+        ASSERT_TRUE(form);
+        TFolioXX* controller = Host->FolioXXOf(form);
+        ASSERT_TRUE(controller);
+        controller->StatusCodeHandler().ResultCodeSet = {};
+        const QString before = Store();
+        Prompts.Answers = {mrOk, mrYes};
+        Client->CancelBill(form);
+        EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Please confirm the cancellation.")})
+            << "nothing is asked after a refusal";
+        EXPECT_TRUE(controller->StatusCodeHandler().ResultCodeSet.Contains(c.Code)) << "refused for another reason";
+        QString text;
+        controller->BuildResultCodeMsg(text, c.Code);
+        EXPECT_TRUE(text.startsWith(QLatin1String(c.Message))) << text.toStdString();
+        EXPECT_EQ(Store(), before);
         Host->Close(form);
     }
 }

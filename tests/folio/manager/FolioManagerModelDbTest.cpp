@@ -27,7 +27,10 @@ TEST_F(FolioManagerModel, EveryFolioKindOpensOnItsFolio)
         {"a room folio by its folio number", Item(ftRoom, 0, -1, 6), 6, ftRoom, {ftRoom, ftTable}},
         {"a hall folio by its reservation head", Item(ftHall, 5, 0, 0), 2, ftHall, {ftRoom, ftTable}},
         {"a table folio of a table-only booking", Item(ftTable, 0, -1, 8), 8, ftTable, {ftTable}},
-        {"a table folio of a reservation with rooms opens as a room folio", Item(ftTable, 5, 0, 2), 2, ftRoom,
+        {"a table folio of a reservation with rooms opens as a room folio",
+         Item(ftTable, 5, 0, 2),
+         2,
+         ftRoom,
          {ftRoom, ftTable}},
     };
     for (const Case& c : cases) {
@@ -83,8 +86,8 @@ TEST_F(FolioManagerModel, AnItemNamingNoFolioCorrectlyIsRefusedAndLogged)
                   c.Valid ? 0 : 1)
             << c.Why;
         if (!c.Valid) {
-            EXPECT_EQ(log.Values(QStringLiteral("OpenFolioValidate")).join(QLatin1Char(' ')).count(QLatin1String("test")),
-                      1)
+            EXPECT_EQ(
+                log.Values(QStringLiteral("OpenFolioValidate")).join(QLatin1Char(' ')).count(QLatin1String("test")), 1)
                 << c.Why;
         }
     }
@@ -129,7 +132,9 @@ TEST_F(FolioManagerModel, TheCaptionNamesTheFolioAndWhatTheUserDoesNotHold)
         {"a read-only sales folio", Item(ftSales, 0, -1, 1), {leFolio, leReservation}, "Sales (Folio : 1) (Read only)"},
         {"an invoice folio", Item(ftInvoice, 0, -1, 4), {}, "Invoice (Folio : 4)"},
         {"a room folio", Item(ftRoom, 5, 1, 0), {leReservation}, "Bo Lund Ref : 5/1 Room : 101 (Limited access)"},
-        {"a recovered table folio", Item(ftTable, 0, -1, 9), {leRecover},
+        {"a recovered table folio",
+         Item(ftTable, 0, -1, 9),
+         {leRecover},
          "Table: NA/2-/Lund; 71; 9 (Tbl/Chair-Type/Name;Ref;Folio) (Recovered)"},
     };
     for (const Case& c : cases) {
@@ -165,8 +170,9 @@ TEST_F(FolioManagerModel, LookupsOfTheReservationAndTheFolio)
         int Type;
         TFolioType Folio;
     };
-    for (const Line& l : {Line{0, ftSales}, Line{1, ftInvoice}, Line{2, ftHall}, Line{3, ftHall}, Line{4, ftRoom},
-                          Line{5, ftRoom}, Line{6, ftNotDefined}})
+    // The lists' line kinds: none, sale, invoice, hall, room, course, table.
+    for (const Line& l : {Line{0, ftNotDefined}, Line{1, ftSales}, Line{2, ftInvoice}, Line{3, ftHall}, Line{4, ftRoom},
+                          Line{5, ftHall}, Line{6, ftRoom}, Line{7, ftNotDefined}})
         EXPECT_EQ(TFolioMX::InvoiceLine2FolioType(l.Type), l.Folio) << l.Type;
 }
 
@@ -252,15 +258,36 @@ TEST_F(FolioManagerModel, TheOfferedDevicesAndTheChoiceFollowSettingsCustomerAnd
     const TOutputDeviceSet plain{pdPrinter, pdIgnore};
     const Case cases[] = {
         {"a fiscal printer is all there is", true, true, true, 3, pdEmail, ftSales, {pdFiscalPrinter}, pdFiscalPrinter},
-        {"the customer's e-invoice with the export on", false, false, true, 3, pdEInvoice, ftSales,
-         {pdPrinter, pdIgnore, pdEInvoice}, pdEInvoice},
+        {"the customer's e-invoice with the export on",
+         false,
+         false,
+         true,
+         3,
+         pdEInvoice,
+         ftSales,
+         {pdPrinter, pdIgnore, pdEInvoice},
+         pdEInvoice},
         {"the customer's e-invoice without the export", false, false, false, 9, pdEInvoice, ftSales, plain, pdIgnore},
         {"a default not offered falls back to the first offered", false, false, false, 4, pdNone, ftSales, plain,
          pdPrinter},
-        {"e-mail offered by the export to mail", false, true, false, 4, pdNone, ftSales,
-         {pdPrinter, pdEmail, pdIgnore}, pdEmail},
-        {"the customer's device before the kind's default", false, true, false, 9, pdEmail, ftSales,
-         {pdPrinter, pdEmail, pdIgnore}, pdEmail},
+        {"e-mail offered by the export to mail",
+         false,
+         true,
+         false,
+         4,
+         pdNone,
+         ftSales,
+         {pdPrinter, pdEmail, pdIgnore},
+         pdEmail},
+        {"the customer's device before the kind's default",
+         false,
+         true,
+         false,
+         9,
+         pdEmail,
+         ftSales,
+         {pdPrinter, pdEmail, pdIgnore},
+         pdEmail},
         {"another kind's default does not apply", false, false, false, 9, pdNone, ftInvoice, plain, pdPrinter},
     };
     for (const Case& c : cases) {

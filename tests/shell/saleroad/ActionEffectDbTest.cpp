@@ -12,6 +12,7 @@
 
 #include "folio/screens/FolioBaseForm.h"
 #include "login/ui/FormLogin.h"
+#include "receipts/ui/RegisterReceiptsForms.h"
 #include "support/RecordingPrintSpooler.h"
 #include "session/LoginSMX.h"
 
@@ -112,7 +113,7 @@ const TRow kTable[] = {
     {"ButtonChangeUser", "dialog:vendrix::TFormLogin"},
     {"ButtonExit", "message:A sale is still open"},
     {"ButtonInvoice", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
-    {"ButtonInvoices", ""},
+    {"ButtonInvoices", "window:vendrix::TInvoiceViewForm"},
     {"ButtonOpenTray", "printed:"},
     {"ButtonSales", "window:vendrix::TFolioSaleTableForm"},
     {"PanelCurrencies", "payments-changed"},
@@ -154,6 +155,7 @@ const TRow kTable[] = {
     {"aliProgramMarketing", "message:You have no access to this part of Orvanta!"},
     {"aliProgramReports", "message:You have no access to this part of Orvanta!"},
     {"aliProgramVendrix", ""},
+    {"aliTfrmSearchCriteriaInvoiceOld", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
 };
 
 // The controls that stay disabled with a sale under way on the sample hotel,
@@ -175,6 +177,9 @@ const TRow kDisabled[] = {
 
 class ActionEffect : public SaleRoadPay {
 protected:
+    // The program's windows of bills and invoices, the open-invoices list among them.
+    void BeforeTheTillStarts() override { RegisterReceiptsForms(); }
+
     // The bar's printers: the drawer's, which the tray opens through.
     TRecordingPrintSpooler FSpooler{QStringList{QStringLiteral("cash-drawer")}};
 

@@ -9,6 +9,7 @@
 
 #include "SaleRoadPay.h"
 
+#include "cashbox/CashBoxFX.h"
 #include "cashbox/fiscal/FcuSimulator.h"
 #include "folio/controller/FolioXX.h"
 #include "forms/FormChange.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QSqlQuery>
-#include <QTableView>
 #include <QTest>
 
 namespace vendrix {
@@ -94,55 +94,6 @@ protected:
             std::make_shared<TFcuDLL>([sends = FSends] { return std::make_unique<TCountedSimulator>(sends); }));
     }
 
-    // Two wares sold and paid in cash with a note larger than their sum: the
-    // change is shown and the bill goes out. The folio.
-    int SellAndPayWithChange()
-    {
-        TFolioCommonForm* folio = OpenSalesFolio();
-        EXPECT_TRUE(folio);
-        if (!folio)
-            return 0;
-        QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
-        const int number = folio->FolioXX()->FolioMX().FolioId();
-        SellTwoWares(folio);
-        if (HasFailure())
-            return 0;
-        bool padSeen = false;
-        AnswerPadWith(QStringLiteral("100"), &padSeen);
-        PressPayment(sample.CashWareNumber);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Bill(number).PkInvoice > 0 && Bills().size() == 1; }))
-            << "the paid folio got no bill: " << prompter.Messages.join(u'|').toStdString();
-        Q_UNUSED(sub)
-        return number;
-    }
-
-    // Two wares sold and paid in cash of exactly their sum, then Bill: the
-    // folio's window stays open on its bill. The window.
-    TFolioCommonForm* SellPayExactlyAndBill()
-    {
-        TFolioCommonForm* folio = OpenSalesFolio();
-        EXPECT_TRUE(folio);
-        if (!folio)
-            return nullptr;
-        SellTwoWares(folio);
-        if (HasFailure())
-            return nullptr;
-        bool padSeen = false;
-        AnswerPadWith(QString(), &padSeen);
-        PressPayment(sample.CashWareNumber);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return StoredBalance(folio) == TCurrency(); })) << "the cash posted nothing";
-        Press("ButtonBill", "ActionBill");
-        if (HasFatalFailure())
-            return nullptr;
-        const int number = folio->FolioXX()->FolioMX().FolioId();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Bill(number).Valid; })) << "Bill wrote no valid bill";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return folio->FolioXX()->FolioMX().FolioAction() == faNone; }))
-            << "the bill does not end";
-        return folio;
-    }
-
     // SellPayExactlyAndBill's window and its bill.
     TStoredBill BilledSale(TFolioCommonForm*& AFolio)
     {
@@ -192,15 +143,6 @@ protected:
         EXPECT_EQ(bill.ManufactIdFCU, AManufacturer);
         EXPECT_EQ(FSpooler.Jobs.size(), 1u) << "the drawer was not kicked exactly once for the cash";
         EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
-    }
-
-    // The cashier's click on the folio's first line.
-    void ClickFirstLine(TFolioCommonForm* AFolio)
-    {
-        auto* lines = AFolio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
-        ASSERT_TRUE(lines && lines->model() && lines->model()->rowCount() > 0) << "the folio shows no lines";
-        const QRect first = lines->visualRect(lines->model()->index(0, 0));
-        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, first.center());
     }
 
     int FBox = 0;
@@ -319,6 +261,12 @@ TEST_P(ProgramWiringRealDelete, ARealDeleteOfBilledLinesCancelsTheirBill)
     EXPECT_EQ(
         Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceTransactionXTab WHERE FkInvoice = %1").arg(bill.PkInvoice)),
         0);
+    // The cash box journal says the bill was cancelled.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value = '%1'"
+                                    " AND Key1 = '%2'")
+                         .arg(int(cbeBillCancellation))
+                         .arg(bill.PkInvoice)),
+              1);
 }
 
 TEST_P(ProgramWiringNorway, ANorwegianCashBillGetsItsCashIdAndTheRegisterMarkingWithoutAUnit)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 
 namespace vendrix {
 
@@ -93,6 +94,78 @@ protected:
         ArrowTo(button);
         ASSERT_FALSE(HasFatalFailure());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // The newest receipt holding a line of the folio; 0 when none.
+    int NewestBill(int AFolio)
+    {
+        return Scalar(QStringLiteral("SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X"
+                                     " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
+                                     " WHERE T.FolioNumber = %1")
+                          .arg(AFolio));
+    }
+    bool IsValidBill(int APkInvoice)
+    {
+        return APkInvoice > 0
+               && Scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE PkInvoice = %1 AND CancelDate IS NULL")
+                             .arg(APkInvoice))
+                      == 1;
+    }
+
+    // Two wares sold and paid in cash with a note larger than their sum: the
+    // change is shown and the bill goes out. The folio.
+    int SellAndPayWithChange()
+    {
+        TFolioCommonForm* folio = OpenSalesFolio();
+        EXPECT_TRUE(folio);
+        if (!folio)
+            return 0;
+        const int number = folio->FolioXX()->FolioMX().FolioId();
+        SellTwoWares(folio);
+        if (HasFailure())
+            return 0;
+        bool padSeen = false;
+        AnswerPadWith(QStringLiteral("100"), &padSeen);
+        PressPayment(sample.CashWareNumber);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return NewestBill(number) > 0 && Bills().size() == 1; }))
+            << "the paid folio got no bill: " << prompter.Messages.join(u'|').toStdString();
+        return number;
+    }
+
+    // Two wares sold and paid in cash of exactly their sum, then Bill: the
+    // folio's window stays open on its bill. The window.
+    TFolioCommonForm* SellPayExactlyAndBill()
+    {
+        TFolioCommonForm* folio = OpenSalesFolio();
+        EXPECT_TRUE(folio);
+        if (!folio)
+            return nullptr;
+        SellTwoWares(folio);
+        if (HasFailure())
+            return nullptr;
+        bool padSeen = false;
+        AnswerPadWith(QString(), &padSeen);
+        PressPayment(sample.CashWareNumber);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return StoredBalance(folio) == TCurrency(); })) << "the cash posted nothing";
+        Press("ButtonBill", "ActionBill");
+        if (HasFatalFailure())
+            return nullptr;
+        const int number = folio->FolioXX()->FolioMX().FolioId();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return IsValidBill(NewestBill(number)); })) << "Bill wrote no valid bill";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folio->FolioXX()->FolioMX().FolioAction() == faNone; }))
+            << "the bill does not end";
+        return folio;
+    }
+
+    // The cashier's click on the folio's first line.
+    void ClickFirstLine(TFolioCommonForm* AFolio)
+    {
+        auto* lines = AFolio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
+        ASSERT_TRUE(lines && lines->model() && lines->model()->rowCount() > 0) << "the folio shows no lines";
+        const QRect first = lines->visualRect(lines->model()->index(0, 0));
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, first.center());
     }
 
     // The payment's number pad answered as the cashier does: the digits of
