@@ -148,7 +148,11 @@ void TMainForm::BuildSystemActions()
     });
     connect(aliEnter, &QAction::triggered, this, [this] {
         QWidget* child = ActiveChild();
+        // The child's own focused control: the button pressed may have taken the
+        // keyboard from it.
         QWidget* focused = child ? QApplication::focusWidget() : nullptr;
+        if (child && (!focused || !child->isAncestorOf(focused)))
+            focused = child->focusWidget();
         if (!focused || !child->isAncestorOf(focused))
             return;
         // Exactly one press of Return for the focused control of the child.
@@ -237,9 +241,11 @@ void TMainForm::SystemActionsUpdate()
     if (!controller) {
         SetEnabledGuarded(aliPreview, list);
         SetEnabledGuarded(aliPrint, list);
-        SetEnabledGuarded(aliExcel, false);
-        SetEnabledGuarded(aliFile, false);
     }
+    // Excel and File export a report window or a report's preview; no window of
+    // this program is one, and a folio window's bill is exported from its preview.
+    SetEnabledGuarded(aliExcel, false);
+    SetEnabledGuarded(aliFile, false);
     SetEnabledGuarded(aliMail, list || (controller && ChosenPrintType(controller) != bptBill));
 
     // The economy check sits in the Service menu of a master login.
