@@ -77,6 +77,13 @@ TFolioXX* FolioControllerOf(QWidget* AChild)
     return folioForm ? folioForm->FolioXX() : nullptr;
 }
 
+// A report window or a report's preview offers its exports as the invokable
+// methods Excel() and Save2File(); no other window exports.
+bool Exports(QWidget* AChild, const char* AMethod)
+{
+    return AChild && AChild->metaObject()->indexOfMethod(QByteArray(AMethod) + "()") >= 0;
+}
+
 void SetEnabledGuarded(QAction* AAction, bool AValue)
 {
     if (AAction)
@@ -146,6 +153,13 @@ void TMainForm::BuildSystemActions()
                 InvoiceListBatch(list, bptBill, pdEmail);
         });
     });
+    for (const auto& [action, method] : {std::pair{aliExcel, "Excel"}, std::pair{aliFile, "Save2File"}})
+        connect(action, &QAction::triggered, this, [this, method] {
+            RunSystemAction([method](QWidget* child) {
+                if (Exports(child, method))
+                    QMetaObject::invokeMethod(child, method);
+            });
+        });
     connect(aliEnter, &QAction::triggered, this, [this] {
         QWidget* child = ActiveChild();
         // The child's own focused control: the button pressed may have taken the
@@ -242,10 +256,10 @@ void TMainForm::SystemActionsUpdate()
         SetEnabledGuarded(aliPreview, list);
         SetEnabledGuarded(aliPrint, list);
     }
-    // Excel and File export a report window or a report's preview; no window of
-    // this program is one, and a folio window's bill is exported from its preview.
-    SetEnabledGuarded(aliExcel, false);
-    SetEnabledGuarded(aliFile, false);
+    // Excel and File export a report window or a report's preview; a folio
+    // window's bill is exported from its preview.
+    SetEnabledGuarded(aliExcel, Exports(child, "Excel"));
+    SetEnabledGuarded(aliFile, Exports(child, "Save2File"));
     SetEnabledGuarded(aliMail, list || (controller && ChosenPrintType(controller) != bptBill));
 
     // The economy check sits in the Service menu of a master login.
