@@ -242,6 +242,12 @@ void TReceiptWCX::DoKeyboard()
                                    "File not found: %s\rOn Terminal: %s\rContact your system "
                                    "administrator to check file exists and the permissions are correct.")),
             QVariantList{setting, QSysInfo::machineHostName()});
+    else if (!QDir::isAbsolutePath(setting))
+        message = FormatText(
+            Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
+                                   "The setting names no on-screen keyboard: %s.\rIt takes one of %s, or the full "
+                                   "path of a program.\rContact your system administrator.")),
+            QVariantList{setting, TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", "))});
     else
         message = FormatText(
             Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "The on-screen keyboard %s is not started: %s\rOn Terminal: "

@@ -373,6 +373,10 @@ TEST_F(MainReceipt, TheKeyboardIsTheDesktopsOnScreenKeyboardAndOneNotInstalledIs
         {"%SystemRoot%\\system32\\osk.exe",
          QStringLiteral("No on-screen keyboard is installed on terminal %1.\rInstall one of the packages %2.")
              .arg(terminal, TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", ")))},
+        // Neither a keyboard the till knows nor a program's path.
+        {"osk", QStringLiteral("The setting names no on-screen keyboard: osk.\rIt takes one of %1, or the full path "
+                               "of a program.")
+                    .arg(TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", ")))},
         {"Florence", QStringLiteral("The on-screen keyboard Florence is not installed on terminal %1.\rInstall the "
                                     "package florence, or let the setting name another on-screen keyboard.")
                          .arg(terminal)},
@@ -385,7 +389,7 @@ TEST_F(MainReceipt, TheKeyboardIsTheDesktopsOnScreenKeyboardAndOneNotInstalledIs
         controller.DoKeyboard();
         ASSERT_EQ(prompter.Messages.size(), 1);
         EXPECT_TRUE(prompter.Messages.first().startsWith(c.Message)) << prompter.Messages.first().toStdString();
-        EXPECT_FALSE(prompter.Messages.first().contains(QStringLiteral("osk"), Qt::CaseInsensitive));
+        EXPECT_FALSE(prompter.Messages.first().contains(QStringLiteral("osk.exe"), Qt::CaseInsensitive));
     }
 }
 
