@@ -5752,8 +5752,8 @@ Byttepenge %3</translation>
         <translation>Skærmtastaturet %s er ikke installeret på terminal %s.<byte value="xd"/>Installér pakken %s, eller lad indstillingen angive et andet skærmtastatur.<byte value="xd"/>Kontakt din systemadministrator.</translation>
     </message>
     <message>
-        <source>The setting names no on-screen keyboard: %s.<byte value="xd"/>It takes one of %s, or the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Indstillingen angiver intet skærmtastatur: %s.<byte value="xd"/>Den tager et af %s eller den fulde sti til et program.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skærmtastaturet %s er hverken et, kassen kender (%s), eller den fulde sti til et program.<byte value="xd"/>Kontakt din systemadministrator.</translation>
     </message>
 </context>
 <context>

@@ -5719,7 +5719,7 @@ Change %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The setting names no on-screen keyboard: %s.<byte value="xd"/>It takes one of %s, or the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

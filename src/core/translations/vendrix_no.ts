@@ -5752,8 +5752,8 @@ Vekslepenger %3</translation>
         <translation>Skjermtastaturet %s er ikke installert på terminal %s.<byte value="xd"/>Installer pakken %s, eller la innstillingen angi et annet skjermtastatur.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
     </message>
     <message>
-        <source>The setting names no on-screen keyboard: %s.<byte value="xd"/>It takes one of %s, or the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Innstillingen angir ikke noe skjermtastatur: %s.<byte value="xd"/>Den tar ett av %s, eller den fulle stien til et program.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skjermtastaturet %s er verken et kassen kjenner (%s), eller den fulle stien til et program.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
     </message>
 </context>
 <context>

@@ -5752,8 +5752,8 @@ Växel %3</translation>
         <translation>Skärmtangentbordet %s är inte installerat på terminal %s.<byte value="xd"/>Installera paketet %s, eller låt inställningen ange ett annat skärmtangentbord.<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
     <message>
-        <source>The setting names no on-screen keyboard: %s.<byte value="xd"/>It takes one of %s, or the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Inställningen anger inget skärmtangentbord: %s.<byte value="xd"/>Den tar ett av %s eller den fullständiga sökvägen till ett program.<byte value="xd"/>Kontakta din systemadministratör.</translation>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skärmtangentbordet %s är varken ett som kassan känner till (%s) eller den fullständiga sökvägen till ett program.<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
 </context>
 <context>

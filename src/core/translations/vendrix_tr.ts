@@ -5752,8 +5752,8 @@ Para üstü %3</translation>
         <translation>%s ekran klavyesi %s terminalinde kurulu değil.<byte value="xd"/>%s paketini kurun veya ayarda başka bir ekran klavyesi belirtin.<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
     </message>
     <message>
-        <source>The setting names no on-screen keyboard: %s.<byte value="xd"/>It takes one of %s, or the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Ayar bir ekran klavyesi belirtmiyor: %s.<byte value="xd"/>%s seçeneklerinden birini veya bir programın tam yolunu alır.<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>%s ekran klavyesi bu kasanın tanıdığı bir klavye (%s) veya bir programın tam yolu değil.<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
     </message>
 </context>
 <context>

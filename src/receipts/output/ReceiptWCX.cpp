@@ -245,8 +245,8 @@ void TReceiptWCX::DoKeyboard()
     else if (!QDir::isAbsolutePath(setting))
         message = FormatText(
             Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
-                                   "The setting names no on-screen keyboard: %s.\rIt takes one of %s, or the full "
-                                   "path of a program.\rContact your system administrator.")),
+                                   "The on-screen keyboard %s is not one this till knows (%s), nor the full path of a "
+                                   "program.\rContact your system administrator.")),
             QVariantList{setting, TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", "))});
     else
         message = FormatText(

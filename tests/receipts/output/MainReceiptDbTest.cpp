@@ -374,9 +374,9 @@ TEST_F(MainReceipt, TheKeyboardIsTheDesktopsOnScreenKeyboardAndOneNotInstalledIs
          QStringLiteral("No on-screen keyboard is installed on terminal %1.\rInstall one of the packages %2.")
              .arg(terminal, TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", ")))},
         // Neither a keyboard the till knows nor a program's path.
-        {"osk", QStringLiteral("The setting names no on-screen keyboard: osk.\rIt takes one of %1, or the full path "
-                               "of a program.")
-                    .arg(TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", ")))},
+        {"osk",
+         QStringLiteral("The on-screen keyboard osk is not one this till knows (%1), nor the full path of a program.")
+             .arg(TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", ")))},
         {"Florence", QStringLiteral("The on-screen keyboard Florence is not installed on terminal %1.\rInstall the "
                                     "package florence, or let the setting name another on-screen keyboard.")
                          .arg(terminal)},
