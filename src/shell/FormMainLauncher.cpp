@@ -136,6 +136,13 @@ void TFormMain::RunProgramClick(QObject* ASender)
         if (access == alNoAccess) {
             TDialog::MessageDLGCenter(this, tr("You have no access to this part of Orvanta!"), mtInformation,
                                       TMsgDlgButtons{mbOK});
+        } else if (TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(area)) == ProgramPart()) {
+            // This program itself: its own window comes forward, maximised (a till
+            // shown on the full screen stays so).
+            if (!isFullScreen())
+                showMaximized();
+            raise();
+            activateWindow();
         } else if (BringModuleForward(TSystemCL::SelectedArea2ProgramPart(static_cast<TSelectorAreaFunctions>(area)))) {
             // Shown by the running copy.
         } else if (!ModuleInstalled(area)) {

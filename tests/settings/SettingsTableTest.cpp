@@ -112,7 +112,7 @@ TEST(SettingsTable, EntriesOfSettingsOtherRulesLeanOn)
         {hsHost, tpnEmail, skString, "EMail_Host", "", false},
         {hsSMTPPort, tpnEmail, skInteger, "EMail_Port", "25", false},
         {hsCCISeqNo, tpnInterface, skInteger, "Interface.CreditCard.SeqNo", "1", false},
-        {hsOnScreenKeyboard, tpnVendrix, skString, "OnScreenKeyboard", "%SystemRoot%\\system32\\osk.exe", false},
+        {hsOnScreenKeyboard, tpnVendrix, skString, "OnScreenKeyboard", "onboard", false},
         {hsCCITransactionTextSetup,
          tpnInterface,
          skString,

@@ -55,6 +55,16 @@
 
 namespace vendrix {
 
+// A report window as the system bar sees it: its exports.
+class TExportingReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Excel() { ++Excels; }
+    Q_INVOKABLE void Save2File() { ++Files; }
+    int Excels = 0;
+    int Files = 0;
+};
+
 namespace {
 
 class TUpdateMainForm : public TMainForm {
@@ -504,6 +514,7 @@ TEST_F(MainActionsUpdateDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
              main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
          },
          true, false, false, false, false},
+        // Excel and File are a report window's; a sale's bill is exported from its preview.
         {"a sale with the bill chosen on the receipt bar", [&] { OpenSale(); }, true, false, false, false, false},
         // The receipt bar enables Preview and Print once a print type other than
         // the bill is chosen; E-mail follows the same choice.
@@ -527,6 +538,19 @@ TEST_F(MainActionsUpdateDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
         EXPECT_EQ(main.aliExcel->isEnabled(), c.Excel);
         EXPECT_EQ(main.aliFile->isEnabled(), c.Excel);
     }
+
+    // A report window exports itself: Excel and File call its exports.
+    auto* report = new TExportingReportWindow;
+    main.MdiArea()->addSubWindow(report)->show();
+    main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
+    main.ActionUpdateIdlePass();
+    EXPECT_TRUE(main.aliExcel->isEnabled());
+    EXPECT_TRUE(main.aliFile->isEnabled());
+    main.aliExcel->trigger();
+    main.aliFile->trigger();
+    main.aliFile->trigger();
+    EXPECT_EQ(report->Excels, 1);
+    EXPECT_EQ(report->Files, 2);
 }
 
 TEST_F(MainActionsUpdateDb, TheCalendarsInformationFrameShowsTheDateAndItsHolidayButNoPlainSunday)
@@ -911,3 +935,5 @@ TEST_F(MainActionsUpdateDb, TheDepositLogOpensOnlyOneChosenFileAndTheTestReceipt
 }
 
 } // namespace vendrix
+
+#include "MainActionsUpdateDbTest.moc"

@@ -187,6 +187,14 @@ TEST_F(ModuleLauncherDb, WithoutAccessOrWithTheModuleRunningNothingIsStarted)
     QObject outOfRange;
     outOfRange.setProperty("Tag", 7);
     main.RunProgramClick(&outOfRange);
+    // The till's own item, in the till: its window comes forward, maximised, and
+    // no second till starts.
+    Script(TFormMain::ModuleProgramName(afExecVendrix));
+    QObject own;
+    own.setProperty("Tag", int(afExecVendrix));
+    main.RunProgramClick(&own);
+    EXPECT_TRUE(main.isMaximized());
+    EXPECT_EQ(main.BroughtForward, 1);
     QTest::qWait(300);
     EXPECT_TRUE(Lines().isEmpty()) << Lines().join(u'\n').toStdString();
     EXPECT_TRUE(main.AppDone()) << "no launch, no wait";

@@ -11,13 +11,6 @@ namespace {
 
 const QStringList kFolders{QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")};
 
-bool IsWindowsDefault(const QString& ASetting)
-{
-    return ASetting.endsWith(QLatin1String("osk.exe"), Qt::CaseInsensitive)
-           && (ASetting.contains(QLatin1Char('\\'))
-               || ASetting.compare(QLatin1String("osk.exe"), Qt::CaseInsensitive) == 0);
-}
-
 TTrustedFileRule RootProgram()
 {
     return TTrustedFileRule{static_cast<uid_t>(-1), true};
@@ -39,6 +32,19 @@ QString Installed(const QString& AName, QString& AReason)
 }
 
 } // namespace
+
+bool TOnScreenKeyboard::IsWindowsDefault(const QString& ASetting)
+{
+    const QString setting = ASetting.trimmed();
+    return setting.endsWith(QLatin1String("osk.exe"), Qt::CaseInsensitive)
+           && (setting.contains(QLatin1Char('\\'))
+               || setting.compare(QLatin1String("osk.exe"), Qt::CaseInsensitive) == 0);
+}
+
+bool TOnScreenKeyboard::IsKnown(const QString& ASetting)
+{
+    return KnownPrograms().contains(ASetting.trimmed(), Qt::CaseInsensitive);
+}
 
 QStringList TOnScreenKeyboard::KnownPrograms()
 {

@@ -5751,6 +5751,18 @@ Byttepenge %3</translation>
         <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
         <translation>Skærmtastaturet %s er ikke startet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator.</translation>
     </message>
+    <message>
+        <source>No on-screen keyboard is installed on terminal %s.<byte value="xd"/>Install one of the packages %s.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Der er intet skærmtastatur installeret på terminal %s.<byte value="xd"/>Installér en af pakkerne %s.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not installed on terminal %s.<byte value="xd"/>Install the package %s, or let the setting name another on-screen keyboard.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skærmtastaturet %s er ikke installeret på terminal %s.<byte value="xd"/>Installér pakken %s, eller lad indstillingen angive et andet skærmtastatur.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skærmtastaturet %s er hverken et, kassen kender (%s), eller den fulde sti til et program.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAddressTypeForm</name>
@@ -7396,6 +7408,37 @@ Prøv igen med et nyt filnavn.</translation>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
         <translation>Afdelingen med tegnet &quot;%1&quot; har intet navn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSalesNote</name>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>  Sales note:</source>
+        <translation>  Salgsnotat:</translation>
+    </message>
+    <message>
+        <source>  Folio note:</source>
+        <translation>  Folionotat:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>The reception note is locked by another user and can only be viewed</source>
+        <translation>Receptionsnotatet er låst af en anden bruger og kan kun vises</translation>
+    </message>
+    <message>
+        <source>Note changed, are you sure you wish to cancel?</source>
+        <translation>Notatet er ændret, er du sikker på, at du vil annullere?</translation>
     </message>
 </context>
 </TS>

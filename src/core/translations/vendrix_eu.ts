@@ -5720,6 +5720,18 @@ Change %3</source>
         <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No on-screen keyboard is installed on terminal %s.<byte value="xd"/>Install one of the packages %s.<byte value="xd"/>Contact your system administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not installed on terminal %s.<byte value="xd"/>Install the package %s, or let the setting name another on-screen keyboard.<byte value="xd"/>Contact your system administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAddressTypeForm</name>
@@ -7360,6 +7372,36 @@ Please try again with a new file name.</source>
     </message>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSalesNote</name>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Sales note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Folio note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reception note is locked by another user and can only be viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note changed, are you sure you wish to cancel?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5751,6 +5751,18 @@ Vekslepenger %3</translation>
         <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
         <translation>Skjermtastaturet %s er ikke startet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren.</translation>
     </message>
+    <message>
+        <source>No on-screen keyboard is installed on terminal %s.<byte value="xd"/>Install one of the packages %s.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Det er ikke installert noe skjermtastatur på terminal %s.<byte value="xd"/>Installer en av pakkene %s.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not installed on terminal %s.<byte value="xd"/>Install the package %s, or let the setting name another on-screen keyboard.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skjermtastaturet %s er ikke installert på terminal %s.<byte value="xd"/>Installer pakken %s, eller la innstillingen angi et annet skjermtastatur.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skjermtastaturet %s er verken et kassen kjenner (%s), eller den fulle stien til et program.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAddressTypeForm</name>
@@ -7396,6 +7408,37 @@ Prøv igjen med et nytt filnavn.</translation>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
         <translation>Avdelingen med tegnet &quot;%1&quot; har ikke noe navn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSalesNote</name>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>  Sales note:</source>
+        <translation>  Salgsnotat:</translation>
+    </message>
+    <message>
+        <source>  Folio note:</source>
+        <translation>  Folionotat:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>The reception note is locked by another user and can only be viewed</source>
+        <translation>Resepsjonsnotatet er låst av en annen bruker og kan bare vises</translation>
+    </message>
+    <message>
+        <source>Note changed, are you sure you wish to cancel?</source>
+        <translation>Notatet er endret, er du sikker på at du vil avbryte?</translation>
     </message>
 </context>
 </TS>

@@ -5751,6 +5751,18 @@ Växel %3</translation>
         <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
         <translation>Skärmtangentbordet %s har inte startats: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
+    <message>
+        <source>No on-screen keyboard is installed on terminal %s.<byte value="xd"/>Install one of the packages %s.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Inget skärmtangentbord är installerat på terminal %s.<byte value="xd"/>Installera ett av paketen %s.<byte value="xd"/>Kontakta din systemadministratör.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not installed on terminal %s.<byte value="xd"/>Install the package %s, or let the setting name another on-screen keyboard.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skärmtangentbordet %s är inte installerat på terminal %s.<byte value="xd"/>Installera paketet %s, eller låt inställningen ange ett annat skärmtangentbord.<byte value="xd"/>Kontakta din systemadministratör.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>Skärmtangentbordet %s är varken ett som kassan känner till (%s) eller den fullständiga sökvägen till ett program.<byte value="xd"/>Kontakta din systemadministratör.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAddressTypeForm</name>
@@ -7396,6 +7408,37 @@ Försök igen med ett nytt filnamn.</translation>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
         <translation>Avdelningen med tecknet &quot;%1&quot; har inget namn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSalesNote</name>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>  Sales note:</source>
+        <translation>  Försäljningsanteckning:</translation>
+    </message>
+    <message>
+        <source>  Folio note:</source>
+        <translation>  Folioanteckning:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>The reception note is locked by another user and can only be viewed</source>
+        <translation>Receptionsanteckningen är låst av en annan användare och kan bara visas</translation>
+    </message>
+    <message>
+        <source>Note changed, are you sure you wish to cancel?</source>
+        <translation>Anteckningen har ändrats, är du säker på att du vill avbryta?</translation>
     </message>
 </context>
 </TS>

@@ -5751,6 +5751,18 @@ Para üstü %3</translation>
         <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
         <translation>Ekran klavyesi %s başlatılmadı: %s<byte value="xd"/>Terminal: %s<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
     </message>
+    <message>
+        <source>No on-screen keyboard is installed on terminal %s.<byte value="xd"/>Install one of the packages %s.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>%s terminalinde ekran klavyesi kurulu değil.<byte value="xd"/>%s paketlerinden birini kurun.<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not installed on terminal %s.<byte value="xd"/>Install the package %s, or let the setting name another on-screen keyboard.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>%s ekran klavyesi %s terminalinde kurulu değil.<byte value="xd"/>%s paketini kurun veya ayarda başka bir ekran klavyesi belirtin.<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
+        <translation>%s ekran klavyesi bu kasanın tanıdığı bir klavye (%s) veya bir programın tam yolu değil.<byte value="xd"/>Sistem yöneticinize başvurun.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAddressTypeForm</name>
@@ -7396,6 +7408,37 @@ Lütfen yeni bir dosya adıyla tekrar deneyin.</translation>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
         <translation>&quot;%1&quot; karakterli departmanın adı yok.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSalesNote</name>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>  Sales note:</source>
+        <translation>  Satış notu:</translation>
+    </message>
+    <message>
+        <source>  Folio note:</source>
+        <translation>  Folyo notu:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>The reception note is locked by another user and can only be viewed</source>
+        <translation>Resepsiyon notu başka bir kullanıcı tarafından kilitlendi ve yalnızca görüntülenebilir</translation>
+    </message>
+    <message>
+        <source>Note changed, are you sure you wish to cancel?</source>
+        <translation>Not değiştirildi, iptal etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 </TS>

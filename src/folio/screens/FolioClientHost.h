@@ -82,6 +82,8 @@ public:
     bool SearchCustomer(const QString& AFirstField,
                         const std::function<void(const TNewCustomerRequest&)>& AOnNewCustomer, int& ACustomerNumber,
                         QString& AEmail) override;
+    // The note dialog (TfrmSalesNote), modal, centred over the window.
+    void ShowSalesNote(TFolioNotes& ANotes, QObject* AOver) override;
     bool BringOutputRuleClientToFront() override;
     bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& AController) override;
 

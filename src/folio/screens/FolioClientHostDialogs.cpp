@@ -3,9 +3,11 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/screens/AddressTypeForm.h"
 #include "folio/screens/FolioClientHost.h"
+#include "folio/screens/SalesNoteForm.h"
 #include "session/output/OutputRuleXX.h"
 #include "forms/FormChildBase.h"
 #include "forms/FormOrvanta.h"
+#include "forms/TForm.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -36,6 +38,17 @@ bool TFolioClientHost::ShowAddressType(QObject* ASender, TFolioXX& AController, 
         (void)AOwned.release();
     form->show();
     return true;
+}
+
+void TFolioClientHost::ShowSalesNote(TFolioNotes& ANotes, QObject* AOver)
+{
+    auto* main = qobject_cast<QWidget*>(MainWindow());
+    auto* over = qobject_cast<QWidget*>(AOver);
+    TfrmSalesNote dialog(main);
+    dialog.SetNote(&ANotes);
+    if (over || main)
+        TTForm::CenterOverParent(over ? over : main, &dialog);
+    dialog.ShowModal();
 }
 
 bool TFolioClientHost::SearchCustomer(const QString& AFirstField,

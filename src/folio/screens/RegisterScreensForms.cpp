@@ -12,11 +12,13 @@
 #include "folio/screens/FormWareXP.h"
 #include "folio/screens/InvoiceNotPrinted.h"
 #include "folio/screens/OverrideDepositDialog.h"
+#include "folio/screens/SalesNoteForm.h"
 #include "folio/screens/TransPieces.h"
 #include "folio/screens/TransactionDecoratorCalcForm.h"
 #include "folio/screens/VendrixGuiOptionsForm.h"
 #include "wares/WareRecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace vendrix {
@@ -69,6 +71,18 @@ void RegisterScreensForms()
         auto* form = new TFolioPreDlg(parent);
         form->setWindowTitle(QStringLiteral("Table 12"));
         form->SetGuestCount(2);
+        return form;
+    });
+    // The note dialog as a room folio opens it: its reception note and its folio note.
+    TFormRegistry::Register(QStringLiteral("TfrmSalesNote"), [](QWidget* parent) {
+        auto* form = new TfrmSalesNote(parent);
+        auto* notes = new TFolioNotes;
+        notes->Sections = {
+            {QCoreApplication::translate("vendrix::TFolioXX", "  Reception note:"), {QStringLiteral("Late arrival")}},
+            {QCoreApplication::translate("vendrix::TFolioXX", "  Folio note: (This may be shown on the bill)"),
+             {QStringLiteral("Company pays the room")}}};
+        form->SetNote(notes);
+        QObject::connect(form, &QObject::destroyed, [notes] { delete notes; });
         return form;
     });
     TFormRegistry::Register(QStringLiteral("TDeleteTransactionNoteForm"), [](QWidget* parent) {

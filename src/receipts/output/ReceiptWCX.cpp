@@ -224,12 +224,32 @@ void TReceiptWCX::DoKeyboard()
     if (setting.isEmpty())
         message = Text(
             QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Keyboard not setup.\rContact your system administrator."));
+    else if (KeyboardFile.isEmpty() && TOnScreenKeyboard::IsWindowsDefault(setting))
+        // The default of the till's Windows versions: any desktop keyboard would do.
+        message = FormatText(
+            Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
+                                   "No on-screen keyboard is installed on terminal %s.\rInstall one of the "
+                                   "packages %s.\rContact your system administrator.")),
+            QVariantList{QSysInfo::machineHostName(), TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", "))});
+    else if (KeyboardFile.isEmpty() && TOnScreenKeyboard::IsKnown(setting))
+        message = FormatText(
+            Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
+                                   "The on-screen keyboard %s is not installed on terminal %s.\rInstall the package "
+                                   "%s, or let the setting name another on-screen keyboard.\rContact your system "
+                                   "administrator.")),
+            QVariantList{setting, QSysInfo::machineHostName(), setting.toLower()});
     else if (QDir::isAbsolutePath(setting) && !QFileInfo::exists(setting))
         message = FormatText(
             Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
                                    "File not found: %s\rOn Terminal: %s\rContact your system "
                                    "administrator to check file exists and the permissions are correct.")),
             QVariantList{setting, QSysInfo::machineHostName()});
+    else if (!QDir::isAbsolutePath(setting))
+        message = FormatText(
+            Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX",
+                                   "The on-screen keyboard %s is not one this till knows (%s), nor the full path of a "
+                                   "program.\rContact your system administrator.")),
+            QVariantList{setting, TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", "))});
     else
         message = FormatText(
             Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "The on-screen keyboard %s is not started: %s\rOn Terminal: "

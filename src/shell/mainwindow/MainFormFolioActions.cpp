@@ -376,9 +376,14 @@ void TMainForm::BuildFolioActions()
     miFolioRealDelete->setEnabled(false);
     connect(aliFolioRealDelete, &QAction::enabledChanged, miFolioRealDelete, &QAction::setEnabled);
     make(aliFolioArrange, "aliFolioArrange", QT_TR_NOOP("&Arrange"));
+    // The folio windows are arranged as when one of them opens: restored and tiled.
     connect(aliFolioArrange, &QAction::triggered, this, [this] {
+        QWidget* folio = ActiveFolioForm();
+        for (QMdiSubWindow* sub : MdiArea()->subWindowList(QMdiArea::CreationOrder))
+            if (!folio && qobject_cast<TFolioCommonForm*>(sub->widget()))
+                folio = sub->widget();
         FolioCX().SetCachedFolioCount(0);
-        FolioCX().ArrangeFolios(nullptr, true);
+        FolioCX().ArrangeFolios(folio, true);
     });
     make(aliFolioMinimizeAll, "aliFolioMinimizeAll", QT_TR_NOOP("&Minimize All"));
     connect(aliFolioMinimizeAll, &QAction::triggered, this, [this] {
@@ -745,6 +750,8 @@ void TMainForm::FolioActionsUpdate()
 {
     TFolioCommonForm* window = ActiveFolioForm();
     const bool signedIn = SignedIn();
+    // Arrange has folio windows to arrange.
+    SetEnabledIfDifferent(aliFolioArrange, ChildCount(TFolioCommonForm::staticMetaObject) > 0);
     for (QAction* bill : {aliBill, findChild<QAction*>(QStringLiteral("ActionBill"))})
         if (bill)
             ActionBillUpdate(bill);

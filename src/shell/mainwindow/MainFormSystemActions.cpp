@@ -77,6 +77,13 @@ TFolioXX* FolioControllerOf(QWidget* AChild)
     return folioForm ? folioForm->FolioXX() : nullptr;
 }
 
+// A report window or a report's preview offers its exports as the invokable
+// methods Excel() and Save2File(); no other window exports.
+bool Exports(QWidget* AChild, const char* AMethod)
+{
+    return AChild && AChild->metaObject()->indexOfMethod(QByteArray(AMethod) + "()") >= 0;
+}
+
 void SetEnabledGuarded(QAction* AAction, bool AValue)
 {
     if (AAction)
@@ -146,9 +153,20 @@ void TMainForm::BuildSystemActions()
                 InvoiceListBatch(list, bptBill, pdEmail);
         });
     });
+    for (const auto& [action, method] : {std::pair{aliExcel, "Excel"}, std::pair{aliFile, "Save2File"}})
+        connect(action, &QAction::triggered, this, [this, method] {
+            RunSystemAction([method](QWidget* child) {
+                if (Exports(child, method))
+                    QMetaObject::invokeMethod(child, method);
+            });
+        });
     connect(aliEnter, &QAction::triggered, this, [this] {
         QWidget* child = ActiveChild();
+        // The child's own focused control: the button pressed may have taken the
+        // keyboard from it.
         QWidget* focused = child ? QApplication::focusWidget() : nullptr;
+        if (child && (!focused || !child->isAncestorOf(focused)))
+            focused = child->focusWidget();
         if (!focused || !child->isAncestorOf(focused))
             return;
         // Exactly one press of Return for the focused control of the child.
@@ -237,9 +255,11 @@ void TMainForm::SystemActionsUpdate()
     if (!controller) {
         SetEnabledGuarded(aliPreview, list);
         SetEnabledGuarded(aliPrint, list);
-        SetEnabledGuarded(aliExcel, false);
-        SetEnabledGuarded(aliFile, false);
     }
+    // Excel and File export a report window or a report's preview; a folio
+    // window's bill is exported from its preview.
+    SetEnabledGuarded(aliExcel, Exports(child, "Excel"));
+    SetEnabledGuarded(aliFile, Exports(child, "Save2File"));
     SetEnabledGuarded(aliMail, list || (controller && ChosenPrintType(controller) != bptBill));
 
     // The economy check sits in the Service menu of a master login.

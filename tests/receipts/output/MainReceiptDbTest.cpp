@@ -6,6 +6,7 @@
 
 #include "cashbox/drawer/CashDrawer.h"
 #include "core/Dialog.h"
+#include "core/platform/OnScreenKeyboard.h"
 #include "receipts/BillApproval.h"
 #include "receipts/output/KitchenPrinting.h"
 #include "receipts/output/PaymentLinks.h"
@@ -22,6 +23,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -350,6 +353,46 @@ TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellOrArgumentsAndAMissingO
     TReceiptWCX unset;
     unset.DoKeyboard();
     EXPECT_EQ(prompter.Messages.last(), "Keyboard not setup.\rContact your system administrator.");
+}
+
+TEST_F(MainReceipt, TheKeyboardIsTheDesktopsOnScreenKeyboardAndOneNotInstalledIsNamedWithItsPackage)
+{
+    THotelSetupMX::SetUserSource([] { return TSettingsUser{true, 41, [] { return true; }}; });
+    EXPECT_EQ(THotelSetupTX::Setting(hsOnScreenKeyboard, 0), QStringLiteral("onboard")) << "the default";
+    for (const QString& name : TOnScreenKeyboard::KnownPrograms())
+        for (const char* folder : {"/usr/bin/", "/usr/local/bin/"})
+            if (QFileInfo::exists(QLatin1String(folder) + name))
+                GTEST_SKIP() << name.toStdString() << " is installed here: no keyboard is missing";
+    const QString terminal = QSysInfo::machineHostName();
+    const struct {
+        const char* Setting;
+        QString Message;
+    } cases[] = {
+        {"onboard", QStringLiteral("The on-screen keyboard onboard is not installed on terminal %1.\rInstall the "
+                                   "package onboard, or let the setting name another on-screen keyboard.")
+                        .arg(terminal)},
+        // Stored by the till's Windows versions: any desktop keyboard would do.
+        {"%SystemRoot%\\system32\\osk.exe",
+         QStringLiteral("No on-screen keyboard is installed on terminal %1.\rInstall one of the packages %2.")
+             .arg(terminal, TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", ")))},
+        // Neither a keyboard the till knows nor a program's path.
+        {"osk",
+         QStringLiteral("The on-screen keyboard osk is not one this till knows (%1), nor the full path of a program.")
+             .arg(TOnScreenKeyboard::KnownPrograms().join(QStringLiteral(", ")))},
+        {"Florence", QStringLiteral("The on-screen keyboard Florence is not installed on terminal %1.\rInstall the "
+                                    "package florence, or let the setting name another on-screen keyboard.")
+                         .arg(terminal)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Setting);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, QString::fromLatin1(c.Setting), 0));
+        prompter.Messages.clear();
+        TReceiptWCX controller;
+        controller.DoKeyboard();
+        ASSERT_EQ(prompter.Messages.size(), 1);
+        EXPECT_TRUE(prompter.Messages.first().startsWith(c.Message)) << prompter.Messages.first().toStdString();
+        EXPECT_FALSE(prompter.Messages.first().contains(QStringLiteral("osk.exe"), Qt::CaseInsensitive));
+    }
 }
 
 } // namespace vendrix

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -28,6 +29,28 @@
 namespace vendrix {
 
 namespace {
+
+// Counts the events the application delivers that AMatch takes, while it lives.
+class TEventCounter : public QObject {
+public:
+    explicit TEventCounter(std::function<bool(QObject*, QEvent*)> AMatch) : FMatch(std::move(AMatch))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TEventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* AReceiver, QEvent* AEvent) override
+    {
+        if (FMatch(AReceiver, AEvent))
+            ++Count;
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> FMatch;
+};
 
 // What pressing a control did, as the test sees it.
 struct TEffect {
@@ -47,6 +70,9 @@ struct TEffect {
     bool PaymentsChanged = false; // the payment column shows other buttons
     bool Reloaded = false;        // the sale's lines were read again
     QString Activated;            // the class of the window put in front of the sale
+    int Returns = 0;              // Return presses the sale's own controls got
+    bool Arranged = false;        // the sale's window was placed or restored
+    bool Maximized = false;       // the till's window came forward maximised
 
     QString Describe() const
     {
@@ -83,6 +109,12 @@ struct TEffect {
             parts << QStringLiteral("reloaded");
         if (!Activated.isEmpty())
             parts << QStringLiteral("active:") + Activated;
+        if (Returns)
+            parts << QStringLiteral("returns:%1").arg(Returns);
+        if (Arranged)
+            parts << QStringLiteral("arranged");
+        if (Maximized)
+            parts << QStringLiteral("maximized");
         return parts.join(QStringLiteral(", "));
     }
 };
@@ -119,8 +151,6 @@ const TRow kTable[] = {
     {"PanelCurrencies", "payments-changed"},
     {"PanelWarePlan", "dialog:vendrix::TfTransPcs"},
     {"bbClose", "message:Do you want to remove all transactions?"},
-    {"bbExcel", ""},
-    {"bbFile", ""},
     {"bbRefresh", "reloaded"},
     {"dxBarLargeButtonDeleteTrans", "dialog:vendrix::TTransactionDecoratorCalcForm"},
     {"dxBarLargeButtonDiscount", "message:Selection consisting of items from several views or none, is invalid."},
@@ -129,7 +159,7 @@ const TRow kTable[] = {
     {"dxBarLargeButtonMarkWares", "selected:"},
     {"dxBarLargeButtonMove", "dialog:vendrix::TfTransPcs"},
     {"dxBarLargeButtonMultiply", "toggled"},
-    {"dxBarLargeButtonNote", ""},
+    {"dxBarLargeButtonNote", "dialog:vendrix::TfrmSalesNote"},
     {"dxBarLargeButtonPrebill", "toggled"},
     {"dxBarLargeButtonState", "toggled"},
     {"imgCloseAll", "message:Do you want to remove all transactions?"},
@@ -138,8 +168,8 @@ const TRow kTable[] = {
     {"sbFoliosOpen", "toggled"},
     {"sbMoved", "toggled"},
     {"sbTranSpec", "toggled"},
-    {"tsEnterButton", ""},
-    {"tsKeyboard", "message:The on-screen keyboard"},
+    {"tsEnterButton", "returns:1"},
+    {"tsKeyboard", "message:The on-screen keyboard onboard is not installed on terminal"},
     {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
     {"ActionExit", "message:A sale is still open"},
     {"ActionOpenTray", "printed:"},
@@ -147,20 +177,22 @@ const TRow kTable[] = {
     {"aliFileLanguage", "dialog:vendrix::TFormLanguageSelect"},
     {"aliFileLogout", "dialog:vendrix::TFormLogin"},
     {"aliFileUserSwitch", "dialog:vendrix::TFormLogin"},
-    {"aliFolioArrange", ""},
+    {"aliFolioArrange", "arranged"},
     {"aliFolioMinimizeAll", "minimized"},
     {"aliProgramBooking", "message:You have no access to this part of Orvanta!"},
     {"aliProgramHotelSetup", "message:You have no access to this part of Orvanta!"},
     {"aliProgramManagement", "message:You have no access to this part of Orvanta!"},
     {"aliProgramMarketing", "message:You have no access to this part of Orvanta!"},
     {"aliProgramReports", "message:You have no access to this part of Orvanta!"},
-    {"aliProgramVendrix", ""},
+    {"aliProgramVendrix", "maximized"},
     {"aliTfrmSearchCriteriaInvoiceOld", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
 };
 
 // The controls that stay disabled with a sale under way on the sample hotel,
 // and why.
 const TRow kDisabled[] = {
+    {"bbExcel", "Excel exports a report window or a report's preview; the sale's window is neither"},
+    {"bbFile", "File saves a report window or a report's preview; the sale's window is neither"},
     {"bbEmail", "the bill is mailed once a print type is chosen (Reprint, Bill Copy, State or Prebill)"},
     {"bbPreview", "the preview shows a chosen print type; the sale has none chosen"},
     {"bbPrint", "printing follows a chosen print type; the sale has none chosen"},
@@ -173,6 +205,18 @@ const TRow kDisabled[] = {
     {"dxBarLargeButtonNewFolio", "more folios are for room and hall reservations"},
     {"dxBarLargeButtonOpenRes", "a sale belongs to no reservation"},
     {"dxBarLargeButtonZoom", "the zoom shows a reservation address; a sale has none"},
+};
+
+// What the cashier did before pressing a control whose effect shows only then.
+struct TBefore {
+    const char* Key;
+    std::function<void(TMainForm* ATill, QWidget* ASale)> Do;
+};
+const TBefore kBefore[] = {
+    // The sale's window was minimised (Minimize All): Arrange brings it back.
+    {"aliFolioArrange", [](TMainForm*, QWidget* ASale) { ASale->parentWidget()->showMinimized(); }},
+    // The till's window was made smaller: the till's own Program item maximises it.
+    {"aliProgramVendrix", [](TMainForm* ATill, QWidget*) { ATill->showNormal(); }},
 };
 
 class ActionEffect : public SaleRoadPay {
@@ -274,6 +318,16 @@ protected:
         const size_t printed = FSpooler.Jobs.size();
         const bool checked = AControl.Button ? AControl.Button->isChecked() : AControl.Action->isChecked();
         const QSet<QWidget*> before = ShownWindows(Till());
+        auto* saleSub = sale ? qobject_cast<QMdiSubWindow*>(sale->parentWidget()) : nullptr;
+        const QRect placed = saleSub ? saleSub->geometry() : QRect();
+        const bool minimized = saleSub && saleSub->isMinimized();
+        const bool maximized = Till()->isMaximized();
+        // The Return presses that reach the sale's own controls.
+        TEventCounter returns([sale](QObject* AReceiver, QEvent* AEvent) {
+            auto* widget = qobject_cast<QWidget*>(AReceiver);
+            return AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Return
+                   && sale && widget && (widget == sale || sale->isAncestorOf(widget));
+        });
         std::function<void(QWidget*)> onDialog = [&](QWidget* ADialog) {
             effect.Dialogs << QString::fromLatin1(ADialog->metaObject()->className());
             Picture(QStringLiteral("dialog-") + QString::number(effect.Dialogs.size()), ADialog);
@@ -317,11 +371,15 @@ protected:
             active && active->widget() && active->widget() != sale)
             effect.Activated = QString::fromLatin1(active->widget()->metaObject()->className());
         effect.Printed = int(FSpooler.Jobs.size() - printed);
+        effect.Returns = returns.Count;
+        effect.Maximized = !maximized && Till()->isMaximized();
         if (sale) {
             auto* sub = qobject_cast<QMdiSubWindow*>(sale->parentWidget());
             effect.Minimized = sub && sub->isMinimized();
             effect.SaleClosed = effect.SaleClosed && !effect.Minimized;
             effect.Selected = SelectedLines(sale) - selected;
+            effect.Arranged = sub && sub == saleSub
+                              && (sub->geometry() != placed || (minimized && !sub->isMinimized()));
         }
         if (AControl.Button) {
             effect.Toggled = AControl.Button && AControl.Button->isChecked() != checked;
@@ -390,6 +448,11 @@ TEST_P(ActionEffect, EveryControlOfferedWithASaleUnderWayHasItsEffect)
             ADD_FAILURE() << key.toStdString() << " is not offered with a sale under way";
             continue;
         }
+        for (const TBefore& before : kBefore)
+            if (key == QString::fromUtf8(before.Key)) {
+                before.Do(Till(), sale);
+                QTest::qWait(100);
+            }
         const TEffect effect = Press(control, sale);
         const QString seen = effect.Describe();
         std::printf("EFFECT %s | %s\n", qPrintable(key), qPrintable(seen));
