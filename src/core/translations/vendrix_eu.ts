@@ -7372,6 +7372,7 @@ Please try again with a new file name.</source>
     </message>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
