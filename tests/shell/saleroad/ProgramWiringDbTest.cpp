@@ -102,7 +102,6 @@ protected:
         EXPECT_TRUE(folio);
         if (!folio)
             return 0;
-        QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
         const int number = folio->FolioXX()->FolioMX().FolioId();
         SellTwoWares(folio);
         if (HasFailure())
@@ -113,7 +112,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
         EXPECT_TRUE(QTest::qWaitFor([&] { return Bill(number).PkInvoice > 0 && Bills().size() == 1; }))
             << "the paid folio got no bill: " << prompter.Messages.join(u'|').toStdString();
-        Q_UNUSED(sub)
         return number;
     }
 
