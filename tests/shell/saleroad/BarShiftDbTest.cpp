@@ -517,7 +517,8 @@ TEST_P(BarShiftSetup, OutputRulesKeepTheTillsSizeAndTheirOwnOkClosesTheirFrame)
     ASSERT_TRUE(rules->isEnabled()) << "the cashier may not open the output rules";
     ASSERT_TRUE(GetLoginSMX()->CanLoginSignedIn(afExecHotelSetUp) == erNone) << "the cashier has the set-up right";
     const QSize before = Till()->size();
-    rules->trigger();
+    ChooseMenuItem(rules, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
     QMdiSubWindow* sub = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (sub = Till()->MdiArea()->activeSubWindow()) != nullptr; }));
     QApplication::processEvents();
