@@ -8,8 +8,8 @@
 //
 // SameAsEnglish lists what a window shows unchanged from its English texts, but
 // for the reviewed words that are the same in that language. TooWideForButton
-// lists the buttons whose caption does not fit them, TitleCutOff a dialog's title
-// that its title bar cuts.
+// (the picture checks' rule) lists the buttons whose caption does not fit them,
+// TitleCutOff a dialog's title that its title bar cuts.
 
 #include "PictureChecks.h"
 
@@ -46,13 +46,7 @@ inline bool HasLetter(const QString& AText)
     return false;
 }
 
-inline QString PathOf(const QObject* AObject, const QObject* ARoot)
-{
-    QStringList parts;
-    for (const QObject* o = AObject; o && o != ARoot; o = o->parent())
-        parts.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
-    return parts.join(QLatin1Char('/'));
-}
+using PictureChecks::PathOf;
 
 inline void Add(TTexts& ATexts, const QString& APlace, const QString& AText)
 {
@@ -159,36 +153,7 @@ inline QStringList Differences(const TTexts& AExpected, const TTexts& AActual)
     return differ;
 }
 
-// The shown push and tool buttons of AWindow whose caption is wider than the
-// button has room for.
-inline QStringList TooWideForButton(QWidget* AWindow)
-{
-    QStringList found;
-    for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(AWindow) || button->text().isEmpty() || button->width() <= 1)
-            continue;
-        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
-            continue;
-        QString text = button->text();
-        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-        const QFontMetrics metrics(button->font());
-        int room = button->contentsRect().width();
-        if (auto* tool = qobject_cast<QToolButton*>(button);
-            tool && !tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
-            room -= tool->iconSize().width();
-        room -= 4;
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            const int needed = metrics.horizontalAdvance(line);
-            if (needed > room) {
-                found << PathOf(button, AWindow) + QStringLiteral(": \"") + line
-                             + QStringLiteral("\" needs %1 px of %2").arg(needed).arg(room);
-                break;
-            }
-        }
-    }
-    return found;
-}
+using PictureChecks::TooWideForButton;
 
 // A dialog whose title its title bar cuts: the title in the bar's bold font and
 // the room of the bar's icon and buttons are wider than the dialog. Empty when

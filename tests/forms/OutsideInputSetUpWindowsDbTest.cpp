@@ -7,7 +7,6 @@
 #include "core/ui/FormRegistry.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "numbers/IdentitySetup.h"
-#include "numbers/RegisterNumbers.h"
 #include "session/PersonelAccessFX.h"
 #include "session/output/OutputRuleSetupMX.h"
 #include "session/output/OutputRuleXX.h"
@@ -31,7 +30,8 @@ protected:
     void SetUp() override
     {
         TFormsDbTest::SetUp();
-        RegisterNumbers();
+        // As the program's start registers them: every area, then every window.
+        RegisterProgramAreas();
         RegisterProgramForms();
         AddUser(kUser, "U301", 4);
         TDialog::SetPrompter(&prompter);
@@ -168,7 +168,7 @@ TEST_F(OutsideInputSetUpWindows, TheTillsChoiceOfARuleNeedsNoSetUpRight)
     EXPECT_TRUE(own.Refusal().endsWith(QLatin1String("Missing right: Hotel Setup")));
     TOutputRuleSetupMX tills;
     TOutputRuleXX choice(&tills);
-    choice.RefreshData();
+    EXPECT_TRUE(choice.RefreshData());
     EXPECT_EQ(choice.Refusal(), QString());
     EXPECT_TRUE(choice.Editable());
 }

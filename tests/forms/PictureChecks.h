@@ -1,7 +1,8 @@
 #pragma once
 // What a person sees wrong in the picture of a window, one check each: a picture of
 // one colour, a grid column whose caption does not fit its column, a grid whose
-// columns fill less than half its width, and a caption that is a program's
+// columns fill less than half its width, a text or a button's caption wider than
+// its widget shows it, and a caption that is a program's
 // identifier rather than words ("BILLIDENTITY", "WareGroup", "Waregroup"). Each
 // returns what it found, empty when the window is fine.
 
@@ -11,9 +12,11 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -90,8 +93,48 @@ inline QStringList CutOffHeaders(QWidget* AWindow)
     return found;
 }
 
+inline QString PathOf(const QObject* AObject, const QObject* ARoot)
+{
+    QStringList parts;
+    for (const QObject* o = AObject; o && o != ARoot; o = o->parent())
+        parts.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+    return parts.join(QLatin1Char('/'));
+}
+
+// The shown push and tool buttons of AWindow whose caption is wider than the
+// button has room for.
+inline QStringList TooWideForButton(QWidget* AWindow)
+{
+    QStringList found;
+    for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(AWindow) || button->text().isEmpty() || button->width() <= 1)
+            continue;
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+            continue;
+        QString text = button->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        const QFontMetrics metrics(button->font());
+        int room = button->contentsRect().width();
+        if (auto* tool = qobject_cast<QToolButton*>(button);
+            tool && !tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            room -= tool->iconSize().width();
+        room -= 4;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const int needed = metrics.horizontalAdvance(line);
+            if (needed > room) {
+                found << PathOf(button, AWindow) + QStringLiteral(": \"") + line
+                             + QStringLiteral("\" needs %1 px of %2").arg(needed).arg(room);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 // Labels and buttons whose one-line text is wider than they show it (a word
-// wrapped label, an elided or icon-only button is left out).
+// wrapped label, an elided or icon-only button is left out); push and tool
+// buttons by TooWideForButton's rule.
 inline QStringList CutOffTexts(QWidget* AWindow)
 {
     QStringList found;
@@ -109,10 +152,11 @@ inline QStringList CutOffTexts(QWidget* AWindow)
     };
     for (QLabel* label : AWindow->findChildren<QLabel*>())
         if (!label->wordWrap() && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
-            check(label, label->text(), 2 * label->margin() + label->indent() * 0);
+            check(label, label->text(), 2 * label->margin());
     for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>())
-        if (button->icon().isNull())
+        if (button->icon().isNull() && !qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
             check(button, button->text(), 0);
+    found << TooWideForButton(AWindow);
     return found;
 }
 

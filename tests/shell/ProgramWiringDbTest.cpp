@@ -173,8 +173,14 @@ TEST_F(ProgramWiringDb, ProgramWiringAPaymentEnteredWithoutThePadIsPostedOnceWit
         const int postingsBefore = Postings(folio, ware);
         const int shownBefore = manager.Transaction().Client().RecordCount();
         EXPECT_TRUE(Pay(*controller, ware, 10)) << prompter.Messages.join(u'|').toStdString();
-        // A drawer's answer comes back through the event loop: it may post nothing more.
-        QTest::qWait(500);
+        // The line posted and shown; a drawer's answer comes back through the event
+        // loop after it, and may post nothing more.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return Postings(folio, ware) > postingsBefore && Lines(folio, ware) > linesBefore
+                   && manager.Transaction().Client().RecordCount() > shownBefore;
+        }));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_EQ(Postings(folio, ware) - postingsBefore, 1);
         EXPECT_EQ(Lines(folio, ware) - linesBefore, 1);
         EXPECT_EQ(manager.Transaction().Client().RecordCount() - shownBefore, 1) << "the window shows the line";

@@ -32,7 +32,7 @@ TUserBarsInput Everything(QSet<int> ANoAccess = {})
     in.GiftCertificateEnable = in.EnableAccountsReceivable = in.PowerCharge = in.CardTerminalSystem = true;
     in.EnvironmentFeeWare = in.EnableServiceCharge = in.ShowDeleteTransaction = in.CityTaxEnable = true;
     in.AddImage = in.BonusSystemEnabled = in.FiscalPrinterSweden = in.ProjectSystemAdvancedEnabled = true;
-    in.OnScreenKeyboard = true;
+    in.OnScreenKeyboard = in.NotPostedView = true;
     return in;
 }
 
@@ -134,6 +134,19 @@ TEST(SaleScreenBars, WithoutTheSalesFunctionTheBookingModuleCannotBeStarted)
     EXPECT_TRUE(bars.Enabled.value(QStringLiteral("aliProgramVendrix"), false));
     EXPECT_FALSE(bars.Enabled.value(QStringLiteral("aliProgramHotelSetup"), true));
     EXPECT_TRUE(bars.Enabled.value(QStringLiteral("aliProgramReports"), false));
+}
+
+TEST(SaleScreenBars, NotChargedIsEnabledOnlyWhereTheViewOfLinesNotPostedOpens)
+{
+    for (const bool view : {false, true}) {
+        SCOPED_TRACE(view ? "the view opens" : "no view of lines not posted");
+        TUserBarsInput in = Everything();
+        in.NotPostedView = view;
+        const TUserBars bars = TButtonBarRules::UserBars(in);
+        EXPECT_TRUE(bars.Actions.value(QStringLiteral("aliActionNotCharged")).Visible);
+        ASSERT_TRUE(bars.Enabled.contains(QStringLiteral("aliActionNotCharged")));
+        EXPECT_EQ(bars.Enabled.value(QStringLiteral("aliActionNotCharged")), view);
+    }
 }
 
 TEST(SaleScreenBars, AGroupShowsExactlyWhenItsSetIsNotEmpty)

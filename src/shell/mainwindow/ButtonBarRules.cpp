@@ -88,6 +88,7 @@ TUserBars TButtonBarRules::UserBars(const TUserBarsInput& AInput)
     // The menus.
     b.Show("aliActionAutoDeposit", b.Allowed(kFnAutoDeposit));
     b.Show("aliActionNotCharged", b.Allowed(kFnNotCharged));
+    b.Enable("aliActionNotCharged", in.NotPostedView);
     b.Show("aliActionGiftCertificate", b.Allowed(kFnGiftCertificate) && in.GiftCertificateEnable);
     const bool receivable = b.Allowed(kFnAccountsReceivable) && in.EnableAccountsReceivable;
     b.Show("aliAccountsReceivable", receivable);

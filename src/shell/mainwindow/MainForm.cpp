@@ -128,8 +128,8 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     connect(aliActionCashDesk, &QAction::triggered, this, [this] { FStatusBar->RebuildStatusBar(true); });
     aliActionNotCharged = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Not Charged"));
     aliActionNotCharged->setObjectName(QStringLiteral("aliActionNotCharged"));
-    // The view of lines not posted is the suite's own library, which this
-    // installation does not have: the view cannot open, and the cashier is told.
+    // Enabled only where the view of lines not posted can open
+    // (NotPostedViewAvailable); a view that does not open is told to the cashier.
     connect(aliActionNotCharged, &QAction::triggered, this, [this] {
         TDialog::MessageDLGCenter(this, tr("View not posted did not succeded."), mtInformation, TMsgDlgButtons{mbOK});
     });
@@ -375,8 +375,15 @@ QWidget* TMainForm::OpenForm(const QString& AClassName)
 void TMainForm::GetHotelSetupSettings()
 {
     FBookkeepingReportType = THotelSetupTX::SettingInt(hsBookkeepingReport, 0);
-    aliActionNotCharged->setEnabled(THotelSetupTX::SettingBool(hsNotChargedEnabled, 0));
+    aliActionNotCharged->setEnabled(NotPostedViewAvailable());
     fiscalPrinterNorway = THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0);
+}
+
+bool TMainForm::NotPostedViewAvailable()
+{
+    // The view is the suite's own library, which this installation does not have.
+    constexpr bool installed = false;
+    return installed && THotelSetupTX::SettingBool(hsNotChargedEnabled, 0);
 }
 
 bool TMainForm::FiscalPrinterNorway()

@@ -70,6 +70,9 @@ public:
     void GetHotelSetupSettings();
     int BookkeepingReportType() const { return FBookkeepingReportType; }
     static bool FiscalPrinterNorway();
+    // Not Charged opens the view of lines not posted: switched on by
+    // hsNotChargedEnabled, and only where the view's library is installed.
+    static bool NotPostedViewAvailable();
 
     // ------------------------------------------------------------ notifications
     void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;

@@ -276,6 +276,7 @@ void TMainForm::ApplyUserBars()
         in.Unavailable.insert(QString::fromLatin1(name));
     in.MasterLogin = login->IsMasterLogin();
     in.JournalAvailable = hotel > 0 && FiscalPrinterNorway();
+    in.NotPostedView = NotPostedViewAvailable();
     in.ShowExchangeBtnInTopbar = THotelSetupTX::SettingBool(hsShowExchangeBtnInTopbar, 0);
     in.ShowTodoBtnInTopbar = THotelSetupTX::SettingBool(hsShowTodoBtnInTopbar, 0);
     in.GiftCertificateEnable = THotelSetupTX::SettingBool(hsGiftCertificateEnable, 0);

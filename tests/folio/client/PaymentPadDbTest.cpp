@@ -12,6 +12,7 @@
 #include "folio/manager/ExternalPmsLibrary.h"
 #include "folio/manager/XpmsSMX.h"
 #include "session/LoginSMX.h"
+#include "core/Dialog.h"
 #include "core/StringFormat.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
@@ -23,8 +24,6 @@
 namespace vendrix {
 
 namespace {
-
-constexpr int kNo = 7;
 
 TCurrency Money(int AValue)
 {
@@ -355,7 +354,7 @@ TEST_F(PaymentPad, PaymentEntryFailedExternalPmsLookUpRefusesTheTransfer)
 
 TEST_F(PaymentPad, PaymentEntryBonusCardAsksToJoinTheCustomer)
 {
-    Prompter.Answer = kNo;
+    Prompter.Answer = mrNo;
     TPaymentData entry = Entry(ptBonus, Money(10));
     entry.PaymentId = QStringLiteral("7001");
     entry.CustomerNumber = 0;
@@ -486,7 +485,7 @@ TEST_F(PaymentPad, ACardWithoutATerminalIsPostedOnlyWhenTheCashierSaysItWasCharg
     const QString question = QStringLiteral(
         "No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its"
         " own? Yes posts it as a manual card payment.");
-    for (const auto& [answer, posted] : {std::pair{6 /*Yes*/, true}, std::pair{kNo, false}}) {
+    for (const auto& [answer, posted] : {std::pair{int(mrYes), true}, std::pair{int(mrNo), false}}) {
         SCOPED_TRACE(posted ? "charged by hand" : "not charged");
         Prompter.Messages.clear();
         Prompter.Answer = answer;

@@ -12,7 +12,6 @@
 
 #include "folio/screens/FolioBaseForm.h"
 #include "login/ui/FormLogin.h"
-#include "receipts/ui/RegisterReceiptsForms.h"
 #include "support/RecordingPrintSpooler.h"
 #include "session/LoginSMX.h"
 
@@ -25,6 +24,8 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
+
+#include <iostream>
 
 namespace vendrix {
 
@@ -120,34 +121,34 @@ struct TEffect {
 };
 
 // The table: each control offered, by its object name (a ware, group or payment
-// button by its caption), and its effect as a part of TEffect::Describe. An
+// button by its caption), and its effect whole, as TEffect::Describe gives it. An
 // empty effect marks a control that still does nothing with a sale under way on
 // the sample hotel: it is listed so that the day it does something, its row says
-// what.
+// what, and the case reports it meanwhile.
 struct TRow {
     const char* Key;
     const char* Effect;
 };
 const TRow kTable[] = {
-    {"Caffe latte", "lines:"},
-    {"Cappuccino", "lines:"},
+    {"Caffe latte", "lines:3, toggled"},
+    {"Cappuccino", "lines:3, toggled"},
     {"Card", "dialog:vendrix::TfTransPcs"},
     {"Cash", "dialog:vendrix::TfTransPcs"},
-    {"Coffee", "lines:"},
-    {"Cold drinks", "wares-changed"},
-    {"Espresso", "lines:"},
-    {"Food", "wares-changed"},
-    {"Hot chocolate", "lines:"},
+    {"Coffee", "lines:3, toggled"},
+    {"Cold drinks", "toggled, wares-changed"},
+    {"Espresso", "lines:3, toggled"},
+    {"Food", "toggled, wares-changed"},
+    {"Hot chocolate", "lines:3, toggled"},
     {"Hot drinks", "down"},
-    {"Shop", "wares-changed"},
-    {"Tea", "lines:"},
+    {"Shop", "toggled, wares-changed"},
+    {"Tea", "lines:3, down"},
     {"Transfer", "dialog:vendrix::TfTransPcs"},
-    {"ButtonChangeUser", "dialog:vendrix::TFormLogin"},
-    {"ButtonExit", "message:A sale is still open"},
+    {"ButtonChangeUser", "dialog:vendrix::TFormLogin, message:Nobody is logged in. Do you want to end Vendrix?"},
+    {"ButtonExit", "message:A sale is still open. Do you want to end Vendrix?"},
     {"ButtonInvoice", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
-    {"ButtonInvoices", "window:vendrix::TInvoiceViewForm"},
-    {"ButtonOpenTray", "printed:"},
-    {"ButtonSales", "window:vendrix::TFolioSaleTableForm"},
+    {"ButtonInvoices", "window:vendrix::TInvoiceViewForm, sale-closed, active:vendrix::TInvoiceViewForm"},
+    {"ButtonOpenTray", "printed:1"},
+    {"ButtonSales", "window:vendrix::TFolioSaleTableForm, active:vendrix::TFolioSaleTableForm"},
     {"PanelCurrencies", "payments-changed"},
     {"PanelWarePlan", "dialog:vendrix::TfTransPcs"},
     {"bbClose", "message:Do you want to remove all transactions?"},
@@ -155,8 +156,8 @@ const TRow kTable[] = {
     {"dxBarLargeButtonDeleteTrans", "dialog:vendrix::TTransactionDecoratorCalcForm"},
     {"dxBarLargeButtonDiscount", "message:Selection consisting of items from several views or none, is invalid."},
     {"dxBarLargeButtonFolioSplit", "dialog:vendrix::TTransactionDecoratorCalcForm"},
-    {"dxBarLargeButtonMarkAll", "selected:"},
-    {"dxBarLargeButtonMarkWares", "selected:"},
+    {"dxBarLargeButtonMarkAll", "selected:2"},
+    {"dxBarLargeButtonMarkWares", "selected:2"},
     {"dxBarLargeButtonMove", "dialog:vendrix::TfTransPcs"},
     {"dxBarLargeButtonMultiply", "toggled"},
     {"dxBarLargeButtonNote", "dialog:vendrix::TfrmSalesNote"},
@@ -164,18 +165,17 @@ const TRow kTable[] = {
     {"dxBarLargeButtonState", "toggled"},
     {"imgCloseAll", "message:Do you want to remove all transactions?"},
     {"imgMinimizeAll", "minimized"},
-    {"sbDeleted", "toggled"},
+    {"sbDeleted", "toggled, reloaded"},
     {"sbFoliosOpen", "toggled"},
-    {"sbMoved", "toggled"},
+    {"sbMoved", "toggled, reloaded"},
     {"sbTranSpec", "toggled"},
     {"tsEnterButton", "returns:1"},
     {"tsKeyboard", "message:The on-screen keyboard onboard is not installed on terminal"},
     {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
-    {"ActionExit", "message:A sale is still open"},
-    {"ActionOpenTray", "printed:"},
-    {"aliActionNotCharged", "message:View not posted did not succeded."},
+    {"ActionExit", "message:A sale is still open. Do you want to end Vendrix?"},
+    {"ActionOpenTray", "printed:1"},
     {"aliFileLanguage", "dialog:vendrix::TFormLanguageSelect"},
-    {"aliFileLogout", "dialog:vendrix::TFormLogin"},
+    {"aliFileLogout", "dialog:vendrix::TFormLogin, message:Nobody is logged in. Do you want to end Vendrix?"},
     {"aliFileUserSwitch", "dialog:vendrix::TFormLogin"},
     {"aliFolioArrange", "arranged"},
     {"aliFolioMinimizeAll", "minimized"},
@@ -185,12 +185,18 @@ const TRow kTable[] = {
     {"aliProgramMarketing", "message:You have no access to this part of Orvanta!"},
     {"aliProgramReports", "message:You have no access to this part of Orvanta!"},
     {"aliProgramVendrix", "maximized"},
-    {"aliTfrmSearchCriteriaInvoiceOld", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
+    {"aliTChangeProjectForm", "window:vendrix::TChangeProjectForm, active:vendrix::TChangeProjectForm"},
+    {"aliTDepartmentListForm", "window:vendrix::TDepartmentListForm, active:vendrix::TDepartmentListForm"},
+    {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},
+    {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
+    {"aliTfrmSearchCriteriaInvoiceOld",
+     "window:vendrix::TfrmSearchCriteriaInvoiceOld, active:vendrix::TfrmSearchCriteriaInvoiceOld"},
 };
 
 // The controls that stay disabled with a sale under way on the sample hotel,
 // and why.
 const TRow kDisabled[] = {
+    {"aliActionNotCharged", "the view of lines not posted is not installed"},
     {"bbExcel", "Excel exports a report window or a report's preview; the sale's window is neither"},
     {"bbFile", "File saves a report window or a report's preview; the sale's window is neither"},
     {"bbEmail", "the bill is mailed once a print type is chosen (Reprint, Bill Copy, State or Prebill)"},
@@ -207,6 +213,9 @@ const TRow kDisabled[] = {
     {"dxBarLargeButtonZoom", "the zoom shows a reservation address; a sale has none"},
 };
 
+// The most rows with an empty effect the table may have.
+constexpr qsizetype kWithoutEffectAtMost = 0;
+
 // What the cashier did before pressing a control whose effect shows only then.
 struct TBefore {
     const char* Key;
@@ -221,9 +230,6 @@ const TBefore kBefore[] = {
 
 class ActionEffect : public SaleRoadPay {
 protected:
-    // The program's windows of bills and invoices, the open-invoices list among them.
-    void BeforeTheTillStarts() override { RegisterReceiptsForms(); }
-
     // The bar's printers: the drawer's, which the tray opens through.
     TRecordingPrintSpooler FSpooler{QStringList{QStringLiteral("cash-drawer")}};
 
@@ -303,10 +309,12 @@ protected:
         return shown;
     }
 
-    // Presses AControl and watches what follows.
-    TEffect Press(const TControl& AControl, QWidget* ASale)
+    // Presses AControl and watches what follows: until the effect AExpected
+    // shows (a control known to do nothing: until the press is handled), then
+    // what more has happened by then.
+    TEffect Press(const TControl& AControl, QWidget* ASale, const QString& AExpected)
     {
-        TEffect effect;
+        QStringList dialogs;
         const QPointer<QWidget> sale = ASale;
         const int lines = Lines();
         const int files = FilesWritten();
@@ -318,6 +326,7 @@ protected:
         const size_t printed = FSpooler.Jobs.size();
         const bool checked = AControl.Button ? AControl.Button->isChecked() : AControl.Action->isChecked();
         const QSet<QWidget*> before = ShownWindows(Till());
+        bool reloaded = false;
         auto* saleSub = sale ? qobject_cast<QMdiSubWindow*>(sale->parentWidget()) : nullptr;
         const QRect placed = saleSub ? saleSub->geometry() : QRect();
         const bool minimized = saleSub && saleSub->isMinimized();
@@ -329,8 +338,8 @@ protected:
                    && sale && widget && (widget == sale || sale->isAncestorOf(widget));
         });
         std::function<void(QWidget*)> onDialog = [&](QWidget* ADialog) {
-            effect.Dialogs << QString::fromLatin1(ADialog->metaObject()->className());
-            Picture(QStringLiteral("dialog-") + QString::number(effect.Dialogs.size()), ADialog);
+            dialogs << QString::fromLatin1(ADialog->metaObject()->className());
+            Picture(QStringLiteral("dialog-") + QString::number(dialogs.size()), ADialog);
             QTest::keyClick(ADialog, Qt::Key_Escape);
             if (ADialog->isVisible())
                 ADialog->close();
@@ -339,7 +348,7 @@ protected:
         QMetaObject::Connection reload;
         if (auto* window = qobject_cast<TFolioBaseForm*>(ASale); window && window->gtvTransaction->model())
             reload = QObject::connect(window->gtvTransaction->model(), &QAbstractItemModel::modelReset,
-                                      [&effect] { effect.Reloaded = true; });
+                                      [&reloaded] { reloaded = true; });
         const auto disconnected = qScopeGuard([&reload] { QObject::disconnect(reload); });
         AtNextDialog(onDialog);
         // The login dialog is the start's own: the watch leaves it alone.
@@ -348,54 +357,65 @@ protected:
             auto* dialog = qobject_cast<TFormLogin*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            effect.Dialogs << QString::fromLatin1(dialog->metaObject()->className());
+            dialogs << QString::fromLatin1(dialog->metaObject()->className());
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         login.start(50);
+        // What the press has done so far.
+        const auto seen = [&] {
+            TEffect effect;
+            effect.Dialogs = dialogs;
+            effect.Reloaded = reloaded;
+            effect.Lines = Lines() - lines;
+            effect.Files = FilesWritten() - files;
+            for (int i = messages; i < prompter.Messages.size(); ++i)
+                effect.Messages << prompter.Messages.at(i);
+            effect.Ended = static_cast<TSaleRoadTill*>(Till())->Ends != ends;
+            effect.SaleClosed = !sale || !sale->isVisible();
+            effect.WaresChanged = WareTexts() != wares;
+            effect.PaymentsChanged = PaymentTexts() != payments;
+            if (QMdiSubWindow* active = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
+                active && active->widget() && active->widget() != sale)
+                effect.Activated = QString::fromLatin1(active->widget()->metaObject()->className());
+            effect.Printed = int(FSpooler.Jobs.size() - printed);
+            effect.Returns = returns.Count;
+            effect.Maximized = !maximized && Till()->isMaximized();
+            if (sale) {
+                auto* sub = qobject_cast<QMdiSubWindow*>(sale->parentWidget());
+                effect.Minimized = sub && sub->isMinimized();
+                effect.SaleClosed = effect.SaleClosed && !effect.Minimized;
+                effect.Selected = SelectedLines(sale) - selected;
+                effect.Arranged = sub && sub == saleSub
+                                  && (sub->geometry() != placed || (minimized && !sub->isMinimized()));
+            }
+            if (AControl.Button) {
+                effect.Toggled = AControl.Button->isChecked() != checked;
+                effect.Checked = AControl.Button->isChecked() && !effect.Toggled;
+            } else if (AControl.Action)
+                effect.Toggled = AControl.Action->isChecked() != checked;
+            for (QWidget* shown : ShownWindows(Till()))
+                if (!before.contains(shown))
+                    effect.Windows << QString::fromLatin1(shown->metaObject()->className());
+            return effect;
+        };
         if (AControl.Button)
             Click(AControl.Button);
         else
-            AControl.Action->trigger();
-        QTest::qWait(300);
+            ChooseMenuItem(AControl.Action, byMouse);
+        if (AExpected.isEmpty())
+            QCoreApplication::sendPostedEvents();
+        else
+            (void)QTest::qWaitFor([&] { return seen().Describe() == AExpected; }, 5000);
+        QCoreApplication::processEvents();
+        const TEffect effect = seen();
         login.stop();
         AtNextDialog({});
-        effect.Lines = Lines() - lines;
-        effect.Files = FilesWritten() - files;
-        for (int i = messages; i < prompter.Messages.size(); ++i)
-            effect.Messages << prompter.Messages.at(i);
-        effect.Ended = static_cast<TSaleRoadTill*>(Till())->Ends != ends;
-        effect.SaleClosed = !sale || !sale->isVisible();
-        effect.WaresChanged = WareTexts() != wares;
-        effect.PaymentsChanged = PaymentTexts() != payments;
-        if (QMdiSubWindow* active = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
-            active && active->widget() && active->widget() != sale)
-            effect.Activated = QString::fromLatin1(active->widget()->metaObject()->className());
-        effect.Printed = int(FSpooler.Jobs.size() - printed);
-        effect.Returns = returns.Count;
-        effect.Maximized = !maximized && Till()->isMaximized();
-        if (sale) {
-            auto* sub = qobject_cast<QMdiSubWindow*>(sale->parentWidget());
-            effect.Minimized = sub && sub->isMinimized();
-            effect.SaleClosed = effect.SaleClosed && !effect.Minimized;
-            effect.Selected = SelectedLines(sale) - selected;
-            effect.Arranged = sub && sub == saleSub
-                              && (sub->geometry() != placed || (minimized && !sub->isMinimized()));
-        }
-        if (AControl.Button) {
-            effect.Toggled = AControl.Button && AControl.Button->isChecked() != checked;
-            effect.Checked = AControl.Button && AControl.Button->isChecked() && !effect.Toggled;
-        } else if (AControl.Action)
-            effect.Toggled = AControl.Action->isChecked() != checked;
+        // A window of its own goes with the press: the next till starts without it.
         for (QWidget* shown : ShownWindows(Till()))
-            if (!before.contains(shown)) {
-                effect.Windows << QString::fromLatin1(shown->metaObject()->className());
-                // A window of its own goes with the press: the next till starts
-                // without it.
-                if (shown->isWindow()) {
-                    shown->close();
-                    if (!shown->testAttribute(Qt::WA_DeleteOnClose))
-                        shown->deleteLater();
-                }
+            if (!before.contains(shown) && shown->isWindow()) {
+                shown->close();
+                if (!shown->testAttribute(Qt::WA_DeleteOnClose))
+                    shown->deleteLater();
             }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return effect;
@@ -408,8 +428,9 @@ protected:
         if (!folio)
             return nullptr;
         SellTwoWares(folio);
-        // A person looks before pressing: the idle passes have set what is offered.
-        QTest::qWait(500);
+        // A person looks before pressing: the main window's idle pass has set what
+        // is offered since the lines were posted.
+        EXPECT_TRUE(IdlePassesRun()) << "the idle pass does not run";
         return folio;
     }
 };
@@ -429,6 +450,7 @@ TEST_P(ActionEffect, EveryControlOfferedWithASaleUnderWayHasItsEffect)
             EXPECT_NE(control.Key, QString::fromUtf8(row.Key)) << row.Key << " is offered, though " << row.Effect;
     }
     // Each control pressed on a till of its own, the sale under way.
+    QStringList dead;
     bool first = true;
     for (const TRow& row : kTable) {
         if (!first) {
@@ -451,20 +473,26 @@ TEST_P(ActionEffect, EveryControlOfferedWithASaleUnderWayHasItsEffect)
         for (const TBefore& before : kBefore)
             if (key == QString::fromUtf8(before.Key)) {
                 before.Do(Till(), sale);
-                QTest::qWait(100);
+                QCoreApplication::processEvents();
             }
-        const TEffect effect = Press(control, sale);
-        const QString seen = effect.Describe();
-        std::printf("EFFECT %s | %s\n", qPrintable(key), qPrintable(seen));
-        std::fflush(stdout);
-        if (*row.Effect == 0) {
+        SCOPED_TRACE(row.Key);
+        const QString expected = QString::fromUtf8(row.Effect);
+        const QString seen = Press(control, sale, expected).Describe();
+        if (expected.isEmpty()) {
+            dead << key;
             EXPECT_TRUE(seen.isEmpty()) << key.toStdString() << " has an effect now: " << seen.toStdString()
                                         << "; the table says what it is";
         } else {
-            EXPECT_TRUE(seen.contains(QString::fromUtf8(row.Effect)))
-                << key.toStdString() << ": " << seen.toStdString() << " instead of " << row.Effect;
+            EXPECT_EQ(seen, expected);
         }
     }
+    // The controls that still do nothing are reported with the case, and their
+    // number only goes down: a control that newly does nothing is a fault.
+    RecordProperty("controls_without_effect", dead.join(u' ').toStdString());
+    if (!dead.isEmpty())
+        std::cout << "[ NOTE     ] controls that do nothing with a sale under way: "
+                  << dead.join(QStringLiteral(", ")).toStdString() << std::endl;
+    EXPECT_LE(dead.size(), kWithoutEffectAtMost) << dead.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, ActionEffect, ::testing::Values(TSaleRoad::byMouse));

@@ -17,10 +17,8 @@
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
 #include "login/ui/MasterPasswdDlg.h"
-#include "numbers/ui/RegisterNumbersForms.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
-#include "session/output/ui/RegisterOutputForms.h"
 #include "settings/HotelSetupTX.h"
 
 #include "forms/PictureChecks.h"
@@ -54,7 +52,7 @@ QString Text(TTestDatabase& ADb, const QString& ASql)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-class BarShift : public SaleRoadSale {
+class BarShift : public SaleRoadPay {
 protected:
     // The scanner: a keyboard wedge that types the code where the focus is and
     // ends it with Enter.
@@ -70,13 +68,6 @@ protected:
     {
         return Text(
             db, QStringLiteral("SELECT BarcodeNumber FROM Ware WHERE WareName = '%1'").arg(QString::fromLatin1(AWare)));
-    }
-
-    int WareLines(int AFolio)
-    {
-        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = 0"
-                                     " AND ShowOnBillFlag = 1")
-                          .arg(AFolio));
     }
 
     // The wares scanned one by one into the folio, each posted before the next.
@@ -134,34 +125,18 @@ protected:
             Click(user);
             return;
         }
-        for (int i = 0; i < 30 && Focused() != user; ++i)
+        QStringList passed;
+        for (int i = 0; i < 30 && Focused() != user; ++i) {
+            passed << (Focused() ? Focused()->objectName() : QStringLiteral("-"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        ASSERT_EQ(QApplication::focusWidget(), user) << "the arrows do not reach User";
+        }
+        ASSERT_EQ(QApplication::focusWidget(), user)
+            << "the arrows do not reach User: " << passed.join(u' ').toStdString();
         QTest::keyClick(user, Qt::Key_Return);
     }
 
     // The File menu's Logout: clicked in the menu, or Alt+F and the arrows to it.
-    void ChooseLogout()
-    {
-        auto* bar = Till()->findChild<QMenuBar*>();
-        ASSERT_TRUE(bar);
-        QMenu* file = Till()->miFile;
-        QAction* logout = Till()->findChild<QAction*>(QStringLiteral("aliFileLogout"));
-        ASSERT_TRUE(file && logout);
-        if (GetParam() == byMouse) {
-            Click(bar);
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
-            ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); })) << "the File menu did not open";
-            QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(logout).center());
-            return;
-        }
-        QTest::keyClick(Focused(), Qt::Key_F, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); })) << "Alt+F did not open the File menu";
-        for (int i = 0; i < 10 && file->activeAction() != logout; ++i)
-            QTest::keyClick(file, Qt::Key_Down);
-        ASSERT_EQ(file->activeAction(), logout) << "the arrows do not reach Logout";
-        QTest::keyClick(file, Qt::Key_Return);
-    }
+    void ChooseLogout() { ChooseMenuItem(Till()->findChild<QAction*>(QStringLiteral("aliFileLogout")), GetParam()); }
 };
 
 } // namespace
@@ -375,11 +350,14 @@ TEST_P(BarShift, TheLoginDialogWithTheBarChosenFitsTheScreen)
 
 namespace {
 
-// A cell's text as its delegate draws it.
+// A cell's text as its delegate draws it: the delegate's own initStyleOption
+// (the folio's formats money and dates there, not in displayText), protected in
+// the base, reached through a pointer to the base's member.
 class TDrawnText : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::initStyleOption;
 };
+constexpr auto kInitStyleOption = &TDrawnText::initStyleOption;
 
 } // namespace
 
@@ -405,7 +383,7 @@ TEST_P(BarShift, AfterALineIsDeletedTheGridShowsItsLinesAsBefore)
             QStyleOptionViewItem option;
             option.locale = grid->locale();
             if (auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(index)))
-                static_cast<TDrawnText*>(delegate)->initStyleOption(&option, index);
+                (delegate->*kInitStyleOption)(&option, index);
             texts[model->headerData(c, Qt::Horizontal).toString()] = option.text;
         }
         return texts;
@@ -435,7 +413,9 @@ TEST_P(BarShift, AfterALineIsDeletedTheGridShowsItsLinesAsBefore)
     QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) != 2 || grid->model()->rowCount() != 2; }, 5000))
         << "nothing was deleted " << prompter.Messages.join(u'|').toStdString();
-    QTest::qWait(500);
+    // The grid has read the lines again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WareLines(number) != 2 && grid->model()->rowCount() != 2; }, 5000))
+        << WareLines(number) << " ware lines, " << grid->model()->rowCount() << " rows shown";
     AtNextDialog({});
     Picture(QStringLiteral("6-after-deletion"), folio);
     int tea = -1;
@@ -470,7 +450,11 @@ TEST_P(BarShift, TheSalesWindowsFitTheTillOnSmallScreens)
         ASSERT_TRUE(folio);
         ScanWares(folio->FolioXX()->FolioMX().FolioId(), {"Coffee", "Fish and chips"});
         ASSERT_FALSE(HasFatalFailure());
-        QTest::qWait(200);
+        auto* grid = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
+        ASSERT_TRUE(grid && grid->model());
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->model()->rowCount() == 2; })) << "the grid shows the wares";
+        // The till has arranged its windows for the size.
+        ASSERT_TRUE(IdlePassesRun());
         Picture(QStringLiteral("4-till-") + name);
         const QRect till(Till()->mapToGlobal(QPoint(0, 0)), Till()->size());
         const auto global = [](const QWidget* AWidget) {
@@ -489,8 +473,6 @@ TEST_P(BarShift, TheSalesWindowsFitTheTillOnSmallScreens)
                   int(total->Text().trimmed().size()) * total->Numbers().width() / TRCADigital::GlyphCells)
             << "the total " << total->Text().trimmed().toStdString() << " is squeezed";
         // Its lines show every column without scrolling sideways.
-        auto* grid = folio->findChild<QTableView*>(QStringLiteral("gtvTransaction"));
-        ASSERT_TRUE(grid);
         EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width())
             << "the columns need " << grid->horizontalHeader()->length() << " of " << grid->viewport()->width();
         // Its toolbar's texts and its columns' captions are whole.
@@ -506,16 +488,11 @@ TEST_P(BarShift, TheSalesWindowsFitTheTillOnSmallScreens)
 
 namespace {
 
-// The till with the output rules' window in its menus, as the program registers
-// it, and a cashier whom the hotel's staff gave the hotel set-up right it needs.
+// The till with a cashier whom the hotel's staff gave the hotel set-up right
+// that the output rules' window needs.
 class BarShiftSetup : public BarShift {
 protected:
-    void BeforeTheTillStarts() override
-    {
-        RegisterOutputForms();
-        RegisterNumbersForms();
-        GrantTheCashierHotelSetUp();
-    }
+    void BeforeTheTillStarts() override { GrantTheCashierHotelSetUp(); }
 };
 
 } // namespace
@@ -532,7 +509,8 @@ TEST_P(BarShiftSetup, OutputRulesKeepTheTillsSizeAndTheirOwnOkClosesTheirFrame)
     ASSERT_TRUE(rules->isEnabled()) << "the cashier may not open the output rules";
     ASSERT_TRUE(GetLoginSMX()->CanLoginSignedIn(afExecHotelSetUp) == erNone) << "the cashier has the set-up right";
     const QSize before = Till()->size();
-    rules->trigger();
+    ChooseMenuItem(rules, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
     QMdiSubWindow* sub = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (sub = Till()->MdiArea()->activeSubWindow()) != nullptr; }));
     QApplication::processEvents();
@@ -566,12 +544,12 @@ TEST_P(BarShiftSetup, TheNumberSeriesFitASmallTill)
         [this](TFormLogin* dialog) {
             AtNextDialog([](QWidget* AOpened) {
                 if (auto* master = qobject_cast<TMasterPasswdDlg*>(AOpened)) {
-                    master->edPassword->setText(QStringLiteral("m@ster-Key"));
-                    master->OKBtn->click();
+                    QTest::keyClicks(master->edPassword, QStringLiteral("m@ster-Key"));
+                    Click(master->OKBtn);
                 }
             });
-            dialog->LoginFrame->SetPassword(QStringLiteral("masterxx"));
-            dialog->btnOK->click();
+            QTest::keyClicks(dialog->LoginFrame->edPassword, QStringLiteral("masterxx"));
+            Click(dialog->btnOK);
         },
         &seen);
     ChooseLogout();
@@ -588,14 +566,14 @@ TEST_P(BarShiftSetup, TheNumberSeriesFitASmallTill)
         SCOPED_TRACE(name.toStdString());
         Till()->resize(size);
         QApplication::processEvents();
-        if (!series->isEnabled())
-            GTEST_SKIP() << "the cashier may not open the number series";
-        series->trigger();
+        ASSERT_TRUE(series->isEnabled()) << "the cashier may not open the number series";
+        ChooseMenuItem(series, GetParam());
+        ASSERT_FALSE(HasFatalFailure());
         QMdiSubWindow* sub = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (sub = Till()->MdiArea()->activeSubWindow()) != nullptr; }));
-        QTest::qWait(100);
         QWidget* form = sub->widget();
         ASSERT_TRUE(form);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); })) << "the number series do not show";
         const QWidget* area = Till()->MdiArea()->viewport();
         EXPECT_TRUE(QRect(area->mapToGlobal(QPoint(0, 0)), area->size())
                         .contains(QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size())))
@@ -661,49 +639,8 @@ TEST_P(BarShift, TheUserButtonHandsTheTillToTheNextCashierByAPin)
 namespace {
 
 // The bar's cash sale on a workstation that has no printer by the cash drawer's
-// name: bills as PDF files in the program's own folder for them, emptied first.
-class BarShiftPay : public BarShift {
-protected:
-    void SetUp() override
-    {
-        FOutput = PrivateTemporaryFolder(QStringLiteral("bills"));
-        ASSERT_FALSE(FOutput.isEmpty());
-        QDir output(FOutput);
-        for (const QString& earlier : output.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-            output.remove(earlier);
-        BarShift::SetUp();
-    }
-
-    int Bills() const { return int(QDir(FOutput).entryList({QStringLiteral("*.pdf")}, QDir::Files).size()); }
-    // The text of the one bill written.
-    QString BillWritten() const
-    {
-        const QStringList bills = QDir(FOutput).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        return bills.size() == 1 ? QString::fromUtf8(BillText(QDir(FOutput).filePath(bills.first()))) : QString();
-    }
-
-    void PressPayment(int AWareNumber)
-    {
-        TDataSpeedButtonPanel* payments = Panel("dsbPanelPaymentList");
-        ASSERT_TRUE(payments);
-        TColorSpeedButton* button = nullptr;
-        for (TColorSpeedButton* candidate : payments->Buttons())
-            if (candidate->Tag == AWareNumber)
-                button = candidate;
-        ASSERT_TRUE(button) << "no payment button pays with the ware " << AWareNumber;
-        if (GetParam() == byMouse) {
-            Click(button);
-            return;
-        }
-        TabTo(payments, Qt::Key_Tab);
-        ASSERT_FALSE(HasFatalFailure());
-        ArrowTo(button);
-        ASSERT_FALSE(HasFatalFailure());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
-    QString FOutput;
-};
+// name: bills as PDF files in the program's own folder for them.
+class BarShiftPay : public BarShift {};
 
 // Notes the first change window as it is shown, and how many bills were
 // written by then.
@@ -780,7 +717,7 @@ TEST_P(BarShiftPay, TheChangeShowsOnThePadAndBeforeTheBillAndAMissingDrawerIsASt
         else
             QTest::keyClick(focused && pad->isAncestorOf(focused) ? focused : pad, Qt::Key_Enter, Qt::KeypadModifier);
     });
-    TChangeWatch watch([this] { return Bills(); });
+    TChangeWatch watch([this] { return int(Bills().size()); });
     PressPayment(sample.CashWareNumber);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
@@ -793,7 +730,7 @@ TEST_P(BarShiftPay, TheChangeShowsOnThePadAndBeforeTheBillAndAMissingDrawerIsASt
     EXPECT_TRUE(watch.Shown->lbGivenAmount->text().startsWith(QStringLiteral("100")));
     Picture(QStringLiteral("7-change"), watch.Shown);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); })) << "the paid folio's window stayed open";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "no bill was written";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Bills().size() == 1; })) << "no bill was written";
     // The bill tells what was given and the change under the cash it took.
     const QString bill = BillWritten();
     const auto money = [](TCurrency AValue) {
@@ -996,7 +933,7 @@ TEST_P(BarShiftPay, TheEuroPadAndTheBillShowTheAmountInEuro)
     EXPECT_TRUE(QTest::qWaitFor([&] { return billButton->isEnabled(); })) << "Bill does not come back after the euro";
     Press("ButtonBill", "ActionBill");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Bills() == 1; })) << "Bill wrote no bill";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bills().size() == 1; })) << "Bill wrote no bill";
     const QString bill = BillWritten();
     const QString money = QRegularExpression::escape(QLocale().toString(74.5, 'f', 2));
     EXPECT_TRUE(bill.contains(
@@ -1043,7 +980,12 @@ TEST_P(BarShiftPay, ACardWithoutATerminalIsPostedByHandOnlyAfterTheCashierSaysSo
         PressPayment(card);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the card button showed no pad";
-        QTest::qWait(300);
+        // The question, and the payment's end after its answer: nothing more is asked.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.Messages.isEmpty(); })) << "nothing was asked";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return cardLines() == (answer == mrYes ? 1 : 0)
+                   && !StatusBarText(Till()).contains(QStringLiteral("Create payment"));
+        }));
         ASSERT_EQ(prompter.Messages.size(), 1) << prompter.Messages.join(u'|').toStdString();
         EXPECT_TRUE(prompter.Messages.first().startsWith(QStringLiteral("No card terminal is installed here")));
         EXPECT_EQ(cardLines(), answer == mrYes ? 1 : 0);

@@ -10,13 +10,12 @@
 
 #include "core/Translation.h"
 #include "core/Win32CL.h"
-#include "core/ui/RegisterCoreForms.h"
+#include "core/ui/FormLanguageSelect.h"
 #include "forms/LanguageTexts.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <limits>
 
 namespace vendrix {
@@ -33,7 +32,7 @@ struct TTillLanguage {
 constexpr int kLetter = 8;
 
 // Names, codes and the sample hotel's data, the same in every language.
-const char* const kNames = "OK|Vendrix|Orvanta|Lumivert Orvanta|Bar|Excel|PC: #|RDS: #";
+const char* const kNames = "OK|Vendrix|Orvanta|Lumivert Orvanta|Bar|Excel|PC: #";
 
 const TTillLanguage kLanguages[] = {
     {"Danish", TLocalization::LanguageDanish,
@@ -62,9 +61,6 @@ protected:
     void BeforeTheTillStarts() override
     {
         ASSERT_TRUE(home.isValid());
-        // As the program's start registers the core's windows, with the reader of
-        // open windows that a switch reaches them by.
-        RegisterCoreForms();
         TLocalization::SetSetup({QString(), home.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
         Prefer(TLocalization::LanguageEnglish);
     }
@@ -87,7 +83,11 @@ protected:
     // hotel's names, the status bar's panels the user, place and time.
     LanguageTexts::TTexts Read()
     {
-        AfterTheIdlePass();
+        // The idle pass writes the captions that follow the folio (the mark
+        // buttons' among them); the bar is then laid out anew.
+        EXPECT_TRUE(IdlePassesRun()) << "no idle pass";
+        QApplication::processEvents();
+        QApplication::processEvents();
         LanguageTexts::TTexts texts = LanguageTexts::Collect(Till(), {QStringLiteral("DSBPanelWareGroups"),
                                                                       QStringLiteral("DSBPanelWares"),
                                                                       QStringLiteral("dsbPanelPaymentList")});
@@ -101,18 +101,6 @@ protected:
                 text.replace(terminal, QStringLiteral("#"));
         }
         return texts;
-    }
-
-    // The till after the next idle pass of its action list, which writes the
-    // captions that follow the folio (the mark buttons' among them), laid out anew.
-    void AfterTheIdlePass()
-    {
-        auto* timer = Till()->findChild<QTimer*>(QStringLiteral("ActionUpdateTimer"));
-        ASSERT_TRUE(timer);
-        QSignalSpy pass(timer, &QTimer::timeout);
-        EXPECT_TRUE(pass.wait(5000)) << "no idle pass";
-        QApplication::processEvents();
-        QApplication::processEvents();
     }
 
     // A press of a mark button marks the folio's lines, and the button then offers
@@ -148,6 +136,41 @@ protected:
         return wide;
     }
 
+    // The language chosen as the cashier does: File › Language..., the arrows
+    // along the dialog's list to the language, and OK.
+    void ChooseByItsDialog(int ALanguage)
+    {
+        bool seen = false;
+        AtNextDialog([&](QWidget* ADialog) {
+            auto* dialog = qobject_cast<TFormLanguageSelect*>(ADialog);
+            if (!dialog) {
+                ADD_FAILURE() << "Language... opened " << ADialog->metaObject()->className();
+                QTest::keyClick(ADialog, Qt::Key_Escape);
+                return;
+            }
+            seen = true;
+            QComboBox* list = dialog->cbLanguageSelect();
+            const int index = list->findData(ALanguage);
+            if (index < 0) {
+                ADD_FAILURE() << "the dialog does not offer the language " << ALanguage;
+                Click(dialog->btCancel());
+                return;
+            }
+            // The arrows along the list to the language.
+            for (int i = 0; i < list->count() && list->currentIndex() != index; ++i)
+                QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            EXPECT_EQ(list->currentIndex(), index) << "the language was not picked";
+            Picture(QStringLiteral("language-dialog"), dialog);
+            Click(dialog->btOK());
+        });
+        ChooseMenuItem(Till()->findChild<QAction*>(QStringLiteral("aliFileLanguage")), GetParam());
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000)) << "Language... opened no dialog";
+        ASSERT_TRUE(QTest::qWaitFor([ALanguage] { return TLocalization::CurrentLanguage() == ALanguage; }))
+            << "the dialog's OK did not switch the language";
+        AtNextDialog({});
+    }
+
     QTemporaryDir home;
 };
 
@@ -171,7 +194,12 @@ TEST_P(LanguageCompleteTill, TheTillAndItsFolioWindowSpeakEachLanguageAtOnceAndA
         QSet<QString> alike = Words(QString::fromLatin1(kNames));
         alike.unite(Words(QString::fromUtf8(language.Alike)));
 
-        ASSERT_TRUE(Till()->SwitchLanguage(language.Id)) << "the switch waits for the folio window";
+        if (&language == kLanguages) {
+            ChooseByItsDialog(language.Id);
+            ASSERT_FALSE(HasFatalFailure());
+        } else {
+            ASSERT_TRUE(Till()->SwitchLanguage(language.Id)) << "the switch waits for the folio window";
+        }
         const LanguageTexts::TTexts live = Read();
         const QStringList same = LanguageTexts::SameAsEnglish(english, live, alike);
         EXPECT_TRUE(same.isEmpty()) << "still in English:\n" << Listed(same);

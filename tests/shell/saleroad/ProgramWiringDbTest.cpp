@@ -16,6 +16,7 @@
 #include "settings/HotelSetupTX.h"
 #include "support/RecordingPrintSpooler.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QSqlQuery>
 #include <QTest>
@@ -220,10 +221,11 @@ TEST_P(ProgramWiring, ABillACreditNoteCorrectsIsNotCancelledAgain)
     prompter.Answers = {int(mrOk)};
     ClickFirstLine(folio);
     ASSERT_FALSE(HasFatalFailure());
-    auto* cancel = Till()->findChild<QAction*>(QStringLiteral("aliBillCancel"));
+    auto* cancel = Till()->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonCancel"));
     ASSERT_TRUE(cancel);
-    ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isEnabled(); })) << "Cancel is not offered on the bill";
-    cancel->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isVisible() && cancel->isEnabled(); }))
+        << "Cancel is not offered on the bill";
+    Click(cancel);
     ASSERT_FALSE(prompter.Messages.isEmpty());
     EXPECT_EQ(prompter.Messages.first(), QStringLiteral("Please confirm the cancellation."));
     ASSERT_EQ(prompter.Messages.size(), 2) << "the refusal is not told: " << prompter.Messages.join(u'|').toStdString();
@@ -240,15 +242,17 @@ TEST_P(ProgramWiringRealDelete, ARealDeleteOfBilledLinesCancelsTheirBill)
     const TStoredBill bill = BilledSale(folio);
     ASSERT_TRUE(folio && bill.Valid) << "the sale was not billed";
     const int number = folio->FolioXX()->FolioMX().FolioId();
-    auto* realDelete = Till()->findChild<QAction*>(QStringLiteral("aliFolioRealDelete"));
+    auto* realDelete = Till()->findChild<QAction*>(QStringLiteral("miFolioRealDelete"));
     ASSERT_TRUE(realDelete);
     ASSERT_TRUE(QTest::qWaitFor([realDelete] { return realDelete->isEnabled(); }))
         << "Real Delete is not offered to the user the settings name";
     prompter.Messages.clear();
     prompter.Answers = {int(mrYes)};
-    // Every line of the folio, as a selection of all its rows.
-    folio->SetSelectAllGridNotes(true);
-    realDelete->trigger();
+    // Every line of the folio chosen by Mark All, then the Action menu's item.
+    Click(Till()->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonMarkAll")));
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseMenuItem(realDelete, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(prompter.Messages.isEmpty());
     EXPECT_TRUE(prompter.Messages.first().startsWith(QStringLiteral("You will not be able to restore this action!")));
     EXPECT_EQ(prompter.Messages.size(), 1) << prompter.Messages.join(u'|').toStdString();

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -187,15 +189,7 @@ bool TSaleRoad::Start(const std::function<void(TFormLogin*)>& AAtLogin)
 
 bool TSaleRoad::Restart(const std::function<void(TFormLogin*)>& AAtLogin)
 {
-    delete FDialogWatch;
-    FDialogWatch = nullptr;
-    delete FTill.data();
-    FStartUp.reset();
-    // The instance slot goes with the modules the start-up made.
-    FOwner = std::make_unique<QObject>();
-    GetLoginSMX()->Logout(false, false);
-    TPersonelAccessFX::Shared().Invalidate();
-    GetFormLogin()->LoginFrame->cbHotel->clear();
+    EndTillForANewStart();
     return Start(AAtLogin);
 }
 
@@ -259,6 +253,97 @@ QString TSaleRoad::Picture(const QString& AStep, QWidget* AWidget)
     const QString path = QDir(PictureFolder()).filePath(name);
     EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
     return path;
+}
+
+namespace {
+
+// The menus from a menu bar's title down to the one that holds AItem.
+bool MenuPath(const QList<QAction*>& AActions, QAction* AItem, QList<QAction*>& APath)
+{
+    for (QAction* action : AActions) {
+        if (!action->isVisible())
+            continue;
+        if (action == AItem)
+            return true;
+        if (QMenu* menu = action->menu()) {
+            APath << action;
+            if (MenuPath(menu->actions(), AItem, APath))
+                return true;
+            APath.removeLast();
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TSaleRoad::ChooseMenuItem(QAction* AItem, TBy ABy)
+{
+    ASSERT_TRUE(AItem && FTill);
+    QMenuBar* bar = nullptr;
+    QList<QAction*> path;
+    for (QMenuBar* shown : FTill->findChildren<QMenuBar*>())
+        if (shown->isVisible() && path.isEmpty() && MenuPath(shown->actions(), AItem, path))
+            bar = shown;
+    ASSERT_TRUE(bar && !path.isEmpty()) << AItem->text().toStdString() << " is in no menu shown";
+    QMenu* menu = path.first()->menu();
+    if (ABy == byMouse) {
+        Click(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.first()).center());
+    } else {
+        const QString title = path.first()->text();
+        const qsizetype amp = title.indexOf(u'&');
+        ASSERT_TRUE(amp >= 0 && amp + 1 < title.size()) << title.toStdString() << " has no underlined letter";
+        // Offscreen Qt leaves a menu chosen from last as the active window once it
+        // closed; a window system gives the till its activation back.
+        if (auto* closed = qobject_cast<QMenu*>(QApplication::activeWindow()); closed && !closed->isVisible()) {
+            ASSERT_TRUE(Activate(FTill));
+        }
+        // The keys go where the keyboard is in the till: a window closed last may
+        // have left it nowhere.
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !focused->isVisible() || focused->window() != FTill)
+            focused = FTill;
+        const char letter = title.at(amp + 1).toLower().toLatin1();
+        QTest::keyClick(focused, letter, Qt::AltModifier);
+        // After a choice by keys the menu bar may take the next Alt and letter as
+        // the end of its keyboard mode: the person presses them once more.
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000))
+            QTest::keyClick(bar, letter, Qt::AltModifier);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        << path.first()->text().toStdString() << " did not open";
+    for (qsizetype i = 1; i <= path.size(); ++i) {
+        QAction* next = i < path.size() ? path.at(i) : AItem;
+        if (ABy == byMouse) {
+            const QPoint at = menu->actionGeometry(next).center();
+            QTest::mouseMove(menu, at);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        } else {
+            for (int k = 0; k < 60 && menu->activeAction() != next; ++k)
+                QTest::keyClick(menu, Qt::Key_Down);
+            ASSERT_EQ(menu->activeAction(), next) << "the arrows do not reach " << next->text().toStdString();
+            QTest::keyClick(menu, i < path.size() ? Qt::Key_Right : Qt::Key_Return);
+        }
+        if (i == path.size())
+            return;
+        menu = next->menu();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            << next->text().toStdString() << " did not open";
+    }
+}
+
+bool TSaleRoad::IdlePassesRun() const
+{
+    auto* pass = FTill ? FTill->findChild<QTimer*>(QStringLiteral("ActionUpdateTimer")) : nullptr;
+    if (!pass)
+        return false;
+    // The pass's own slot was connected first: it has run when this one runs.
+    int passes = 0;
+    const QMetaObject::Connection counted = QObject::connect(pass, &QTimer::timeout, [&passes] { ++passes; });
+    const bool run = QTest::qWaitFor([&passes] { return passes >= 2; });
+    QObject::disconnect(counted);
+    return run;
 }
 
 void TSaleRoad::Click(QWidget* AWidget)

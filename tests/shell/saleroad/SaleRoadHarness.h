@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QTimer;
 class QWidget;
 
@@ -71,6 +72,17 @@ protected:
     // Gives the window focus as a person's click on it would: under Xvfb the
     // window is activated for real, offscreen Qt makes it the active one.
     static bool Activate(QWidget* AWindow);
+
+    // Chooses AItem of the main window's menus as a person does: by the mouse,
+    // its menu clicked open on the menu bar, then each submenu on the way and the
+    // item; by keys, Alt and the menu's underlined letter, the arrows down to the
+    // item (right into a submenu on the way) and Enter.
+    void ChooseMenuItem(QAction* AItem, TBy ABy);
+
+    // Waits until the main window's idle pass (the action update) has run twice
+    // from now: what it enables, arranges and hands over is in place. False when
+    // it does not run.
+    bool IdlePassesRun() const;
 
     TMainForm* Till() const { return FTill; }
     // A dialog that opens while the main window works and that no step expects

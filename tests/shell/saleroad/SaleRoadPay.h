@@ -32,13 +32,20 @@ inline QByteArray BillText(const QString& AFileName)
 
 class SaleRoadPay : public SaleRoadSale {
 protected:
-    // The output folder's bills, as PDF files.
-    static QString OutputFolder() { return VendrixRuntimeFolder() + QStringLiteral("/bills"); }
+    // The output folder's bills, as PDF files: the program's private folder for
+    // them in the case's own runtime folder, so every case starts with none.
+    static QString OutputFolder() { return PrivateTemporaryFolder(QStringLiteral("bills")); }
     QStringList Bills() const
     {
         return QDir(OutputFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
     QString OutputPath(const QString& AFileName) const { return QDir(OutputFolder()).filePath(AFileName); }
+    // The text of the one bill written; empty unless there is exactly one.
+    QString BillWritten() const
+    {
+        const QStringList bills = Bills();
+        return bills.size() == 1 ? QString::fromUtf8(BillText(OutputPath(bills.first()))) : QString();
+    }
 
     // The payment column's button of the payment ware AWareNumber.
     TColorSpeedButton* PaymentButton(int AWareNumber) const

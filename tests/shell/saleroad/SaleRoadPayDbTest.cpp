@@ -20,9 +20,7 @@
 #include <QFile>
 #include <QLCDNumber>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>

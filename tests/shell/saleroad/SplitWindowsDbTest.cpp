@@ -10,6 +10,7 @@
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/TransactionDecoratorCalcForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTabBar>
 #include <QTableView>
@@ -69,7 +70,8 @@ protected:
 
 TEST_P(SplitWindows, EveryTabShowsItsFolioAndEveryFolioIsBilledAndClosed)
 {
-    auto* window = qobject_cast<TFolioBaseForm*>(OpenSalesFolio());
+    // Billing the last folio may close the window: it is watched, not held.
+    const QPointer<TFolioBaseForm> window = qobject_cast<TFolioBaseForm*>(OpenSalesFolio());
     ASSERT_TRUE(window) << "the sales folio opens in the grid window";
     const int main = window->FolioXX()->FolioMX().FolioId();
     const TCurrency due = SellTwoWares(window);
@@ -90,10 +92,11 @@ TEST_P(SplitWindows, EveryTabShowsItsFolioAndEveryFolioIsBilledAndClosed)
         QTest::keyClick(dialog, Qt::Key_2);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    auto* split = Till()->findChild<QAction*>(QStringLiteral("aliFolioSplit"));
+    auto* split = Till()->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonFolioSplit"));
     ASSERT_TRUE(split);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return split->isEnabled(); }, 3000)) << "Split amount is not offered";
-    split->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return split->isVisible() && split->isEnabled(); }, 3000))
+        << "Split amount is not offered";
+    Click(split);
     EXPECT_TRUE(calculator) << "the split asked nothing";
     ASSERT_TRUE(window->LevelTabsVisible()) << "the split shows no tabs";
     QList<int> folios;
@@ -126,7 +129,7 @@ TEST_P(SplitWindows, EveryTabShowsItsFolioAndEveryFolioIsBilledAndClosed)
             ASSERT_TRUE(QTest::qWaitFor([&] { return StoredBalanceOf(folio) == TCurrency(); }))
                 << "the cash paid nothing on folio " << folio;
         }
-        if (!QPointer<TFolioBaseForm>(window) || !window->isVisible())
+        if (!window || !window->isVisible())
             break;
         if (window->FolioXX()->FolioMX().FolioId() != folio)
             continue;
@@ -135,7 +138,7 @@ TEST_P(SplitWindows, EveryTabShowsItsFolioAndEveryFolioIsBilledAndClosed)
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(QTest::qWaitFor([&] { return Bills().size() == billed + 1; }))
             << "folio " << folio << " billed no bill";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->FolioXX()->FolioMX().FolioAction() == faNone; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window || window->FolioXX()->FolioMX().FolioAction() == faNone; }))
             << "the bill of folio " << folio << " does not end";
         EXPECT_FALSE(prompter.Messages.join(u'|').contains(QStringLiteral("not in balance")))
             << prompter.Messages.join(u'|').toStdString();
