@@ -9,7 +9,6 @@
 #include "cashbox/CashBoxFX.h"
 #include "folio/controller/FolioXX.h"
 #include "receipts/ui/InvoiceViewForm.h"
-#include "receipts/ui/RegisterReceiptsForms.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QLineEdit>
@@ -25,9 +24,6 @@ namespace {
 
 class ActionEffectInvoices : public SaleRoadPay {
 protected:
-    // The program's windows of bills and invoices, the open-invoices list among them.
-    void BeforeTheTillStarts() override { RegisterReceiptsForms(); }
-
     TInvoiceViewForm* OpenInvoiceList()
     {
         // The top bar's Invoices has no key: the cashier clicks it.

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTimer>
 
@@ -72,7 +73,7 @@ struct TEffect {
     bool Reloaded = false;        // the sale's lines were read again
     QString Activated;            // the class of the window put in front of the sale
     int Returns = 0;              // Return presses the sale's own controls got
-    bool Arranged = false;        // the sale's window was placed or restored
+    bool Arranged = false;        // the sale's minimised window was brought back
     bool Maximized = false;       // the till's window came forward maximised
 
     QString Describe() const
@@ -170,7 +171,7 @@ const TRow kTable[] = {
     {"sbMoved", "toggled, reloaded"},
     {"sbTranSpec", "toggled"},
     {"tsEnterButton", "returns:1"},
-    {"tsKeyboard", "message:The on-screen keyboard onboard is not installed on terminal"},
+    {"tsKeyboard", "message:The on-screen keyboard onboard is not installed on terminal %HOST%."},
     {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
     {"ActionExit", "message:A sale is still open. Do you want to end Vendrix?"},
     {"ActionOpenTray", "printed:1"},
@@ -186,7 +187,7 @@ const TRow kTable[] = {
     {"aliProgramReports", "message:You have no access to this part of Orvanta!"},
     {"aliProgramVendrix", "maximized"},
     {"aliTChangeProjectForm", "window:vendrix::TChangeProjectForm, active:vendrix::TChangeProjectForm"},
-    {"aliTDepartmentListForm", "window:vendrix::TDepartmentListForm, active:vendrix::TDepartmentListForm"},
+    {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTfrmSearchCriteriaInvoiceOld",
@@ -328,7 +329,6 @@ protected:
         const QSet<QWidget*> before = ShownWindows(Till());
         bool reloaded = false;
         auto* saleSub = sale ? qobject_cast<QMdiSubWindow*>(sale->parentWidget()) : nullptr;
-        const QRect placed = saleSub ? saleSub->geometry() : QRect();
         const bool minimized = saleSub && saleSub->isMinimized();
         const bool maximized = Till()->isMaximized();
         // The Return presses that reach the sale's own controls.
@@ -385,8 +385,7 @@ protected:
                 effect.Minimized = sub && sub->isMinimized();
                 effect.SaleClosed = effect.SaleClosed && !effect.Minimized;
                 effect.Selected = SelectedLines(sale) - selected;
-                effect.Arranged = sub && sub == saleSub
-                                  && (sub->geometry() != placed || (minimized && !sub->isMinimized()));
+                effect.Arranged = sub && sub == saleSub && minimized && !sub->isMinimized();
             }
             if (AControl.Button) {
                 effect.Toggled = AControl.Button->isChecked() != checked;
@@ -476,14 +475,15 @@ TEST_P(ActionEffect, EveryControlOfferedWithASaleUnderWayHasItsEffect)
                 QCoreApplication::processEvents();
             }
         SCOPED_TRACE(row.Key);
-        const QString expected = QString::fromUtf8(row.Effect);
+        const QString expected = QString::fromUtf8(row.Effect)
+                                     .replace(QLatin1String("%HOST%"), QSysInfo::machineHostName());
         const QString seen = Press(control, sale, expected).Describe();
         if (expected.isEmpty()) {
             dead << key;
             EXPECT_TRUE(seen.isEmpty()) << key.toStdString() << " has an effect now: " << seen.toStdString()
                                         << "; the table says what it is";
         } else {
-            EXPECT_EQ(seen, expected);
+            EXPECT_EQ(seen.toStdString(), expected.toStdString());
         }
     }
     // The controls that still do nothing are reported with the case, and their

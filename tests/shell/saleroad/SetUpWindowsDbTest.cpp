@@ -6,9 +6,7 @@
 
 #include "dialogs/cxGridDBTableViewCL.h"
 #include "session/output/ui/OutputRuleClientForm.h"
-#include "session/output/ui/RegisterOutputForms.h"
 #include "wares/ui/DepartmentSetupForm.h"
-#include "wares/ui/RegisterWaresForms.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -19,16 +17,11 @@ namespace vendrix {
 
 namespace {
 
-// A cashier whom the hotel's staff gave the hotel set-up right, on a till whose
-// menus offer the output rules and the departments as the program registers them.
+// A cashier whom the hotel's staff gave the hotel set-up right, on the till
+// whose menus offer the output rules and the departments.
 class SetUpWindows : public SaleRoadSale {
 protected:
-    void BeforeTheTillStarts() override
-    {
-        RegisterOutputForms();
-        RegisterWaresForms();
-        GrantTheCashierHotelSetUp();
-    }
+    void BeforeTheTillStarts() override { GrantTheCashierHotelSetUp(); }
 
     // Opens the Setup menu's entry of AClassName: its title and entry clicked, or
     // Alt and the title's letter, then the arrows to the entry and Enter.
