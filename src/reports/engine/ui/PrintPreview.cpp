@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,6 +85,18 @@ QToolButton* MakeButton(QWidget* AParent, const char* AName, QStyle::StandardPix
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The program's main window: the registered one, else the shown window that
+// hosts document windows.
+QWidget* MainWindow()
+{
+    if (QWidget* main = TTForm::MainWindow())
+        return main;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && TTForm::IsMDIForm(top))
+            return top;
+    return nullptr;
 }
 
 int Digits(const QString& AText, bool& AOk)
@@ -216,7 +229,7 @@ TrbPrintPreview* TrbPrintPreview::Open(TReportPreviewRequest ARequest)
 {
     if (!ARequest.Report)
         return nullptr;
-    QMdiArea* area = TTForm::MdiArea(TTForm::MainWindow());
+    QMdiArea* area = TTForm::MdiArea(MainWindow());
     auto* form = new TrbPrintPreview;
     form->setAttribute(Qt::WA_DeleteOnClose);
     if (area) {
@@ -245,6 +258,9 @@ TrbPrintPreview* TrbPrintPreview::Open(TReportPreviewRequest ARequest)
         sub->show();
         form->Maximize(nullptr, form, false);
         area->setActiveSubWindow(sub);
+        // The window the report was asked from may take the front back as its
+        // action ends: the preview comes to the front after it.
+        QTimer::singleShot(0, sub, [sub, area] { area->setActiveSubWindow(sub); });
     } else {
         form->show();
     }
@@ -282,7 +298,7 @@ void TrbPrintPreview::showEvent(QShowEvent* AEvent)
     TFormOrvanta::showEvent(AEvent);
     // 1. Outside the document area: maximised, at the whole page unless asked
     // otherwise.
-    if (!FMdiMode && TTForm::MainWindow() && !isMaximized()) {
+    if (!FMdiMode && MainWindow() && !isMaximized()) {
         if (FRequest.Zoom == pzDefault) {
             for (QToolButton* b : {spbPreviewWidth, spbPreview100Percent})
                 b->setChecked(false);
@@ -447,7 +463,7 @@ bool TrbPrintPreview::HandleKey(QKeyEvent* AEvent)
         if (AEvent->key() != Qt::Key_P)
             return false;
         // The main window's Print prints the active preview.
-        QWidget* main = TTForm::MainWindow();
+        QWidget* main = MainWindow();
         auto* print = main ? main->findChild<QAction*>(QStringLiteral("aliPrint")) : nullptr;
         if (print && print->isEnabled())
             print->trigger();
