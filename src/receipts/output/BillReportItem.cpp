@@ -259,7 +259,9 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
                 TBillOnScreen::Preview(document, Lines(48), ReceiptPrinterDocument());
             break;
         }
-        if (GetPrintSpooler().Printers().isEmpty()) {
+        // A spooler that could not list its printers is no workstation without
+        // printers: the print below fails with its words.
+        if (GetPrintSpooler().Printers().isEmpty() && GetPrintSpooler().LastError().isEmpty()) {
             Log().Add(letError, QStringLiteral("TBillReportItem.PrintInvoice"),
                       QStringLiteral("Output redirected from Printer to Screen. HW Info: WinPrinterCount;Doc;Printer: "
                                      "0;%1;%2")

@@ -237,6 +237,8 @@ TrbPrintPreview* TrbPrintPreview::Open(TReportPreviewRequest ARequest)
         form->setWindowFlag(Qt::Window, false);
         QMdiSubWindow* sub = area->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A caption without buttons: the bar's Close closes it.
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         // Neither moved nor sized: the system menu has no Move and Size, the frame
         // takes no mouse.
         if (QMenu* menu = sub->systemMenu())
@@ -245,7 +247,7 @@ TrbPrintPreview* TrbPrintPreview::Open(TReportPreviewRequest ARequest)
                     || action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Size"))
                     || action->shortcut() == QKeySequence(QStringLiteral("Alt+F7"))
                     || action->shortcut() == QKeySequence(QStringLiteral("Alt+F8")))
-                    action->setVisible(false);
+                    menu->removeAction(action);
         sub->setOption(QMdiSubWindow::RubberBandResize, false);
         sub->setOption(QMdiSubWindow::RubberBandMove, false);
         sub->installEventFilter(form);
@@ -270,9 +272,7 @@ TrbPrintPreview* TrbPrintPreview::Open(TReportPreviewRequest ARequest)
 void TrbPrintPreview::Init(TReportPreviewRequest ARequest)
 {
     FRequest = std::move(ARequest);
-    const QString caption = FRequest.Caption.isEmpty() && FRequest.Report ? FRequest.Report->DocumentName
-                                                                          : FRequest.Caption;
-    setWindowTitle(caption.isEmpty() ? tr("Print preview") : tr("Print preview") + QStringLiteral(" - ") + caption);
+    ApplyCaption();
     spbAutoSearch->setVisible(FRequest.AutoSearch);
     QToolButton* zoom = nullptr;
     switch (FRequest.Zoom) {
@@ -335,9 +335,15 @@ void TrbPrintPreview::ApplyLanguage()
     spbPreviewPrior->setToolTip(tr("Prior Page"));
     spbPreviewNext->setToolTip(tr("Next Page"));
     spbPreviewLast->setToolTip(tr("Last Page"));
-    if (windowTitle().isEmpty())
-        setWindowTitle(tr("Print preview"));
+    ApplyCaption();
     ApplyPrintState();
+}
+
+void TrbPrintPreview::ApplyCaption()
+{
+    const QString caption = FRequest.Caption.isEmpty() && FRequest.Report ? FRequest.Report->DocumentName
+                                                                          : FRequest.Caption;
+    setWindowTitle(caption.isEmpty() ? tr("Print preview") : tr("Print preview") + QStringLiteral(" - ") + caption);
 }
 
 void TrbPrintPreview::changeEvent(QEvent* AEvent)

@@ -81,6 +81,8 @@ protected:
 private:
     void FormCreate();
     void ApplyLanguage();
+    // "Print preview - <the report's caption>".
+    void ApplyCaption();
     void ApplyPrintState();
     void PageChanged();
     void ZoomButtonClicked(QToolButton* AButton);
