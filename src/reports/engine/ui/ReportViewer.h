@@ -24,7 +24,7 @@ public:
     explicit TReportViewer(QWidget* AParent = nullptr);
     ~TReportViewer() override;
 
-    // Shows AReport: the generation starts; ADone runs when its page index is known.
+    // Shows AReport: its generation (the first pass, the page index) starts.
     void SetReport(std::shared_ptr<TReport> AReport);
     const std::shared_ptr<TReport>& Report() const { return FReport; }
     // While the page index is being made.
