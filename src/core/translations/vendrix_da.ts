@@ -7441,4 +7441,78 @@ Prøv igen med et nyt filnavn.</translation>
         <translation>Notatet er ændret, er du sikker på, at du vil annullere?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TrbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Vis udskrift</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>Automatisk søgning</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Udskriv rapport</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Hel side</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sidebredde</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Første side</translation>
+    </message>
+    <message>
+        <source>Prior Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Næste side</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Sidste side</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Dokumentet kunne ikke udskrives.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportViewer</name>
+    <message>
+        <source>Generating report...</source>
+        <translation>Rapporten dannes...</translation>
+    </message>
+    <message>
+        <source>No pages.</source>
+        <translation>Ingen sider.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulleret.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 af %2</translation>
+    </message>
+</context>
 </TS>

@@ -7441,4 +7441,78 @@ Prøv igjen med et nytt filnavn.</translation>
         <translation>Notatet er endret, er du sikker på at du vil avbryte?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TrbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>Automatisk søk</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Skriv ut rapport</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Hel side</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sidebredde</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Første side</translation>
+    </message>
+    <message>
+        <source>Prior Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Neste side</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Siste side</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Dokumentet kunne ikke skrives ut.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportViewer</name>
+    <message>
+        <source>Generating report...</source>
+        <translation>Rapporten lages...</translation>
+    </message>
+    <message>
+        <source>No pages.</source>
+        <translation>Ingen sider.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Avbrutt.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 av %2</translation>
+    </message>
+</context>
 </TS>

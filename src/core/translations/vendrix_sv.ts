@@ -7441,4 +7441,78 @@ Försök igen med ett nytt filnamn.</translation>
         <translation>Anteckningen har ändrats, är du säker på att du vill avbryta?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TrbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Förhandsgranskning</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>Automatisk sökning</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Skriv ut rapport</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Hela sidan</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sidbredd</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Första sidan</translation>
+    </message>
+    <message>
+        <source>Prior Page</source>
+        <translation>Föregående sida</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nästa sida</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Sista sidan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Dokumentet kunde inte skrivas ut.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportViewer</name>
+    <message>
+        <source>Generating report...</source>
+        <translation>Rapporten skapas...</translation>
+    </message>
+    <message>
+        <source>No pages.</source>
+        <translation>Inga sidor.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Avbruten.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+</context>
 </TS>

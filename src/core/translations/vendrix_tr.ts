@@ -7441,4 +7441,78 @@ Lütfen yeni bir dosya adıyla tekrar deneyin.</translation>
         <translation>Not değiştirildi, iptal etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TrbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Baskı önizleme</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>Otomatik arama</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Raporu yazdır</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Tam sayfa</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sayfa genişliği</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>İlk sayfa</translation>
+    </message>
+    <message>
+        <source>Prior Page</source>
+        <translation>Önceki sayfa</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Sonraki sayfa</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Son sayfa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Belge yazdırılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportViewer</name>
+    <message>
+        <source>Generating report...</source>
+        <translation>Rapor oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>No pages.</source>
+        <translation>Sayfa yok.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>İptal edildi.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+</context>
 </TS>

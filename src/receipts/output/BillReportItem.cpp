@@ -9,6 +9,7 @@
 #include "data/DbUser.h"
 #include "folio/store/ExchangeCalculatorCL.h"
 #include "receipts/ReceiptMX.h"
+#include "receipts/output/BillOnScreen.h"
 #include "types/PaymentType.h"
 #include "receipts/output/EscPosText.h"
 
@@ -205,6 +206,30 @@ QByteArray TBillReportItem::EscPos(const QStringList& ALines, int ACodePage, boo
     return EscPosJob(ALines, ADrawerKick);
 }
 
+bool TBillReportItem::WriteFile(const QString& ADocument, QString& AError)
+{
+    const QByteArray pdf = Pdf(&AError);
+    const QString base = Text(FManager->BillCD(), "MailFileName");
+    FFileName = base.isEmpty() ? QString() : base + QStringLiteral(".pdf");
+    if (pdf.isEmpty())
+        return false;
+    bool done = false;
+    if (FFileName.isEmpty())
+        AError = QStringLiteral("no private folder for the bill's file");
+    else
+        done = WritePrivateFile(FFileName, pdf, AError);
+    // A file that is not there would be mailed or shown as nothing: the user hears why.
+    if (!done)
+        TDialog::MessageDLGCenter(nullptr, Tr(kFileFailed).arg(ADocument, AError), mtError, TMsgDlgButtons{mbOK});
+    return done;
+}
+
+bool TBillReportItem::ReceiptPrinterDocument() const
+{
+    const TDocumentType kind = FManager->GetDocumentType();
+    return kind == dtKitchen || kind == dtSale || kind == dtTable;
+}
+
 bool TBillReportItem::DoPrintReport(bool ADrawerKick)
 {
     TBasicClient& bill = FManager->BillCD();
@@ -221,6 +246,31 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     case pdPrinter:
     case pdLast: {
         const QString printer = FManager->PrinterNameX();
+        // A rule's printer "SCREEN" shows the bill in the preview; a workstation
+        // without any printer writes the bill's PDF and opens it for the user.
+        if (printer.compare(QLatin1String("SCREEN"), Qt::CaseInsensitive) == 0) {
+            Log().Add(letInfo, QStringLiteral("TBillReportItem.PrintInvoice"),
+                      QStringLiteral("Output redirected from Printer to Screen Doc;OutputDevice;LDeviceId: %1;%2;%3")
+                          .arg(document)
+                          .arg(int(device))
+                          .arg(printer));
+            done = WriteFile(document, error);
+            if (done)
+                TBillOnScreen::Preview(document, Lines(48), ReceiptPrinterDocument());
+            break;
+        }
+        // A spooler that could not list its printers is no workstation without
+        // printers: the print below fails with its words.
+        if (GetPrintSpooler().Printers().isEmpty() && GetPrintSpooler().LastError().isEmpty()) {
+            Log().Add(letError, QStringLiteral("TBillReportItem.PrintInvoice"),
+                      QStringLiteral("Output redirected from Printer to Screen. HW Info: WinPrinterCount;Doc;Printer: "
+                                     "0;%1;%2")
+                          .arg(document, printer));
+            done = WriteFile(document, error);
+            if (done)
+                TBillOnScreen::OpenFile(FFileName);
+            break;
+        }
         const TReceiptPrinterSetup setup = PrinterSetup ? *PrinterSetup : ReceiptPrinter(printer);
         const QByteArray data = setup.Raw ? EscPos(Lines(setup.Width), setup.CodePage, ADrawerKick) : Pdf(&error);
         done = !data.isEmpty() && GetPrintSpooler().PrintRaw(printer, document, data);
@@ -236,18 +286,9 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
             if (const auto onLink = OnLink())
                 onLink(this);
         }
-        const QByteArray pdf = Pdf(&error);
-        const QString base = Text(bill, "MailFileName");
-        FFileName = base.isEmpty() ? QString() : base + QStringLiteral(".pdf");
-        if (pdf.isEmpty())
-            break;
-        if (FFileName.isEmpty())
-            error = QStringLiteral("no private folder for the bill's file");
-        else
-            done = WritePrivateFile(FFileName, pdf, error);
-        // A file that is not there would be mailed or shown as nothing: the user hears why.
-        if (!done)
-            TDialog::MessageDLGCenter(nullptr, Tr(kFileFailed).arg(document, error), mtError, TMsgDlgButtons{mbOK});
+        done = WriteFile(document, error);
+        if (done && device == pdScreen)
+            TBillOnScreen::Preview(document, Lines(48), ReceiptPrinterDocument());
         break;
     }
     default:

@@ -3,9 +3,12 @@
 // fixed, simple layout (hotel, numbers, fiscal ids, wares, total, VAT, payments,
 // giro line, "COPY" on copies) as text lines, and the output of those lines by
 // the manager's device. Screen, file and mail get a PDF (the bill dataset's mail
-// file name with ".pdf"); a receipt printer set up as raw in the workstation's
-// UserID.sys gets ESC/POS bytes through the print spooler (drawer kick first
-// when asked); any other printer gets the PDF as its job.
+// file name with ".pdf"), and the screen shows it in the print preview; a
+// receipt printer set up as raw in the workstation's UserID.sys gets ESC/POS
+// bytes through the print spooler (drawer kick first when asked); any other
+// printer gets the PDF as its job. A printer named "SCREEN" shows the bill as
+// the screen does; without any printer installed the bill's PDF is opened for
+// the user.
 //
 // A generation run reaches its item through the pool: AssignReceipt, the report
 // step of the receipt manager, takes an item for the manager, sends the receipt
@@ -96,6 +99,10 @@ private:
     TBillReportItem() = default;
     // The output the last AssignReceipt prepared.
     bool PrintAssigned();
+    // Writes the bill's PDF as FFileName; the user hears of a failure.
+    bool WriteFile(const QString& ADocument, QString& AError);
+    // A kitchen, sale or table document, which a receipt printer prints.
+    bool ReceiptPrinterDocument() const;
 
     TReceiptMX* FManager = nullptr;
     QString FFileName;

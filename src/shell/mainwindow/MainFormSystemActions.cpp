@@ -15,6 +15,7 @@
 #include "receipts/ReceiptMX.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "receipts/ui/InvoiceViewForm.h"
+#include "reports/engine/ui/PrintPreview.h"
 #include "session/LoginSMX.h"
 #include "session/output/PrintCX.h"
 #include "settings/HotelSetupTX.h"
@@ -136,13 +137,16 @@ void TMainForm::BuildSystemActions()
     });
     connect(aliPrint, &QAction::triggered, this, [this] {
         RunSystemAction([this](QWidget* child) {
-            if (!PrinterExists())
-                return;
+            // A folio's bill without any printer installed is opened as a PDF.
             if (TFolioXX* controller = FolioControllerOf(child))
                 PrintFolio(controller,
                            controller->FolioMX().OutputDeviceFolio() == pdEInvoice ? pdEInvoice : pdPrinter);
+            else if (!PrinterExists())
+                return;
             else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
                 InvoiceListBatch(list, bptStatement, pdPrinter);
+            else if (auto* preview = qobject_cast<TrbPrintPreview*>(child))
+                preview->PrintReport();
         });
     });
     connect(aliMail, &QAction::triggered, this, [this] {
@@ -252,9 +256,10 @@ void TMainForm::SystemActionsUpdate()
     TFolioXX* controller = FolioControllerOf(child);
     SetEnabledGuarded(aliRefresh, child != nullptr);
     // On a folio window the receipt bar decides Preview and Print.
+    const bool preview = qobject_cast<TrbPrintPreview*>(child) != nullptr;
     if (!controller) {
         SetEnabledGuarded(aliPreview, list);
-        SetEnabledGuarded(aliPrint, list);
+        SetEnabledGuarded(aliPrint, list || preview);
     }
     // Excel and File export a report window or a report's preview; a folio
     // window's bill is exported from its preview.

@@ -1,0 +1,102 @@
+#pragma once
+// The print preview window: every report of the till is shown on screen in it.
+// The bar holds print, auto-search, the zoom group (whole page, page width,
+// 100 %; none down for a typed percentage), the page buttons, the page and
+// percentage edits and Close; the viewer shows the pages, the status bar the
+// viewer's status. In the main window's document area it is a document window
+// that fills the area and cannot be moved or sized; elsewhere a sizeable,
+// maximised window. Close cancels a generation under way, and closes otherwise.
+// Ctrl+P runs the main window's Print, which prints the active preview.
+
+#include "forms/FormOrvanta.h"
+#include "reports/engine/ReportPreviewer.h"
+
+#include <functional>
+
+class QLineEdit;
+class QFrame;
+class QStatusBar;
+class QToolButton;
+
+namespace vendrix {
+
+class TReportViewer;
+
+// What the print dialog chose for the spooler's job.
+struct TPreviewPrintChoice {
+    QString Printer;
+    int Copies = 1;
+    // The tray (media source) of every page; empty for the printer's default.
+    QString Tray;
+};
+
+class TrbPrintPreview : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TrbPrintPreview(QWidget* AOwner = nullptr);
+    ~TrbPrintPreview() override;
+
+    // The window of ARequest: in the main window's document area when it has one,
+    // else a window of its own; shown, its generation started. Freed when closed.
+    static TrbPrintPreview* Open(TReportPreviewRequest ARequest);
+
+    // Shows the report of ARequest (the form's Init).
+    void Init(TReportPreviewRequest ARequest);
+    TReportViewer* GetViewer() const { return ppViewer1; }
+    // Print button: nothing while the viewer is busy; otherwise the print dialog
+    // chooses printer, copies and tray, and the report goes to the spooler.
+    void PrintReport();
+    // Makes ACForm fill the main window's document area.
+    void Maximize(QWidget* APForm, QWidget* ACForm, bool ARefresh) override;
+    // Whether the window lives in the main window's document area.
+    bool MdiMode() const { return FMdiMode; }
+
+    // The print dialog; the stand-in is Qt's print dialog. False when cancelled.
+    using TPrintDialog = std::function<bool(QWidget* AParent, const QString& ADocument, TPreviewPrintChoice& AChoice)>;
+    static void SetPrintDialog(TPrintDialog ADialog);
+
+    QToolButton* spbPreviewPrint = nullptr;
+    QToolButton* spbAutoSearch = nullptr;
+    QToolButton* spbPreviewWhole = nullptr;
+    QToolButton* spbPreviewWidth = nullptr;
+    QToolButton* spbPreview100Percent = nullptr;
+    QToolButton* spbPreviewFirst = nullptr;
+    QToolButton* spbPreviewPrior = nullptr;
+    QToolButton* spbPreviewNext = nullptr;
+    QToolButton* spbPreviewLast = nullptr;
+    QToolButton* spbPreviewClose = nullptr;
+    QLineEdit* mskPreviewPage = nullptr;
+    QLineEdit* mskPreviewPercentage = nullptr;
+    QFrame* pnlPreviewBar = nullptr;
+    QFrame* pnlStandardButtons = nullptr;
+    QStatusBar* StatusBar = nullptr;
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
+
+private:
+    void FormCreate();
+    void ApplyLanguage();
+    // "Print preview - <the report's caption>".
+    void ApplyCaption();
+    void ApplyPrintState();
+    void PageChanged();
+    void ZoomButtonClicked(QToolButton* AButton);
+    void ApplyPressedZoom();
+    void PercentageEntered();
+    void PageEntered();
+    void CloseClicked();
+    // Page and scroll keys; true when the key was taken.
+    bool HandleKey(QKeyEvent* AEvent);
+    void ShowZoom();
+
+    TReportViewer* ppViewer1 = nullptr;
+    TReportPreviewRequest FRequest;
+    bool FMdiMode = false;
+};
+
+} // namespace vendrix

@@ -1,0 +1,150 @@
+// The preview of a sale's bill on the till: with a sale under way the cashier
+// chooses the pre-bill and presses Preview, and the print preview window shows
+// the bill's page with the sale's wares and total; the main window's Print then
+// prints what the preview shows. On a workstation without any printer, Print
+// writes the pre-bill as a PDF and opens it for the cashier.
+
+#include "SaleRoadPay.h"
+
+#include "core/Currency.h"
+#include "forms/TForm.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ui/PrintPreview.h"
+#include "reports/engine/ui/RegisterReportsEngineForms.h"
+#include "reports/engine/ui/ReportViewer.h"
+#include "receipts/output/BillOnScreen.h"
+#include "support/RecordingPrintSpooler.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QToolButton>
+
+namespace vendrix {
+
+namespace {
+
+class PrintPreviewRoad : public SaleRoadPay {
+protected:
+    // The program's registration of the preview window.
+    void BeforeTheTillStarts() override { RegisterReportsEngineForms(); }
+
+    // The main window's button of AName once it is offered.
+    QAbstractButton* Offered(const char* AName)
+    {
+        auto* button = Till()->findChild<QAbstractButton*>(QString::fromLatin1(AName));
+        EXPECT_TRUE(button && QTest::qWaitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000))
+            << AName << " is not offered";
+        return button;
+    }
+
+    // The sale under way with the pre-bill chosen: the folio window and the
+    // wares' captions.
+    TFolioCommonForm* PreBillChosen(QStringList& AWares, TCurrency& ATotal)
+    {
+        TFolioCommonForm* folio = OpenSalesFolio();
+        if (!folio)
+            return nullptr;
+        for (TColorSpeedButton* ware : WareButtons().mid(0, 2))
+            AWares << ware->text();
+        ATotal = SellTwoWares(folio);
+        if (HasFailure())
+            return nullptr;
+        // A person looks before pressing: the idle passes have set what is offered.
+        QAbstractButton* prebill = Offered("dxBarLargeButtonPrebill");
+        if (!prebill)
+            return nullptr;
+        Click(prebill);
+        EXPECT_TRUE(prebill->isChecked()) << "the pre-bill is not chosen";
+        Picture(QStringLiteral("4-prebill-chosen"));
+        return folio;
+    }
+
+    TrbPrintPreview* ActivePreview() const
+    {
+        QMdiSubWindow* sub = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
+        return sub ? qobject_cast<TrbPrintPreview*>(sub->widget()) : nullptr;
+    }
+
+    static QString Money(TCurrency AValue) { return QLocale().toString(AValue.ToDouble(), 'f', 2); }
+};
+
+TEST_P(PrintPreviewRoad, PreviewOfASaleUnderWayShowsTheBillsPageInThePreviewWindowAndPrintPrintsIt)
+{
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer"), QStringLiteral("Office")}};
+    QStringList wares;
+    TCurrency total;
+    TFolioCommonForm* folio = PreBillChosen(wares, total);
+    ASSERT_TRUE(folio);
+    QAbstractButton* preview = Offered("bbPreview");
+    ASSERT_TRUE(preview);
+    const size_t jobs = spooler.Jobs.size();
+    Click(preview);
+
+    TrbPrintPreview* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = ActivePreview()) != nullptr; }, 10000))
+        << "Preview showed no preview window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->GetViewer()->Busy(); }));
+    EXPECT_TRUE(window->MdiMode());
+    EXPECT_EQ(TTForm::MdiSubWindow(window)->geometry(), QRect(QPoint(0, 0), Till()->MdiArea()->viewport()->size()))
+        << "the preview does not fill the document area";
+    // A sale's bill is a receipt printer's: at 100 %.
+    EXPECT_EQ(window->GetViewer()->ZoomSetting(), TReportViewer::zs100Percent);
+    EXPECT_TRUE(window->spbPreview100Percent->isChecked());
+    ASSERT_GE(window->GetViewer()->PageCount(), 1);
+    EXPECT_EQ(spooler.Jobs.size(), jobs) << "the preview printed";
+    Picture(QStringLiteral("5-preview"));
+
+    // The page shows the sale's wares and its total, from the store's recount.
+    const QString page = DumpReportPage(window->GetViewer()->Report()->RenderPage(1));
+    for (const QString& ware : wares)
+        EXPECT_TRUE(page.contains(ware)) << ware.toStdString() << " is not on the bill's page:\n" << page.toStdString();
+    EXPECT_TRUE(page.contains(Money(total))) << Money(total).toStdString() << " is not on the bill's page";
+    EXPECT_TRUE(folio->isVisible()) << "the sale's window went";
+
+    // The main window's Print prints the active preview.
+    TrbPrintPreview::SetPrintDialog([](QWidget*, const QString&, TPreviewPrintChoice& AChoice) {
+        AChoice = {QStringLiteral("Office"), 1, QString()};
+        return true;
+    });
+    QAbstractButton* print = Offered("bbPrint");
+    ASSERT_TRUE(print);
+    Click(print);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spooler.Jobs.size() == jobs + 1; })) << "Print printed no preview";
+    EXPECT_EQ(spooler.Jobs.back().Printer, QStringLiteral("Office"));
+
+    // Close takes the preview away and leaves the sale.
+    QPointer<TrbPrintPreview> gone = window;
+    Click(window->spbPreviewClose);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
+    EXPECT_TRUE(folio->isVisible());
+}
+
+TEST_P(PrintPreviewRoad, PrintWithoutAnyPrinterOpensThePreBillAsAPdf)
+{
+    TRecordingPrintSpooler spooler; // no printer at all
+    QStringList opened;
+    TBillOnScreen::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    QStringList wares;
+    TCurrency total;
+    ASSERT_TRUE(PreBillChosen(wares, total));
+    QAbstractButton* print = Offered("bbPrint");
+    ASSERT_TRUE(print);
+    Click(print);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000)) << "no PDF was opened";
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(opened.first()).isFile());
+    EXPECT_TRUE(opened.first().endsWith(QLatin1String(".pdf")));
+    const QByteArray text = BillText(opened.first());
+    for (const QString& ware : wares)
+        EXPECT_TRUE(text.contains(ware.toUtf8())) << ware.toStdString() << " is not in the PDF:\n" << text.data();
+    EXPECT_TRUE(text.contains(Money(total).toUtf8()));
+    EXPECT_TRUE(spooler.Jobs.empty());
+    for (const QString& message : prompter.Messages)
+        EXPECT_FALSE(message.contains(QLatin1String("No printers available"))) << message.toStdString();
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, PrintPreviewRoad, ::testing::Values(TSaleRoad::byMouse));
+
+} // namespace vendrix
