@@ -6,7 +6,6 @@
 #include "customers/ReservationAddressFX.h"
 
 #include "core/OrvantaException.h"
-#include "core/TextCipher.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "data/sets/BasicClient.h"
 #include "data/DataLog.h"
@@ -14,9 +13,8 @@
 #include "data/DbUser.h"
 #include "data/sets/SharedQuery.h"
 #include "schema/defs/ReservationAddressDef.h"
-#include "session/LoginSMX.h"
+#include "session/ProtectedData.h"
 #include "settings/HotelSetupTX.h"
-#include "settings/SettingsTable.h"
 
 namespace vendrix {
 
@@ -383,18 +381,7 @@ double TReservationAddressFX::MeetingDiscountRate() const
 
 QString TReservationAddressFX::MemberCardNumber() const
 {
-    const QString stored = Current(TReservationAddressDef::MemberCardNumber()).toString();
-    // Mapped to the outside reservation number the text is no card and no secret.
-    if (stored.trimmed().isEmpty() || THotelSetupTX::SettingBool(hsMapMemberCardToAltResNo, 0))
-        return stored;
-    TLoginSMX* login = GetLoginSMX();
-    if (!login || !login->MayViewProtectedData())
-        return TSettingsTable::MaskText;
-    const TCipherKeys& keys = TCipherKeys::Installed();
-    QString card = DecryptText(stored, keys.Current);
-    if (card.isEmpty())
-        card = DecryptText(stored, keys.Legacy);
-    return card.isEmpty() ? stored : card;
+    return TProtectedData::ShownMemberCard(Current(TReservationAddressDef::MemberCardNumber()).toString());
 }
 
 TAddressTypeSet TReservationAddressFX::CSV2AddressTypeSet(const QString& ACSVStr)

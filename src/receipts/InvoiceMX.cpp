@@ -1,11 +1,10 @@
 #include "receipts/InvoiceMX.h"
 
-#include "core/TextCipher.h"
 #include "data/sets/BasicClient.h"
 #include "folio/store/FolioFX.h"
 #include "session/LoginSMX.h"
+#include "session/ProtectedData.h"
 #include "settings/HotelList.h"
-#include "settings/SettingsTable.h"
 
 #include <QStringList>
 
@@ -232,21 +231,12 @@ void TInvoiceMX::RevealPersonalIds()
 
 QString TInvoiceMX::ShownPersonalId(const QString& AStored, bool AMayView)
 {
-    if (AStored.trimmed().isEmpty())
-        return AStored;
-    if (!AMayView)
-        return TSettingsTable::MaskText;
-    const TCipherKeys keys = TCipherKeys::Installed();
-    QString text = DecryptText(AStored, keys.Current);
-    if (text.isEmpty())
-        text = DecryptText(AStored, keys.Legacy);
-    return text.isEmpty() ? AStored : text;
+    return TProtectedData::Shown(AStored, AMayView);
 }
 
 bool TInvoiceMX::SignedInUserMayViewPersonalIds()
 {
-    TLoginSMX* login = GetLoginSMX();
-    return login && login->MayViewProtectedData();
+    return GetLoginSMX()->MayViewProtectedData();
 }
 
 namespace {

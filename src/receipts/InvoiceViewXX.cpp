@@ -4,7 +4,7 @@
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "receipts/InvoiceMX.h"
-#include "settings/HotelSetupTX.h"
+#include "session/ProtectedData.h"
 #include "types/YesNo.h"
 
 #include <QCoreApplication>
@@ -117,10 +117,7 @@ QString TInvoiceViewXX::LettersOf(TReservationStatusSet AStatuses)
 
 QString TInvoiceViewXX::CardText(const QString& AStored)
 {
-    // Mapped to the outside reservation number the text is no card and no secret.
-    if (THotelSetupTX::SettingBool(hsMapMemberCardToAltResNo, 0))
-        return AStored;
-    return TInvoiceMX::ShownPersonalId(AStored, TInvoiceMX::SignedInUserMayViewPersonalIds());
+    return TProtectedData::ShownMemberCard(AStored);
 }
 
 void TInvoiceViewXX::Append(const TInvoiceViewRow& ARow)

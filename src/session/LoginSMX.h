@@ -146,10 +146,15 @@ public:
     QString Terminal() const;
     QString TerminalServer() const;
     bool IsMasterLogin() const;
+    // The functions of the suite-wide rights area (ppAll) on protected data.
+    static constexpr int ViewProtectedFunction = 1;
+    static constexpr int RemoveProtectionFunction = 0;
+    // Whether the signed-in user may do the protected-data function: the master
+    // login or the function granted read-write. False when nobody is signed in.
+    bool MayDoProtectedFunction(int AFunction);
     // Whether the signed-in user may see protected personal data in clear (personal
-    // ids, member card texts): the master login or a granted read-write right to
-    // view protected addresses. False when nobody is signed in.
-    bool MayViewProtectedData();
+    // ids, member card texts, protected addresses).
+    bool MayViewProtectedData() { return MayDoProtectedFunction(ViewProtectedFunction); }
     const TLoginInfoClass& Record() const { return FLoginInfo; }
     const TLoginInfoClass& Old() const { return *FLoginInfo.Old(); }
 

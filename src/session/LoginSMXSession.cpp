@@ -35,13 +35,11 @@ bool TLoginSMX::IsMasterLogin() const
     return FLoginInfo.IsMasterLogin();
 }
 
-bool TLoginSMX::MayViewProtectedData()
+bool TLoginSMX::MayDoProtectedFunction(int AFunction)
 {
-    // The right to view protected addresses: function 1 of the rights every part shares.
-    constexpr int kViewProtectedFunction = 1;
     if (!SignedIn())
         return false;
-    return IsMasterLogin() || GrantedAccess(ppAll, kViewProtectedFunction) == alReadWrite;
+    return IsMasterLogin() || GrantedAccess(ppAll, AFunction) == alReadWrite;
 }
 
 void TLoginSMX::SetTerminal(const QString& ATerminal)

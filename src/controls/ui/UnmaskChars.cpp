@@ -20,20 +20,12 @@ namespace {
 constexpr const char* kColorProperty = "MaskButtonColor";
 }
 
-bool TMaskQuickSettings::MayDo(int AFunction)
-{
-    TLoginSMX* login = GetLoginSMX();
-    if (!login->SignedIn())
-        return false;
-    return login->IsMasterLogin() || login->GrantedAccess(ppAll, AFunction) == alReadWrite;
-}
-
 void TMaskQuickSettings::ButtonInit(QToolButton* AButton)
 {
     TLoginSMX* login = GetLoginSMX();
     const int hotel = login->SignedIn() ? login->HotelCustomerNumber() : 0;
-    AButton->setVisible(THotelSetupTX::SettingBool(hsAllowProtection, hotel) ||
-                        (login->SignedIn() && login->IsMasterLogin()));
+    AButton->setVisible(THotelSetupTX::SettingBool(hsAllowProtection, hotel)
+                        || (login->SignedIn() && login->IsMasterLogin()));
     AButton->setEnabled(true);
     AButton->setText(QString());
     AButton->setFocusPolicy(Qt::NoFocus);
@@ -56,7 +48,7 @@ QColor TMaskQuickSettings::ButtonColorOf(const QToolButton* AButton)
 void TMaskQuickSettings::ButtonClick(QToolButton* ASender, bool AIsInsert, TCharMasker* AMasker)
 {
     const bool masked = ButtonColorOf(ASender) == Green();
-    if (masked && !AIsInsert && !MayDo(ViewProtectedFunction)) {
+    if (masked && !AIsInsert && !GetLoginSMX()->MayViewProtectedData()) {
         TDialog::MessageDLGCenter(nullptr, QObject::tr("You have insufficient rights to view protected addresses."),
                                   mtError, TMsgDlgButtons{mbOK});
         return;
@@ -109,7 +101,7 @@ TUnmaskCharsApprovalForm::TUnmaskCharsApprovalForm(QWidget* AParent) : QDialog(A
 
     Groups->setCurrentWidget(UnmaskGroup);
     ProtectionRemoveCheck->setChecked(false);
-    ProtectionRemoveCheck->setEnabled(TMaskQuickSettings::MayDo(TMaskQuickSettings::RemoveProtectionFunction));
+    ProtectionRemoveCheck->setEnabled(GetLoginSMX()->MayDoProtectedFunction(TLoginSMX::RemoveProtectionFunction));
     UnlockButton->setDefault(true);
     connect(PasswordEdit, &QLineEdit::textChanged, this, [this] { PasswordEditPropertiesChange(); });
     connect(UnlockButton, &QPushButton::clicked, this, [this] { UnlockButtonClick(); });

@@ -32,10 +32,6 @@ public:
     static QColor Blue() { return QColor(0, 0, 255); }
     static QColor Green() { return QColor(0, 128, 0); }
     static QColor Red() { return QColor(255, 0, 0); }
-    // The functions of the suite-wide rights area: viewing protected addresses, and
-    // removing the protection.
-    static constexpr int ViewProtectedFunction = 1;
-    static constexpr int RemoveProtectionFunction = 0;
 
     // Shown when the hotel allows protection or for the master login.
     static void ButtonInit(QToolButton* AButton);
@@ -43,9 +39,6 @@ public:
     static QColor ButtonColorOf(const QToolButton* AButton);
     // Masks, or (after the rights and password checks) reveals the masker's text.
     static void ButtonClick(QToolButton* ASender, bool AIsInsert, TCharMasker* AMasker);
-    // Whether the signed-in user may do the function: a granted read-write right,
-    // or the master login.
-    static bool MayDo(int AFunction);
 };
 
 class TUnmaskCharsApprovalForm : public QDialog {
