@@ -231,11 +231,6 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     case pdScreen:
     case pdFile:
     case pdEmail: {
-        if (device == pdEmail) {
-            Link.clear();
-            if (const auto onLink = OnLink())
-                onLink(this);
-        }
         const QByteArray pdf = Pdf(&error);
         const QString base = Text(bill, "MailFileName");
         FFileName = base.isEmpty() ? QString() : base + QStringLiteral(".pdf");
@@ -248,6 +243,8 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
         // A file that is not there would be mailed or shown as nothing: the user hears why.
         if (!done)
             TDialog::MessageDLGCenter(nullptr, Tr(kFileFailed).arg(document, error), mtError, TMsgDlgButtons{mbOK});
+        else if (device == pdEmail)
+            return SendMail({FFileName});
         break;
     }
     default:
