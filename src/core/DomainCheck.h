@@ -8,10 +8,32 @@
 
 namespace vendrix {
 
-// The kinds of output documents that have a copy address.
+// The kinds of output documents; dtKitchen, dtLetter, dtConfirmation,
+// dtOwnerSettlement, dtInvoice, dtRoom and dtConfirmationOnline have a copy address.
 enum TDocumentType : int {
-    dtKitchen = 4, dtLetter = 7, dtConfirmation = 8, dtOwnerSettlement = 12, dtInvoice = 15, dtRoom = 16,
-    dtConfirmationOnline = 20
+    dtNone,
+    dtBillDepricated,
+    dtGiftCard,
+    dtCreditCard,
+    dtKitchen,
+    dtBonDepricated,
+    dtSlipDepricated,
+    dtLetter,
+    dtConfirmation,
+    dtSlipStand,
+    dtCourseCertificate,
+    dtBonA4Depricated,
+    dtOwnerSettlement,
+    dtBestWestern,
+    dtSale,
+    dtInvoice,
+    dtRoom,
+    dtTable,
+    dtNoSale,
+    dtTicket,
+    dtConfirmationOnline,
+    dtReport,
+    dtReportPreview
 };
 
 namespace TDomainCheck {

@@ -3,7 +3,7 @@
 
 #include "core/net/Emailer.h"
 #include "core/OrvantaException.h"
-#include "SmtpTestServer.h"
+#include "support/SmtpTestServer.h"
 
 #include "support/QtPrinters.h"
 

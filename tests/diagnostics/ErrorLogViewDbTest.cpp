@@ -4,7 +4,7 @@
 
 #include "DiagnosticsFixture.h"
 #include "ScriptedPrompter.h"
-#include "SmtpTestServer.h"
+#include "support/SmtpTestServer.h"
 
 #include "core/LogFile.h"
 #include "diagnostics/ErrorLogStore.h"
@@ -41,7 +41,8 @@ protected:
         if (ASilent)
             TMadExceptDebugHandler::InvokeSilently(std::runtime_error(AMessage.toStdString()));
         else
-            TMadExceptDebugHandler::HandleException(nullptr, TExceptionInfo::Of(std::runtime_error(AMessage.toStdString())));
+            TMadExceptDebugHandler::HandleException(nullptr,
+                                                    TExceptionInfo::Of(std::runtime_error(AMessage.toStdString())));
         const int number = Scalar("SELECT MAX(ErrorLogNumber) FROM ErrorLog");
         TSqlParams params;
         params.Set("pDate", db.Dialect().DateTimeParam(ADate));
@@ -51,7 +52,10 @@ protected:
                 params);
         return number;
     }
-    QString Field(TErrorLogViewCX& ACx, TErrorLogViewCX::TField AField) { return ACx.Rows().FieldValue(AField).toString(); }
+    QString Field(TErrorLogViewCX& ACx, TErrorLogViewCX::TField AField)
+    {
+        return ACx.Rows().FieldValue(AField).toString();
+    }
 
     const QDateTime today{QDate(2024, 5, 17), QTime(9, 30, 5)};
 };
@@ -83,12 +87,11 @@ TEST_F(ErrorLogView, PlainReportsShowTheirValuesNewestFirst)
 
 TEST_F(ErrorLogView, HtmlReportsShowTheirValues)
 {
-    const QString html = QStringLiteral(
-        "<HTML><TABLE><TR><TD>Name :</TD><TD>Bo Lund</TD></TR>"
-        "<TR><TD>1.2 Name/Description</TD><TD>Vendrix.exe</TD></TR>"
-        "<TR><TD>2.5 Message</TD><TD>Access violation</TD></TR>"
-        "<TR><TD>0.5 System date</TD><TD>16-05-2024</TD></TR>"
-        "<TR><TD>Silent mode :</TD><TD>True</TD></TR></TABLE></HTML>");
+    const QString html = QStringLiteral("<HTML><TABLE><TR><TD>Name :</TD><TD>Bo Lund</TD></TR>"
+                                        "<TR><TD>1.2 Name/Description</TD><TD>Vendrix.exe</TD></TR>"
+                                        "<TR><TD>2.5 Message</TD><TD>Access violation</TD></TR>"
+                                        "<TR><TD>0.5 System date</TD><TD>16-05-2024</TD></TR>"
+                                        "<TR><TD>Silent mode :</TD><TD>True</TD></TR></TABLE></HTML>");
     {
         TXStateGuard work(QStringLiteral("ErrorLogView.Seed"));
         TErrorLogFX::Add(work.State(), today, html, QByteArray(), "x");
@@ -115,7 +118,8 @@ TEST_F(ErrorLogView, TheBarCountsByTheBusinessDate)
     EXPECT_EQ(cx.ErrorLogCount(), 4);
     EXPECT_EQ(cx.ErrorLogCountToday(), 2);
     EXPECT_EQ(cx.ErrorLogCountYesterday(), 1);
-    EXPECT_EQ(cx.BarText(), QStringLiteral("Received yesterday: 1   Received today: 2    Last message: 01-01-2030 08:00:00"));
+    EXPECT_EQ(cx.BarText(),
+              QStringLiteral("Received yesterday: 1   Received today: 2    Last message: 01-01-2030 08:00:00"));
 }
 
 TEST_F(ErrorLogView, SearchMatchesTheStartOfAFieldFromTheCurrentRowOn)

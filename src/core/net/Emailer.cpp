@@ -57,10 +57,8 @@ QByteArray Mailbox(const TEmailAddressItem& AItem)
 
 QByteArray RfcDate()
 {
-    return QLocale::c()
-        .toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss "))
-        .toLatin1()
-        + QDateTime::currentDateTime().toString(QStringLiteral("t")).toLatin1();
+    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")).toLatin1()
+           + QDateTime::currentDateTime().toString(QStringLiteral("t")).toLatin1();
 }
 
 } // namespace
@@ -132,6 +130,9 @@ bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
         rcpt << "<" + OneLine(r.Address).toLatin1() + ">";
         to << Mailbox(r);
     }
+    for (const QString& bcc : BccRecipients)
+        if (!OneLine(bcc).isEmpty())
+            rcpt << "<" + OneLine(bcc).toLatin1() + ">";
     curl.SetList(CURLOPT_MAIL_RCPT, rcpt);
     curl.SetList(CURLOPT_HTTPHEADER, {"Date: " + RfcDate(), "From: " + Mailbox(From), "To: " + to.join(", "),
                                       "Subject: " + HeaderWord(Subject)});
@@ -150,8 +151,11 @@ bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
         check(curl_mime_type(part, type));
         return part;
     };
-    if (FAttachments.isEmpty())
-        addPart(QByteArray(), "text/plain; charset=utf-8");
+    if (FAttachments.isEmpty() || !Body.isEmpty()) {
+        curl_mimepart* part = addPart(Body.toUtf8(),
+                                      HtmlBody ? "text/html; charset=utf-8" : "text/plain; charset=utf-8");
+        check(curl_mime_encoder(part, "base64"));
+    }
     for (const Attachment& a : FAttachments) {
         curl_mimepart* part = addPart(a.Data, a.Text ? "text/plain; charset=utf-8" : "application/octet-stream");
         check(curl_mime_filename(part, OneLine(a.FileName).toUtf8().constData()));

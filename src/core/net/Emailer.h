@@ -22,7 +22,12 @@ class TOrvantaEmailerCL {
 public:
     TEmailAddressItem From;
     QList<TEmailAddressItem> Recipients;
+    // Blind copies: told to the server, never named in the message.
+    QStringList BccRecipients;
     QString Subject;
+    // The text of the message, before the attachments; HTML when HtmlBody is set.
+    QString Body;
+    bool HtmlBody = false;
     QString Host;
     int Port = 587;
     bool UseAuthentication = false;

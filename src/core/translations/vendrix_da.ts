@@ -1220,6 +1220,10 @@ Pris: %2</translation>
         <translation>%1 kunne ikke skrives som en fil: %2</translation>
     </message>
     <message>
+        <source>Mail could not be sent. Try again using Reprint.</source>
+        <translation>Mailen kunne ikke sendes. Prøv igen med Genudskriv.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Modtaget kontant</translation>
     </message>

@@ -1216,6 +1216,10 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Mail could not be sent. Try again using Reprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1220,6 +1220,10 @@ Pris: %2</translation>
         <translation>%1 kunne ikke skrives som en fil: %2</translation>
     </message>
     <message>
+        <source>Mail could not be sent. Try again using Reprint.</source>
+        <translation>E-posten kunne ikke sendes. Prøv igjen med Skriv ut på nytt.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Mottatt kontant</translation>
     </message>

@@ -1220,6 +1220,10 @@ Pris: %2</translation>
         <translation>%1 kunde inte skrivas som en fil: %2</translation>
     </message>
     <message>
+        <source>Mail could not be sent. Try again using Reprint.</source>
+        <translation>E-postmeddelandet kunde inte skickas. Försök igen med Skriv ut igen.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Mottaget kontant</translation>
     </message>

@@ -1220,6 +1220,10 @@ Fiyat: %2</translation>
         <translation>%1 dosya olarak yazılamadı: %2</translation>
     </message>
     <message>
+        <source>Mail could not be sent. Try again using Reprint.</source>
+        <translation>E-posta gönderilemedi. Yeniden yazdır ile tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Verilen nakit</translation>
     </message>

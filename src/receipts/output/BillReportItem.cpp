@@ -281,14 +281,11 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     case pdScreen:
     case pdFile:
     case pdEmail: {
-        if (device == pdEmail) {
-            Link.clear();
-            if (const auto onLink = OnLink())
-                onLink(this);
-        }
         done = WriteFile(document, error);
         if (done && device == pdScreen)
             TBillOnScreen::Preview(document, Lines(48), ReceiptPrinterDocument());
+        else if (done && device == pdEmail)
+            return SendMail({FFileName});
         break;
     }
     default:

@@ -3,12 +3,12 @@
 // fixed, simple layout (hotel, numbers, fiscal ids, wares, total, VAT, payments,
 // giro line, "COPY" on copies) as text lines, and the output of those lines by
 // the manager's device. Screen, file and mail get a PDF (the bill dataset's mail
-// file name with ".pdf"), and the screen shows it in the print preview; a
-// receipt printer set up as raw in the workstation's UserID.sys gets ESC/POS
-// bytes through the print spooler (drawer kick first when asked); any other
-// printer gets the PDF as its job. A printer named "SCREEN" shows the bill as
-// the screen does; without any printer installed the bill's PDF is opened for
-// the user.
+// file name with ".pdf"), which a mailed bill then sends (SendMail), and the
+// screen shows it in the print preview; a receipt printer set up as raw in the
+// workstation's UserID.sys gets ESC/POS bytes through the print spooler (drawer
+// kick first when asked); any other printer gets the PDF as its job. A printer
+// named "SCREEN" shows the bill as the screen does; without any printer
+// installed the bill's PDF is opened for the user.
 //
 // A generation run reaches its item through the pool: AssignReceipt, the report
 // step of the receipt manager, takes an item for the manager, sends the receipt
@@ -94,6 +94,20 @@ public:
     // none when empty.
     static void SetOnLink(TBillLinkEvent AOnLink);
     static TBillLinkEvent OnLink();
+
+    // --- The mail of a mailed bill (BillReportItemMail.cpp) -------------------
+    // Mails AFiles, one PDF per item of the mail, to the bill's Email: from the
+    // hotel (its name and address on the bill with
+    // hsReceiptMailFromAddressOverrideByHotel, else the hotel's own), the signed-in
+    // user's signature as the body with the payment link before its first
+    // "</body>" (or at its end), a blind copy to the hotel's copy address of
+    // invoices (owner settlements for a creditor's bill). False when it was not
+    // sent: the manager's ResultCode rcfReceiptMailSendErr and the reason in its
+    // StatusMsg. The log names the mail but never its body.
+    bool SendMail(const QStringList& AFiles);
+    // The payment link ALink put into ABody before the first "</body>" in any
+    // case, or at its end when there is none.
+    static QString PlaceLink(const QString& ABody, const QString& ALink);
 
 private:
     TBillReportItem() = default;

@@ -6,6 +6,7 @@
 // editor offers. Stored ordinals never change; kinds named "Depricated" stay valid
 // in stored data and are no longer offered.
 
+#include "core/DomainCheck.h"
 #include "core/EnumSet.h"
 
 #include <QString>
@@ -14,17 +15,23 @@
 namespace vendrix {
 
 enum TOutputDevice {
-    pdNone, pdLast, pdScreen, pdPrinter, pdEmail, pdFax, pdEInvoice, pdFiscalPrinter, pdFile, pdIgnore, pdPinpad
+    pdNone,
+    pdLast,
+    pdScreen,
+    pdPrinter,
+    pdEmail,
+    pdFax,
+    pdEInvoice,
+    pdFiscalPrinter,
+    pdFile,
+    pdIgnore,
+    pdPinpad
 };
 using TOutputDeviceSet = TEnumSet<TOutputDevice>;
 
 enum TBillPrintType { bptBill, bptReprint, bptCopy, bptStatement, bptPreBill };
 
-enum TDocumentType {
-    dtNone, dtBillDepricated, dtGiftCard, dtCreditCard, dtKitchen, dtBonDepricated, dtSlipDepricated, dtLetter,
-    dtConfirmation, dtSlipStand, dtCourseCertificate, dtBonA4Depricated, dtOwnerSettlement, dtBestWestern, dtSale,
-    dtInvoice, dtRoom, dtTable, dtNoSale, dtTicket, dtConfirmationOnline, dtReport, dtReportPreview
-};
+// TDocumentType is the one of core/DomainCheck.h.
 
 // Display names, one per value in ordinal order.
 extern const std::array<QString, 11> OutputDeviceNames;
