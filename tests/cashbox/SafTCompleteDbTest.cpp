@@ -7,6 +7,7 @@
 // signature chain verifies with the openssl command.
 
 #include "CashDayFixture.h"
+#include "SignatureCheck.h"
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
 #include "core/TextCipher.h"
@@ -204,10 +205,7 @@ protected:
             QString previous = QStringLiteral("0");
             bool unbroken = true;
             for (const QDomElement& receipt : Children(reg, QStringLiteral("cashtransaction"))) {
-                const QString version = Child(receipt, "keyVersion");
                 const QString signature = Child(receipt, "signature");
-                const QString key = Saved(TReceiptSignature::PublicKeyPem(version.toInt()),
-                                          QStringLiteral("public.pem"));
                 const QString text = QStringList{previous,
                                                  Child(receipt, "transDate"),
                                                  Child(receipt, "transTime"),
@@ -215,15 +213,9 @@ protected:
                                                  Child(receipt, "transAmntIn"),
                                                  Child(receipt, "transAmntEx")}
                                          .join(QLatin1Char(';'));
-                const QString data = Saved(text.toUtf8(), QStringLiteral("signed.txt"));
-                const QString sig = Saved(QByteArray::fromBase64(signature.toLatin1()),
-                                          QStringLiteral("signature.bin"));
-                QProcess openssl;
-                openssl.start(QStringLiteral("openssl"),
-                              {QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-verify"), key,
-                               QStringLiteral("-signature"), sig, data});
-                EXPECT_TRUE(openssl.waitForFinished(30000));
-                unbroken = unbroken && !signature.isEmpty() && openssl.exitCode() == 0;
+                unbroken = unbroken
+                           && SignatureVerifies(home.FilePath(QString()), text, signature,
+                                                Child(receipt, "keyVersion").toInt());
                 verified.insert(Child(receipt, "nr"), unbroken);
                 previous = signature;
             }
