@@ -107,11 +107,14 @@ bool TMainForm::tbSalesDragDrop(const QMimeData* AData)
     if (!target)
         return false;
     SetEnviroment(ccftFolio);
-    // The new folio is read only until its lock probe has answered; the lines wait
-    // for it (a folio still unanswered then says so itself).
+    // A folio is read only until its lock probe has answered: the new one's, and
+    // the source's when it probes again while the new one opens. The lines wait for
+    // both (a folio still unanswered then says so itself).
+    const auto probing = [](const QPointer<TFolioCommonForm>& AWindow) {
+        return AWindow && AWindow->FolioXX() && AWindow->FolioXX()->FolioMX().PendingLockProbes() > 0;
+    };
     QDeadlineTimer deadline(kLockProbeWaitMs);
-    while (target && target->FolioXX() && target->FolioXX()->FolioMX().PendingLockProbes() > 0
-           && !deadline.hasExpired())
+    while ((probing(target) || probing(source)) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!target || !source || !view || !source->FolioXX() || !target->FolioXX())
         return false;
