@@ -260,6 +260,33 @@ TEST_F(MainActionsBillDb, ACheckoutPressedAsTheBillAppearsRunsOnceTheBillIsDone)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
 }
 
+// The idle pass asks the read-only folio whether it may be billed, checked out or
+// cancelled; the refusals only grey the buttons. Once the folio is writable the
+// cashier's bill is not refused with what the idle pass was told.
+TEST_F(MainActionsBillDb, TheButtonChecksOnAReadOnlyFolioLeaveNoRefusalForTheCashiersNextAction)
+{
+    TFolioCommonForm* window = OpenSale(1);
+    ASSERT_NE(window, nullptr);
+    TFolioXX* controller = window->FolioXX();
+    TFolioMX& manager = controller->FolioMX();
+    SellBeerForCash(*controller);
+    manager.SetOutputDeviceFolio(pdFile);
+    const TBillFolder output;
+
+    manager.LockEntrySet.Include(leFolio);
+    form->ActionUpdateIdlePass();
+    EXPECT_FALSE(form->aliBill->isEnabled()) << "a read-only folio is not billed";
+    EXPECT_EQ(manager.StatusCode(), rcfNone) << "the idle pass left its refusal on the folio";
+
+    manager.LockEntrySet.Exclude(leFolio);
+    form->FolioActionsUpdate();
+    ASSERT_TRUE(form->aliBill->isEnabled()) << int(manager.StatusCode());
+    form->aliBill->trigger();
+    EXPECT_TRUE(Idle([&] { return output.Bills() == 1 && manager.FolioAction() == faNone; }))
+        << "the bill went to no file";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+}
+
 TEST_F(MainActionsBillDb, APrintButtonPressedTwiceReturnsToTheBillWithAllFourRaisedAndPreviewAndPrintOff)
 {
     TFolioCommonForm* window = OpenSale(1);

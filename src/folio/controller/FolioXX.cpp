@@ -19,6 +19,25 @@
 
 namespace vendrix {
 
+// ---- Checks for the buttons --------------------------------------------------------
+
+TQuietFolioChecks::TQuietFolioChecks(TFolioMX& AManager, TStatusCodeHandler* AHandler)
+    : FManager(AManager), FHandler(AHandler), FWasEnabled(AHandler && AHandler->Enabled()),
+      FStatusCode(AManager.StatusCode()), FStatusMethodName(AManager.StatusMethodName)
+{
+    if (FHandler)
+        FHandler->SetEnabled(false);
+}
+
+TQuietFolioChecks::~TQuietFolioChecks()
+{
+    // Set back while the handler is still off: the code is not reported again.
+    FManager.SetStatusCode(FStatusCode);
+    FManager.StatusMethodName = FStatusMethodName;
+    if (FHandler)
+        FHandler->SetEnabled(FWasEnabled);
+}
+
 // ---- The status-code handler ------------------------------------------------------
 
 TFolioStatusCodeHandler::TFolioStatusCodeHandler(TFolioXX* AController, QObject* AOwner)

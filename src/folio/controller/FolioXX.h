@@ -86,6 +86,24 @@ private:
     TFolioXX* FController;
 };
 
+// The checks that only enable or disable buttons: while it lasts the window shows
+// none of their status codes, and afterwards the folio holds the code it held
+// before, so the next action of the user does not report a refusal of a check.
+class TQuietFolioChecks {
+public:
+    TQuietFolioChecks(TFolioMX& AManager, TStatusCodeHandler* AHandler);
+    ~TQuietFolioChecks();
+    TQuietFolioChecks(const TQuietFolioChecks&) = delete;
+    TQuietFolioChecks& operator=(const TQuietFolioChecks&) = delete;
+
+private:
+    TFolioMX& FManager;
+    TStatusCodeHandler* FHandler;
+    bool FWasEnabled;
+    TResultCodeFolio FStatusCode;
+    QString FStatusMethodName;
+};
+
 class TFolioXX : public TBaseXX {
 public:
     TFolioXX();

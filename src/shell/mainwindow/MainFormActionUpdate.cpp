@@ -142,16 +142,10 @@ void TMainForm::aliMainFormUpdate()
             FolioCX().OpenFolioParam(QStringLiteral("Sale2InvoiceConvert"), ftInvoice, 0, -1, folioNumber, 0, 0, false,
                                      false);
         } else {
-            // The refresh's own checks show no status codes in the folio window.
-            TFolioStatusCodeHandler* handler = folioForm->StatusCodeHandler();
-            const bool wasEnabled = handler && handler->Enabled();
-            if (handler)
-                handler->SetEnabled(false);
-            const auto restore = qScopeGuard([handler, wasEnabled] {
-                if (handler)
-                    handler->SetEnabled(wasEnabled);
-            });
-            UpdateFolioActions(controller);
+            {
+                const TQuietFolioChecks quiet(manager, folioForm->StatusCodeHandler());
+                UpdateFolioActions(controller);
+            }
             if (manager.FolioAction() == faNone)
                 EnableWarePanels(true);
         }

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <optional>
 
 namespace vendrix {
 
@@ -547,15 +548,7 @@ void TMainForm::ActionBillUpdate(QAction* AAction)
         ActionBillExecute(AAction);
         return;
     }
-    // The check's own status codes are not shown here.
-    TFolioStatusCodeHandler* handler = window->StatusCodeHandler();
-    const bool wasEnabled = handler && handler->Enabled();
-    if (handler)
-        handler->SetEnabled(false);
-    const auto restore = qScopeGuard([&] {
-        if (handler)
-            handler->SetEnabled(wasEnabled);
-    });
+    const TQuietFolioChecks quiet(manager, window->StatusCodeHandler());
     SetEnabledIfDifferent(AAction, manager.CanMakeReceipt(window->Balance(), SignedIn(), false));
 }
 
@@ -602,6 +595,9 @@ void TMainForm::ActionCheckoutExecute(QAction* ASender)
 
 void TMainForm::ActionCheckoutUpdate(QAction* AAction)
 {
+    std::optional<TQuietFolioChecks> quiet;
+    if (TFolioCommonForm* window = ActiveFolioForm())
+        quiet.emplace(window->FolioXX()->FolioMX(), window->StatusCodeHandler());
     TResultCodeFolio code = rcfNone;
     const bool can = CanCheckout(code, true);
     SetEnabledIfDifferent(AAction, can);
@@ -761,6 +757,7 @@ void TMainForm::FolioActionsUpdate()
     aBillPrintUpdate();
     if (window) {
         TFolioMX& manager = window->FolioXX()->FolioMX();
+        const TQuietFolioChecks quiet(manager, window->StatusCodeHandler());
         // Offered for a chosen line on a bill: without one there is nothing to cancel.
         const QDate billDate = window->BillDateSelected();
         SetEnabledIfDifferent(aliBillCancel, signedIn && billDate.isValid()
