@@ -99,10 +99,11 @@ TReportBand& AddSummarySubReport(TReportLayout& ALayout, TReportLayout ASubLayou
     return ALayout.Bands.back();
 }
 
-void ShowSubReport(TReportLayout& ALayout, TReportBand& ABand, bool AVisible)
+// Shows or hides a sub-report; the page footer is shown with it when AFooter.
+void ShowSubReport(TReportLayout& ALayout, TReportBand& ABand, bool AVisible, bool AFooter)
 {
     ABand.Visible = AVisible ? QString() : kHidden;
-    if (!AVisible)
+    if (AFooter)
         for (TReportBand& footer : ALayout.Bands)
             if (footer.Kind == TBandKind::PageFooter)
                 footer.Visible.clear();
@@ -282,7 +283,7 @@ void TBillReportItem::DoInitialize()
     if (!specBand && HasRows(spec))
         specBand = &AddSummarySubReport(report.EditLayout(), SpecificationLayout());
     if (specBand)
-        ShowSubReport(report.EditLayout(), *specBand, HasRows(spec));
+        ShowSubReport(report.EditLayout(), *specBand, HasRows(spec), true);
 
     TDataSet* rooms = FManager->RoomNamelistCD();
     TDataSet* halls = FManager->HallNamelist();
@@ -292,7 +293,7 @@ void TBillReportItem::DoInitialize()
     if (!namesBand && names && NamelistLayout(namelist))
         namesBand = &AddSummarySubReport(report.EditLayout(), std::move(namelist));
     if (namesBand)
-        ShowSubReport(report.EditLayout(), *namesBand, names);
+        ShowSubReport(report.EditLayout(), *namesBand, names, !names);
 }
 
 TReport& TBillReportItem::ReadyReport()
