@@ -4,7 +4,7 @@
 #include "core/Dialog.h"
 #include "core/Folders.h"
 #include "core/Log.h"
-#include "core/platform/CupsPrintSpooler.h"
+#include "core/OrvantaException.h"
 #include "core/platform/PrintSpooler.h"
 #include "data/DbUser.h"
 #include "folio/store/ExchangeCalculatorCL.h"
@@ -12,8 +12,10 @@
 #include "receipts/output/BillOnScreen.h"
 #include "types/PaymentType.h"
 #include "receipts/output/EscPosText.h"
+#include "reports/engine/Report.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace vendrix {
@@ -193,11 +195,25 @@ QStringList TBillReportItem::Lines(int AWidth) const
     return lines;
 }
 
-QByteArray TBillReportItem::Pdf(QString* AError) const
+QByteArray TBillReportItem::Pdf(QString* AError)
 {
+    // Fonts exist only with a GUI application object (the offscreen platform will do).
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (AError)
+            *AError = QStringLiteral("The bill needs a GUI application object for its fonts");
+        return {};
+    }
     TBasicClient& bill = FManager->BillCD();
     const QString number = bill.Active() && !bill.IsEmpty() ? Text(bill, "Bill") : QString();
-    return RenderTextPages(Tr(kDocument).arg(number), Lines(48), AError);
+    try {
+        TReport& report = ReadyReport();
+        report.DocumentName = Tr(kDocument).arg(number);
+        return report.ToPdf();
+    } catch (const EOrvantaException& e) {
+        if (AError)
+            *AError = e.Message();
+        return {};
+    }
 }
 
 QByteArray TBillReportItem::EscPos(const QStringList& ALines, int ACodePage, bool ADrawerKick)
@@ -256,7 +272,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
                           .arg(printer));
             done = WriteFile(document, error);
             if (done)
-                TBillOnScreen::Preview(document, Lines(48), ReceiptPrinterDocument());
+                PreviewReport(document);
             break;
         }
         // A spooler that could not list its printers is no workstation without
@@ -283,7 +299,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     case pdEmail: {
         done = WriteFile(document, error);
         if (done && device == pdScreen)
-            TBillOnScreen::Preview(document, Lines(48), ReceiptPrinterDocument());
+            PreviewReport(document);
         else if (done && device == pdEmail)
             return SendMail({FFileName});
         break;

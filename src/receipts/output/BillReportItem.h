@@ -1,14 +1,16 @@
 #pragma once
-// The bill report item: the print datasets of a receipt manager laid out in one
-// fixed, simple layout (hotel, numbers, fiscal ids, wares, total, VAT, payments,
-// giro line, "COPY" on copies) as text lines, and the output of those lines by
-// the manager's device. Screen, file and mail get a PDF (the bill dataset's mail
-// file name with ".pdf"), which a mailed bill then sends (SendMail), and the
-// screen shows it in the print preview; a receipt printer set up as raw in the
-// workstation's UserID.sys gets ESC/POS bytes through the print spooler (drawer
-// kick first when asked); any other printer gets the PDF as its job. A printer
-// named "SCREEN" shows the bill as the screen does; without any printer
-// installed the bill's PDF is opened for the user.
+// The bill report item: the print datasets of a receipt manager printed through
+// the output rule's layout (a report of reports/engine), or, for a rule without
+// one, the fixed, simple layout (hotel, numbers, fiscal ids, wares, total, VAT,
+// payments, giro line, "COPY" on copies) of text lines; and the output by the
+// manager's device. Screen, file and mail get the report's PDF (the bill
+// dataset's mail file name with ".pdf"), which a mailed bill then sends
+// (SendMail), and the screen shows the report in the print preview; a receipt
+// printer set up as raw in the workstation's UserID.sys gets the text lines as
+// ESC/POS bytes through the print spooler (drawer kick first when asked); any
+// other printer gets the PDF as its job. A printer named "SCREEN" shows the bill
+// as the screen does; without any printer installed the bill's PDF is opened
+// for the user.
 //
 // A generation run reaches its item through the pool: AssignReceipt, the report
 // step of the receipt manager, takes an item for the manager, sends the receipt
@@ -22,9 +24,14 @@
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vendrix {
+
+class TDataSet;
+class TReport;
+class TRowSet;
 
 // A receipt printer of the workstation ([ReceiptPrinter<n>] Name, Type=raw,
 // Width, CodePage).
@@ -51,8 +58,9 @@ public:
 
     // The current bill's lines, AWidth characters wide.
     QStringList Lines(int AWidth) const;
-    // The lines as a PDF page; empty with AError when it cannot be made.
-    QByteArray Pdf(QString* AError = nullptr) const;
+    // The bill as a PDF of its report (Report()); empty with AError when it
+    // cannot be made.
+    QByteArray Pdf(QString* AError = nullptr);
     // ESC/POS: initialise, the code page, the drawer kick when asked, the lines
     // as printable characters of the code page (1252; EscPosText: no text of the
     // bill can become a printer command), feed and cut.
@@ -109,6 +117,33 @@ public:
     // case, or at its end when there is none.
     static QString PlaceLink(const QString& ABody, const QString& ALink);
 
+    // --- The bill's layout (BillReportLayout.cpp) ------------------------------
+    // The report the bill prints through, made on first use with the default
+    // layout and kept by the pooled item: the output rule's template (a stored
+    // layout of ours or a built-in one), else the default, the bill's lines in
+    // a fixed-pitch font as the text pages of a receipt printer draw them.
+    TReport& Report();
+    // Loads the layout named AName; an empty name, or one without a layout of
+    // ours (a row without a document, a document of another format), gives the
+    // default (told once in the log). The same name again loads nothing;
+    // another forgets both sub-reports.
+    void SetTemplateName(const QString& AName);
+    const QString& TemplateName() const { return FTemplateName; }
+    bool DefaultLayout() const { return FDefaultLayout; }
+    // How many layouts the item loaded so far.
+    int LayoutLoads() const { return FLayoutLoads; }
+    // The manager's datasets on the pipelines, the stand-by datasets where the
+    // manager has no specification or name list.
+    void BindPipelines();
+    // The specification sub-report "SubRep" (a copy of pprBillSpec, in the
+    // summary band) shown when the specification has rows, and the name-list
+    // sub-report "SubRepNamelist" (the layout of the name-list bill template)
+    // shown when a name list has rows; each made the first time it is shown.
+    void DoInitialize();
+    // The empty, open datasets of a pipeline whose dataset is missing, made once
+    // for the process.
+    static TDataSet& StandByDataSet(const QString& AName);
+
 private:
     TBillReportItem() = default;
     // The output the last AssignReceipt prepared.
@@ -123,6 +158,18 @@ private:
     bool FDrawerKick = false;
     bool FMarkCopy = false;
     bool FGiftCertificate = false;
+
+    // The bill's report set up for output: the rule's layout, its pipelines and
+    // sub-reports.
+    TReport& ReadyReport();
+    // The report in the preview window, over copies of the datasets it reads.
+    bool PreviewReport(const QString& ADocument);
+    std::shared_ptr<TReport> FReport;
+    std::shared_ptr<TRowSet> FDefaultLines;
+    QString FTemplateName;
+    bool FLayoutLoaded = false;
+    bool FDefaultLayout = true;
+    int FLayoutLoads = 0;
 };
 
 } // namespace vendrix

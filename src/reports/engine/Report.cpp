@@ -1,5 +1,6 @@
 #include "reports/engine/Report.h"
 
+#include "core/Currency.h"
 #include "core/OrvantaException.h"
 #include "data/sets/DataSet.h"
 #include "reports/engine/ReportExpression.h"
@@ -110,7 +111,11 @@ public:
             field = pipe.Fields.insert(AField, index);
         }
         const int row = pipe.Started ? pipe.Row : (pipe.Data->RecordCount() > 0 ? 0 : -1);
-        return row < 0 ? QVariant() : pipe.Data->ValueInRow(row, *field);
+        const QVariant value = row < 0 ? QVariant() : pipe.Data->ValueInRow(row, *field);
+        // An amount of money is a number to formats, sums and comparisons.
+        if (value.typeId() == qMetaTypeId<TCurrency>())
+            return value.value<TCurrency>().ToDouble();
+        return value;
     }
 
 private:
@@ -308,15 +313,24 @@ private:
             for (const TReportBand& band : ALayout.Bands) {
                 if (band.Kind == TBandKind::Detail)
                     PrintBand(band, pipeline);
-                else if (band.Kind == TBandKind::SubReport && band.SubReport && IsVisible(band.Visible))
-                    PrintSection(*band.SubReport);
+                else if (!band.InSummary)
+                    PrintSubReport(band);
             }
         }
         if (!rows.empty())
             PrintFooters(ALayout, 0);
         if (const TReportBand* summary = ALayout.Band(TBandKind::Summary))
             PrintBand(*summary, pipeline);
+        for (const TReportBand& band : ALayout.Bands)
+            if (band.InSummary)
+                PrintSubReport(band);
         FPipeline = outer;
+    }
+
+    void PrintSubReport(const TReportBand& ABand)
+    {
+        if (ABand.Kind == TBandKind::SubReport && ABand.SubReport && IsVisible(ABand.Visible))
+            PrintSection(*ABand.SubReport);
     }
 
     void PrintFooters(const TReportLayout& ALayout, size_t AFrom)

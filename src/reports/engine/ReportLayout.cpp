@@ -227,6 +227,7 @@ QJsonObject TReportLayout::ToJson() const
         PutText(bj, "group", b.Group);
         PutText(bj, "visible", b.Visible);
         PutText(bj, "onBeforePrint", b.OnBeforePrint);
+        PutFlag(bj, "inSummary", b.InSummary);
         QJsonArray components;
         for (const TReportComponent& c : b.Components)
             components.append(ComponentToJson(c));
@@ -279,6 +280,7 @@ TReportLayout TReportLayout::FromJson(const QJsonObject& AJson)
         b.Group = Text(bj, "group");
         b.Visible = Text(bj, "visible");
         b.OnBeforePrint = Text(bj, "onBeforePrint");
+        b.InSummary = Flag(bj, "inSummary");
         for (const QJsonValue& c : bj.value(QStringLiteral("components")).toArray())
             b.Components.push_back(ComponentFromJson(c.toObject()));
         if (bj.contains(QStringLiteral("report")))

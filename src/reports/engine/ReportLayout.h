@@ -67,6 +67,9 @@ struct TReportBand {
     QString OnBeforePrint;
     std::vector<TReportComponent> Components;
     std::shared_ptr<TReportLayout> SubReport; // a sub-report band's layout
+    // A sub-report band of the summary: printed once, after the summary band,
+    // instead of after each detail row.
+    bool InSummary = false;
 };
 
 struct TReportGroup {

@@ -9,15 +9,20 @@ TdmVendrixReport::TdmVendrixReport()
 {
     ReloadTexts();
     FBillSpec.DocumentName = QStringLiteral("pprBillSpec");
-    FBillSpec.SetBeforePrintHook(QStringLiteral("BillSpecPricePlace"), [](TBeforePrintArgs& AArgs) {
-        const int content = AArgs.Context->FieldValue(QString(), QStringLiteral("Content")).toInt();
-        if (content == 1 || content == 2)
-            AArgs.Left += 5;
-    });
+    FBillSpec.SetBeforePrintHook(QStringLiteral("BillSpecPricePlace"), BillSpecPricePlace());
     FBillSpec.SetVariable(QStringLiteral("Bill"), 0);
     FBillSpec.SetVariable(QStringLiteral("Title"), QString());
     FCCSlip.DocumentName = QStringLiteral("pprCCSlip");
     SetCCText(QString());
+}
+
+TReport::TBeforePrintHook TdmVendrixReport::BillSpecPricePlace()
+{
+    return [](TBeforePrintArgs& AArgs) {
+        const int content = AArgs.Context->FieldValue(QString(), QStringLiteral("Content")).toInt();
+        if (content == 1 || content == 2)
+            AArgs.Left += 5;
+    };
 }
 
 void TdmVendrixReport::ReloadTexts()

@@ -16,6 +16,8 @@ public:
     // prices 5 mm further right, lines of Content 3 print no VAT percent and stay
     // out of the totals.
     TReport& BillSpec() { return FBillSpec; }
+    // The price placing of the itemised bill, for a report that prints a copy of it.
+    static TReport::TBeforePrintHook BillSpecPricePlace();
     // A one-band report whose memo prints the slip's text.
     TReport& CCSlip() { return FCCSlip; }
     void SetCCText(const QString& AText) { FCCSlip.SetVariable(QStringLiteral("ccText"), AText); }

@@ -470,9 +470,14 @@ TEST(ReportEngine, ALayoutGoesThroughItsBlobUnchangedAndANewerOrDamagedOneIsRefu
     TReportLayout layout = SalesLayout();
     layout.Landscape = true;
     layout.Bands[2].Components[0].Font = TReportFont{QStringLiteral("Liberation Serif"), 10, true, true};
+    TReportBand summarySub = Band(TBandKind::SubReport, 0, {});
+    summarySub.InSummary = true;
+    summarySub.SubReport = std::make_shared<TReportLayout>(SalesLayout());
+    layout.Bands.push_back(summarySub);
     const QByteArray blob = layout.ToBlob();
     EXPECT_TRUE(blob.startsWith("VXRL\x01"));
     EXPECT_EQ(TReportLayout::FromBlob(blob).ToJson(), layout.ToJson());
+    EXPECT_TRUE(TReportLayout::FromBlob(blob).Bands.back().InSummary);
 
     QByteArray newer = blob;
     newer[4] = 2;
