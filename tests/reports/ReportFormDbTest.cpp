@@ -12,6 +12,7 @@
 #include "reports/engine/FileInfo.h"
 #include "reports/engine/ReportEngineFixture.h"
 #include "reports/engine/ReportMail.h"
+#include "reports/engine/ReportPreviewer.h"
 #include "reports/ui/StandardReportForm.h"
 #include "core/Dialog.h"
 #include "core/Passwords.h"
@@ -513,6 +514,46 @@ TEST_F(ReportForm, StatusShowsItsPanelAtTheTopAndAllStacksItUnderThePeriod)
     EXPECT_TRUE(digital.pnlReportAutomationB->isVisible());
     digital.EditReportAutomation(rartTurnover);
     EXPECT_EQ(opened, 1);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+class TRecordingPreviewer : public IReportPreviewer {
+public:
+    bool Preview(TReportPreviewRequest ARequest) override
+    {
+        Requests.push_back(std::move(ARequest));
+        return true;
+    }
+    std::vector<TReportPreviewRequest> Requests;
+};
+
+} // namespace
+
+TEST_F(ReportForm, PreviewShowsTheReportUnderTheMailSubjectWithItsData)
+{
+    auto previewer = std::make_shared<TRecordingPreviewer>();
+    TReportPreviewer::Install(previewer);
+    GetEmailInfo().Subject = QStringLiteral("Sales May 2026");
+    TSalesReportXX report;
+    ASSERT_TRUE(report.Preview());
+    EXPECT_EQ(report.ReportOutputType, rotPreview);
+    ASSERT_EQ(previewer->Requests.size(), 1u);
+    const TReportPreviewRequest& shown = previewer->Requests[0];
+    EXPECT_EQ(shown.Report->DocumentName, QStringLiteral("Sales May 2026"));
+    EXPECT_EQ(shown.Caption, QStringLiteral("Sales May 2026")) << "no time spent but for the master login";
+    EXPECT_FALSE(shown.Report->ShowPrintDialog);
+    ASSERT_TRUE(shown.Data) << "the rows stay while the window shows them";
+    EXPECT_EQ(shown.Report->PipelineDataSet(QStringLiteral("Lines"))->RecordCount(), 4);
+
+    TSalesReportXX empty;
+    empty.Lines = 0;
+    EXPECT_FALSE(empty.Preview());
+    EXPECT_EQ(previewer->Requests.size(), 1u) << "nothing to show opens nothing";
 }
 
 } // namespace vendrix
