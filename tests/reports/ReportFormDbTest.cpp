@@ -22,6 +22,7 @@
 #include "settings/HotelSetupTX.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingLog.h"
+#include "support/RecordingPreviewer.h"
 #include "support/RecordingPrompter.h"
 
 #include <QBuffer>
@@ -515,24 +516,6 @@ TEST_F(ReportForm, StatusShowsItsPanelAtTheTopAndAllStacksItUnderThePeriod)
     digital.EditReportAutomation(rartTurnover);
     EXPECT_EQ(opened, 1);
 }
-
-} // namespace vendrix
-
-namespace vendrix {
-
-namespace {
-
-class TRecordingPreviewer : public IReportPreviewer {
-public:
-    bool Preview(TReportPreviewRequest ARequest) override
-    {
-        Requests.push_back(std::move(ARequest));
-        return true;
-    }
-    std::vector<TReportPreviewRequest> Requests;
-};
-
-} // namespace
 
 TEST_F(ReportForm, PreviewShowsTheReportUnderTheMailSubjectWithItsData)
 {
