@@ -21,6 +21,9 @@ packages+=(sqlite3)
 packages+=(libcups2-dev)
 # The bill tests read the text of the PDFs they make (pdftotext).
 packages+=(poppler-utils)
+# Report sheets are written as XLSX by libxlsxwriter; the tests read them back
+# with xlsx2csv.
+packages+=(libxlsxwriter-dev xlsx2csv)
 # Report layouts ask for "Arial": Liberation Sans is drawn in its place, with its widths.
 packages+=(fonts-liberation2)
 

@@ -55,14 +55,20 @@
 
 namespace vendrix {
 
-// A report window as the system bar sees it: its exports.
+// A report window as the system bar sees it: its outputs.
 class TExportingReportWindow : public QWidget {
     Q_OBJECT
 public:
     Q_INVOKABLE void Excel() { ++Excels; }
     Q_INVOKABLE void Save2File() { ++Files; }
+    Q_INVOKABLE void Preview() { ++Previews; }
+    Q_INVOKABLE void Print() { ++Prints; }
+    Q_INVOKABLE void Email() { ++Mails; }
     int Excels = 0;
     int Files = 0;
+    int Previews = 0;
+    int Prints = 0;
+    int Mails = 0;
 };
 
 namespace {
@@ -539,18 +545,25 @@ TEST_F(MainActionsUpdateDb, TheSystemActionsFollowTheKindOfTheActiveChildWindow)
         EXPECT_EQ(main.aliFile->isEnabled(), c.Excel);
     }
 
-    // A report window exports itself: Excel and File call its exports.
+    // A report window outputs itself: Preview, Print, Email, Excel and File call
+    // its outputs.
     auto* report = new TExportingReportWindow;
     main.MdiArea()->addSubWindow(report)->show();
     main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
     main.ActionUpdateIdlePass();
-    EXPECT_TRUE(main.aliExcel->isEnabled());
-    EXPECT_TRUE(main.aliFile->isEnabled());
+    for (QAction* action : {main.aliPreview, main.aliPrint, main.aliMail, main.aliExcel, main.aliFile})
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     main.aliExcel->trigger();
     main.aliFile->trigger();
     main.aliFile->trigger();
+    main.aliPreview->trigger();
+    main.aliPrint->trigger();
+    main.aliMail->trigger();
     EXPECT_EQ(report->Excels, 1);
     EXPECT_EQ(report->Files, 2);
+    EXPECT_EQ(report->Previews, 1);
+    EXPECT_EQ(report->Prints, 1);
+    EXPECT_EQ(report->Mails, 1);
 }
 
 TEST_F(MainActionsUpdateDb, TheCalendarsInformationFrameShowsTheDateAndItsHolidayButNoPlainSunday)

@@ -17,6 +17,8 @@
 #include "shell/MainStatusBar.h"
 #include "folio/screens/VendrixGuiModule.h"
 
+#include "reports/engine/EmailInfo.h"
+#include "reports/engine/FileInfo.h"
 #include "session/Notification.h"
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
@@ -114,8 +116,16 @@ TEST_F(MainFormDb, TheFirstShowRunsTheFirstLoginOnceAndTheSameLoginAgainRebuilds
 {
     ASSERT_EQ(SignIn("CLERK"), erNone);
     EXPECT_EQ(gui->LoginInfo().DepartmentId, 0) << "nothing applied before the window";
+    FreeEmailInfo();
+    FreeFileInfo();
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsReportFileExt, QStringLiteral("0"), 0));
     auto form = ShownWindow();
     EXPECT_EQ(form->FirstLoginCount(), 1);
+    // Report mail and files take the login hotel's settings.
+    ASSERT_NE(EmailInfo(), nullptr);
+    EXPECT_EQ(EmailInfo()->ReportFileExt, QStringLiteral(".htm"));
+    ASSERT_NE(FileInfo(), nullptr);
+    EXPECT_EQ(FileInfo()->DeviceType(), QStringLiteral("XLSReport"));
     EXPECT_EQ(form->AfterLoginCount(), 1);
     EXPECT_EQ(gui->LoginInfo().DepartmentId, department);
     EXPECT_EQ(gui->LoginInfo().UserID, 100);

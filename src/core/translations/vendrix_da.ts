@@ -7379,6 +7379,16 @@ Please try again with a new file name.</source>
         <translation>Fejl ved oprettelse af rapporten. Den valgte fil er sandsynligvis allerede åben!<byte value="xd"/>
 Prøv igen med et nyt filnavn.</translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1.<byte value="xd"/>
+It is in %2.</source>
+        <translation>Rapporten kunne ikke gemmes som %1.<byte value="xd"/>
+Den ligger i %2.</translation>
+    </message>
+    <message>
+        <source>Not able to email report. Directory does not exists or no access: </source>
+        <translation>Rapporten kan ikke sendes med e-mail. Mappen findes ikke, eller der er ingen adgang: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TDepartmentSetupForm</name>
@@ -7517,6 +7527,84 @@ Prøv igen med et nyt filnavn.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Side %1 af %2</translation>
+    </message>
+</context>
+<context>
+    <name>TReportFormXX</name>
+    <message>
+        <source>Multible hotels</source>
+        <translation>Flere hoteller</translation>
+    </message>
+    <message>
+        <source>Multiple hotels</source>
+        <translation>Flere hoteller</translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation>Alle hoteller</translation>
+    </message>
+    <message>
+        <source>Prices corrected with the following VAT factor: %1</source>
+        <translation>Priser korrigeret med følgende momsfaktor: %1</translation>
+    </message>
+    <message>
+        <source>Correct w. VAT Factor: %1</source>
+        <translation>Korriger m. momsfaktor: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Rapporten forberedes...</translation>
+    </message>
+    <message>
+        <source>Time spent: </source>
+        <translation>Tidsforbrug: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TStandardReportModulForm_W10</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortér efter</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Digital reports</source>
+        <translation>Digitale rapporter</translation>
+    </message>
+    <message>
+        <source>Excel format 1</source>
+        <translation>Excel-format 1</translation>
+    </message>
+    <message>
+        <source>Excel format 2</source>
+        <translation>Excel-format 2</translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation>Gem rapporten som</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 </TS>

@@ -7342,6 +7342,15 @@ Valid values hold between %1 and %2 ciphers</source>
 Please try again with a new file name.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1.<byte value="xd"/>
+It is in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not able to email report. Directory does not exists or no access: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>
@@ -7479,6 +7488,84 @@ Please try again with a new file name.</source>
     </message>
     <message>
         <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportFormXX</name>
+    <message>
+        <source>Multible hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices corrected with the following VAT factor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct w. VAT Factor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spent: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TStandardReportModulForm_W10</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel format 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel format 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

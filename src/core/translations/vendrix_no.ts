@@ -7379,6 +7379,16 @@ Please try again with a new file name.</source>
         <translation>Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis allerede åpen!<byte value="xd"/>
 Prøv igjen med et nytt filnavn.</translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1.<byte value="xd"/>
+It is in %2.</source>
+        <translation>Rapporten kunne ikke lagres som %1.<byte value="xd"/>
+Den ligger i %2.</translation>
+    </message>
+    <message>
+        <source>Not able to email report. Directory does not exists or no access: </source>
+        <translation>Rapporten kan ikke sendes med e-post. Mappen finnes ikke, eller du har ikke tilgang: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TDepartmentSetupForm</name>
@@ -7517,6 +7527,84 @@ Prøv igjen med et nytt filnavn.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Side %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>TReportFormXX</name>
+    <message>
+        <source>Multible hotels</source>
+        <translation>Flere hoteller</translation>
+    </message>
+    <message>
+        <source>Multiple hotels</source>
+        <translation>Flere hoteller</translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation>Alle hoteller</translation>
+    </message>
+    <message>
+        <source>Prices corrected with the following VAT factor: %1</source>
+        <translation>Priser korrigert med følgende mva-faktor: %1</translation>
+    </message>
+    <message>
+        <source>Correct w. VAT Factor: %1</source>
+        <translation>Korriger m. mva-faktor: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Rapporten klargjøres...</translation>
+    </message>
+    <message>
+        <source>Time spent: </source>
+        <translation>Tidsbruk: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TStandardReportModulForm_W10</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sorter etter</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Digital reports</source>
+        <translation>Digitale rapporter</translation>
+    </message>
+    <message>
+        <source>Excel format 1</source>
+        <translation>Excel-format 1</translation>
+    </message>
+    <message>
+        <source>Excel format 2</source>
+        <translation>Excel-format 2</translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation>Lagre rapporten som</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 </TS>

@@ -7379,6 +7379,16 @@ Please try again with a new file name.</source>
         <translation>Fel när rapporten skapades. Den valda filen är troligen redan öppen!<byte value="xd"/>
 Försök igen med ett nytt filnamn.</translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1.<byte value="xd"/>
+It is in %2.</source>
+        <translation>Rapporten kunde inte sparas som %1.<byte value="xd"/>
+Den finns i %2.</translation>
+    </message>
+    <message>
+        <source>Not able to email report. Directory does not exists or no access: </source>
+        <translation>Rapporten kan inte skickas med e-post. Mappen finns inte eller åtkomst saknas: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TDepartmentSetupForm</name>
@@ -7517,6 +7527,84 @@ Försök igen med ett nytt filnamn.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Sida %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>TReportFormXX</name>
+    <message>
+        <source>Multible hotels</source>
+        <translation>Flera hotell</translation>
+    </message>
+    <message>
+        <source>Multiple hotels</source>
+        <translation>Flera hotell</translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation>Alla hotell</translation>
+    </message>
+    <message>
+        <source>Prices corrected with the following VAT factor: %1</source>
+        <translation>Priser korrigerade med följande momsfaktor: %1</translation>
+    </message>
+    <message>
+        <source>Correct w. VAT Factor: %1</source>
+        <translation>Korrigera m. momsfaktor: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Rapporten förbereds...</translation>
+    </message>
+    <message>
+        <source>Time spent: </source>
+        <translation>Tidsåtgång: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TStandardReportModulForm_W10</name>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortera efter</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Digital reports</source>
+        <translation>Digitala rapporter</translation>
+    </message>
+    <message>
+        <source>Excel format 1</source>
+        <translation>Excel-format 1</translation>
+    </message>
+    <message>
+        <source>Excel format 2</source>
+        <translation>Excel-format 2</translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation>Spara rapporten som</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 </TS>

@@ -7379,6 +7379,16 @@ Please try again with a new file name.</source>
         <translation>Rapor oluşturulurken hata oluştu. Seçilen dosya büyük olasılıkla zaten açık!<byte value="xd"/>
 Lütfen yeni bir dosya adıyla tekrar deneyin.</translation>
     </message>
+    <message>
+        <source>The report could not be saved as %1.<byte value="xd"/>
+It is in %2.</source>
+        <translation>Rapor %1 olarak kaydedilemedi.<byte value="xd"/>
+Rapor şurada: %2.</translation>
+    </message>
+    <message>
+        <source>Not able to email report. Directory does not exists or no access: </source>
+        <translation>Rapor e-postayla gönderilemiyor. Klasör yok veya erişim izni yok: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TDepartmentSetupForm</name>
@@ -7517,6 +7527,84 @@ Lütfen yeni bir dosya adıyla tekrar deneyin.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Sayfa %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>TReportFormXX</name>
+    <message>
+        <source>Multible hotels</source>
+        <translation>Birden fazla otel</translation>
+    </message>
+    <message>
+        <source>Multiple hotels</source>
+        <translation>Birden fazla otel</translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation>Tüm oteller</translation>
+    </message>
+    <message>
+        <source>Prices corrected with the following VAT factor: %1</source>
+        <translation>Fiyatlar şu KDV katsayısıyla düzeltildi: %1</translation>
+    </message>
+    <message>
+        <source>Correct w. VAT Factor: %1</source>
+        <translation>KDV katsayısıyla düzelt: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Rapor hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Time spent: </source>
+        <translation>Geçen süre: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TStandardReportModulForm_W10</name>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Dönem</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtreler</translation>
+    </message>
+    <message>
+        <source>Digital reports</source>
+        <translation>Dijital raporlar</translation>
+    </message>
+    <message>
+        <source>Excel format 1</source>
+        <translation>Excel biçimi 1</translation>
+    </message>
+    <message>
+        <source>Excel format 2</source>
+        <translation>Excel biçimi 2</translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation>Raporu farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapor</translation>
     </message>
 </context>
 </TS>

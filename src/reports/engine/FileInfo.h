@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide settings of report file output, and Save2File, which writes a
-// report as the file they name. PDF is the file kind this engine writes.
+// The process-wide settings of report file output, and TReportBuilderComponent,
+// which writes a report as the file they name (PDF, HTML, XLSX, CSV or XML, by
+// the device type) or mails it with TEmailInfo's settings.
 
 #include <QString>
 
@@ -21,6 +22,10 @@ struct TFileInfo {
     // InitFileName (when that folder exists), print to file allowed, no file name,
     // device "XLSReport", print dialog on.
     void Init(const QString& AFileName);
+    // The file of an Excel device ("ExcelFile", "xls", "XLSReport") when no name
+    // is set: InitFileName + TEmailInfo's subject (made a valid file name) +
+    // ".xlsx", "Report.xlsx" without a subject; else TextFileName.
+    QString ExcelFileName() const;
 
 private:
     QString FDeviceType;
@@ -34,12 +39,32 @@ void FreeFileInfo();
 
 class TReportBuilderComponent {
 public:
-    // Writes AReport to TFileInfo's TextFileName (or InitFileName + the document
-    // name + ".pdf") as PDF and returns the file's name; TextFileName is cleared
-    // afterwards. A file that cannot be written is told in a message box and gives
-    // an empty name. Raises EOrvantaException when the settings do not exist yet
-    // or the device is no PDF.
+    // Writes AReport as the file kind of TFileInfo's device to its TextFileName
+    // (or the Excel file name, or InitFileName + the document name + the kind's
+    // extension) and returns the file's name; TextFileName is cleared and the
+    // Excel column spacing put back afterwards. With the print dialog on, a file
+    // that cannot be written is told in a message box and gives an empty name.
+    // Without it the report is written to a file of its own first and then
+    // copied; when the copy fails the user is told where the file is, and that
+    // file's name is returned. Raises EOrvantaException when the settings do not
+    // exist yet.
     static QString Save2File(TReport& AReport);
+    // Device "XLSReport" (the layout as a sheet), then Save2File.
+    static QString Excel(TReport& AReport);
+    // The main pipeline's rows as a new temporary ".xlsx" file, whose name it
+    // returns.
+    static QString ExcelData(TReport& AReport);
+    // Mails AReport as TEmailInfo says (the file: its folder, the subject or the
+    // report's document name made a valid file name, AUserIdNumber and its
+    // extension; removed afterwards). Shows TEmailInfo's Msg instead when set, and
+    // a message when the folder cannot be reached. True when the mail went.
+    static bool Email(TReport& AReport, int AUserIdNumber, int AHotelCustomerNumber);
+    // The end of a file output's dialog: its result (mrOk …) in ModalResult, the
+    // device chosen in DeviceType and the file in TextFileName.
+    static void OnPrintDialogClose(int AModalResult, const QString& ADeviceType, const QString& AFileName);
+    // The column spacing of the next file output; Save2File puts back 11000.
+    static void SetExcelColSpacing(int AExcelColSpacing);
+    static int ExcelColSpacing();
 };
 
 } // namespace vendrix

@@ -8,6 +8,7 @@
 #include "core/net/Emailer.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ReportWriters.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/MailServer.h"
 
@@ -140,12 +141,14 @@ bool DeviceExportToMail(QString& AErrorMsg, TReport* AReport, TExtraDevicesForma
 {
     AErrorMsg.clear();
     if (AReport && !AFileName.contains(QLatin1Char(','))) {
-        if (AFormat != edfPDF) {
+        // PDF, HTML (one file, pictures inline) and the sheet as XLSX.
+        const TReportFileKind kind = AFormat == edfHTML ? rfkHtml : AFormat == edfXLS ? rfkXlsx : rfkPdf;
+        if (AFormat != edfPDF && AFormat != edfHTML && AFormat != edfXLS) {
             AErrorMsg = QStringLiteral("No export device for format %1").arg(int(AFormat));
             return false;
         }
         try {
-            AReport->SaveToPdf(AFileName);
+            WriteReportFile(*AReport, kind, AFileName);
         } catch (const Exception& e) {
             AErrorMsg = e.Message();
             return false;

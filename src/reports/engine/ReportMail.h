@@ -62,8 +62,8 @@ struct TReportMail {
     int SaveFolder = 1; // 1 send, 16384 keep unsent as a draft
 };
 
-// Exports AReport as AFileName in AFormat (PDF is the engine's format; another one
-// fails) and mails it by the mail route. A file name holding "," is a list of files
+// Exports AReport as AFileName in AFormat (PDF, HTML or XLS, which is written as
+// XLSX; another one fails) and mails it by the mail route. A file name holding "," is a list of files
 // made before and mailed as it is; so is AFileName without a report. True when the
 // mail went; false with AErrorMsg otherwise.
 bool DeviceExportToMail(QString& AErrorMsg, TReport* AReport, TExtraDevicesFormat AFormat, const QString& AFileName,

@@ -13,6 +13,7 @@
 #include "core/ui/FormRegistry.h"
 #include "forms/DMStyleRepository.h"
 #include "login/ui/FormLogin.h"
+#include "reports/ReportOutputSettings.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
@@ -559,6 +560,9 @@ void TMainForm::AfterLogin()
             ActionOpenTray->setVisible(login->SignedIn() && canNoSale);
             ActionOpenTray->setEnabled(login->HasAccess(afExecVendrix, TillFunctionOpenTray) != alNoAccess);
         }
+        // The sender and file kind of report mail and the folder of report files
+        // are the login hotel's.
+        TReportOutputSettings::Init();
         UpdateRegisteredMenus();
         aliActionCashDesk->setVisible(FStatusBarSource->FiscalControlUnitExists());
         // Real deletion of transactions is for the one user the settings name.

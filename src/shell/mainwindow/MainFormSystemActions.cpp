@@ -78,8 +78,9 @@ TFolioXX* FolioControllerOf(QWidget* AChild)
     return folioForm ? folioForm->FolioXX() : nullptr;
 }
 
-// A report window or a report's preview offers its exports as the invokable
-// methods Excel() and Save2File(); no other window exports.
+// A report window offers its outputs as the invokable methods Preview(), Print(),
+// Save2File(), Excel() and Email(), a report's preview its exports; no other
+// window has them.
 bool Exports(QWidget* AChild, const char* AMethod)
 {
     return AChild && AChild->metaObject()->indexOfMethod(QByteArray(AMethod) + "()") >= 0;
@@ -133,6 +134,8 @@ void TMainForm::BuildSystemActions()
                 PrintFolio(controller, pdScreen);
             else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
                 InvoiceListBatch(list, bptPreBill, pdPrinter);
+            else if (Exports(child, "Preview"))
+                QMetaObject::invokeMethod(child, "Preview");
         });
     });
     connect(aliPrint, &QAction::triggered, this, [this] {
@@ -141,6 +144,9 @@ void TMainForm::BuildSystemActions()
             if (TFolioXX* controller = FolioControllerOf(child))
                 PrintFolio(controller,
                            controller->FolioMX().OutputDeviceFolio() == pdEInvoice ? pdEInvoice : pdPrinter);
+            // A report window finds its printer itself, or asks for one.
+            else if (Exports(child, "Print"))
+                QMetaObject::invokeMethod(child, "Print");
             else if (!PrinterExists())
                 return;
             else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
@@ -155,6 +161,8 @@ void TMainForm::BuildSystemActions()
                 PrintFolio(controller, pdEmail);
             else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
                 InvoiceListBatch(list, bptBill, pdEmail);
+            else if (Exports(child, "Email"))
+                QMetaObject::invokeMethod(child, "Email");
         });
     });
     for (const auto& [action, method] : {std::pair{aliExcel, "Excel"}, std::pair{aliFile, "Save2File"}})
@@ -258,14 +266,15 @@ void TMainForm::SystemActionsUpdate()
     // On a folio window the receipt bar decides Preview and Print.
     const bool preview = qobject_cast<TrbPrintPreview*>(child) != nullptr;
     if (!controller) {
-        SetEnabledGuarded(aliPreview, list);
-        SetEnabledGuarded(aliPrint, list || preview);
+        SetEnabledGuarded(aliPreview, list || Exports(child, "Preview"));
+        SetEnabledGuarded(aliPrint, list || preview || Exports(child, "Print"));
     }
     // Excel and File export a report window or a report's preview; a folio
     // window's bill is exported from its preview.
     SetEnabledGuarded(aliExcel, Exports(child, "Excel"));
     SetEnabledGuarded(aliFile, Exports(child, "Save2File"));
-    SetEnabledGuarded(aliMail, list || (controller && ChosenPrintType(controller) != bptBill));
+    SetEnabledGuarded(aliMail,
+                      list || (controller && ChosenPrintType(controller) != bptBill) || Exports(child, "Email"));
 
     // The economy check sits in the Service menu of a master login.
     TLoginSMX* login = GetLoginSMX();

@@ -243,7 +243,8 @@ TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
     TFileInfo& info = GetFileInfo();
     info.Init(folder.path());
     EXPECT_EQ(info.DeviceType(), QStringLiteral("XLSReport"));
-    EXPECT_THROW(TReportBuilderComponent::Save2File(report), EOrvantaException) << "no spreadsheet files";
+    EXPECT_EQ(TReportBuilderComponent::Save2File(report), folder.filePath(QStringLiteral("Report.xlsx")))
+        << "the layout as a sheet, named Report without a mail subject";
     info.SetDeviceType(QStringLiteral("PDFFile"));
     EXPECT_EQ(info.DeviceType(), QStringLiteral("pdf"));
     EXPECT_EQ(TReportBuilderComponent::Save2File(report), folder.filePath(QStringLiteral("Report.pdf")));

@@ -8,6 +8,7 @@
 #include "receipts/output/BillOnScreen.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPreviewer.h"
+#include "support/RecordingPreviewer.h"
 
 #include "core/Currency.h"
 
@@ -20,16 +21,6 @@ namespace vendrix {
 namespace {
 
 using PrintPreviewBill = TReceiptOutputTest;
-
-class TRecordingPreviewer : public IReportPreviewer {
-public:
-    bool Preview(TReportPreviewRequest ARequest) override
-    {
-        Requests.push_back(std::move(ARequest));
-        return true;
-    }
-    std::vector<TReportPreviewRequest> Requests;
-};
 
 } // namespace
 

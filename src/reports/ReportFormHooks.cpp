@@ -1,0 +1,70 @@
+#include "reports/ReportFormHooks.h"
+
+#include "core/ServicePoint.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace vendrix {
+
+namespace {
+
+TServicePoint<TReportFormHooks::TSplash> splash("reports: progress window of a report", "reports");
+TServicePoint<TReportFormHooks::TPrinterDialog> printerDialog("reports: printer dialog of a report", "reports");
+TServicePoint<TReportFormHooks::TFileDialog> fileDialog("reports: file dialog of a report", "reports");
+TServicePoint<TReportFormHooks::TFileOpener> fileOpener("reports: report file opener", TServicePoints::kStandInAnswers,
+                                                        [](const QString& AFileName) {
+                                                            QDesktopServices::openUrl(QUrl::fromLocalFile(AFileName));
+                                                        });
+
+} // namespace
+
+namespace TReportFormHooks {
+
+void SetSplash(TSplash ASplash)
+{
+    splash.Install(std::move(ASplash));
+}
+
+std::shared_ptr<void> ShowSplash(const QString& ACaption)
+{
+    const TSplash show = splash.Get();
+    return show ? show(ACaption) : nullptr;
+}
+
+void SetPrinterDialog(TPrinterDialog ADialog)
+{
+    printerDialog.Install(std::move(ADialog));
+}
+
+bool ChoosePrinter(const QString& ADocument, QString& APrinter, int& ACopies)
+{
+    const TPrinterDialog dialog = printerDialog.Get();
+    return dialog && dialog(ADocument, APrinter, ACopies);
+}
+
+void SetFileDialog(TFileDialog ADialog)
+{
+    fileDialog.Install(std::move(ADialog));
+}
+
+TReportFileChoice ChooseFile(const QString& AProposal, const QString& ADeviceType)
+{
+    const TFileDialog dialog = fileDialog.Get();
+    return dialog ? dialog(AProposal, ADeviceType) : TReportFileChoice{};
+}
+
+void SetFileOpener(TFileOpener AOpener)
+{
+    fileOpener.Install(std::move(AOpener));
+}
+
+void OpenFile(const QString& AFileName)
+{
+    if (!AFileName.isEmpty())
+        fileOpener.Get()(AFileName);
+}
+
+} // namespace TReportFormHooks
+
+} // namespace vendrix

@@ -1,0 +1,357 @@
+#include "reports/ReportFormXX.h"
+
+#include "core/Dialog.h"
+#include "core/DomainCheck.h"
+#include "core/Log.h"
+#include "core/SystemCL.h"
+#include "core/platform/PrintSpooler.h"
+#include "customers/CustomerFX.h"
+#include "reports/ReportFormHooks.h"
+#include "reports/engine/EmailInfo.h"
+#include "reports/engine/FileInfo.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportPreviewer.h"
+#include "reports/engine/ReportPrinting.h"
+#include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
+#include "settings/HotelSetupTX.h"
+#include "uisettings/UISettingStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTime>
+
+namespace vendrix {
+
+namespace {
+
+// The function of the Vendrix module that grants the report automation.
+constexpr int kReportAutomationFunction = 34;
+
+QString Text(const char* AText)
+{
+    return QCoreApplication::translate("TReportFormXX", AText);
+}
+
+TLoginSMX* SignedIn()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login && login->SignedIn() ? login : nullptr;
+}
+
+QString LoginHotelName()
+{
+    TLoginSMX* login = SignedIn();
+    if (!login)
+        return {};
+    // Read in place: the shared list's cursor stays where its users left it.
+    TDataSet& hotels = TCustomerFX::SharedHotels().Client();
+    const int number = hotels.FieldIndex(QStringLiteral("CustomerNumber"));
+    const int name = hotels.FieldIndex(QStringLiteral("LASTNAME"));
+    for (int row = 0; number >= 0 && name >= 0 && row < hotels.RecordCount(); ++row)
+        if (hotels.ValueInRow(row, number).toInt() == login->HotelCustomerNumber())
+            return hotels.ValueInRow(row, name).toString();
+    return login->HotelName();
+}
+
+} // namespace
+
+TReportFormXX::TReportFormXX(const QString& AReportName) : FReportName(AReportName)
+{
+    FFromDate = FToDate = THotelSetupTX::SystemDateGet();
+    FAmountIn1000 = THotelSetupTX::SettingBool(hsShowPricesInThousands, 0);
+}
+
+TReportFormXX::~TReportFormXX() = default;
+
+void TReportFormXX::SetFromDate(const QDate& AValue)
+{
+    FFromDate = AValue;
+    if (OnChangeDate)
+        OnChangeDate();
+}
+
+void TReportFormXX::SetToDate(const QDate& AValue)
+{
+    FToDate = AValue;
+    if (OnChangeDate)
+        OnChangeDate();
+}
+
+void TReportFormXX::SetHotelNumberCSV(const QString& AValue)
+{
+    FHotelNumberCSV = AValue;
+}
+
+double TReportFormXX::VATFactor() const
+{
+    const double setting = THotelSetupTX::SettingFloat(hsVATFactor, 0);
+    return setting == 0 ? 1.0 : setting / 100.0;
+}
+
+bool TReportFormXX::IsExcelFormat() const
+{
+    if (ReportOutputType == rotExcel)
+        return true;
+    if (ReportOutputType != rotFile)
+        return false;
+    const TFileInfo* info = FileInfo();
+    const QString device = info ? info->DeviceType() : QString();
+    return device == QLatin1String("XlsxData") || device == QLatin1String("XLSData");
+}
+
+QString TReportFormXX::GetHotelNameString(const THotelList* AHotelList)
+{
+    if (!AHotelList || !AHotelList->Visible)
+        return LoginHotelName();
+    qsizetype checked = 0;
+    const THotelListEntry* first = nullptr;
+    for (const THotelListEntry& entry : AHotelList->Entries)
+        if (entry.Checked) {
+            ++checked;
+            first = first ? first : &entry;
+        }
+    const qsizetype count = AHotelList->Entries.size();
+    if (checked > 1 && checked < count)
+        return AHotelList->Kind == hlkSkinned ? Text("Multiple hotels") : Text("Multible hotels");
+    if (count == 1 && checked == 1)
+        return AHotelList->Entries.first().Text;
+    if (checked == 0 || checked == count)
+        return Text("All hotels");
+    return first->Text;
+}
+
+QString TReportFormXX::FormatVATFactor(double AVATFactor)
+{
+    QString text = QString::number(AVATFactor, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QString TReportFormXX::GetReportVATFactorString(bool AChecked, double AVATFactor)
+{
+    return AChecked ? Text("Prices corrected with the following VAT factor: %1").arg(FormatVATFactor(AVATFactor))
+                    : QString();
+}
+
+QString TReportFormXX::GetVatFactorcbString(double AVATFactor)
+{
+    return Text("Correct w. VAT Factor: %1").arg(FormatVATFactor(AVATFactor));
+}
+
+THotelList TReportFormXX::SelectHotelList(THotelListKind AKind)
+{
+    THotelList list;
+    list.Kind = AKind;
+    TLoginSMX* login = SignedIn();
+    if (!login)
+        return list;
+    TCustomerFX hotels;
+    hotels.SelectWithHotelsChecked(QString::number(login->HotelNumber()), login->UserIDNumber(),
+                                   THotelSetupTX::SettingInt(hsSortHotelList, 0) == 1 ? hsoName : hsoNumber);
+    hotels.Open();
+    for (hotels.First(); !hotels.Eof(); hotels.Next())
+        list.Entries.push_back({hotels.FieldByName(QStringLiteral("HotelNumber")).toInt(),
+                                hotels.FieldByName(QStringLiteral("Name")).toString(),
+                                hotels.FieldByName(QStringLiteral("Checked")).toInt() == 1});
+    return list;
+}
+
+bool TReportFormXX::ReportAutomationAllowed()
+{
+    TLoginSMX* login = SignedIn();
+    if (!login || !THotelSetupTX::SettingBool(hsReportAutomationEnable, 0))
+        return false;
+    return login->IsMasterLogin() || login->HasAccess(afExecVendrix, kReportAutomationFunction) == alReadWrite;
+}
+
+std::optional<TReportJob> TReportFormXX::PrepareNew()
+{
+    if (ExcelFormatVisible && IsExcelFormat() && ExcelFormatNew)
+        ReportOutputType = rotExcelData;
+    return std::nullopt;
+}
+
+QString TReportFormXX::SplashCaption() const
+{
+    return Text("Preparing the report...");
+}
+
+template <typename TOutput>
+bool TReportFormXX::Run(TReportOutputType AType, TOutput AOutput)
+{
+    ReportOutputType = AType;
+    if (BeforeOutput)
+        BeforeOutput();
+    std::optional<TReportJob> job;
+    {
+        const std::shared_ptr<void> splash = TReportFormHooks::ShowSplash(SplashCaption());
+        job = PrepareNew();
+    }
+    if (!job || !job->Report)
+        return false;
+    return AOutput(*job);
+}
+
+bool TReportFormXX::Preview()
+{
+    QElapsedTimer spent;
+    spent.start();
+    return Run(rotPreview, [&](TReportJob& AJob) {
+        TReport& report = *AJob.Report;
+        report.ShowPrintDialog = false;
+        if (const TEmailInfo* mail = EmailInfo(); mail && !mail->Subject.isEmpty())
+            report.DocumentName = mail->Subject;
+        TReportPreviewRequest request;
+        request.Report = AJob.Report;
+        request.Data = AJob.Data;
+        request.Caption = report.DocumentName;
+        if (TLoginSMX* login = SignedIn(); login && login->IsMasterLogin())
+            request.Caption += QStringLiteral(" [") + Text("Time spent: ")
+                               + QTime(0, 0).addMSecs(int(spent.elapsed())).toString(QStringLiteral("hh:mm:ss.zzz"))
+                               + QLatin1Char(']');
+        return TReportPreviewer::Get()->Preview(std::move(request));
+    });
+}
+
+bool TReportFormXX::ReportPrinter(const QString& ADocument, QString& APrinter, int& ACopies)
+{
+    ACopies = 1;
+    APrinter.clear();
+    TOutputRuleClientMX* rules = GetOutputRuleClientMX();
+    const bool configured = rules && rules->GetReportPrinterName(APrinter);
+    bool known = false;
+    if (configured)
+        for (const QString& printer : GetPrintSpooler().Printers())
+            if (printer.compare(APrinter, Qt::CaseInsensitive) == 0) {
+                APrinter = printer;
+                known = true;
+            }
+    return known || TReportFormHooks::ChoosePrinter(ADocument, APrinter, ACopies);
+}
+
+bool TReportFormXX::Print()
+{
+    return Run(rotPrint, [](TReportJob& AJob) {
+        TReport& report = *AJob.Report;
+        QString printer;
+        int copies = 1;
+        if (!ReportPrinter(report.DocumentName, printer, copies))
+            return false;
+        QString error;
+        if (PrintReport(report, printer, copies, {}, &error))
+            return true;
+        TDialog::MessageDLGCenter(nullptr, error, mtError, {mbOK});
+        return false;
+    });
+}
+
+bool TReportFormXX::Save2File()
+{
+    return Run(rotFile, [this](TReportJob& AJob) {
+        AJob.Report->ShowPrintDialog = true;
+        return Save2File(*AJob.Report);
+    });
+}
+
+bool TReportFormXX::Excel()
+{
+    return Run(rotExcel, [this](TReportJob& AJob) {
+        AJob.Report->ShowPrintDialog = false;
+        if (ReportOutputType != rotExcelData)
+            return Excel(*AJob.Report);
+        const QString file = TReportBuilderComponent::ExcelData(*AJob.Report);
+        TReportFormHooks::OpenFile(file);
+        return true;
+    });
+}
+
+bool TReportFormXX::Email()
+{
+    return Run(rotMail, [this](TReportJob& AJob) { return Email(*AJob.Report); });
+}
+
+bool TReportFormXX::Save2File(TReport& AReport)
+{
+    TFileInfo& info = GetFileInfo();
+    if (info.ShowPrintDialog) {
+        QString proposal = info.ExcelFileName();
+        if (proposal.isEmpty())
+            proposal = QDir(info.InitFileName.isEmpty() ? QDir::homePath() : info.InitFileName)
+                           .filePath(ValidFileName(AReport.DocumentName));
+        const TReportFileChoice choice = TReportFormHooks::ChooseFile(proposal, info.DeviceType());
+        TReportBuilderComponent::OnPrintDialogClose(choice.Accepted ? mrOk : mrCancel, choice.DeviceType,
+                                                    choice.FileName);
+        if (!choice.Accepted)
+            return false;
+    }
+    const QString file = TReportBuilderComponent::Save2File(AReport);
+    TReportFormHooks::OpenFile(file);
+    return !file.isEmpty();
+}
+
+bool TReportFormXX::Excel(TReport& AReport)
+{
+    const QString file = TReportBuilderComponent::Excel(AReport);
+    TReportFormHooks::OpenFile(file);
+    return !file.isEmpty();
+}
+
+bool TReportFormXX::Email(TReport& AReport)
+{
+    TLoginSMX* login = SignedIn();
+    return TReportBuilderComponent::Email(AReport, login ? login->UserIDNumber() : 0,
+                                          login ? login->HotelCustomerNumber() : 0);
+}
+
+void TReportFormXX::SetFormComponents()
+{
+    ExcelFormatNew = false;
+}
+
+void TReportFormXX::SaveProperties(TIniText& APSFile, const QString& AKey) const
+{
+    APSFile.WriteBool(AKey, QStringLiteral("ExcelFormatNew"), ExcelFormatNew);
+}
+
+void TReportFormXX::ReadProperties(const TIniText& APSFile, const QString& AKey)
+{
+    ExcelFormatNew = APSFile.ReadBool(AKey, QStringLiteral("ExcelFormatNew"), false);
+}
+
+bool TReportFormXX::LoadSettings(int AUserId, int ADefaultUserId)
+{
+    const std::optional<QString> text = TUISettingStore::Load(FReportName, AUserId, ADefaultUserId);
+    if (!text) {
+        SetFormComponents();
+        return false;
+    }
+    ReadProperties(TIniText(*text), FReportName);
+    return true;
+}
+
+void TReportFormXX::LoadDefaultSetting()
+{
+    TLoginSMX* login = SignedIn();
+    if (!login) {
+        SetFormComponents();
+        return;
+    }
+    LoadSettings(login->UserIDNumber(), TUISettingStore::DefaultUserId());
+}
+
+bool TReportFormXX::SaveSettings(int AUserId, bool AForce)
+{
+    TIniText settings;
+    if (const std::optional<QString> text = TUISettingStore::Load(FReportName, AUserId, -1))
+        settings.SetText(*text);
+    SaveProperties(settings, FReportName);
+    return TUISettingStore::Save(QStringLiteral("TReportFormXX.SaveSettings"), FReportName, settings.Text(), AForce,
+                                 AUserId);
+}
+
+} // namespace vendrix

@@ -1,0 +1,286 @@
+#include "reports/engine/ReportWriters.h"
+
+#include "core/OrvantaException.h"
+#include "data/sets/DataSet.h"
+#include "reports/engine/Report.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QSaveFile>
+#include <QSet>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <map>
+#include <xlsxwriter.h>
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TReportWriters");
+
+[[noreturn]] void CannotWrite(const char* AMethod, const QString& AFileName, const QString& AWhy)
+{
+    throw EOrvantaException(kClass, QLatin1String(AMethod),
+                            QStringLiteral("Cannot write \"%1\": %2").arg(AFileName, AWhy));
+}
+
+void WriteWhole(const char* AMethod, const QString& AFileName, const QByteArray& AData)
+{
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(AData) != AData.size() || !file.commit())
+        CannotWrite(AMethod, AFileName, file.errorString());
+}
+
+QString Html(const QString& AText)
+{
+    return AText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+QByteArray Png(const QByteArray& AImage)
+{
+    if (AImage.startsWith("\x89PNG"))
+        return AImage;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage::fromData(AImage).save(&buffer, "PNG");
+    return png;
+}
+
+QString Mm(double AValue)
+{
+    return QString::number(AValue, 'f', 2) + QStringLiteral("mm");
+}
+
+} // namespace
+
+TReportSheet ReportSheet(TReport& AReport)
+{
+    // The texts of every page by (page, top), each with its left edge in whole mm.
+    struct TText {
+        int Left;
+        QString Text;
+    };
+    std::map<std::pair<int, long>, std::vector<TText>> lines;
+    QSet<int> lefts;
+    AReport.RenderAll([&](const TReportPage& APage) {
+        for (const TPageItem& item : APage.Items) {
+            if (item.Kind != TPageItem::pikText || item.Text.trimmed().isEmpty())
+                continue;
+            const int left = qRound(item.Rect.left());
+            lines[{APage.Number, std::lround(item.Rect.top() * 2)}].push_back({left, item.Text.trimmed()});
+            lefts.insert(left);
+        }
+    });
+    QList<int> columns(lefts.begin(), lefts.end());
+    std::sort(columns.begin(), columns.end());
+    TReportSheet sheet;
+    for (auto& [key, texts] : lines) {
+        QStringList row;
+        std::stable_sort(texts.begin(), texts.end(), [](const TText& A, const TText& B) { return A.Left < B.Left; });
+        for (const TText& text : texts) {
+            const auto column = std::lower_bound(columns.begin(), columns.end(), text.Left) - columns.begin();
+            while (row.size() <= column)
+                row << QString();
+            row[column] = row[column].isEmpty() ? text.Text : row[column] + QLatin1Char(' ') + text.Text;
+        }
+        sheet.Rows << row;
+    }
+    return sheet;
+}
+
+TReportSheet DataSheet(TDataSet& ADataSet)
+{
+    TReportSheet sheet;
+    sheet.Rows << ADataSet.FieldNames();
+    const int current = ADataSet.RecNo();
+    for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
+        QStringList row;
+        for (int field = 0; field < ADataSet.FieldCount(); ++field)
+            row << ADataSet.FieldValue(field).toString();
+        sheet.Rows << row;
+    }
+    if (current >= 0)
+        ADataSet.SetRecNo(current);
+    return sheet;
+}
+
+void WriteReportHtml(TReport& AReport, const QString& AFileName)
+{
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n"
+                                  "<body style=\"background:#888\">\n")
+                       .arg(Html(AReport.DocumentName));
+    AReport.RenderAll([&](const TReportPage& APage) {
+        html += QStringLiteral("<div class=\"page\" style=\"position:relative;background:#fff;margin:8px auto;"
+                               "width:%1;height:%2\">\n")
+                    .arg(Mm(APage.Width), Mm(APage.Height));
+        for (const TPageItem& item : APage.Items) {
+            const QString place = QStringLiteral("position:absolute;left:%1;top:%2;width:%3;height:%4")
+                                      .arg(Mm(item.Rect.left()), Mm(item.Rect.top()), Mm(item.Rect.width()),
+                                           Mm(item.Rect.height()));
+            if (item.Kind == TPageItem::pikText) {
+                const char* align = item.Align == TTextAlign::Right    ? "right"
+                                    : item.Align == TTextAlign::Center ? "center"
+                                                                       : "left";
+                html += QStringLiteral("<div style=\"%1;font-family:'%2';font-size:%3pt;%4%5text-align:%6;%7\">%8"
+                                       "</div>\n")
+                            .arg(place, item.Font.Family, QString::number(item.Font.Size),
+                                 item.Font.Bold ? QStringLiteral("font-weight:bold;") : QString(),
+                                 item.Font.Italic ? QStringLiteral("font-style:italic;") : QString(),
+                                 QLatin1String(align),
+                                 item.WordWrap ? QStringLiteral("white-space:normal")
+                                               : QStringLiteral("white-space:nowrap"),
+                                 Html(item.Text));
+            } else if (item.Kind == TPageItem::pikImage) {
+                html += QStringLiteral("<img style=\"%1\" src=\"data:image/png;base64,%2\">\n")
+                            .arg(place, QString::fromLatin1(Png(item.Image).toBase64()));
+            } else if (item.Kind == TPageItem::pikRectangle || item.Kind == TPageItem::pikEllipse) {
+                html += QStringLiteral("<div style=\"%1;box-sizing:border-box;border:%2 solid #000;%3%4\"></div>\n")
+                            .arg(place, Mm(item.PenWidth), item.Filled ? QStringLiteral("background:#000;") : QString(),
+                                 item.Kind == TPageItem::pikEllipse ? QStringLiteral("border-radius:50%") : QString());
+            } else if (item.Kind == TPageItem::pikLine) {
+                // Lines of the layouts run across or down: a border on one side.
+                const bool across = std::abs(item.Rect.height()) < std::abs(item.Rect.width());
+                html += QStringLiteral("<div style=\"position:absolute;left:%1;top:%2;%3:%4;border-%5:%6 solid "
+                                       "#000\"></div>\n")
+                            .arg(Mm(std::min(item.Rect.left(), item.Rect.right())),
+                                 Mm(std::min(item.Rect.top(), item.Rect.bottom())),
+                                 across ? QStringLiteral("width") : QStringLiteral("height"),
+                                 Mm(across ? std::abs(item.Rect.width()) : std::abs(item.Rect.height())),
+                                 across ? QStringLiteral("top") : QStringLiteral("left"), Mm(item.PenWidth));
+            }
+        }
+        html += QStringLiteral("</div>\n");
+    });
+    html += QStringLiteral("</body></html>\n");
+    WriteWhole("WriteReportHtml", AFileName, html.toUtf8());
+}
+
+void WriteSheetXlsx(const TReportSheet& ASheet, const QString& AFileName, int AColumnSpacing)
+{
+    const QByteArray name = QFile::encodeName(AFileName);
+    lxw_workbook* workbook = workbook_new(name.constData());
+    if (!workbook)
+        CannotWrite("WriteSheetXlsx", AFileName, QStringLiteral("the workbook was not made"));
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    qsizetype columns = 0;
+    for (const QStringList& row : ASheet.Rows)
+        columns = std::max(columns, row.size());
+    if (columns > 0)
+        worksheet_set_column(sheet, 0, lxw_col_t(columns - 1), AColumnSpacing / 1000.0, nullptr);
+    for (int row = 0; row < ASheet.Rows.size(); ++row)
+        for (int column = 0; column < ASheet.Rows[row].size(); ++column)
+            if (const QString& cell = ASheet.Rows[row][column]; !cell.isEmpty())
+                worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), cell.toUtf8().constData(), nullptr);
+    if (const lxw_error error = workbook_close(workbook); error != LXW_NO_ERROR)
+        CannotWrite("WriteSheetXlsx", AFileName, QString::fromUtf8(lxw_strerror(error)));
+}
+
+void WriteSheetCsv(const TReportSheet& ASheet, const QString& AFileName)
+{
+    // RFC 4180: CRLF line ends, every record as wide as the widest; a field
+    // holding a comma, a quote or a line break is quoted, its quotes doubled.
+    qsizetype width = 0;
+    for (const QStringList& row : ASheet.Rows)
+        width = std::max(width, row.size());
+    QString csv;
+    for (QStringList row : ASheet.Rows) {
+        while (row.size() < width)
+            row << QString();
+        QStringList fields;
+        for (QString field : row) {
+            if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
+                || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')))
+                field = QLatin1Char('"') + field.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            fields << field;
+        }
+        csv += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    WriteWhole("WriteSheetCsv", AFileName, csv.toUtf8());
+}
+
+void WriteSheetXml(const TReportSheet& ASheet, const QString& AFileName)
+{
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("report"));
+    for (const QStringList& row : ASheet.Rows) {
+        writer.writeStartElement(QStringLiteral("row"));
+        for (const QString& cell : row)
+            writer.writeTextElement(QStringLiteral("cell"), cell);
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    WriteWhole("WriteSheetXml", AFileName, xml);
+}
+
+TReportFileKind ReportFileKindOfDevice(const QString& ADeviceType, bool* AReplaced)
+{
+    static const QMap<QString, TReportFileKind> kinds = {
+        {QStringLiteral("pdf"), rfkPdf},          {QStringLiteral("pdffile"), rfkPdf},
+        {QStringLiteral("printerfile"), rfkPdf},  {QStringLiteral("htmlfile"), rfkHtml},
+        {QStringLiteral("xhtmlfile"), rfkHtml},   {QStringLiteral("xls"), rfkXlsx},
+        {QStringLiteral("xlsreport"), rfkXlsx},   {QStringLiteral("excelfile"), rfkXlsx},
+        {QStringLiteral("xlsdata"), rfkXlsxData}, {QStringLiteral("xlsxdata"), rfkXlsxData},
+        {QStringLiteral("csvfile"), rfkCsv},      {QStringLiteral("xmlfile"), rfkXml},
+    };
+    const auto found = kinds.constFind(ADeviceType.toLower());
+    if (AReplaced)
+        *AReplaced = found == kinds.constEnd();
+    return found == kinds.constEnd() ? rfkPdf : *found;
+}
+
+QString ReportFileExtension(TReportFileKind AKind)
+{
+    switch (AKind) {
+    case rfkHtml:
+        return QStringLiteral(".htm");
+    case rfkXlsx:
+    case rfkXlsxData:
+        return QStringLiteral(".xlsx");
+    case rfkCsv:
+        return QStringLiteral(".csv");
+    case rfkXml:
+        return QStringLiteral(".xml");
+    case rfkPdf:
+        break;
+    }
+    return QStringLiteral(".pdf");
+}
+
+void WriteReportFile(TReport& AReport, TReportFileKind AKind, const QString& AFileName, int AColumnSpacing)
+{
+    switch (AKind) {
+    case rfkPdf:
+        AReport.SaveToPdf(AFileName);
+        return;
+    case rfkHtml:
+        WriteReportHtml(AReport, AFileName);
+        return;
+    case rfkXlsx:
+        WriteSheetXlsx(ReportSheet(AReport), AFileName, AColumnSpacing);
+        return;
+    case rfkXlsxData: {
+        TDataSet* data = AReport.PipelineDataSet(AReport.Layout().MainPipeline);
+        if (!data)
+            throw EOrvantaException(kClass, QStringLiteral("WriteReportFile"),
+                                    QStringLiteral("The report has no data to export."));
+        WriteSheetXlsx(DataSheet(*data), AFileName, AColumnSpacing);
+        return;
+    }
+    case rfkCsv:
+        WriteSheetCsv(ReportSheet(AReport), AFileName);
+        return;
+    case rfkXml:
+        WriteSheetXml(ReportSheet(AReport), AFileName);
+        return;
+    }
+}
+
+} // namespace vendrix

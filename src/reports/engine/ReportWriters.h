@@ -1,0 +1,46 @@
+#pragma once
+// The report files besides PDF: the printed pages as one HTML file (pictures
+// inline as data URLs), as a sheet (the texts of each printed line in the columns
+// their left edges give) written as XLSX, CSV (RFC 4180) or XML, and a dataset's
+// rows as a sheet (the Excel data export). XLSX is written by libxlsxwriter.
+
+#include <QString>
+#include <QStringList>
+#include <QList>
+
+namespace vendrix {
+
+class TDataSet;
+class TReport;
+
+// The kinds of report file the engine writes.
+enum TReportFileKind { rfkPdf, rfkHtml, rfkXlsx, rfkXlsxData, rfkCsv, rfkXml };
+
+// Rows of cells, the first row of a data sheet its field names.
+struct TReportSheet {
+    QList<QStringList> Rows;
+};
+
+// The printed texts: one row per distinct top on a page, pages one after the other;
+// a text's column is the rank of its left edge (to 1 mm) among all left edges.
+TReportSheet ReportSheet(TReport& AReport);
+// The rows of ADataSet from its first, headed by the field names; the cursor is
+// put back.
+TReportSheet DataSheet(TDataSet& ADataSet);
+
+// Each raises EOrvantaException when the file cannot be written.
+void WriteReportHtml(TReport& AReport, const QString& AFileName);
+// AColumnSpacing: the Excel column spacing, 1000 to a character of column width.
+void WriteSheetXlsx(const TReportSheet& ASheet, const QString& AFileName, int AColumnSpacing = 11000);
+void WriteSheetCsv(const TReportSheet& ASheet, const QString& AFileName);
+void WriteSheetXml(const TReportSheet& ASheet, const QString& AFileName);
+
+// The file kind a device name of TFileInfo writes and its extension. "RTFFile",
+// "GraphicFile", "LotusFile" and "QuattroFile" write PDF (AReplaced is set);
+// "xls", "XLSReport" and "ExcelFile" write XLSX.
+TReportFileKind ReportFileKindOfDevice(const QString& ADeviceType, bool* AReplaced = nullptr);
+QString ReportFileExtension(TReportFileKind AKind);
+// Writes AReport as AKind; for rfkXlsxData the report's main pipeline's dataset.
+void WriteReportFile(TReport& AReport, TReportFileKind AKind, const QString& AFileName, int AColumnSpacing = 11000);
+
+} // namespace vendrix

@@ -1,0 +1,95 @@
+#include "reports/ui/RegisterReportsForms.h"
+
+#include "core/ui/FormRegistry.h"
+#include "forms/OrvantaSplash.h"
+#include "reports/ReportFormHooks.h"
+#include "reports/ui/StandardReportForm.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <memory>
+
+namespace vendrix {
+
+namespace {
+
+// The file kinds a report is saved as, with the device that writes each.
+struct TFileKind {
+    const char* Filter;
+    const char* Device;
+};
+constexpr TFileKind kFileKinds[] = {
+    {"PDF (*.pdf)", "PDFFile"}, {"Excel (*.xlsx)", "XLSReport"}, {"HTML (*.htm *.html)", "HTMLFile"},
+    {"CSV (*.csv)", "CSVFile"}, {"XML (*.xml)", "XMLFile"},
+};
+
+QString Text(const char* AText)
+{
+    return QCoreApplication::translate("vendrix::TStandardReportModulForm_W10", AText);
+}
+
+std::shared_ptr<void> ShowSplash(const QString& ACaption)
+{
+    auto* splash = new TOrvantaSplash(nullptr);
+    splash->SetCaption(ACaption);
+    splash->SetCenterOver(QApplication::activeWindow());
+    splash->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return std::shared_ptr<void>(splash, [](void* ASplash) { delete static_cast<TOrvantaSplash*>(ASplash); });
+}
+
+bool ChoosePrinter(const QString& ADocument, QString& APrinter, int& ACopies)
+{
+    QPrinter printer;
+    printer.setDocName(ADocument);
+    if (!APrinter.isEmpty())
+        printer.setPrinterName(APrinter);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    // The spooler prints: no file, no page range.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty())
+        return false;
+    APrinter = printer.printerName();
+    ACopies = std::max(1, printer.copyCount());
+    return true;
+}
+
+TReportFileChoice ChooseFile(const QString& AProposal, const QString& ADeviceType)
+{
+    QStringList filters;
+    QString selected;
+    for (const TFileKind& kind : kFileKinds) {
+        filters << QLatin1String(kind.Filter);
+        if (ADeviceType.compare(QLatin1String(kind.Device), Qt::CaseInsensitive) == 0)
+            selected = filters.last();
+    }
+    TReportFileChoice choice;
+    choice.FileName = QFileDialog::getSaveFileName(QApplication::activeWindow(), Text("Save report as"), AProposal,
+                                                   filters.join(QStringLiteral(";;")), &selected);
+    choice.Accepted = !choice.FileName.isEmpty();
+    for (const TFileKind& kind : kFileKinds)
+        if (selected == QLatin1String(kind.Filter))
+            choice.DeviceType = QLatin1String(kind.Device);
+    return choice;
+}
+
+} // namespace
+
+void RegisterReportsForms()
+{
+    // The frame alone: a report without filters of its own, which prints nothing.
+    TFormRegistry::Register(QStringLiteral("TStandardReportModulForm_W10"), [](QWidget* AParent) {
+        return new TStandardReportModulForm_W10(
+            AParent, std::make_unique<TReportFormXX>(QStringLiteral("TStandardReportModulForm_W10")));
+    });
+    TReportFormHooks::SetSplash(ShowSplash);
+    TReportFormHooks::SetPrinterDialog(ChoosePrinter);
+    TReportFormHooks::SetFileDialog(ChooseFile);
+}
+
+} // namespace vendrix

@@ -1,0 +1,384 @@
+#include "reports/ui/StandardReportForm.h"
+
+#include "core/ServicePoint.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace vendrix {
+
+namespace {
+
+TServicePoint<TStandardReportModulForm_W10::TAutomationSetup>
+    automationSetup("reports/ui: automation set-up of a report window", "reports/automation");
+
+constexpr const char* kSelectedProperty = "selected";
+constexpr int kPanelWidth = 150;
+constexpr int kPeriodHeight = 190;
+
+// The information image: a filled dot when its panel is the one shown.
+QPixmap InfoPixmap(bool ASelected)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    painter.setBrush(ASelected ? QColor(0x2e, 0x8b, 0x57) : QColor(Qt::transparent));
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    return pixmap;
+}
+
+} // namespace
+
+TStandardReportModulForm_W10::TStandardReportModulForm_W10(QWidget* AOwner, std::unique_ptr<TReportFormXX> AController)
+    : TqxhReportMDIForm_W10(AOwner, std::move(AController))
+{
+    FormCreate();
+    ApplyLanguage();
+    ApplyModuleColors();
+}
+
+TStandardReportModulForm_W10::~TStandardReportModulForm_W10() = default;
+
+const QList<TStandardReportModulForm_W10::TDynamicFittetColumn>& TStandardReportModulForm_W10::LayoutTable()
+{
+    static const QList<TDynamicFittetColumn> table{
+        {QStringLiteral("PeriodPanel"), utPeriod, 30, QString(), 0, 0},
+        {QStringLiteral("StatusPanel"), utStatus, 30, QStringLiteral("PeriodPanel"), 224, 0},
+        {QStringLiteral("DisplayPanel"), utDisplay, 30, QString(), 0, 0},
+        {QStringLiteral("SortByPanel"), utSortBy, 30, QString(), 0, 0},
+        {QStringLiteral("FilterPanel"), utFilters, 30, QString(), 0, 0},
+    };
+    return table;
+}
+
+QScrollArea* TStandardReportModulForm_W10::MakePanel(const char* AName, const char* ACaption)
+{
+    auto* panel = new QScrollArea(FPanelArea);
+    panel->setObjectName(QLatin1String(AName));
+    panel->setWidgetResizable(true);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->resize(kPanelWidth, kPeriodHeight);
+    auto* content = new QWidget(panel);
+    content->setObjectName(QLatin1String(AName) + QStringLiteral("Content"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(6, 4, 6, 4);
+    auto* head = new QHBoxLayout;
+    auto* titleImage = new QLabel(content);
+    titleImage->setObjectName(QLatin1String(AName) + QStringLiteral("TitleImage"));
+    titleImage->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
+    auto* title = new QLabel(content);
+    title->setObjectName(QLatin1String(AName) + QStringLiteral("Label"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* info = new QLabel(content);
+    info->setObjectName(QLatin1String(AName) + QStringLiteral("InfoImage"));
+    SetImageSelected(info, false);
+    head->addWidget(titleImage);
+    head->addWidget(title, 1);
+    head->addWidget(info);
+    layout->addLayout(head);
+    layout->addStretch(1);
+    panel->setWidget(content);
+    for (QLabel* clickable : {titleImage, title, info})
+        clickable->installEventFilter(this);
+    FPanels.push_back({panel, ACaption, title, info});
+    return panel;
+}
+
+QToolButton* TStandardReportModulForm_W10::MakeMenuButton(const char* AName, const char* ACaption)
+{
+    auto* button = new QToolButton(ButtonPanel);
+    button->setObjectName(QLatin1String(AName));
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumHeight(30);
+    ButtonPanel->layout()->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this, button] { MenuButton_AllClick(button); });
+    FButtons.push_back({button, ACaption});
+    return button;
+}
+
+void TStandardReportModulForm_W10::FormCreate()
+{
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* menu = new QWidget(this);
+    menu->setObjectName(QStringLiteral("pnlMenu"));
+    menu->setFixedWidth(120);
+    ButtonPanel = new QFrame(menu);
+    ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    auto* buttons = new QVBoxLayout(ButtonPanel);
+    buttons->setContentsMargins(6, 0, 6, 0);
+    buttons->setSpacing(2);
+    MenuButton_All = MakeMenuButton("MenuButton_All", QT_TR_NOOP("All"));
+    MenuButton_Period = MakeMenuButton("MenuButton_Period", QT_TR_NOOP("Period"));
+    MenuButton_Status = MakeMenuButton("MenuButton_Status", QT_TR_NOOP("Status"));
+    MenuButton_Display = MakeMenuButton("MenuButton_Display", QT_TR_NOOP("Display"));
+    MenuButton_SortBy = MakeMenuButton("MenuButton_SortBy", QT_TR_NOOP("Sort by"));
+    MenuButton_Filters = MakeMenuButton("MenuButton_Filters", QT_TR_NOOP("Filters"));
+    pnlReportAutomationB = new QFrame(ButtonPanel);
+    pnlReportAutomationB->setObjectName(QStringLiteral("pnlReportAutomationB"));
+    auto* automation = new QVBoxLayout(pnlReportAutomationB);
+    automation->setContentsMargins(0, 12, 0, 0);
+    bbtnReportAutomationb = new QPushButton(pnlReportAutomationB);
+    bbtnReportAutomationb->setObjectName(QStringLiteral("bbtnReportAutomationb"));
+    automation->addWidget(bbtnReportAutomationb);
+    buttons->addWidget(pnlReportAutomationB);
+    connect(bbtnReportAutomationb, &QPushButton::clicked, this, [this] {
+        if (FReportAutomationTypeSet)
+            EditReportAutomation(FReportAutomationType);
+    });
+    MainMenuButton = MenuButton_All;
+    SubMenuButton = MenuButton_Filters;
+    outer->addWidget(menu);
+
+    FPanelArea = new QWidget(this);
+    FPanelArea->setObjectName(QStringLiteral("pnlPanels"));
+    outer->addWidget(FPanelArea, 1);
+    PeriodPanel = MakePanel("PeriodPanel", QT_TR_NOOP("Period"));
+    StatusPanel = MakePanel("StatusPanel", QT_TR_NOOP("Status"));
+    DisplayPanel = MakePanel("DisplayPanel", QT_TR_NOOP("Display"));
+    SortByPanel = MakePanel("SortByPanel", QT_TR_NOOP("Sort by"));
+    FilterPanel = MakePanel("FilterPanel", QT_TR_NOOP("Filters"));
+    StatusPanel->installEventFilter(this);
+
+    pnlExcelFormat = new QFrame(PanelContent(DisplayPanel));
+    pnlExcelFormat->setObjectName(QStringLiteral("pnlExcelFormat"));
+    auto* excel = new QVBoxLayout(pnlExcelFormat);
+    excel->setContentsMargins(0, 0, 0, 0);
+    rbExcelFormatOld = new QRadioButton(pnlExcelFormat);
+    rbExcelFormatOld->setObjectName(QStringLiteral("rbExcelFormatOld"));
+    rbExcelFormatNew = new QRadioButton(pnlExcelFormat);
+    rbExcelFormatNew->setObjectName(QStringLiteral("rbExcelFormatNew"));
+    excel->addWidget(rbExcelFormatOld);
+    excel->addWidget(rbExcelFormatNew);
+    auto* display = static_cast<QVBoxLayout*>(PanelContent(DisplayPanel)->layout());
+    display->insertWidget(1, pnlExcelFormat);
+    rbExcelFormatOld->setChecked(true);
+
+    resize(743, 592);
+    // The button stays hidden until report automation can open a set-up.
+    pnlReportAutomationB->setVisible(AutomationSetupInstalled());
+    const bool allowed = TReportFormXX::ReportAutomationAllowed();
+    pnlReportAutomationB->setEnabled(allowed);
+    bbtnReportAutomationb->setEnabled(allowed);
+    MenuButton_All->setChecked(true);
+    ShowUsage(utAll, nullptr);
+}
+
+void TStandardReportModulForm_W10::ApplyLanguage()
+{
+    for (const auto& [button, caption] : FButtons)
+        button->setText(tr(caption));
+    for (const TPanel& panel : FPanels)
+        panel.Title->setText(tr(panel.Caption));
+    // A report names its window; until then it is a report.
+    if (windowTitle().isEmpty() || windowTitle() == FDefaultTitle) {
+        FDefaultTitle = tr("Report");
+        setWindowTitle(FDefaultTitle);
+    }
+    bbtnReportAutomationb->setText(tr("Digital reports"));
+    rbExcelFormatOld->setText(tr("Excel format 1"));
+    rbExcelFormatNew->setText(tr("Excel format 2"));
+}
+
+void TStandardReportModulForm_W10::changeEvent(QEvent* AEvent)
+{
+    TqxhReportMDIForm_W10::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange)
+        ApplyLanguage();
+}
+
+QWidget* TStandardReportModulForm_W10::PanelContent(QScrollArea* APanel)
+{
+    return APanel ? APanel->widget() : nullptr;
+}
+
+QLabel* TStandardReportModulForm_W10::InfoImage(QScrollArea* APanel) const
+{
+    for (const TPanel& panel : FPanels)
+        if (panel.Panel == APanel)
+            return panel.Info;
+    return nullptr;
+}
+
+bool TStandardReportModulForm_W10::ImageSelected(const QLabel* AImage)
+{
+    return AImage && AImage->property(kSelectedProperty).toBool();
+}
+
+void TStandardReportModulForm_W10::SetImageSelected(QLabel* AImage, bool ASelected)
+{
+    AImage->setProperty(kSelectedProperty, ASelected);
+    AImage->setPixmap(InfoPixmap(ASelected));
+}
+
+void TStandardReportModulForm_W10::SetReportAutomationType(TReportAutomationReportType AType)
+{
+    FReportAutomationType = AType;
+    FReportAutomationTypeSet = true;
+}
+
+void TStandardReportModulForm_W10::EditReportAutomation(TReportAutomationReportType AType)
+{
+    if (const TAutomationSetup setup = automationSetup.Get())
+        setup(this, AType);
+}
+
+void TStandardReportModulForm_W10::SetAutomationSetup(TAutomationSetup ASetup)
+{
+    automationSetup.Install(std::move(ASetup));
+}
+
+bool TStandardReportModulForm_W10::AutomationSetupInstalled()
+{
+    return automationSetup.Installed();
+}
+
+void TStandardReportModulForm_W10::MenuButton_AllClick(QToolButton* ASender)
+{
+    for (const auto& [button, caption] : FButtons)
+        button->setChecked(false);
+    bbtnReportAutomationb->setDown(false);
+    for (const TPanel& panel : FPanels)
+        SetImageSelected(panel.Info, false);
+    const QList<QPair<QToolButton*, QPair<TUsageType, QScrollArea*>>> usages{
+        {MenuButton_Filters, {utFilters, FilterPanel}}, {MenuButton_Display, {utDisplay, DisplayPanel}},
+        {MenuButton_SortBy, {utSortBy, SortByPanel}},   {MenuButton_Period, {utPeriod, PeriodPanel}},
+        {MenuButton_Status, {utStatus, StatusPanel}},
+    };
+    if (ASender == MenuButton_All)
+        ShowUsage(utAll, nullptr);
+    for (const auto& [button, usage] : usages)
+        if (ASender == button)
+            ShowUsage(usage.first, InfoImage(usage.second));
+    if (ASender)
+        ASender->setChecked(true);
+}
+
+void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
+{
+    if (AUsage != utAll && AImage && AImage->isVisibleTo(this))
+        SetImageSelected(AImage, true);
+    const auto panelNamed = [this](const QString& AName) -> QScrollArea* {
+        for (const TPanel& panel : FPanels)
+            if (panel.Panel->objectName() == AName)
+                return panel.Panel;
+        return nullptr;
+    };
+    const bool stacked = AUsage != utAll;
+    int sum = 0;
+    for (const TDynamicFittetColumn& column : LayoutTable())
+        if (QScrollArea* panel = panelNamed(column.ComponentName); panel && column.StackUnder.isEmpty())
+            sum += panel->width();
+    const double gap = std::max(0, FPanelArea->width() - sum) / 5.0;
+    int left = int(std::lround(gap / 2));
+    int smallestTop = -1;
+    for (const TDynamicFittetColumn& column : LayoutTable()) {
+        QScrollArea* panel = panelNamed(column.ComponentName);
+        if (!panel)
+            continue;
+        const bool visible = AUsage == utAll || AUsage == column.UsageType;
+        panel->setVisible(visible);
+        if (!visible)
+            continue;
+        int top = column.Top;
+        if (column.StackUnder.isEmpty()) {
+            panel->move(left, top);
+            left += panel->width() + int(std::lround(gap));
+        } else if (stacked) {
+            panel->move(left + column.Indent, top);
+        } else {
+            QScrollArea* under = panelNamed(column.StackUnder);
+            top = column.StackedTop;
+            panel->move((under ? under->x() : left) + column.Indent, top);
+        }
+        smallestTop = smallestTop < 0 ? top : std::min(smallestTop, top);
+    }
+    if (smallestTop >= 0)
+        ButtonPanel->move(ButtonPanel->x(), smallestTop);
+}
+
+void TStandardReportModulForm_W10::FormResize()
+{
+    // The four columns share the width (the status panel is as wide as the period
+    // panel it stacks under), between a narrow and a wide panel.
+    const int width = std::clamp((FPanelArea->width() - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
+    for (const TPanel& panel : FPanels)
+        panel.Panel->resize(width, panel.Panel->height());
+    MenuButton_AllClick(MenuButton_All);
+    const int height = FPanelArea->height() - 2 * FilterPanel->y() - kPanelBottomMargin;
+    for (QScrollArea* panel : {FilterPanel, SortByPanel, DisplayPanel})
+        panel->resize(panel->width(), std::max(0, height));
+    StatusPanel->resize(StatusPanel->width(), std::max(0, FilterPanel->height() - StatusPanel->y()));
+    for (const TPanel& panel : FPanels)
+        panel.Panel->verticalScrollBar()->setValue(0);
+    ButtonPanel->resize(ButtonPanel->parentWidget()->width(), ButtonPanel->sizeHint().height());
+}
+
+void TStandardReportModulForm_W10::resizeEvent(QResizeEvent* AEvent)
+{
+    TqxhReportMDIForm_W10::resizeEvent(AEvent);
+    FormResize();
+}
+
+void TStandardReportModulForm_W10::showEvent(QShowEvent* AEvent)
+{
+    TqxhReportMDIForm_W10::showEvent(AEvent);
+    FormResize();
+}
+
+bool TStandardReportModulForm_W10::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == StatusPanel && AEvent->type() == QEvent::Resize) {
+        MenuButton_AllClick(MenuButton_All);
+        return false;
+    }
+    if (AEvent->type() == QEvent::MouseButtonRelease)
+        for (const TPanel& panel : FPanels)
+            if (AWatched->parent() == panel.Panel->widget()) {
+                for (const auto& [button, caption] : FButtons)
+                    if (qstrcmp(caption, panel.Caption) == 0)
+                        button->click();
+                return true;
+            }
+    return TqxhReportMDIForm_W10::eventFilter(AWatched, AEvent);
+}
+
+void TStandardReportModulForm_W10::ControlsToController()
+{
+    Controller().ExcelFormatVisible = rbExcelFormatOld->isVisibleTo(this);
+    Controller().ExcelFormatNew = rbExcelFormatNew->isChecked();
+}
+
+void TStandardReportModulForm_W10::ReadProperties(TIniText& APSFile, const QString& AKey)
+{
+    TqxhReportMDIForm_W10::ReadProperties(APSFile, AKey);
+    (Controller().ExcelFormatNew ? rbExcelFormatNew : rbExcelFormatOld)->setChecked(true);
+}
+
+void TStandardReportModulForm_W10::SetFormComponents()
+{
+    TqxhReportMDIForm_W10::SetFormComponents();
+    rbExcelFormatOld->setChecked(true);
+}
+
+} // namespace vendrix

@@ -1,0 +1,542 @@
+// The report windows' frame with a report of its own (sales lines in a small
+// layout): the layouts' hotel and VAT-factor texts, the printer a report prints on,
+// the Excel format switch, every file kind the outputs write (the sheet read back
+// with xlsx2csv), the mail of every hsReportFileExt, the per-user settings and the
+// standard window's panels, on both engines.
+
+#include "reports/ReportFormHooks.h"
+#include "reports/ReportFormRegistry.h"
+#include "reports/ReportFormXX.h"
+#include "reports/ReportOutputSettings.h"
+#include "reports/engine/EmailInfo.h"
+#include "reports/engine/FileInfo.h"
+#include "reports/engine/ReportEngineFixture.h"
+#include "reports/engine/ReportMail.h"
+#include "reports/engine/ReportPreviewer.h"
+#include "reports/ui/StandardReportForm.h"
+#include "core/Dialog.h"
+#include "core/Passwords.h"
+#include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
+#include "session/output/OutputRulesFixture.h"
+#include "settings/HotelSetupTX.h"
+#include "support/GoldenFile.h"
+#include "support/RecordingLog.h"
+#include "support/RecordingPreviewer.h"
+#include "support/RecordingPrompter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+namespace vendrix {
+
+namespace {
+
+using namespace vendrix::test;
+
+// A small report: sales lines with a picture in the title; nothing to print when
+// it has no lines.
+class TSalesReportXX : public TReportFormXX {
+public:
+    explicit TSalesReportXX(const QString& AName = QStringLiteral("SalesReport")) : TReportFormXX(AName) {}
+
+    std::optional<TReportJob> PrepareNew() override
+    {
+        TReportFormXX::PrepareNew();
+        ++Prepared;
+        if (Lines == 0)
+            return std::nullopt;
+        auto rows = std::make_shared<TRowSet>();
+        FillLines(*rows, Lines, 2);
+        rows->LoadRow(
+            {QStringLiteral("Dept, \"quoted\""), QStringLiteral("Line with, comma"), 10.0, QDate(2026, 5, 9)});
+        TReportLayout layout = SalesLayout();
+        TReportComponent picture = Text(QStringLiteral("imgLogo"), 120, 10, QString());
+        picture.Kind = TComponentKind::Image;
+        picture.Image = Png();
+        layout.Bands.front().Components.push_back(picture);
+        auto report = std::make_shared<TReport>(layout);
+        report->BindPipeline(QStringLiteral("Lines"), rows.get());
+        report->DocumentName = QStringLiteral("Sales");
+        return TReportJob{report, rows};
+    }
+
+    static QByteArray Png()
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png;
+    }
+
+    int Lines = 3;
+    int Prepared = 0;
+};
+
+QString Csv(const QString& AXlsx)
+{
+    QProcess xlsx2csv;
+    xlsx2csv.start(QStringLiteral("xlsx2csv"), {AXlsx});
+    if (!xlsx2csv.waitForFinished(30000) || xlsx2csv.exitCode() != 0)
+        return QStringLiteral("xlsx2csv failed: ") + QString::fromUtf8(xlsx2csv.readAllStandardError());
+    return QString::fromUtf8(xlsx2csv.readAllStandardOutput());
+}
+
+class ReportForm : public TOutputRulesTest {
+protected:
+    void SetUp() override
+    {
+        TOutputRulesTest::SetUp();
+        THotelSetupTX::CacheClear(true);
+        db.Exec("UPDATE Customer SET LastName = 'Fjord Hotel' WHERE CustomerNumber = 1");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
+                "MarkAsDeleted) VALUES (1003, 7, 3, 'City Hotel', 0, 0)");
+        const QString hash = TString::MakePasswordHash(QStringLiteral("Secret-1"));
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK',"
+                               " 'First', 'Clerk', '%1', 4, 1, 1, 0)")
+                    .arg(hash));
+        const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
+        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
+                    .arg(department));
+        for (int hotel : {1, 1002})
+            db.Exec(QStringLiteral("INSERT INTO PersonelHotelXTab (FK_UserIdNumber, FK_HotelCustomerNumber) "
+                                   "VALUES (300, %1)")
+                        .arg(hotel));
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "CLERK", "Secret-1", department, 1), erNone);
+        TReportFormHooks::SetFileOpener([this](const QString& AFile) { Opened << AFile; });
+        TDialog::SetPrompter(&prompter);
+        ASSERT_TRUE(files.isValid());
+        GetFileInfo().Init(files.path());
+    }
+
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        FreeFileInfo();
+        FreeEmailInfo();
+        if (GetLoginSMX()->SignedIn())
+            GetLoginSMX()->Logout(false, false);
+        THotelSetupTX::CacheClear(true);
+        TOutputRulesTest::TearDown();
+    }
+
+    static void Set(TSetting ASetting, const QString& AValue)
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSetting(ASetting, AValue, 0));
+    }
+
+    QStringList Opened;
+    TRecordingPrompter prompter;
+    QTemporaryDir files;
+};
+
+} // namespace
+
+TEST_F(ReportForm, TheHotelTextNamesTheChoiceOfEitherListKind)
+{
+    const auto list = [](THotelListKind AKind, std::initializer_list<bool> AChecked, bool AVisible = true) {
+        THotelList hotels;
+        hotels.Kind = AKind;
+        hotels.Visible = AVisible;
+        int number = 1;
+        for (bool checked : AChecked) {
+            hotels.Entries.push_back({number, QStringLiteral("Hotel %1").arg(number), checked});
+            ++number;
+        }
+        return hotels;
+    };
+    const struct Case {
+        const char* Name;
+        THotelList List;
+        const char* Text;
+    } cases[] = {
+        {"two of three, skinned", list(hlkSkinned, {true, false, true}), "Multiple hotels"},
+        {"two of three, plain", list(hlkPlain, {true, true, false}), "Multible hotels"},
+        {"all checked", list(hlkSkinned, {true, true, true}), "All hotels"},
+        {"none checked", list(hlkPlain, {false, false, false}), "All hotels"},
+        {"one of one", list(hlkPlain, {true}), "Hotel 1"},
+        {"one of one unchecked", list(hlkPlain, {false}), "All hotels"},
+        {"one of three", list(hlkSkinned, {false, true, false}), "Hotel 2"},
+        {"a hidden list", list(hlkSkinned, {true, false}, false), "Fjord Hotel"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TReportFormXX::GetHotelNameString(&c.List), QLatin1String(c.Text)) << c.Name;
+    EXPECT_EQ(TReportFormXX::GetHotelNameString(nullptr), QStringLiteral("Fjord Hotel")) << "no list";
+
+    // The window's list: the user's hotels, the login hotel checked.
+    const THotelList mine = TReportFormXX::SelectHotelList(hlkPlain);
+    ASSERT_EQ(mine.Entries.size(), 2) << "City Hotel is not the user's";
+    EXPECT_EQ(mine.Entries[0].Text, QStringLiteral("Fjord Hotel"));
+    EXPECT_TRUE(mine.Entries[0].Checked);
+    EXPECT_EQ(mine.Entries[1].Text, QStringLiteral("Harbour Hotel"));
+    EXPECT_FALSE(mine.Entries[1].Checked);
+}
+
+TEST_F(ReportForm, TheVATFactorIsTheSettingInHundredthsAndOneForNone)
+{
+    const struct Case {
+        const char* Setting;
+        double Factor;
+        const char* Text;
+    } cases[] = {{"0", 1, "1"}, {"125", 1.25, "1.25"}, {"80", 0.8, "0.8"}, {"112.345", 1.12345, "1.1235"}};
+    for (const Case& c : cases) {
+        Set(hsVATFactor, QLatin1String(c.Setting));
+        TSalesReportXX report;
+        EXPECT_DOUBLE_EQ(report.VATFactor(), c.Factor) << c.Setting;
+        EXPECT_EQ(TReportFormXX::GetReportVATFactorString(true, report.VATFactor()),
+                  QStringLiteral("Prices corrected with the following VAT factor: ") + QLatin1String(c.Text));
+        EXPECT_EQ(TReportFormXX::GetVatFactorcbString(report.VATFactor()),
+                  QStringLiteral("Correct w. VAT Factor: ") + QLatin1String(c.Text));
+        EXPECT_EQ(TReportFormXX::GetReportVATFactorString(false, report.VATFactor()), QString());
+    }
+    Set(hsShowPricesInThousands, QStringLiteral("1"));
+    EXPECT_TRUE(TSalesReportXX().AmountIn1000());
+}
+
+TEST_F(ReportForm, PrintTakesTheReportRulesPrinterOrAsksForOne)
+{
+    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath, EscapeCode) VALUES (7, 'Old', 'Old Laser', NULL)");
+    const struct Case {
+        const char* Name;
+        int RulePrinter; // 0: no report rule
+        bool DialogAnswers;
+        bool Asked;
+        const char* Printer; // of the job; none when empty
+    } cases[] = {
+        {"no report rule: the dialog", 0, true, true, "Bar printer"},
+        {"the rule's printer, known to the spooler: no dialog", 2, true, false, "Office HP"},
+        {"a printer the spooler does not know: the dialog", 7, true, true, "Bar printer"},
+        {"the dialog cancelled: nothing printed", 0, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("DELETE FROM PrinterSetupXTab");
+        if (c.RulePrinter > 0)
+            Rule(1, 21, 1, c.RulePrinter, pdPrinter, 0);
+        TOutputRuleClientMX::Init(QStringLiteral("TILL-1"));
+        GetOutputRuleClientMX()->CloseData4Refresh();
+        int asked = 0;
+        TReportFormHooks::SetPrinterDialog([&](const QString& ADocument, QString& APrinter, int& ACopies) {
+            ++asked;
+            EXPECT_EQ(ADocument, QStringLiteral("Sales"));
+            APrinter = QStringLiteral("Bar printer");
+            ACopies = 2;
+            return c.DialogAnswers;
+        });
+        spooler.Jobs.clear();
+        TSalesReportXX report;
+        EXPECT_EQ(report.Print(), *c.Printer != 0);
+        EXPECT_EQ(report.ReportOutputType, rotPrint);
+        EXPECT_EQ(asked, c.Asked ? 1 : 0);
+        ASSERT_EQ(spooler.Jobs.size(), *c.Printer ? 1u : 0u);
+        if (*c.Printer) {
+            EXPECT_EQ(spooler.Jobs[0].Printer, QLatin1String(c.Printer));
+            EXPECT_EQ(spooler.Jobs[0].Copies, c.Asked ? 2 : 1);
+            EXPECT_TRUE(spooler.Jobs[0].Data.startsWith("%PDF"));
+        }
+    }
+    // A report with nothing to print asks for nothing.
+    TSalesReportXX empty;
+    empty.Lines = 0;
+    spooler.Jobs.clear();
+    EXPECT_FALSE(empty.Print());
+    EXPECT_EQ(empty.Prepared, 1);
+    EXPECT_TRUE(spooler.Jobs.empty());
+}
+
+TEST_F(ReportForm, ExcelFormat2ExportsTheReportsDataInsteadOfItsLayout)
+{
+    TSalesReportXX report;
+    ASSERT_TRUE(report.Excel()) << "Excel format 1: the layout as a sheet";
+    EXPECT_EQ(report.ReportOutputType, rotExcel);
+    ASSERT_EQ(Opened.size(), 1);
+    EXPECT_EQ(QFileInfo(Opened[0]).fileName(), QStringLiteral("Report.xlsx")) << "no subject yet";
+    EXPECT_EQ(QFileInfo(Opened[0]).absolutePath(), QFileInfo(files.path()).absoluteFilePath());
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("reports"), QStringLiteral("forms"))
+                    .Matches(Csv(Opened[0]).toUtf8(), QStringLiteral("sheet.csv")));
+
+    report.ExcelFormatNew = true;
+    GetEmailInfo().Subject = QStringLiteral("Sales 01/05: all");
+    ASSERT_TRUE(report.Excel());
+    EXPECT_EQ(report.ReportOutputType, rotExcelData);
+    ASSERT_EQ(Opened.size(), 2);
+    EXPECT_TRUE(Opened[1].endsWith(QStringLiteral(".xlsx")));
+    EXPECT_EQ(Csv(Opened[1]), QStringLiteral("Department,Text,Amount,Day\n"
+                                             "Dept 1,Line 1,-3765.5,2026-05-01\n"
+                                             "Dept 1,Line 2,2469,2026-05-02\n"
+                                             "Dept 2,Line 3,3703.5,2026-05-03\n"
+                                             "\"Dept, \"\"quoted\"\"\",\"Line with, comma\",10,2026-05-09\n"));
+
+    // Without the format choice on the window the layout is exported.
+    report.ExcelFormatVisible = false;
+    ASSERT_TRUE(report.Excel());
+    EXPECT_EQ(report.ReportOutputType, rotExcel);
+    EXPECT_EQ(QFileInfo(Opened[2]).fileName(), QStringLiteral("Sales 01_05_ all.xlsx")) << "the subject, made valid";
+
+    // A file run whose device is the data export counts as Excel.
+    TSalesReportXX file;
+    file.ReportOutputType = rotFile;
+    GetFileInfo().SetDeviceType(QStringLiteral("XlsxData"));
+    EXPECT_TRUE(file.IsExcelFormat());
+    GetFileInfo().SetDeviceType(QStringLiteral("PDFFile"));
+    EXPECT_FALSE(file.IsExcelFormat());
+}
+
+TEST_F(ReportForm, FileWritesTheKindTheDialogChoseAndTellsWhereItIsWhenTheCopyFails)
+{
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    const struct Case {
+        const char* Device;
+        const char* File;
+        const char* Starts;
+        bool Replaced;
+    } cases[] = {
+        {"PDFFile", "sales.pdf", "%PDF", false},    {"HTMLFile", "sales.htm", "<!DOCTYPE html>", false},
+        {"XLSReport", "sales.xls", "PK", false},    {"CSVFile", "sales.csv", "Sales by department", false},
+        {"XMLFile", "sales.xml", "<?xml", false},   {"RTFFile", "sales.rtf", "%PDF", true},
+        {"GraphicFile", "sales.tif", "%PDF", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Device);
+        const QString wanted = QDir(files.path()).filePath(QLatin1String(c.File));
+        TReportFormHooks::SetFileDialog([&](const QString&, const QString&) {
+            return TReportFileChoice{true, QLatin1String(c.Device), wanted};
+        });
+        const qsizetype lines = log.Posted.size();
+        TSalesReportXX report;
+        ASSERT_TRUE(report.Save2File());
+        EXPECT_EQ(report.ReportOutputType, rotFile);
+        const QString written = Opened.takeLast();
+        EXPECT_EQ(written, QLatin1String(c.Device) == QLatin1String("XLSReport") ? wanted + QLatin1Char('x') : wanted)
+            << "an Excel file is XLSX";
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        EXPECT_TRUE(data.startsWith(c.Starts)) << data.left(40).toStdString();
+        EXPECT_EQ(log.Posted.size() > size_t(lines), c.Replaced) << "a log line says PDF was written instead";
+        if (QLatin1String(c.Device) == QLatin1String("HTMLFile")) {
+            EXPECT_TRUE(data.contains("Department total"));
+            EXPECT_TRUE(data.contains("src=\"data:image/png;base64,")) << "the picture inside the one file";
+        }
+        if (QLatin1String(c.Device) == QLatin1String("CSVFile")) {
+            EXPECT_TRUE(data.contains("\r\n,09.05.2026,\"Line with, comma\",10.00,,,\r\n")) << data.toStdString();
+        }
+        if (QLatin1String(c.Device) == QLatin1String("XMLFile")) {
+            QXmlStreamReader xml(data);
+            int cells = 0;
+            while (!xml.atEnd())
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("cell"))
+                    ++cells;
+            EXPECT_FALSE(xml.hasError());
+            EXPECT_GT(cells, 10);
+        }
+    }
+    SetGlobalLog(nullptr);
+
+    // A cancelled dialog writes nothing.
+    TReportFormHooks::SetFileDialog([](const QString&, const QString&) { return TReportFileChoice{}; });
+    EXPECT_FALSE(TSalesReportXX().Save2File());
+    EXPECT_EQ(GetFileInfo().ModalResult, int(mrCancel));
+
+    // Without the dialog the report is written aside and copied; a target that
+    // cannot be made leaves it there, says where, and the current folder stays as
+    // it was.
+    QFile blocker(QDir(files.path()).filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList before = QDir::current().entryList(QDir::Files);
+    TFileInfo& info = GetFileInfo();
+    info.ShowPrintDialog = false;
+    info.SetDeviceType(QStringLiteral("PDFFile"));
+    const QString target = QDir(files.path()).filePath(QStringLiteral("blocker/sales.pdf"));
+    info.TextFileName = target;
+    TSalesReportXX report;
+    ASSERT_TRUE(report.Save2File());
+    const QString kept = Opened.takeLast();
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    EXPECT_NE(QFileInfo(kept).absolutePath(), QDir::currentPath());
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_EQ(prompter.Messages[0], QStringLiteral("The report could not be saved as %1.\r\nIt is in %2.")
+                                        .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(kept)));
+    QFile::remove(kept);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
+    EXPECT_TRUE(info.TextFileName.isEmpty());
+    EXPECT_EQ(TReportBuilderComponent::ExcelColSpacing(), 11000);
+}
+
+TEST_F(ReportForm, MailTakesTheFileKindOfTheSettingAndTheNameOfSubjectAndUser)
+{
+    const struct Case {
+        const char* Setting;
+        const char* Extension;
+        TExtraDevicesFormat Format;
+        const char* Starts;
+    } cases[] = {
+        {"0", ".htm", edfHTML, "<!DOCTYPE html>"},
+        {"1", ".pdf", edfPDF, "%PDF"},
+        {"2", ".pdf", edfPDF, "%PDF"},
+        {"3", ".xlsx", edfXLS, "PK"},
+        {"4", ".pdf", edfPDF, "%PDF"},
+        {"5", ".pdf", edfPDF, "%PDF"},
+        {"9", ".pdf", edfPDF, "%PDF"},
+        {"", ".pdf", edfPDF, "%PDF"},
+    };
+    QTemporaryDir mailFolder;
+    Set(hsMAPIType, QStringLiteral("2"));
+    Set(hsExcelFileLocation, mailFolder.path());
+    Set(hsEmailFrom, QStringLiteral("reception@fjord.example"));
+    TOrvantaMailCommunicationParams handed;
+    QByteArray attachment;
+    TReportMailHooks::SetHandOff([&](const TOrvantaMailCommunicationParams& AParams) {
+        handed = AParams;
+        QFile file(AParams.AttachmentFilenames);
+        attachment = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return true;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("hsReportFileExt ") + c.Setting);
+        Set(hsReportFileExt, QLatin1String(c.Setting));
+        TReportOutputSettings::Init();
+        TEmailInfo& mail = GetEmailInfo();
+        EXPECT_EQ(mail.ReportFileExt, QLatin1String(c.Extension));
+        EXPECT_EQ(mail.Format, c.Format);
+        EXPECT_EQ(mail.From, QStringLiteral("reception@fjord.example"));
+        EXPECT_EQ(GetFileInfo().DeviceType(), QStringLiteral("XLSReport"));
+        mail.Subject = QStringLiteral("Sales 01/05: all");
+        attachment.clear();
+        TSalesReportXX report;
+        ASSERT_TRUE(report.Email());
+        EXPECT_EQ(report.ReportOutputType, rotMail);
+        EXPECT_EQ(QFileInfo(handed.AttachmentFilenames).fileName(),
+                  QStringLiteral("Sales 01_05_ all300") + QLatin1String(c.Extension));
+        EXPECT_EQ(handed.Subject, QStringLiteral("Sales 01/05: all"));
+        EXPECT_EQ(handed.MailType, QString::number(int(mltReport)));
+        EXPECT_TRUE(attachment.startsWith(c.Starts));
+        EXPECT_TRUE(QDir(mailFolder.path()).isEmpty()) << "the mailed file is removed";
+    }
+
+    // Without a subject the report's name; a folder that is not there is told.
+    GetEmailInfo().Subject.clear();
+    TSalesReportXX report;
+    ASSERT_TRUE(report.Email());
+    EXPECT_EQ(QFileInfo(handed.AttachmentFilenames).fileName(), QStringLiteral("Sales300.pdf"));
+    GetEmailInfo().ReportFilePath = mailFolder.filePath(QStringLiteral("gone/"));
+    EXPECT_FALSE(report.Email());
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(prompter.Messages[0].startsWith(
+        QStringLiteral("Not able to email report. Directory does not exists or no access: ")));
+    // A message set instead of mailing is shown.
+    GetEmailInfo().Msg = QStringLiteral("Mail is switched off");
+    EXPECT_FALSE(report.Email());
+    EXPECT_EQ(prompter.Messages.last(), QStringLiteral("Mail is switched off"));
+}
+
+TEST_F(ReportForm, SettingsAreKeptPerUserUnderTheReportsName)
+{
+    TSalesReportXX report(QStringLiteral("SalesSettings"));
+    report.ExcelFormatNew = true;
+    ASSERT_TRUE(report.SaveSettings(300, true));
+    TSalesReportXX again(QStringLiteral("SalesSettings"));
+    again.LoadDefaultSetting();
+    EXPECT_TRUE(again.ExcelFormatNew) << "the signed-in user's settings";
+    TSalesReportXX other(QStringLiteral("SalesSettings"));
+    other.ExcelFormatNew = true;
+    EXPECT_FALSE(other.LoadSettings(301, -1));
+    EXPECT_FALSE(other.ExcelFormatNew) << "no settings: the defaults";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM UISetting WHERE Name = 'SalesSettings'"), 1);
+
+    // Report automation makes the report from its type.
+    TReportFormRegistry::Register(rartSettlement, QStringLiteral("SalesSettings"),
+                                  [](const QString& AName) { return std::make_unique<TSalesReportXX>(AName); });
+    const std::unique_ptr<TReportFormXX> made = TReportFormRegistry::Create(rartSettlement);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->ReportName(), QStringLiteral("SalesSettings"));
+    EXPECT_EQ(TReportFormRegistry::Create(rartSettlement, QStringLiteral("Other"))->ReportName(),
+              QStringLiteral("Other"));
+    EXPECT_EQ(TReportFormRegistry::Create(rartTurnover), nullptr);
+    TReportFormRegistry::Unregister(rartSettlement);
+}
+
+TEST_F(ReportForm, StatusShowsItsPanelAtTheTopAndAllStacksItUnderThePeriod)
+{
+    TStandardReportModulForm_W10 form(nullptr, std::make_unique<TSalesReportXX>());
+    form.show();
+    EXPECT_EQ(form.size(), QSize(743, 592));
+    EXPECT_FALSE(form.pnlReportAutomationB->isVisible()) << "no automation set-up to open yet";
+    form.MenuButton_Status->click();
+    for (QScrollArea* panel : {form.PeriodPanel, form.DisplayPanel, form.SortByPanel, form.FilterPanel})
+        EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+    EXPECT_TRUE(form.StatusPanel->isVisible());
+    EXPECT_EQ(form.StatusPanel->y(), 30);
+    EXPECT_TRUE(TStandardReportModulForm_W10::ImageSelected(form.InfoImage(form.StatusPanel)));
+    EXPECT_TRUE(form.MenuButton_Status->isChecked());
+    form.MenuButton_All->click();
+    for (QScrollArea* panel :
+         {form.PeriodPanel, form.StatusPanel, form.DisplayPanel, form.SortByPanel, form.FilterPanel})
+        EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString();
+    EXPECT_EQ(form.StatusPanel->y(), 224);
+    EXPECT_EQ(form.StatusPanel->x(), form.PeriodPanel->x());
+    EXPECT_EQ(form.PeriodPanel->y(), 30);
+    EXPECT_FALSE(TStandardReportModulForm_W10::ImageSelected(form.InfoImage(form.StatusPanel)));
+    EXPECT_FALSE(form.MenuButton_Status->isChecked());
+    EXPECT_LT(form.PeriodPanel->x(), form.DisplayPanel->x());
+    EXPECT_LT(form.DisplayPanel->x(), form.SortByPanel->x());
+
+    // The window's Excel format choice reaches the logic before an output.
+    form.rbExcelFormatNew->setChecked(true);
+    ASSERT_TRUE(form.Excel());
+    EXPECT_EQ(form.Controller().ReportOutputType, rotExcelData);
+
+    // Once report automation can open a set-up, "Digital reports" shows.
+    int opened = 0;
+    TStandardReportModulForm_W10::SetAutomationSetup([&](QWidget*, TReportAutomationReportType AType) {
+        EXPECT_EQ(AType, rartTurnover);
+        ++opened;
+    });
+    TStandardReportModulForm_W10 digital(nullptr, std::make_unique<TSalesReportXX>());
+    digital.SetReportAutomationType(rartTurnover);
+    digital.show();
+    EXPECT_TRUE(digital.pnlReportAutomationB->isVisible());
+    digital.EditReportAutomation(rartTurnover);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ReportForm, PreviewShowsTheReportUnderTheMailSubjectWithItsData)
+{
+    auto previewer = std::make_shared<TRecordingPreviewer>();
+    TReportPreviewer::Install(previewer);
+    GetEmailInfo().Subject = QStringLiteral("Sales May 2026");
+    TSalesReportXX report;
+    ASSERT_TRUE(report.Preview());
+    EXPECT_EQ(report.ReportOutputType, rotPreview);
+    ASSERT_EQ(previewer->Requests.size(), 1u);
+    const TReportPreviewRequest& shown = previewer->Requests[0];
+    EXPECT_EQ(shown.Report->DocumentName, QStringLiteral("Sales May 2026"));
+    EXPECT_EQ(shown.Caption, QStringLiteral("Sales May 2026")) << "no time spent but for the master login";
+    EXPECT_FALSE(shown.Report->ShowPrintDialog);
+    ASSERT_TRUE(shown.Data) << "the rows stay while the window shows them";
+    EXPECT_EQ(shown.Report->PipelineDataSet(QStringLiteral("Lines"))->RecordCount(), 4);
+
+    TSalesReportXX empty;
+    empty.Lines = 0;
+    EXPECT_FALSE(empty.Preview());
+    EXPECT_EQ(previewer->Requests.size(), 1u) << "nothing to show opens nothing";
+}
+
+} // namespace vendrix
