@@ -1,5 +1,7 @@
 #include "reports/engine/Report.h"
 
+#include "core/Currency.h"
+
 #include "core/OrvantaException.h"
 #include "data/sets/DataSet.h"
 #include "reports/engine/ReportExpression.h"
@@ -110,7 +112,13 @@ public:
             field = pipe.Fields.insert(AField, index);
         }
         const int row = pipe.Started ? pipe.Row : (pipe.Data->RecordCount() > 0 ? 0 : -1);
-        return row < 0 ? QVariant() : pipe.Data->ValueInRow(row, *field);
+        if (row < 0)
+            return {};
+        const QVariant value = pipe.Data->ValueInRow(row, *field);
+        // Money of the row sets prints, sums and compares as a number.
+        if (value.typeId() == qMetaTypeId<TCurrency>())
+            return value.value<TCurrency>().ToDouble();
+        return value;
     }
 
 private:
