@@ -212,4 +212,33 @@ TEST_F(ReportBill, AFirstEInvoiceWithoutTheBillTakesNoItemAsAReprintOrWithoutCop
     }
 }
 
+TEST_F(ReportBill, TheEndOfTheRunEmptiesTheCopyFlagButACopyPrintKeepsIt)
+{
+    struct Case {
+        const char* Name;
+        TBillPrintType PrintType;
+        QVariant Copy;
+        QVariant After;
+    };
+    const Case cases[] = {
+        {"a bill's copies printed", bptBill, true, QVariant()},
+        {"a bill's original printed", bptBill, false, QVariant()},
+        {"a reprint", bptReprint, QVariant(), QVariant()},
+        {"a copy print", bptCopy, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TReceiptMX manager;
+        Fill(manager, QStringLiteral("Bill"), 5, c.PrintType);
+        TBasicClient& bill = manager.BillCD();
+        bill.Edit();
+        bill.SetFieldByName(QStringLiteral("Copy"), c.Copy);
+        bill.Post();
+        ASSERT_TRUE(Assign(manager));
+        EXPECT_EQ(TBillReportItem::Pooled(manager)->GetCopyState(), CopyStateOf(c.Copy));
+        TBillReportItem::Release(manager);
+        EXPECT_EQ(CopyStateOf(bill.FieldByName(QStringLiteral("Copy"))), CopyStateOf(c.After));
+    }
+}
+
 } // namespace vendrix

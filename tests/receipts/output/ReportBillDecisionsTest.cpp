@@ -7,6 +7,7 @@
 
 #include "core/OrvantaException.h"
 #include "data/RangeError.h"
+#include "support/RecordingPrintSpooler.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,27 @@ TEST(ReportBillObserver, TheFirstItemThenTheLastDownToTheSecondStoppingAtAFailur
         EXPECT_EQ(printed, c.Printed) << c.Name;
         EXPECT_EQ(result, c.Result) << c.Name;
     }
+}
+
+TEST(ReportBillPool, EndingDirtyJobsCancelsOnlyTheBusyPrintsOfTillDocuments)
+{
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("Kitchen"), QStringLiteral("Office")}};
+    TBillReportCollection pool;
+    const auto item = [&pool](const char* ATemplate, TDocumentType AKind, const char* APrinter) {
+        TBillReportItem* made = pool.GetReportItem(TBillReportCollection::GetMeta(QLatin1String(ATemplate), 5));
+        made->DocumentType = AKind;
+        made->SetOutputDevice(pdPrinter);
+        made->SetDeviceId(QLatin1String(APrinter));
+        return made;
+    };
+    item("Invoice", dtInvoice, "Office");
+    item("Kitchen", dtKitchen, "Kitchen");
+    spooler.BusyChecks = 1; // the first printer asked is busy
+    pool.EndDirtyJobs();
+    EXPECT_EQ(spooler.Aborted, QStringList{QStringLiteral("Kitchen")}) << "an invoice's print is never cancelled";
+    spooler.Aborted.clear();
+    pool.EndDirtyJobs();
+    EXPECT_TRUE(spooler.Aborted.isEmpty()) << "nothing busy";
 }
 
 } // namespace vendrix
