@@ -3,7 +3,7 @@
 // list of values) to the observers attached to it. One process-wide subject, the
 // broadcaster, carries notices between parts of the system that do not know each
 // other (40: a connection state is reconnecting, 41: a new pooled state was taken,
-// 42: the state pool is going).
+// 42: the state pool is going, 51: a receipt was committed).
 
 #include <QVariantList>
 #include <condition_variable>
@@ -23,9 +23,10 @@ using TqxCallNotifyEvent = std::function<void(TqxObserver* Sender, int Msg, void
 
 // Broadcaster messages with a fixed meaning.
 enum TBroadcastMessage : int {
-    bmStateReconnecting = 40, // data: the TDbState
-    bmStateTaken = 41,        // data: the TDbState
-    bmStatePoolDestroyed = 42 // data: the TStateCollection
+    bmStateReconnecting = 40,  // data: the TDbState
+    bmStateTaken = 41,         // data: the TDbState
+    bmStatePoolDestroyed = 42, // data: the TStateCollection
+    bmReceiptCommitted = 51    // data: the TReceiptMX of the receipt committed
 };
 
 class TqxObserver {

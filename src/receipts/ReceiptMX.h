@@ -27,6 +27,17 @@ namespace vendrix {
 class TFolioFX;
 class TTransactionFX;
 class TReceiptMX;
+class TPoolableItem;
+
+// An entry of a receipt's report item list: the bill's mail file name and the
+// pooled report item that outputs it (the item stays the pool's).
+struct TReportItemEntry {
+    TReportItemEntry(const QString& AFileName = {}, TPoolableItem* AItem = nullptr) : FileName(AFileName), Item(AItem)
+    {
+    }
+    QString FileName;
+    TPoolableItem* Item;
+};
 
 using TReceiptNotifyEvent = std::function<void(TReceiptMX* Sender)>;
 using TReceiptQueryEvent = std::function<bool(TReceiptMX* Sender)>;
@@ -282,7 +293,7 @@ public:
     int CopyCount = 0;
     QString CustomPrinterName;
     int LayoutBasedDataKind = 2;
-    QStringList ReportItemList;
+    QList<TReportItemEntry> ReportItemList;
     QStringList& AttachmentList() { return FAttachmentList; }
     bool SuccessFCU = false;
     bool CCIRecExist = false;

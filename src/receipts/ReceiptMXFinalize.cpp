@@ -93,7 +93,7 @@ bool TReceiptMX::FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileNa
 void TReceiptMX::FinalizeReceiptObjects(bool AResult)
 {
     if (!AResult && !ReportItemList.isEmpty())
-        ReportItemList.first().clear();
+        ReportItemList.first().FileName.clear();
     AfterGenerate(AResult);
     Finished = AResult;
 }

@@ -1224,6 +1224,22 @@ Pris: %2</translation>
         <translation>Mailen kunne ikke sendes. Prøv igen med Genudskriv.</translation>
     </message>
     <message>
+        <source>Template %1 not found on property %2</source>
+        <translation>Skabelonen %1 blev ikke fundet på ejendommen %2</translation>
+    </message>
+    <message>
+        <source>Template or relation to property for the output kind is missing</source>
+        <translation>Skabelonen eller dens tilknytning til ejendommen mangler for udskriftstypen</translation>
+    </message>
+    <message>
+        <source>No printers were found.</source>
+        <translation>Der blev ikke fundet nogen printere.</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Dokumentet kunne ikke udskrives.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Modtaget kontant</translation>
     </message>

@@ -1222,6 +1222,22 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Template %1 not found on property %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template or relation to property for the output kind is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printers were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1224,6 +1224,22 @@ Pris: %2</translation>
         <translation>E-posten kunne ikke sendes. Prøv igjen med Skriv ut på nytt.</translation>
     </message>
     <message>
+        <source>Template %1 not found on property %2</source>
+        <translation>Malen %1 ble ikke funnet på eiendommen %2</translation>
+    </message>
+    <message>
+        <source>Template or relation to property for the output kind is missing</source>
+        <translation>Malen eller dens tilknytning til eiendommen mangler for utskriftstypen</translation>
+    </message>
+    <message>
+        <source>No printers were found.</source>
+        <translation>Fant ingen skrivere.</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Dokumentet kunne ikke skrives ut.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Mottatt kontant</translation>
     </message>

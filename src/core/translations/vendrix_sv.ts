@@ -1224,6 +1224,22 @@ Pris: %2</translation>
         <translation>E-postmeddelandet kunde inte skickas. Försök igen med Skriv ut igen.</translation>
     </message>
     <message>
+        <source>Template %1 not found on property %2</source>
+        <translation>Mallen %1 hittades inte på anläggningen %2</translation>
+    </message>
+    <message>
+        <source>Template or relation to property for the output kind is missing</source>
+        <translation>Mallen eller dess koppling till anläggningen saknas för utskriftstypen</translation>
+    </message>
+    <message>
+        <source>No printers were found.</source>
+        <translation>Inga skrivare hittades.</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Dokumentet kunde inte skrivas ut.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Mottaget kontant</translation>
     </message>

@@ -1224,6 +1224,22 @@ Fiyat: %2</translation>
         <translation>E-posta gönderilemedi. Yeniden yazdır ile tekrar deneyin.</translation>
     </message>
     <message>
+        <source>Template %1 not found on property %2</source>
+        <translation>%2 tesisinde %1 şablonu bulunamadı</translation>
+    </message>
+    <message>
+        <source>Template or relation to property for the output kind is missing</source>
+        <translation>Çıktı türü için şablon veya tesis ilişkisi eksik</translation>
+    </message>
+    <message>
+        <source>No printers were found.</source>
+        <translation>Hiç yazıcı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Document could not be printed.</source>
+        <translation>Belge yazdırılamadı.</translation>
+    </message>
+    <message>
         <source>Cash given</source>
         <translation>Verilen nakit</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "customers/ReservationAddressFX.h"
 #include "data/DbState.h"
 #include "data/DbUser.h"
+#include "data/Observer.h"
 #include "data/XState.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/store/FolioFX.h"
@@ -368,7 +369,13 @@ bool TFolioXX::BillWriteFinal(bool AValue)
     }
     DropPaymentState(QStringLiteral("TFolioXX.BillWriteFinal"), result, false, true);
     manager.RefreshFolio();
-    if (result && receipt->OutputReceipt().GetOutputDeviceReal() != pdIgnore) {
+    const TOutputDevice realDevice = receipt->OutputReceipt().GetOutputDeviceReal();
+    // The report items of the committed receipt that have not printed yet print
+    // now (a receipt printed by its output run is not printed again).
+    if (result && realDevice != pdIgnore && realDevice != pdScreen)
+        if (TOrvantaBroadcaster* broadcaster = GetBroadcaster())
+            broadcaster->Notify(bmReceiptCommitted, receipt);
+    if (result && realDevice != pdIgnore) {
         if (receipt->ResultCode != rcfNone)
             manager.SetStatusCode(receipt->ResultCode);
         else

@@ -19,6 +19,7 @@
 
 #include "receipts/ReceiptMX.h"
 
+#include "data/PoolableItem.h"
 #include "data/UserIdFile.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ class TBillReportItem;
 // The bill report collection's event of a mailed bill.
 using TBillLinkEvent = std::function<void(TBillReportItem* Sender)>;
 
-class TBillReportItem {
+class TBillReportItem : public TPoolableItem {
 public:
     explicit TBillReportItem(TReceiptMX& AManager) : FManager(&AManager) {}
 
@@ -144,6 +145,43 @@ public:
     // for the process.
     static TDataSet& StandByDataSet(const QString& AName);
 
+    // --- The pooled item (BillReportCollection.cpp, BillReportCopies.cpp) ----
+    QString ClassName() const override { return QStringLiteral("TBillReportItem"); }
+    // The receipt manager the item outputs for; nullptr while free.
+    TReceiptMX* Manager() const { return FManager; }
+    // The output kind and print type of the receipt it was given.
+    TDocumentType DocumentType = dtNone;
+    TBillPrintType PrintType = bptBill;
+    // The configured copies of the last copy preparation.
+    int CopyCount = 0;
+    // 0 fine, 67 printing failed, 15 mail failed.
+    int ResultCode = 0;
+    // Whether its receipt was output since it was given (the committed-receipt
+    // notice prints the others).
+    bool Printed = false;
+    // Set by Initialize; the first print after it chooses the paper trays.
+    bool FirstPrint = false;
+    TOutputDevice OutputDevice() const { return FOutputDevice; }
+    void SetOutputDevice(TOutputDevice AValue);
+    // The file of pdFile and pdPinpad, else the printer's name.
+    QString GetDeviceId() const;
+    void SetDeviceId(const QString& AValue);
+    // Whether the print dialog is to show (a device id of none or "SCREEN").
+    bool PrintDialog = false;
+    bool CancelDialog = true;
+    // 2 when the bill's Copy is empty, 1 when true, 0 when false.
+    int GetCopyState() const;
+    int GetCopyCount() const;
+    // Resets the item for a print of its receipt.
+    void Initialize();
+    // Prints the receipt it was given (the committed-receipt notice).
+    bool PrintReport();
+    // The copy flags of the bill (and of the manager's bill) emptied.
+    void ClearCopyFlags();
+    // The end of the receipt's output: copy flags, the manager's result code,
+    // the files and items of its report item list given back.
+    void AfterGenerate(TReceiptMX* ASender);
+
 private:
     TBillReportItem() = default;
     // The output the last AssignReceipt prepared.
@@ -170,6 +208,11 @@ private:
     bool FLayoutLoaded = false;
     bool FDefaultLayout = true;
     int FLayoutLoads = 0;
+
+    friend class TBillReportCollection;
+    TOutputDevice FOutputDevice = pdNone;
+    QString FDeviceId;
+    QString FPrinterName;
 };
 
 } // namespace vendrix

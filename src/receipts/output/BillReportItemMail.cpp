@@ -15,7 +15,6 @@ namespace vendrix {
 
 namespace {
 
-const QString ClassName = QStringLiteral("TBillReportItem");
 const char* const kNotSent = QT_TRANSLATE_NOOP("TBillReportItem", "Mail could not be sent. Try again using Reprint.");
 
 QString Field(const TDataSet& ABill, const char* AName)
@@ -83,7 +82,7 @@ bool TBillReportItem::SendMail(const QStringList& AFiles)
     mail.LoginHotelCustomerNumber = login ? login->HotelCustomerNumber() : hotel;
 
     // The body stays out of the log: it carries the payment link.
-    Log().Add(letInfo, ClassName + QStringLiteral("SendMail before TXRB.DeviceExportToMail"),
+    Log().Add(letInfo, ClassName() + QStringLiteral("SendMail before TXRB.DeviceExportToMail"),
               QStringLiteral("attachments %1; from %2 <%3>; to %4; subject %5; body %6 characters; show dialog %7; "
                              "save folder %8; format %9; document type %10")
                   .arg(mail.Attachments, mail.FromName, mail.FromAddress, mail.ToAddress, mail.Subject)
@@ -99,12 +98,12 @@ bool TBillReportItem::SendMail(const QStringList& AFiles)
     } catch (const Exception& e) {
         throw EOrvantaException(QString(), QString(),
                                 QStringLiteral("TMailSender.SendMail raised Exception: %1\r(cought by %2.sendmail)")
-                                    .arg(e.Message(), ClassName.toLower()));
+                                    .arg(e.Message(), ClassName().toLower()));
     }
     if (!sent) {
         FManager->StatusMsg += QCoreApplication::translate("TBillReportItem", kNotSent) + QLatin1Char('\r') + error;
         FManager->ResultCode = rcfReceiptMailSendErr;
-        Log().Add(letInfo, ClassName + QStringLiteral(".SendMail after TXRB.DeviceExportToMail"),
+        Log().Add(letInfo, ClassName() + QStringLiteral(".SendMail after TXRB.DeviceExportToMail"),
                   QStringLiteral("%1 %2").arg(int(sent)).arg(error));
     }
     return sent;

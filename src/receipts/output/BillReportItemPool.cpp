@@ -1,25 +1,24 @@
 // The pooled bill report items of the generation runs: the report step that
-// sends a receipt to the fiscal control unit before it is printed.
-#include "receipts/output/BillReportItem.h"
+// takes an item of the receipt's template and hotel, sends the receipt to the
+// fiscal control unit before it is printed and gives the items back at the end.
+#include "receipts/output/BillReportCollection.h"
 
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "core/platform/PrintSpooler.h"
+#include "session/LoginSMX.h"
 
-#include <memory>
-#include <vector>
+#include <QCoreApplication>
 
 namespace vendrix {
 
 namespace {
 
-// Items live to the end of the process: a manager's OnPrintReport points at its
-// item, so an item is never freed, only given back.
-std::vector<std::unique_ptr<TBillReportItem>>& Pool()
-{
-    static std::vector<std::unique_ptr<TBillReportItem>> pool;
-    return pool;
-}
+const char* const kTemplateNotFound = QT_TRANSLATE_NOOP("TBillReportItem", "Template %1 not found on property %2");
+const char* const kTemplateMissing = QT_TRANSLATE_NOOP(
+    "TBillReportItem", "Template or relation to property for the output kind is missing");
 
 // A receipt with a fiscal payment in a hotel whose control unit is in use.
 bool IsFiscalReceipt(TReceiptMX& AManager)
@@ -31,73 +30,204 @@ bool IsFiscalReceipt(TReceiptMX& AManager)
     return unit && unit->SystemExists();
 }
 
+QVariant BillValue(TBasicClient& ABill, const char* AField)
+{
+    const QString name = QLatin1String(AField);
+    return ABill.Active() && !ABill.IsEmpty() && ABill.FieldExists(name) ? ABill.FieldByName(name) : QVariant();
+}
+
+// The manager's entry of an item of the key's template and hotel: a batch run
+// prints its receipts of one layout with one item.
+TReportItemEntry* EntryOf(TReceiptMX& AManager, const QString& ATemplateName, int AHotelId)
+{
+    for (TReportItemEntry& entry : AManager.ReportItemList) {
+        const auto* item = dynamic_cast<TBillReportItem*>(entry.Item);
+        const auto* meta = item ? dynamic_cast<const TBaseReportMeta*>(&item->PoolMeta()) : nullptr;
+        if (meta && meta->HotelId == AHotelId && meta->TemplateName.compare(ATemplateName, Qt::CaseInsensitive) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void LogRedirection(int AReason, const QString& ADocument, TOutputDevice ADevice, const QString& APrinter,
+                    int APrinters)
+{
+    const QString source = QStringLiteral("TBillReportItem.PrintInvoice Output redirected from Printer to Screen");
+    if (AReason == 1) {
+        Log().Add(letInfo, source, QStringLiteral("Doc;OutputDevice;LDeviceId"),
+                  TConstArray{ADocument, int(ADevice), APrinter}, ppsBasic);
+        return;
+    }
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedIn = login && login->SignedIn();
+    Log().Add(letError, source + QStringLiteral(". HW Info:"),
+              QStringLiteral("WinPrinterCount;Doc;Terminal;TerminalServer;Printer"),
+              TConstArray{APrinters, ADocument, signedIn ? login->Terminal() : QString(),
+                          signedIn ? login->TerminalServer() : QString(), APrinter},
+              ppsBasic);
+}
+
+// The item's device id: the mail address or printer, or the file of a file or
+// payment-terminal output inside a folder of the program's own.
+QString DeviceIdOf(TOutputDevice ADevice, const QString& APrinterName, const QString& ADocument,
+                   TReportFileType AFileType, bool& ACancelDialog, QString& ADeviceName)
+{
+    switch (ADevice) {
+    case pdPinpad:
+        ACancelDialog = false;
+        ADeviceName = QStringLiteral("PDFFile");
+        return OutputFileIn(PinpadFolder(), APrinterName, ADocument + QStringLiteral(".pdf"));
+    case pdFile:
+        ACancelDialog = false;
+        ADeviceName = FileDeviceName(AFileType);
+        return OutputFileIn(DebtorExportFolder(), APrinterName, QString());
+    default:
+        return APrinterName;
+    }
+}
+
 } // namespace
 
 TBillReportItem* TBillReportItem::Pooled(const TReceiptMX& AManager)
 {
-    for (const std::unique_ptr<TBillReportItem>& item : Pool())
-        if (item->FManager == &AManager)
-            return item.get();
+    for (const TReportItemEntry& entry : AManager.ReportItemList)
+        if (auto* item = dynamic_cast<TBillReportItem*>(entry.Item))
+            return item;
     return nullptr;
 }
 
 void TBillReportItem::Release(TReceiptMX& AManager)
 {
-    if (TBillReportItem* item = Pooled(AManager)) {
-        item->FManager = nullptr;
-        AManager.OnPrintReport = nullptr;
-    }
+    if (TBillReportItem* item = Pooled(AManager))
+        item->AfterGenerate(&AManager);
+    AManager.ReportItemList.clear();
+    AManager.OnPrintReport = nullptr;
 }
 
 int TBillReportItem::PoolSize()
 {
-    return static_cast<int>(Pool().size());
+    return GetBillReportCollection().Count();
 }
 
 bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TReceiptPrinterSetup>& APrinterSetup)
 {
     if (!AManager)
         return false;
-    TBillReportItem* item = Pooled(*AManager);
-    if (!item)
-        for (const std::unique_ptr<TBillReportItem>& free : Pool())
-            if (!free->FManager) {
-                item = free.get();
-                break;
-            }
-    if (!item) {
-        Pool().push_back(std::unique_ptr<TBillReportItem>(new TBillReportItem()));
-        item = Pool().back().get();
-    }
     TReceiptMX& manager = *AManager;
+    TBasicClient& bill = manager.BillCD();
+    const bool gift = manager.GiftCertificateRun();
+    const TDocumentType kind = gift ? dtGiftCard : manager.OutputReceipt().OutputKind();
+    TOutputDevice device = manager.OutputDevice();
+    const TBillPrintType printType = manager.OutputReceipt().PrintType();
+
+    // An e-invoice that does not carry the bill is printed only when copies of
+    // a bill are configured: the report step has nothing to do.
+    const bool withAttachment = device == pdEInvoice && manager.eInvoiceWithAttachment();
+    const bool checkCopies = manager.ReportItemList.isEmpty() && device == pdEInvoice && !withAttachment
+                             && printType == bptBill;
+    const bool result = ReceiptToBePrinted(manager.ReportItemList.isEmpty(), device, withAttachment, printType,
+                                           checkCopies ? TReceiptMX::GetCopyCount(kind, bill) : 1);
+    if (!result) {
+        manager.OnPrintReport = [](TReceiptMX*) { return true; };
+        return true;
+    }
+
+    QString templateName = manager.TemplateNameX();
+    QString printer = manager.PrinterNameX();
+    if (gift) {
+        if (!manager.OutputGiftCert().TemplateName().isEmpty())
+            templateName = manager.OutputGiftCert().TemplateName();
+        if (!manager.OutputGiftCert().PrinterName().isEmpty())
+            printer = manager.OutputGiftCert().PrinterName();
+    }
+    // A rule without a template prints with the built-in layout.
+    if (templateName.isEmpty())
+        templateName = QLatin1String(kDefaultBillTemplate);
+    const QString document = QStringLiteral("Bill ") + BillValue(bill, "Bill").toString();
+    const int hotel = BillValue(bill, "HotelNumber").toInt();
+
+    TBillReportItem* item = nullptr;
+    if (TReportItemEntry* entry = EntryOf(manager, templateName, hotel)) {
+        entry->FileName = BillValue(bill, "MailFileName").toString();
+        item = static_cast<TBillReportItem*>(entry->Item);
+    } else {
+        try {
+            TBillReportCollection& pool = GetBillReportCollection();
+            item = pool.GetReportItem(TBillReportCollection::GetMeta(templateName, hotel));
+        } catch (const EOrvantaException& e) {
+            throw EOrvantaException(QString(), QString(),
+                                    QCoreApplication::translate("TBillReportItem", kTemplateNotFound)
+                                            .arg(templateName, BillValue(bill, "HotelName").toString())
+                                        + QLatin1Char('\r')
+                                        + QCoreApplication::translate("TBillReportItem", kTemplateMissing)
+                                        + QLatin1Char('\r') + e.Message());
+        }
+        manager.ReportItemList.append(TReportItemEntry(BillValue(bill, "MailFileName").toString(), item));
+    }
+
+    const TDialogDecision dialogs = DecideDialogs(
+        false, printType, device, device == pdPrinter ? int(GetPrintSpooler().Printers().size()) : 1, printer);
+    if (dialogs.Redirected > 0)
+        LogRedirection(dialogs.Redirected, document, device, printer, int(GetPrintSpooler().Printers().size()));
+    device = dialogs.Device;
+
     item->FManager = AManager;
+    item->DocumentType = kind;
+    item->PrintType = printType;
+    item->PrintDialog = dialogs.PrintDialog;
+    item->CancelDialog = dialogs.CancelDialog;
     item->PrinterSetup = APrinterSetup;
     item->FFileName.clear();
     item->FDrawerKick = false;
     item->FMarkCopy = false;
-    item->FGiftCertificate = manager.GiftCertificateRun();
-    manager.OnPrintReport = [item](TReceiptMX*) { return item->PrintAssigned(); };
-    if (item->FGiftCertificate)
-        return true;
+    item->FGiftCertificate = gift;
+    item->Printed = false;
+    item->ResultCode = 0;
+    manager.OnPrintReport = [item](TReceiptMX*) { return item->PrintReport(); };
 
-    const TBillPrintType printType = manager.OutputReceipt().PrintType();
-    const bool fiscal = IsFiscalReceipt(manager);
-    if (fiscal && (printType == bptCopy || printType == bptReprint)) {
-        TBasicClient& bill = manager.BillCD();
-        // Decided before the unit hears of the copy: a refused one is neither
-        // registered nor printed.
-        if (!TCashBoxMX::CanPrintCopy(bill.FieldByName(QStringLiteral("CopyPrinted")).toBool(), true, printType)) {
-            manager.ResultCode = rcfFiscalLock;
-            return false;
+    if (!gift) {
+        const bool fiscal = IsFiscalReceipt(manager);
+        if (fiscal && (printType == bptCopy || printType == bptReprint)) {
+            // Decided before the unit hears of the copy: a refused one is neither
+            // registered nor printed.
+            if (!TCashBoxMX::CanPrintCopy(bill.FieldByName(QStringLiteral("CopyPrinted")).toBool(), true, printType)) {
+                manager.ResultCode = rcfFiscalLock;
+                return false;
+            }
         }
+        if (!(manager.OutputDevice() == pdScreen && printType != bptBill) && !manager.SendFiscalReceipt())
+            return false;
+        // A manager with a drawer handler has the drawer opened by it (the printer's
+        // own code, counted first); the kick in the bill as well opened it twice.
+        item->FDrawerKick = !manager.OnSendEscape && manager.OpenCashBoxNeeded();
+        item->FMarkCopy = fiscal && printType == bptCopy;
     }
-    if (!(manager.OutputDevice() == pdScreen && printType != bptBill) && !manager.SendFiscalReceipt())
-        return false;
-    // A manager with a drawer handler has the drawer opened by it (the printer's
-    // own code, counted first); the kick in the bill as well opened it twice.
-    item->FDrawerKick = !manager.OnSendEscape && manager.OpenCashBoxNeeded();
-    item->FMarkCopy = fiscal && printType == bptCopy;
-    return true;
+
+    item->FOutputDevice = pdNone;
+    item->SetOutputDevice(device);
+    QString deviceName;
+    bool cancelDialog = item->CancelDialog;
+    const QString deviceId = DeviceIdOf(device, printer, document, manager.OutputReceipt().FileType, cancelDialog,
+                                        deviceName);
+    item->CancelDialog = cancelDialog;
+    item->SetDeviceId(deviceId);
+    item->Initialize();
+    item->SetOutputDevice(device);
+    return result;
+}
+
+void TBillReportItem::Initialize()
+{
+    FirstPrint = true;
+}
+
+bool TBillReportItem::PrintReport()
+{
+    if (Printed)
+        return true;
+    const bool printed = PrintAssigned();
+    Printed = true;
+    return printed;
 }
 
 bool TBillReportItem::PrintAssigned()

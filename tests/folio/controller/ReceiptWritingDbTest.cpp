@@ -6,6 +6,7 @@
 // and a till killed while it writes bills.
 
 #include "ReceiptWritingFixture.h"
+#include "data/Observer.h"
 #include "folio/LeasePeer.h"
 
 #include <QMap>
@@ -58,7 +59,15 @@ TEST_F(ReceiptWriting, ACashPaidSaleIsBilledCommittedBeforeItsOutputApprovedAndF
     ASSERT_EQ(Spooler.Jobs.size(), 1u);
     EXPECT_EQ(Unit->Bills.size(), 1u);
 
+    // The final step announces the committed bill, which is not printed again.
+    int notices = 0;
+    const std::unique_ptr<TqxObserver> committed = GetBroadcaster()->CreateAttached(
+        TqxUpdateNotifyEvent([&](TqxObserver*, int AMsg, void* AData) {
+            notices += AMsg == bmReceiptCommitted && AData == controller->ReceiptMX() ? 1 : 0;
+        }));
     controller->ExecuteFolioAction();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Spooler.Jobs.size(), 1u) << "printed once";
     EXPECT_EQ(manager.FolioActionOngoing(), faNone) << "finished";
     EXPECT_EQ(manager.FolioAction(), faNone);
     EXPECT_EQ(manager.StatusCode(), rcfNone);

@@ -1,0 +1,375 @@
+// The decisions a bill item prints by: copies, devices, dialogs, files, the
+// printer check and the paper trays of its pages.
+#include "receipts/output/BillReportCollection.h"
+
+#include "core/Folders.h"
+#include "core/platform/PrintSpooler.h"
+#include "session/LoginSMX.h"
+#include "session/output/PrinterTypeFX.h"
+#include "session/output/PaperTraySetupFX.h"
+
+#include <QCoreApplication>
+
+namespace vendrix {
+
+namespace {
+
+const char* const kNoPrinters = QT_TRANSLATE_NOOP("TBillReportItem", "No printers were found.");
+const char* const kNotPrinted = QT_TRANSLATE_NOOP("TBillReportItem", "Document could not be printed.");
+
+bool IsScreenName(const QString& AName)
+{
+    return AName.compare(QLatin1String("SCREEN"), Qt::CaseInsensitive) == 0;
+}
+
+bool FieldIs(const TDataSet& ADataset, const QString& AName)
+{
+    return ADataset.Active() && !ADataset.IsEmpty() && ADataset.FieldExists(AName);
+}
+
+// AValue as the bill's Copy, posted (the item prints the manager's own bill
+// dataset, so the manager's bill takes it too).
+void WriteCopy(TBasicClient& ABill, const QVariant& AValue)
+{
+    if (!FieldIs(ABill, QStringLiteral("Copy")))
+        return;
+    ABill.Edit();
+    ABill.SetFieldByName(QStringLiteral("Copy"), AValue);
+    ABill.Post();
+}
+
+} // namespace
+
+int CopyStateOf(const QVariant& ACopy)
+{
+    if (ACopy.isNull() || !ACopy.isValid())
+        return 2;
+    return ACopy.toBool() ? 1 : 0;
+}
+
+int CopyCountOf(TBillPrintType APrintType, const QVariant& ACopy, int AConfiguredCopies)
+{
+    if (APrintType != bptBill)
+        return 1;
+    return CopyStateOf(ACopy) == 1 ? AConfiguredCopies : 1;
+}
+
+TCopyDecision DecideCopy(const TCopyInput& AInput)
+{
+    TCopyDecision result;
+    QVariant copy = AInput.Copy;
+    const bool wasEmpty = CopyStateOf(copy) == 2;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (AInput.Device != pdScreen && !AInput.PrintTypeField2) {
+            bool value;
+            if (CopyStateOf(copy) == 2)
+                value = ((AInput.Device == pdEmail || AInput.Device == pdEInvoice) && AInput.PrintType == bptBill)
+                        || AInput.PrintType == bptCopy;
+            else
+                value = !copy.toBool() && !AInput.GiftCertificate;
+            copy = value;
+            result.CopyWritten = true;
+        }
+        result.CopyCount = AInput.Annex ? AInput.FirstItemCopies
+                                        : CopyCountOf(AInput.PrintType, copy, AInput.ConfiguredCopies);
+        // An original printed nowhere is prepared once more, as its copy.
+        if (!(wasEmpty && result.CopyCount == 0 && AInput.Device == pdPrinter) || pass == 1)
+            break;
+    }
+    result.Copy = copy;
+    result.IsCopy = AInput.PrintType == bptBill && !AInput.GiftCertificate && CopyStateOf(copy) != 0;
+    if (AInput.Trace && result.IsCopy)
+        result.CopyCount = 0;
+    result.Output = (!AInput.Annex
+                     && (AInput.PrintType == bptCopy
+                         || (result.IsCopy && !AInput.GiftCertificate && result.CopyCount > 0)))
+                    || (!result.IsCopy && (AInput.WithAttachment || AInput.Device != pdEInvoice));
+    return result;
+}
+
+TOutputDevice OutputDeviceFor(TOutputDevice ACurrent, TOutputDevice AValue, const QString& ADeviceId)
+{
+    if (AValue == ACurrent || AValue == pdLast)
+        return ACurrent;
+    if (AValue == pdPrinter && IsScreenName(ADeviceId) && ACurrent != pdEmail)
+        return ACurrent;
+    return AValue;
+}
+
+TDeviceIdEffect DeviceIdEffect(TOutputDevice ADevice, const QString& AValue)
+{
+    TDeviceIdEffect effect;
+    effect.Device = ADevice;
+    const bool mail = ADevice == pdEmail || ADevice == pdEInvoice;
+    if (ADevice != pdFile && ADevice != pdPinpad && !mail)
+        effect.PrintDialog = AValue.isEmpty() || IsScreenName(AValue) ? 1 : 0;
+    if (!mail && ADevice != pdPinpad)
+        effect.Device = IsScreenName(AValue) ? pdScreen : pdNone;
+    return effect;
+}
+
+bool ReceiptToBePrinted(bool AListEmpty, TOutputDevice ADevice, bool AWithAttachment, TBillPrintType APrintType,
+                        int AConfiguredCopies)
+{
+    if (!AListEmpty || ADevice != pdEInvoice || AWithAttachment)
+        return true;
+    if (APrintType == bptReprint)
+        return false;
+    if (APrintType == bptBill)
+        return AConfiguredCopies > 0;
+    return true;
+}
+
+TDialogDecision DecideDialogs(bool AMailingSelectedInvoices, TBillPrintType APrintType, TOutputDevice ADevice,
+                              int AInstalledPrinters, const QString& APrinterName)
+{
+    TDialogDecision decision;
+    decision.Device = ADevice;
+    if (AMailingSelectedInvoices) {
+        decision.CancelDialog = false;
+        return decision;
+    }
+    const bool ownPrint = APrintType == bptBill || APrintType == bptStatement || APrintType == bptPreBill;
+    if (!ownPrint && ADevice != pdPrinter) {
+        decision.CancelDialog = false;
+        return decision;
+    }
+    switch (ADevice) {
+    case pdPrinter:
+        if (AInstalledPrinters > 0 && !IsScreenName(APrinterName)) {
+            decision.PrintDialog = APrinterName.isEmpty();
+        } else {
+            decision.Device = pdScreen;
+            decision.Redirected = IsScreenName(APrinterName) ? 1 : 2;
+        }
+        break;
+    case pdEmail:
+    case pdFile:
+    case pdIgnore:
+    case pdPinpad:
+        decision.CancelDialog = false;
+        break;
+    default:
+        decision.PrintDialog = APrinterName.isEmpty();
+        break;
+    }
+    return decision;
+}
+
+QString OutputFileIn(const QString& AFolder, const QString& APrinterName, const QString& ADefaultFile)
+{
+    if (AFolder.isEmpty())
+        return {};
+    QStringList parts = QString(APrinterName).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    QString file = parts.takeLast();
+    if (file.isEmpty())
+        file = ADefaultFile;
+    QString path = AFolder;
+    for (const QString& part : parts) {
+        // A drive and the empty parts of separators at the start or doubled
+        // name no folder of ours.
+        if (part.isEmpty() || part == QLatin1String(".") || part.endsWith(QLatin1Char(':')))
+            continue;
+        if (part == QLatin1String(".."))
+            return {};
+        path += QLatin1Char('/') + SafeFileName(part);
+    }
+    if (file.isEmpty() || file == QLatin1String(".."))
+        return {};
+    return path + QLatin1Char('/') + SafeFileName(file);
+}
+
+QString FileDeviceName(TReportFileType AFileType)
+{
+    switch (AFileType) {
+    case rftLotus:
+        return QStringLiteral("LotusFile");
+    case rftQuattro:
+        return QStringLiteral("QuattroFile");
+    case rftExcel:
+        return QStringLiteral("XLSReport");
+    case rftGraphic:
+        return QStringLiteral("GraphicFile");
+    case rftHTML:
+        return QStringLiteral("HTMLFile");
+    case rftXHTML:
+        return QStringLiteral("XHTMLFile");
+    case rftRTF:
+        return QStringLiteral("RTFFile");
+    case rtfPDF:
+        return QStringLiteral("PDFFile");
+    case rftPrinter:
+        break;
+    }
+    return QStringLiteral("PrinterFile");
+}
+
+QString DebtorExportFolder()
+{
+    return PrivateTemporaryFolder(QStringLiteral("DebtorExport"));
+}
+
+QString PinpadFolder()
+{
+    return PrivateTemporaryFolder(QStringLiteral("Pinpad"));
+}
+
+bool PrinterAvailable(bool AScreenOrPdf, int AInstalledPrinters, int& AResultCode, QString& AStatus)
+{
+    AResultCode = 0;
+    if (AScreenOrPdf || AInstalledPrinters > 0)
+        return true;
+    AResultCode = 67;
+    AStatus = QCoreApplication::translate("TBillReportItem", kNoPrinters);
+    return false;
+}
+
+QString PrintFailedStatus(const QString& AStatus, const QString& AError)
+{
+    return AStatus + QCoreApplication::translate("TBillReportItem", kNotPrinted) + QLatin1Char('\r') + AError;
+}
+
+int DocumentPartOf(int APage, int APageCount, bool ACopy)
+{
+    const int part = APage <= 1 ? 1 : APage >= APageCount ? 3 : 2;
+    return ACopy ? part + 3 : part;
+}
+
+int PageBin(const std::vector<TTrayRow>& ARows, int ADocTypeNumber, int APart, int ABinCount)
+{
+    if (ARows.empty())
+        return -1;
+    const auto find = [&](int APartWanted) -> const TTrayRow* {
+        for (const TTrayRow& row : ARows)
+            if (row.DocTypeNumber == ADocTypeNumber && row.DocumentPart == APartWanted)
+                return &row;
+        return nullptr;
+    };
+    const auto binOf = [&](const TTrayRow& ARow) { return ARow.Tray < ABinCount ? ARow.Tray : 0; };
+    if (const TTrayRow* row = find(APart))
+        return binOf(*row);
+    const bool lastPart = APart == 3 || APart == 6;
+    if (const TTrayRow* middle = find(APart > 3 ? 5 : 2))
+        return binOf(*middle);
+    return lastPart ? -1 : 0;
+}
+
+std::vector<int> PageBins(const std::vector<TTrayRow>& ARows, int ADocTypeNumber, int APageCount, bool ACopy,
+                          int ABinCount)
+{
+    std::vector<int> bins;
+    for (int page = 1; page <= APageCount; ++page)
+        bins.push_back(PageBin(ARows, ADocTypeNumber, DocumentPartOf(page, APageCount, ACopy), ABinCount));
+    return bins;
+}
+
+TPageTray PageTrayOf(const std::vector<int>& ABins, const QStringList& ATrays)
+{
+    return [ABins, ATrays](int APage) {
+        const int bin = APage >= 1 && APage <= int(ABins.size()) ? ABins[size_t(APage - 1)] : -1;
+        return bin >= 0 && bin < ATrays.size() ? ATrays.at(bin) : QString();
+    };
+}
+
+TPageTray BillPageTray(const TBillReportItem& AItem, int APageCount, const QString& APrinter)
+{
+    TReceiptMX* manager = AItem.Manager();
+    if (!manager || !FieldIs(manager->BillCD(), QStringLiteral("Copy")))
+        return {};
+    TLoginSMX* login = GetLoginSMX();
+    const std::vector<TTrayRow> rows = TerminalTrays(login && login->SignedIn() ? login->Terminal() : QString());
+    if (rows.empty())
+        return {};
+    const QStringList trays = GetPrintSpooler().MediaSources(APrinter);
+    const bool copy = AItem.GetCopyState() == 1;
+    return PageTrayOf(
+        PageBins(rows, TPrinterTypeFX::Shared().PkByKind(AItem.DocumentType), APageCount, copy, int(trays.size())),
+        trays);
+}
+
+std::vector<TTrayRow> TerminalTrays(const QString& ATerminal)
+{
+    std::vector<TTrayRow> rows;
+    TPaperTraySetupFX& setup = TPaperTraySetupFX::SharedSetup(ATerminal);
+    if (!setup.Active())
+        return rows;
+    for (setup.First(); !setup.Eof(); setup.Next())
+        rows.push_back(
+            {setup.Properties().DocTypeNumber(), setup.Properties().DocumentPart(), setup.Properties().Tray()});
+    return rows;
+}
+
+// --- The item's copy state, devices and copy flags ---------------------------
+
+int TBillReportItem::GetCopyState() const
+{
+    if (!FManager)
+        return 2;
+    TBasicClient& bill = FManager->BillCD();
+    return FieldIs(bill, QStringLiteral("Copy")) ? CopyStateOf(bill.FieldByName(QStringLiteral("Copy"))) : 2;
+}
+
+int TBillReportItem::GetCopyCount() const
+{
+    if (!FManager || PrintType != bptBill || GetCopyState() != 1)
+        return 1;
+    return TReceiptMX::GetCopyCount(DocumentType, FManager->BillCD());
+}
+
+void TBillReportItem::SetOutputDevice(TOutputDevice AValue)
+{
+    FOutputDevice = OutputDeviceFor(FOutputDevice, AValue, FDeviceId);
+}
+
+QString TBillReportItem::GetDeviceId() const
+{
+    return FOutputDevice == pdFile ? FDeviceId : FPrinterName;
+}
+
+void TBillReportItem::SetDeviceId(const QString& AValue)
+{
+    FDeviceId = AValue;
+    const TDeviceIdEffect effect = DeviceIdEffect(FOutputDevice, AValue);
+    if (FOutputDevice != pdFile && FOutputDevice != pdPinpad)
+        FPrinterName = AValue;
+    if (effect.PrintDialog >= 0)
+        PrintDialog = effect.PrintDialog == 1;
+    FOutputDevice = effect.Device;
+}
+
+void TBillReportItem::ClearCopyFlags()
+{
+    if (!FManager || PrintType == bptCopy)
+        return;
+    // The item prints the manager's own bill dataset: one flag for both.
+    TBasicClient& bill = FManager->BillCD();
+    if (FieldIs(bill, QStringLiteral("Copy")) && CopyStateOf(bill.FieldByName(QStringLiteral("Copy"))) != 2)
+        WriteCopy(bill, QVariant());
+}
+
+void TBillReportItem::AfterGenerate(TReceiptMX* ASender)
+{
+    if (!ASender)
+        return;
+    if (PrintType != bptCopy && GetCopyState() != 2)
+        WriteCopy(ASender->BillCD(), false);
+    if (ResultCode != 0)
+        ASender->ResultCode = ResultCode == 15 ? rcfReceiptMailSendErr : rcfPrintDevice;
+    const bool withAttachment = FOutputDevice == pdEInvoice && ASender->eInvoiceWithAttachment();
+    // The files stay: the preview, the viewer of a workstation without
+    // printers and a reprint's caller read them after the run.
+    TBillReportCollection& pool = GetBillReportCollection();
+    while (!ASender->ReportItemList.isEmpty()) {
+        const TReportItemEntry entry = ASender->ReportItemList.takeLast();
+        auto* item = dynamic_cast<TBillReportItem*>(entry.Item);
+        if (!item)
+            continue;
+        item->ClearCopyFlags();
+        item->FManager = nullptr;
+        pool.Return(item);
+    }
+    if (withAttachment)
+        ASender->AttachmentList().clear();
+}
+
+} // namespace vendrix
