@@ -301,10 +301,12 @@ protected:
     }
 
     // The X/Z data of the day filled as the report form fills them, all hotels.
-    static void FillReport(TCashBoxComponent& AData, const QDate& ADay)
+    // The figures of the day as the report form fills them; of all hotels unless
+    // one is given.
+    static void FillReport(TCashBoxComponent& AData, const QDate& ADay, int AHotelCustomerNumber = -1)
     {
         AData.HotelNumber = 1;
-        AData.SetHotelCustomerNumber(-1);
+        AData.SetHotelCustomerNumber(AHotelCustomerNumber);
         AData.FromDate = ADay;
         AData.SetupDataSet();
         AData.GrandTotalData();

@@ -22,22 +22,7 @@ protected:
         // The day's reports as this program stores them, in place of the fixture's own.
         Change(QStringLiteral("DELETE FROM CashBoxReport"));
         figures = std::make_unique<TCashBoxComponent>();
-        figures->HotelNumber = 1;
-        figures->SetHotelCustomerNumber(kHotel);
-        figures->FromDate = day;
-        figures->SetupDataSet();
-        figures->GrandTotalData();
-        figures->SalesDiscountData();
-        figures->CashReceiptsData();
-        figures->CashBoxOpening();
-        figures->IncompleteSales();
-        figures->LineDeletions();
-        figures->Corrections();
-        figures->ReceiptsCopyAmount();
-        figures->PettyCash();
-        figures->Proforma();
-        figures->PaymentData();
-        figures->SetIndex();
+        FillReport(*figures, day, kHotel);
     }
 
     bool Store(int AReportId, TCashBoxReportType AType, QString* AError = nullptr)

@@ -34,22 +34,7 @@ protected:
         THotelSetupTX::SetSetting(hsVATValue3, QStringLiteral("0"), 0);
         THotelSetupTX::CacheClear(true);
         figures = std::make_unique<TCashBoxComponent>();
-        figures->HotelNumber = 1;
-        figures->SetHotelCustomerNumber(kHotel);
-        figures->FromDate = day;
-        figures->SetupDataSet();
-        figures->GrandTotalData();
-        figures->SalesDiscountData();
-        figures->CashReceiptsData();
-        figures->CashBoxOpening();
-        figures->IncompleteSales();
-        figures->LineDeletions();
-        figures->Corrections();
-        figures->ReceiptsCopyAmount();
-        figures->PettyCash();
-        figures->Proforma();
-        figures->PaymentData();
-        figures->SetIndex();
+        FillReport(*figures, day, kHotel);
     }
 
     const QDate day{2026, 5, 17};
