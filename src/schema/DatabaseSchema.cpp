@@ -751,6 +751,10 @@ std::vector<TSchemaMigration> MakeMigrations()
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("ReceiptFiscalPending")});
          },
          {}},
+        // A stored report output names the hotel it is of, so a journal reads its
+        // own hotels' reports only.
+        OwnerMigration(41, QStringLiteral("REPORT_ARCHIVE_HOTEL"), QStringLiteral("the hotel of archived reports"),
+                       false),
     };
 }
 

@@ -146,8 +146,8 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         Totals expected;
     };
     const Case cases[] = {
-        {"AccountDaily", "ZipCodes", {459, 4788, 3672, 284, 832}},
-        {"AccountDaily", "ReservationCheckList", {337, 3317, 2512, 193, 612}},
+        {"AccountDaily", "ZipCodes", {459, 4789, 3673, 284, 832}},
+        {"AccountDaily", "ReservationCheckList", {337, 3318, 2513, 193, 612}},
         {"ReservationConferenceLine", "ZipCodes", {122, 1471, 1160, 91, 220}},
         {"AccountDaily", "BudgetMonth", {40, 373, 311, 15, 47}},
         {"CalenderNotes", "CurrencyRate", {59, 440, 330, 25, 85}},
@@ -156,7 +156,7 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         {"IdentityFields", "MISTotals", {41, 370, 313, 24, 33}},
         {"Newsletter", "PrinterTypeTemplateXtab", {59, 497, 355, 36, 106}},
         {"ProductAllotmentXtab", "ProductWareXtab", {32, 438, 339, 6, 93}},
-        {"ProjectCodes", "ReservationCheckList", {35, 334, 248, 18, 68}},
+        {"ProjectCodes", "ReservationCheckList", {35, 335, 249, 18, 68}},
         {"ReservationConferenceLine", "ResvConfLineConfRmStatusXtab", {21, 363, 294, 13, 56}},
         {"RoomAllocationProfileXTab", "RoomXTab", {23, 262, 198, 20, 44}},
         {"Rules", "TimeRegistration", {32, 295, 246, 13, 36}},
@@ -246,7 +246,7 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 668}, {ftSmallint, 304},  {ftInteger, 1414}, {ftBoolean, 377}, {ftFloat, 27},
+        {ftString, 668}, {ftSmallint, 304},  {ftInteger, 1415}, {ftBoolean, 377}, {ftFloat, 27},
         {ftBCD, 124},    {ftDate, 2},        {ftTime, 2},       {ftAutoInc, 170}, {ftBlob, 19},
         {ftMemo, 34},    {ftTimeStamp, 209}, {ftFMTBcd, 186},   {ftWideMemo, 26}, {ftByte, 132}};
     EXPECT_EQ(columns, expected);

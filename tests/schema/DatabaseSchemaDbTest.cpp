@@ -256,7 +256,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0036_INVOICE_CANCELLING_STAFF",
                                 "MIGRATION0037_FOLIO_CONTENT_VIEWS_BY_LINE",
                                 "MIGRATION0039_CASH_AUDIT_TRAIL",
-                                "MIGRATION0040_FISCAL_PENDING_SENDS"}));
+                                "MIGRATION0040_FISCAL_PENDING_SENDS",
+                                "MIGRATION0041_REPORT_ARCHIVE_HOTEL"}));
     EXPECT_TRUE(progress.contains("Created 460 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
