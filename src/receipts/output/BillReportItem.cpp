@@ -13,8 +13,12 @@
 #include "types/PaymentType.h"
 #include "receipts/output/EscPosText.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ReportWriters.h"
+#include "receipts/output/BillReportCollection.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -224,20 +228,50 @@ QByteArray TBillReportItem::EscPos(const QStringList& ALines, int ACodePage, boo
 
 bool TBillReportItem::WriteFile(const QString& ADocument, QString& AError)
 {
-    const QByteArray pdf = Pdf(&AError);
+    // A file rule's bill is written in the rule's file type; screen and mail get
+    // the PDF, and so does a file type the program does not write.
+    TReportFileKind kind = rfkPdf;
+    if (FManager->OutputDevice() == pdFile) {
+        const QString device = FileDeviceName(FManager->OutputReceipt().FileType);
+        bool replaced = false;
+        kind = ReportFileKindOfDevice(device, &replaced);
+        if (replaced)
+            Log().Add(letInfo, QStringLiteral("TBillReportItem.WriteFile"),
+                      QStringLiteral("%1 is written as PDF").arg(device));
+    }
+    const QByteArray data = kind == rfkPdf ? Pdf(&AError) : FileOfKind(kind, AError);
     const QString base = Text(FManager->BillCD(), "MailFileName");
-    FFileName = base.isEmpty() ? QString() : base + QStringLiteral(".pdf");
-    if (pdf.isEmpty())
+    FFileName = base.isEmpty() ? QString() : base + ReportFileExtension(kind);
+    if (data.isEmpty())
         return false;
     bool done = false;
     if (FFileName.isEmpty())
         AError = QStringLiteral("no private folder for the bill's file");
     else
-        done = WritePrivateFile(FFileName, pdf, AError);
+        done = WritePrivateFile(FFileName, data, AError);
     // A file that is not there would be mailed or shown as nothing: the user hears why.
     if (!done)
         TDialog::MessageDLGCenter(nullptr, Tr(kFileFailed).arg(ADocument, AError), mtError, TMsgDlgButtons{mbOK});
     return done;
+}
+
+QByteArray TBillReportItem::FileOfKind(TReportFileKind AKind, QString& AError)
+{
+    // Written in a folder of its own first: the private file takes the bytes.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bill") + ReportFileExtension(AKind));
+    try {
+        WriteReportFile(ReadyReport(), AKind, file);
+    } catch (const std::exception& e) {
+        AError = QString::fromUtf8(e.what());
+        return {};
+    }
+    QFile written(file);
+    if (!folder.isValid() || !written.open(QIODevice::ReadOnly)) {
+        AError = QStringLiteral("%1 could not be read back").arg(file);
+        return {};
+    }
+    return written.readAll();
 }
 
 bool TBillReportItem::ReceiptPrinterDocument() const

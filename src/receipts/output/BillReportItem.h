@@ -18,6 +18,7 @@
 // the bill is printed with the unit's answer.
 
 #include "receipts/ReceiptMX.h"
+#include "reports/engine/ReportWriters.h"
 
 #include "data/PoolableItem.h"
 #include "data/UserIdFile.h"
@@ -186,8 +187,11 @@ private:
     TBillReportItem() = default;
     // The output the last AssignReceipt prepared.
     bool PrintAssigned();
-    // Writes the bill's PDF as FFileName; the user hears of a failure.
+    // Writes the bill as FFileName: the PDF, or a file rule's bill in the rule's
+    // file type; the user hears of a failure.
     bool WriteFile(const QString& ADocument, QString& AError);
+    // The bill's report as a file of AKind; empty with AError when it failed.
+    QByteArray FileOfKind(TReportFileKind AKind, QString& AError);
     // A kitchen, sale or table document, which a receipt printer prints.
     bool ReceiptPrinterDocument() const;
 

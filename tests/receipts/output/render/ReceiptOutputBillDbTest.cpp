@@ -7,6 +7,7 @@
 #include "support/GoldenFile.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -65,6 +66,31 @@ TEST_F(ReceiptOutputBill, ACashPaidSaleGivesTheGoldenBillOnAReceiptPrinterAndAsP
     ASSERT_TRUE(item.DoPrintReport(false));
     EXPECT_EQ(item.FileName(), folder.filePath(QStringLiteral("bill.pdf")));
     EXPECT_TRUE(golden.Matches(PdfText(item.FileName()), QStringLiteral("bill_cash.txt")));
+
+    // A file rule writes the bill in its file type; what the program does not
+    // write is a PDF.
+    struct FileCase {
+        TReportFileType Type;
+        const char* Extension;
+        const char* Starts; // the file's first bytes
+    };
+    const FileCase files[] = {
+        {rftHTML, ".htm", "<"}, {rftExcel, ".xlsx", "PK"}, {rtfPDF, ".pdf", "%PDF"}, {rftRTF, ".pdf", "%PDF"}};
+    for (const FileCase& c : files) {
+        SCOPED_TRACE(c.Extension);
+        output.Manager.OutputReceipt().FileType = c.Type;
+        ASSERT_TRUE(item.DoPrintReport(false));
+        EXPECT_EQ(item.FileName(), folder.filePath(QStringLiteral("bill") + QLatin1String(c.Extension)));
+        QFile file(item.FileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        EXPECT_TRUE(data.trimmed().startsWith(c.Starts)) << data.left(20).toStdString();
+        if (c.Type == rftHTML) {
+            // The bill's total as the sale recounts it: one beer of 10.
+            EXPECT_TRUE(QString::fromUtf8(data).contains(QLocale().toString(10.0, 'f', 2)));
+        }
+    }
+    output.Manager.OutputReceipt().FileType = rtfPDF;
 
     // A page printer gets the PDF.
     output.Manager.SetOutputDevice(pdPrinter);
