@@ -56,13 +56,8 @@ public:
     // An amount with two decimals and a point, whatever the locale.
     void Money(const char* AName, TCurrency AValue)
     {
-        const TCurrency cents = AValue.Round(2);
-        const qint64 units = cents.Units() / (TCurrency::Scale / 100);
-        const qint64 whole = units / 100;
-        const qint64 rest = units < 0 ? -(units % 100) : units % 100;
-        const QString sign = units < 0 && whole == 0 ? QStringLiteral("-") : QString();
-        FXml.writeTextElement(QLatin1String(AName), sign + QString::number(whole) + QLatin1Char('.')
-                                                        + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0')));
+        // The invariant text of four decimals, of which the last two are 0 once rounded.
+        FXml.writeTextElement(QLatin1String(AName), AValue.Round(2).ToString().chopped(2));
     }
 
     bool Failed() const { return !FError.isEmpty(); }

@@ -259,6 +259,10 @@ QByteArray TBillReportItem::FileOfKind(TReportFileKind AKind, QString& AError)
 {
     // Written in a folder of its own first: the private file takes the bytes.
     QTemporaryDir folder;
+    if (!folder.isValid()) {
+        AError = QStringLiteral("no temporary folder for the bill's file: %1").arg(folder.errorString());
+        return {};
+    }
     const QString file = folder.filePath(QStringLiteral("bill") + ReportFileExtension(AKind));
     try {
         WriteReportFile(ReadyReport(), AKind, file);
@@ -267,7 +271,7 @@ QByteArray TBillReportItem::FileOfKind(TReportFileKind AKind, QString& AError)
         return {};
     }
     QFile written(file);
-    if (!folder.isValid() || !written.open(QIODevice::ReadOnly)) {
+    if (!written.open(QIODevice::ReadOnly)) {
         AError = QStringLiteral("%1 could not be read back").arg(file);
         return {};
     }

@@ -135,10 +135,10 @@ public:
     // How many layouts the item loaded so far.
     int LayoutLoads() const { return FLayoutLoads; }
     // The manager's datasets on the pipelines, the stand-by datasets where the
-    // manager has no specification or name list.
+    // manager has no itemisation or name list.
     void BindPipelines();
-    // The specification sub-report "SubRep" (a copy of pprBillSpec, in the
-    // summary band) shown when the specification has rows, and the name-list
+    // The itemisation sub-report "SubRep" (a copy of pprBillSpec, in the
+    // summary band) shown when the itemisation has rows, and the name-list
     // sub-report "SubRepNamelist" (the layout of the name-list bill template)
     // shown when a name list has rows; each made the first time it is shown.
     void DoInitialize();

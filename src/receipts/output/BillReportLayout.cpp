@@ -1,5 +1,5 @@
 // The bill's layout: the output rule's template through the report engine, its
-// pipelines over the receipt manager's datasets, the specification and name-list
+// pipelines over the receipt manager's datasets, the itemisation and name-list
 // sub-reports, and the default layout for a rule without a layout of ours.
 #include "receipts/output/BillReportItem.h"
 
@@ -118,9 +118,9 @@ void RenamePipeline(std::vector<TReportComponent>& AComponents, const QString& A
     }
 }
 
-// The itemised bill over the specification pipeline; its heading prints once,
+// The itemised bill over the itemisation pipeline; its heading prints once,
 // where the sub-report starts.
-TReportLayout SpecificationLayout()
+TReportLayout ItemisationLayout()
 {
     TReportLayout layout = GetVendrixReportModule().BillSpec().Layout();
     const QString own = layout.MainPipeline;
@@ -281,7 +281,7 @@ void TBillReportItem::DoInitialize()
     TDataSet* spec = FManager->SpecCD();
     TReportBand* specBand = SubReportBand(report.EditLayout(), kSpecReport);
     if (!specBand && HasRows(spec))
-        specBand = &AddSummarySubReport(report.EditLayout(), SpecificationLayout());
+        specBand = &AddSummarySubReport(report.EditLayout(), ItemisationLayout());
     if (specBand)
         ShowSubReport(report.EditLayout(), *specBand, HasRows(spec), true);
 
