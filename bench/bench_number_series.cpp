@@ -39,6 +39,8 @@ namespace vendrix {
 namespace {
 
 const QString series = QStringLiteral("GLOBALTRANSACTIONIDENTITY");
+// A draw is given the day it is made on, which the series row then carries.
+const QDateTime changeDate(QDate(2024, 3, 1), QTime(0, 0));
 
 QString Engine()
 {
@@ -64,13 +66,15 @@ void InitDatabase()
                                                             + folder.filePath("bench.db")
                                                       : pg);
     TDbState* state = TXState::Get(QStringLiteral("Bench.Schema"), nullptr, false);
-    CreateBenchTables(state, {&OrvantaDef().IdentityFields(), &OrvantaDef().IdentityInvoice(), &OrvantaDef().HotelSetup()});
+    CreateBenchTables(state,
+                      {&OrvantaDef().IdentityFields(), &OrvantaDef().IdentityInvoice(), &OrvantaDef().HotelSetup()});
     RunBenchMigration(state, QStringLiteral("LOOKUP_INDEXES"));
     Exec(state, QStringLiteral("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, "
                                "IdentityField) VALUES ('BILLIDENTITY', -1, 1001, 1000001)"));
-    Exec(state, QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, "
-                               "HotelCustomerNumber, IdentityField) VALUES ('2024-01-01 00:00:00.000', '%1', -1, -1, 1)")
-                    .arg(series));
+    Exec(state,
+         QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, "
+                        "HotelCustomerNumber, IdentityField) VALUES ('2024-01-01 00:00:00.000', '%1', -1, -1, 1)")
+             .arg(series));
     TXState::Drop(state, true);
 }
 
@@ -86,17 +90,17 @@ void FillTo(int ARows)
     TDbState* state = TXState::Get(QStringLiteral("Bench.Fill"));
     Exec(state, QStringLiteral("DELETE FROM IdentityFields WHERE HotelCustomerNumber >= 2000"));
     Exec(state, QStringLiteral("DELETE FROM IdentityInvoice WHERE HotelCustomerNumber >= 2000"));
-    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-                                .arg(ARows - 2);
-    Exec(state, QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, "
-                               "IdentityField) ")
-                    + numbers
-                    + QStringLiteral("SELECT '2024-01-01 00:00:00.000', 'SERIES' || (i % 100), -1, 2000 + i / 100, 1 "
-                                     "FROM n"));
+    const QString numbers =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(ARows - 2);
+    Exec(state,
+         QStringLiteral("INSERT INTO IdentityFields (ChangeDate, DBTableName, FkDepartment, HotelCustomerNumber, "
+                        "IdentityField) ")
+             + numbers
+             + QStringLiteral("SELECT '2024-01-01 00:00:00.000', 'SERIES' || (i % 100), -1, 2000 + i / 100, 1 "
+                              "FROM n"));
     Exec(state, QStringLiteral("INSERT INTO IdentityInvoice (DbTableName, FkDepartment, HotelCustomerNumber, "
                                "IdentityField) ")
-                    + numbers
-                    + QStringLiteral("SELECT 'BILLIDENTITY', i % 1000, 2000 + i / 1000, 1 FROM n"));
+                    + numbers + QStringLiteral("SELECT 'BILLIDENTITY', i % 1000, 2000 + i / 1000, 1 FROM n"));
     Exec(state, state->Dialect().AnalyzeSQL(QStringLiteral("IdentityFields")));
     Exec(state, state->Dialect().AnalyzeSQL(QStringLiteral("IdentityInvoice")));
     TXState::Drop(state, true);
@@ -180,7 +184,7 @@ void DrawAutocommit(benchmark::State& ABench, TIdentityType AType, int AHotel, i
     FillTo(static_cast<int>(ABench.range(0)));
     Settle();
     for (auto _ : ABench)
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(AType, 1, AHotel, ADepartment, QDateTime(), nullptr));
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(AType, 1, AHotel, ADepartment, changeDate, nullptr));
 }
 
 void DrawInTransaction(benchmark::State& ABench, TIdentityType AType, int AHotel, int ADepartment)
@@ -192,7 +196,7 @@ void DrawInTransaction(benchmark::State& ABench, TIdentityType AType, int AHotel
     int drawn = 0;
     for (auto _ : ABench) {
         NextUnitOfWork(ABench, state, drawn);
-        benchmark::DoNotOptimize(TIdentityFX::GetNext(AType, 1, AHotel, ADepartment, QDateTime(), state));
+        benchmark::DoNotOptimize(TIdentityFX::GetNext(AType, 1, AHotel, ADepartment, changeDate, state));
     }
     TXState::Drop(state, true);
 }

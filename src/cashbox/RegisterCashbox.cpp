@@ -106,8 +106,9 @@ void RegisterCashbox()
         }
         return values;
     });
-    TDatabaseSchema::SetMigrationStep(QLatin1String(kCashAuditTrailMigration),
-                                      [](TDbState& state, const TSchemaProgress&) { CreateCashAuditTrail(state); });
+    for (const char* migration : {kCashAuditTrailMigration, kCashAuditTrailChangeDateMigration})
+        TDatabaseSchema::SetMigrationStep(QLatin1String(migration),
+                                          [](TDbState& state, const TSchemaProgress&) { CreateCashAuditTrail(state); });
 }
 
 } // namespace vendrix

@@ -56,23 +56,45 @@ bool TSeriesRowsFX::DrawsServingRow(int AHotel, int ADepartment) const
 
 QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment) const
 {
-    // Made once per table and shape: the state looks a prepared statement up by
-    // its text on every draw.
-    static const QString statements[2] = {DrawSQLOf(QStringLiteral("IdentityFields")),
-                                          DrawSQLOf(QStringLiteral("IdentityInvoice"))};
+    return DrawSQL(AHotel, ADepartment, FirstStep(true));
+}
+
+TSeriesRowsFX::TDateStep TSeriesRowsFX::FirstStep(bool ADated) const
+{
+    if (!FHasChangeDate)
+        return dsNone;
+    if (!FState.Dialect().InProcess())
+        return dsAny;
+    return ADated ? dsSameDay : dsNone;
+}
+
+QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment, TDateStep AStep) const
+{
+    // Made once per table, shape and date step: the state looks a prepared
+    // statement up by its text on every draw.
+    const QString fields = QStringLiteral("IdentityFields");
+    const QString invoices = QStringLiteral("IdentityInvoice");
+    static const QString statements[2][4] = {{DrawSQLOf(fields, dsNone), DrawSQLOf(fields, dsAny),
+                                              DrawSQLOf(fields, dsSameDay), DrawSQLOf(fields, dsNewDay)},
+                                             {DrawSQLOf(invoices, dsNone), {}, {}, {}}};
     // One statement looks the candidate rows up by key, most specific first, and
     // advances the first it finds: less than a statement that ranks the candidates
     // for every row it looks at, and than a read and an update. It is written
     // for the engine (one in process, one server).
-    static const QString servingRowStatements[2][2] = {
-        {ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL), false),
-         ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::SQLite), false)},
-        {ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL), false),
-         ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::SQLite), false)}};
+    const TSqlDialect& server = TSqlDialect::For(TDbProvider::PostgreSQL);
+    const TSqlDialect& inProcess = TSqlDialect::For(TDbProvider::SQLite);
+    static const QString servingRowStatements[2][2][4] = {
+        {{{}, ServingRowDrawSQL(fields, server, false, dsAny), {}, {}},
+         {ServingRowDrawSQL(fields, inProcess, false, dsNone),
+          {},
+          ServingRowDrawSQL(fields, inProcess, false, dsSameDay),
+          ServingRowDrawSQL(fields, inProcess, false, dsNewDay)}},
+        {{ServingRowDrawSQL(invoices, server, false, dsNone), {}, {}, {}},
+         {ServingRowDrawSQL(invoices, inProcess, false, dsNone), {}, {}, {}}}};
     const int table = FHasChangeDate ? 0 : 1;
     if (DrawsServingRow(AHotel, ADepartment))
-        return servingRowStatements[table][FState.Dialect().InProcess() ? 1 : 0];
-    return statements[table];
+        return servingRowStatements[table][FState.Dialect().InProcess() ? 1 : 0][AStep];
+    return statements[table][AStep];
 }
 
 QString TSeriesRowsFX::DrawByPlaceSQL() const
@@ -81,24 +103,42 @@ QString TSeriesRowsFX::DrawByPlaceSQL() const
     if (FState.Dialect().InProcess())
         return QString();
     static const QString statements[2] = {
-        ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL), true),
-        ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL), true)};
+        ServingRowDrawSQL(QStringLiteral("IdentityFields"), TSqlDialect::For(TDbProvider::PostgreSQL), true, dsAny),
+        ServingRowDrawSQL(QStringLiteral("IdentityInvoice"), TSqlDialect::For(TDbProvider::PostgreSQL), true, dsNone)};
     return statements[FHasChangeDate ? 0 : 1];
 }
 
-QString TSeriesRowsFX::DrawSQLOf(const QString& ATable)
+QString TSeriesRowsFX::DrawSetSQL(TDateStep AStep)
+{
+    // A row of IdentityFields carries the change date of its last step; a step
+    // given no date leaves it.
+    const QString counter = QStringLiteral("IdentityField = IdentityField + :pIncrease");
+    if (AStep == dsAny)
+        return counter + QStringLiteral(", ChangeDate = COALESCE(:pChangeDate, ChangeDate)");
+    if (AStep == dsNewDay)
+        return counter + QStringLiteral(", ChangeDate = :pChangeDate");
+    return counter;
+}
+
+QString TSeriesRowsFX::DrawDateSQL(TDateStep AStep)
+{
+    return AStep == dsSameDay ? QStringLiteral(" AND ChangeDate = :pChangeDate") : QString();
+}
+
+QString TSeriesRowsFX::DrawSQLOf(const QString& ATable, TDateStep AStep)
 {
     // One statement reads the counter and advances it, so two connections can
     // never read the same one. The last condition keeps a 32-bit counter from
     // running over (the row is then not drawn from).
-    return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+    return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET %2\n"
                           "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel\n"
-                          "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart\n"
+                          "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart%3\n"
                           "RETURNING IdentityField")
-        .arg(ATable);
+        .arg(ATable, DrawSetSQL(AStep), DrawDateSQL(AStep));
 }
 
-QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace)
+QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace,
+                                         TDateStep AStep)
 {
     // The candidates by key, most specific first (hotel and department, hotel,
     // chain and department, chain): the first one found serves.
@@ -110,14 +150,15 @@ QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialec
     if (ADialect.InProcess()) {
         const QString rowid = QStringLiteral("S.rowid");
         const QString series = QStringLiteral(":pSeriesName");
-        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET %6\n"
                               "WHERE rowid = COALESCE(%2, %3, %4, %5)\n"
-                              "AND IdentityField <= :pHighestStart\n"
+                              "AND IdentityField <= :pHighestStart%7\n"
                               "RETURNING IdentityField")
             .arg(ATable, probe.arg(QStringLiteral(":pHotel0"), QStringLiteral(":pDepartment0"), rowid, series),
                  probe.arg(QStringLiteral(":pHotel1"), QStringLiteral(":pSharedDepartment1"), rowid, series),
                  probe.arg(QStringLiteral("-1"), QStringLiteral(":pDepartment2"), rowid, series),
-                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3"), rowid, series));
+                 probe.arg(QStringLiteral("-1"), QStringLiteral(":pSharedDepartment3"), rowid, series),
+                 DrawSetSQL(AStep), DrawDateSQL(AStep));
     }
     // A server finds the serving row's place (0 to 3) and advances the row by its
     // key, which a concurrent draw does not change: the update that waited for it
@@ -146,7 +187,7 @@ QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialec
                  probe.arg(QStringLiteral("-1"), p("SharedDepartment"), AFound(3), p("SeriesName")));
     };
     if (AByPlace)
-        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+        return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET %4\n"
                               "WHERE (DBTableName, HotelCustomerNumber, FkDepartment) = (\n"
                               "SELECT P.SeriesName, CASE WHEN C.Place < 2 THEN P.Hotel ELSE -1 END,\n"
                               "CASE WHEN C.Place IN (0, 2) THEN P.Department ELSE P.SharedDepartment END\n"
@@ -154,15 +195,15 @@ QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialec
                               "CROSS JOIN LATERAL (SELECT %3 AS Place OFFSET 0) C)\n"
                               "AND IdentityField <= :pHighestStart\n"
                               "RETURNING IdentityField")
-            .arg(ATable, values, probes([](int APlace) { return QString::number(APlace); }));
+            .arg(ATable, values, probes([](int APlace) { return QString::number(APlace); }), DrawSetSQL(AStep));
     // The row version the probes found is advanced where it lies, without looking
     // its key up again; a draw that changed it meanwhile leaves it to the draw by
     // place.
-    return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET IdentityField = IdentityField + :pIncrease\n"
+    return QStringLiteral("/*TSeriesRowsFX.Draw*/UPDATE %1 SET %4\n"
                           "WHERE ctid = (SELECT %3 %2)\n"
                           "AND IdentityField <= :pHighestStart\n"
                           "RETURNING IdentityField")
-        .arg(ATable, values, probes([](int) { return QStringLiteral("S.ctid"); }));
+        .arg(ATable, values, probes([](int) { return QStringLiteral("S.ctid"); }), DrawSetSQL(AStep));
 }
 
 QString TSeriesRowsFX::CandidatesSQL(const QString& APrefix, const QString& ASuffix)
@@ -254,22 +295,36 @@ void TSeriesRowsFX::Finish(QSqlQuery& AQuery, bool AExecuted, const QString& ASq
     throw EDbError(text, error.nativeErrorCode(), code);
 }
 
-std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartment)
+std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartment, const QDate& AChangeDate)
 {
-    std::optional<int> first = RunDraw(DrawSQL(AHotel, ADepartment), AIncrease, AHotel, ADepartment);
+    // The day's start as a time of no zone: the local clock's start of the day
+    // would look the zone's rules up on every draw.
+    FChangeDate = FHasChangeDate && AChangeDate.isValid()
+                      ? FState.Dialect().DateTimeParam(QDateTime(AChangeDate, QTime(0, 0), Qt::UTC))
+                      : QVariant();
+    const TDateStep step = FirstStep(!FChangeDate.isNull());
+    std::optional<int> first = RunDraw(DrawSQL(AHotel, ADepartment, step), AIncrease, AHotel, ADepartment, step);
+    // In process a row's first draw of the day writes the date: a step that
+    // sets it rewrites the table's key, which the day's other steps leave alone.
+    // (A server leaves a key it sets unchanged where it lies.)
+    if (!first && step == dsSameDay)
+        first = RunDraw(DrawSQL(AHotel, ADepartment, dsNewDay), AIncrease, AHotel, ADepartment, dsNewDay);
     // A server's draw that found the serving row changed by another meanwhile
     // (or none at all) tries once more by the row's key.
     if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess())
-        first = RunDraw(DrawByPlaceSQL(), AIncrease, AHotel, ADepartment);
+        first = RunDraw(DrawByPlaceSQL(), AIncrease, AHotel, ADepartment, step);
     return first;
 }
 
-std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment)
+std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment,
+                                          TDateStep AStep)
 {
     const bool servingRow = DrawsServingRow(AHotel, ADepartment);
     QSqlQuery& q = FState.PreparedQuery(ASql);
     q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
     q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
+    if (AStep != dsNone)
+        q.bindValue(QStringLiteral(":pChangeDate"), FChangeDate);
     if (servingRow && FState.Dialect().InProcess()) {
         const int shared = FDepartmentIsKey ? ADepartment : -1;
         q.bindValue(QStringLiteral(":pSeriesName"), FName);

@@ -35,9 +35,11 @@ public:
 
     // Advances the counter of the row that serves hotel and department by
     // AIncrease in one statement and gives the first number of the block. None
-    // when no row serves them or the counter cannot take the increase.
-    std::optional<int> Draw(int AIncrease, int AHotel, int ADepartment);
-    // The statement Draw sends for hotel and department (also for messages).
+    // when no row serves them or the counter cannot take the increase. A row of
+    // IdentityFields gets ChangeDate = the day given (kept when none is valid).
+    std::optional<int> Draw(int AIncrease, int AHotel, int ADepartment, const QDate& AChangeDate = QDate());
+    // The statement Draw sends first for hotel and department when given a date
+    // (also for messages).
     QString DrawSQL(int AHotel, int ADepartment) const;
     // A server's second try at a hotel's draw: the serving row by its key (none
     // in process).
@@ -101,15 +103,26 @@ private:
     // Whether only one row can serve: the chain's own row (or for cash ids the
     // chain's row of that index); the draw then names its key outright.
     bool SingleCandidate(int AHotel, int ADepartment) const;
-    static QString DrawSQLOf(const QString& ATable);
+    // How a draw treats the row's change date: not at all (IdentityInvoice, or no
+    // date given in process), as given or kept when none (a server), only on a
+    // row that has it already, or written (in process, the day's first draw).
+    enum TDateStep { dsNone, dsAny, dsSameDay, dsNewDay };
+    // The step a draw tries first, given a date or not.
+    TDateStep FirstStep(bool ADated) const;
+    QString DrawSQL(int AHotel, int ADepartment, TDateStep AStep) const;
+    static QString DrawSQLOf(const QString& ATable, TDateStep AStep);
+    // What a draw sets on the row, and what it further asks of it.
+    static QString DrawSetSQL(TDateStep AStep);
+    static QString DrawDateSQL(TDateStep AStep);
     static QString RankSQL(const QString& APrefix, const QString& ASuffix);
     static QString ServingRankSQL(const QString& ATable);
     // The serving row among the candidates advanced: in process by its row
     // number; on a server first as the row version the probes found, then, when
     // another draw changed that version meanwhile, by its key (AByPlace).
-    static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace);
+    static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace,
+                                     TDateStep AStep);
     // Sends one of the draw's statements with the values it names.
-    std::optional<int> RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment);
+    std::optional<int> RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment, TDateStep AStep);
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;
@@ -122,6 +135,8 @@ private:
     QString FTable;
     TDbState& FState;
     bool FHasChangeDate;
+    // The change date the draw under way binds (null: the row's stays).
+    QVariant FChangeDate;
     bool FDepartmentIsKey;
 };
 

@@ -755,6 +755,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // own hotels' reports only.
         OwnerMigration(41, QStringLiteral("REPORT_ARCHIVE_HOTEL"), QStringLiteral("the hotel of archived reports"),
                        false),
+        // A report print's audit change carries the series row's change date, the
+        // day the report is of; a new database gets it from the audit trail's step.
+        OwnerMigration(42, QStringLiteral("CASH_AUDIT_TRAIL_CHANGE_DATE"),
+                       QStringLiteral("the change dates of report prints in the audit trail"), false),
     };
 }
 

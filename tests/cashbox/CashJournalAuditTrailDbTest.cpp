@@ -11,21 +11,26 @@ namespace {
 
 class CashJournalAuditTrail : public TCashJournalTest {
 protected:
-    // Every audited change as "table user box time column key1 old>new", oldest first.
+    // Every audited change as "table user box time column key1 old>new", oldest first
+    // (a change date by its day: the rest of its text is the engine's).
     QStringList Trail()
     {
-        QSqlQuery q = db.Exec(
-            "SELECT AT.Table_Name, AT.FK_UserIdNumber, COALESCE(AT.FK_CashBox, -1), AT.Modified_Date, d.Col_Name, d.Key1, d.Key2,"
-            " d.Old_Value, d.New_Value FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
-            " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
-            " ORDER BY AT.Audit_Log_Transaction_Id, d.Audit_Log_Data_Id");
+        QSqlQuery q = db.Exec("SELECT AT.Table_Name, AT.FK_UserIdNumber, COALESCE(AT.FK_CashBox, -1), "
+                              "AT.Modified_Date, d.Col_Name, d.Key1, d.Key2,"
+                              " d.Old_Value, d.New_Value FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                              " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                              " ORDER BY AT.Audit_Log_Transaction_Id, d.Audit_Log_Data_Id");
         QStringList rows;
-        while (q.next())
+        while (q.next()) {
+            const bool day = q.value(4).toString() == QLatin1String("ChangeDate");
+            const auto value = [&](int AColumn) {
+                return day ? q.value(AColumn).toString().left(10) : q.value(AColumn).toString();
+            };
             rows << QStringLiteral("%1 %2 %3 %4 %5 %6/%7 %8>%9")
                         .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                              q.value(3).toDateTime().toString(QStringLiteral("hh:mm")), q.value(4).toString(),
-                             q.value(5).toString(), q.value(6).toString(), q.value(7).toString(),
-                             q.value(8).toString());
+                             q.value(5).toString(), q.value(6).toString(), value(7), value(8));
+        }
         return rows;
     }
 };
@@ -70,13 +75,16 @@ TEST_F(CashJournalAuditTrail, EachAuditedChangeIsOneRowWithTheUnitsUserBoxAndTim
     for (QString& row : trail)
         row.replace(QStringLiteral(".0000"), QString()).replace(QStringLiteral(".00"), QString());
     const QString b = QString::number(bar), f = QString::number(front);
-    EXPECT_EQ(trail, (QStringList{
-                         "CashBox 7 " + f + " 10:00 OpenCount " + f + "/ 0>1",
-                         "CashBox 8 " + f + " 11:00 OpenCount " + f + "/ 1>2",
-                         "CashBox 8 " + b + " 11:00 Amount " + b + "/ >250",
-                         "Ware 8 " + b + " 11:00 Price 5/ 40>45",
-                         "IdentityFields 8 " + b + " 11:00 IdentityField CASHBOXREPORTPRINTIDENTITY/10 3>4",
-                     }))
+    EXPECT_EQ(trail,
+              (QStringList{
+                  "CashBox 7 " + f + " 10:00 OpenCount " + f + "/ 0>1",
+                  "CashBox 8 " + f + " 11:00 OpenCount " + f + "/ 1>2",
+                  "CashBox 8 " + b + " 11:00 Amount " + b + "/ >250",
+                  "Ware 8 " + b + " 11:00 Price 5/ 40>45",
+                  "IdentityFields 8 " + b + " 11:00 IdentityField CASHBOXREPORTPRINTIDENTITY/10 3>4",
+                  // The row's change date goes with the print, changed or not.
+                  "IdentityFields 8 " + b + " 11:00 ChangeDate CASHBOXREPORTPRINTIDENTITY/10 2024-01-01>2024-01-01",
+              }))
         << trail.join('\n').toStdString();
 }
 

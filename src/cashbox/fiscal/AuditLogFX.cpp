@@ -265,6 +265,29 @@ void TAuditLogFX::SelectForPackageDirections(const QDate& ADay)
             .arg(TEndOfDaySql::IsReturn(QStringLiteral("S.FkInvoice"), QStringLiteral("S.FolioNumber"))));
 }
 
+void TAuditLogFX::SelectForCashBoxReport(const QDate& AReportPrintDate, int AHotelCustomerNumber)
+{
+    CommandParams().Clear();
+    CommandParams().Set(QStringLiteral("Series"), QStringLiteral("CASHBOXREPORTPRINTIDENTITY"));
+    CommandParams().Set(QStringLiteral("Hotel"), QString::number(AHotelCustomerNumber));
+    CommandParams().Set(QStringLiteral("Day"), AReportPrintDate.toString(QStringLiteral("yyyy-MM-dd")));
+    // The trail holds the change date as each engine writes a time stamp as text;
+    // both begin with the day as yyyy-MM-dd.
+    SetCommand(
+        QStringLiteral("/*TAuditLogFX.SelectForCashBoxReport*/SELECT AT.Modified_Date, P.UserIDCode AS UserIdCode,"
+                       " d.Col_Name AS COL_ChangeDate, AT.Audit_Log_Transaction_Id, d.New_Value AS VAL_ChangeDate,"
+                       " d1.Col_Name AS COL_IdentityField, d1.Old_Value AS VAL_IdentityField"
+                       " FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                       " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id AND d.Col_Name = 'ChangeDate'"
+                       " AND d.Key1 = :Series"
+                       " INNER JOIN Audit_Log_Data d1 ON d1.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                       " AND d1.Col_Name = 'IdentityField' AND d1.Key1 = :Series AND d1.Key2 = :Hotel"
+                       " INNER JOIN Personel P ON P.UserIDNumber = AT.FK_UserIdNumber"
+                       " LEFT JOIN CashBox CB ON CB.PK_CashBox = AT.FK_CashBox"
+                       " WHERE AT.Table_Name = 'IdentityFields' AND d.New_Value LIKE '____-__-__%'"
+                       " AND SUBSTR(d.New_Value, 1, 10) = :Day ORDER BY AT.Audit_Log_Transaction_Id"));
+}
+
 namespace {
 
 // The audit change of the series step that drew ANumber (a step draws the number

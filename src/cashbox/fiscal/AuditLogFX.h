@@ -56,6 +56,15 @@ public:
     // receipt is a return: FkInvoice, FolioNumber, IsReturn.
     void SelectForPackageDirections(const QDate& ADay);
 
+    // ------------------------------------------------------------ Z report prints
+    // The hotel's Z report prints of the day, one row per step of the Z series
+    // whose change date is that day, oldest first: Modified_Date, UserIdCode,
+    // COL_ChangeDate, Audit_Log_Transaction_Id, VAL_ChangeDate (the change date
+    // as the trail holds it, the day first as yyyy-MM-dd), COL_IdentityField,
+    // VAL_IdentityField (the report's number, the one the step drew). A change
+    // date that is no date is not read.
+    void SelectForCashBoxReport(const QDate& AReportPrintDate, int AHotelCustomerNumber);
+
     // ------------------------------------------------------------ Z report copies
     // The audit change of the Z print that drew the hotel's report number (the
     // first, when the series was set back); 0 when there is none.

@@ -8,6 +8,7 @@
 namespace vendrix {
 
 const char* const kCashAuditTrailMigration = "CASH_AUDIT_TRAIL";
+const char* const kCashAuditTrailChangeDateMigration = "CASH_AUDIT_TRAIL_CHANGE_DATE";
 
 namespace {
 
@@ -19,6 +20,7 @@ struct TAuditedTable {
     QString CashBox;          // the box a change is booked on; empty: the unit's
     QString Condition;        // further condition on NEW, may be empty
     bool Inserts = false;     // a new row is a change too
+    QStringList WithChange;   // booked with every change, changed or not
 };
 
 QList<TAuditedTable> AuditedTables()
@@ -27,20 +29,59 @@ QList<TAuditedTable> AuditedTables()
     for (const char* kind : {"AdultPrice", "Children1Price", "Children2Price"})
         for (int i = 1; i <= 9; ++i)
             prices << QLatin1String(kind) + QString::number(i);
-    const QString printSeries = QStringLiteral(
-        "NEW.DBTableName IN ('CASHBOXREPORTPRINTIDENTITY', 'CASHBOXXREPORTPRINTIDENTITY', 'CASHBOXREPORTPRINTCOPYIDENTITY')");
+    const QString printSeries = QStringLiteral("NEW.DBTableName IN ('CASHBOXREPORTPRINTIDENTITY', "
+                                               "'CASHBOXXREPORTPRINTIDENTITY', 'CASHBOXREPORTPRINTCOPYIDENTITY')");
     return {
-        {QStringLiteral("CashBox"), {QStringLiteral("OpenCount"), QStringLiteral("Amount")},
-         QStringLiteral("NEW.PK_CashBox"), {}, {}, QStringLiteral("PK_CashBox"), QStringLiteral("NEW.PK_CashBox"), {}, false},
-        {QStringLiteral("Ware"), {QStringLiteral("Price")}, QStringLiteral("NEW.WareNumber"), {}, {},
-         QStringLiteral("WareNumber"), {}, {}, false},
-        {QStringLiteral("ProductPrice"), prices, QStringLiteral("NEW.ProductNumber"), QStringLiteral("NEW.DateStamp"),
-         QStringLiteral("NEW.RoomtypeNumber"), QStringLiteral("ProductNumber;DateStamp;RoomtypeNumber"), {}, {}, false},
-        {QStringLiteral("IdentityFields"), {QStringLiteral("IdentityField")}, QStringLiteral("NEW.DBTableName"),
-         QStringLiteral("NEW.HotelCustomerNumber"), QStringLiteral("NEW.FkDepartment"),
-         QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"), {}, printSeries, false},
-        {QStringLiteral("Invoice"), {QStringLiteral("CopyPrinted")}, QStringLiteral("NEW.PkInvoice"), {}, {},
-         QStringLiteral("PkInvoice"), {}, {}, false},
+        {QStringLiteral("CashBox"),
+         {QStringLiteral("OpenCount"), QStringLiteral("Amount")},
+         QStringLiteral("NEW.PK_CashBox"),
+         {},
+         {},
+         QStringLiteral("PK_CashBox"),
+         QStringLiteral("NEW.PK_CashBox"),
+         {},
+         false,
+         {}},
+        {QStringLiteral("Ware"),
+         {QStringLiteral("Price")},
+         QStringLiteral("NEW.WareNumber"),
+         {},
+         {},
+         QStringLiteral("WareNumber"),
+         {},
+         {},
+         false,
+         {}},
+        {QStringLiteral("ProductPrice"),
+         prices,
+         QStringLiteral("NEW.ProductNumber"),
+         QStringLiteral("NEW.DateStamp"),
+         QStringLiteral("NEW.RoomtypeNumber"),
+         QStringLiteral("ProductNumber;DateStamp;RoomtypeNumber"),
+         {},
+         {},
+         false,
+         {}},
+        {QStringLiteral("IdentityFields"),
+         {QStringLiteral("IdentityField")},
+         QStringLiteral("NEW.DBTableName"),
+         QStringLiteral("NEW.HotelCustomerNumber"),
+         QStringLiteral("NEW.FkDepartment"),
+         QStringLiteral("DBTableName;HotelCustomerNumber;FkDepartment"),
+         {},
+         printSeries,
+         false,
+         {QStringLiteral("ChangeDate")}},
+        {QStringLiteral("Invoice"),
+         {QStringLiteral("CopyPrinted")},
+         QStringLiteral("NEW.PkInvoice"),
+         {},
+         {},
+         QStringLiteral("PkInvoice"),
+         {},
+         {},
+         false,
+         {}},
     };
 }
 
@@ -66,12 +107,13 @@ QString TransactionInsert(const TAuditedTable& ATable, int AAction, bool APostgr
 {
     const QString now = APostgres ? QStringLiteral("LOCALTIMESTAMP")
                                   : QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')");
-    const QString time = APostgres ? QStringLiteral("COALESCE(CAST(AuditContextValue('Time') AS TIMESTAMP), %1)").arg(now)
-                                   : QStringLiteral("COALESCE(AuditContextValue('Time'), %1)").arg(now);
-    const QString box = ATable.CashBox.isEmpty()
-                            ? QStringLiteral("CAST(AuditContextValue('CashBox') AS INTEGER)")
-                            : ATable.CashBox;
-    return QStringLiteral("/*TAuditLogFX.TransactionInsert*/INSERT INTO Audit_Log_Transactions (Affected_Rows, App_Name, Audit_Action_Id, FK_CashBox,"
+    const QString time = APostgres
+                             ? QStringLiteral("COALESCE(CAST(AuditContextValue('Time') AS TIMESTAMP), %1)").arg(now)
+                             : QStringLiteral("COALESCE(AuditContextValue('Time'), %1)").arg(now);
+    const QString box = ATable.CashBox.isEmpty() ? QStringLiteral("CAST(AuditContextValue('CashBox') AS INTEGER)")
+                                                 : ATable.CashBox;
+    return QStringLiteral("/*TAuditLogFX.TransactionInsert*/INSERT INTO Audit_Log_Transactions (Affected_Rows, "
+                          "App_Name, Audit_Action_Id, FK_CashBox,"
                           " FK_UserIdNumber, Host_Name, Modified_By, Modified_Date, ProgramPart, RealDateTime,"
                           " SysObj_Id, Table_Name, Table_Schema, TerminalName) VALUES (1, 'Vendrix', %1, %2,"
                           " COALESCE(CAST(AuditContextValue('UserIdNumber') AS INTEGER), 0), '', '', %3, 0, %4, NULL,"
@@ -83,7 +125,8 @@ QString TransactionInsert(const TAuditedTable& ATable, int AAction, bool APostgr
 QString DataInsert(const TAuditedTable& ATable, const QString& AColumn, const QString& ATransactionId, bool AInsert,
                    bool APostgres)
 {
-    return QStringLiteral("/*TAuditLogFX.DataInsert*/INSERT INTO Audit_Log_Data (Audit_Log_Transaction_Id, Col_Name, Key1, Key2, Key3, New_Value,"
+    return QStringLiteral("/*TAuditLogFX.DataInsert*/INSERT INTO Audit_Log_Data (Audit_Log_Transaction_Id, Col_Name, "
+                          "Key1, Key2, Key3, New_Value,"
                           " Old_Value, Primary_Key, Primary_Key_Data) VALUES (%1, '%2', %3, %4, %5, %6, %7, '%8', %9)")
         .arg(ATransactionId, AColumn, Text(ATable.Key1, APostgres), Text(ATable.Key2, APostgres),
              Text(ATable.Key3, APostgres), Text(QStringLiteral("NEW.") + AColumn, APostgres),
@@ -103,12 +146,13 @@ void CreateSQLiteTriggers(TDbState& AState, const TAuditedTable& ATable)
     for (const bool insert : {false, true}) {
         if (insert && !ATable.Inserts)
             continue;
-        const QString name = QStringLiteral("Audit_%1_%2").arg(ATable.Table, insert ? QStringLiteral("Insert")
-                                                                                     : QStringLiteral("Update"));
+        const QString name = QStringLiteral("Audit_%1_%2")
+                                 .arg(ATable.Table, insert ? QStringLiteral("Insert") : QStringLiteral("Update"));
         QStringList changed;
         for (const QString& column : ATable.Columns)
             changed << Changed(column, false);
-        QString when = insert ? QStringLiteral("1 = 1") : QStringLiteral("(") + changed.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+        QString when = insert ? QStringLiteral("1 = 1")
+                              : QStringLiteral("(") + changed.join(QStringLiteral(" OR ")) + QStringLiteral(")");
         if (!ATable.Condition.isEmpty())
             when += QStringLiteral(" AND ") + ATable.Condition;
         QString body = TransactionInsert(ATable, insert ? 1 : 2, false) + QStringLiteral("; ");
@@ -119,10 +163,13 @@ void CreateSQLiteTriggers(TDbState& AState, const TAuditedTable& ATable)
             body += row.left(values) + QStringLiteral(" SELECT ") + row.mid(values + 9).chopped(1)
                     + (insert ? QString() : QStringLiteral(" WHERE ") + Changed(column, false)) + QStringLiteral("; ");
         }
+        for (const QString& column : ATable.WithChange)
+            body += DataInsert(ATable, column, lastId, insert, false) + QStringLiteral("; ");
         AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/DROP TRIGGER IF EXISTS ") + name);
-        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN %5END")
-                             .arg(name, insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"), ATable.Table, when,
-                                  body));
+        AState.Execute(
+            QStringLiteral(
+                "/*TAuditLogFX.CreateCashAuditTrail*/CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN %5END")
+                .arg(name, insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"), ATable.Table, when, body));
     }
 }
 
@@ -131,12 +178,13 @@ void CreatePostgreSQLTriggers(TDbState& AState, const TAuditedTable& ATable)
     for (const bool insert : {false, true}) {
         if (insert && !ATable.Inserts)
             continue;
-        const QString name = QStringLiteral("Audit_%1_%2").arg(ATable.Table, insert ? QStringLiteral("Insert")
-                                                                                     : QStringLiteral("Update"));
+        const QString name = QStringLiteral("Audit_%1_%2")
+                                 .arg(ATable.Table, insert ? QStringLiteral("Insert") : QStringLiteral("Update"));
         QStringList changed;
         for (const QString& column : ATable.Columns)
             changed << Changed(column, true);
-        QString when = insert ? QStringLiteral("TRUE") : QStringLiteral("(") + changed.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+        QString when = insert ? QStringLiteral("TRUE")
+                              : QStringLiteral("(") + changed.join(QStringLiteral(" OR ")) + QStringLiteral(")");
         if (!ATable.Condition.isEmpty())
             when += QStringLiteral(" AND ") + ATable.Condition;
         QString body = QStringLiteral("DECLARE AId INTEGER; BEGIN IF NOT (%1) THEN RETURN NEW; END IF; ").arg(when)
@@ -144,16 +192,20 @@ void CreatePostgreSQLTriggers(TDbState& AState, const TAuditedTable& ATable)
                        + QStringLiteral(" RETURNING Audit_Log_Transaction_Id INTO AId; ");
         for (const QString& column : ATable.Columns) {
             const QString row = DataInsert(ATable, column, QStringLiteral("AId"), insert, true) + QStringLiteral("; ");
-            body += insert ? row
-                           : QStringLiteral("IF %1 THEN %2END IF; ").arg(Changed(column, true), row);
+            body += insert ? row : QStringLiteral("IF %1 THEN %2END IF; ").arg(Changed(column, true), row);
         }
+        for (const QString& column : ATable.WithChange)
+            body += DataInsert(ATable, column, QStringLiteral("AId"), insert, true) + QStringLiteral("; ");
         body += QStringLiteral("RETURN NEW; END");
-        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/DROP TRIGGER IF EXISTS %1 ON %2").arg(name, ATable.Table));
-        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE OR REPLACE FUNCTION %1_Row() RETURNS trigger LANGUAGE plpgsql AS $body$")
-                             .arg(name)
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/DROP TRIGGER IF EXISTS %1 ON %2")
+                           .arg(name, ATable.Table));
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE OR REPLACE FUNCTION %1_Row() RETURNS "
+                                      "trigger LANGUAGE plpgsql AS $body$")
+                           .arg(name)
                        + body + QStringLiteral("$body$"));
-        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1_Row()")
-                             .arg(name, insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"), ATable.Table));
+        AState.Execute(QStringLiteral("/*TAuditLogFX.CreateCashAuditTrail*/CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH "
+                                      "ROW EXECUTE FUNCTION %1_Row()")
+                           .arg(name, insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"), ATable.Table));
     }
 }
 
