@@ -92,19 +92,7 @@ void FillReport()
     data.HotelNumber = 1;
     data.SetHotelCustomerNumber(-1);
     data.FromDate = kDay;
-    data.SetupDataSet();
-    data.GrandTotalData();
-    data.SalesDiscountData();
-    data.CashReceiptsData();
-    data.CashBoxOpening();
-    data.IncompleteSales();
-    data.LineDeletions();
-    data.Corrections();
-    data.ReceiptsCopyAmount();
-    data.PettyCash();
-    data.Proforma();
-    data.PaymentData();
-    data.SetIndex();
+    data.Fill();
     data.clOther().First();
     if (data.clOther().FieldByName(QStringLiteral("CashReceipt")).toInt() != kDayReceipts)
         throw std::runtime_error("the day's receipts were not counted");

@@ -108,6 +108,15 @@ public:
     // report it copies. Answers the copy's number; 0, and nothing drawn, when the
     // report was never printed.
     static int LogZReportCopy(int AHotelCustomerNumber, int AZReportNumber);
+    // The same on AState, inside the caller's unit of work, the copy's step dated
+    // with the report's day. Number 0 when the report was never printed.
+    struct TZReportCopy {
+        int Number = 0;
+        int OriginalKey = 0;
+        int CopyKey = 0;
+    };
+    static TZReportCopy LogZReportCopy(int AHotelCustomerNumber, int AZReportNumber, const QDate& AReportDay,
+                                       TDbState* AState);
 
     // ------------------------------------------------------------ relations
     // Moves the shared box query to the payment's box; False when the payment has

@@ -1,5 +1,6 @@
 #include "reports/RegisterReports.h"
 
+#include "reports/CashBoxReportXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "schema/DatabaseSchema.h"
 
@@ -15,8 +16,11 @@ void RegisterReports()
                                               progress(QStringLiteral("Adding the hotel of archived reports"));
                                           TDatabaseSchema::CreateCatalogueTables(&state);
                                       });
-    // The report windows register their types as they come (the report forms'
-    // areas); the frame itself runs no report of its own.
+    // The report windows register their types as they come; the frame itself runs
+    // no report of its own.
+    TReportFormRegistry::Register(rartCashBox, QStringLiteral("CashBoxReportForm"), [](const QString& ASettingsName) {
+        return std::make_unique<TCashBoxReportXX>(ASettingsName);
+    });
 }
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 #include "core/DomainCheck.h"
+#include "core/FormatSettings.h"
 #include "core/Log.h"
 #include "core/SystemCL.h"
 #include "core/platform/PrintSpooler.h"
@@ -101,7 +102,7 @@ bool TReportFormXX::IsExcelFormat() const
     return device == QLatin1String("XlsxData") || device == QLatin1String("XLSData");
 }
 
-QString TReportFormXX::GetHotelNameString(const THotelList* AHotelList)
+QString TReportFormXX::GetHotelNameString(const TReportHotelList* AHotelList)
 {
     if (!AHotelList || !AHotelList->Visible)
         return LoginHotelName();
@@ -143,9 +144,9 @@ QString TReportFormXX::GetVatFactorcbString(double AVATFactor)
     return Text("Correct w. VAT Factor: %1").arg(FormatVATFactor(AVATFactor));
 }
 
-THotelList TReportFormXX::SelectHotelList(THotelListKind AKind)
+TReportHotelList TReportFormXX::SelectHotelList(THotelListKind AKind)
 {
-    THotelList list;
+    TReportHotelList list;
     list.Kind = AKind;
     TLoginSMX* login = SignedIn();
     if (!login)
@@ -169,6 +170,23 @@ bool TReportFormXX::ReportAutomationAllowed()
     return login->IsMasterLogin() || login->HasAccess(afExecVendrix, kReportAutomationFunction) == alReadWrite;
 }
 
+QString TReportFormXX::GetSystemInfoText()
+{
+    TLoginSMX* login = SignedIn();
+    QString name;
+    if (login) {
+        const TUserType type = login->UserType();
+        name = type == utAutoDay     ? THotelSetupTX::Setting(hsReportAutomationUserName2, 0)
+               : type == utAutoNight ? THotelSetupTX::Setting(hsReportAutomationUserName1, 0)
+                                     : login->UserName();
+    }
+    const TFormatSettings& format = TFormatSettings::Current();
+    return Text("%0:s %1:s kl. %2:s")
+        .replace(QStringLiteral("%0:s"), name)
+        .replace(QStringLiteral("%1:s"), THotelSetupTX::SystemDateGet().toString(format.ShortDateFormat))
+        .replace(QStringLiteral("%2:s"), QTime::currentTime().toString(format.ShortTimeFormat));
+}
+
 std::optional<TReportJob> TReportFormXX::PrepareNew()
 {
     if (ExcelFormatVisible && IsExcelFormat() && ExcelFormatNew)
@@ -185,6 +203,7 @@ template <typename TOutput>
 bool TReportFormXX::Run(TReportOutputType AType, TOutput AOutput)
 {
     ReportOutputType = AType;
+    FTarget = {};
     if (BeforeOutput)
         BeforeOutput();
     std::optional<TReportJob> job;
@@ -236,11 +255,11 @@ bool TReportFormXX::ReportPrinter(const QString& ADocument, QString& APrinter, i
 
 bool TReportFormXX::Print()
 {
-    return Run(rotPrint, [](TReportJob& AJob) {
+    return Run(rotPrint, [this](TReportJob& AJob) {
         TReport& report = *AJob.Report;
-        QString printer;
-        int copies = 1;
-        if (!ReportPrinter(report.DocumentName, printer, copies))
+        QString printer = FTarget.Printer;
+        int copies = FTarget.Copies;
+        if (!FTarget.Chosen && !ReportPrinter(report.DocumentName, printer, copies))
             return false;
         QString error;
         if (PrintReport(report, printer, copies, {}, &error))
@@ -277,21 +296,35 @@ bool TReportFormXX::Email()
 
 bool TReportFormXX::Save2File(TReport& AReport)
 {
-    TFileInfo& info = GetFileInfo();
-    if (info.ShowPrintDialog) {
-        QString proposal = info.ExcelFileName();
-        if (proposal.isEmpty())
-            proposal = QDir(info.InitFileName.isEmpty() ? QDir::homePath() : info.InitFileName)
-                           .filePath(ValidFileName(AReport.DocumentName));
-        const TReportFileChoice choice = TReportFormHooks::ChooseFile(proposal, info.DeviceType());
-        TReportBuilderComponent::OnPrintDialogClose(choice.Accepted ? mrOk : mrCancel, choice.DeviceType,
-                                                    choice.FileName);
-        if (!choice.Accepted)
-            return false;
-    }
+    if (GetFileInfo().ShowPrintDialog && !FTarget.Chosen && !ChooseFile(AReport.DocumentName))
+        return false;
     const QString file = TReportBuilderComponent::Save2File(AReport);
     TReportFormHooks::OpenFile(file);
     return !file.isEmpty();
+}
+
+bool TReportFormXX::ChooseFile(const QString& ADocument)
+{
+    TFileInfo& info = GetFileInfo();
+    QString proposal = info.ExcelFileName();
+    if (proposal.isEmpty())
+        proposal = QDir(info.InitFileName.isEmpty() ? QDir::homePath() : info.InitFileName)
+                       .filePath(ValidFileName(ADocument));
+    const TReportFileChoice choice = TReportFormHooks::ChooseFile(proposal, info.DeviceType());
+    TReportBuilderComponent::OnPrintDialogClose(choice.Accepted ? mrOk : mrCancel, choice.DeviceType, choice.FileName);
+    return choice.Accepted;
+}
+
+bool TReportFormXX::ChooseOutputTarget(const QString& ADocument)
+{
+    FTarget = {};
+    if (ReportOutputType == rotPrint)
+        FTarget.Chosen = ReportPrinter(ADocument, FTarget.Printer, FTarget.Copies);
+    else if (ReportOutputType == rotFile)
+        FTarget.Chosen = !GetFileInfo().ShowPrintDialog || ChooseFile(ADocument);
+    else
+        return true;
+    return FTarget.Chosen;
 }
 
 bool TReportFormXX::Excel(TReport& AReport)

@@ -33,7 +33,7 @@ struct THotelListEntry {
     QString Text;
     bool Checked = false;
 };
-struct THotelList {
+struct TReportHotelList {
     THotelListKind Kind = hlkPlain;
     bool Visible = true;
     QList<THotelListEntry> Entries;
@@ -79,7 +79,10 @@ public:
     // ------------------------------------------------------------ texts of the layouts
     // The text a layout prints for the hotel selection; the login hotel's name for
     // no list or a hidden one.
-    static QString GetHotelNameString(const THotelList* AHotelList);
+    static QString GetHotelNameString(const TReportHotelList* AHotelList);
+    // The system line of a report's header: the user's name (the automation's
+    // user names for its day and night users), the system date and the time.
+    static QString GetSystemInfoText();
     // Empty when not checked; else "Prices corrected with the following VAT factor: %s".
     static QString GetReportVATFactorString(bool AChecked, double AVATFactor);
     static QString GetVatFactorcbString(double AVATFactor);
@@ -88,7 +91,7 @@ public:
 
     // The hotels the signed-in user may use, in hsSortHotelList's order, the login
     // hotel checked; empty when nobody is signed in.
-    static THotelList SelectHotelList(THotelListKind AKind);
+    static TReportHotelList SelectHotelList(THotelListKind AKind);
     // Whether the "Digital reports" button is enabled: the master login or read
     // and write to the report automation function, and hsReportAutomationEnable on.
     static bool ReportAutomationAllowed();
@@ -134,11 +137,25 @@ public:
 protected:
     // The window's own caption while the report is prepared.
     virtual QString SplashCaption() const;
+    // Asks now for the printer (print) or the file (file output) that the run's
+    // output would ask for afterwards; false when the user cancelled. A report
+    // that writes something for its output asks first, so that a cancel writes
+    // nothing.
+    bool ChooseOutputTarget(const QString& ADocument);
 
 private:
+    // The file dialog of a file output; false when cancelled.
+    bool ChooseFile(const QString& ADocument);
     template <typename TOutput>
     bool Run(TReportOutputType AType, TOutput AOutput);
 
+    // The destination chosen while the report was prepared.
+    struct TOutputTarget {
+        bool Chosen = false;
+        QString Printer;
+        int Copies = 1;
+    };
+    TOutputTarget FTarget;
     QString FReportName;
     QDate FFromDate, FToDate;
     QString FHotelNumberCSV;

@@ -308,19 +308,7 @@ protected:
         AData.HotelNumber = 1;
         AData.SetHotelCustomerNumber(AHotelCustomerNumber);
         AData.FromDate = ADay;
-        AData.SetupDataSet();
-        AData.GrandTotalData();
-        AData.SalesDiscountData();
-        AData.CashReceiptsData();
-        AData.CashBoxOpening();
-        AData.IncompleteSales();
-        AData.LineDeletions();
-        AData.Corrections();
-        AData.ReceiptsCopyAmount();
-        AData.PettyCash();
-        AData.Proforma();
-        AData.PaymentData();
-        AData.SetIndex();
+        AData.Fill();
     }
 
     void Change(const QString& ASql)

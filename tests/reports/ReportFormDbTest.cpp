@@ -150,7 +150,7 @@ protected:
 TEST_F(ReportForm, TheHotelTextNamesTheChoiceOfEitherListKind)
 {
     const auto list = [](THotelListKind AKind, std::initializer_list<bool> AChecked, bool AVisible = true) {
-        THotelList hotels;
+        TReportHotelList hotels;
         hotels.Kind = AKind;
         hotels.Visible = AVisible;
         int number = 1;
@@ -162,7 +162,7 @@ TEST_F(ReportForm, TheHotelTextNamesTheChoiceOfEitherListKind)
     };
     const struct Case {
         const char* Name;
-        THotelList List;
+        TReportHotelList List;
         const char* Text;
     } cases[] = {
         {"two of three, skinned", list(hlkSkinned, {true, false, true}), "Multiple hotels"},
@@ -179,7 +179,7 @@ TEST_F(ReportForm, TheHotelTextNamesTheChoiceOfEitherListKind)
     EXPECT_EQ(TReportFormXX::GetHotelNameString(nullptr), QStringLiteral("Fjord Hotel")) << "no list";
 
     // The window's list: the user's hotels, the login hotel checked.
-    const THotelList mine = TReportFormXX::SelectHotelList(hlkPlain);
+    const TReportHotelList mine = TReportFormXX::SelectHotelList(hlkPlain);
     ASSERT_EQ(mine.Entries.size(), 2) << "City Hotel is not the user's";
     EXPECT_EQ(mine.Entries[0].Text, QStringLiteral("Fjord Hotel"));
     EXPECT_TRUE(mine.Entries[0].Checked);

@@ -278,6 +278,23 @@ void TCashBoxComponent::SetDataFilter(int ACashBoxNumber)
     }
 }
 
+void TCashBoxComponent::Fill()
+{
+    SetupDataSet();
+    GrandTotalData();
+    SalesDiscountData();
+    CashReceiptsData();
+    CashBoxOpening();
+    IncompleteSales();
+    LineDeletions();
+    Corrections();
+    ReceiptsCopyAmount();
+    PettyCash();
+    Proforma();
+    PaymentData();
+    SetIndex();
+}
+
 void TCashBoxComponent::SetIndex()
 {
     FSales.AddIndex(QStringLiteral("Report"), QStringLiteral("CashBoxNumber;WareGroupNumber"));

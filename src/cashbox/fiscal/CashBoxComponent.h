@@ -82,6 +82,8 @@ public:
     void Proforma();
     void PaymentData();
     void SetIndex();
+    // SetupDataSet, every filler in its order and SetIndex: the whole report.
+    void Fill();
 
     // The VAT column of a rate: "VAT1" to "VAT5" by the hotel's VAT settings,
     // "VAT0" for any other rate.

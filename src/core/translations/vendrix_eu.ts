@@ -3117,6 +3117,14 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Invoice search...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>X/Z report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4372,6 +4380,10 @@ Price: %2</source>
     </message>
     <message>
         <source>No transfer payment is set up: the lines cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X/Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7539,6 +7551,10 @@ It is in %2.</source>
         <source>Time spent: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%0:s %1:s kl. %2:s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -7584,6 +7600,89 @@ It is in %2.</source>
     </message>
     <message>
         <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxReportForm</name>
+    <message>
+        <source>X daily report for %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z daily report for %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print serial number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report has already been printed by %s on %s&#xd;
+Do you want to reprint the report?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCashBoxReportForm</name>
+    <message>
+        <source>Updating cash box grand totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page per cash box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. del. Cash box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include Deleted Cash box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3133,6 +3133,14 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Invoice search...</source>
         <translation>Fakturasøk...</translation>
     </message>
+    <message>
+        <source>X/Z report...</source>
+        <translation>X/Z-rapport...</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Rapporter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4396,6 +4404,10 @@ Pris: %2</translation>
     <message>
         <source>No transfer payment is set up: the lines cannot be moved.</source>
         <translation>Det er ikke satt opp en overføringsbetaling: linjene kan ikke flyttes.</translation>
+    </message>
+    <message>
+        <source>X/Z</source>
+        <translation>X/Z</translation>
     </message>
 </context>
 <context>
@@ -7575,6 +7587,10 @@ Den ligger i %2.</translation>
         <source>Time spent: </source>
         <translation>Tidsbruk: </translation>
     </message>
+    <message>
+        <source>%0:s %1:s kl. %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -7621,6 +7637,90 @@ Den ligger i %2.</translation>
     <message>
         <source>Report</source>
         <translation>Rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxReportForm</name>
+    <message>
+        <source>X daily report for %s</source>
+        <translation>X-dagsrapport for %s</translation>
+    </message>
+    <message>
+        <source>Z daily report for %s</source>
+        <translation>Z-dagsrapport for %s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Print serial number: </source>
+        <translation>Utskriftsnummer: </translation>
+    </message>
+    <message>
+        <source>Report has already been printed by %s on %s&#xd;
+Do you want to reprint the report?</source>
+        <translation>Rapporten er allerede skrevet ut av %s den %s&#xd;
+Vil du skrive ut rapporten på nytt?</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCashBoxReportForm</name>
+    <message>
+        <source>Updating cash box grand totals</source>
+        <translation>Oppdaterer kassenes totaler</translation>
+    </message>
+    <message>
+        <source>It may take several minutes</source>
+        <translation>Det kan ta flere minutter</translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation>X/Z-rapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Page per cash box</source>
+        <translation>Side per kasse</translation>
+    </message>
+    <message>
+        <source>Incl. del. Cash box</source>
+        <translation>Inkl. slettede kasser</translation>
+    </message>
+    <message>
+        <source>Include Deleted Cash box</source>
+        <translation>Ta med slettede kasser</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norge</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Sverige</translation>
+    </message>
+    <message>
+        <source>Selected date</source>
+        <translation>Valgt dato</translation>
     </message>
 </context>
 </TS>

@@ -3133,6 +3133,14 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Invoice search...</source>
         <translation>Fakturasökning...</translation>
     </message>
+    <message>
+        <source>X/Z report...</source>
+        <translation>X/Z-rapport...</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Rapporter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4396,6 +4404,10 @@ Pris: %2</translation>
     <message>
         <source>No transfer payment is set up: the lines cannot be moved.</source>
         <translation>Ingen överföringsbetalning är upplagd: raderna kan inte flyttas.</translation>
+    </message>
+    <message>
+        <source>X/Z</source>
+        <translation>X/Z</translation>
     </message>
 </context>
 <context>
@@ -7575,6 +7587,10 @@ Den finns i %2.</translation>
         <source>Time spent: </source>
         <translation>Tidsåtgång: </translation>
     </message>
+    <message>
+        <source>%0:s %1:s kl. %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -7621,6 +7637,90 @@ Den finns i %2.</translation>
     <message>
         <source>Report</source>
         <translation>Rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxReportForm</name>
+    <message>
+        <source>X daily report for %s</source>
+        <translation>X-dagsrapport för %s</translation>
+    </message>
+    <message>
+        <source>Z daily report for %s</source>
+        <translation>Z-dagsrapport för %s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kassa</translation>
+    </message>
+    <message>
+        <source>Print serial number: </source>
+        <translation>Utskriftsnummer: </translation>
+    </message>
+    <message>
+        <source>Report has already been printed by %s on %s&#xd;
+Do you want to reprint the report?</source>
+        <translation>Rapporten har redan skrivits ut av %s den %s&#xd;
+Vill du skriva ut rapporten igen?</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCashBoxReportForm</name>
+    <message>
+        <source>Updating cash box grand totals</source>
+        <translation>Uppdaterar kassornas totaler</translation>
+    </message>
+    <message>
+        <source>It may take several minutes</source>
+        <translation>Det kan ta flera minuter</translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation>X/Z-rapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Page per cash box</source>
+        <translation>Sida per kassa</translation>
+    </message>
+    <message>
+        <source>Incl. del. Cash box</source>
+        <translation>Inkl. raderade kassor</translation>
+    </message>
+    <message>
+        <source>Include Deleted Cash box</source>
+        <translation>Ta med raderade kassor</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norge</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Sverige</translation>
+    </message>
+    <message>
+        <source>Selected date</source>
+        <translation>Valt datum</translation>
     </message>
 </context>
 </TS>

@@ -3133,6 +3133,14 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Invoice search...</source>
         <translation>Fatura arama...</translation>
     </message>
+    <message>
+        <source>X/Z report...</source>
+        <translation>X/Z raporu...</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Raporlar</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4396,6 +4404,10 @@ Fiyat: %2</translation>
     <message>
         <source>No transfer payment is set up: the lines cannot be moved.</source>
         <translation>Aktarım ödemesi tanımlı değil: satırlar taşınamaz.</translation>
+    </message>
+    <message>
+        <source>X/Z</source>
+        <translation>X/Z</translation>
     </message>
 </context>
 <context>
@@ -7575,6 +7587,10 @@ Rapor şurada: %2.</translation>
         <source>Time spent: </source>
         <translation>Geçen süre: </translation>
     </message>
+    <message>
+        <source>%0:s %1:s kl. %2:s</source>
+        <translation>%0:s %1:s saat %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -7621,6 +7637,90 @@ Rapor şurada: %2.</translation>
     <message>
         <source>Report</source>
         <translation>Rapor</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxReportForm</name>
+    <message>
+        <source>X daily report for %s</source>
+        <translation>%s için X gün raporu</translation>
+    </message>
+    <message>
+        <source>Z daily report for %s</source>
+        <translation>%s için Z gün raporu</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Cashbox</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Print serial number: </source>
+        <translation>Baskı seri numarası: </translation>
+    </message>
+    <message>
+        <source>Report has already been printed by %s on %s&#xd;
+Do you want to reprint the report?</source>
+        <translation>Rapor zaten %s tarafından %s tarihinde yazdırıldı&#xd;
+Raporu yeniden yazdırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCashBoxReportForm</name>
+    <message>
+        <source>Updating cash box grand totals</source>
+        <translation>Kasa genel toplamları güncelleniyor</translation>
+    </message>
+    <message>
+        <source>It may take several minutes</source>
+        <translation>Birkaç dakika sürebilir</translation>
+    </message>
+    <message>
+        <source>X/Z report</source>
+        <translation>X/Z raporu</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Page per cash box</source>
+        <translation>Kasa başına sayfa</translation>
+    </message>
+    <message>
+        <source>Incl. del. Cash box</source>
+        <translation>Silinen kasalar dahil</translation>
+    </message>
+    <message>
+        <source>Include Deleted Cash box</source>
+        <translation>Silinmiş kasaları dahil et</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norveç</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>İsveç</translation>
+    </message>
+    <message>
+        <source>Selected date</source>
+        <translation>Seçilen tarih</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "core/ui/FormRegistry.h"
 #include "forms/OrvantaSplash.h"
 #include "reports/ReportFormHooks.h"
+#include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/StandardReportForm.h"
 
 #include <QApplication>
@@ -82,11 +83,12 @@ TReportFileChoice ChooseFile(const QString& AProposal, const QString& ADeviceTyp
 
 void RegisterReportsForms()
 {
-    // The frame alone: a report without filters of its own, which prints nothing.
-    TFormRegistry::Register(QStringLiteral("TStandardReportModulForm_W10"), [](QWidget* AParent) {
-        return new TStandardReportModulForm_W10(
-            AParent, std::make_unique<TReportFormXX>(QStringLiteral("TStandardReportModulForm_W10")));
-    });
+    // The cash box X/Z report, for a user with the X/Z report right.
+    TFormRegistry::Register({QStringLiteral("TCashBoxReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "X/Z report..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {afExecVendrix, TCashBoxReportForm::kRight},
+                             [](QWidget* AParent) { return new TCashBoxReportForm(AParent); }});
     TReportFormHooks::SetSplash(ShowSplash);
     TReportFormHooks::SetPrinterDialog(ChoosePrinter);
     TReportFormHooks::SetFileDialog(ChooseFile);

@@ -55,6 +55,12 @@ bool TqxhReportMDIForm_W10::Email()
     return FController->Email();
 }
 
+void TqxhReportMDIForm_W10::SetPeriod(const QDate& AFrom, const QDate& ATo)
+{
+    FController->SetFromDate(AFrom);
+    FController->SetToDate(ATo);
+}
+
 void TqxhReportMDIForm_W10::SetHotelList(TOrvantaCheckListBox* AList, THotelListKind AKind)
 {
     TLoginSMX* login = GetLoginSMX();
@@ -69,9 +75,9 @@ void TqxhReportMDIForm_W10::SetHotelList(TOrvantaCheckListBox* AList, THotelList
     }
 }
 
-THotelList TqxhReportMDIForm_W10::HotelListOf(const TOrvantaCheckListBox* AList, THotelListKind AKind)
+TReportHotelList TqxhReportMDIForm_W10::HotelListOf(const TOrvantaCheckListBox* AList, THotelListKind AKind)
 {
-    THotelList list;
+    TReportHotelList list;
     list.Kind = AKind;
     list.Visible = AList && AList->isVisibleTo(AList->window());
     for (int i = 0; AList && i < AList->count(); ++i)

@@ -32,12 +32,14 @@ public:
     Q_INVOKABLE bool Save2File();
     Q_INVOKABLE bool Excel();
     Q_INVOKABLE bool Email();
+    // The report's period, as the main window's calendar sets it.
+    Q_INVOKABLE void SetPeriod(const QDate& AFrom, const QDate& ATo);
 
     // Fills AList, once and only for a signed-in user, with the hotels the user may
     // use, the login hotel checked; each entry keeps its hotel number.
     void SetHotelList(TOrvantaCheckListBox* AList, THotelListKind AKind = hlkPlain);
     // The list as a report reads it (GetHotelNameString).
-    static THotelList HotelListOf(const TOrvantaCheckListBox* AList, THotelListKind AKind = hlkPlain);
+    static TReportHotelList HotelListOf(const TOrvantaCheckListBox* AList, THotelListKind AKind = hlkPlain);
     // Checks exactly the hotels of ACSV in AList.
     static void CheckHotels(TOrvantaCheckListBox* AList, const QString& ACSV);
 

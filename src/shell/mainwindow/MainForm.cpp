@@ -368,6 +368,9 @@ QWidget* TMainForm::OpenForm(const QString& AClassName)
         });
     });
     sub->show();
+    // A report window takes the whole document area, as the plans do.
+    if (form->metaObject()->indexOfMethod("SetPeriod(QDate,QDate)") >= 0)
+        Maximize(form);
     return form;
 }
 

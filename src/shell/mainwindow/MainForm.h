@@ -551,6 +551,8 @@ public:
     QAction* aliProject = nullptr;
     QAction* aliCashbox = nullptr;
     QAction* aliToplist = nullptr;
+    // The cash box X/Z report window (its button in the report group).
+    QAction* aliFiscalPrinter = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

@@ -478,6 +478,9 @@ void TMainForm::aliCalendarExecute()
         pnlCalendar->dtpFrom->setDate(from);
     if (pnlCalendar->dtpTo->date() != to)
         pnlCalendar->dtpTo->setDate(to);
+    // A report window takes the calendar's day or period.
+    if (QWidget* child = ActiveChild(); child && child->metaObject()->indexOfMethod("SetPeriod(QDate,QDate)") >= 0)
+        QMetaObject::invokeMethod(child, "SetPeriod", Q_ARG(QDate, from), Q_ARG(QDate, to));
     if (auto* list = qobject_cast<TInvoiceViewForm*>(ActiveChild())) {
         list->XX().ShowStartDate = QDateTime(from, QTime());
         list->XX().ShowEndDate = QDateTime(to, QTime());

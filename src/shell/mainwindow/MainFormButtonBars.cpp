@@ -66,6 +66,9 @@ const TBarButton kOtherGroup[] = {
     {"csChangeProject", "aliProject"}, {"tsKeyboard", "aliKeyboard"},  {"tsEnterButton", "aliEnter"},
     {"tsCashBox", "aliCashbox"},       {"PanelToplist", "aliToplist"},
 };
+const TBarButton kReportGroup[] = {
+    {"tsFiscalPrinterReport", "aliFiscalPrinter"},
+};
 const TBarButton kSystemGroup[] = {
     {"bbRefresh", "aliRefresh"}, {"bbPreview", "aliPreview"},  {"bbPrint", "aliPrint"}, {"bbFile", "aliFile"},
     {"bbEmail", "aliMail"},      {"bbClose", "aliCloseChild"}, {"bbExcel", "aliExcel"},
@@ -345,6 +348,7 @@ void TMainForm::SetupButtonBar()
         if (auto* owner = bar->findChild<QWidget*>(QString::fromLatin1(group.Group));
             owner && !owner->findChild<QLabel*>(QString::fromLatin1(group.Header)))
             GroupCaption(owner, group.Header, tr(group.Caption), true);
+    BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlReportOwner")), kReportGroup);
     BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlOtherOwner")), kOtherGroup);
     BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlSystemOwner")), kSystemGroup);
     bar->setUpdatesEnabled(true);

@@ -112,6 +112,7 @@ void TMainForm::BuildSystemActions()
     make(aliProject, "aliProject", QT_TR_NOOP("Change project"));
     make(aliCashbox, "aliCashbox", QT_TR_NOOP("Cashbox"));
     make(aliToplist, "aliToplist", QT_TR_NOOP("Toplist"));
+    make(aliFiscalPrinter, "aliFiscalPrinter", QT_TR_NOOP("X/Z"));
     for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
         action->setEnabled(false);
 
@@ -198,6 +199,14 @@ void TMainForm::BuildSystemActions()
     connect(aliCashbox, &QAction::triggered, this, [this] {
         if (GetLoginSMX()->SignedIn())
             StatusBar()->RebuildStatusBar(true);
+    });
+    // The X/Z report opens for a signed-in user (asked to sign in first).
+    connect(aliFiscalPrinter, &QAction::triggered, this, [this] {
+        TLoginSMX* login = GetLoginSMX();
+        if (!login->SignedIn())
+            login->Logout(false, true);
+        if (login->SignedIn())
+            OpenForm(QStringLiteral("TCashBoxReportForm"));
     });
     // The top list's grid is shown or hidden by the cashier, who from now on
     // decides it: ToggleWareGrid makes the grid follow the user's choice and

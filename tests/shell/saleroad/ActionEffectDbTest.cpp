@@ -186,6 +186,7 @@ const TRow kTable[] = {
     {"aliProgramMarketing", "message:You have no access to this part of Orvanta!"},
     {"aliProgramReports", "message:You have no access to this part of Orvanta!"},
     {"aliProgramVendrix", "maximized"},
+    {"aliTCashBoxReportForm", "window:vendrix::TCashBoxReportForm, active:vendrix::TCashBoxReportForm"},
     {"aliTChangeProjectForm", "window:vendrix::TChangeProjectForm, active:vendrix::TChangeProjectForm"},
     {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},
