@@ -434,3 +434,41 @@ TEST_F(NumberSeries, ThreadsDrawingTogetherNeverShareANumber)
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(NumberSeries, AStepWritesItsChangeDateIntoTheRowAndAStepOfNoDateLeavesIt)
+{
+    // The chain's row is drawn by its key, a hotel's by the serving row.
+    AddRow("IdentityFields", "ROOMSIDENTITY", -1, -1, 1);
+    AddRow("IdentityFields", "CASHBOXREPORTPRINTIDENTITY", 1001, -1, 1);
+    const QDate day(2026, 5, 17);
+    struct Step {
+        QDateTime ChangeDate;
+        const char* RowDay;
+    };
+    const Step steps[] = {
+        {QDateTime(day, QTime(23, 59)), "2026-05-17"},
+        {QDateTime(day, QTime(8, 0)), "2026-05-17"},
+        {QDateTime(), "2026-05-17"}, // sent as the first day of 1900
+        {QDateTime(day.addDays(1), QTime(0, 1)), "2026-05-18"},
+        {QDateTime(QDate(1800, 1, 1), QTime(0, 0)), "2026-05-18"},
+    };
+    for (const auto& [type, hotel] : {std::pair{idtRoom, -1}, std::pair{idtCashBoxReportPrint, 1001}}) {
+        const QString series = TIdentityTypes::SeriesName(type);
+        int expected = 1;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(series.toStdString() + " " + step.ChangeDate.toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(TIdentityFX::GetNext(type, 1, hotel, -1, step.ChangeDate, nullptr), expected++);
+            QSqlQuery q = db.Exec(QStringLiteral("SELECT ChangeDate FROM IdentityFields WHERE DBTableName = '%1'"
+                                                 " AND HotelCustomerNumber = %2")
+                                      .arg(series)
+                                      .arg(hotel));
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toString().left(10), QLatin1String(step.RowDay));
+            EXPECT_EQ(Counter("IdentityFields", series, hotel), expected);
+        }
+    }
+}
+
+} // namespace vendrix
