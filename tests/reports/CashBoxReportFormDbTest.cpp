@@ -16,6 +16,7 @@
 #include "reports/engine/ReportEngineFixture.h"
 #include "reports/engine/ReportMail.h"
 #include "reports/engine/ReportPreviewer.h"
+#include "uisettings/IniText.h"
 #include "schema/defs/PrinterTypeTemplateXtabDef.h"
 #include "schema/defs/ReportArchiveDef.h"
 #include "schema/defs/TemplatesDef.h"
@@ -318,6 +319,59 @@ TEST_F(CashBoxReportFormDb, AutomationRunsTheReportByItsTypeForTheHotelsItNames)
     report->SetFromDate(day);
     ASSERT_TRUE(report->Preview());
     EXPECT_EQ(report->HotelCustomerNumber(), kOtherHotel);
+}
+
+// The grand totals are brought up to the earlier of the system date and the
+// later of the unit's install date and the last day counted.
+TEST_F(CashBoxReportFormDb, OpeningBringsTheGrandTotalsUpFromTheLaterOfInstallAndLastCountedDay)
+{
+    SystemDay("20260520");
+    const struct {
+        const char* Installed;
+        const char* Counted;
+        QDate Expected;
+    } cases[] = {
+        {"", "", QDate(2026, 5, 20)},
+        {"2026-05-10 08:00:00", "", QDate(2026, 5, 10)},
+        {"", "2026-05-12 00:00:00.000", QDate(2026, 5, 12)},
+        {"2026-05-10 08:00:00", "2026-05-12 00:00:00.000", QDate(2026, 5, 12)},
+        {"2026-05-15 08:00:00", "2026-05-12 00:00:00.000", QDate(2026, 5, 15)},
+        {"2026-06-01 08:00:00", "", QDate(2026, 5, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Installed) + " / " + c.Counted);
+        db.Exec("DELETE FROM CashBoxGrandTotal");
+        if (*c.Counted)
+            db.Exec(QStringLiteral("INSERT INTO CashBoxGrandTotal (DateStamp, FK_CashBoxId, HotelCustomerNumber,"
+                                   " SaleAmount, ReturnAmount) VALUES ('%1', %2, 1000, 0, 0)")
+                        .arg(QLatin1String(c.Counted))
+                        .arg(front));
+        ASSERT_TRUE(THotelSetupTX::SetSettingDateTime(
+            hsFiscalPrinterInstallDate,
+            *c.Installed ? QDateTime::fromString(QLatin1String(c.Installed), Qt::ISODate) : QDateTime(), 0));
+        THotelSetupTX::CacheClear(true);
+        EXPECT_EQ(TCashBoxReportXX::GrandTotalsDate(), c.Expected);
+    }
+    // The rebuild counts the report's day: its grand totals are there after.
+    db.Exec("DELETE FROM CashBoxGrandTotal");
+    ASSERT_TRUE(THotelSetupTX::SetSettingDateTime(hsFiscalPrinterInstallDate, QDateTime(day, QTime(8, 0)), 0));
+    THotelSetupTX::CacheClear(true);
+    TCashBoxReportXX::UpdateGrandTotals();
+    EXPECT_GT(Count("CashBoxGrandTotal", QStringLiteral("FK_CashBoxId = %1").arg(front)), 0);
+}
+
+// "Page per cash box" is kept in the user's settings of the report.
+TEST_F(CashBoxReportFormDb, PagePerCashBoxIsKeptInTheReportsSettings)
+{
+    TIniText settings;
+    TCashBoxReportXX report;
+    report.PagePerCashBox = true;
+    report.SaveProperties(settings, QStringLiteral("CashBoxReportForm"));
+    TCashBoxReportXX read;
+    read.ReadProperties(settings, QStringLiteral("CashBoxReportForm"));
+    EXPECT_TRUE(read.PagePerCashBox);
+    read.SetFormComponents();
+    EXPECT_FALSE(read.PagePerCashBox);
 }
 
 } // namespace vendrix
