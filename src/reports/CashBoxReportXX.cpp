@@ -19,8 +19,6 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace vendrix {
 
@@ -33,19 +31,11 @@ QString Text(const char* AText)
 
 const QString kPagePerCashBox = QStringLiteral("PagePerCashBox");
 
-// The pages of a prepared report as the archive keeps them.
+// The pages of a report as the archive keeps them: the engine's page list, which
+// the electronic journal replays into its own document.
 QByteArray ArchivePages(TReport& AReport)
 {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw Exception(QStringLiteral("TCashBoxReportForm: no temporary folder for the report's archive"));
-    const QString file = folder.filePath(QStringLiteral("archive.pdf"));
-    AReport.SaveToPdf(file);
-    QFile pages(file);
-    if (!pages.open(QIODevice::ReadOnly))
-        throw Exception(
-            QStringLiteral("TCashBoxReportForm: the report's pages could not be read: %1").arg(pages.errorString()));
-    return pages.readAll();
+    return AReport.PageList().ToBlob();
 }
 
 } // namespace
@@ -231,7 +221,6 @@ std::optional<TReportJob> TCashBoxReportXX::PrepareNew()
         }
         }
         report = MakeReport();
-        report->Prepare();
         TReportArchiveFX::Insert(state, THotelSetupTX::SystemDateTimeGet(), 0, FPrintIden, ArchivePages(*report),
                                  FHotelCustomerNumber);
         if (Norway) {

@@ -15,6 +15,7 @@
 #include "reports/engine/FileInfo.h"
 #include "reports/engine/ReportEngineFixture.h"
 #include "reports/engine/ReportMail.h"
+#include "reports/engine/ReportPageList.h"
 #include "reports/engine/ReportPreviewer.h"
 #include "uisettings/IniText.h"
 #include "schema/defs/PrinterTypeTemplateXtabDef.h"
@@ -112,7 +113,7 @@ protected:
     {
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(ATable), AWhere));
     }
-    // The archived pages' text of a number.
+    // The archived pages' texts of a number, as the page list replays them.
     QString ArchivedText(int ANumber)
     {
         QSqlQuery q = db.Exec(
@@ -120,13 +121,12 @@ protected:
                 .arg(ANumber));
         if (!q.next())
             return {};
-        const QString file = files.filePath(QStringLiteral("archived.pdf"));
-        QFile pdf(file);
-        if (!pdf.open(QIODevice::WriteOnly))
-            return {};
-        pdf.write(q.value(0).toByteArray());
-        pdf.close();
-        return QString::fromUtf8(test::PdfText(file)).simplified();
+        const TReportPageList pages = TReportPageList::FromBlob(q.value(0).toByteArray());
+        QStringList texts;
+        for (int i = 0; i < pages.Count(); ++i)
+            for (const TPageItem& item : pages.Page(i).Items)
+                texts << item.Text;
+        return texts.join(QLatin1Char(' ')).simplified();
     }
 
     const QDate day{2026, 5, 17};
