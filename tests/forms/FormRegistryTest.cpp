@@ -368,6 +368,7 @@ const QSet<QString>& Names()
                                      QStringLiteral("Meals"),
                                      QStringLiteral("Lunch"),
                                      QStringLiteral("SQL"),
+                                     QStringLiteral("Abc"),
                                      QStringLiteral("ID"),
                                      QStringLiteral("PIN"),
                                      QStringLiteral("EAN"),

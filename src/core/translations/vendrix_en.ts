@@ -4384,6 +4384,10 @@ Price: %2</source>
         <source>X/Z</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Electronic journal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7681,6 +7685,108 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>Selected date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just Save to XML file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the SAF-T file in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

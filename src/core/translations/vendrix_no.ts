@@ -4409,6 +4409,10 @@ Pris: %2</translation>
         <source>X/Z</source>
         <translation>X/Z</translation>
     </message>
+    <message>
+        <source>Electronic journal</source>
+        <translation>Elektronisk journal</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7721,6 +7725,108 @@ Vil du skrive ut rapporten på nytt?</translation>
     <message>
         <source>Selected date</source>
         <translation>Valgt dato</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal report</source>
+        <translation>Elektronisk journalrapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Varegrupper</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation>Vis annullerte varer/betalinger</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med deaktivert/slettet personale</translation>
+    </message>
+    <message>
+        <source>Cash Box</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Just Save to XML file</source>
+        <translation>Bare lagre som XML-fil</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+    <message>
+        <source>Save the SAF-T file in</source>
+        <translation>Lagre SAF-T-filen i</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunne ikke skrives.</translation>
     </message>
 </context>
 </TS>

@@ -4409,6 +4409,10 @@ Pris: %2</translation>
         <source>X/Z</source>
         <translation>X/Z</translation>
     </message>
+    <message>
+        <source>Electronic journal</source>
+        <translation>Elektronisk journal</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7721,6 +7725,108 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>Selected date</source>
         <translation>Valt datum</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal report</source>
+        <translation>Elektronisk journalrapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Varugrupper</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation>Visa annullerade varor/betalningar</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med inaktiverad/raderad personal</translation>
+    </message>
+    <message>
+        <source>Cash Box</source>
+        <translation>Kassa</translation>
+    </message>
+    <message>
+        <source>Just Save to XML file</source>
+        <translation>Spara endast som XML-fil</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+    <message>
+        <source>Save the SAF-T file in</source>
+        <translation>Spara SAF-T-filen i</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunde inte skrivas.</translation>
     </message>
 </context>
 </TS>

@@ -4409,6 +4409,10 @@ Fiyat: %2</translation>
         <source>X/Z</source>
         <translation>X/Z</translation>
     </message>
+    <message>
+        <source>Electronic journal</source>
+        <translation>Elektronik günlük</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7721,6 +7725,108 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
     <message>
         <source>Selected date</source>
         <translation>Seçilen tarih</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal report</source>
+        <translation>Elektronik günlük raporu</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Bölümler</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Ürün grupları</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation>İptal edilen ürünleri/ödemeleri göster</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Devre dışı/silinmiş personeli dahil et</translation>
+    </message>
+    <message>
+        <source>Cash Box</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Just Save to XML file</source>
+        <translation>Yalnızca XML dosyasına kaydet</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Save the SAF-T file in</source>
+        <translation>SAF-T dosyasını şuraya kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>%s dosyası yazılamadı.</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@ void TCashBoxReportForm::FormCreate()
     SetReportAutomationType(rartCashBox);
     pnlExcelFormat->setVisible(false);
     // Room for the filters' captions in every language.
-    setMinimumWidth(780);
+    setMinimumWidth(700);
 
     lblFrom = new QLabel(PanelContent(PeriodPanel));
     lblFrom->setObjectName(QStringLiteral("lblFrom"));

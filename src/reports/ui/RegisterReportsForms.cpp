@@ -4,6 +4,7 @@
 #include "forms/OrvantaSplash.h"
 #include "reports/ReportFormHooks.h"
 #include "reports/ui/CashBoxReportForm.h"
+#include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
 
 #include <QApplication>
@@ -89,6 +90,10 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {afExecVendrix, TCashBoxReportForm::kRight},
                              [](QWidget* AParent) { return new TCashBoxReportForm(AParent); }});
+    // The electronic journal opens from the main window's own action, which the
+    // Norwegian mode enables.
+    TFormRegistry::Register(QStringLiteral("TJournalReportFrm"),
+                            [](QWidget* AParent) { return new TJournalReportFrm(AParent); });
     TReportFormHooks::SetSplash(ShowSplash);
     TReportFormHooks::SetPrinterDialog(ChoosePrinter);
     TReportFormHooks::SetFileDialog(ChooseFile);

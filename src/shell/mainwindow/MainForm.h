@@ -553,6 +553,8 @@ public:
     QAction* aliToplist = nullptr;
     // The cash box X/Z report window (its button in the report group).
     QAction* aliFiscalPrinter = nullptr;
+    // The electronic journal (Reports menu; enabled in the Norwegian mode).
+    QAction* aliJournalReport = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

@@ -113,6 +113,10 @@ void TMainForm::BuildSystemActions()
     make(aliCashbox, "aliCashbox", QT_TR_NOOP("Cashbox"));
     make(aliToplist, "aliToplist", QT_TR_NOOP("Toplist"));
     make(aliFiscalPrinter, "aliFiscalPrinter", QT_TR_NOOP("X/Z"));
+    make(aliJournalReport, "aliJournalReport", QT_TR_NOOP("Electronic journal"));
+    aliJournalReport->setEnabled(false);
+    if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
+        reports->addAction(aliJournalReport);
     for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
         action->setEnabled(false);
 
@@ -200,14 +204,17 @@ void TMainForm::BuildSystemActions()
         if (GetLoginSMX()->SignedIn())
             StatusBar()->RebuildStatusBar(true);
     });
-    // The X/Z report opens for a signed-in user (asked to sign in first).
-    connect(aliFiscalPrinter, &QAction::triggered, this, [this] {
-        TLoginSMX* login = GetLoginSMX();
-        if (!login->SignedIn())
-            login->Logout(false, true);
-        if (login->SignedIn())
-            OpenForm(QStringLiteral("TCashBoxReportForm"));
-    });
+    // The X/Z report and the journal open for a signed-in user (asked to sign in
+    // first).
+    for (const auto& [action, form] :
+         {std::pair{aliFiscalPrinter, "TCashBoxReportForm"}, std::pair{aliJournalReport, "TJournalReportFrm"}})
+        connect(action, &QAction::triggered, this, [this, form = form] {
+            TLoginSMX* login = GetLoginSMX();
+            if (!login->SignedIn())
+                login->Logout(false, true);
+            if (login->SignedIn())
+                OpenForm(QLatin1String(form));
+        });
     // The top list's grid is shown or hidden by the cashier, who from now on
     // decides it: ToggleWareGrid makes the grid follow the user's choice and
     // places the window, shown exactly when the grid is.

@@ -1,14 +1,16 @@
-// The cash box X/Z report on a Norwegian till: after a sale paid in cash at the
+// The end-of-day reports on a Norwegian till: after a sale paid in cash at the
 // bar's cash box the cashier opens Reports, X/Z report..., and the main window's
 // Print prints the running day's X report on the office printer with its number,
 // archives its pages and stores the box's eventReport for the cash register file;
-// Preview shows the same report without a number.
+// Preview shows the same report without a number. Reports, Electronic journal
+// writes the day's journal.
 
 #include "SaleRoadPay.h"
 
 #include "reports/ReportFormHooks.h"
 #include "reports/engine/ui/PrintPreview.h"
 #include "reports/ui/CashBoxReportForm.h"
+#include "reports/ui/JournalReportForm.h"
 #include "support/RecordingPrintSpooler.h"
 
 #include <QCheckBox>
@@ -122,6 +124,42 @@ TEST_P(CashBoxReportRoad, TheReportsMenuOpensTheXZReportWhosePrintIsTheDaysNumbe
 }
 
 } // namespace
+
+// The electronic journal of the Norwegian till: Reports, Electronic journal,
+// opens the journal with "Just Save to XML file" on; the cashier turns it off and
+// Preview writes the day's journal as a PDF, which is opened.
+TEST_P(CashBoxReportRoad, TheReportsMenuOpensTheJournalWhosePreviewIsTheDaysPdf)
+{
+    QStringList opened;
+    TReportFormHooks::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    ASSERT_TRUE(SellPayExactlyAndBill());
+    prompter.Messages.clear();
+
+    QAction* entry = Till()->findChild<QAction*>(QStringLiteral("aliJournalReport"));
+    ASSERT_TRUE(entry && entry->isEnabled()) << "the Norwegian till offers no electronic journal";
+    ChooseMenuItem(entry, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    TJournalReportFrm* form = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = Active<TJournalReportFrm>()) != nullptr; }, 10000))
+        << "Electronic journal opened no window " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Electronic journal report"));
+    ASSERT_TRUE(form->cbXmlFile->isChecked()) << "the Norwegian journal is saved as the SAF-T file by default";
+    if (GetParam() == byMouse) {
+        Click(form->cbXmlFile);
+    } else {
+        form->cbXmlFile->setFocus();
+        QTest::keyClick(form->cbXmlFile, Qt::Key_Space);
+    }
+    EXPECT_FALSE(form->cbXmlFile->isChecked());
+    Picture(QStringLiteral("5-journal"));
+
+    Click(Offered("bbPreview"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000))
+        << "Preview wrote no journal " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(opened.first().endsWith(QLatin1String(".pdf")));
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    TReportFormHooks::SetFileOpener({});
+}
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, CashBoxReportRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
