@@ -819,6 +819,14 @@ TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt
     EXPECT_EQ(QApplication::focusWidget(), expected.at(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_EQ(QApplication::focusWidget(), first);
+    // A button disabled a moment (an idle pass) is stepped over, not stopped at.
+    if (expected.size() > 2 && Form->TopBar()->isAncestorOf(expected.at(2))) {
+        expected.at(1)->setEnabled(false);
+        QTest::keyClick(first, Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), expected.at(2));
+        expected.at(1)->setEnabled(true);
+        first->setFocus(Qt::OtherFocusReason);
+    }
     const QList<TColorSpeedButton*>& groups = Form->DSBPanelWareGroups->Buttons();
     ASSERT_GE(groups.size(), 2);
     groups.first()->setFocus(Qt::OtherFocusReason);

@@ -538,8 +538,13 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
         line = ShownButtons(button->parentWidget());
     }
     const int at = int(line.indexOf(button));
-    const int to = at + (back ? -1 : 1);
-    if (at < 0 || to < 0 || to >= line.size())
+    if (at < 0)
+        return true;
+    // A disabled button cannot take the keyboard: the arrow goes on to the next.
+    int to = at + (back ? -1 : 1);
+    while (to >= 0 && to < line.size() && !line.at(to)->isEnabled())
+        to += back ? -1 : 1;
+    if (to < 0 || to >= line.size())
         return true;
     QWidget* next = line.at(to);
     if (topBar
