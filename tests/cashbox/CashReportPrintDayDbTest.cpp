@@ -120,6 +120,12 @@ TEST_F(CashReportPrintDay, EachPrintBooksItsChangeDateChangedOrNot)
 {
     At(12, 0);
     PrintOn(day, kHotel, idtCashBoxXReportPrint);
+    {
+        // A database that has the trail gets it made again by a later migration.
+        TXStateGuard work(QStringLiteral("CashReportPrintDay.TrailAgain"));
+        CreateCashAuditTrail(*work.State());
+        work.Commit();
+    }
     PrintOn(day, kHotel, idtCashBoxXReportPrint);
     PrintOn(day.addDays(1), kHotel, idtCashBoxXReportPrint);
     // A series made today is no print: its first step takes its row to the day.
