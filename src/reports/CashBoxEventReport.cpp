@@ -266,7 +266,7 @@ bool TCashBoxEventReport::Store(TCashBoxComponent& AFigures, TDbState* AState, i
     for (boxes->First(); !boxes->Eof(); boxes->Next()) {
         const int box = boxes->FieldByName(QStringLiteral("PK_CashBox")).toInt();
         AFigures.SetDataFilter(box);
-        if (TCashBoxReportFX::Exists(box, AReportId, AState))
+        if (TCashBoxReportFX::Exists(box, AReportId, AType, AState))
             continue;
         QString error;
         const QString xml = Build(AFigures,

@@ -10,11 +10,12 @@ TCashBoxReportFX::TCashBoxReportFX(TDbState* AState, const QString& AClassName)
 {
 }
 
-bool TCashBoxReportFX::Exists(int ACashBoxId, int AReportId, TDbState* AState)
+bool TCashBoxReportFX::Exists(int ACashBoxId, int AReportId, TCashBoxReportType AType, TDbState* AState)
 {
     TCashBoxReportFX rows(AState);
     rows.Properties().SetFK_CashBoxId(ACashBoxId);
     rows.Properties().SetReportId(AReportId);
+    rows.Properties().SetReportType(int(AType));
     rows.Client().Open();
     return !rows.Client().IsEmpty();
 }

@@ -19,9 +19,9 @@ public:
 
     // The version every stored row carries.
     static QString VersionNumber() { return QStringLiteral("V1.0 07.07.2016"); }
-    // Whether the box's report of that number is stored (read on AState, or on a
-    // state of its own).
-    static bool Exists(int ACashBoxId, int AReportId, TDbState* AState = nullptr);
+    // Whether the box's report of that kind and number is stored (read on AState,
+    // or on a state of its own); X and Z reports are numbered apart.
+    static bool Exists(int ACashBoxId, int AReportId, TCashBoxReportType AType, TDbState* AState = nullptr);
     // Stores the report's element for the box on AState, inside its unit of work.
     static void Insert(TDbState* AState, int ACashBoxId, int AReportId, TCashBoxReportType AType,
                        const QDateTime& AStamp, const QString& AXml);
