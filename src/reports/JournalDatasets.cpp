@@ -16,8 +16,8 @@ TBillReportRec TJournalDatasets::BillReportRec(const TJournalFilter& AFilter)
     // One hotel's receipts are told apart only on a multi-property database.
     rec.HotelCsv = multiProperty ? AFilter.HotelCustomerCSV : QStringLiteral("-1");
     rec.OrderBy = brobBill;
-    rec.StartDate = QDateTime(AFilter.FromDate, QTime());
-    rec.EndDate = QDateTime(AFilter.ToDate.addDays(1), QTime());
+    rec.StartDate = AFilter.FromDate.startOfDay();
+    rec.EndDate = AFilter.ToDate.addDays(1).startOfDay();
     rec.Rozude = multiProperty;
     rec.Specified = true;
     rec.Aproved = true;

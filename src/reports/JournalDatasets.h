@@ -17,7 +17,10 @@ namespace vendrix {
 struct TJournalFilter {
     QDate FromDate, ToDate;
     // Comma lists; empty filters nothing.
-    QString HotelCustomerCSV, DepartmentCSV, UserCSV, WareGroupCSV, WareCSV;
+    QString HotelCustomerCSV, DepartmentCSV, WareGroupCSV, WareCSV;
+    // The checked staff. None checked (empty) the journal lines read as every
+    // user's and the receipts as nobody's ("-1"), as the journal window gives them.
+    QString UserCSV;
     TReportGroupType GroupType = rgtNone;
     // The SAF-T file's journal (hsFiscalPrinterNorway): no single sale lines.
     bool EJournalFile = false;

@@ -7,6 +7,7 @@
 // signature chain verifies with the openssl command.
 
 #include "CashDayFixture.h"
+#include "SafTFileFixture.h"
 #include "SignatureCheck.h"
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
@@ -105,6 +106,7 @@ protected:
     void SetUp() override
     {
         TCashDayTest::SetUp();
+        MakeJournalTables(db);
         signReceipts = true;
         // The hotel's address and the cashier's role.
         if (!TableExists(QStringLiteral("Countries")))
@@ -153,29 +155,19 @@ protected:
         THotelSetupTX::SetSetting(hsSEVersionNumber, QStringLiteral("5.1"), 0);
     }
 
-    // The hotel's file of the day, from the selections the journal report form runs.
+    // The hotel's file of the day, from the electronic journal's datasets.
     QByteArray File(int AHotel = kHotel)
     {
-        TCashBoxFX journal;
-        journal.SelectForJournalReport(day, day, QString(), QString(), QString(), QString(), QString(), rgtCashBox,
-                                       true);
-        journal.Open();
-        TBaseQuery receipts, payments, wares;
-        receipts.SetCommand(QStringLiteral("SELECT PkInvoice, BillNumber, COALESCE(InvoiceNumber, 0) AS InvoiceNumber"
-                                           " FROM Invoice ORDER BY PkInvoice"));
-        receipts.Open();
-        payments.SetCommand(QStringLiteral("SELECT PkInvoice FROM Invoice WHERE 1 = 0"));
-        payments.Open();
-        wares.SetCommand(QStringLiteral("SELECT ITX.FkInvoice AS PkInvoice, T.WareNumber, T.HotelCustomerNumber"
-                                        " FROM Transactions T INNER JOIN InvoiceTransactionXTab ITX"
-                                        " ON ITX.FkTransaction = T.TransactionNumber WHERE T.Payment = 0"));
-        wares.Open();
+        TJournalDatasets datasets;
+        datasets.Open(SaftJournalFilter(day, day));
         TEFiscalAudit_NO writer;
+        writer.StartDate = day;
+        writer.EndDate = day;
         writer.Now = [] { return QDateTime(QDate(2026, 5, 18), QTime(8, 0, 5)); };
         writer.UserIdNumber = 7;
         writer.SignedInHotelCustomerNumber = AHotel;
         writer.SignedInHotelName = QStringLiteral("Fjordhotel");
-        return writer.FileText(AHotel, journal, receipts, payments, wares);
+        return writer.FileText(AHotel, datasets.Journal(), datasets.Receipts(), datasets.Payments(), datasets.Wares());
     }
 
     QString Saved(const QByteArray& AText, const QString& AName)

@@ -45,7 +45,7 @@ TEST_F(OutsideInputSaft, WithoutAFolderOrWithATextXmlCannotCarryNoFileIsSavedAnd
         int saved = 0;
         writer.SaveFile = [&](const QString&, const QString&, const QByteArray&) { return ++saved > 0; };
         prompter.Messages.clear();
-        EXPECT_FALSE(writer.GenerateFile(*journalQuery, *receiptsQuery, *paymentsQuery, *waresQuery));
+        EXPECT_FALSE(Generate());
         EXPECT_EQ(saved, 0);
         ASSERT_EQ(prompter.Messages.size(), 1);
         EXPECT_TRUE(prompter.Messages[0].contains(QLatin1String(c.Told))) << prompter.Messages[0].toStdString();
@@ -73,6 +73,57 @@ TEST_F(SafTFile, TheHotelsFileIsValidAndTheGoldenOneUnderAnyLocale)
     }
 }
 
+// The header's period is the journal's, its from and to date, not the days of its
+// first and last lines: ordered by cash box the last line is not the last event.
+TEST_F(SafTFile, TheHeadersPeriodIsTheJournalsFromAndToDate)
+{
+    // The next morning Front's drawer is opened: in the cash box order the Bar's
+    // and the Pier's lines of the day come after it.
+    clock = QDateTime(day.addDays(1), QTime(9, 0));
+    ASSERT_TRUE(TCashBoxMX::LogOpenTray(kHotel, front));
+    const struct {
+        const char* Name;
+        QDate From, To;
+    } cases[] = {
+        {"the day", day, day},
+        {"the day and the next", day, day.addDays(1)},
+        {"days without lines around them", day.addDays(-1), day.addDays(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(c.From, c.To);
+        TCashBoxFX& journal = datasets->Journal();
+        ASSERT_FALSE(journal.IsEmpty());
+        journal.Last();
+        EXPECT_EQ(journal.FieldByName(QStringLiteral("LineDate")).toDateTime().date(), day) << "the last line";
+        const QString text = QString::fromUtf8(File());
+        EXPECT_EQ(SchemaErrors(text.toUtf8()), QString());
+        const QString from = c.From.toString(Qt::ISODate), to = c.To.toString(Qt::ISODate);
+        for (const QString& element :
+             {QStringLiteral("<startDate>%1</startDate>").arg(from), QStringLiteral("<endDate>%1</endDate>").arg(to),
+              QStringLiteral("<startDatePeriod>%1</startDatePeriod>").arg(from),
+              QStringLiteral("<endDatePeriod>%1</endDatePeriod>").arg(to),
+              QStringLiteral("the electronic journal of Fjordhotel from %1 to %2").arg(from, to)})
+            EXPECT_TRUE(text.contains(element)) << element.toStdString();
+        // The next morning's opening is in the file when the period holds it.
+        EXPECT_EQ(text.contains(QStringLiteral("<eventDate>%1</eventDate>").arg(day.addDays(1).toString(Qt::ISODate))),
+                  c.To > day);
+    }
+}
+
+// With no staff checked the journal lists every user's lines and the receipts'
+// dataset none: each receipt keeps its number in its events and its transaction.
+TEST_F(SafTFile, AReceiptTheReceiptsDatasetLacksKeepsItsNumber)
+{
+    const QByteArray all = File();
+    TJournalFilter unchecked = SaftJournalFilter(day, day);
+    unchecked.UserCSV.clear();
+    datasets->Open(unchecked);
+    ASSERT_TRUE(datasets->Receipts().IsEmpty());
+    ASSERT_FALSE(datasets->Journal().IsEmpty());
+    EXPECT_EQ(File(), all);
+}
+
 TEST_F(SafTFile, EachHotelGetsItsOwnFileWithoutTheOthersSales)
 {
     QHash<QString, QByteArray> files;
@@ -82,7 +133,7 @@ TEST_F(SafTFile, EachHotelGetsItsOwnFileWithoutTheOthersSales)
         files.insert(AName, AText);
         return true;
     };
-    ASSERT_TRUE(writer.GenerateFile(*journalQuery, *receiptsQuery, *paymentsQuery, *waresQuery));
+    ASSERT_TRUE(Generate());
     ASSERT_EQ(files.size(), 2) << files.keys().join(',').toStdString();
     const QByteArray other = files.value(QStringLiteral("SAF-T Cash Register_912345678_20260518080005.xml"));
     const QByteArray own = files.value(QStringLiteral("SAF-T Cash Register_987654321_20260518080005.xml"));
@@ -119,7 +170,7 @@ TEST_F(SafTFile, OnlyASavedFileIsAJournalExportEvent)
             offered << AName;
             return c.Saved.contains(AName);
         };
-        EXPECT_TRUE(writer.GenerateFile(*journalQuery, *receiptsQuery, *paymentsQuery, *waresQuery));
+        EXPECT_TRUE(Generate());
         offered.sort();
         EXPECT_EQ(offered, (QStringList{other, own}));
         QStringList exported;

@@ -1,10 +1,13 @@
 #pragma once
 // The SAF-T cash register file of the day made in CashDayFixture.h, with the
-// schema's verdict on a file: the journal, receipts, payments and wares the writer
-// reads, as the journal report's export gives them.
+// schema's verdict on a file: the writer reads the electronic journal's datasets
+// (TJournalDatasets) of the day as the journal window opens them for the file.
 
 #include "CashDayFixture.h"
 #include "cashbox/fiscal/EFiscalAudit_NO.h"
+#include "reports/JournalDatasets.h"
+#include "schema/defs/ReservationAddressDef.h"
+#include "schema/defs/ReservationsDef.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,48 +16,58 @@
 
 namespace vendrix {
 
+// The journal's filter of the period as the journal window gives it for the
+// SAF-T file: every hotel and department, all staff checked, grouped by cash box.
+inline TJournalFilter SaftJournalFilter(const QDate& AFrom, const QDate& ATo)
+{
+    TJournalFilter filter;
+    filter.FromDate = AFrom;
+    filter.ToDate = ATo;
+    TBaseQuery staff;
+    staff.SetCommand(QStringLiteral("SELECT UserIDNumber FROM Personel ORDER BY UserIDNumber"));
+    staff.Open();
+    QStringList users;
+    for (staff.First(); !staff.Eof(); staff.Next())
+        users << staff.FieldValue(0).toString();
+    filter.UserCSV = users.join(QLatin1Char(','));
+    filter.GroupType = rgtCashBox;
+    filter.EJournalFile = true;
+    return filter;
+}
+
+// The tables the bill report's selections join that the day leaves out (on
+// PostgreSQL the whole catalogue is there).
+inline void MakeJournalTables(TTestDatabase& ADb)
+{
+    const QStringList tables = ADb.Db().tables();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&OrvantaDef().Reservations(), &OrvantaDef().ReservationAddress()})
+        if (!tables.contains(def->TableName, Qt::CaseInsensitive))
+            ADb.CreateTable(*def);
+}
+
 class SafTFile : public TCashDayTest {
 protected:
     void SetUp() override
     {
         TCashDayTest::SetUp();
+        MakeJournalTables(db);
         MakeDay();
         THotelSetupTX::SetSetting(hsSEVersionNumber, QStringLiteral("5.1"), 0);
-        journalQuery = std::make_unique<TCashBoxFX>();
-        receiptsQuery = std::make_unique<TBaseQuery>();
-        paymentsQuery = std::make_unique<TBaseQuery>();
-        waresQuery = std::make_unique<TBaseQuery>();
-        TCashBoxFX& journal = *journalQuery;
-        journal.SelectForJournalReport(day, day, QString(), QString(), QString(), QString(), QString(), rgtCashBox,
-                                       true);
-        journal.Open();
-        Load(*receiptsQuery, "SELECT PkInvoice, BillNumber, COALESCE(InvoiceNumber, 0) AS InvoiceNumber FROM Invoice"
-                             " ORDER BY PkInvoice");
-        Load(*paymentsQuery,
-             "SELECT ITX.FkInvoice AS PkInvoice, T.Payment AS PaymentType,"
-             " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price"
-             " FROM Transactions T INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
-             " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment > 0 ORDER BY T.TransactionNumber");
-        Load(*waresQuery,
-             "SELECT ITX.FkInvoice AS PkInvoice, T.GlobalTransactionNumber AS Gtn, T.WareNumber,"
-             " CASE WHEN T.Debit = 1 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END AS Price,"
-             " COALESCE((SELECT SUM(V.PriceTax) FROM TPriceTaxView V WHERE V.GlobalTransactionNumber ="
-             " T.GlobalTransactionNumber AND V.FolioNumber = T.FolioNumber), 0) AS Tax, T.HotelCustomerNumber"
-             " FROM Transactions T INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = T.TransactionNumber"
-             " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
-             " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
-             " WHERE T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment = 0 AND WG.Payment <> 1"
-             " ORDER BY T.TransactionNumber");
+        Open(day, day);
         writer.Now = [] { return QDateTime(QDate(2026, 5, 18), QTime(8, 0, 5)); };
         writer.UserIdNumber = 7;
         writer.SignedInHotelCustomerNumber = kHotel;
         writer.SignedInHotelName = QStringLiteral("Fjordhotel");
     }
 
-    static void Load(TBaseQuery& AQuery, const char* ASql)
+    // The journal's datasets of the period, and the writer's period.
+    void Open(const QDate& AFrom, const QDate& ATo)
     {
-        AQuery.SetCommand(QLatin1String(ASql));
-        AQuery.Open();
+        datasets = std::make_unique<TJournalDatasets>();
+        datasets->Open(SaftJournalFilter(AFrom, ATo));
+        writer.StartDate = AFrom;
+        writer.EndDate = ATo;
     }
 
     // The schema's verdict on the file; empty when it is valid.
@@ -84,14 +97,18 @@ protected:
     }
 
     const QDate day{2026, 5, 17};
-    // Made once the pool is set up.
-    std::unique_ptr<TCashBoxFX> journalQuery;
-    std::unique_ptr<TBaseQuery> receiptsQuery, paymentsQuery, waresQuery;
+    // Opened once the pool is set up.
+    std::unique_ptr<TJournalDatasets> datasets;
     TEFiscalAudit_NO writer;
 
     QByteArray File(QString* AName = nullptr)
     {
-        return writer.FileText(kHotel, *journalQuery, *receiptsQuery, *paymentsQuery, *waresQuery, AName);
+        return writer.FileText(kHotel, datasets->Journal(), datasets->Receipts(), datasets->Payments(),
+                               datasets->Wares(), AName);
+    }
+    bool Generate()
+    {
+        return writer.GenerateFile(datasets->Journal(), datasets->Receipts(), datasets->Payments(), datasets->Wares());
     }
 };
 

@@ -528,12 +528,25 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
     const auto receiptRows = ByInvoice(AReceipt);
     const auto wares = ByInvoice(AWare);
 
-    QDateTime start, end;
-    if (ACashBox.Active() && !ACashBox.IsEmpty()) {
-        ACashBox.First();
-        start = ACashBox.FieldByName(QStringLiteral("LineDate")).toDateTime();
-        ACashBox.Last();
-        end = ACashBox.FieldByName(QStringLiteral("LineDate")).toDateTime();
+    // The journal's period; not given, the days of its earliest and latest line
+    // (a journal ordered by cash box does not end with its last line).
+    QDateTime start = StartDate.startOfDay(), end = EndDate.startOfDay();
+    if (!StartDate.isValid() || !EndDate.isValid()) {
+        QDateTime first, last;
+        if (ACashBox.Active())
+            for (ACashBox.First(); !ACashBox.Eof(); ACashBox.Next()) {
+                const QDateTime when = ACashBox.FieldByName(QStringLiteral("LineDate")).toDateTime();
+                if (!when.isValid())
+                    continue;
+                if (!first.isValid() || when < first)
+                    first = when;
+                if (!last.isValid() || when > last)
+                    last = when;
+            }
+        if (!StartDate.isValid())
+            start = first;
+        if (!EndDate.isValid())
+            end = last;
     }
     const QDateTime now = Now();
     const QString company = Digits(Text(Value(customer, "COMPANYNUMBER")));
@@ -556,12 +569,20 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         }
     }
     const QHash<int, TSaftReceipt> receipts = TEFiscalAuditFX::Receipts(receiptKeys, true);
+    // A receipt's number: its invoice number, else its bill number, as the
+    // receipts' dataset has them; a receipt it lacks (a staff member not checked)
+    // has them from the store, so that its events and its transaction agree.
     QHash<int, QString> transIds;
+    const auto number = [](const QVariant& AInvoice, const QString& ABill) {
+        return AInvoice.toInt() != 0 ? QString::number(AInvoice.toInt()) : ABill;
+    };
     for (auto it = receiptRows.constBegin(); it != receiptRows.constEnd(); ++it) {
         const QVariantMap head = it.value().value(0);
-        const int invoice = Value(head, "InvoiceNumber").toInt();
-        transIds.insert(it.key(), invoice != 0 ? QString::number(invoice) : Text(Value(head, "BillNumber")));
+        transIds.insert(it.key(), number(Value(head, "InvoiceNumber"), Text(Value(head, "BillNumber"))));
     }
+    for (auto it = receipts.constBegin(); it != receipts.constEnd(); ++it)
+        if (!transIds.contains(it.key()))
+            transIds.insert(it.key(), number(it.value().InvoiceNumber, it.value().BillNumber));
 
     // Everything the file names, gathered before it is written: the basics, VAT
     // rates, periods, employees and articles.
@@ -961,8 +982,10 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                                                         : QString())
                                 + Text(row["LineId"]));
                     Element(xml, "eventType", item.Type);
-                    if (const int receipt = row["PkInvoice"].toInt(); receipt > 0)
-                        Element(xml, "transID", transIds.value(receipt, QString::number(receipt)));
+                    // A receipt of no number (a pre-bill, which is no receipt of the
+                    // journal's receipts) names no transaction.
+                    if (const QString transId = transIds.value(row["PkInvoice"].toInt()); !transId.isEmpty())
+                        Element(xml, "transID", transId);
                     optional("empID", employee(row["UserIDNumber"].toInt()));
                     Element(xml, "eventDate", DateText(when));
                     Element(xml, "eventTime", TimeText(when));
@@ -987,8 +1010,8 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                 }
                 for (const TSaftReceipt* receipt : reg.Receipts)
                     WriteReceipt(
-                        xml, *receipt, transIds.value(receipt->PkInvoice, receipt->BillNumber),
-                        transTypes.value(receipt), periodOf(receipt->Created.date()),
+                        xml, *receipt, transIds.value(receipt->PkInvoice), transTypes.value(receipt),
+                        periodOf(receipt->Created.date()),
                         [&](const TSaftLine& ALine) { return ALine.Discount ? QString() : lineType(ALine); },
                         paymentType, [&](int AWare) { return articleRows.contains(AWare); });
                 xml.writeEndElement();
