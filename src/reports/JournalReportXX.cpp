@@ -198,6 +198,10 @@ void TJournalReportXX::SaveXml(TJournalDatasets& AData)
 {
     SavedFiles.clear();
     TEFiscalAudit_NO writer;
+    // The file's period is the journal's, whatever its first and last lines.
+    const TJournalFilter filter = Filter();
+    writer.StartDate = filter.FromDate;
+    writer.EndDate = filter.ToDate;
     if (TLoginSMX* login = SignedIn()) {
         writer.UserIdNumber = login->UserIDNumber();
         writer.SignedInHotelCustomerNumber = login->HotelCustomerNumber();

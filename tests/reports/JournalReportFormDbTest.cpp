@@ -21,6 +21,7 @@
 #include "uisettings/IniText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -98,7 +99,12 @@ TEST_F(JournalReportFormDb, JustSaveToXmlWritesEachHotelsFileWhereTheUserSaysAnd
         EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(chosen.path()).absolutePath());
         EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("SAF-T Cash Register_")))
             << file.toStdString();
-        EXPECT_GT(QFileInfo(file).size(), 0);
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        // The file's period is the journal's.
+        EXPECT_TRUE(text.contains("<startDate>2026-05-17</startDate>")) << file.toStdString();
+        EXPECT_TRUE(text.contains("<endDate>2026-05-17</endDate>")) << file.toStdString();
     }
     EXPECT_EQ(printerDialogs, 0);
     EXPECT_TRUE(opened.isEmpty());
