@@ -7402,6 +7402,90 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Total VAT:</source>
         <translation>Moms i alt:</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvittering</translation>
+    </message>
+    <message>
+        <source>Folio No</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Total Price</source>
+        <translation>Samlet pris</translation>
+    </message>
+    <message>
+        <source>Tax incl.</source>
+        <translation>Inkl. moms</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Serial No /</source>
+        <translation>Serienr. /</translation>
+    </message>
+    <message>
+        <source>Cash Reg Mark</source>
+        <translation>Kassemærke</translation>
+    </message>
+    <message>
+        <source>Order No</source>
+        <translation>Sorteringsnr.</translation>
+    </message>
+    <message>
+        <source>Group Order No</source>
+        <translation>Gruppesort.nr.</translation>
+    </message>
+    <message>
+        <source>Old Price</source>
+        <translation>Gammel pris</translation>
+    </message>
+    <message>
+        <source>New Price</source>
+        <translation>Ny pris</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>ProductPriceDate</source>
+        <translation>Produktprisdato</translation>
+    </message>
+    <message>
+        <source>Room Type</source>
+        <translation>Værelsestype</translation>
+    </message>
+    <message>
+        <source>CRM / FCU Se No:</source>
+        <translation>CRM / FCU serienr.:</translation>
+    </message>
+    <message>
+        <source>- Receipt content</source>
+        <translation>- Kvitteringens indhold</translation>
+    </message>
+    <message>
+        <source>Archive Type List &amp; Abbreviations</source>
+        <translation>Arkivtyper og forkortelser</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -7827,6 +7911,33 @@ Vil du udskrive rapporten igen?</translation>
     <message>
         <source>The file %s could not be written.</source>
         <translation>Filen %s kunne ikke skrives.</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation>Elektronisk journal for %s</translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation>Elektronisk journal for %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation>CVR-nr.: %s</translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation>Producent-id: %s -- Kontrolkode: %s</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
     </message>
 </context>
 </TS>

@@ -7366,6 +7366,90 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Total VAT:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax incl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No /</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Reg Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Order No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProductPriceDate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRM / FCU Se No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Receipt content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive Type List &amp; Abbreviations</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -7787,6 +7871,33 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>The file %s could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7402,6 +7402,90 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Total VAT:</source>
         <translation>Summa moms:</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kvitto</translation>
+    </message>
+    <message>
+        <source>Folio No</source>
+        <translation>Folionr</translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation>Varugrupp</translation>
+    </message>
+    <message>
+        <source>Total Price</source>
+        <translation>Totalpris</translation>
+    </message>
+    <message>
+        <source>Tax incl.</source>
+        <translation>Inkl. moms</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Serial No /</source>
+        <translation>Serienr /</translation>
+    </message>
+    <message>
+        <source>Cash Reg Mark</source>
+        <translation>Kassamärkning</translation>
+    </message>
+    <message>
+        <source>Order No</source>
+        <translation>Sorteringsnr</translation>
+    </message>
+    <message>
+        <source>Group Order No</source>
+        <translation>Gruppsort.nr</translation>
+    </message>
+    <message>
+        <source>Old Price</source>
+        <translation>Gammalt pris</translation>
+    </message>
+    <message>
+        <source>New Price</source>
+        <translation>Nytt pris</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>ProductPriceDate</source>
+        <translation>Produktprisdatum</translation>
+    </message>
+    <message>
+        <source>Room Type</source>
+        <translation>Rumstyp</translation>
+    </message>
+    <message>
+        <source>CRM / FCU Se No:</source>
+        <translation>CRM / FCU serienr:</translation>
+    </message>
+    <message>
+        <source>- Receipt content</source>
+        <translation>- Kvittots innehåll</translation>
+    </message>
+    <message>
+        <source>Archive Type List &amp; Abbreviations</source>
+        <translation>Arkivtyper och förkortningar</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -7827,6 +7911,33 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>The file %s could not be written.</source>
         <translation>Filen %s kunde inte skrivas.</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation>Elektronisk journal för %s</translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation>Elektronisk journal för %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation>Org.nr: %s</translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation>Tillverkar-id: %s -- Kontrollkod: %s</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
 </context>
 </TS>

@@ -7402,6 +7402,90 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Total VAT:</source>
         <translation>Toplam KDV:</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Folio No</source>
+        <translation>Folyo No</translation>
+    </message>
+    <message>
+        <source>Waregroup</source>
+        <translation>Ürün grubu</translation>
+    </message>
+    <message>
+        <source>Total Price</source>
+        <translation>Toplam fiyat</translation>
+    </message>
+    <message>
+        <source>Tax incl.</source>
+        <translation>KDV dahil</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>KDV</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Serial No /</source>
+        <translation>Seri No /</translation>
+    </message>
+    <message>
+        <source>Cash Reg Mark</source>
+        <translation>Yazarkasa işareti</translation>
+    </message>
+    <message>
+        <source>Order No</source>
+        <translation>Sıra No</translation>
+    </message>
+    <message>
+        <source>Group Order No</source>
+        <translation>Grup sıra No</translation>
+    </message>
+    <message>
+        <source>Old Price</source>
+        <translation>Eski fiyat</translation>
+    </message>
+    <message>
+        <source>New Price</source>
+        <translation>Yeni fiyat</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>ProductPriceDate</source>
+        <translation>Ürün fiyat tarihi</translation>
+    </message>
+    <message>
+        <source>Room Type</source>
+        <translation>Oda tipi</translation>
+    </message>
+    <message>
+        <source>CRM / FCU Se No:</source>
+        <translation>CRM / FCU Seri No:</translation>
+    </message>
+    <message>
+        <source>- Receipt content</source>
+        <translation>- Fiş içeriği</translation>
+    </message>
+    <message>
+        <source>Archive Type List &amp; Abbreviations</source>
+        <translation>Arşiv türleri ve kısaltmalar</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -7827,6 +7911,33 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
     <message>
         <source>The file %s could not be written.</source>
         <translation>%s dosyası yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation>%s tarihli elektronik günlük</translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation>%0:s - %1:s tarihli elektronik günlük</translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation>Vergi No: %s</translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation>Üretici No: %s -- Kontrol kodu: %s</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Yok&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 
 namespace vendrix {
 
@@ -56,9 +57,13 @@ class TReportRun : public IReportContext {
 public:
     TReportRun(TReport& AReport, int APageCount, std::function<void(TReportPage&&)> ASink)
         : FReport(AReport), FLayout(AReport.FLayout), FPageCount(APageCount), FSink(std::move(ASink)),
-          FLiveBefore(TPageHold::Live())
+          FLiveBefore(TPageHold::Live()), FOuterRun(AReport.FRunContext)
     {
+        FReport.FRunContext = this;
     }
+    ~TReportRun() override { FReport.FRunContext = FOuterRun; }
+    TReportRun(const TReportRun&) = delete;
+    TReportRun& operator=(const TReportRun&) = delete;
 
     void Run()
     {
@@ -126,6 +131,7 @@ private:
     TReportPage FPage;
     int FPageNumber = 0;
     const int FLiveBefore; // pages of other passes alive when this one began
+    IReportContext* const FOuterRun;
     int FMaxHeld = 0;
     double FY = 0, FBodyBottom = 0, FBodyTop = 0;
     QString FPipeline; // the pipeline of the band printing
@@ -215,7 +221,8 @@ private:
     }
 
     // The rows of a section's pipeline: every row, or with a master those whose
-    // link fields match the master's current row.
+    // link fields match the master's current row, found through an index of the
+    // link fields' values that the pass builds once per pipeline.
     std::vector<int> RowsOf(const TReportLayout& ALayout)
     {
         std::vector<int> rows;
@@ -225,26 +232,105 @@ private:
         const TReportPipeline* def = FLayout.Pipeline(ALayout.MainPipeline);
         if (!def)
             def = ALayout.Pipeline(ALayout.MainPipeline);
-        QList<QPair<int, QVariant>> wanted;
-        if (def && !def->Master.isEmpty()) {
-            for (const auto& link : def->Links) {
-                const int field = data->FieldIndex(link.second);
-                if (field < 0)
-                    throw EOrvantaException(
-                        kClass, QStringLiteral("Prepare"),
-                        QStringLiteral("Pipeline \"%1\" has no field \"%2\".").arg(ALayout.MainPipeline, link.second));
-                wanted.append({field, FieldValue(def->Master, link.first)});
-            }
-        }
         const int count = data->RecordCount();
-        for (int row = 0; row < count; ++row) {
-            bool match = true;
-            for (const auto& w : wanted)
-                match = match && SameValue(data->ValueInRow(row, w.first), w.second);
-            if (match)
-                rows.push_back(row);
+        if (!def || def->Master.isEmpty()) {
+            rows.resize(size_t(count));
+            for (int row = 0; row < count; ++row)
+                rows[size_t(row)] = row;
+            return rows;
         }
+        TLinkIndex& index = LinkIndex(*def, *data);
+        QList<QPair<int, QVariant>> wanted;
+        for (qsizetype i = 0; i < def->Links.size(); ++i)
+            wanted.append({index.Fields[i], FieldValue(def->Master, def->Links[i].first)});
+        const auto matches = [&](int ARow) {
+            for (const auto& w : wanted)
+                if (!SameValue(data->ValueInRow(ARow, w.first), w.second))
+                    return false;
+            return true;
+        };
+        QString key;
+        if (index.Indexed && LinkKey(wanted, key)) {
+            // The index narrows the rows down; the values decide.
+            for (int row : index.Rows.value(key))
+                if (matches(row))
+                    rows.push_back(row);
+            return rows;
+        }
+        for (int row = 0; row < count; ++row)
+            if (matches(row))
+                rows.push_back(row);
         return rows;
+    }
+
+    // A pipeline's rows by the values of its link fields.
+    struct TLinkIndex {
+        QList<int> Fields;
+        // False when a value is of a kind the keys cannot tell apart as the
+        // comparison does (dates, Booleans): the rows are then scanned.
+        bool Indexed = true;
+        QHash<QString, std::vector<int>> Rows;
+    };
+    std::map<QString, TLinkIndex> FLinkIndexes; // by lower-case pipeline name
+
+    // The key of link values: their texts, which are equal whenever the values
+    // compare equal; false for a value of another kind.
+    static bool LinkKey(const QList<QPair<int, QVariant>>& AValues, QString& AKey)
+    {
+        AKey.clear();
+        for (const auto& v : AValues) {
+            const QVariant& value = v.second;
+            if (value.isNull()) {
+                AKey += QChar(1);
+            } else {
+                switch (value.typeId()) {
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Short:
+                case QMetaType::Double:
+                case QMetaType::QString:
+                    AKey += value.toString();
+                    break;
+                default:
+                    if (value.typeId() != qMetaTypeId<TCurrency>())
+                        return false;
+                    AKey += QVariant(value.value<TCurrency>().ToDouble()).toString();
+                }
+            }
+            AKey += QChar(0x1f);
+        }
+        return true;
+    }
+
+    TLinkIndex& LinkIndex(const TReportPipeline& ADef, TDataSet& AData)
+    {
+        auto [at, added] = FLinkIndexes.try_emplace(ADef.Name.toLower());
+        TLinkIndex& index = at->second;
+        if (!added)
+            return index;
+        for (const auto& link : ADef.Links) {
+            const int field = AData.FieldIndex(link.second);
+            if (field < 0)
+                throw EOrvantaException(
+                    kClass, QStringLiteral("Prepare"),
+                    QStringLiteral("Pipeline \"%1\" has no field \"%2\".").arg(ADef.Name, link.second));
+            index.Fields.append(field);
+        }
+        const int count = AData.RecordCount();
+        QList<QPair<int, QVariant>> values;
+        QString key;
+        for (int row = 0; row < count && index.Indexed; ++row) {
+            values.clear();
+            for (int field : index.Fields)
+                values.append({field, AData.ValueInRow(row, field)});
+            index.Indexed = LinkKey(values, key);
+            index.Rows[key].push_back(row);
+        }
+        if (!index.Indexed)
+            index.Rows.clear();
+        return index;
     }
 
     void SetRow(const QString& APipeline, int ARow)
@@ -638,11 +724,11 @@ TReportPageList TReport::PageList()
 
 namespace {
 
-void SetUpPdf(const TReport& AReport, QPdfWriter& AWriter)
+void SetUpPdf(const TReportLayout& ALayout, const QString& ATitle, QPdfWriter& AWriter)
 {
-    const TReportLayout& layout = AReport.Layout();
+    const TReportLayout& layout = ALayout;
     AWriter.setCreator(QStringLiteral("Vendrix"));
-    AWriter.setTitle(AReport.DocumentName);
+    AWriter.setTitle(ATitle);
     AWriter.setPageLayout(QPageLayout(QPageSize(QSizeF(layout.PageWidth, layout.PageHeight), QPageSize::Millimeter),
                                       layout.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0)));
@@ -658,18 +744,56 @@ void BeginPdf(QPainter& APainter, QPdfWriter& AWriter)
 
 void TReport::SaveToPdf(const QString& AFileName)
 {
-    QPdfWriter writer(AFileName);
-    SetUpPdf(*this, writer);
-    QPainter painter;
-    RenderAll([&](const TReportPage& APage) {
-        if (APage.Number == 1)
-            BeginPdf(painter, writer);
-        else
-            writer.newPage();
-        PaintReportPage(APage, painter);
-    });
-    if (painter.isActive())
-        painter.end();
+    TReportPdfFile file(AFileName, FLayout, DocumentName);
+    RenderAll([&](const TReportPage& APage) { file.Add(APage); });
+    file.Finish();
+}
+
+struct TReportPdfFile::TState {
+    explicit TState(const QString& AFileName) : Writer(AFileName) {}
+    QPdfWriter Writer;
+    QPainter Painter;
+    double Width = 0, Height = 0; // the page size set now
+};
+
+TReportPdfFile::TReportPdfFile(const QString& AFileName, const TReportLayout& ALayout, const QString& ATitle)
+    : F(std::make_unique<TState>(AFileName))
+{
+    SetUpPdf(ALayout, ATitle, F->Writer);
+    F->Width = ALayout.Width();
+    F->Height = ALayout.Height();
+}
+
+TReportPdfFile::~TReportPdfFile()
+{
+    Finish();
+}
+
+void TReportPdfFile::Add(const TReportPage& APage)
+{
+    const bool resize = std::abs(APage.Width - F->Width) > 0.05 || std::abs(APage.Height - F->Height) > 0.05;
+    if (resize) {
+        // A page of another size (a page list of another layout) gets its own.
+        const bool landscape = APage.Width > APage.Height;
+        F->Writer.setPageLayout(
+            QPageLayout(QPageSize(landscape ? QSizeF(APage.Height, APage.Width) : QSizeF(APage.Width, APage.Height),
+                                  QPageSize::Millimeter),
+                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        F->Width = APage.Width;
+        F->Height = APage.Height;
+    }
+    if (FPages == 0)
+        BeginPdf(F->Painter, F->Writer);
+    else
+        F->Writer.newPage();
+    ++FPages;
+    PaintReportPage(APage, F->Painter);
+}
+
+void TReportPdfFile::Finish()
+{
+    if (F->Painter.isActive())
+        F->Painter.end();
 }
 
 QByteArray TReport::ToPdf()
@@ -709,7 +833,7 @@ void TReport::ToPdfDocuments(const std::function<bool(int APage)>& AStartsDocume
                 buffer = std::make_unique<QBuffer>(&pdf);
                 buffer->open(QIODevice::WriteOnly);
                 writer = std::make_unique<QPdfWriter>(buffer.get());
-                SetUpPdf(*this, *writer);
+                SetUpPdf(FLayout, DocumentName, *writer);
                 BeginPdf(painter, *writer);
             }
             PaintReportPage(APage, painter);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 namespace vendrix {
 
@@ -80,6 +81,9 @@ public:
     // The most pages of the last pass alive at once: the page being drawn and
     // those its receiver kept.
     int PagesHeld() const { return FPagesHeld; }
+    // The pass running now, nullptr between passes: a hook reads the fields and
+    // variables of the row printing through it.
+    IReportContext* RunContext() const { return FRunContext; }
 
     // The layout's name in Templates; see SetTemplateName.
     const QString& TemplateName() const { return FTemplateName; }
@@ -100,7 +104,30 @@ private:
     TFormatSettings FFormatSettings;
     int FPageCount = 0;
     int FPagesHeld = 0;
+    IReportContext* FRunContext = nullptr;
     QString FTemplateName;
+};
+
+// A PDF file written page by page: the pages of report passes and of page lists,
+// each on a page of its own size, none of them kept.
+class TReportPdfFile {
+public:
+    // The file's first pages take ALayout's page; ATitle is the document's title.
+    TReportPdfFile(const QString& AFileName, const TReportLayout& ALayout, const QString& ATitle);
+    ~TReportPdfFile();
+    TReportPdfFile(const TReportPdfFile&) = delete;
+    TReportPdfFile& operator=(const TReportPdfFile&) = delete;
+
+    // Raises EOrvantaException when the file cannot be written.
+    void Add(const TReportPage& APage);
+    // Ends the file (the destructor does it too).
+    void Finish();
+    int Pages() const { return FPages; }
+
+private:
+    struct TState;
+    std::unique_ptr<TState> F;
+    int FPages = 0;
 };
 
 } // namespace vendrix

@@ -35,12 +35,25 @@ bool IsText(const QVariant& AValue)
     return AValue.typeId() == QMetaType::QString;
 }
 
+// A number, or a text holding one compared with a number (a database's exact
+// numeric text).
+bool AsNumber(const QVariant& AValue, const QVariant& AOther, double& ANumber)
+{
+    if (IsNumber(AValue)) {
+        ANumber = AValue.toDouble();
+        return true;
+    }
+    bool number = false;
+    if (IsText(AValue) && IsNumber(AOther))
+        ANumber = AValue.toString().trimmed().toDouble(&number);
+    return number;
+}
+
 int Compare(const QVariant& AA, const QVariant& AB)
 {
-    if (IsNumber(AA) && IsNumber(AB)) {
-        const double a = AA.toDouble(), b = AB.toDouble();
+    double a = 0, b = 0;
+    if (AsNumber(AA, AB, a) && AsNumber(AB, AA, b))
         return a < b ? -1 : (a > b ? 1 : 0);
-    }
     if (AA.typeId() == QMetaType::QDate || AA.typeId() == QMetaType::QDateTime) {
         const QDateTime a = AA.toDateTime(), b = AB.toDateTime();
         return a < b ? -1 : (a > b ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "reports/engine/ReportFormat.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -141,9 +142,28 @@ QString FormatReportValue(const QVariant& AValue, const QString& AFormat, bool A
             return QLocale::c().toString(stamp.date(), ASettings.ShortDateFormat);
         return FormatReportDate(AFormat, stamp);
     }
-    if (!IsReportNumber(AValue))
-        return AValue.toString();
-    const double value = AValue.toDouble();
+    if (AValue.typeId() == QMetaType::QString && !AFormat.isEmpty() && !AFormat.contains(u'0')
+        && !AFormat.contains(u'#')) {
+        // A date or time a database gives as ISO text takes the date formats too.
+        const QString text = AValue.toString().trimmed();
+        QDateTime stamp = QDateTime::fromString(QString(text).replace(u' ', u'T'), Qt::ISODateWithMs);
+        if (!stamp.isValid())
+            stamp = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+        if (stamp.isValid())
+            return FormatReportDate(AFormat, stamp);
+    }
+    double value = 0;
+    if (!IsReportNumber(AValue)) {
+        // A number a database gives as exact text (PostgreSQL's numeric) takes the
+        // number formats too.
+        bool number = false;
+        if (AValue.typeId() == QMetaType::QString && !AFormat.isEmpty())
+            value = AValue.toString().trimmed().toDouble(&number);
+        if (!number)
+            return AValue.toString();
+    } else {
+        value = AValue.toDouble();
+    }
     if (ABlankWhenZero && value == 0)
         return {};
     if (AFormat.isEmpty()) {

@@ -27,6 +27,28 @@ const QString kFolder = QStringLiteral(":/reports/layouts/");
     QT_TRANSLATE_NOOP("TReportLayouts", "Price"),
     QT_TRANSLATE_NOOP("TReportLayouts", "Tax%"),
     QT_TRANSLATE_NOOP("TReportLayouts", "Total VAT:"),
+    // The electronic journal's.
+    QT_TRANSLATE_NOOP("TReportLayouts", "Time"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Type"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Receipt"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Folio No"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Waregroup"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Total Price"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Tax incl."),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Tax"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "User"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Serial No /"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Cash Reg Mark"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Order No"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Group Order No"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Old Price"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "New Price"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Product"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "ProductPriceDate"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Room Type"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "CRM / FCU Se No:"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "- Receipt content"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Archive Type List & Abbreviations"),
 };
 
 QString Translated(const QString& AText)
