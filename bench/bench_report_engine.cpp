@@ -3,6 +3,7 @@
 // PDF in memory by the engine's two passes (RenderReport), and the same strings
 // at the same places in the same fonts drawn straight on a QPdfWriter
 // (RawPainterText). PagesHeld counts the pages the engine held at once.
+// LinkedSubReport: a master of many lines with a sub-report linked by a key.
 
 #include "reports/engine/ReportEngineFixture.h"
 
@@ -96,7 +97,45 @@ void RawPainterText(benchmark::State& AState)
     AState.counters["Pages"] = list.Count();
 }
 
+// A long journal's shape: range(0) master lines, every tenth with a receipt row of
+// a sub-report linked by its key, both passes without drawing. The pass finds
+// each line's receipt through its link index, so the time grows with the lines.
+void LinkedSubReport(benchmark::State& AState)
+{
+    TRowSet lines, receipts;
+    lines.SetFields({TFieldDef{QStringLiteral("Text"), ftString, 20}, TFieldDef{QStringLiteral("Pk"), ftInteger}});
+    receipts.SetFields({TFieldDef{QStringLiteral("Pk"), ftInteger}, TFieldDef{QStringLiteral("Ids"), ftString, 20}});
+    for (int i = 0; i < AState.range(0); ++i) {
+        lines.LoadRow({QStringLiteral("Line %1").arg(i), i % 10 == 9 ? QVariant(i) : QVariant()});
+        if (i % 10 == 9)
+            receipts.LoadRow({i, QStringLiteral("Receipt %1").arg(i)});
+    }
+    TReportLayout layout;
+    layout.MainPipeline = QStringLiteral("Lines");
+    layout.Pipelines.push_back({QStringLiteral("Lines"), QString(), {}});
+    layout.Pipelines.push_back(
+        {QStringLiteral("Receipts"), QStringLiteral("Lines"), {{QStringLiteral("Pk"), QStringLiteral("Pk")}}});
+    layout.Bands.push_back(
+        test::Band(TBandKind::Detail, 4, {test::Data(QStringLiteral("txtText"), 0, 40, QStringLiteral("Text"))}));
+    auto sub = std::make_shared<TReportLayout>();
+    sub->MainPipeline = QStringLiteral("Receipts");
+    sub->Bands.push_back(
+        test::Band(TBandKind::Detail, 4, {test::Data(QStringLiteral("txtIds"), 10, 40, QStringLiteral("Ids"))}));
+    TReportBand band;
+    band.Kind = TBandKind::SubReport;
+    band.SubReport = sub;
+    layout.Bands.push_back(band);
+    TReport report(layout);
+    report.BindPipeline(QStringLiteral("Lines"), &lines);
+    report.BindPipeline(QStringLiteral("Receipts"), &receipts);
+    for (auto _ : AState)
+        report.RenderAll([](const TReportPage& APage) { benchmark::DoNotOptimize(APage.Items.data()); });
+    AState.counters["Pages"] = report.PageCount();
+    AState.counters["PagesHeld"] = report.PagesHeld();
+}
+
 BENCHMARK(RenderReport)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinkedSubReport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawPainterText)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(LayoutReport)->Arg(100)->Unit(benchmark::kMillisecond);
 
