@@ -126,8 +126,7 @@ void TJournalReportXX::LoadWareGroups()
             hotels << QString::number(hotel.HotelNumber);
     TWareGroupFX groups;
     groups.SelectWithHotels(hotels.join(QLatin1Char(',')), bfOR);
-    groups.SetOrderBySQL(SortWareGroupsByName ? QStringLiteral("ORDER BY WareGroups.Text")
-                                              : QStringLiteral("ORDER BY WareGroups.SortNumber"));
+    groups.OrderByName(SortWareGroupsByName);
     groups.Open();
     for (groups.First(); !groups.Eof(); groups.Next()) {
         const int number = groups.FieldByName(QStringLiteral("WareGroupNumber")).toInt();

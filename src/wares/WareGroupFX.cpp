@@ -74,9 +74,10 @@ void TWareGroupFX::SearchByWareGroupType(TWareGroupTypeSet AValue)
 void TWareGroupFX::SelectByType(TWareGroupTypeSet AWareGroupTypeSet)
 {
     // An empty set would be an empty IN list: it selects no group.
-    WhereSQL().Add(AWareGroupTypeSet.IsEmpty()
-                       ? QStringLiteral("AND 1 = 0")
-                       : QStringLiteral("AND WareGroups.Payment IN (%1)").arg(FromSetOfWareGroupTypeToStr(AWareGroupTypeSet)));
+    WhereSQL().Add(
+        AWareGroupTypeSet.IsEmpty()
+            ? QStringLiteral("AND 1 = 0")
+            : QStringLiteral("AND WareGroups.Payment IN (%1)").arg(FromSetOfWareGroupTypeToStr(AWareGroupTypeSet)));
 }
 
 void TWareGroupFX::ExcludeWareGroupType(TWareGroupTypeSet AWareGroupTypeSet)
@@ -88,8 +89,8 @@ void TWareGroupFX::ExcludeWareGroupType(TWareGroupTypeSet AWareGroupTypeSet)
 
 void TWareGroupFX::SelectOnlyWithArrangement()
 {
-    WhereSQL().Add(QStringLiteral(
-        "AND WareGroups.WareGroupNumber IN (SELECT WareGroupNumber FROM Ware WHERE Arrangement = 1)"));
+    WhereSQL().Add(
+        QStringLiteral("AND WareGroups.WareGroupNumber IN (SELECT WareGroupNumber FROM Ware WHERE Arrangement = 1)"));
 }
 
 void TWareGroupFX::SelectWithActiveDepartment()
@@ -130,9 +131,16 @@ void TWareGroupFX::SelectWithHotels(const QString& AHotelNumberList, TBooleanFun
     IsWareGroupInHotelList(AHotelNumberList, AOperator);
 }
 
+void TWareGroupFX::OrderByName(bool AByName)
+{
+    SetOrderBySQL(AByName ? QStringLiteral("ORDER BY WareGroups.Text")
+                          : QStringLiteral("ORDER BY WareGroups.SortNumber"));
+}
+
 void TWareGroupFX::SelectOnlyForProducts(const QString& AProductNumbersList)
 {
-    const QString products = CheckedNumberList(AProductNumbersList, ClassName(), QStringLiteral("SelectOnlyForProducts"));
+    const QString products = CheckedNumberList(AProductNumbersList, ClassName(),
+                                               QStringLiteral("SelectOnlyForProducts"));
     SelectSQL().Add(ClassName(), QStringLiteral("SelectOnlyForProducts"),
                     QStringLiteral("SELECT DISTINCT WareGroups.* FROM Waregroups WareGroups"));
     SelectSQL().Add(QStringLiteral("INNER JOIN Ware ON Ware.WareGroupNumber = WareGroups.WareGroupNumber"));
@@ -144,11 +152,11 @@ void TWareGroupFX::SelectOnlyForProducts(const QString& AProductNumbersList)
 
 void TWareGroupFX::SelectJoinWithWareGroupsDepartmentsXtab(bool ASelectDepartmentNumber)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectJoinWithWareGroupsDepartmentsXtab"),
-                    QStringLiteral("SELECT DISTINCT WareGroups.*")
-                        + (ASelectDepartmentNumber ? QStringLiteral(", WareGroupsDepartmentsXtab.FK_Department")
-                                                   : QString())
-                        + QStringLiteral(" FROM Waregroups WareGroups"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectJoinWithWareGroupsDepartmentsXtab"),
+        QStringLiteral("SELECT DISTINCT WareGroups.*")
+            + (ASelectDepartmentNumber ? QStringLiteral(", WareGroupsDepartmentsXtab.FK_Department") : QString())
+            + QStringLiteral(" FROM Waregroups WareGroups"));
     SelectSQL().Add(QStringLiteral(
         "INNER JOIN WareGroupsDepartmentsXtab ON WareGroupsDepartmentsXtab.WareGroupNumber = WareGroups.WareGroupNumber"
         " AND WareGroupsDepartmentsXtab.Type = 1"));
@@ -161,15 +169,17 @@ void TWareGroupFX::SelectWithHotelAndDepartment()
             TableDef()->Add(TableDef()->GetItem(QStringLiteral("SortNumber")), QLatin1String(name));
     // The colour of the colour table where the departments carry colour keys.
     const bool colourTable = TBaseQuery::FieldExistsSQL(QStringLiteral("FkColor"), QStringLiteral("Departments"));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotelAndDepartment"),
-                    QStringLiteral("SELECT DISTINCT CASE WHEN WGDX.SortNumber IS NULL THEN WareGroups.SortNumber"
-                                   " ELSE WGDX.SortNumber END AS OrderNumber, WareGroups.WareGroupNumber, WareGroups.Text, ")
-                        + (colourTable ? QStringLiteral("(256 * 256 * RGB.Blue + 256 * RGB.Green + RGB.Red) AS Color")
-                                       : QStringLiteral("WareGroups.Color"))
-                        + QStringLiteral(", WareGroups.SortNumber"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectWithHotelAndDepartment"),
+        QStringLiteral("SELECT DISTINCT CASE WHEN WGDX.SortNumber IS NULL THEN WareGroups.SortNumber"
+                       " ELSE WGDX.SortNumber END AS OrderNumber, WareGroups.WareGroupNumber, WareGroups.Text, ")
+            + (colourTable ? QStringLiteral("(256 * 256 * RGB.Blue + 256 * RGB.Green + RGB.Red) AS Color")
+                           : QStringLiteral("WareGroups.Color"))
+            + QStringLiteral(", WareGroups.SortNumber"));
     SelectSQL().Add(QStringLiteral("FROM Waregroups WareGroups"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN WareGroupsDepartmentsXtab WGDX ON WGDX.WareGroupNumber = WareGroups.WareGroupNumber"
-                                   " AND WGDX.FK_Department = :PK_Department AND WGDX.Type = 1"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN WareGroupsDepartmentsXtab WGDX ON WGDX.WareGroupNumber = WareGroups.WareGroupNumber"
+                       " AND WGDX.FK_Department = :PK_Department AND WGDX.Type = 1"));
     SelectSQL().Add(QStringLiteral("INNER JOIN Departments D ON WGDX.FK_Department = D.PK_Department"));
     if (colourTable) {
         SelectSQL().Add(QStringLiteral("LEFT JOIN Color C ON WareGroups.FkColor = C.ColorId"));

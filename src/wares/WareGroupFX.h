@@ -45,6 +45,8 @@ public:
 
     // Selections.
     void SelectWithHotels(const QString& AHotelNumberList, TBooleanFunction AOperator);
+    // Orders the selection by the groups' names, or by their sort numbers.
+    void OrderByName(bool AByName);
     // Groups with an active ware that belongs to one of the rate products.
     void SelectOnlyForProducts(const QString& AProductNumbersList);
     // Groups linked to a till department; with ASelectDepartmentNumber the link's
@@ -83,6 +85,7 @@ public:
 
     // Orders the selected groups by their sort number.
     void OrderBySortNumber();
+
 private:
     std::unique_ptr<TClonedCursor> FClone;
 };
