@@ -168,17 +168,7 @@ void TCashBoxReportXX::SetHotelNumberCSV(const QString& AValue)
     TReportFormXX::SetHotelNumberCSV(AValue);
     if (AValue.isEmpty())
         return;
-    QList<int> hotels;
-    for (const QString& number : AValue.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        hotels << number.trimmed().toInt();
-    if (HotelList.Entries.isEmpty())
-        HotelList = SelectHotelList(hlkPlain);
-    for (THotelListEntry& entry : HotelList.Entries)
-        entry.Checked = hotels.contains(entry.HotelNumber);
-    for (const int hotel : hotels)
-        if (std::none_of(HotelList.Entries.cbegin(), HotelList.Entries.cend(),
-                         [hotel](const THotelListEntry& AEntry) { return AEntry.HotelNumber == hotel; }))
-            HotelList.Entries.push_back({hotel, THotelSMX::HotelName(hotel), true});
+    CheckHotels(HotelList, AValue);
 }
 
 std::optional<TReportJob> TCashBoxReportXX::PrepareNew()

@@ -275,11 +275,7 @@ void TJournalReportXX::SetHotelNumberCSV(const QString& AValue)
     TReportFormXX::SetHotelNumberCSV(AValue);
     if (AValue.isEmpty())
         return;
-    const QSet<int> hotels = Ids(AValue);
-    if (HotelList.Entries.isEmpty())
-        HotelList = SelectHotelList(hlkPlain);
-    for (THotelListEntry& entry : HotelList.Entries)
-        entry.Checked = hotels.contains(entry.HotelNumber);
+    CheckHotels(HotelList, AValue);
 }
 
 void TJournalReportXX::SetFormComponents()

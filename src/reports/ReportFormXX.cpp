@@ -13,6 +13,7 @@
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPreviewer.h"
 #include "reports/engine/ReportPrinting.h"
+#include "session/Hotels.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupTX.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTime>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -168,6 +170,21 @@ bool TReportFormXX::ReportAutomationAllowed()
     if (!login || !THotelSetupTX::SettingBool(hsReportAutomationEnable, 0))
         return false;
     return login->IsMasterLogin() || login->HasAccess(afExecVendrix, kReportAutomationFunction) == alReadWrite;
+}
+
+void TReportFormXX::CheckHotels(TReportHotelList& AList, const QString& ACSV)
+{
+    QList<int> hotels;
+    for (const QString& number : ACSV.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        hotels << number.trimmed().toInt();
+    if (AList.Entries.isEmpty())
+        AList = SelectHotelList(hlkPlain);
+    for (THotelListEntry& entry : AList.Entries)
+        entry.Checked = hotels.contains(entry.HotelNumber);
+    for (const int hotel : hotels)
+        if (std::none_of(AList.Entries.cbegin(), AList.Entries.cend(),
+                         [hotel](const THotelListEntry& AEntry) { return AEntry.HotelNumber == hotel; }))
+            AList.Entries.push_back({hotel, THotelSMX::HotelName(hotel), true});
 }
 
 QString TReportFormXX::GetSystemInfoText()

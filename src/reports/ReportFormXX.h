@@ -92,6 +92,9 @@ public:
     // The hotels the signed-in user may use, in hsSortHotelList's order, the login
     // hotel checked; empty when nobody is signed in.
     static TReportHotelList SelectHotelList(THotelListKind AKind);
+    // Checks exactly the hotels of ACSV (automation names them this way) in
+    // AList, which is the user's list when empty; a hotel not on it is added.
+    static void CheckHotels(TReportHotelList& AList, const QString& ACSV);
     // Whether the "Digital reports" button is enabled: the master login or read
     // and write to the report automation function, and hsReportAutomationEnable on.
     static bool ReportAutomationAllowed();
