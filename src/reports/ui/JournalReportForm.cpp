@@ -126,6 +126,8 @@ void TJournalReportFrm::FormCreate()
 
     const TSection hotels = MakeSection(FilterPanel, "rcblHotel");
     rcblHotel = hotels.List;
+    hotels.All->setObjectName(QStringLiteral("btnHotelsAll"));
+    hotels.None->setObjectName(QStringLiteral("btnHotelsNone"));
     const TSection departments = MakeSection(FilterPanel, "clbDepartment");
     clbDepartment = departments.List;
     spedIncludeDeletedUser = ToggleButton(this, "spedIncludeDeletedUser");
