@@ -524,7 +524,8 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         {"customers: folio store", "customers", {QStringLiteral("folio")}},    // an interface's Install()
         {"core: dialog prompter", "core", {QStringLiteral("forms")}},
         {"cashbox: fiscal control unit", "cashbox", {QStringLiteral("cashbox")}}, // filled by its own area
-        {"wares: room numbers", "wares", {}},                                     // no area fills it yet
+        {"wares: room numbers", "wares", {QStringLiteral("rooms")}},
+        {"wares: stay rooms", "wares", {}}, // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));

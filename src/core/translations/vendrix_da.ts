@@ -7914,6 +7914,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
@@ -7930,14 +7931,112 @@ Vil du udskrive rapporten igen?</translation>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
         <translation>Producent-id: %s -- Kontrolkode: %s</translation>
+=======
+    <name>TRoomKL</name>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uge</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Only available</source>
+        <translation>Kun ledige</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Ren</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Brugt</translation>
+    </message>
+    <message>
+        <source>Pick-up</source>
+        <translation>Opretning</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Haster</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>I gang</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ophold</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
     <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Ingen&gt;</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Page %0:s of %1:s</source>
         <translation>Side %0:s af %1:s</translation>
+=======
+        <source>Percentage</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Fast beløb</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomTypeKL</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke defineret</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Summerhouse</source>
+        <translation>Sommerhus</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Lejlighed</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>Ekstern</translation>
+    </message>
+    <message>
+        <source>Virtual</source>
+        <translation>Virtuel</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
 </context>
 </TS>

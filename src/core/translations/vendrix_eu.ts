@@ -7877,6 +7877,7 @@ Do you want to reprint the report?</source>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
@@ -7892,6 +7893,55 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
+=======
+    <name>TRoomKL</name>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7899,7 +7949,54 @@ Do you want to reprint the report?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Page %0:s of %1:s</source>
+=======
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRoomTypeKL</name>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summerhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual</source>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7914,6 +7914,7 @@ Vil du skrive ut rapporten på nytt?</translation>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
@@ -7930,14 +7931,112 @@ Vil du skrive ut rapporten på nytt?</translation>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
         <translation>Produsent-id: %s -- Kontrollkode: %s</translation>
+=======
+    <name>TRoomKL</name>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uke</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Only available</source>
+        <translation>Kun ledige</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Ren</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Brukt</translation>
+    </message>
+    <message>
+        <source>Pick-up</source>
+        <translation>Oppretting</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Haster</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Pågår</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Opphold</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
     <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Ingen&gt;</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Page %0:s of %1:s</source>
         <translation>Side %0:s av %1:s</translation>
+=======
+        <source>Percentage</source>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Fast beløp</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomTypeKL</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke definert</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Summerhouse</source>
+        <translation>Sommerhus</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Leilighet</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>Ekstern</translation>
+    </message>
+    <message>
+        <source>Virtual</source>
+        <translation>Virtuell</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
 </context>
 </TS>

@@ -7914,6 +7914,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
@@ -7930,14 +7931,112 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
         <translation>Tillverkar-id: %s -- Kontrollkod: %s</translation>
+=======
+    <name>TRoomKL</name>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Vecka</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Månad</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Only available</source>
+        <translation>Endast lediga</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Städat</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Använt</translation>
+    </message>
+    <message>
+        <source>Pick-up</source>
+        <translation>Uppfräschning</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Brådskande</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Pågår</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Vistelse</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
     <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Ingen&gt;</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Page %0:s of %1:s</source>
         <translation>Sida %0:s av %1:s</translation>
+=======
+        <source>Percentage</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Fast belopp</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomTypeKL</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Inte definierad</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Summerhouse</source>
+        <translation>Sommarhus</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Lägenhet</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>Extern</translation>
+    </message>
+    <message>
+        <source>Virtual</source>
+        <translation>Virtuell</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
 </context>
 </TS>

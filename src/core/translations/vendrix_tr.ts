@@ -7914,6 +7914,7 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
@@ -7930,14 +7931,112 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
         <translation>Üretici No: %s -- Kontrol kodu: %s</translation>
+=======
+    <name>TRoomKL</name>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Hafta</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Only available</source>
+        <translation>Yalnızca müsait</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Temiz</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Kullanılmış</translation>
+    </message>
+    <message>
+        <source>Pick-up</source>
+        <translation>Toparlama</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Acil</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Devam ediyor</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Konaklama</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
     <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Yok&gt;</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Page %0:s of %1:s</source>
         <translation>Sayfa %0:s / %1:s</translation>
+=======
+        <source>Percentage</source>
+        <translation>Yüzde</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Sabit tutar</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Kural</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomTypeKL</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Tanımlanmamış</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Summerhouse</source>
+        <translation>Yazlık</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Daire</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Dahili</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>Harici</translation>
+    </message>
+    <message>
+        <source>Virtual</source>
+        <translation>Sanal</translation>
+>>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
 </context>
 </TS>

@@ -1,0 +1,60 @@
+#include "rooms/RegisterRooms.h"
+
+#include "customers/CustomerFX.h"
+#include "folio/manager/BookingHotelsFX.h"
+#include "rooms/RoomFX.h"
+#include "rooms/RoomKL.h"
+#include "wares/RoomLookups.h"
+
+#include <memory>
+
+namespace vendrix {
+
+namespace {
+
+class TRoomNumbers final : public IRoomNumbers {
+public:
+    int GetRoomNumberFromRoomID(int ARoomId) override { return TRoomFX::GetRoomNumberFromRoomID(ARoomId); }
+};
+
+// The owners of the rooms for the customer register.
+class TRoomOwners final : public IOwnerSettlementService {
+public:
+    std::vector<TOwnerSettlementRoom> SelectOwnerSettlement(bool AOnlyWithOwner, const QString& ARoomNumbers,
+                                                            const QString& AHotelNumbers) override
+    {
+        return TRoomFX::SelectOwnerSettlement(AOnlyWithOwner, ARoomNumbers, AHotelNumbers);
+    }
+    void SaveOwnerSettlement(TDbState* AState, const std::vector<TOwnerSettlementRoom>& ARooms) override
+    {
+        TRoomFX::SaveOwnerSettlement(AState, ARooms);
+    }
+};
+
+// The hotel of a room for the posting call; reservations are still read as the
+// folio manager reads them.
+class TRoomHotels final : public TCatalogueBookingHotels {
+public:
+    int RoomHotel(int ARoomNumber) override
+    {
+        const int hotel = TRoomFX::GetHotelNumber(ARoomNumber);
+        int customer = 0;
+        return hotel > 0 && TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, customer) ? customer : 0;
+    }
+};
+
+} // namespace
+
+void RegisterRooms()
+{
+    static const bool handlersAdded = [] {
+        TRessourceHandlerList::Shared().Add(std::make_unique<TRoomRAH>());
+        return true;
+    }();
+    Q_UNUSED(handlersAdded);
+    TRoomLookups::SetRoomNumbers(std::make_shared<TRoomNumbers>());
+    TOwnerSettlementService::Install(std::make_shared<TRoomOwners>());
+    TBookingHotels::Install(std::make_shared<TRoomHotels>());
+}
+
+} // namespace vendrix
