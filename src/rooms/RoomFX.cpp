@@ -133,7 +133,8 @@ void TRoomFX::SelectWithType()
 
 void TRoomFX::SelectWithType(const QString& AHotelNumber)
 {
-    SelectHotelNumber(AHotelNumber, QString());
+    // Qualified: the joined room types have a hotel number too.
+    SelectHotelNumber(AHotelNumber, QStringLiteral("Rooms"));
     SelectWithType();
 }
 
@@ -166,9 +167,8 @@ void TRoomFX::SelectCountPerRoomType()
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectCountPerRoomType"),
                     QStringLiteral("SELECT COUNT(*) AS TotalRooms, RoomTypeNumber FROM Rooms") + GetTableHintSQL());
-    SetHavingSQL(QString());
-    SetOrderBySQL(QString());
-    WhereSQL().Add(QStringLiteral("GROUP BY RoomTypeNumber"));
+    // After the conditions the caller adds: the grouping takes the order's place.
+    SetOrderBySQL(QStringLiteral("GROUP BY RoomTypeNumber"));
 }
 
 void TRoomFX::SelectByNumber(const QString& ANumberCSV)

@@ -4,6 +4,8 @@
 // a room search, and the reference numbers of the booking lines that mark a room
 // instead of belonging to a guest.
 
+#include "types/BooleanFunction.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -42,8 +44,6 @@ enum TOverBookType { obNone = 0, obType = 1, obTotal = 2, obTypeClosed = 3, obTo
 enum TOverbookedAcceptedType { oatNotAsked = 0, oatType = 1, oatTotal = 2, oatTypeTotal = 3 };
 
 enum TRoomNumberPlanFrequence { rnfDay = 0, rnfWeek = 1, rnfMonth = 2 };
-
-enum TBooleanFunction { bfAND = 0, bfOR = 1, bfXOR = 2, bfNOT = 3, bfNAND = 4, bfNOR = 5, bfXNOR = 6, bfExact = 7 };
 
 // The reference numbers of booking lines that mark a room instead of belonging to
 // a guest (guest reservations are above 0).

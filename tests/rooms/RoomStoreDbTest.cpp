@@ -9,6 +9,7 @@
 #include "folio/manager/BookingHotelsFX.h"
 #include "rooms/RoomFX.h"
 
+#include <QMap>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
@@ -66,11 +67,17 @@ TEST_F(RoomStore, TheHotelFiltersListRoomsOfNoHotelOnlyWhereTheyShould)
         {"visible numbers", [](TRoomFX& q) { q.SelectByNumber(QStringLiteral("1,99")); }, {101, 201, 301}},
         {"from a number on", [](TRoomFX& q) { q.SelectByStartRoomNumber(12); }, {103, 301}},
         {"numbers from min to max", [](TRoomFX& q) { q.SelectMinMaxNumber(11, 12); }, {102, 103}},
+        {"with their type, of hotel 2", [](TRoomFX& q) { q.SelectWithType(QStringLiteral("2")); }, {201}},
+        {"with their type, by code",
+         [](TRoomFX& q) {
+             q.SelectWithType();
+             q.SelectRoomTypeText(QStringLiteral("BED"));
+         },
+         {102, 103}},
     };
     for (const Case& c : cases) {
         TRoomFX q;
         c.Select(q);
-        q.OrderByHotelNumberNumber();
         QList<int> ids = Ids(q);
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, c.Ids) << c.Name;
@@ -101,6 +108,18 @@ TEST_F(RoomStore, AllRoomsListEachParentFollowedByItsBeds)
     // Rooms of no hotel come first or last by the engine's NULL order; the rest is fixed.
     rows.removeIf([](const QList<int>& ARow) { return ARow[0] == 301; });
     EXPECT_EQ(rows, (QList<QList<int>>{{101, 1, -1}, {102, 1, 11}, {103, 1, 12}, {201, 1, -1}}));
+}
+
+TEST_F(RoomStore, TheCountPerRoomTypeTakesTheConditionsOfTheSelection)
+{
+    TRoomFX q;
+    q.SelectCountPerRoomType();
+    q.SelectHotelNumber(QStringLiteral("1"));
+    q.Open();
+    QMap<int, int> counts;
+    for (q.First(); !q.Eof(); q.Next())
+        counts[q.GetAsInteger(QStringLiteral("RoomTypeNumber"))] = q.GetAsInteger(QStringLiteral("TotalRooms"));
+    EXPECT_EQ(counts, (QMap<int, int>{{doubleType, 1}, {bedType, 2}}));
 }
 
 TEST_F(RoomStore, CountsOfRoomsAndBeds)

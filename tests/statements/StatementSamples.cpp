@@ -28,6 +28,10 @@
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
+#include "rooms/RoomFX.h"
+#include "rooms/roomtypes/RoomSubTypeFX.h"
+#include "rooms/roomtypes/RoomSubTypeXTabFX.h"
+#include "rooms/roomtypes/RoomTypeFX.h"
 #include "numbers/IdentityInvoiceFX.h"
 #include "numbers/SeriesRowsFX.h"
 #include "receipts/ReceiptFX.h"
@@ -676,6 +680,51 @@ QList<TStatementSample> StatementSamples()
                                                               QStringLiteral("Bar"));
                              },
                          });
+    Add<TRoomFX>(all, {
+                          [](TRoomFX& q) { q.SelectAddress(); },
+                          [](TRoomFX& q) {
+                              q.SelectAllRooms();
+                              q.SelectHotelNumber(1);
+                          },
+                          [](TRoomFX& q) { q.SelectCountPerRoomType(); },
+                          [](TRoomFX& q) {
+                              q.SelectWithAllocationProfile(2, 1);
+                              q.SelectByStartRoomNumber(10);
+                          },
+                          [](TRoomFX& q) {
+                              q.SelectWithType(QStringLiteral("1,2"));
+                              q.SelectRoomTypeText(QStringLiteral("DBL"));
+                          },
+                          [](TRoomFX& q) {
+                              q.SelectWithTypeOrderByMasterSub();
+                              q.SelectHotelNumber(1, QStringLiteral("3,4"), QStringLiteral("Rooms"));
+                              q.SelectMinMaxNumber(1, 9);
+                          },
+                      });
+    Add<TRoomTypeFX>(all, {
+                              [](TRoomTypeFX& q) { q.SelectChildRoomTypeNumber(3); },
+                              [](TRoomTypeFX& q) { q.SelectCount(1, 2); },
+                              [](TRoomTypeFX& q) { q.SelectWithDefaultCountry(45); },
+                              [](TRoomTypeFX& q) { q.SelectWithHotelName(); },
+                              [](TRoomTypeFX& q) {
+                                  q.SelectWithJoinedFields();
+                                  q.SelectHotelCustomerNumber(10);
+                                  q.SelectHotelNumberList(QStringLiteral("1,2"));
+                                  q.SelectUseType(rtuVirtual, true);
+                                  q.SelectOnlySub();
+                                  q.SelectWithoutContainer();
+                                  q.OrderByChain();
+                              },
+                          });
+    Add<TRoomSubTypeFX>(all, {
+                                 [](TRoomSubTypeFX& q) { q.SelectRoomSubTypes(false); },
+                                 [](TRoomSubTypeFX& q) { q.SelectRoomSubTypes(true); },
+                             });
+    Add<TRoomSubTypeXTabFX>(all, {
+                                     [](TRoomSubTypeXTabFX& q) { q.SelectWithChecked(true); },
+                                     [](TRoomSubTypeXTabFX& q) { q.SelectForLetter(101, 0); },
+                                     [](TRoomSubTypeXTabFX& q) { q.SelectForLetter(101, 45); },
+                                 });
     return all;
 }
 

@@ -192,7 +192,8 @@ void TRoomTypeFX::SelectWithDefaultCountry(int ACountryNumber)
 
 void TRoomTypeFX::SelectCount(int AHotelNumber, int APax)
 {
-    ClearSQL(false);
+    // A count has no order: the default one would refuse the aggregate.
+    ClearSQL(true);
     SelectSQL().Add(ClassName(), QStringLiteral("SelectCount"),
                     QStringLiteral("SELECT COUNT(*) AS Count FROM RoomTypes") + GetTableHintSQL());
     SelectHotelNumber(AHotelNumber);
