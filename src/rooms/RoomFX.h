@@ -39,8 +39,8 @@ public:
     static TRoomFX& Shared();
     // Reads the shared list of this thread again, whole.
     static void ReloadShared();
-    // Writes a value this process stored for a room into its shared rows (every
-    // thread's list that holds the room), so screens see it without a reload.
+    // Writes a value this process stored for a room into the calling thread's
+    // shared list, so its screens see it without a reload.
     static void ChangeSharedRow(int ARoomId, const QString& AFieldName, const QVariant& AValue);
 
     // Selections.
