@@ -331,13 +331,14 @@ int TRoomFX::GetFirstNumber(int AHotelNumber)
 
 int TRoomFX::GetMaxRoomNumber(int AHotelNumber)
 {
-    QString sql = QStringLiteral("/*TRoomFX.GetMaxRoomNumber*/SELECT MAX(Number) FROM Rooms");
+    if (AHotelNumber < 0)
+        return ToInt(Scalar(QStringLiteral("/*TRoomFX.GetMaxRoomNumber*/SELECT MAX(Number) FROM Rooms")), 0);
     TSqlParams params;
-    if (AHotelNumber >= 0) {
-        sql += QStringLiteral(" WHERE HotelNumber = :HotelNumber");
-        params.Set(QStringLiteral("HotelNumber"), AHotelNumber);
-    }
-    return ToInt(Scalar(sql, params), 0);
+    params.Set(QStringLiteral("HotelNumber"), AHotelNumber);
+    return ToInt(Scalar(QStringLiteral("/*TRoomFX.GetMaxRoomNumber*/SELECT MAX(Number) FROM Rooms"
+                                       " WHERE HotelNumber = :HotelNumber"),
+                        params),
+                 0);
 }
 
 bool TRoomFX::HasInternet(int ARoomID)
