@@ -7875,7 +7875,6 @@ Do you want to reprint the report?</source>
     </message>
 </context>
 <context>
-<<<<<<< HEAD
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
@@ -7891,7 +7890,18 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
-=======
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TRoomKL</name>
     <message>
         <source>Day</source>
@@ -7939,7 +7949,6 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>Stay</source>
->>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7947,9 +7956,6 @@ Do you want to reprint the report?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Page %0:s of %1:s</source>
-=======
         <source>Percentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7994,7 +8000,6 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>Virtual</source>
->>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
         <translation type="unfinished"></translation>
     </message>
 </context>

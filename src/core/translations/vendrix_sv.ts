@@ -7914,7 +7914,6 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
 </context>
 <context>
-<<<<<<< HEAD
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
@@ -7931,7 +7930,17 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
         <translation>Tillverkar-id: %s -- Kontrollkod: %s</translation>
-=======
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+</context>
+<context>
     <name>TRoomKL</name>
     <message>
         <source>Day</source>
@@ -7980,17 +7989,12 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>Stay</source>
         <translation>Vistelse</translation>
->>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
     <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Ingen&gt;</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
-=======
         <source>Percentage</source>
         <translation>Procent</translation>
     </message>
@@ -8036,7 +8040,6 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>Virtual</source>
         <translation>Virtuell</translation>
->>>>>>> 53a69996 (Rooms are an area of their own: the room store with its shared list, selections, lookups and counts; the payment entry shows a room's visible number from it, the customer register reads the rooms' owners and the posting call a room's hotel)
     </message>
 </context>
 </TS>
