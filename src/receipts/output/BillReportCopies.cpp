@@ -3,12 +3,16 @@
 #include "receipts/output/BillReportCollection.h"
 
 #include "core/Folders.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "reports/engine/Report.h"
 #include "core/platform/PrintSpooler.h"
 #include "session/LoginSMX.h"
 #include "session/output/PrinterTypeFX.h"
 #include "session/output/PaperTraySetupFX.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -303,6 +307,8 @@ std::vector<TTrayRow> TerminalTrays(const QString& ATerminal)
 
 int TBillReportItem::GetCopyState() const
 {
+    if (FCopy)
+        return CopyStateOf(*FCopy);
     if (!FManager)
         return 2;
     TBasicClient& bill = FManager->BillCD();
@@ -337,6 +343,88 @@ void TBillReportItem::SetDeviceId(const QString& AValue)
     FOutputDevice = effect.Device;
 }
 
+TCopyDecision TBillReportItem::PrepareCopy()
+{
+    TBasicClient& bill = FManager->BillCD();
+    TCopyInput input;
+    input.PrintType = PrintType;
+    input.Device = FOutputDevice;
+    input.Copy = FCopy                                   ? *FCopy
+                 : FieldIs(bill, QStringLiteral("Copy")) ? bill.FieldByName(QStringLiteral("Copy"))
+                                                         : QVariant();
+    input.PrintTypeField2 = FieldIs(bill, QStringLiteral("PrintType"))
+                            && bill.FieldByName(QStringLiteral("PrintType")).toInt() == 2;
+    input.GiftCertificate = FGiftCertificate;
+    input.Annex = FieldIs(bill, QStringLiteral("IsAnnex")) && bill.FieldByName(QStringLiteral("IsAnnex")).toBool();
+    if (input.Annex)
+        if (auto* first = FManager->ReportItemList.isEmpty()
+                              ? nullptr
+                              : dynamic_cast<TBillReportItem*>(FManager->ReportItemList.first().Item))
+            input.FirstItemCopies = first->CopyCount;
+    TCopyDecision decision = DecideCopy(input);
+    // The printer type's copies count only for a bill's copies.
+    if (PrintType == bptBill && !input.Annex && CopyStateOf(decision.Copy) == 1) {
+        input.ConfiguredCopies = TReceiptMX::GetCopyCount(DocumentType, bill);
+        decision = DecideCopy(input);
+    }
+    if (decision.CopyWritten) {
+        FCopy = decision.Copy;
+        // The receipt's own bill takes it too, an annex's not.
+        if (!input.Annex && FieldIs(bill, QStringLiteral("Copy"))
+            && CopyStateOf(bill.FieldByName(QStringLiteral("Copy"))) != CopyStateOf(decision.Copy))
+            WriteCopy(bill, decision.Copy);
+    }
+    CopyCount = decision.CopyCount;
+    if (CopyStateOf(decision.Copy) == 1)
+        FManager->CopyCount = decision.CopyCount;
+    FCopyMark = decision.IsCopy || PrintType == bptCopy;
+    FCopies = std::max(1, decision.CopyCount);
+    return decision;
+}
+
+bool TBillReportItem::Print2Device(int ACopies, const QString& APrinter, const QString& ADocument, bool ADrawerKick)
+{
+    ResultCode = 0;
+    TPrintSpooler& spooler = GetPrintSpooler();
+    QString status;
+    if (!PrinterAvailable(false, int(spooler.Printers().size()), ResultCode, status)) {
+        if (!spooler.LastError().isEmpty())
+            Log().Add(letError, QStringLiteral("TBillReportItem.Print2Device"), spooler.LastError());
+        FManager->ResultCode = rcfPrintDevice;
+        FManager->StatusMsg = status;
+        return false;
+    }
+    const TReceiptPrinterSetup setup = PrinterSetup ? *PrinterSetup : ReceiptPrinter(APrinter);
+    QString error;
+    bool done = true;
+    if (setup.Raw) {
+        // A receipt printer prints each copy as a job of its own; the drawer
+        // opens with the first.
+        const QStringList lines = Lines(setup.Width);
+        for (int copy = 0; done && copy < std::max(1, ACopies); ++copy)
+            done = spooler.PrintRaw(APrinter, ADocument, EscPos(lines, setup.CodePage, ADrawerKick && copy == 0));
+        if (!done)
+            error = spooler.LastError();
+    } else {
+        try {
+            TReport& report = ReadyReport();
+            report.DocumentName = ADocument;
+            const int pages = report.Prepare();
+            done = vendrix::PrintReport(report, APrinter, ACopies, BillPageTray(*this, pages, APrinter), &error);
+        } catch (const EOrvantaException& e) {
+            error = e.Message();
+            done = false;
+        }
+    }
+    if (!done) {
+        ResultCode = 67;
+        Log().Add(letError, QStringLiteral("TBillReportItem.Print2Device Post"), error);
+        FManager->ResultCode = rcfPrintDevice;
+        FManager->StatusMsg = PrintFailedStatus(FManager->StatusMsg, error);
+    }
+    return done;
+}
+
 void TBillReportItem::ClearCopyFlags()
 {
     if (!FManager || PrintType == bptCopy)
@@ -365,6 +453,7 @@ void TBillReportItem::AfterGenerate(TReceiptMX* ASender)
         if (!item)
             continue;
         item->ClearCopyFlags();
+        item->FCopy.reset();
         item->FManager = nullptr;
         pool.Return(item);
     }

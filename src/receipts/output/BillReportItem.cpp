@@ -123,7 +123,7 @@ QStringList TBillReportItem::Lines(int AWidth) const
     if (!bill.Active() || bill.IsEmpty())
         return lines;
     const QString separator(AWidth, QLatin1Char('-'));
-    const bool copy = bill.FieldByName(QStringLiteral("Copy")).toBool();
+    const bool copy = CopyMarked();
     for (const char* field : {"HotelName", "HotelAddress"})
         if (!Text(bill, field).isEmpty())
             lines << Center(Text(bill, field), AWidth);
@@ -197,6 +197,11 @@ QStringList TBillReportItem::Lines(int AWidth) const
     if (copy)
         lines << QString() << Center(Tr(kCopy), AWidth);
     return lines;
+}
+
+bool TBillReportItem::CopyMarked() const
+{
+    return FCopyMark.value_or(FManager->BillCD().FieldByName(QStringLiteral("Copy")).toBool());
 }
 
 QByteArray TBillReportItem::Pdf(QString* AError)
@@ -314,7 +319,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
             break;
         }
         // A spooler that could not list its printers is no workstation without
-        // printers: the print below fails with its words.
+        // printers: the print below fails, its words in the log.
         if (GetPrintSpooler().Printers().isEmpty() && GetPrintSpooler().LastError().isEmpty()) {
             Log().Add(letError, QStringLiteral("TBillReportItem.PrintInvoice"),
                       QStringLiteral("Output redirected from Printer to Screen. HW Info: WinPrinterCount;Doc;Printer: "
@@ -325,12 +330,8 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
                 TBillOnScreen::OpenFile(FFileName);
             break;
         }
-        const TReceiptPrinterSetup setup = PrinterSetup ? *PrinterSetup : ReceiptPrinter(printer);
-        const QByteArray data = setup.Raw ? EscPos(Lines(setup.Width), setup.CodePage, ADrawerKick) : Pdf(&error);
-        done = !data.isEmpty() && GetPrintSpooler().PrintRaw(printer, document, data);
-        if (!done && error.isEmpty())
-            error = GetPrintSpooler().LastError();
-        break;
+        // Print2Device tells the user and the manager itself.
+        return Print2Device(FCopies, printer, document, ADrawerKick);
     }
     case pdScreen:
     case pdFile:

@@ -43,6 +43,7 @@ struct TReceiptPrinterSetup {
     int CodePage = 1252;
 };
 
+struct TCopyDecision;
 class TBillReportItem;
 // The bill report collection's event of a mailed bill.
 using TBillLinkEvent = std::function<void(TBillReportItem* Sender)>;
@@ -170,11 +171,24 @@ public:
     // Whether the print dialog is to show (a device id of none or "SCREEN").
     bool PrintDialog = false;
     bool CancelDialog = true;
-    // 2 when the bill's Copy is empty, 1 when true, 0 when false.
+    // 2 when the item's Copy (else the bill's) is empty, 1 when true, 0 when false.
     int GetCopyState() const;
     int GetCopyCount() const;
     // Resets the item for a print of its receipt.
     void Initialize();
+    // The copy preparation of a print to a printer: the bill's Copy written (an
+    // original's copy flag turns the next print into the copies), the copies and
+    // whether anything is output; the manager's CopyCount takes a copy's count.
+    TCopyDecision PrepareCopy();
+    // Whether the text lines carry the "COPY" mark: a copy print, or the copies
+    // of a bill by the last copy preparation.
+    bool CopyMarked() const;
+    // The bill to APrinter, ACopies times (a receipt printer gets as many jobs;
+    // any other printer one job of that many copies, each page from the tray of
+    // the terminal's set-up). False with ResultCode 67 and the manager's status
+    // ("No printers were found." without any printer, else "Document could not
+    // be printed." and the spooler's words).
+    bool Print2Device(int ACopies, const QString& APrinter, const QString& ADocument, bool ADrawerKick);
     // Prints the receipt it was given (the committed-receipt notice).
     bool PrintReport();
     // The copy flags of the bill (and of the manager's bill) emptied.
@@ -200,6 +214,12 @@ private:
     bool FDrawerKick = false;
     bool FMarkCopy = false;
     bool FGiftCertificate = false;
+    // The mark of the last copy preparation; the bill's Copy without one.
+    std::optional<bool> FCopyMark;
+    // The item's own Copy, taken from the bill when it was given: the items of
+    // one receipt prepare their copies each by its own.
+    std::optional<QVariant> FCopy;
+    int FCopies = 1;
 
     // The bill's report set up for output: the rule's layout, its pipelines and
     // sub-reports.

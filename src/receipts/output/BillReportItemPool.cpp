@@ -180,6 +180,11 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
     item->FFileName.clear();
     item->FDrawerKick = false;
     item->FMarkCopy = false;
+    item->FCopyMark.reset();
+    item->FCopy = bill.Active() && !bill.IsEmpty() && bill.FieldExists(QStringLiteral("Copy"))
+                      ? std::optional<QVariant>(bill.FieldByName(QStringLiteral("Copy")))
+                      : std::nullopt;
+    item->FCopies = 1;
     item->FGiftCertificate = gift;
     item->Printed = false;
     item->ResultCode = 0;
@@ -239,6 +244,12 @@ bool TBillReportItem::PrintAssigned()
                   QStringLiteral("gift certificate %1: no layout, nothing printed")
                       .arg(FManager->WareCD().FieldByName(QStringLiteral("GiftTokenNumber")).toString()));
         return true;
+    }
+    // A print to a printer prepares its copies first: what is output, how
+    // often, and whether it carries the copy mark.
+    if (FOutputDevice == pdPrinter && (FManager->OutputDevice() == pdPrinter || FManager->OutputDevice() == pdLast)) {
+        if (!PrepareCopy().Output)
+            return true;
     }
     const bool printed = DoPrintReport(FDrawerKick);
     if (printed && FMarkCopy)

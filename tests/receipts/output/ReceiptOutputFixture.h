@@ -34,9 +34,15 @@
 #include "schema/defs/RoomsDef.h"
 #include "schema/defs/ZipCodesDef.h"
 
+#include "schema/defs/PaperTraySetupDef.h"
 #include "schema/defs/PersonelAccessDef.h"
 #include "schema/defs/PersonelDepartmentsXtabDef.h"
+#include "schema/defs/PrinterSetupXTabDef.h"
+#include "schema/defs/PrinterTypesDef.h"
+#include "schema/defs/PrintersDef.h"
 #include "schema/defs/TerminalsDef.h"
+#include "session/output/PaperTraySetupFX.h"
+#include "session/output/PrinterTypeFX.h"
 #include "session/LoginInfo.h"
 #include "session/LoginSMX.h"
 #include "support/RecordingPrintSpooler.h"
@@ -59,9 +65,12 @@ protected:
                      &c.ReservationMain(), &c.ReservationAddressXTab(), &c.Reservations(), &c.RoomTypes(), &c.Rooms(),
                      &c.ZipCodes(), &c.GiftToken(), &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(),
                      &c.GiftTokenType(), &c.Products(), &c.ProductExtended(), &c.ReservationRoomLineXTab(),
-                     &c.ReservationRoomline(), &c.ReservationConferenceLine(), &c.ConferenceRooms()})
+                     &c.ReservationRoomline(), &c.ReservationConferenceLine(), &c.ConferenceRooms(),
+                     // A bill printed to a printer reads its copies and trays.
+                     &c.PrinterTypes(), &c.Printers(), &c.PrinterSetupXTab(), &c.PaperTraySetup(), &c.Terminals()})
                 db.CreateTable(*def);
-        db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
+        db.Exec(
+            "INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
         db.Exec("INSERT INTO Countries (CountryNumber, CountryGroupNumber, CountryCode, CurrencyCode, CountryName)"
                 " VALUES (45, 1, 'DK', 'DKK', 'Denmark')");
@@ -139,13 +148,14 @@ protected:
     // "cancelled|valid cashid/external/maker/marking/terminal" of the folio's bills.
     QString Stored(int AFolio)
     {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT I.CancelDate, RF.CashId, RF.ExternalNumber, RF.ManufactIdFCU,"
-                                             " RF.CashRegisterMarking, RF.Terminal FROM Invoice I LEFT JOIN ReceiptFiscal RF"
-                                             " ON RF.FkInvoice = I.PkInvoice WHERE I.PkInvoice IN (SELECT X.FkInvoice"
-                                             " FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
-                                             " ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = %1)"
-                                             " ORDER BY I.PkInvoice")
-                                  .arg(AFolio));
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT I.CancelDate, RF.CashId, RF.ExternalNumber, RF.ManufactIdFCU,"
+                           " RF.CashRegisterMarking, RF.Terminal FROM Invoice I LEFT JOIN ReceiptFiscal RF"
+                           " ON RF.FkInvoice = I.PkInvoice WHERE I.PkInvoice IN (SELECT X.FkInvoice"
+                           " FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
+                           " ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = %1)"
+                           " ORDER BY I.PkInvoice")
+                .arg(AFolio));
         QStringList rows;
         while (q.next()) {
             QString row = q.value(0).isNull() ? QStringLiteral("valid") : QStringLiteral("cancelled");
@@ -162,8 +172,8 @@ protected:
     void SignIn()
     {
         if (!TTestDatabase::UsePostgres())
-            for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                     &OrvantaDef().PersonelDepartmentsXtab(), &OrvantaDef().PersonelAccess(), &OrvantaDef().Terminals()})
+            for (const TTableDef* def : std::initializer_list<const TTableDef*>{&OrvantaDef().PersonelDepartmentsXtab(),
+                                                                                &OrvantaDef().PersonelAccess()})
                 db.CreateTable(*def);
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (41, 'U41', '', 'U41',"
@@ -172,6 +182,27 @@ protected:
                     .arg(int(utAutoDay)));
         ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(41, 5), erNone);
         signedIn = true;
+    }
+
+    // The printer set-up tables made where missing and emptied where there, with
+    // the printer type 14 of document kind AKind printing ACopies copies.
+    void SetUpPrinterTypes(TDocumentType AKind, int ACopies)
+    {
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &OrvantaDef().PrinterTypes(), &OrvantaDef().Printers(), &OrvantaDef().PrinterSetupXTab(),
+                 &OrvantaDef().PaperTraySetup(), &OrvantaDef().Terminals()}) {
+            if (db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
+                db.Exec(QStringLiteral("DELETE FROM ") + def->TableName);
+            else
+                db.CreateTable(*def);
+        }
+        db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name, CashNoOfCopies)"
+                               " VALUES (14, %1, 'Bill', %2)")
+                    .arg(int(AKind))
+                    .arg(ACopies));
+        TPrinterTypeFX& types = TPrinterTypeFX::Shared();
+        types.Close();
+        types.Open();
     }
 
     // The controller of the login at the front box, printing on the raw receipt

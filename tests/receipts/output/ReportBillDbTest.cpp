@@ -25,7 +25,8 @@ protected:
 
     // A bill of hotel AHotel in the manager's datasets (no folio), printed with
     // ATemplate on the raw receipt printer.
-    void Fill(TReceiptMX& AManager, const QString& ATemplate, int AHotel = 5, TBillPrintType APrintType = bptBill)
+    void Fill(TReceiptMX& AManager, const QString& ATemplate, int AHotel = 5, TBillPrintType APrintType = bptBill,
+              const QVariant& ACopy = QVariant())
     {
         AManager.OutputReceipt().SetPrintType(APrintType);
         AManager.SetOutputDevice(pdPrinter);
@@ -41,6 +42,7 @@ protected:
         bill.Edit();
         bill.SetFieldByName(QStringLiteral("HotelNumber"), AHotel);
         bill.SetFieldByName(QStringLiteral("MailFileName"), QStringLiteral("bill_%1").arg(ATemplate));
+        bill.SetFieldByName(QStringLiteral("Copy"), ACopy);
         bill.Post();
     }
 
@@ -229,16 +231,85 @@ TEST_F(ReportBill, TheEndOfTheRunEmptiesTheCopyFlagButACopyPrintKeepsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TReceiptMX manager;
-        Fill(manager, QStringLiteral("Bill"), 5, c.PrintType);
+        Fill(manager, QStringLiteral("Bill"), 5, c.PrintType, c.Copy);
         TBasicClient& bill = manager.BillCD();
-        bill.Edit();
-        bill.SetFieldByName(QStringLiteral("Copy"), c.Copy);
-        bill.Post();
         ASSERT_TRUE(Assign(manager));
         EXPECT_EQ(TBillReportItem::Pooled(manager)->GetCopyState(), CopyStateOf(c.Copy));
         TBillReportItem::Release(manager);
         EXPECT_EQ(CopyStateOf(bill.FieldByName(QStringLiteral("Copy"))), CopyStateOf(c.After));
     }
+}
+
+namespace {
+
+int Count(const QByteArray& AData, const char* AText)
+{
+    return int(AData.count(AText));
+}
+
+} // namespace
+
+TEST_F(ReportBill, APrintToAPrinterPreparesItsCopiesAndMarksThem)
+{
+    struct Case {
+        const char* Name;
+        TBillPrintType PrintType;
+        QVariant Copy;
+        int Configured; // copies of the bill's printer type
+        int Jobs;       // receipt-printer jobs, one a copy
+        int Marks;      // "COPY" in each job: above the bill number and at the end
+        int CopyState;  // of the bill after the print
+    };
+    const Case cases[] = {
+        {"an original", bptBill, QVariant(), 2, 1, 0, 0},
+        {"the copies after the original", bptBill, false, 2, 2, 2, 1},
+        {"no copies configured", bptBill, false, 0, 0, 0, 1},
+        {"a bill printed as a copy before", bptBill, true, 2, 1, 0, 0},
+        {"a copy print", bptCopy, true, 2, 1, 2, 0},
+        {"a reprint", bptReprint, QVariant(), 2, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TReceiptMX manager;
+        Fill(manager, QStringLiteral("Bill"), 5, c.PrintType, c.Copy);
+        SetUpPrinterTypes(manager.OutputReceipt().OutputKind(), c.Configured);
+        ASSERT_TRUE(Assign(manager));
+        spooler.Jobs.clear();
+        ASSERT_TRUE(manager.OnPrintReport(&manager)) << manager.StatusMsg.toStdString();
+        ASSERT_EQ(int(spooler.Jobs.size()), c.Jobs);
+        for (const auto& job : spooler.Jobs)
+            EXPECT_EQ(Count(job.Data, "COPY"), c.Marks);
+        EXPECT_EQ(TBillReportItem::Pooled(manager)->GetCopyState(), c.CopyState);
+        if (c.CopyState == 1) {
+            EXPECT_EQ(manager.CopyCount, c.Configured);
+        }
+        TBillReportItem::Release(manager);
+    }
+}
+
+TEST_F(ReportBill, APrintWithoutAnyPrinterFailsWithCode67)
+{
+    TReceiptMX manager;
+    Fill(manager, QStringLiteral("Bill"));
+    ASSERT_TRUE(Assign(manager));
+    TBillReportItem* item = TBillReportItem::Pooled(manager);
+    ASSERT_NE(item, nullptr);
+    spooler.Installed.clear();
+    EXPECT_FALSE(item->Print2Device(1, QStringLiteral("TM-T88"), QStringLiteral("Bill 512"), false));
+    EXPECT_EQ(item->ResultCode, 67);
+    EXPECT_EQ(manager.ResultCode, rcfPrintDevice);
+    EXPECT_EQ(manager.StatusMsg, QStringLiteral("No printers were found."));
+    EXPECT_TRUE(spooler.Jobs.empty());
+
+    // A printer that refuses the job: the spooler's words after the program's.
+    spooler.Installed = QStringList{QStringLiteral("TM-T88")};
+    spooler.FailWith = QStringLiteral("paper out");
+    manager.StatusMsg.clear();
+    EXPECT_FALSE(item->Print2Device(1, QStringLiteral("TM-T88"), QStringLiteral("Bill 512"), false));
+    EXPECT_EQ(item->ResultCode, 67);
+    EXPECT_EQ(manager.StatusMsg, QStringLiteral("Document could not be printed.\rpaper out"));
+    spooler.FailWith.clear();
+    TBillReportItem::Release(manager);
 }
 
 } // namespace vendrix
