@@ -387,9 +387,10 @@ bool TBillReportItem::Print2Device(int ACopies, const QString& APrinter, const Q
     ResultCode = 0;
     TPrintSpooler& spooler = GetPrintSpooler();
     QString status;
-    if (!PrinterAvailable(false, int(spooler.Printers().size()), ResultCode, status)) {
-        if (!spooler.LastError().isEmpty())
-            Log().Add(letError, QStringLiteral("TBillReportItem.Print2Device"), spooler.LastError());
+    // A print server that could not list its printers is no workstation without
+    // printers: the job is asked for and fails with the server's words.
+    const int printers = int(spooler.Printers().size());
+    if (!PrinterAvailable(printers > 0 || !spooler.LastError().isEmpty(), printers, ResultCode, status)) {
         FManager->ResultCode = rcfPrintDevice;
         FManager->StatusMsg = status;
         return false;

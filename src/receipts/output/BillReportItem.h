@@ -187,7 +187,8 @@ public:
     // any other printer one job of that many copies, each page from the tray of
     // the terminal's set-up). False with ResultCode 67 and the manager's status
     // ("No printers were found." without any printer, else "Document could not
-    // be printed." and the spooler's words).
+    // be printed." and the spooler's words; a spooler that could not list its
+    // printers is asked for the job).
     bool Print2Device(int ACopies, const QString& APrinter, const QString& ADocument, bool ADrawerKick);
     // Prints the receipt it was given (the committed-receipt notice).
     bool PrintReport();
