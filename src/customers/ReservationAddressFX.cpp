@@ -8,6 +8,7 @@
 #include "core/OrvantaException.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "data/sets/BasicClient.h"
+#include "data/sets/CurrentRow.h"
 #include "data/DataLog.h"
 #include "data/DbState.h"
 #include "data/DbUser.h"
@@ -75,20 +76,7 @@ void TReservationAddressFX::SetCurrentValue(const QString& AFieldName, const QVa
 {
     // Without a client the change stays in the query's rows, as a query's own
     // edits do; the client writes its changes back when applied.
-    TRowSet* rows = HasClient() && Client().Active() ? static_cast<TRowSet*>(&Client()) : &Result();
-    const bool readOnly = rows->ReadOnly;
-    rows->ReadOnly = false;
-    struct Restore {
-        TRowSet* Rows;
-        bool ReadOnly;
-        ~Restore() { Rows->ReadOnly = ReadOnly; }
-    } restore{rows, readOnly};
-    const bool editing = rows->State() == dsEdit || rows->State() == dsInsert;
-    if (!editing)
-        rows->Edit();
-    rows->SetFieldByName(AFieldName, AValue);
-    if (!editing)
-        rows->Post();
+    SetCurrentRowValue(*this, AFieldName, AValue);
 }
 
 // ---------------------------------------------------------------- folio addresses

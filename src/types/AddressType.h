@@ -75,6 +75,9 @@ struct TAddressInfo {
     QString BuyersOrderID;
     QString BuyersAccount;
     bool SendReminder = false;
+
+    // Every text empty, every number 0, the kinds atNone and ptNone.
+    void Clear() { *this = TAddressInfo(); }
 };
 
 } // namespace vendrix

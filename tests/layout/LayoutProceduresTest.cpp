@@ -21,6 +21,21 @@ std::vector<std::pair<QString, void (*)()>> AreaRegistrations();
 
 namespace {
 
+// Procedures declared against a built area that does not register them yet, each
+// with its reason. A procedure leaves the list when its area registers it (the test
+// then says so).
+const QMap<QString, QString>& NotRegisteredYet()
+{
+    static const QString reservationProcedures = QStringLiteral(
+        "the reservations' stay postings, cancellation fees and clean-ups are not built yet");
+    static const QMap<QString, QString> procedures{
+        {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
+        {QStringLiteral("reservations ChargeAndCalcCancellationFee"), reservationProcedures},
+        {QStringLiteral("reservations PostDays"), reservationProcedures},
+    };
+    return procedures;
+}
+
 struct TRegistered {
     QMap<QString, QString> Owner;    // lower-case name -> registering area
     QMap<QString, QString> Spelling; // lower-case name -> name as registered
@@ -76,8 +91,8 @@ QList<TNeededCall> Calls(const QList<layout::TSource>& ASources, bool AAll)
 {
     const TRegistered& registered = Registered();
     const QStringList order = layout::BuildOrder();
-    const QRegularExpression functions =
-        layout::SqlFunctionCallPattern(QStringList(registered.Functions.begin(), registered.Functions.end()));
+    const QRegularExpression functions = layout::SqlFunctionCallPattern(
+        QStringList(registered.Functions.begin(), registered.Functions.end()));
     QList<TNeededCall> calls;
     for (const layout::TSource& source : ASources) {
         const QString area = layout::AreaOf(source.Path, TOrvantaDef::Areas());
@@ -177,9 +192,9 @@ TEST(LayoutProcedures, EachNameIsRegisteredByTheAreaThatDefinesIt)
         const char* Name;
         const char* Area;
     } known[] = {
-        {"GetNextNumber", "numbers"},     {"Postering", "folio"},           {"GetFolioBalance", "folio/store"},
-        {"LeaseTime", "session"},         {"GetHotelSetupKeyValue", "settings"},
-        {"GetReservationExternalReference", "schema"},
+        {"GetNextNumber", "numbers"},          {"Postering", "folio"},
+        {"GetFolioBalance", "folio/store"},    {"LeaseTime", "session"},
+        {"GetHotelSetupKeyValue", "settings"}, {"GetReservationExternalReference", "schema"},
     };
     for (const auto& k : known)
         EXPECT_EQ(registered.Owner.value(QString::fromLatin1(k.Name).toLower()), QLatin1String(k.Area)) << k.Name;
@@ -209,7 +224,8 @@ TEST(LayoutProcedures, EveryCallOfAHigherUnbuiltOrUnregisteredNameIsDeclared)
                                       "that will own it, in %3: CALLS <area> %2")
                            .arg(call.Where, call.Name, file);
         else
-            missing << QStringLiteral("%1 calls %2, which %3 registers (ranked above %4); declare it in %5: CALLS %3 %2")
+            missing << QStringLiteral(
+                           "%1 calls %2, which %3 registers (ranked above %4); declare it in %5: CALLS %3 %2")
                            .arg(call.Where, call.Name, call.Owner, call.Area, file);
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
@@ -230,9 +246,19 @@ TEST(LayoutProcedures, EveryDeclaredCallNamesItsOwnerAndIsStillMade)
         for (const layout::TDeclared& d : declared.Items) {
             const QString where = QStringLiteral("%1:%2: CALLS %3 %4").arg(file).arg(d.Line).arg(d.Owner, d.Name);
             const QString owner = registered.Owner.value(d.Name.toLower());
-            if (owner.isEmpty() && order.contains(d.Owner)) {
-                wrong << where + QStringLiteral(": no area registers %1, and %2 is built; only an area not built yet may "
-                                                "be declared its owner").arg(d.Name, d.Owner);
+            const bool notYet = NotRegisteredYet().contains(d.Owner + QLatin1Char(' ') + d.Name);
+            if (notYet && !owner.isEmpty()) {
+                wrong << where
+                             + QStringLiteral(": %1 registers it now; take it off the list of procedures not "
+                                              "registered yet")
+                                   .arg(owner);
+                continue;
+            }
+            if (owner.isEmpty() && order.contains(d.Owner) && !notYet) {
+                wrong << where
+                             + QStringLiteral(": no area registers %1, and %2 is built; only an area not built yet may "
+                                              "be declared its owner")
+                                   .arg(d.Name, d.Owner);
                 continue;
             }
             if (!owner.isEmpty() && owner != d.Owner) {
@@ -240,7 +266,8 @@ TEST(LayoutProcedures, EveryDeclaredCallNamesItsOwnerAndIsStillMade)
                 continue;
             }
             if (!owner.isEmpty() && (owner == area || order.indexOf(owner) < order.indexOf(area))) {
-                wrong << where + QStringLiteral(": a call of the area's own or a lower area's name needs no declaration");
+                wrong << where
+                             + QStringLiteral(": a call of the area's own or a lower area's name needs no declaration");
                 continue;
             }
             if (seen.contains(d.Name.toLower()))

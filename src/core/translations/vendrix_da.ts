@@ -8042,4 +8042,58 @@ Vil du udskrive rapporten igen?</translation>
         <translation>Virtuel</translation>
     </message>
 </context>
+<context>
+    <name>TReservationKL</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Indchecket</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udchecket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Annulleret</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Udeblevet</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>Reservation status criteria: %1</source>
+        <translation>Kriterier for reservationsstatus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationFX</name>
+    <message>
+        <source>Invalid range (1-3).</source>
+        <translation>Ugyldigt interval (1-3).</translation>
+    </message>
+</context>
 </TS>

@@ -8042,4 +8042,58 @@ Vil du skrive ut rapporten på nytt?</translation>
         <translation>Virtuell</translation>
     </message>
 </context>
+<context>
+    <name>TReservationKL</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Innsjekket</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>Reservation status criteria: %1</source>
+        <translation>Kriterier for reservasjonsstatus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationFX</name>
+    <message>
+        <source>Invalid range (1-3).</source>
+        <translation>Ugyldig område (1-3).</translation>
+    </message>
+</context>
 </TS>

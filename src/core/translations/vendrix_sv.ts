@@ -8042,4 +8042,58 @@ Vill du skriva ut rapporten igen?</translation>
         <translation>Virtuell</translation>
     </message>
 </context>
+<context>
+    <name>TReservationKL</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Uteblev</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>Reservation status criteria: %1</source>
+        <translation>Kriterier för bokningsstatus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationFX</name>
+    <message>
+        <source>Invalid range (1-3).</source>
+        <translation>Ogiltigt intervall (1-3).</translation>
+    </message>
+</context>
 </TS>

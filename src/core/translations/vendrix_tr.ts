@@ -8042,4 +8042,58 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <translation>Sanal</translation>
     </message>
 </context>
+<context>
+    <name>TReservationKL</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Belirsiz</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal edildi</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Durum yok</translation>
+    </message>
+    <message>
+        <source>Reservation status criteria: %1</source>
+        <translation>Rezervasyon durumu ölçütleri: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationFX</name>
+    <message>
+        <source>Invalid range (1-3).</source>
+        <translation>Geçersiz aralık (1-3).</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,57 @@
+#include "reservations/ReservationPeriods.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace vendrix {
+
+QDateTime StayMoment(const QString& ADate, const QString& ATime)
+{
+    const QDate date = QDate::fromString(ADate.trimmed(), QStringLiteral("yyyyMMdd"));
+    if (!date.isValid())
+        return QDateTime();
+    QTime time = QTime::fromString(ATime.trimmed(), QStringLiteral("H:mm"));
+    if (!time.isValid())
+        time = QTime(0, 0);
+    return QDateTime(date, time);
+}
+
+QString StayDateText(const QDateTime& AMoment)
+{
+    return AMoment.date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString StayTimeText(const QDateTime& AMoment)
+{
+    return AMoment.time().toString(QStringLiteral("HH:mm"));
+}
+
+int TStayPeriods::StartDay(int APeriod) const
+{
+    switch (APeriod) {
+    case 2:
+        return Day2;
+    case 3:
+        return Day3;
+    case 4:
+        return Day4;
+    default:
+        return 1;
+    }
+}
+
+QDateTime TStayPeriods::PeriodStart(int APeriod) const
+{
+    if (!Arrival.isValid())
+        return QDateTime();
+    return Arrival.addDays(StartDay(APeriod) - 1);
+}
+
+QDateTime TStayPeriods::PeriodEnd(int APeriod) const
+{
+    if (APeriod >= 4 || StartDay(APeriod + 1) < 1)
+        return Departure;
+    return PeriodStart(APeriod + 1);
+}
+
+} // namespace vendrix

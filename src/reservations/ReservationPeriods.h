@@ -1,0 +1,37 @@
+#pragma once
+// The stay of a room booking line or of a person's reservation row: its arrival
+// and departure as stored (date 'yyyymmdd', time 'hh:mm') and its up to four
+// consecutive rate-product periods. Period 1 starts on arrival; Day2, Day3 and
+// Day4 are the 1-based days of the stay on which periods 2, 3 and 4 start, a
+// value below 1 meaning the period is not used.
+
+#include <QDateTime>
+#include <QString>
+
+namespace vendrix {
+
+// The stored date and time as one moment: an empty or unreadable date gives none
+// (a null QDateTime), an empty or unreadable time midnight of the date.
+QDateTime StayMoment(const QString& ADate, const QString& ATime);
+// The stored forms of a moment: 'yyyyMMdd' and 'HH:mm'.
+QString StayDateText(const QDateTime& AMoment);
+QString StayTimeText(const QDateTime& AMoment);
+
+struct TStayPeriods {
+    QDateTime Arrival;
+    QDateTime Departure;
+    int Day2 = 0;
+    int Day3 = 0;
+    int Day4 = 0;
+
+    // The start day of period 2, 3 or 4 (Day2..Day4); 1 for period 1.
+    int StartDay(int APeriod) const;
+    // Period 1 starts on arrival, period n (2..4) on arrival + Dayn - 1 days, at
+    // the arrival's time; none without an arrival.
+    QDateTime PeriodStart(int APeriod) const;
+    // Where the next period starts, or the departure when the next period is not
+    // used (and for period 4).
+    QDateTime PeriodEnd(int APeriod) const;
+};
+
+} // namespace vendrix

@@ -1,0 +1,161 @@
+// The reservations' values without a database: the status and type lists of the
+// settings, the orderings of the records, the status filters as lists and texts,
+// an emptied address copy and the stay's moments and rate-product periods.
+
+#include "reservations/ReservationFX.h"
+#include "reservations/ReservationKL.h"
+#include "reservations/ReservationPeriods.h"
+#include "reservations/ReservationTL.h"
+
+#include <gtest/gtest.h>
+
+namespace vendrix {
+
+namespace {
+
+TEST(ReservationRowsTypes, StatusAndTypeListsKeepOnlyTheNumbersTheyMayList)
+{
+    struct Case {
+        const char* Text;
+        TReservationStatusSet Statuses;
+    };
+    const Case statuses[] = {
+        {"1,3,7", {rsProvisional, rsWaitinglist}}, // 7 is no status that may be listed
+        {"-1", {}},
+        {"", {}},
+        {"2,x,4", {rsGuaranteed, rsTentative}},
+        {" 0 , 4 ,5", {rsConfirmed, rsTentative}},
+        {"-2,1", {rsProvisional}},
+    };
+    for (const Case& c : statuses)
+        EXPECT_EQ(CSVToReservationStatusSet(QString::fromUtf8(c.Text)), c.Statuses) << c.Text;
+
+    struct TypeCase {
+        const char* Text;
+        TReservationTypeSet Types;
+    };
+    const TypeCase types[] = {
+        {"0,8,9", {rtSingle, rtNone}},
+        {"-1", {}},
+        {"2,y,5", {rtWalkIn, rtDayRoom}},
+    };
+    for (const TypeCase& c : types)
+        EXPECT_EQ(CSVToReservationTypeSet(QString::fromUtf8(c.Text)), c.Types) << c.Text;
+}
+
+TEST(ReservationRowsTypes, TheRecordsOrderByTheirKeysAlone)
+{
+    struct Case {
+        TReservationInfo Left;
+        TReservationInfo Right;
+        int Result;
+    };
+    const Case cases[] = {
+        {{5, 1, 10}, {5, 1, 20}, 0}, // the hotel is not compared
+        {{5, 1, 10}, {5, 2, 10}, -1},
+        {{6, 0, 10}, {5, 9, 10}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompareReservationInfo(c.Left, c.Right), c.Result)
+            << c.Left.ReferenceNumber << "/" << c.Left.GuestNumber << " to " << c.Right.ReferenceNumber << "/"
+            << c.Right.GuestNumber;
+    EXPECT_EQ(CompareRoomlineInfo({3, 101, {}, {}}, {4, 100, {}, {}}), -1);
+    EXPECT_EQ(CompareHistoryRecord({"a", "b", "x"}, {"a", "b", "y"}), 0) << "the reason is not compared";
+    EXPECT_EQ(CompareHistoryRecord({"a", "B", ""}, {"a", "b", ""}), -1) << "case-sensitive";
+    EXPECT_EQ(CompareHistoryRecord({"b", "", ""}, {"a", "z", ""}), 1);
+}
+
+TEST(ReservationRowsTypes, AStatusFilterStandsForTheStatusBelowIt)
+{
+    struct Case {
+        TReservationStatusFilterSet Filter;
+        const char* Statuses;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {{rsfNone, rsfInhouse}, "-1,5", "Reservation status criteria: No status, Inhouse"},
+        {{rsfConfirmed, rsfTentative}, "0,4", "Reservation status criteria: Confirmed, Tentative"},
+        {{rsfNoShow, rsfCancelled}, "7,8", "Reservation status criteria: X-Cancelled, Noshow"},
+        {{}, "", "Reservation status criteria: "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TReservationFX::ConvertReservationStatusFilterToString(c.Filter), QString::fromUtf8(c.Statuses));
+        EXPECT_EQ(TReservationFX::ConvertReservationStatusFilterToTextString(c.Filter), QString::fromUtf8(c.Text));
+    }
+}
+
+TEST(ReservationRowsTypes, AClearedAddressCopyHoldsNothing)
+{
+    TAddressInfo info;
+    info.AddressNumber = 12;
+    info.AddressType = atAgency;
+    info.LastName = QStringLiteral("Berg");
+    info.EMail = QStringLiteral("berg@example.org");
+    info.ProvisionType = ptBill;
+    info.ProvisionRate = TCurrency::FromDouble(12.5);
+    info.DayOfPayment = 3;
+    info.SendReminder = true;
+    info.Clear();
+    EXPECT_EQ(info.AddressNumber, 0);
+    EXPECT_EQ(info.AddressType, atNone);
+    EXPECT_TRUE(info.LastName.isEmpty());
+    EXPECT_TRUE(info.EMail.isEmpty());
+    EXPECT_EQ(info.ProvisionType, ptNone);
+    EXPECT_EQ(info.ProvisionRate, TCurrency());
+    EXPECT_EQ(info.DayOfPayment, 0);
+    EXPECT_FALSE(info.SendReminder);
+}
+
+TEST(ReservationRowsTypes, AStoredStayMomentIsMidnightWithoutATimeAndNoneWithoutADate)
+{
+    struct Case {
+        const char* Date;
+        const char* Time;
+        QDateTime Moment;
+    };
+    const Case cases[] = {
+        {"20240601", "14:00", QDateTime(QDate(2024, 6, 1), QTime(14, 0))},
+        {"20240601", "", QDateTime(QDate(2024, 6, 1), QTime(0, 0))},      // never the day before
+        {"20240601", "xx:yy", QDateTime(QDate(2024, 6, 1), QTime(0, 0))}, // unreadable
+        {"20240601", "9:05", QDateTime(QDate(2024, 6, 1), QTime(9, 5))},
+        {"", "14:00", QDateTime()},
+        {"2024061", "14:00", QDateTime()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StayMoment(QString::fromUtf8(c.Date), QString::fromUtf8(c.Time)), c.Moment)
+            << c.Date << " " << c.Time;
+    const QDateTime moment(QDate(2024, 2, 3), QTime(7, 5));
+    EXPECT_EQ(StayDateText(moment), QStringLiteral("20240203"));
+    EXPECT_EQ(StayTimeText(moment), QStringLiteral("07:05"));
+}
+
+TEST(ReservationRowsTypes, APeriodEndsWhereTheNextStartsOrOnDeparture)
+{
+    const QDateTime arrival(QDate(2024, 6, 1), QTime(14, 0));
+    const QDateTime departure(QDate(2024, 6, 8), QTime(10, 0));
+    struct Case {
+        const char* Name;
+        int Day2, Day3, Day4;
+        int Period;
+        QDateTime Start;
+        QDateTime End;
+    };
+    const Case cases[] = {
+        {"period 1 up to day 3", 3, 0, 0, 1, arrival, QDateTime(QDate(2024, 6, 3), QTime(14, 0))},
+        {"period 1 of a single-period stay", 0, 0, 0, 1, arrival, departure},
+        {"period 2 up to departure", 3, 0, 0, 2, QDateTime(QDate(2024, 6, 3), QTime(14, 0)), departure},
+        {"period 3 up to day 6", 2, 4, 6, 3, QDateTime(QDate(2024, 6, 4), QTime(14, 0)),
+         QDateTime(QDate(2024, 6, 6), QTime(14, 0))},
+        {"period 4 up to departure", 2, 4, 6, 4, QDateTime(QDate(2024, 6, 6), QTime(14, 0)), departure},
+    };
+    for (const Case& c : cases) {
+        TStayPeriods periods{arrival, departure, c.Day2, c.Day3, c.Day4};
+        EXPECT_EQ(periods.PeriodStart(c.Period), c.Start) << c.Name;
+        EXPECT_EQ(periods.PeriodEnd(c.Period), c.End) << c.Name;
+    }
+    EXPECT_FALSE(TStayPeriods{}.PeriodStart(2).isValid()) << "no arrival, no period";
+}
+
+} // namespace
+
+} // namespace vendrix
