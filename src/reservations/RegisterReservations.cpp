@@ -1,10 +1,24 @@
 #include "reservations/RegisterReservations.h"
 
+#include "reservations/ReservationFX.h"
 #include "reservations/ReservationKL.h"
+#include "schema/DatabaseSchema.h"
 
 #include <memory>
 
 namespace vendrix {
+
+namespace {
+
+void ClearStoredCardCodes(TDbState& AState, const TSchemaProgress& AProgress)
+{
+    const int changed = TReservationFX::ClearStoredCardCodes(&AState);
+    if (changed > 0 && AProgress)
+        AProgress(QStringLiteral("Cleared the card codes and enciphered the card numbers of %1 reservation rows")
+                      .arg(changed));
+}
+
+} // namespace
 
 void RegisterReservations()
 {
@@ -13,6 +27,7 @@ void RegisterReservations()
         return true;
     }();
     Q_UNUSED(handlersAdded);
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("RESERVATION_CARD_CODES"), &ClearStoredCardCodes);
 }
 
 } // namespace vendrix

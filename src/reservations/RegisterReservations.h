@@ -3,7 +3,7 @@
 namespace vendrix {
 
 // What the reservations area registers: the reloader of the reservations'
-// translated texts.
+// translated texts and the migration step that clears the stored card codes.
 
 void RegisterReservations();
 

@@ -22,6 +22,11 @@ const QString kClass = QStringLiteral("TReservationFX");
 // The digits of a card number that are shown: the last four.
 constexpr int kShownCardDigits = 4;
 
+QString EnciphedCardNumber(const QString& ANumber)
+{
+    return EncryptText(ANumber, TCipherKeys::Installed().Current);
+}
+
 } // namespace
 
 void TReservationFX::SetColumn(const QString& AFieldName, const QVariant& AValue)
@@ -125,7 +130,7 @@ void TReservationFX::SetCreditCard(const QString& ACardNumber)
 {
     const QString number = ACardNumber.trimmed();
     SetColumn(TReservationsDef::CREDITCARDNUMBER(),
-              number.isEmpty() ? QVariant() : QVariant(EncryptText(number, TCipherKeys::Installed().Current)));
+              number.isEmpty() ? QVariant() : QVariant(EnciphedCardNumber(number)));
 }
 
 QString TReservationFX::CreditCardForPayment() const
@@ -136,6 +141,60 @@ QString TReservationFX::CreditCardForPayment() const
     const TCipherKeys keys = TCipherKeys::Installed();
     const QString current = DecryptText(stored, keys.Current);
     return IsEncryptedText(current) || current.isEmpty() ? DecryptText(stored, keys.Legacy) : current;
+}
+
+void TReservationFX::DeriveWrittenValues()
+{
+    TTableDef* def = TableDef();
+    if (!def)
+        return;
+    const int code = def->Exist(TReservationsDef::ControlCode());
+    if (code >= 0 && def->Items(code).HasValue())
+        SetAsNullValue(TReservationsDef::ControlCode());
+    const int card = def->Exist(TReservationsDef::CREDITCARDNUMBER());
+    if (card >= 0 && def->Items(card).HasValue()) {
+        const QString number = def->Items(card).FieldValue.toString();
+        if (!number.isEmpty() && !IsEncryptedText(number))
+            SetValues(TReservationsDef::CREDITCARDNUMBER(), EnciphedCardNumber(number));
+    }
+}
+
+void TReservationFX::DeriveClientValues(TBasicClient& AClient)
+{
+    if (AClient.FieldExists(TReservationsDef::ControlCode())
+        && !AClient.FieldByName(TReservationsDef::ControlCode()).isNull())
+        AClient.SetFieldValue(AClient.FieldIndex(TReservationsDef::ControlCode()), QVariant());
+    if (!AClient.FieldExists(TReservationsDef::CREDITCARDNUMBER()))
+        return;
+    const QString number = AClient.FieldByName(TReservationsDef::CREDITCARDNUMBER()).toString();
+    if (!number.isEmpty() && !IsEncryptedText(number))
+        AClient.SetFieldValue(AClient.FieldIndex(TReservationsDef::CREDITCARDNUMBER()), EnciphedCardNumber(number));
+}
+
+int TReservationFX::ClearStoredCardCodes(TDbState* AState)
+{
+    TBaseQuery codes(AState);
+    codes.SetCommand(QStringLiteral("/*TReservationFX.ClearStoredCardCodes*/UPDATE Reservations SET ControlCode = NULL"
+                                    " WHERE ControlCode IS NOT NULL"));
+    int changed = codes.ExecSQL();
+    TBaseQuery cards(AState);
+    cards.SetCommand(QStringLiteral("/*TReservationFX.ClearStoredCardCodes*/SELECT ReferenceNumber, GuestNumber,"
+                                    " CREDITCARDNUMBER FROM Reservations WHERE CREDITCARDNUMBER IS NOT NULL"));
+    cards.Open();
+    for (cards.First(); !cards.Eof(); cards.Next()) {
+        const QString number = cards.FieldValue(2).toString().trimmed();
+        if (number.isEmpty() || IsEncryptedText(number))
+            continue;
+        TBaseQuery card(AState);
+        card.SetCommand(QStringLiteral("/*TReservationFX.ClearStoredCardCodes*/UPDATE Reservations"
+                                       " SET CREDITCARDNUMBER = :CardNumber"
+                                       " WHERE ReferenceNumber = :ReferenceNumber AND GuestNumber = :GuestNumber"));
+        card.CommandParams().Set(QStringLiteral("CardNumber"), EnciphedCardNumber(number));
+        card.CommandParams().Set(QStringLiteral("ReferenceNumber"), cards.FieldValue(0).toInt());
+        card.CommandParams().Set(QStringLiteral("GuestNumber"), cards.FieldValue(1).toInt());
+        changed += card.ExecSQL();
+    }
+    return changed;
 }
 
 QString TReservationFX::CreditCardMasked() const

@@ -73,6 +73,9 @@ public:
     QString CreditCardMasked() const;
     // The deciphered number, for the card payment alone.
     QString CreditCardForPayment() const;
+    // The stored card data made safe: every security code cleared, every card
+    // number stored in the clear enciphered. The number of rows changed.
+    static int ClearStoredCardCodes(TDbState* AState);
 
     // The chosen (reference, guest) pairs of a letter run.
     void ClearChosenReservations();
@@ -101,6 +104,11 @@ public:
     static QString ConvertReservationStatusFilterToString(TReservationStatusFilterSet AFilter);
     // "Reservation status criteria: " and the filters' captions.
     static QString ConvertReservationStatusFilterToTextString(TReservationStatusFilterSet AFilter);
+
+protected:
+    // A written card number is enciphered, a written security code cleared.
+    void DeriveWrittenValues() override;
+    void DeriveClientValues(TBasicClient& AClient) override;
 
 private:
     // Writes the current row of the open query, else the value the next statement

@@ -759,6 +759,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // day the report is of; a new database gets it from the audit trail's step.
         OwnerMigration(42, QStringLiteral("CASH_AUDIT_TRAIL_CHANGE_DATE"),
                        QStringLiteral("the change dates of report prints in the audit trail"), false),
+        // A reservation row never keeps a card's security code, and its card number
+        // only enciphered; the rows stored before are cleared and enciphered.
+        OwnerMigration(43, QStringLiteral("RESERVATION_CARD_CODES"),
+                       QStringLiteral("the cleared card codes and enciphered card numbers of reservations"), false),
     };
 }
 

@@ -3,7 +3,9 @@
 // write.
 
 #include "ReservationRowsFixture.h"
+#include "core/TextCipher.h"
 #include "data/XState.h"
+#include "schema/DatabaseSchema.h"
 #include "reservations/ReservationFX.h"
 
 #include <functional>
@@ -165,6 +167,93 @@ TEST_F(ReservationRows, WritingTheArrivalStoresItsDateAndTime)
     EXPECT_EQ(row.Properties().ArrivalDate(), QStringLiteral("20240129"));
     EXPECT_EQ(row.Properties().ArrivalTime(), QStringLiteral("08:05"));
     EXPECT_EQ(row.NumberOfDays(), 2);
+}
+
+TEST_F(ReservationRows, ACardNumberIsStoredEncipheredAndReadMaskedAndItsCodeNeverStored)
+{
+    struct Case {
+        const char* Name;
+        int Guest;
+        bool ThroughSetCreditCard;
+        const char* Number;
+        const char* Masked;
+    };
+    const Case cases[] = {
+        {"through the card writer", 0, true, "4111111111111234", "************1234"},
+        {"straight into the column", 1, false, "5500 0000 0000 0004", "************0004"},
+        {"no number", 2, true, "", ""},
+    };
+    {
+        TXStateGuard work(QStringLiteral("ReservationRows.Cards"));
+        for (const Case& c : cases) {
+            TReservationFX row(work.State());
+            row.Insert();
+            row.Properties().SetReferenceNumber(5);
+            row.Properties().SetGuestNumber(c.Guest);
+            row.Properties().SetControlCode(123);
+            if (c.ThroughSetCreditCard)
+                row.SetCreditCard(QString::fromUtf8(c.Number));
+            else
+                row.Properties().SetCREDITCARDNUMBER(QString::fromUtf8(c.Number));
+            row.ExecSQL();
+        }
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Reservations WHERE ControlCode IS NOT NULL"), 0) << "no code is stored";
+    for (const Case& c : cases) {
+        TReservationFX row;
+        OpenRow(row, 5, c.Guest);
+        const QString stored = row.Properties().CREDITCARDNUMBER();
+        const QString digits = QString::fromUtf8(c.Number);
+        if (!digits.isEmpty()) {
+            EXPECT_TRUE(IsEncryptedText(stored)) << c.Name;
+            EXPECT_FALSE(stored.contains(digits.right(4))) << c.Name << ": " << stored.toStdString();
+        }
+        EXPECT_EQ(row.CreditCardMasked(), QString::fromUtf8(c.Masked)) << c.Name;
+        EXPECT_EQ(row.CreditCardForPayment(), digits.trimmed()) << c.Name;
+    }
+
+    // A code written by an update is cleared before the row is saved.
+    {
+        TXStateGuard work(QStringLiteral("ReservationRows.Code"));
+        TReservationFX update(work.State());
+        update.Properties().SetReferenceNumber(5);
+        update.Properties().SetGuestNumber(0);
+        update.Edit();
+        update.Properties().SetControlCode(321);
+        update.ExecSQL();
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Reservations WHERE ControlCode IS NOT NULL"), 0);
+}
+
+TEST_F(ReservationRows, TheCardMigrationClearsStoredCodesAndEnciphersStoredNumbers)
+{
+    AddRow({7, 0, "20240601"});
+    AddRow({7, 1, "20240601"});
+    AddRow({7, 2, "20240601"});
+    db.Exec("UPDATE Reservations SET ControlCode = 987, CREDITCARDNUMBER = '4111111111111111'"
+            " WHERE GuestNumber = 0");
+    db.Exec("UPDATE Reservations SET ControlCode = 12 WHERE GuestNumber = 1");
+    {
+        TXStateGuard work(QStringLiteral("ReservationRows.Migration"));
+        EXPECT_EQ(TReservationFX::ClearStoredCardCodes(work.State()), 3) << "two codes and one number";
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Reservations WHERE ControlCode IS NOT NULL"), 0);
+    TReservationFX head;
+    OpenRow(head, 7, 0);
+    EXPECT_TRUE(IsEncryptedText(head.Properties().CREDITCARDNUMBER()));
+    EXPECT_EQ(head.CreditCardMasked(), QStringLiteral("************1111"));
+    {
+        TXStateGuard work(QStringLiteral("ReservationRows.MigrationAgain"));
+        EXPECT_EQ(TReservationFX::ClearStoredCardCodes(work.State()), 0) << "a second run finds nothing";
+        work.Commit();
+    }
+    const auto& migrations = TDatabaseSchema::Migrations();
+    EXPECT_TRUE(std::any_of(migrations.begin(), migrations.end(), [](const TSchemaMigration& AMigration) {
+        return AMigration.Name == QStringLiteral("RESERVATION_CARD_CODES") && !AMigration.RunOnNewDatabase;
+    })) << "a numbered migration runs it on databases made before";
 }
 
 } // namespace
