@@ -1,12 +1,15 @@
 #pragma once
 // The reservations' display texts: the captions of the statuses and of the status
-// filters, and the criterion text of a status filter. They follow the user's
-// language (TReservationRAH reloads them).
+// filters, the criterion text of a status filter and the default columns of the
+// reservation search list. They follow the user's language (TReservationRAH
+// reloads them).
 
 #include "core/Translation.h"
+#include "folio/store/FolioKL.h"
 #include "reservations/ReservationTL.h"
 
 #include <QString>
+#include <vector>
 
 namespace vendrix {
 
@@ -17,6 +20,10 @@ QString ReservationStatusCaption(TReservationStatus AStatus);
 QString ReservationStatusFilterCaption(TReservationStatusFilter AFilter);
 // "Reservation status criteria: %s".
 QString ReservationStatusCriteriaText();
+// The kReservationColumnCount columns of the reservation search list (see
+// ReservationColumnsAvailable and its kin); the table columns' names are the
+// catalogue's.
+const std::vector<TColumnProperty>& ReservationColumns();
 // Reads the captions again in the language in use.
 void ReloadTexts();
 } // namespace TReservationKL

@@ -34,7 +34,31 @@ TEnumSet<Enum> CSVToSet(const QString& AText, int ALast)
     return result;
 }
 
+TReservationColumnSet Columns(std::initializer_list<std::pair<int, int>> ARanges)
+{
+    TReservationColumnSet set;
+    for (const auto& [first, last] : ARanges)
+        for (int i = first; i <= last; ++i)
+            set.set(i);
+    return set;
+}
+
 } // namespace
+
+TReservationColumnSet ReservationColumnsAvailable()
+{
+    return Columns({{0, 36}, {38, 38}});
+}
+
+TReservationColumnSet ReservationColumnsDefault()
+{
+    return Columns({{0, 6}, {8, 14}, {16, 18}, {32, 36}, {38, 38}});
+}
+
+TReservationColumnSet ReservationColumnsChainOnly()
+{
+    return Columns({{8, 9}, {32, 36}});
+}
 
 int CompareReservationInfo(const TReservationInfo& ALeft, const TReservationInfo& ARight)
 {

@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <bitset>
+
 namespace vendrix {
 
 // A status filter value stands for the status one below it; rsfNone for no status.
@@ -106,6 +108,15 @@ struct TPatientInfo {
     QString City;
     QString HomePhone;
 };
+
+// The columns of the reservation search list (TReservationKL::ReservationColumns),
+// by their index: those that exist, those shown at first, and those shown only
+// to a hotel chain's central reservation and loyalty users.
+constexpr int kReservationColumnCount = 39;
+using TReservationColumnSet = std::bitset<kReservationColumnCount>;
+TReservationColumnSet ReservationColumnsAvailable();
+TReservationColumnSet ReservationColumnsDefault();
+TReservationColumnSet ReservationColumnsChainOnly();
 
 // -1, 0 or 1: by reference number, then guest number (the hotel is not compared).
 int CompareReservationInfo(const TReservationInfo& ALeft, const TReservationInfo& ARight);

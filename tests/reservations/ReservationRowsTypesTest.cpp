@@ -156,6 +156,63 @@ TEST(ReservationRowsTypes, APeriodEndsWhereTheNextStartsOrOnDeparture)
     EXPECT_FALSE(TStayPeriods{}.PeriodStart(2).isValid()) << "no arrival, no period";
 }
 
+TEST(ReservationRowsTypes, TheSearchListColumnsAndWhichOfThemAreShown)
+{
+    const std::vector<TColumnProperty>& columns = TReservationKL::ReservationColumns();
+    ASSERT_EQ(static_cast<int>(columns.size()), kReservationColumnCount);
+    struct Case {
+        int Index;
+        const char* FieldName;
+        const char* Caption;
+        int Width;
+        TSortOrder SortOrder;
+        bool LockedWidth;
+        const char* LookUpForreignKey; // empty: no lookup
+    };
+    const Case cases[] = {
+        {0, "Hotel", "Hotel", 96, sortNone, false, "HotelNumber"},
+        {1, "ReferenceNumber", "Ref.", 57, sortAscending, false, ""},
+        {3, "Status", "St.", 22, sortNone, true, ""},
+        {4, "LASTNAME", "Last Name", 96, sortNone, false, ""},
+        {13, "Room", "Room", 50, sortNone, false, "RoomNumber"},
+        {15, "ConfRoom", "Hall", 50, sortNone, false, "ConferenceRoomNumber"},
+        {19, "Segment", "Segment", 112, sortNone, false, "MARKETSEGMENT"},
+        {21, "Allotment", "Allotment", 80, sortNone, false, "AllotmentNumber"},
+        {29, "CreatedDate", "Created", 90, sortNone, true, ""},
+        {37, "GroupName", "Serial no.", 90, sortNone, false, ""},
+        {38, "DoAnonymize", "A", 30, sortNone, false, ""},
+    };
+    for (const Case& c : cases) {
+        const TColumnProperty& column = columns[c.Index];
+        EXPECT_TRUE(column.Field.isEmpty()) << c.Index;
+        EXPECT_EQ(column.FieldName, QString::fromUtf8(c.FieldName)) << c.Index;
+        EXPECT_EQ(column.Caption, QString::fromUtf8(c.Caption)) << c.Index;
+        EXPECT_EQ(column.Width, c.Width) << c.Index;
+        EXPECT_EQ(column.SortOrder, c.SortOrder) << c.Index;
+        EXPECT_EQ(column.LockedWidth, c.LockedWidth) << c.Index;
+        EXPECT_EQ(column.LookUp, *c.LookUpForreignKey != 0) << c.Index;
+        EXPECT_EQ(column.LookUpForreignKey, QString::fromUtf8(c.LookUpForreignKey)) << c.Index;
+    }
+    QList<int> lookups;
+    for (int i = 0; i < kReservationColumnCount; ++i)
+        if (columns[i].LookUp)
+            lookups << i;
+    EXPECT_EQ(lookups, (QList<int>{0, 13, 14, 15, 19, 20, 21}));
+
+    const auto members = [](const TReservationColumnSet& ASet) {
+        QList<int> list;
+        for (int i = 0; i < kReservationColumnCount; ++i)
+            if (ASet.test(i))
+                list << i;
+        return list;
+    };
+    EXPECT_EQ(ReservationColumnsAvailable().count(), 38u);
+    EXPECT_FALSE(ReservationColumnsAvailable().test(37)) << "the serial number is no search column";
+    EXPECT_EQ(members(ReservationColumnsDefault()),
+              (QList<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 32, 33, 34, 35, 36, 38}));
+    EXPECT_EQ(members(ReservationColumnsChainOnly()), (QList<int>{8, 9, 32, 33, 34, 35, 36}));
+}
+
 } // namespace
 
 } // namespace vendrix

@@ -8088,6 +8088,154 @@ Vil du udskrive rapporten igen?</translation>
         <source>Reservation status criteria: %1</source>
         <translation>Kriterier for reservationsstatus: %1</translation>
     </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>CRS Confirmation</source>
+        <translation>CRS-bekræftelse</translation>
+    </message>
+    <message>
+        <source>CRS Leg no.</source>
+        <translation>CRS-delnr.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Voks.</translation>
+    </message>
+    <message>
+        <source>C1.</source>
+        <translation>B1.</translation>
+    </message>
+    <message>
+        <source>C2.</source>
+        <translation>B2.</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Cancellation no.</source>
+        <translation>Annulleringsnr.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation>BWR-status</translation>
+    </message>
+    <message>
+        <source>BWR Tier</source>
+        <translation>BWR-niveau</translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation>BWR-program</translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation>BWR-point</translation>
+    </message>
+    <message>
+        <source>BWR Member</source>
+        <translation>BWR-medlem</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>

@@ -8051,6 +8051,154 @@ Do you want to reprint the report?</source>
         <source>Reservation status criteria: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRS Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRS Leg no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>

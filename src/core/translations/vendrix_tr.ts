@@ -8088,6 +8088,154 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <source>Reservation status criteria: %1</source>
         <translation>Rezervasyon durumu ölçütleri: %1</translation>
     </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.rez.no.</translation>
+    </message>
+    <message>
+        <source>CRS Confirmation</source>
+        <translation>CRS onayı</translation>
+    </message>
+    <message>
+        <source>CRS Leg no.</source>
+        <translation>CRS bölüm no.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>adet</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Yet.</translation>
+    </message>
+    <message>
+        <source>C1.</source>
+        <translation>Ç1.</translation>
+    </message>
+    <message>
+        <source>C2.</source>
+        <translation>Ç2.</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation>Satış noktası</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotman</translation>
+    </message>
+    <message>
+        <source>Cancellation no.</source>
+        <translation>İptal no.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Acente temsilcisi</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oluşturuldu</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Tıb.</translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation>BWR durumu</translation>
+    </message>
+    <message>
+        <source>BWR Tier</source>
+        <translation>BWR seviyesi</translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation>BWR programı</translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation>BWR puanları</translation>
+    </message>
+    <message>
+        <source>BWR Member</source>
+        <translation>BWR üyesi</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Seri no.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
