@@ -97,7 +97,11 @@ public:
         FState->Calls << QStringLiteral("SelectWifiTerm %1 %2").arg(AHotelCustomerNumber).arg(AUserIdNumber);
         return FState->Approve;
     }
-    bool PrintPDFOnWiFiTerm(const QString&, int) override { return FState->Approve; }
+    bool PrintPDFOnWiFiTerm(const QString& AFileName, int AHotelCustomerNumber) override
+    {
+        FState->Calls << QStringLiteral("PrintPDFOnWiFiTerm %1 %2").arg(AFileName).arg(AHotelCustomerNumber);
+        return FState->Approve;
+    }
 
 private:
     std::shared_ptr<TFakeCardTerminalState> FState;

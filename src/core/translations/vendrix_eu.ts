@@ -1249,6 +1249,10 @@ Price: %2</source>
         <source>at %1 per 100 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The payment terminal did not print the bill.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

@@ -1251,6 +1251,10 @@ Pris: %2</translation>
         <source>at %1 per 100 %2</source>
         <translation>till %1 per 100 %2</translation>
     </message>
+    <message>
+        <source>The payment terminal did not print the bill.</source>
+        <translation>Betalterminalen skrev inte ut notan.</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

@@ -1251,6 +1251,10 @@ Fiyat: %2</translation>
         <source>at %1 per 100 %2</source>
         <translation>100 %2 için %1</translation>
     </message>
+    <message>
+        <source>The payment terminal did not print the bill.</source>
+        <translation>Ödeme terminali faturayı yazdırmadı.</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

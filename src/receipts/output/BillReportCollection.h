@@ -131,6 +131,12 @@ struct TDeviceIdEffect {
 };
 TDeviceIdEffect DeviceIdEffect(TOutputDevice ADevice, const QString& AValue);
 
+// Whether the print dialog shows for one print (ADialog: the item's own
+// choice): outside trace mode a report printer other than the item's device id
+// asks; a bill's copies of a mail or an e-invoice print without it.
+bool PrintDialogForPrint(bool ADialog, bool ATrace, const QString& AReportPrinter, const QString& ADeviceId,
+                         TOutputDevice ADevice, bool AIsCopy, TBillPrintType APrintType);
+
 // The first receipt of a run that is an e-invoice without the bill attached
 // prints only as a bill with copies configured, never as a reprint.
 bool ReceiptToBePrinted(bool AListEmpty, TOutputDevice ADevice, bool AWithAttachment, TBillPrintType APrintType,

@@ -112,6 +112,16 @@ TDeviceIdEffect DeviceIdEffect(TOutputDevice ADevice, const QString& AValue)
     return effect;
 }
 
+bool PrintDialogForPrint(bool ADialog, bool ATrace, const QString& AReportPrinter, const QString& ADeviceId,
+                         TOutputDevice ADevice, bool AIsCopy, TBillPrintType APrintType)
+{
+    if (!ATrace && AReportPrinter.compare(ADeviceId, Qt::CaseInsensitive) != 0)
+        return true;
+    if ((ADevice == pdEmail || ADevice == pdEInvoice) && AIsCopy && APrintType == bptBill)
+        return false;
+    return ADialog;
+}
+
 bool ReceiptToBePrinted(bool AListEmpty, TOutputDevice ADevice, bool AWithAttachment, TBillPrintType APrintType,
                         int AConfiguredCopies)
 {
@@ -355,6 +365,8 @@ TCopyDecision TBillReportItem::PrepareCopy()
     input.PrintTypeField2 = FieldIs(bill, QStringLiteral("PrintType"))
                             && bill.FieldByName(QStringLiteral("PrintType")).toInt() == 2;
     input.GiftCertificate = FGiftCertificate;
+    input.Trace = TraceMode();
+    input.WithAttachment = FOutputDevice == pdEInvoice && FManager->eInvoiceWithAttachment();
     input.Annex = FieldIs(bill, QStringLiteral("IsAnnex")) && bill.FieldByName(QStringLiteral("IsAnnex")).toBool();
     if (input.Annex)
         if (auto* first = FManager->ReportItemList.isEmpty()
@@ -377,6 +389,7 @@ TCopyDecision TBillReportItem::PrepareCopy()
     CopyCount = decision.CopyCount;
     if (CopyStateOf(decision.Copy) == 1)
         FManager->CopyCount = decision.CopyCount;
+    FIsCopy = decision.IsCopy;
     FCopyMark = decision.IsCopy || PrintType == bptCopy;
     FCopies = std::max(1, decision.CopyCount);
     return decision;

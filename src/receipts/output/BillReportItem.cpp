@@ -1,5 +1,6 @@
 #include "receipts/output/BillReportItem.h"
 
+#include "cashbox/cards/CreditCardMX.h"
 #include "core/Currency.h"
 #include "core/Dialog.h"
 #include "core/Folders.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLocale>
@@ -41,6 +43,7 @@ const char* const kGiven = QT_TRANSLATE_NOOP("TBillReportItem", "Cash given");
 const char* const kChange = QT_TRANSLATE_NOOP("TBillReportItem", "Change");
 const char* const kRate = QT_TRANSLATE_NOOP("TBillReportItem", "at %1 per 100 %2");
 const char* const kDocument = QT_TRANSLATE_NOOP("TBillReportItem", "Bill %1");
+const char* const kNotOnTerminal = QT_TRANSLATE_NOOP("TBillReportItem", "The payment terminal did not print the bill.");
 const char* const kFileFailed = QT_TRANSLATE_NOOP("TBillReportItem", "%1 could not be written as a file: %2");
 
 QString Tr(const char* AText)
@@ -289,6 +292,35 @@ bool TBillReportItem::ReceiptPrinterDocument() const
     return kind == dtKitchen || kind == dtSale || kind == dtTable;
 }
 
+bool TBillReportItem::PrintOnPinpad(const QString& ADocument)
+{
+    QString error;
+    const QByteArray data = Pdf(&error);
+    bool done = !data.isEmpty() && !FDeviceId.isEmpty();
+    if (done) {
+        done = MakePrivateFolder(QFileInfo(FDeviceId).path());
+        if (!done)
+            error = QStringLiteral("%1 could not be made private").arg(QFileInfo(FDeviceId).path());
+        else
+            done = WritePrivateFile(FDeviceId, data, error);
+        FFileName = FDeviceId;
+    } else if (error.isEmpty()) {
+        error = QStringLiteral("no private folder for the terminal's file");
+    }
+    if (done && !TCreditCardMX::PrintPDFOnWiFiTerm(FDeviceId)) {
+        done = false;
+        error = Tr(kNotOnTerminal);
+    }
+    if (!done) {
+        ResultCode = 67;
+        Log().Add(letError, QStringLiteral("TBillReportItem.PrintPDFOnWiFiTerm"),
+                  ADocument + QStringLiteral(": ") + error);
+        FManager->ResultCode = rcfPrintDevice;
+        FManager->StatusMsg = PrintFailedStatus(FManager->StatusMsg, error);
+    }
+    return done;
+}
+
 bool TBillReportItem::DoPrintReport(bool ADrawerKick)
 {
     TBasicClient& bill = FManager->BillCD();
@@ -330,9 +362,16 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
                 TBillOnScreen::OpenFile(FFileName);
             break;
         }
-        // Print2Device tells the user and the manager itself.
-        return Print2Device(FCopies, printer, document, ADrawerKick);
+        // Print2Device tells the user and the manager itself; a print dialog
+        // the user cancelled prints nothing.
+        QString chosen = printer;
+        int copies = FCopies;
+        if (!AskPrinter(document, chosen, copies, TraceMode()))
+            return true;
+        return Print2Device(copies, chosen, document, ADrawerKick);
     }
+    case pdPinpad:
+        return PrintOnPinpad(document);
     case pdScreen:
     case pdFile:
     case pdEmail: {

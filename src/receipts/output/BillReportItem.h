@@ -176,10 +176,15 @@ public:
     int GetCopyCount() const;
     // Resets the item for a print of its receipt.
     void Initialize();
-    // The copy preparation of a print to a printer: the bill's Copy written (an
-    // original's copy flag turns the next print into the copies), the copies and
-    // whether anything is output; the manager's CopyCount takes a copy's count.
+    // The copy preparation of a print to a printer, a mail or an e-invoice: the
+    // bill's Copy written (an original's copy flag turns the next print into the
+    // copies; a mailed bill and an e-invoice print the bill's configured paper
+    // copies), the copies and whether anything is output; the manager's
+    // CopyCount takes a copy's count. In trace mode copies print nothing.
     TCopyDecision PrepareCopy();
+    // The trace mode of the manager's connection (its parameter "Direct" not 0):
+    // each print is logged, and a bill's copies are not printed.
+    bool TraceMode() const;
     // Whether the text lines carry the "COPY" mark: a copy print, or the copies
     // of a bill by the last copy preparation.
     bool CopyMarked() const;
@@ -209,6 +214,20 @@ private:
     QByteArray FileOfKind(TReportFileKind AKind, QString& AError);
     // A kitchen, sale or table document, which a receipt printer prints.
     bool ReceiptPrinterDocument() const;
+    // A mailed bill or an e-invoice: its copies on paper (the rule's printer),
+    // an e-invoice's attachment (the bill's PDF, added to the manager's
+    // attachments), then the mail.
+    bool PrintMailOutput(bool ATrace);
+    // A fiscal bill's copy (a user signed in, not a kitchen document, the
+    // bill's control code set) registered with the control unit again; it then
+    // prints once. False, with the manager's result code, when the unit refused.
+    bool ResendFiscalCopy(const TCopyDecision& ADecision);
+    // The print dialog of this print, when it is to show: it chooses APrinter
+    // and ACopies. False when cancelled (nothing is printed).
+    bool AskPrinter(const QString& ADocument, QString& APrinter, int& ACopies, bool ATrace) const;
+    // The bill's PDF written as the file of a payment terminal's print and
+    // printed on the terminal.
+    bool PrintOnPinpad(const QString& ADocument);
 
     TReceiptMX* FManager = nullptr;
     QString FFileName;
@@ -221,6 +240,8 @@ private:
     // one receipt prepare their copies each by its own.
     std::optional<QVariant> FCopy;
     int FCopies = 1;
+    // Whether the last copy preparation made this print a bill's copies.
+    bool FIsCopy = false;
 
     // The bill's report set up for output: the rule's layout, its pipelines and
     // sub-reports.

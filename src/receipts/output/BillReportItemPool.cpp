@@ -8,6 +8,10 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/platform/PrintSpooler.h"
+#include "data/DbState.h"
+#include "data/DbUser.h"
+#include "data/XState.h"
+#include "reports/engine/ReportPrinting.h"
 #include "session/LoginSMX.h"
 
 #include <QCoreApplication>
@@ -245,16 +249,131 @@ bool TBillReportItem::PrintAssigned()
                       .arg(FManager->WareCD().FieldByName(QStringLiteral("GiftTokenNumber")).toString()));
         return true;
     }
-    // A print to a printer prepares its copies first: what is output, how
-    // often, and whether it carries the copy mark.
-    if (FOutputDevice == pdPrinter && (FManager->OutputDevice() == pdPrinter || FManager->OutputDevice() == pdLast)) {
-        if (!PrepareCopy().Output)
-            return true;
+    const bool trace = TraceMode();
+    const QString document = QStringLiteral("Bill ") + BillValue(FManager->BillCD(), "Bill").toString();
+    if (trace)
+        Log().Add(letDebug, ClassName() + QStringLiteral(".PrintReport Pre"), document);
+    bool printed = true;
+    if (FOutputDevice == pdEmail || FOutputDevice == pdEInvoice) {
+        printed = PrintMailOutput(trace);
+    } else if (FOutputDevice == pdPrinter
+               && (FManager->OutputDevice() == pdPrinter || FManager->OutputDevice() == pdLast)) {
+        // A print to a printer prepares its copies first: what is output, how
+        // often, and whether it carries the copy mark.
+        const TCopyDecision decision = PrepareCopy();
+        if (decision.Output && ResendFiscalCopy(decision))
+            printed = DoPrintReport(FDrawerKick);
+        else
+            printed = !decision.Output;
+    } else {
+        printed = DoPrintReport(FDrawerKick);
     }
-    const bool printed = DoPrintReport(FDrawerKick);
     if (printed && FMarkCopy)
         FManager->DoMarkCopyPrinted();
+    if (!printed)
+        Log().Add(letError, ClassName() + QStringLiteral(".PrintReport Output Result = False"),
+                  QStringLiteral("IsBonPrinter;IsCopy;CopyCount;PrintDialogChangedHere"),
+                  TConstArray{ReceiptPrinterDocument(), FIsCopy, CopyCount, false}, ppsBasic);
+    if (trace)
+        Log().Add(letDebug, ClassName() + QStringLiteral(".PrintReport Post"), document);
     return printed;
+}
+
+bool TBillReportItem::TraceMode() const
+{
+    TDbState* state = FManager ? FManager->State() : nullptr;
+    return state && state->DbUser && state->DbUser->Value(QStringLiteral("Direct")).toInt() != 0;
+}
+
+bool TBillReportItem::ResendFiscalCopy(const TCopyDecision& ADecision)
+{
+    TBasicClient& bill = FManager->BillCD();
+    TLoginSMX* login = GetLoginSMX();
+    if (!ADecision.IsCopy || DocumentType == dtKitchen || !login || !login->SignedIn()
+        || BillValue(bill, "ExternalNumber").toString().trimmed().isEmpty())
+        return true;
+    // The control unit registers each copy of a fiscal bill, which then prints once.
+    const QString name = ClassName() + QStringLiteral(".PrintReport SendReceipt2FCU");
+    TDbState* state = TXState::Get(name, nullptr, false);
+    bool sent = false;
+    try {
+        sent = TCashBoxMX::Shared().SendReceipt2FCU(FManager, state, login->CashBox(), &bill, &FManager->VatCD());
+    } catch (...) {
+        TXState::DropAfterFailure(state, name);
+        throw;
+    }
+    TXState::Drop(state, false);
+    if (!sent) {
+        // A copy the unit did not register is not printed.
+        if (FManager->ResultCode == rcfNone)
+            FManager->ResultCode = rcfFcuRequired;
+        Log().Add(letWarning, name, QStringLiteral("the control unit refused the copy of %1").arg(FDeviceId));
+        return false;
+    }
+    CopyCount = 1;
+    FCopies = 1;
+    return true;
+}
+
+bool TBillReportItem::PrintMailOutput(bool ATrace)
+{
+    TBasicClient& bill = FManager->BillCD();
+    const bool hasCopy = bill.Active() && !bill.IsEmpty() && bill.FieldExists(QStringLiteral("Copy"));
+    const QVariant before = hasCopy ? bill.FieldByName(QStringLiteral("Copy")) : QVariant();
+    const bool withAttachment = FOutputDevice == pdEInvoice && FManager->eInvoiceWithAttachment();
+    const QString document = QStringLiteral("Bill ") + BillValue(bill, "Bill").toString();
+    const TCopyDecision decision = PrepareCopy();
+    bool printed = true;
+    if (decision.Output && decision.IsCopy && decision.CopyCount > 0) {
+        // The configured paper copies of a mailed bill or an e-invoice go to
+        // the rule's printer.
+        if (ResendFiscalCopy(decision)) {
+            QString printer = FPrinterName;
+            int copies = FCopies;
+            if (AskPrinter(document, printer, copies, ATrace))
+                printed = Print2Device(copies, printer, document, false);
+        } else {
+            printed = false;
+        }
+    } else if (decision.Output && withAttachment && !decision.IsCopy) {
+        // The e-invoice carries the bill's PDF.
+        QString error;
+        printed = WriteFile(document, error);
+        if (printed && !FManager->AttachmentList().contains(FFileName))
+            FManager->AttachmentList().append(FFileName);
+    }
+    // The receipt's own bill keeps its state for what follows the output (the
+    // e-invoice tells an original by it; the mail sends the original).
+    if (hasCopy && CopyStateOf(bill.FieldByName(QStringLiteral("Copy"))) != CopyStateOf(before)) {
+        bill.Edit();
+        bill.SetFieldByName(QStringLiteral("Copy"), before);
+        bill.Post();
+    }
+    if (FOutputDevice == pdEInvoice && PrintType == bptReprint && !decision.IsCopy && hasCopy
+        && bill.FieldByName(QStringLiteral("Copy")).toBool()) {
+        bill.Edit();
+        bill.SetFieldByName(QStringLiteral("Copy"), false);
+        bill.Post();
+    }
+    FCopyMark.reset();
+    if (!printed || FOutputDevice != pdEmail)
+        return printed;
+    return DoPrintReport(FDrawerKick);
+}
+
+bool TBillReportItem::AskPrinter(const QString& ADocument, QString& APrinter, int& ACopies, bool ATrace) const
+{
+    if (!PrintDialogForPrint(PrintDialog, ATrace, FPrinterName, FDeviceId, FOutputDevice, FIsCopy, PrintType))
+        return true;
+    TReportPrintChoice choice{APrinter, ACopies};
+    if (!ChooseReportPrint(ADocument, choice)) {
+        Log().Add(letInfo, ClassName() + QStringLiteral(".Print2Device"),
+                  QStringLiteral("%1: the print dialog was cancelled").arg(ADocument));
+        return false;
+    }
+    APrinter = choice.Printer;
+    ACopies = choice.Copies;
+    return true;
 }
 
 } // namespace vendrix

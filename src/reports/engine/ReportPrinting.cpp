@@ -1,9 +1,27 @@
 #include "reports/engine/ReportPrinting.h"
 
+#include "core/ServicePoint.h"
 #include "core/platform/PrintSpooler.h"
 #include "reports/engine/Report.h"
 
 namespace vendrix {
+
+namespace {
+
+TServicePoint<TReportPrintDialog> printDialog("reports/engine: print dialog", "reports/engine");
+
+} // namespace
+
+void SetReportPrintDialog(TReportPrintDialog ADialog)
+{
+    printDialog.Install(std::move(ADialog));
+}
+
+bool ChooseReportPrint(const QString& ADocument, TReportPrintChoice& AChoice)
+{
+    const TReportPrintDialog dialog = printDialog.Get();
+    return !dialog || dialog(ADocument, AChoice);
+}
 
 bool PrintReport(TReport& AReport, const QString& APrinter, int ACopies, const TPageTray& ATrayOfPage, QString* AError)
 {

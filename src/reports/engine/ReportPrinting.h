@@ -23,6 +23,18 @@ bool PrintReport(TReport& AReport, const QString& APrinter, int ACopies, const T
 // Cancels this program's jobs still printing on APrinter.
 void CancelReportPrinting(const QString& APrinter);
 
+// What the print dialog of a report's print chose for the spooler's job.
+struct TReportPrintChoice {
+    QString Printer;
+    int Copies = 1;
+};
+// The print dialog of a print the program starts by itself (a bill without a
+// printer of its own): the engine's forms install the window; until then the
+// choice stays as given. False when the user cancelled.
+using TReportPrintDialog = std::function<bool(const QString& ADocument, TReportPrintChoice& AChoice)>;
+void SetReportPrintDialog(TReportPrintDialog ADialog);
+bool ChooseReportPrint(const QString& ADocument, TReportPrintChoice& AChoice);
+
 // Data module of the printer trays.
 class TDmReportCommon {
 public:

@@ -168,6 +168,20 @@ protected:
         return rows.join(QLatin1Char('\n'));
     }
 
+    // Appends bill 512 of 10 of hotel 1000 (number 5) to the guest's address,
+    // its file AMailFileName, to AManager's bill (left in edit for more fields).
+    static void AppendGuestBill(TReceiptMX& AManager, const QString& AMailFileName)
+    {
+        TBasicClient& bill = AManager.BillCD();
+        bill.Append();
+        bill.SetFieldByName(QStringLiteral("Bill"), 512);
+        bill.SetFieldByName(QStringLiteral("WaresResultPrice"), QVariant::fromValue(TCurrency::FromInt(10)));
+        bill.SetFieldByName(QStringLiteral("HotelCustomerNumber"), 1000);
+        bill.SetFieldByName(QStringLiteral("HotelNumber"), 5);
+        bill.SetFieldByName(QStringLiteral("Email"), QStringLiteral("guest@mail.example"));
+        bill.SetFieldByName(QStringLiteral("MailFileName"), AMailFileName);
+    }
+
     // Signs in a supervisor of hotel 5 (signed out at the end of the test).
     void SignIn()
     {

@@ -10,6 +10,7 @@
 #include "support/RecordingPrintSpooler.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace vendrix {
 
@@ -82,6 +83,21 @@ TEST(ReportBillCopies, TheCopyPreparationDecidesCopyCountAndOutput)
         EXPECT_EQ(CopyText(decision.Copy), QLatin1String(c.Written));
         EXPECT_EQ(decision.CopyCount, c.Count);
         EXPECT_EQ(decision.Output, c.Output);
+    }
+    // Trace mode prints no copies of a bill; a copy print type and an
+    // original still print.
+    for (const auto& [printType, copy, output] :
+         {std::tuple{bptBill, kFalse, false}, std::tuple{bptCopy, kEmpty, true}, std::tuple{bptBill, kTrue, true}}) {
+        TCopyInput traced;
+        traced.PrintType = printType;
+        traced.Copy = copy;
+        traced.ConfiguredCopies = 2;
+        traced.Trace = true;
+        const TCopyDecision decision = DecideCopy(traced);
+        EXPECT_EQ(decision.Output, output) << int(printType) << " " << CopyText(copy).toStdString();
+        if (decision.IsCopy) {
+            EXPECT_EQ(decision.CopyCount, 0);
+        }
     }
     // A bill dataset whose PrintType field holds 2 keeps its flag.
     TCopyInput kept;
@@ -227,6 +243,35 @@ TEST(ReportBillDevices, DevicesDialogsAndTheRedirectionToTheScreen)
     EXPECT_EQ(status, QStringLiteral("No printers were found."));
     EXPECT_EQ(PrintFailedStatus(QString(), QStringLiteral("paper out")),
               QStringLiteral("Document could not be printed.\rpaper out"));
+}
+
+TEST(ReportBillDevices, ThePrintDialogOfOnePrint)
+{
+    struct Case {
+        const char* Name;
+        bool Dialog;
+        bool Trace;
+        const char* ReportPrinter;
+        TOutputDevice Device;
+        bool IsCopy;
+        TBillPrintType PrintType;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {"the item's own choice", true, false, "TM-T88", pdPrinter, false, bptBill, true},
+        {"no dialog asked", false, false, "TM-T88", pdPrinter, true, bptBill, false},
+        {"the report prints elsewhere than the item's device", false, false, "Office", pdPrinter, false, bptBill, true},
+        {"in trace mode another printer asks nothing", false, true, "Office", pdPrinter, false, bptBill, false},
+        {"a mailed bill's copies", true, false, "TM-T88", pdEmail, true, bptBill, false},
+        {"an e-invoice's copies", true, false, "TM-T88", pdEInvoice, true, bptBill, false},
+        {"an e-invoice's reprint", true, false, "TM-T88", pdEInvoice, false, bptReprint, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(PrintDialogForPrint(c.Dialog, c.Trace, QLatin1String(c.ReportPrinter), QStringLiteral("tm-t88"),
+                                      c.Device, c.IsCopy, c.PrintType),
+                  c.Shown);
+    }
 }
 
 TEST(ReportBillDevices, AFileOfTheRuleStaysInsideItsFolder)

@@ -124,6 +124,12 @@ void TrbPrintPreview::SetPrintDialog(TPrintDialog ADialog)
     printDialog.Install(std::move(ADialog));
 }
 
+bool TrbPrintPreview::ChoosePrint(QWidget* AParent, const QString& ADocument, TPreviewPrintChoice& AChoice)
+{
+    const auto dialog = printDialog.Get();
+    return dialog && dialog(AParent, ADocument, AChoice);
+}
+
 void TrbPrintPreview::FormCreate()
 {
     auto* layout = new QVBoxLayout(this);
@@ -431,8 +437,7 @@ void TrbPrintPreview::PrintReport()
     if (ppViewer1->Busy() || !report)
         return;
     TPreviewPrintChoice choice;
-    const auto dialog = printDialog.Get();
-    if (!dialog || !dialog(this, report->DocumentName, choice))
+    if (!ChoosePrint(this, report->DocumentName, choice))
         return;
     const QString tray = choice.Tray;
     QString error;

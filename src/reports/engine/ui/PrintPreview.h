@@ -54,6 +54,8 @@ public:
     // The print dialog; the stand-in is Qt's print dialog. False when cancelled.
     using TPrintDialog = std::function<bool(QWidget* AParent, const QString& ADocument, TPreviewPrintChoice& AChoice)>;
     static void SetPrintDialog(TPrintDialog ADialog);
+    // Asks the print dialog; false when cancelled.
+    static bool ChoosePrint(QWidget* AParent, const QString& ADocument, TPreviewPrintChoice& AChoice);
 
     QToolButton* spbPreviewPrint = nullptr;
     QToolButton* spbAutoSearch = nullptr;

@@ -1,8 +1,10 @@
 #include "reports/engine/ui/RegisterReportsEngineForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "reports/engine/ReportPrinting.h"
 #include "reports/engine/ui/PrintPreview.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace vendrix {
@@ -31,6 +33,14 @@ void RegisterReportsEngineForms()
         return form;
     });
     TReportPreviewer::Install(std::make_shared<TPreviewWindow>());
+    // The program's own prints that ask for a printer get the preview's dialog.
+    SetReportPrintDialog([](const QString& ADocument, TReportPrintChoice& AChoice) {
+        TPreviewPrintChoice choice{AChoice.Printer, AChoice.Copies, QString()};
+        if (!TrbPrintPreview::ChoosePrint(QApplication::activeWindow(), ADocument, choice))
+            return false;
+        AChoice = {choice.Printer, choice.Copies};
+        return true;
+    });
 }
 
 } // namespace vendrix

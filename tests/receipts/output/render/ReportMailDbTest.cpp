@@ -60,16 +60,10 @@ protected:
         AManager.SetOutputDevice(pdEmail);
         AManager.SetPrinterNameX(QStringLiteral("Mail"));
         TBasicClient& bill = AManager.BillCD();
-        bill.Append();
-        bill.SetFieldByName(QStringLiteral("Bill"), 512);
-        bill.SetFieldByName(QStringLiteral("WaresResultPrice"), QVariant::fromValue(TCurrency::FromInt(10)));
-        bill.SetFieldByName(QStringLiteral("HotelCustomerNumber"), 1000);
-        bill.SetFieldByName(QStringLiteral("HotelNumber"), 5);
+        AppendGuestBill(AManager, files.filePath(QStringLiteral("Bill-512")));
         bill.SetFieldByName(QStringLiteral("HotelName"), QStringLiteral("Nord Reception"));
         bill.SetFieldByName(QStringLiteral("HotelEmail"), QStringLiteral("reception@nord.example"));
-        bill.SetFieldByName(QStringLiteral("Email"), QStringLiteral("guest@mail.example"));
         bill.SetFieldByName(QStringLiteral("MailSubject"), QStringLiteral("Your bill 512"));
-        bill.SetFieldByName(QStringLiteral("MailFileName"), files.filePath(QStringLiteral("Bill-512")));
         bill.SetFieldByName(QStringLiteral("FolioNumber"), 55);
         bill.SetFieldByName(QStringLiteral("PkInvoice"), 17);
         bill.SetFieldByName(QStringLiteral("Creditor"), ACreditor);
