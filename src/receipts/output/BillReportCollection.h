@@ -187,7 +187,8 @@ int PageBin(const std::vector<TTrayRow>& ARows, int ADocTypeNumber, int APart, i
 std::vector<int> PageBins(const std::vector<TTrayRow>& ARows, int ADocTypeNumber, int APageCount, bool ACopy,
                           int ABinCount);
 // The tray of each page for the report engine's print (PrintReport): bin n is
-// the printer's n-th tray; a page whose bin stays, or a bin the printer lacks,
+// the printer's n-th tray; a page whose bin stays keeps the tray of the page
+// before (the printer's default on the first page), a bin the printer lacks
 // takes the printer's default.
 TPageTray PageTrayOf(const std::vector<int>& ABins, const QStringList& ATrays);
 // The trays of the pages of AItem's bill on APrinter: by the signed-in

@@ -280,8 +280,14 @@ std::vector<int> PageBins(const std::vector<TTrayRow>& ARows, int ADocTypeNumber
 TPageTray PageTrayOf(const std::vector<int>& ABins, const QStringList& ATrays)
 {
     return [ABins, ATrays](int APage) {
-        const int bin = APage >= 1 && APage <= int(ABins.size()) ? ABins[size_t(APage - 1)] : -1;
-        return bin >= 0 && bin < ATrays.size() ? ATrays.at(bin) : QString();
+        if (APage < 1 || APage > int(ABins.size()))
+            return QString();
+        // A page whose bin stays prints from the bin the page before chose.
+        QString tray;
+        for (int page = 1; page <= APage; ++page)
+            if (const int bin = ABins[size_t(page - 1)]; bin >= 0)
+                tray = bin < ATrays.size() ? ATrays.at(bin) : QString();
+        return tray;
     };
 }
 

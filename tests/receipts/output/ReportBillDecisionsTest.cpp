@@ -167,13 +167,28 @@ TEST(ReportBillTrays, EachPageTakesTheBinOfItsPart)
         EXPECT_EQ(parts, c.Parts);
         EXPECT_EQ(PageBins(c.Rows, c.DocType, c.Pages, c.Copy, 4), c.Bins);
     }
-    // The print names the tray of each page; a page whose bin stays, or a bin
-    // the printer lacks, takes the printer's default.
-    const TPageTray tray = PageTrayOf({1, 0, -1, 7}, {QStringLiteral("auto"), QStringLiteral("tray-1")});
-    QStringList trays;
-    for (int page = 1; page <= 5; ++page)
-        trays << tray(page);
-    EXPECT_EQ(trays, (QStringList{QStringLiteral("tray-1"), QStringLiteral("auto"), QString(), QString(), QString()}));
+    // The print names the tray of each page; a page whose bin stays keeps the
+    // tray of the page before (the printer's default on the first), a bin the
+    // printer lacks takes the printer's default.
+    struct TrayCase {
+        const char* Name;
+        std::vector<int> Bins;
+        QStringList Trays; // of pages 1 to Bins.size() + 1
+    };
+    const QStringList printerTrays{QStringLiteral("auto"), QStringLiteral("tray-1")};
+    const TrayCase trayCases[] = {
+        {"a last page without a row keeps the middle page's tray", {1, 0, -1, 7}, {"tray-1", "auto", "auto", "", ""}},
+        {"a two-page bill's last page keeps the first page's tray", {1, -1}, {"tray-1", "tray-1", ""}},
+        {"no rows: the printer's default throughout", {-1, -1}, {"", "", ""}},
+    };
+    for (const TrayCase& c : trayCases) {
+        SCOPED_TRACE(c.Name);
+        const TPageTray tray = PageTrayOf(c.Bins, printerTrays);
+        QStringList trays;
+        for (int page = 1; page <= int(c.Bins.size()) + 1; ++page)
+            trays << tray(page);
+        EXPECT_EQ(trays, c.Trays);
+    }
 }
 
 TEST(ReportBillDevices, DevicesDialogsAndTheRedirectionToTheScreen)

@@ -36,6 +36,7 @@ TEST_F(ReportBillPrint, APrinterJobHasTheCopiesAndTakesEachPageFromTheTerminalsT
         {"the copies' first page", false, "1 1, 4 2", 1, {"tray-2"}, {3}},
         {"first and last page of an original", QVariant(), "1 1, 3 2", 90, {"tray-1", "tray-2"}, {1, 1}},
         {"a tray the printer lacks: its first", QVariant(), "1 7", 1, {"auto"}, {1}},
+        {"a last page without a row stays in the first page's tray: one job", QVariant(), "1 1", 90, {"tray-1"}, {1}},
     };
     spooler.Trays = QStringList{QStringLiteral("auto"), QStringLiteral("tray-1"), QStringLiteral("tray-2")};
     for (const Case& c : cases) {
