@@ -14,7 +14,10 @@ public:
         Requests.push_back(std::move(ARequest));
         return true;
     }
+    void Close(const void* AOwner) override { Closed.push_back(AOwner); }
     std::vector<TReportPreviewRequest> Requests;
+    // The owners whose windows were closed, in order.
+    std::vector<const void*> Closed;
 };
 
 } // namespace vendrix

@@ -11,6 +11,7 @@
 #include "data/DbState.h"
 #include "data/DbUser.h"
 #include "data/XState.h"
+#include "reports/engine/ReportPreviewer.h"
 #include "reports/engine/ReportPrinting.h"
 #include "session/LoginSMX.h"
 
@@ -227,6 +228,8 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
 
 void TBillReportItem::Initialize()
 {
+    // The window of an earlier print of this item goes before the next print.
+    TReportPreviewer::Get()->Close(this);
     FirstPrint = true;
 }
 

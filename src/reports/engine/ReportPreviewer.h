@@ -35,6 +35,8 @@ struct TReportPreviewRequest {
     TPreviewZoom Zoom = pzDefault;
     // Whether the report's auto-search dialog may be opened from the window.
     bool AutoSearch = false;
+    // Who asked (a pooled report item), to close its window later; none when null.
+    const void* Owner = nullptr;
 };
 
 class IReportPreviewer {
@@ -42,6 +44,8 @@ public:
     virtual ~IReportPreviewer() = default;
     // Shows the report and returns at once; false when no window came up.
     virtual bool Preview(TReportPreviewRequest ARequest) = 0;
+    // Closes the windows AOwner asked for, and lets their closing finish.
+    virtual void Close(const void* AOwner) { Q_UNUSED(AOwner) }
 };
 
 class TNoReportPreviewer : public IReportPreviewer {

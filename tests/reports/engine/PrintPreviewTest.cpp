@@ -328,3 +328,34 @@ TEST_F(PrintPreview, HintsAndTheCloseCaptionFollowTheLanguageAndCloseIsAsWideAsI
 }
 
 } // namespace
+
+namespace vendrix {
+
+TEST_F(PrintPreview, TheWindowsOfOneOwnerCloseTogetherOthersStay)
+{
+    for (const bool mdi : {false, true}) {
+        SCOPED_TRACE(mdi ? "in a document area" : "windows of their own");
+        Main(mdi);
+        int owner = 0;
+        int other = 0;
+        TReportPreviewRequest first = FivePages();
+        first.Owner = &owner;
+        TReportPreviewRequest second = FivePages();
+        second.Owner = &owner;
+        TReportPreviewRequest kept = FivePages();
+        kept.Owner = &other;
+        QPointer<TrbPrintPreview> a = TrbPrintPreview::Open(std::move(first));
+        QPointer<TrbPrintPreview> b = TrbPrintPreview::Open(std::move(second));
+        QPointer<TrbPrintPreview> c = TrbPrintPreview::Open(std::move(kept));
+        ASSERT_TRUE(a && b && c);
+        TrbPrintPreview::CloseOwned(&owner);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !a && !b; })) << "the owner's windows are gone";
+        EXPECT_TRUE(c) << "another owner's window stays";
+        TrbPrintPreview::CloseOwned(nullptr);
+        EXPECT_TRUE(c) << "no owner closes nothing";
+        FPreview = c;
+        TearDown();
+    }
+}
+
+} // namespace vendrix

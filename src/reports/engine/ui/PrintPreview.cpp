@@ -462,6 +462,27 @@ void TrbPrintPreview::CloseClicked()
         close();
 }
 
+void TrbPrintPreview::CloseOwned(const void* AOwner)
+{
+    if (!AOwner)
+        return;
+    const QWidgetList widgets = QApplication::allWidgets();
+    bool closed = false;
+    for (QWidget* widget : widgets) {
+        auto* preview = qobject_cast<TrbPrintPreview*>(widget);
+        if (!preview || preview->Owner() != AOwner)
+            continue;
+        preview->ppViewer1->Cancel();
+        if (QMdiSubWindow* sub = TTForm::MdiSubWindow(preview))
+            sub->close();
+        else
+            preview->close();
+        closed = true;
+    }
+    if (closed)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TrbPrintPreview::closeEvent(QCloseEvent* AEvent)
 {
     ppViewer1->Cancel();

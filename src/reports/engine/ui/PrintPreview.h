@@ -50,6 +50,10 @@ public:
     void Maximize(QWidget* APForm, QWidget* ACForm, bool ARefresh) override;
     // Whether the window lives in the main window's document area.
     bool MdiMode() const { return FMdiMode; }
+    // Who asked for the window (TReportPreviewRequest::Owner).
+    const void* Owner() const { return FRequest.Owner; }
+    // Closes every window AOwner asked for (a generation under way is cancelled).
+    static void CloseOwned(const void* AOwner);
 
     // The print dialog; the stand-in is Qt's print dialog. False when cancelled.
     using TPrintDialog = std::function<bool(QWidget* AParent, const QString& ADocument, TPreviewPrintChoice& AChoice)>;

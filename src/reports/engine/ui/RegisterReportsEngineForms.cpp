@@ -17,6 +17,7 @@ public:
     {
         return TrbPrintPreview::Open(std::move(ARequest)) != nullptr;
     }
+    void Close(const void* AOwner) override { TrbPrintPreview::CloseOwned(AOwner); }
 };
 
 } // namespace

@@ -89,3 +89,35 @@ TEST_F(PrintPreviewBill, TheScreenAndAPrinterNamedScreenPreviewTheBillAndNoPrint
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(PrintPreviewBill, TheNextPrintOfAnItemClosesTheWindowOfItsEarlierOne)
+{
+    auto previewer = std::make_shared<TRecordingPreviewer>();
+    TReportPreviewer::Install(previewer);
+    TReceiptMX::AssignFCU([](TReceiptMX* ASender) { ASender->SuccessFCU = true; });
+    TReceiptMX manager;
+    manager.SetOutputDevice(pdScreen);
+    manager.SetTemplateNameX(QStringLiteral("Bill"));
+    QTemporaryDir folder;
+    TBasicClient& bill = manager.BillCD();
+    bill.Append();
+    bill.SetFieldByName(QStringLiteral("Bill"), 514);
+    bill.SetFieldByName(QStringLiteral("HotelNumber"), 5);
+    bill.SetFieldByName(QStringLiteral("MailFileName"), folder.filePath(QStringLiteral("bill")));
+    bill.Post();
+    ASSERT_TRUE(TBillReportItem::AssignReceipt(&manager));
+    TBillReportItem* item = TBillReportItem::Pooled(manager);
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(manager.OnPrintReport(&manager));
+    ASSERT_EQ(previewer->Requests.size(), 1u);
+    EXPECT_EQ(previewer->Requests[0].Owner, item) << "the window knows the item it shows";
+    previewer->Closed.clear();
+    ASSERT_TRUE(TBillReportItem::AssignReceipt(&manager));
+    EXPECT_EQ(previewer->Closed, std::vector<const void*>{item});
+    TBillReportItem::Release(manager);
+    TReceiptMX::AssignFCU({});
+}
+
+} // namespace vendrix
