@@ -7,11 +7,14 @@
 
 #include "core/Translation.h"
 #include "forms/TForm.h"
+#include "reports/engine/FileInfo.h"
 #include "reports/engine/ui/PrintPreview.h"
 #include "reports/engine/ui/ReportViewer.h"
 #include "support/RecordingPrintSpooler.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -355,6 +358,52 @@ TEST_F(PrintPreview, TheWindowsOfOneOwnerCloseTogetherOthersStay)
         EXPECT_TRUE(c) << "no owner closes nothing";
         FPreview = c;
         TearDown();
+    }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(PrintPreview, ExcelAndFileWriteTheShownReportAndOpenItNothingWhileGenerating)
+{
+    Main(true);
+    QTemporaryDir folder;
+    TFileInfo& info = GetFileInfo();
+    const QString initial = info.InitFileName;
+    info.InitFileName = folder.path();
+    QStringList opened;
+    TrbPrintPreview::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    const auto restore = qScopeGuard([&] {
+        info.InitFileName = initial;
+        TrbPrintPreview::SetFileOpener({});
+    });
+
+    // While the first pass runs nothing goes out.
+    QPointer<TrbPrintPreview> generating = TrbPrintPreview::Open(FivePages());
+    ASSERT_TRUE(generating && generating->GetViewer()->Busy());
+    EXPECT_FALSE(generating->Excel());
+    EXPECT_FALSE(generating->Save2File());
+    EXPECT_FALSE(generating->Email());
+    EXPECT_TRUE(opened.isEmpty());
+    delete generating.data();
+
+    TrbPrintPreview* preview = Open(FivePages());
+    ASSERT_TRUE(preview);
+    struct Case {
+        const char* Name;
+        const char* Method;
+        const char* Suffix;
+    };
+    for (const Case& c : {Case{"Excel", "Excel", ".xlsx"}, Case{"File as PDF", "Save2File", ".pdf"}}) {
+        SCOPED_TRACE(c.Name);
+        info.SetDeviceType(QStringLiteral("PDFFile"));
+        opened.clear();
+        // The main window reaches the exports by name.
+        ASSERT_TRUE(QMetaObject::invokeMethod(preview, c.Method));
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_TRUE(opened[0].endsWith(QLatin1String(c.Suffix))) << opened[0].toStdString();
+        EXPECT_GT(QFileInfo(opened[0]).size(), 0);
     }
 }
 

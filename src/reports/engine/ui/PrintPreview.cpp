@@ -5,6 +5,9 @@
 #include "core/Log.h"
 #include "core/SystemCL.h"
 #include "forms/TForm.h"
+#include "session/LoginSMX.h"
+#include "reports/engine/EmailInfo.h"
+#include "reports/engine/FileInfo.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPrinting.h"
 #include "reports/engine/ui/ReportViewer.h"
@@ -12,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,6 +32,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -77,6 +82,11 @@ TServicePoint<TrbPrintPreview::TPrintDialog>
                     return true;
                 });
 
+TServicePoint<TrbPrintPreview::TFileOpener> fileOpener("reports/engine/ui: opener of an exported file",
+                                                       TServicePoints::kStandInAnswers, [](const QString& AFileName) {
+                                                           QDesktopServices::openUrl(QUrl::fromLocalFile(AFileName));
+                                                       });
+
 QToolButton* MakeButton(QWidget* AParent, const char* AName, QStyle::StandardPixmap AIcon)
 {
     auto* button = new QToolButton(AParent);
@@ -122,6 +132,53 @@ TrbPrintPreview::~TrbPrintPreview() = default;
 void TrbPrintPreview::SetPrintDialog(TPrintDialog ADialog)
 {
     printDialog.Install(std::move(ADialog));
+}
+
+void TrbPrintPreview::SetFileOpener(TFileOpener AOpener)
+{
+    fileOpener.Install(std::move(AOpener));
+}
+
+bool TrbPrintPreview::Email()
+{
+    const std::shared_ptr<TReport>& report = ppViewer1->Report();
+    if (ppViewer1->Busy() || !report)
+        return false;
+    report->ShowPrintDialog = true;
+    GetEmailInfo();
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedIn = login && login->SignedIn();
+    return TReportBuilderComponent::Email(*report, signedIn ? login->UserIDNumber() : 0,
+                                          signedIn ? login->HotelCustomerNumber() : 0);
+}
+
+bool TrbPrintPreview::Excel()
+{
+    const std::shared_ptr<TReport>& report = ppViewer1->Report();
+    if (ppViewer1->Busy() || !report)
+        return false;
+    report->ShowPrintDialog = false;
+    GetFileInfo();
+    return OpenWritten(TReportBuilderComponent::Excel(*report));
+}
+
+bool TrbPrintPreview::Save2File()
+{
+    const std::shared_ptr<TReport>& report = ppViewer1->Report();
+    if (ppViewer1->Busy() || !report)
+        return false;
+    report->ShowPrintDialog = true;
+    GetFileInfo();
+    return OpenWritten(TReportBuilderComponent::Save2File(*report));
+}
+
+bool TrbPrintPreview::OpenWritten(const QString& AFileName)
+{
+    if (AFileName.isEmpty())
+        return false;
+    if (const TFileOpener open = fileOpener.Get())
+        open(AFileName);
+    return true;
 }
 
 bool TrbPrintPreview::ChoosePrint(QWidget* AParent, const QString& ADocument, TPreviewPrintChoice& AChoice)

@@ -46,6 +46,19 @@ public:
     // Print button: nothing while the viewer is busy; otherwise the print dialog
     // chooses printer, copies and tray, and the report goes to the spooler.
     void PrintReport();
+    // The main window's Mail, Excel and File on the shown report (nothing while
+    // it is being generated): the report mailed as the report mail settings say
+    // (TReportBuilderComponent::Email, with the mail dialog), written as an
+    // Excel sheet, or written as the report file settings' kind (with the print
+    // dialog's file rules); a written file is opened for the user. False when
+    // nothing went out.
+    Q_INVOKABLE bool Email();
+    Q_INVOKABLE bool Excel();
+    Q_INVOKABLE bool Save2File();
+    // What opens an exported file; the stand-in is the desktop's viewer.
+    using TFileOpener = std::function<void(const QString& AFileName)>;
+    static void SetFileOpener(TFileOpener AOpener);
+
     // Makes ACForm fill the main window's document area.
     void Maximize(QWidget* APForm, QWidget* ACForm, bool ARefresh) override;
     // Whether the window lives in the main window's document area.
@@ -99,6 +112,8 @@ private:
     // Page and scroll keys; true when the key was taken.
     bool HandleKey(QKeyEvent* AEvent);
     void ShowZoom();
+    // Opens a written export; false when none was written.
+    bool OpenWritten(const QString& AFileName);
 
     TReportViewer* ppViewer1 = nullptr;
     TReportPreviewRequest FRequest;
