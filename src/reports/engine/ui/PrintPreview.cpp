@@ -154,30 +154,26 @@ bool TrbPrintPreview::Email()
 
 bool TrbPrintPreview::Excel()
 {
-    const std::shared_ptr<TReport>& report = ppViewer1->Report();
-    if (ppViewer1->Busy() || !report)
-        return false;
-    report->ShowPrintDialog = false;
-    GetFileInfo();
-    return OpenWritten(TReportBuilderComponent::Excel(*report));
+    return WriteExport(false, TReportBuilderComponent::Excel);
 }
 
 bool TrbPrintPreview::Save2File()
 {
+    return WriteExport(true, TReportBuilderComponent::Save2File);
+}
+
+bool TrbPrintPreview::WriteExport(bool APrintDialog, QString (*AWrite)(TReport&))
+{
     const std::shared_ptr<TReport>& report = ppViewer1->Report();
     if (ppViewer1->Busy() || !report)
         return false;
-    report->ShowPrintDialog = true;
+    report->ShowPrintDialog = APrintDialog;
     GetFileInfo();
-    return OpenWritten(TReportBuilderComponent::Save2File(*report));
-}
-
-bool TrbPrintPreview::OpenWritten(const QString& AFileName)
-{
-    if (AFileName.isEmpty())
+    const QString file = AWrite(*report);
+    if (file.isEmpty())
         return false;
     if (const TFileOpener open = fileOpener.Get())
-        open(AFileName);
+        open(file);
     return true;
 }
 

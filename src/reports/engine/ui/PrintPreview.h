@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace vendrix {
 
+class TReport;
 class TReportViewer;
 
 // What the print dialog chose for the spooler's job.
@@ -112,8 +113,9 @@ private:
     // Page and scroll keys; true when the key was taken.
     bool HandleKey(QKeyEvent* AEvent);
     void ShowZoom();
-    // Opens a written export; false when none was written.
-    bool OpenWritten(const QString& AFileName);
+    // Writes the shown report by AWrite and opens the file; false when none
+    // was written or the report is being generated.
+    bool WriteExport(bool APrintDialog, QString (*AWrite)(TReport&));
 
     TReportViewer* ppViewer1 = nullptr;
     TReportPreviewRequest FRequest;
