@@ -8,14 +8,20 @@
 
 #include "core/Currency.h"
 #include "forms/TForm.h"
+#include "reports/engine/FileInfo.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ReportEngineFixture.h"
 #include "reports/engine/ui/PrintPreview.h"
 #include "reports/engine/ui/RegisterReportsEngineForms.h"
 #include "reports/engine/ui/ReportViewer.h"
 #include "receipts/output/BillOnScreen.h"
 #include "support/RecordingPrintSpooler.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QToolButton>
 
@@ -143,8 +149,112 @@ TEST_P(PrintPreviewRoad, PrintWithoutAnyPrinterOpensThePreBillAsAPdf)
         EXPECT_FALSE(message.contains(QLatin1String("No printers available"))) << message.toStdString();
 }
 
+// The hotel's bill template carries a layout of its own, stored in the
+// database as the template editor stores it: a heading only it prints, the
+// bill's number, the wares and the total.
+class PrintPreviewRoadStoredLayout : public PrintPreviewRoad {
+protected:
+    static constexpr const char* kHeading = "Hotel Nord - stored bill";
+
+    void BeforeTheTillStarts() override
+    {
+        PrintPreviewRoad::BeforeTheTillStarts();
+        TReportLayout layout;
+        layout.Name = QStringLiteral("Bill");
+        layout.MainPipeline = QStringLiteral("ppdbplBill");
+        layout.Bands.push_back(test::Band(TBandKind::Title, 8,
+                                          {test::Text(QStringLiteral("lblHeading"), 0, 90, QLatin1String(kHeading)),
+                                           test::Data(QStringLiteral("txtBill"), 100, 30, QStringLiteral("Bill"))}));
+        layout.Bands.push_back(test::Band(TBandKind::Detail, 0, {}));
+        TReportLayout wares;
+        wares.Name = QStringLiteral("Wares");
+        wares.MainPipeline = QStringLiteral("ppdbplBillWares");
+        wares.Bands.push_back(test::Band(TBandKind::Detail, 5,
+                                         {test::Data(QStringLiteral("txtText"), 0, 80, QStringLiteral("Text")),
+                                          test::Data(QStringLiteral("txtTotal"), 100, 30, QStringLiteral("Total"),
+                                                     test::kMoney, TTextAlign::Right)}));
+        TReportBand sub;
+        sub.Kind = TBandKind::SubReport;
+        sub.SubReport = std::make_shared<TReportLayout>(std::move(wares));
+        layout.Bands.push_back(std::move(sub));
+        layout.Bands.push_back(
+            test::Band(TBandKind::Summary, 8,
+                       {test::Text(QStringLiteral("lblTotal"), 0, 30, QStringLiteral("Total")),
+                        test::Data(QStringLiteral("txtResult"), 100, 30, QStringLiteral("WaresResultPrice"),
+                                   test::kMoney, TTextAlign::Right)}));
+        QSqlQuery stored(db.Db());
+        stored.prepare(QStringLiteral("UPDATE Templates SET Blob = ? WHERE Name = 'Bill'"));
+        stored.addBindValue(layout.ToBlob());
+        ASSERT_TRUE(stored.exec()) << stored.lastError().text().toStdString();
+        ASSERT_GT(stored.numRowsAffected(), 0) << "the sample hotel has no bill template";
+        // The sale's bills go to the printer "SCREEN": the screen shows them.
+        db.Exec(QStringLiteral("INSERT INTO Printers (Name, FullPath, Location) VALUES ('Screen', 'SCREEN', '%1')")
+                    .arg(TSampleHotel::DepartmentName()));
+        db.Exec(
+            QStringLiteral("UPDATE PrinterSetupXTab SET OutputDevice = %1, PrinterNumber = (SELECT MAX(PrinterNumber)"
+                           " FROM Printers WHERE FullPath = 'SCREEN') WHERE Name = 'Bills as PDF'")
+                .arg(int(pdPrinter)));
+    }
+};
+
+TEST_P(PrintPreviewRoadStoredLayout, APaidBillWhoseRuleNamesAStoredLayoutAndTheScreenShowsThatLayoutInThePreview)
+{
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer"), QStringLiteral("Office")}};
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    QStringList wares;
+    for (TColorSpeedButton* ware : WareButtons().mid(0, 2))
+        wares << ware->text();
+    const TCurrency total = SellTwoWares(folio);
+    ASSERT_FALSE(HasFailure());
+    bool padSeen = false;
+    AnswerPadWith(QStringLiteral("100"), &padSeen);
+    PressPayment(sample.CashWareNumber);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 10000)) << "the cash button showed no number pad";
+    // The preview opens in the document area; the sale's window may be
+    // activated again when the sale ends.
+    const auto anyPreview = [this]() -> TrbPrintPreview* {
+        if (QMdiArea* area = Till()->MdiArea())
+            for (QMdiSubWindow* sub : area->subWindowList())
+                if (auto* preview = qobject_cast<TrbPrintPreview*>(sub->widget()))
+                    return preview;
+        return nullptr;
+    };
+    TrbPrintPreview* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = anyPreview()) != nullptr; }, 10000))
+        << "the paid bill showed no preview window: " << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->GetViewer()->Busy(); }));
+    ASSERT_GE(window->GetViewer()->PageCount(), 1);
+    // The cash payment kicks the drawer; the bill goes to no printer.
+    for (const auto& job : spooler.Jobs)
+        EXPECT_EQ(job.Printer, QStringLiteral("cash-drawer")) << "the bill went to a printer";
+    Picture(QStringLiteral("5-stored-layout"));
+    const QString page = DumpReportPage(window->GetViewer()->Report()->RenderPage(1));
+    EXPECT_TRUE(page.contains(QLatin1String(kHeading))) << "not the stored layout:\n" << page.toStdString();
+    for (const QString& ware : wares)
+        EXPECT_TRUE(page.contains(ware)) << ware.toStdString() << " is not on the bill's page:\n" << page.toStdString();
+    EXPECT_TRUE(page.contains(Money(total))) << Money(total).toStdString() << " is not on the bill's page";
+
+    // The main window's Excel and File act on the preview of the bill.
+    QStringList opened;
+    TrbPrintPreview::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    QTemporaryDir folder;
+    GetFileInfo().InitFileName = folder.path();
+    GetFileInfo().SetDeviceType(QStringLiteral("PDFFile"));
+    // The cashier clicks the bill's page, then chooses File.
+    Click(window->GetViewer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ActivePreview() == window; }, 5000)) << "the preview is not active";
+    QAbstractButton* file = Offered("bbFile");
+    ASSERT_TRUE(file) << "File is not offered on the preview";
+    Click(file);
+    ASSERT_EQ(opened.size(), 1) << "File wrote no bill";
+    EXPECT_TRUE(test::PdfText(opened[0]).contains(kHeading)) << "the file is not the stored layout's";
+    TrbPrintPreview::SetFileOpener({});
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, PrintPreviewRoad, ::testing::Values(TSaleRoad::byMouse));
+INSTANTIATE_TEST_SUITE_P(SaleRoad, PrintPreviewRoadStoredLayout, ::testing::Values(TSaleRoad::byMouse));
 
 } // namespace vendrix
