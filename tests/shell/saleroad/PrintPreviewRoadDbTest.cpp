@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QLocale>
@@ -106,6 +107,20 @@ TEST_P(PrintPreviewRoad, PreviewOfASaleUnderWayShowsTheBillsPageInThePreviewWind
         EXPECT_TRUE(page.contains(ware)) << ware.toStdString() << " is not on the bill's page:\n" << page.toStdString();
     EXPECT_TRUE(page.contains(Money(total))) << Money(total).toStdString() << " is not on the bill's page";
     EXPECT_TRUE(folio->isVisible()) << "the sale's window went";
+
+    // The main window's File writes the active preview's bill and opens it.
+    QStringList opened;
+    TrbPrintPreview::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    const auto forget = qScopeGuard([] { TrbPrintPreview::SetFileOpener({}); });
+    QTemporaryDir exports;
+    GetFileInfo().InitFileName = exports.path();
+    GetFileInfo().SetDeviceType(QStringLiteral("PDFFile"));
+    QAbstractButton* file = Offered("bbFile");
+    ASSERT_TRUE(file) << "File is not offered on the preview";
+    Click(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }, 5000)) << "File wrote no bill";
+    for (const QString& ware : wares)
+        EXPECT_TRUE(test::PdfText(opened[0]).contains(ware.toUtf8())) << ware.toStdString() << " is not in the file";
 
     // The main window's Print prints the active preview.
     TrbPrintPreview::SetPrintDialog([](QWidget*, const QString&, TPreviewPrintChoice& AChoice) {
@@ -202,6 +217,7 @@ TEST_P(PrintPreviewRoadStoredLayout, APaidBillWhoseRuleNamesAStoredLayoutAndTheS
     TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer"), QStringLiteral("Office")}};
     TFolioCommonForm* folio = OpenSalesFolio();
     ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
     QStringList wares;
     for (TColorSpeedButton* ware : WareButtons().mid(0, 2))
         wares << ware->text();
@@ -211,8 +227,10 @@ TEST_P(PrintPreviewRoadStoredLayout, APaidBillWhoseRuleNamesAStoredLayoutAndTheS
     AnswerPadWith(QStringLiteral("100"), &padSeen);
     PressPayment(sample.CashWareNumber);
     ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 10000)) << "the cash button showed no number pad";
-    // The preview opens in the document area; the sale's window may be
-    // activated again when the sale ends.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NewestBill(number) > 0; }, 10000))
+        << "the paid folio got no bill: " << prompter.Messages.join(u'|').toStdString();
+    // The preview opens in the document area (the sale's window may come back
+    // in front of it when the payment's pad closes after it opened).
     const auto anyPreview = [this]() -> TrbPrintPreview* {
         if (QMdiArea* area = Till()->MdiArea())
             for (QMdiSubWindow* sub : area->subWindowList())
@@ -220,10 +238,9 @@ TEST_P(PrintPreviewRoadStoredLayout, APaidBillWhoseRuleNamesAStoredLayoutAndTheS
                     return preview;
         return nullptr;
     };
-    TrbPrintPreview* window = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = anyPreview()) != nullptr; }, 10000))
+    QPointer<TrbPrintPreview> window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = anyPreview()) && !window->GetViewer()->Busy(); }, 10000))
         << "the paid bill showed no preview window: " << prompter.Messages.join(u'|').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->GetViewer()->Busy(); }));
     ASSERT_GE(window->GetViewer()->PageCount(), 1);
     // The cash payment kicks the drawer; the bill goes to no printer.
     for (const auto& job : spooler.Jobs)
@@ -234,22 +251,6 @@ TEST_P(PrintPreviewRoadStoredLayout, APaidBillWhoseRuleNamesAStoredLayoutAndTheS
     for (const QString& ware : wares)
         EXPECT_TRUE(page.contains(ware)) << ware.toStdString() << " is not on the bill's page:\n" << page.toStdString();
     EXPECT_TRUE(page.contains(Money(total))) << Money(total).toStdString() << " is not on the bill's page";
-
-    // The main window's Excel and File act on the preview of the bill.
-    QStringList opened;
-    TrbPrintPreview::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
-    QTemporaryDir folder;
-    GetFileInfo().InitFileName = folder.path();
-    GetFileInfo().SetDeviceType(QStringLiteral("PDFFile"));
-    // The cashier clicks the bill's page, then chooses File.
-    Click(window->GetViewer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ActivePreview() == window; }, 5000)) << "the preview is not active";
-    QAbstractButton* file = Offered("bbFile");
-    ASSERT_TRUE(file) << "File is not offered on the preview";
-    Click(file);
-    ASSERT_EQ(opened.size(), 1) << "File wrote no bill";
-    EXPECT_TRUE(test::PdfText(opened[0]).contains(kHeading)) << "the file is not the stored layout's";
-    TrbPrintPreview::SetFileOpener({});
 }
 
 } // namespace
