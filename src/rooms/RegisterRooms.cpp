@@ -4,6 +4,9 @@
 #include "folio/manager/BookingHotelsFX.h"
 #include "rooms/RoomFX.h"
 #include "rooms/RoomKL.h"
+#include "rooms/allotments/AllotmentKL.h"
+#include "rooms/procedures/AllotmentBookedRooms.h"
+#include "rooms/procedures/AllotmentProcedures.h"
 #include "wares/RoomLookups.h"
 
 #include <memory>
@@ -49,9 +52,12 @@ void RegisterRooms()
 {
     static const bool handlersAdded = [] {
         TRessourceHandlerList::Shared().Add(std::make_unique<TRoomRAH>());
+        TRessourceHandlerList::Shared().Add(std::make_unique<TAllotmentRAH>());
         return true;
     }();
     Q_UNUSED(handlersAdded);
+    TSqlFunctionRegistry::Register(GetCurrentCountFunction());
+    RegisterAllotmentProcedures();
     TRoomLookups::SetRoomNumbers(std::make_shared<TRoomNumbers>());
     TOwnerSettlementService::Install(std::make_shared<TRoomOwners>());
     TBookingHotels::Install(std::make_shared<TRoomHotels>());

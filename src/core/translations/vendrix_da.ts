@@ -8248,4 +8248,43 @@ Vil du udskrive rapporten igen?</translation>
         <translation>Ugyldigt interval (1-3).</translation>
     </message>
 </context>
+<context>
+    <name>TAllotmentKL</name>
+    <message>
+        <source>First and last date with availability</source>
+        <translation>Første og sidste dato med ledighed</translation>
+    </message>
+    <message>
+        <source>Manually typed in start and end date</source>
+        <translation>Manuelt indtastet start- og slutdato</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Slutdato</translation>
+    </message>
+    <message>
+        <source>Release days</source>
+        <translation>Frigivelsesdage</translation>
+    </message>
+    <message>
+        <source>Marked as Deleted</source>
+        <translation>Markeret som slettet</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+</context>
 </TS>

@@ -8209,4 +8209,43 @@ Do you want to reprint the report?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TAllotmentKL</name>
+    <message>
+        <source>First and last date with availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually typed in start and end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -8248,4 +8248,43 @@ Vil du skrive ut rapporten på nytt?</translation>
         <translation>Ugyldig område (1-3).</translation>
     </message>
 </context>
+<context>
+    <name>TAllotmentKL</name>
+    <message>
+        <source>First and last date with availability</source>
+        <translation>Første og siste dato med ledighet</translation>
+    </message>
+    <message>
+        <source>Manually typed in start and end date</source>
+        <translation>Manuelt inntastet start- og sluttdato</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Sluttdato</translation>
+    </message>
+    <message>
+        <source>Release days</source>
+        <translation>Frigivelsesdager</translation>
+    </message>
+    <message>
+        <source>Marked as Deleted</source>
+        <translation>Merket som slettet</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+</context>
 </TS>

@@ -8248,4 +8248,43 @@ Vill du skriva ut rapporten igen?</translation>
         <translation>Ogiltigt intervall (1-3).</translation>
     </message>
 </context>
+<context>
+    <name>TAllotmentKL</name>
+    <message>
+        <source>First and last date with availability</source>
+        <translation>Första och sista datum med tillgänglighet</translation>
+    </message>
+    <message>
+        <source>Manually typed in start and end date</source>
+        <translation>Manuellt inskrivet start- och slutdatum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Slutdatum</translation>
+    </message>
+    <message>
+        <source>Release days</source>
+        <translation>Frisläppningsdagar</translation>
+    </message>
+    <message>
+        <source>Marked as Deleted</source>
+        <translation>Markerad som raderad</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+</context>
 </TS>

@@ -8248,4 +8248,43 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <translation>Geçersiz aralık (1-3).</translation>
     </message>
 </context>
+<context>
+    <name>TAllotmentKL</name>
+    <message>
+        <source>First and last date with availability</source>
+        <translation>Müsaitliği olan ilk ve son tarih</translation>
+    </message>
+    <message>
+        <source>Manually typed in start and end date</source>
+        <translation>Elle girilen başlangıç ve bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Release days</source>
+        <translation>Serbest bırakma günleri</translation>
+    </message>
+    <message>
+        <source>Marked as Deleted</source>
+        <translation>Silindi olarak işaretlendi</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,27 @@
+#pragma once
+// The allotments' texts in the user's language: the two period modes and the
+// columns of the allotment search list (TAllotmentRAH reloads them when the
+// language changes).
+
+#include "core/Translation.h"
+#include "folio/store/FolioKL.h"
+
+#include <vector>
+
+namespace vendrix {
+
+namespace TAllotmentKL {
+// 0 "First and last date with availability", 1 "Manually typed in start and end
+// date"; empty for any other index.
+QString PeriodModeName(int AIndex);
+// Name, Description, StartDate, EndDate, ReleaseDays, MarkAsDeleted, HotelStr.
+const std::vector<TColumnProperty>& SearchColumns();
+void ReloadTexts();
+} // namespace TAllotmentKL
+
+class TAllotmentRAH : public TRessourceArrayHandler {
+public:
+    void ReloadTexts() override { TAllotmentKL::ReloadTexts(); }
+};
+
+} // namespace vendrix

@@ -1,0 +1,38 @@
+#pragma once
+// The rooms booked against an allotment, the one rule every allotment figure
+// counts by: the rooms (NumberOfRooms) of the room booking lines that a guest row
+// (ReferenceNumber above 0) of status 6 or below holds, of a reservation whose
+// ReservationMain.AllotmentNumber is the allotment; a line holds the nights from
+// its arrival up to, not including, its departure; it counts on the type of its
+// allocated room, else on its booked type. A line shared by several guests counts
+// once.
+//
+// AllotmentBookedRooms answers one room type and night; AllotmentBookedRoomsInPeriod
+// every room type and night of a period from one read; the database function
+// GetCurrentCount(AllotmentNumber, RoomTypeNumber, DateStamp 'yyyymmdd') is the
+// same count inside a statement (registered by RegisterRooms(): every SQLite
+// connection gets it when it opens, the schema maintenance creates it on
+// PostgreSQL).
+
+#include "data/SqlFunctions.h"
+
+#include <QDate>
+#include <QString>
+#include <map>
+#include <utility>
+
+namespace vendrix {
+
+class TDbState;
+
+int AllotmentBookedRooms(TDbState& AState, int AAllotmentNumber, int ARoomTypeNumber, const QDate& ADate);
+
+// The booked rooms per room type and night of the period (both dates included);
+// only pairs with rooms booked are present. ARoomTypeNumber below 1: every type.
+using TAllotmentBookedRooms = std::map<std::pair<int, QDate>, int>;
+TAllotmentBookedRooms AllotmentBookedRoomsInPeriod(TDbState& AState, int AAllotmentNumber, const QDate& AStartDate,
+                                                   const QDate& AEndDate, int ARoomTypeNumber = -1);
+
+const TSqlFunction& GetCurrentCountFunction();
+
+} // namespace vendrix
