@@ -17,12 +17,20 @@ QString Translated(const char* AText)
 struct TTexts {
     QMutex Lock;
     QStringList PeriodModes;
+    QStringList WeekDays;
     std::vector<TColumnProperty> Columns;
 
     void Load()
     {
         PeriodModes = {Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "First and last date with availability")),
                        Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Manually typed in start and end date"))};
+        WeekDays = {Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Monday")),
+                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Tuesday")),
+                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Wednesday")),
+                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Thursday")),
+                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Friday")),
+                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Saturday")),
+                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Sunday"))};
         const auto column = [](const char* AFieldName, const char* ACaption, int AWidth) {
             TColumnProperty c;
             c.FieldName = QLatin1String(AFieldName);
@@ -61,6 +69,13 @@ QString TAllotmentKL::PeriodModeName(int AIndex)
     TTexts& texts = Texts();
     const QMutexLocker guard(&texts.Lock);
     return AIndex >= 0 && AIndex < texts.PeriodModes.size() ? texts.PeriodModes[AIndex] : QString();
+}
+
+QString TAllotmentKL::WeekDayName(int ADayOfWeek)
+{
+    TTexts& texts = Texts();
+    const QMutexLocker guard(&texts.Lock);
+    return ADayOfWeek >= 1 && ADayOfWeek <= texts.WeekDays.size() ? texts.WeekDays[ADayOfWeek - 1] : QString();
 }
 
 const std::vector<TColumnProperty>& TAllotmentKL::SearchColumns()

@@ -1,6 +1,6 @@
 #pragma once
-// The allotments' texts in the user's language: the two period modes and the
-// columns of the allotment search list (TAllotmentRAH reloads them when the
+// The allotments' texts in the user's language: the two period modes, the
+// columns of the allotment search list and the weekday names of the grid (TAllotmentRAH reloads them when the
 // language changes).
 
 #include "core/Translation.h"
@@ -16,6 +16,8 @@ namespace TAllotmentKL {
 QString PeriodModeName(int AIndex);
 // Name, Description, StartDate, EndDate, ReleaseDays, MarkAsDeleted, HotelStr.
 const std::vector<TColumnProperty>& SearchColumns();
+// The name of a weekday, 1 Monday to 7 Sunday; empty for any other number.
+QString WeekDayName(int ADayOfWeek);
 void ReloadTexts();
 } // namespace TAllotmentKL
 
