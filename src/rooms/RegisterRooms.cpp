@@ -57,6 +57,7 @@ void RegisterRooms()
     }();
     Q_UNUSED(handlersAdded);
     TSqlFunctionRegistry::Register(GetCurrentCountFunction());
+    TSqlFunctionRegistry::Register(GetLeadDaysFunction());
     RegisterAllotmentProcedures();
     TRoomLookups::SetRoomNumbers(std::make_shared<TRoomNumbers>());
     TOwnerSettlementService::Install(std::make_shared<TRoomOwners>());

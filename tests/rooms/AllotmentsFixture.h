@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         TSqlFunctionRegistry::Register(GetCurrentCountFunction());
+        TSqlFunctionRegistry::Register(GetLeadDaysFunction());
         RegisterAllotmentProcedures();
         TRoomStoreTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
@@ -35,9 +36,10 @@ protected:
                  &c.AllotmentPOSxtab(), &c.CustomerAllotmentsXTab(), &c.ReservationMain(), &c.Reservations(),
                  &c.ReservationRoomline(), &c.ReservationRoomLineXTab()})
             db.CreateTable(*def);
-        if (TTestDatabase::UsePostgres())
+        if (TTestDatabase::UsePostgres()) {
             db.Exec(GetCurrentCountFunction().PostgreSQLCreate);
-        else
+            db.Exec(GetLeadDaysFunction().PostgreSQLCreate);
+        } else
             TSqlFunctionRegistry::InstallOnSQLite(db.Db());
         AddAllotment(1, "Fair", "20240110", "20240112", 0, 10);
         for (const char* day : {"20240110", "20240111", "20240112"})

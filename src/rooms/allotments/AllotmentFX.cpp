@@ -8,6 +8,7 @@
 #include "data/sets/SharedQuery.h"
 #include "data/sets/StoredProc.h"
 #include "rooms/SharedRoomLists.h"
+#include "rooms/allotments/AllotmentKL.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QStringList>
@@ -249,6 +250,97 @@ void TAllotmentFX::SelectWithHotelsChecked(int AAllotmentNumber)
                                    " AS Checked FROM Customer")
                         .arg(AAllotmentNumber));
     WhereSQL().Add(QStringLiteral("AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1)"));
+}
+
+// ------------------------------------------------------------ the amended report
+
+std::shared_ptr<TRowSet> TAllotmentFX::SelectForAllotmentAmendedReport(const QDate& AStartDate, const QDate& AEndDate,
+                                                                       const QString& AHotelNumberCSV,
+                                                                       const QString& AAllotmentNumberCSV,
+                                                                       const QString& ARoomTypeNumberCSV,
+                                                                       int ACustomerNumber)
+{
+    const QString method = QStringLiteral("SelectForAllotmentAmendedReport");
+    const QString hotels = CheckedNumberList(AHotelNumberCSV, kClass, method, true);
+    const QString allotments = CheckedNumberList(AAllotmentNumberCSV, kClass, method, true);
+    const QString types = CheckedNumberList(ARoomTypeNumberCSV, kClass, method, true);
+    QString sql = QStringLiteral(
+        "/*TAllotmentFX.SelectForAllotmentAmendedReport*/SELECT c.LastName AS HotelName, a.Name AS AllotmentName,"
+        " a.Description, al.DateStamp AS AllotmentDateStamp, a.StartDate, a.EndDate, a.ReleaseDays,"
+        " al.AllotmentNumber, COALESCE(GetCurrentCount(al.AllotmentNumber, al.RoomTypeNumber, al.DateStamp), 0)"
+        " AS Booked, al.InitialCount, al.TotalChange, COALESCE(al.InitialCount, 0) + COALESCE(al.TotalChange, 0)"
+        " AS Total, COALESCE(al.AvailBeforeRelease, 0) AS AvailBeforeRelease, rt.Type, rt.RoomTypeNumber,"
+        " c.HotelNumber, COALESCE(GetLeadDays(al.AllotmentNumber, al.RoomTypeNumber, al.DateStamp), 0) AS LeadDays"
+        " FROM AllotmentLines al INNER JOIN Allotments a ON a.AllotmentNumber = al.AllotmentNumber"
+        " INNER JOIN RoomTypes rt ON rt.RoomTypeNumber = al.RoomTypeNumber");
+    if (!types.isEmpty())
+        sql += QStringLiteral(" AND rt.RoomTypeNumber IN (%1)").arg(types);
+    sql += QStringLiteral(" INNER JOIN Customer c ON c.HotelNumber = rt.HotelNumber AND c.CustomerTypeNumber = 7"
+                          " AND (c.HotelNumber >= 0 OR c.LocalHotel = 1) AND COALESCE(c.MarkAsDeleted, 0) = 0");
+    if (!hotels.isEmpty())
+        sql += QStringLiteral(" AND c.HotelNumber IN (%1)").arg(hotels);
+    if (ACustomerNumber > 0)
+        sql += QStringLiteral(" INNER JOIN CustomerAllotmentsXTab caxt ON caxt.AllotmentNumber = a.AllotmentNumber"
+                              " AND caxt.CustomerNumber = %1")
+                   .arg(ACustomerNumber);
+    sql += QStringLiteral(" WHERE al.DateStamp >= :First AND al.DateStamp <= :Last");
+    if (!allotments.isEmpty())
+        sql += QStringLiteral(" AND a.AllotmentNumber IN (%1)").arg(allotments);
+    sql += QStringLiteral(" ORDER BY a.Name, al.DateStamp, c.LastName, rt.SortNumber");
+    TBaseQuery q;
+    q.SetCommand(sql);
+    q.CommandParams() = Bound({{"First", DateText(AStartDate)}, {"Last", DateText(AEndDate)}});
+    auto rows = std::make_shared<TRowSet>();
+    rows->SetFields({TFieldDef{QStringLiteral("HotelName"), ftString, 60},
+                     TFieldDef{QStringLiteral("AllotmentName"), ftString, 50},
+                     TFieldDef{QStringLiteral("Description"), ftString, 50},
+                     TFieldDef{QStringLiteral("AllotmentDateStamp"), ftString, 8},
+                     TFieldDef{QStringLiteral("StartDate"), ftString, 8},
+                     TFieldDef{QStringLiteral("EndDate"), ftString, 8},
+                     TFieldDef{QStringLiteral("ReleaseDays"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("Day"), ftString, 30},
+                     TFieldDef{QStringLiteral("Week"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("Month"), ftString, 30},
+                     TFieldDef{QStringLiteral("AllotmentNumber"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("Available"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("Booked"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("InitialCount"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("TotalChange"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("Total"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("Type"), ftString, 10},
+                     TFieldDef{QStringLiteral("RoomTypeNumber"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("HotelNumber"), ftInteger, 0},
+                     TFieldDef{QStringLiteral("LeadDays"), ftInteger, 0}});
+    const QDate systemDate = THotelSetupTX::SystemDateGet();
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QDate day = TextDate(q.FieldValue(3).toString());
+        const int releaseDays = q.FieldValue(6).toInt();
+        const int booked = q.FieldValue(8).toInt();
+        const int total = q.FieldValue(11).toInt();
+        const bool released = day.isValid() && day >= systemDate.addDays(releaseDays);
+        rows->LoadRow({q.FieldValue(0),
+                       q.FieldValue(1),
+                       q.FieldValue(2),
+                       q.FieldValue(3),
+                       q.FieldValue(4),
+                       q.FieldValue(5),
+                       releaseDays,
+                       TAllotmentKL::WeekDayName(day.dayOfWeek()),
+                       day.weekNumber(),
+                       TAllotmentKL::MonthName(day.month()),
+                       q.FieldValue(7),
+                       released ? total - booked : q.FieldValue(12).toInt(),
+                       booked,
+                       q.FieldValue(9).toInt(),
+                       q.FieldValue(10).toInt(),
+                       total,
+                       q.FieldValue(13),
+                       q.FieldValue(14),
+                       q.FieldValue(15),
+                       q.FieldValue(16).toInt()});
+    }
+    rows->First();
+    return rows;
 }
 
 // ------------------------------------------------------------ lookups

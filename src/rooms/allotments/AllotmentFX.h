@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 
 namespace vendrix {
 
@@ -58,6 +59,20 @@ public:
     void SelectCheckedAllotments(int ACustomerNumber, int AHotelNumber);
     // Every hotel, Checked not NULL where the allotment has lines of its room types.
     void SelectWithHotelsChecked(int AAllotmentNumber);
+
+    // One row per allotment line of the period, ordered by allotment name, date,
+    // hotel name and room type order: HotelName, AllotmentName, Description,
+    // AllotmentDateStamp, StartDate, EndDate, ReleaseDays, Day, Week (ISO), Month
+    // (names in the user's language), AllotmentNumber, Available, Booked,
+    // InitialCount, TotalChange, Total, Type, RoomTypeNumber, HotelNumber,
+    // LeadDays. Available is Total less Booked from the business date plus the
+    // release days on, AvailBeforeRelease before. Empty lists select everything;
+    // ACustomerNumber above 0 only the allotments linked to that customer.
+    static std::shared_ptr<TRowSet> SelectForAllotmentAmendedReport(const QDate& AStartDate, const QDate& AEndDate,
+                                                                    const QString& AHotelNumberCSV,
+                                                                    const QString& AAllotmentNumberCSV,
+                                                                    const QString& ARoomTypeNumberCSV,
+                                                                    int ACustomerNumber);
 
     // --- Lookups
     static bool Exists(const QString& AAllotmentName);

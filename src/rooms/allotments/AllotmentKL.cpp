@@ -18,6 +18,7 @@ struct TTexts {
     QMutex Lock;
     QStringList PeriodModes;
     QStringList WeekDays;
+    QStringList Months;
     std::vector<TColumnProperty> Columns;
 
     void Load()
@@ -31,6 +32,18 @@ struct TTexts {
                     Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Friday")),
                     Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Saturday")),
                     Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Sunday"))};
+        Months = {Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "January")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "February")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "March")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "April")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "May")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "June")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "July")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "August")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "September")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "October")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "November")),
+                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "December"))};
         const auto column = [](const char* AFieldName, const char* ACaption, int AWidth) {
             TColumnProperty c;
             c.FieldName = QLatin1String(AFieldName);
@@ -76,6 +89,13 @@ QString TAllotmentKL::WeekDayName(int ADayOfWeek)
     TTexts& texts = Texts();
     const QMutexLocker guard(&texts.Lock);
     return ADayOfWeek >= 1 && ADayOfWeek <= texts.WeekDays.size() ? texts.WeekDays[ADayOfWeek - 1] : QString();
+}
+
+QString TAllotmentKL::MonthName(int AMonth)
+{
+    TTexts& texts = Texts();
+    const QMutexLocker guard(&texts.Lock);
+    return AMonth >= 1 && AMonth <= texts.Months.size() ? texts.Months[AMonth - 1] : QString();
 }
 
 const std::vector<TColumnProperty>& TAllotmentKL::SearchColumns()

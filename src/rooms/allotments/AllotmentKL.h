@@ -1,6 +1,7 @@
 #pragma once
 // The allotments' texts in the user's language: the two period modes, the
-// columns of the allotment search list and the weekday names of the grid (TAllotmentRAH reloads them when the
+// columns of the allotment search list and the weekday and month names of the
+// grid and the report (TAllotmentRAH reloads them when the
 // language changes).
 
 #include "core/Translation.h"
@@ -18,6 +19,8 @@ QString PeriodModeName(int AIndex);
 const std::vector<TColumnProperty>& SearchColumns();
 // The name of a weekday, 1 Monday to 7 Sunday; empty for any other number.
 QString WeekDayName(int ADayOfWeek);
+// The name of a month, 1 January to 12 December; empty for any other number.
+QString MonthName(int AMonth);
 void ReloadTexts();
 } // namespace TAllotmentKL
 

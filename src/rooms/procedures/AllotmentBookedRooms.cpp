@@ -8,20 +8,73 @@ namespace vendrix {
 namespace {
 
 // The counted room booking lines of the allotment AAllotment (an expression):
-// RoomType, NumberOfRooms, ArrivalDate, DepartureDate.
-QString BookedLinesSQL(const QString& AAllotment)
+// RoomType, NumberOfRooms, ArrivalDate, DepartureDate and AColumns.
+QString BookedLinesSQL(const QString& AAllotment, const QString& AColumns = QString())
 {
     return QStringLiteral(
                "/*AllotmentBookedRooms.Lines*/SELECT CASE WHEN COALESCE(RL.RoomNumber, 0) > 0 THEN RO.RoomTypeNumber "
                "ELSE RL.BookedTypeNumber END"
-               " AS RoomType, RL.NumberOfRooms, RL.ArrivalDate, RL.DepartureDate"
+               " AS RoomType, RL.NumberOfRooms, RL.ArrivalDate, RL.DepartureDate%2"
                " FROM ReservationRoomline RL LEFT OUTER JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
                " WHERE EXISTS (SELECT 1 FROM ReservationRoomLineXTab X"
                " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"
                " INNER JOIN ReservationMain M ON M.ReferenceNumber = X.ReferenceNumber"
                " WHERE X.LineNumber = RL.LineNumber AND X.ReferenceNumber > 0 AND R.Status <= 6"
                " AND M.AllotmentNumber = %1)")
-        .arg(AAllotment);
+        .arg(AAllotment, AColumns);
+}
+
+// The booking date of a line: its reservation's head row's creation.
+const QString kCreated = QStringLiteral(", (SELECT MIN(R0.ReservationCreateDate) FROM ReservationRoomLineXTab X0"
+                                        " INNER JOIN Reservations R0 ON R0.ReferenceNumber = X0.ReferenceNumber"
+                                        " AND R0.GuestNumber = 0 WHERE X0.LineNumber = RL.LineNumber"
+                                        " AND X0.ReferenceNumber > 0) AS Created");
+
+// The lines of one room type that hold the night, with their booking date.
+QString LeadLinesSQL(const QString& AAllotment, const QString& ARoomType, const QString& ADate)
+{
+    return QStringLiteral("/*GetLeadDays.Lines*/SELECT B.ArrivalDate, B.Created FROM (%1) B"
+                          " WHERE B.RoomType = %2 AND B.ArrivalDate <= %3 AND B.DepartureDate > %3")
+        .arg(BookedLinesSQL(AAllotment, kCreated), ARoomType, ADate);
+}
+
+void SQLiteGetLeadDays(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    if (AArgc != 3 || sqlite3_value_type(AArgv[0]) == SQLITE_NULL || sqlite3_value_type(AArgv[1]) == SQLITE_NULL
+        || sqlite3_value_type(AArgv[2]) == SQLITE_NULL) {
+        sqlite3_result_int(AContext, 0);
+        return;
+    }
+    static const QByteArray sql =
+        LeadLinesSQL(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("CAST(?3 AS VARCHAR(8))")).toUtf8();
+    sqlite3_int64 days = 0;
+    const bool ok = SQLiteEachRowBound(
+        AContext, sql,
+        [&](sqlite3_stmt* statement) {
+            for (int i = 0; i < 3; ++i)
+                sqlite3_bind_value(statement, i + 1, AArgv[i]);
+        },
+        [&](sqlite3_stmt* row) {
+            const QDate arrival = QDate::fromString(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))),
+                QStringLiteral("yyyyMMdd"));
+            const QDate created = QDate::fromString(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 1))).left(10), Qt::ISODate);
+            if (arrival.isValid() && created.isValid())
+                days += created.daysTo(arrival);
+        });
+    if (ok)
+        sqlite3_result_int64(AContext, days);
+}
+
+QString PostgreSQLGetLeadDays()
+{
+    return QStringLiteral("/*GetLeadDays.Create*/CREATE OR REPLACE FUNCTION GetLeadDays(AAllotmentNumber INTEGER,"
+                          " ARoomTypeNumber INTEGER, ADateStamp VARCHAR) RETURNS INTEGER LANGUAGE sql STABLE AS $body$"
+                          " SELECT CAST(COALESCE(SUM(TO_DATE(L.ArrivalDate, 'YYYYMMDD') - CAST(L.Created AS DATE)), 0)"
+                          " AS INTEGER) FROM (%1) L $body$")
+        .arg(LeadLinesSQL(QStringLiteral("AAllotmentNumber"), QStringLiteral("ARoomTypeNumber"),
+                          QStringLiteral("ADateStamp")));
 }
 
 // The rooms of one room type and night; the arguments are expressions.
@@ -117,6 +170,12 @@ TAllotmentBookedRooms AllotmentBookedRoomsInPeriod(TDbState& AState, int AAllotm
     for (auto it = rooms.begin(); it != rooms.end();)
         it = it->second == 0 ? rooms.erase(it) : std::next(it);
     return rooms;
+}
+
+const TSqlFunction& GetLeadDaysFunction()
+{
+    static const TSqlFunction function{QStringLiteral("GetLeadDays"), 3, &SQLiteGetLeadDays, PostgreSQLGetLeadDays()};
+    return function;
 }
 
 const TSqlFunction& GetCurrentCountFunction()

@@ -35,4 +35,10 @@ TAllotmentBookedRooms AllotmentBookedRoomsInPeriod(TDbState& AState, int AAllotm
 
 const TSqlFunction& GetCurrentCountFunction();
 
+// The database function GetLeadDays(AllotmentNumber, RoomTypeNumber, DateStamp):
+// the days from booking (the reservation head's ReservationCreateDate) to arrival,
+// summed over the counted lines of the room type that hold the night; a line
+// without a booking date adds nothing.
+const TSqlFunction& GetLeadDaysFunction();
+
 } // namespace vendrix
