@@ -38,33 +38,40 @@ QString LeadLinesSQL(const QString& AAllotment, const QString& ARoomType, const 
         .arg(BookedLinesSQL(AAllotment, kCreated), ARoomType, ADate);
 }
 
-void SQLiteGetLeadDays(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+// Runs the statement of a function of (allotment, room type, night) with its
+// three arguments, each row to ARow, and sets the sum it leaves; 0 when an
+// argument is NULL.
+template <typename F>
+void SQLiteNightSum(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv, const QByteArray& ASql, F ARow)
 {
     if (AArgc != 3 || sqlite3_value_type(AArgv[0]) == SQLITE_NULL || sqlite3_value_type(AArgv[1]) == SQLITE_NULL
         || sqlite3_value_type(AArgv[2]) == SQLITE_NULL) {
         sqlite3_result_int(AContext, 0);
         return;
     }
-    static const QByteArray sql =
-        LeadLinesSQL(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("CAST(?3 AS VARCHAR(8))")).toUtf8();
-    sqlite3_int64 days = 0;
+    sqlite3_int64 sum = 0;
     const bool ok = SQLiteEachRowBound(
-        AContext, sql,
+        AContext, ASql,
         [&](sqlite3_stmt* statement) {
             for (int i = 0; i < 3; ++i)
                 sqlite3_bind_value(statement, i + 1, AArgv[i]);
         },
-        [&](sqlite3_stmt* row) {
-            const QDate arrival = QDate::fromString(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))),
-                QStringLiteral("yyyyMMdd"));
-            const QDate created = QDate::fromString(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 1))).left(10), Qt::ISODate);
-            if (arrival.isValid() && created.isValid())
-                days += created.daysTo(arrival);
-        });
+        [&](sqlite3_stmt* row) { sum += ARow(row); });
     if (ok)
-        sqlite3_result_int64(AContext, days);
+        sqlite3_result_int64(AContext, sum);
+}
+
+void SQLiteGetLeadDays(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    static const QByteArray sql =
+        LeadLinesSQL(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("CAST(?3 AS VARCHAR(8))")).toUtf8();
+    SQLiteNightSum(AContext, AArgc, AArgv, sql, [](sqlite3_stmt* row) -> sqlite3_int64 {
+        const QDate arrival = QDate::fromString(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))), QStringLiteral("yyyyMMdd"));
+        const QDate created = QDate::fromString(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 1))).left(10), Qt::ISODate);
+        return arrival.isValid() && created.isValid() ? created.daysTo(arrival) : 0;
+    });
 }
 
 QString PostgreSQLGetLeadDays()
@@ -92,23 +99,9 @@ QString DateText(const QDate& ADate)
 
 void SQLiteGetCurrentCount(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    if (AArgc != 3 || sqlite3_value_type(AArgv[0]) == SQLITE_NULL || sqlite3_value_type(AArgv[1]) == SQLITE_NULL
-        || sqlite3_value_type(AArgv[2]) == SQLITE_NULL) {
-        sqlite3_result_int(AContext, 0);
-        return;
-    }
     static const QByteArray sql =
         BookedRoomsSQL(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("CAST(?3 AS VARCHAR(8))")).toUtf8();
-    sqlite3_int64 rooms = 0;
-    const bool ok = SQLiteEachRowBound(
-        AContext, sql,
-        [&](sqlite3_stmt* statement) {
-            for (int i = 0; i < 3; ++i)
-                sqlite3_bind_value(statement, i + 1, AArgv[i]);
-        },
-        [&](sqlite3_stmt* row) { rooms = sqlite3_column_int64(row, 0); });
-    if (ok)
-        sqlite3_result_int64(AContext, rooms);
+    SQLiteNightSum(AContext, AArgc, AArgv, sql, [](sqlite3_stmt* row) { return sqlite3_column_int64(row, 0); });
 }
 
 QString PostgreSQLGetCurrentCount()
