@@ -4,6 +4,7 @@
 
 #include "AllotmentsFixture.h"
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "rooms/allotments/AllotmentFX.h"
 #include "rooms/allotments/AllotmentHotelXTABFX.h"
@@ -89,6 +90,23 @@ TEST_F(AllotmentOperations, UsedInReservationsListsTenAndMarksTheRest)
     }
     EXPECT_TRUE(TAllotmentFX::AllotmentUsedInReservations(1, list));
     EXPECT_EQ(list, expected.join(QLatin1Char(',')) + QStringLiteral("..."));
+}
+
+TEST_F(AllotmentOperations, ModifyAnswersFalseAtALockTimeOutAndKeepsTheCallersWork)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "SQLite writers wait at their begin";
+    AddBooking(1, 1, doubleType, 0, "20240110", "20240111", 6);
+    TDbState* holder = TXState::Get(QStringLiteral("AllotmentOperations.Holder"));
+    holder->Execute(QStringLiteral("UPDATE AllotmentLines SET Blocked = 1 WHERE DateStamp = '20240110'"));
+    TDbState* waiter = TXState::Get(QStringLiteral("AllotmentOperations.Waiter"));
+    waiter->SetLockTimeOut(200);
+    waiter->Execute(QStringLiteral("UPDATE Allotments SET Description = 'kept' WHERE AllotmentNumber = 1"));
+    EXPECT_FALSE(TAllotmentFX::Modify(waiter, 1, Day(20240110), Day(20240111), doubleType));
+    TXState::Drop(holder, false);
+    TXState::Drop(waiter, true);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Allotments WHERE Description = 'kept'"), 1);
+    EXPECT_EQ(Held(1, doubleType, "20240110"), 5);
 }
 
 TEST_F(AllotmentOperations, TheLookups)
