@@ -235,13 +235,16 @@ TEST_F(AllotmentsProcedures, OldAllotmentsGoUnlessALiveReservationUsesThem)
     AddAllotment(5, "Ended, its guests gone", "20231201", "20231220", 0, 10);
     AddBooking(5, 6, doubleType, 0, "20231218", "20231219");
     AddAllotment(6, "Open-ended", "20231201", QVariant(), 0, 10);
+    db.Exec("INSERT INTO CustomerAllotmentsXTab (AllotmentNumber, CustomerNumber, HotelNumber) VALUES (3, 77, 1)");
+    db.Exec("INSERT INTO CustomerAllotmentsXTab (AllotmentNumber, CustomerNumber, HotelNumber) VALUES (4, 77, 1)");
     const TDeleteInfo info = TAllotmentFX::DeleteOldAllotments(nullptr, ppAll);
     EXPECT_EQ(info.Deleted, 3);
     EXPECT_EQ(Ints("SELECT AllotmentNumber FROM Allotments ORDER BY AllotmentNumber"), (QList<int>{1, 4, 6}));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM AllotmentLines WHERE AllotmentNumber = 3"), 0);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM AllotmentHotelXTAB WHERE AllotmentNumber IN (2, 3, 5)"), 0);
-    // Lines 1 and the three hotel links of 2, 3, 5 and the allotment rows.
-    EXPECT_EQ(info.TotalRowsAffected, 7);
+    EXPECT_EQ(Ints("SELECT AllotmentNumber FROM CustomerAllotmentsXTab"), QList<int>{4});
+    // The line and the customer link of 3, the hotel links of 2, 3, 5 and the allotment rows.
+    EXPECT_EQ(info.TotalRowsAffected, 8);
 }
 
 } // namespace

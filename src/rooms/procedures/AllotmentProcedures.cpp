@@ -5,6 +5,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "rooms/procedures/AllotmentBookedRooms.h"
+#include "schema/fx/BaseCustomerAllotmentsXTabFX.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsTable.h"
 
@@ -372,6 +373,11 @@ int DeleteOldAllotments(TDbState& AState, TProcParams& AParams)
                         QStringLiteral("/*DeleteOldAllotments.PointsOfSale*/DELETE FROM AllotmentPOSxtab"
                                        " WHERE AllotMentNumber = :Allotment"),
                         key);
+        // The customers' links go through the customer register's own table class.
+        TBaseCustomerAllotmentsXTabFX customers(&AState);
+        customers.Properties().SetAllotmentNumber(allotment);
+        customers.Delete();
+        rows += customers.ExecSQL();
         rows += Execute(
             AState,
             QStringLiteral(

@@ -38,7 +38,7 @@
 //   TimeSpent (milliseconds): the allotments marked deleted, or ended before the
 //   date of hsAllotmentsDeletedBefore, that no reservation not yet checked out,
 //   cancelled or a no-show (head status below 6) uses, with their lines, hotel,
-//   segment and point-of-sale links; at most MaxAllotments (above 0) per call.
+//   segment, point-of-sale and customer links; at most MaxAllotments (above 0) per call.
 //
 // Registered by RegisterRooms().
 
