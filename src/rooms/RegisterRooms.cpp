@@ -7,6 +7,7 @@
 #include "rooms/allotments/AllotmentKL.h"
 #include "rooms/procedures/AllotmentBookedRooms.h"
 #include "rooms/procedures/AllotmentProcedures.h"
+#include "rooms/procedures/AvailabilityProcedures.h"
 #include "wares/RoomLookups.h"
 
 #include <memory>
@@ -62,6 +63,7 @@ void RegisterRooms()
     TRoomLookups::SetRoomNumbers(std::make_shared<TRoomNumbers>());
     TOwnerSettlementService::Install(std::make_shared<TRoomOwners>());
     TBookingHotels::Install(std::make_shared<TRoomHotels>());
+    RegisterAvailabilityProcedures();
 }
 
 } // namespace vendrix

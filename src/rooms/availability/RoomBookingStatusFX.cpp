@@ -1,0 +1,216 @@
+#include "rooms/availability/RoomBookingStatusFX.h"
+
+#include "core/NumberList.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/StoredProc.h"
+#include "data/sets/BaseQuery.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QDateTime>
+#include <QSet>
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TRoomBookingStatusFX");
+
+QString Checked(const QString& AList, const QString& AMethod)
+{
+    return CheckedNumberList(AList, kClass, AMethod);
+}
+
+QString DateKey(const QDateTime& ADate)
+{
+    return ADate.date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+// The room types whose units are beds.
+QSet<int> SubRoomTypes()
+{
+    TBaseQuery query;
+    query.SetCommand(QStringLiteral("/*TRoomBookingStatusFX.GetVacantRoomsPeriod*/SELECT RoomTypeNumber FROM RoomTypes "
+                                    "WHERE ParentRoomTypeNumber >= 1"));
+    query.Open();
+    QSet<int> types;
+    for (query.First(); !query.Eof(); query.Next())
+        types.insert(query.FieldValue(0).toInt());
+    return types;
+}
+
+} // namespace
+
+TRoomBookingStatusFX::TRoomBookingStatusFX(TDbState* AState, const QString& AClassName)
+    : TBaseRoomBookingStatusFX(AState, AClassName)
+{
+}
+
+void TRoomBookingStatusFX::SelectProcedure(const QString& AMethod, const QString& AProcedure,
+                                           const QList<QPair<QString, QVariant>>& AArguments)
+{
+    Close();
+    Reset();
+    SetSelectMode({smCustom});
+    QStringList names;
+    for (const auto& [name, value] : AArguments)
+        names << QLatin1Char(':') + name;
+    SelectSQL().Add(ClassName(), AMethod,
+                    QStringLiteral("EXEC %1 %2").arg(AProcedure, names.join(QStringLiteral(", "))));
+    Params().Clear();
+    for (const auto& [name, value] : AArguments)
+        Params().Set(name, value);
+}
+
+void TRoomBookingStatusFX::OpenRetried(bool AClient)
+{
+    RunWithLockRetry([&] {
+        if (AClient)
+            Client().Open();
+        else {
+            Close();
+            Open();
+        }
+    });
+}
+
+void TRoomBookingStatusFX::OpenBetweenDates(const TRoomBookingStatusParams& AParams)
+{
+    const QString method = QStringLiteral("OpenBetweenDates");
+    SelectProcedure(method, QStringLiteral("GenerateAvailability"),
+                    {{QStringLiteral("StartDate"), AParams.FirstDate()},
+                     {QStringLiteral("EndDate"), AParams.LastDate()},
+                     {QStringLiteral("OnlyAllotment"), 0},
+                     {QStringLiteral("TheHotelNumber"), Checked(AParams.HotelText(), method)},
+                     {QStringLiteral("RealSystemDateStr"), QString()},
+                     {QStringLiteral("SpecifyOnRoomTypeSegPos"), 1},
+                     {QStringLiteral("NightAudit"), 0},
+                     {QStringLiteral("RoomTypeNumberStr"), Checked(AParams.RoomTypeNumberStr, method)},
+                     {QStringLiteral("AProductNumber"), Checked(AParams.ProductNumberStr, method)},
+                     {QStringLiteral("ASoldRoomType"), int(AParams.SoldRoomType)},
+                     {QStringLiteral("OccupiedInOutForService"), AParams.IncludeOccupiedInOFS ? 1 : 0},
+                     {QStringLiteral("CalculateOccupied"), AParams.CalculateOccupied ? 1 : 0}});
+    if (AParams.DoOpen)
+        OpenRetried(false);
+}
+
+void TRoomBookingStatusFX::OpenVacantBetweenDates(const TRoomBookingStatusParams& AParams)
+{
+    const QString method = QStringLiteral("OpenVacantBetweenDates");
+    SelectProcedure(
+        method, QStringLiteral("GetVacantRooms"),
+        {{QStringLiteral("StartDate"), AParams.FirstDate()},
+         {QStringLiteral("EndDate"), AParams.LastDate()},
+         {QStringLiteral("HotelNumberStr"), Checked(AParams.HotelText(), method)},
+         {QStringLiteral("RoomTypeNumberStr"), Checked(AParams.RoomTypeNumberStr, method)},
+         {QStringLiteral("OOSDecreaseVacantRooms"), THotelSetupTX::SettingBool(hsOOSDecreaseVacantRooms, 0) ? 1 : 0},
+         {QStringLiteral("IncludeAllotment"), AParams.IncludeAllotment ? 1 : 0},
+         {QStringLiteral("CalculateOccupied"), AParams.CalculateOccupied ? 1 : 0},
+         {QStringLiteral("SoldRoomType"), int(AParams.SoldRoomType)}});
+    if (AParams.DoOpen)
+        OpenRetried(false);
+}
+
+void TRoomBookingStatusFX::OTAGetInventoryByCountType(const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                                      int AHotelNumber)
+{
+    SelectProcedure(QStringLiteral("OTAGetInventoryByCountType"), QStringLiteral("OTAGetInventoryByCountType"),
+                    {{QStringLiteral("AStartDate"), AStartDate},
+                     {QStringLiteral("AEndDate"), AEndDate},
+                     {QStringLiteral("AHotelNumber"), AHotelNumber}});
+}
+
+bool TRoomBookingStatusFX::Regenerate(TDbState* AState, const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                      int AHotelNumber, bool ANightAudit, TReportOwnerReservation ASoldRoomType)
+{
+    TExtStoredProc proc(QStringLiteral("GenerateAvailability"), AState);
+    const QDateTime end = AStartDate > AEndDate ? AStartDate : AEndDate;
+    proc.ParamByName(QStringLiteral("StartDate")).Value = AStartDate;
+    proc.ParamByName(QStringLiteral("EndDate")).Value = end;
+    proc.ParamByName(QStringLiteral("OnlyAllotment")).Value = 0;
+    proc.ParamByName(QStringLiteral("TheHotelNumber")).Value = AHotelNumber >= 0 ? QString::number(AHotelNumber)
+                                                                                 : QString();
+    proc.ParamByName(QStringLiteral("RealSystemDateStr")).Value = ANightAudit ? DateKey(AStartDate.addDays(1))
+                                                                              : QString();
+    proc.ParamByName(QStringLiteral("SpecifyOnRoomTypeSegPos")).Value = 1;
+    proc.ParamByName(QStringLiteral("NightAudit")).Value = ANightAudit ? 1 : 0;
+    proc.ParamByName(QStringLiteral("AProductNumber")).Value = QString();
+    proc.ParamByName(QStringLiteral("ASoldRoomType")).Value = int(ASoldRoomType);
+    proc.ParamByName(QStringLiteral("CalculateOccupied")).Value = 1;
+    RunWithLockRetry([&] { proc.ExecProc(); });
+    return true;
+}
+
+std::unique_ptr<TRowSet>
+TRoomBookingStatusFX::GetVacantRoomsPeriod(const QDateTime& AStartDate, const QDateTime& AEndDate, int AHotelNumber,
+                                           int AGrandTotalRooms, bool AVacantRoomsInclAllotment,
+                                           bool AVacantRoomsInclRoomOutForService, bool ARoomBedNumberOfRooms,
+                                           int ATotalRooms, int ATotalBeds)
+{
+    auto days = std::make_unique<TRowSet>();
+    QList<TFieldDef> fields{{QStringLiteral("DateStamp"), ftDateTime, 0},
+                            {QStringLiteral("NumberOfVacantRooms"), ftInteger, 0}};
+    if (ARoomBedNumberOfRooms)
+        fields << TFieldDef{QStringLiteral("NumberOfVacantRoomType"), ftInteger, 0}
+               << TFieldDef{QStringLiteral("NumberOfVacantBedType"), ftInteger, 0};
+    days->SetFields(fields);
+    std::vector<std::vector<int>> vacant;
+    const QDate first = AStartDate.date();
+    for (QDate d = first; d <= AEndDate.date(); d = d.addDays(1))
+        vacant.push_back(ARoomBedNumberOfRooms ? std::vector<int>{AGrandTotalRooms, ATotalRooms, ATotalBeds}
+                                               : std::vector<int>{AGrandTotalRooms});
+
+    TRoomBookingStatusParams params;
+    params.StartDate = AStartDate;
+    params.EndDate = AEndDate;
+    params.HotelNumber = AHotelNumber;
+    TRoomBookingStatusFX query;
+    query.OpenBetweenDates(params);
+    const QSet<int> beds = ARoomBedNumberOfRooms ? SubRoomTypes() : QSet<int>();
+    for (query.First(); !query.Eof(); query.Next()) {
+        const QDate day = QDate::fromString(query.Properties().DateStamp(), QStringLiteral("yyyyMMdd"));
+        const qint64 index = first.daysTo(day);
+        if (!day.isValid() || index < 0 || index >= static_cast<qint64>(vacant.size()))
+            continue;
+        const TRoomBookingStatusAccess& row = query.Properties();
+        int taken = row.SoldRooms() + row.NumberOfOutOfOrder() + row.NumberOfOccupied();
+        if (AVacantRoomsInclAllotment)
+            taken += row.TotalRoomsAllotment();
+        if (AVacantRoomsInclRoomOutForService)
+            taken += row.NumberOfOutForService();
+        std::vector<int>& v = vacant[static_cast<size_t>(index)];
+        v[0] -= taken;
+        if (ARoomBedNumberOfRooms) {
+            v[beds.contains(row.RoomTypeNumber()) ? 2 : 1] -= taken;
+        }
+    }
+    QDate d = first;
+    for (const std::vector<int>& v : vacant) {
+        QVariantList row{QDateTime(d, QTime(0, 0))};
+        for (int value : v)
+            row << value;
+        days->LoadRow(row);
+        d = d.addDays(1);
+    }
+    days->First();
+    return days;
+}
+
+int TRoomBookingStatusFX::GetVacantRooms(int AHotelNumber, int AGrandTotalRooms, const QDateTime& ADate,
+                                         bool AVacantRoomsInclAllotment)
+{
+    TRoomBookingStatusParams params;
+    params.StartDate = params.EndDate = ADate;
+    params.HotelNumber = AHotelNumber;
+    TRoomBookingStatusFX query;
+    query.OpenBetweenDates(params);
+    qint64 vacant = AGrandTotalRooms;
+    for (query.First(); !query.Eof(); query.Next()) {
+        const TRoomBookingStatusAccess& row = query.Properties();
+        vacant -= row.SoldRooms() + row.NumberOfOutOfOrder() + row.NumberOfOccupied();
+        if (AVacantRoomsInclAllotment)
+            vacant -= row.TotalRoomsAllotment();
+    }
+    return static_cast<int>(vacant);
+}
+
+} // namespace vendrix
