@@ -490,6 +490,43 @@ TEST_F(AvailabilityEngine, VacantRoomsPeriod)
     }
 }
 
+TEST_F(AvailabilityEngine, SoldRoomsPeriod)
+{
+    const int d = double_, b = bed;
+    struct Case {
+        const char* Name;
+        bool Allotment;
+        bool Empty;
+        QString Types;
+        QList<std::tuple<QString, int, int>> Want;
+    } cases[] = {
+        {"every type with empty nights",
+         false,
+         true,
+         QString(),
+         {{"20240301", d, 2},
+          {"20240301", b, 2},
+          {"20240302", d, 4},
+          {"20240302", b, 2},
+          {"20240303", d, 2},
+          {"20240303", b, 0}}},
+        {"one type with the allotment",
+         true,
+         false,
+         QString::number(d),
+         {{"20240301", d, 2}, {"20240302", d, 6}, {"20240303", d, 4}}},
+    };
+    for (const Case& c : cases) {
+        TRowSet rows;
+        TRoomBookingStatusFX::GetSoldRoomsPeriod(rows, 1, Day(1), Day(3), c.Allotment, c.Empty, c.Types);
+        QList<std::tuple<QString, int, int>> got;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            got << std::tuple<QString, int, int>{rows.FieldValue(0).toString(), rows.FieldValue(1).toInt(),
+                                                 rows.FieldValue(2).toInt()};
+        EXPECT_EQ(got, c.Want) << c.Name;
+    }
+}
+
 TEST_F(AvailabilityEngine, SetterOnAClosedQueryDoesNothing)
 {
     TVacantRoomsFX vacant;

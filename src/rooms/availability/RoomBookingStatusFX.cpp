@@ -1,6 +1,7 @@
 #include "rooms/availability/RoomBookingStatusFX.h"
 
 #include "core/NumberList.h"
+#include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/StoredProc.h"
 #include "data/sets/BaseQuery.h"
@@ -8,6 +9,8 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <limits>
+#include <map>
 
 namespace vendrix {
 
@@ -35,6 +38,20 @@ QSet<int> SubRoomTypes()
     QSet<int> types;
     for (query.First(); !query.Eof(); query.Next())
         types.insert(query.FieldValue(0).toInt());
+    return types;
+}
+
+// The room types of a hotel, in number order.
+QList<int> HotelRoomTypes(int AHotelNumber)
+{
+    TBaseQuery query;
+    query.SetCommand(QStringLiteral("/*TRoomBookingStatusFX.GetSoldRoomsPeriod*/SELECT RoomTypeNumber FROM RoomTypes"
+                                    " WHERE HotelNumber = :HotelNumber ORDER BY RoomTypeNumber"));
+    query.CommandParams().Set(QStringLiteral("HotelNumber"), AHotelNumber);
+    query.Open();
+    QList<int> types;
+    for (query.First(); !query.Eof(); query.Next())
+        types << query.FieldValue(0).toInt();
     return types;
 }
 
@@ -211,6 +228,49 @@ int TRoomBookingStatusFX::GetVacantRooms(int AHotelNumber, int AGrandTotalRooms,
             vacant -= row.TotalRoomsAllotment();
     }
     return static_cast<int>(vacant);
+}
+
+void TRoomBookingStatusFX::GetSoldRoomsPeriod(TRowSet& ATarget, int AHotelNumber, const QDateTime& AStartDate,
+                                              const QDateTime& AEndDate, bool AVacantRoomsInclAllotment,
+                                              bool AIncludeEmpty, const QString& ARoomTypeNumberCSV)
+{
+    const QString types = Checked(ARoomTypeNumberCSV, QStringLiteral("GetSoldRoomsPeriod"));
+    std::map<std::pair<QString, int>, qint64> sold;
+    if (AIncludeEmpty) {
+        const QStringList listed = types.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (int type : HotelRoomTypes(AHotelNumber)) {
+            if (!listed.isEmpty() && !listed.contains(QString::number(type)))
+                continue;
+            for (QDate d = AStartDate.date(); d <= AEndDate.date(); d = d.addDays(1))
+                sold[{d.toString(QStringLiteral("yyyyMMdd")), type}] = 0;
+        }
+    }
+    TRoomBookingStatusParams params;
+    params.StartDate = AStartDate;
+    params.EndDate = AEndDate;
+    params.HotelNumber = AHotelNumber;
+    params.RoomTypeNumberStr = types;
+    TRoomBookingStatusFX query;
+    query.OpenBetweenDates(params);
+    const bool outForService = THotelSetupTX::SettingBool(hsOOSDecreaseVacantRooms, 0);
+    for (query.First(); !query.Eof(); query.Next()) {
+        const TRoomBookingStatusAccess& row = query.Properties();
+        qint64& taken = sold[{row.DateStamp(), row.RoomTypeNumber()}];
+        taken += row.NumberOfOutOfOrder() + row.NumberOfOccupied() + row.SoldRooms();
+        if (outForService)
+            taken += row.NumberOfOutForService();
+        if (AVacantRoomsInclAllotment)
+            taken += row.TotalRoomsAllotment();
+    }
+    ATarget.SetFields({{QStringLiteral("DateStamp"), ftString, 8},
+                       {QStringLiteral("RoomTypeNumber"), ftInteger, 0},
+                       {QStringLiteral("SoldRooms"), ftInteger, 0}});
+    for (const auto& [key, taken] : sold) {
+        if (taken > std::numeric_limits<int>::max())
+            throw EOrvantaException(kClass, QStringLiteral("GetSoldRoomsPeriod"), QStringLiteral("Integer overflow"));
+        ATarget.LoadRow({key.first, key.second, static_cast<int>(taken)});
+    }
+    ATarget.First();
 }
 
 } // namespace vendrix

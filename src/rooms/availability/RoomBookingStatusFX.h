@@ -39,6 +39,14 @@ public:
                                                          bool ARoomBedNumberOfRooms, int ATotalRooms, int ATotalBeds);
     static int GetVacantRooms(int AHotelNumber, int AGrandTotalRooms, const QDateTime& ADate,
                               bool AVacantRoomsInclAllotment);
+    // Fills ATarget with DateStamp, RoomTypeNumber and SoldRooms: per night and
+    // room type every room that is not available (sold, out of order, occupied,
+    // out for service when hsOOSDecreaseVacantRooms is on, the allotments' rooms
+    // when asked); with AIncludeEmpty a row for every night and room type of the
+    // hotel (of the list when one is given).
+    static void GetSoldRoomsPeriod(TRowSet& ATarget, int AHotelNumber, const QDateTime& AStartDate,
+                                   const QDateTime& AEndDate, bool AVacantRoomsInclAllotment, bool AIncludeEmpty,
+                                   const QString& ARoomTypeNumberCSV);
 
 protected:
     // Builds the EXEC statement of a procedure with its arguments bound in order.

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -22,16 +23,13 @@ const QString kClass = QStringLiteral("AvailabilityProcedures");
 // Statuses that sell a room: confirmed, provisional, guaranteed, tentative, in house.
 #define SOLD_STATUS "St IN (0, 1, 2, 4, 5)"
 
-// The figures of every night of the period per room type (and per segment, point
-// of sale and product when asked): each line becomes a change on its first night
-// in the period and the opposite change on its departure, and a running sum over
-// the calendar turns the changes into the figures of each night. The calendar is
-// the period's nights as one text of "yyyyMMdd" pieces.
+// The changes of the figures per night of the period and room type (and per
+// segment, point of sale and product when asked): each line is a change on its
+// first night in the period and the opposite change on its departure (a day room
+// cancels out on its day, where it counts as a day room); a running sum over the
+// nights turns them into each night's figures.
 const char* const kFiguresSql =
-    "/*GenerateAvailability.Figures*/WITH RECURSIVE Calendar(N, D) AS ("
-    " SELECT 0, SUBSTR(:Days, 1, 8) UNION ALL SELECT N + 1, SUBSTR(:Days, N * 8 + 9, 8) FROM Calendar"
-    " WHERE N + 1 < :DayCount),"
-    " Types AS (SELECT RoomTypeNumber FROM RoomTypes"
+    "/*GenerateAvailability.Figures*/WITH Types AS (SELECT RoomTypeNumber FROM RoomTypes"
     " WHERE (:Hotels = '' OR ',' || :Hotels || ',' LIKE '%,' || CAST(HotelNumber AS VARCHAR(12)) || ',%')"
     " AND (:Types = '' OR ',' || :Types || ',' LIKE '%,' || CAST(RoomTypeNumber AS VARCHAR(12)) || ',%')),"
     " Lines AS (SELECT COALESCE(R.RoomTypeNumber, L.BookedTypeNumber) AS TypeNumber,"
@@ -71,29 +69,13 @@ const char* const kFiguresSql =
     " Changes AS ("
     " SELECT TypeNumber, Seg, Pos, Prod, CASE WHEN Arr < :First THEN :First ELSE Arr END AS D, Sold, Price, Confirmed,"
     " Provisional, Guaranteed, Waiting, Tentative, OutOfOrder, OutForService, Occupied, Adults, Children1, Children2,"
-    " 0 AS DayRooms FROM Counted WHERE Arr < Dep AND Dep > :First"
+    " CASE WHEN Arr = Dep THEN Sold ELSE 0 END AS DayRooms FROM Counted WHERE Dep > :First OR Arr = Dep"
     " UNION ALL SELECT TypeNumber, Seg, Pos, Prod, Dep, -Sold, -Price, -Confirmed, -Provisional, -Guaranteed, -Waiting,"
     " -Tentative, -OutOfOrder, -OutForService, -Occupied, -Adults, -Children1, -Children2, 0 FROM Counted"
-    " WHERE Arr < Dep AND Dep > :First AND Dep <= :Last"
-    " UNION ALL SELECT TypeNumber, Seg, Pos, Prod, Arr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Sold FROM Counted"
-    " WHERE Arr = Dep AND Arr >= :First),"
-    " Deltas AS (SELECT TypeNumber, Seg, Pos, Prod, D, SUM(Sold) AS Sold, SUM(Price) AS Price,"
-    " SUM(Confirmed) AS Confirmed, SUM(Provisional) AS Provisional, SUM(Guaranteed) AS Guaranteed,"
-    " SUM(Waiting) AS Waiting, SUM(Tentative) AS Tentative, SUM(OutOfOrder) AS OutOfOrder,"
-    " SUM(OutForService) AS OutForService, SUM(Occupied) AS Occupied, SUM(Adults) AS Adults,"
-    " SUM(Children1) AS Children1, SUM(Children2) AS Children2, SUM(DayRooms) AS DayRooms"
-    " FROM Changes GROUP BY TypeNumber, Seg, Pos, Prod, D),"
-    " Keys AS (SELECT DISTINCT TypeNumber, Seg, Pos, Prod FROM Deltas)"
-    " SELECT C.D, K.TypeNumber, K.Seg, K.Pos, K.Prod,"
-    " SUM(COALESCE(E.Sold, 0)) OVER W, SUM(COALESCE(E.Price, 0)) OVER W, SUM(COALESCE(E.Confirmed, 0)) OVER W,"
-    " SUM(COALESCE(E.Provisional, 0)) OVER W, SUM(COALESCE(E.Guaranteed, 0)) OVER W,"
-    " SUM(COALESCE(E.Waiting, 0)) OVER W, SUM(COALESCE(E.Tentative, 0)) OVER W,"
-    " SUM(COALESCE(E.OutOfOrder, 0)) OVER W, SUM(COALESCE(E.OutForService, 0)) OVER W,"
-    " SUM(COALESCE(E.Occupied, 0)) OVER W, SUM(COALESCE(E.Adults, 0)) OVER W,"
-    " SUM(COALESCE(E.Children1, 0)) OVER W, SUM(COALESCE(E.Children2, 0)) OVER W, COALESCE(E.DayRooms, 0)"
-    " FROM Calendar C CROSS JOIN Keys K LEFT JOIN Deltas E ON E.D = C.D AND E.TypeNumber = K.TypeNumber"
-    " AND E.Seg = K.Seg AND E.Pos = K.Pos AND E.Prod = K.Prod"
-    " WINDOW W AS (PARTITION BY K.TypeNumber, K.Seg, K.Pos, K.Prod ORDER BY C.N ROWS UNBOUNDED PRECEDING)";
+    " WHERE Dep <= :Last AND (Dep > :First OR Arr = Dep))"
+    " SELECT D, TypeNumber, Seg, Pos, Prod, SUM(Sold), SUM(Price), SUM(Confirmed), SUM(Provisional), SUM(Guaranteed),"
+    " SUM(Waiting), SUM(Tentative), SUM(OutOfOrder), SUM(OutForService), SUM(Occupied), SUM(Adults), SUM(Children1),"
+    " SUM(Children2), SUM(DayRooms) FROM Changes GROUP BY TypeNumber, Seg, Pos, Prod, D";
 
 #undef SOLD_STATUS
 
@@ -161,7 +143,8 @@ qint64 Sum(qint64 ALeft, qint64 ARight)
 void TFigures::Add(const TFigures& AOther)
 {
     Sold = Sum(Sold, AOther.Sold);
-    Price += AOther.Price;
+    // Prices carry four decimals; the running sum keeps them so.
+    Price = std::round((Price + AOther.Price) * 10000) / 10000;
     Confirmed = Sum(Confirmed, AOther.Confirmed);
     Provisional = Sum(Provisional, AOther.Provisional);
     Guaranteed = Sum(Guaranteed, AOther.Guaranteed);
@@ -277,16 +260,9 @@ TCounts Count(TDbState& AState, const TCall& ACall)
     if (counts.Types.empty())
         return counts;
 
-    QString days;
-    int dayCount = 0;
-    for (QDate d = ACall.First; d <= ACall.Last; d = d.addDays(1), ++dayCount)
-        days += DateKey(d);
-
     TBaseQuery figures(&AState);
     figures.SetCommand(QString::fromLatin1(kFiguresSql));
     TSqlParams& p = figures.CommandParams();
-    p.Set(QStringLiteral("Days"), days);
-    p.Set(QStringLiteral("DayCount"), dayCount);
     p.Set(QStringLiteral("Hotels"), hotels);
     p.Set(QStringLiteral("Types"), types);
     p.Set(QStringLiteral("Products"), ACall.Products.isEmpty() ? QStringLiteral("") : ACall.Products);
@@ -296,6 +272,8 @@ TCounts Count(TDbState& AState, const TCall& ACall)
     p.Set(QStringLiteral("First"), first);
     p.Set(QStringLiteral("Last"), last);
     figures.Open();
+    // The changes per key (room type, segment, point of sale, product) and night.
+    std::map<std::tuple<int, int, int, int>, std::map<QString, TFigures>> changes;
     const auto number = [&](int AField) { return figures.FieldValue(AField).toLongLong(); };
     for (figures.First(); !figures.Eof(); figures.Next()) {
         TFigures f;
@@ -313,16 +291,27 @@ TCounts Count(TDbState& AState, const TCall& ACall)
         f.Children1 = number(16);
         f.Children2 = number(17);
         f.DayRooms = number(18);
-        if (ACall.OccupiedInOutForService) {
-            f.OutForService = Sum(f.OutForService, f.Occupied);
-            f.Occupied = 0;
-        }
-        if (f.Empty())
-            continue;
-        counts
-            .Figures[TKey(figures.FieldValue(0).toString(), figures.FieldValue(1).toInt(),
-                          figures.FieldValue(2).toInt(), figures.FieldValue(3).toInt(), figures.FieldValue(4).toInt())]
+        changes[{figures.FieldValue(1).toInt(), figures.FieldValue(2).toInt(), figures.FieldValue(3).toInt(),
+                 figures.FieldValue(4).toInt()}][figures.FieldValue(0).toString()]
             .Add(f);
+    }
+    for (const auto& [key, nights] : changes) {
+        TFigures running;
+        for (QDate d = ACall.First; d <= ACall.Last; d = d.addDays(1)) {
+            const QString night = DateKey(d);
+            running.DayRooms = 0;
+            const auto change = nights.find(night);
+            if (change != nights.end())
+                running.Add(change->second);
+            TFigures f = running;
+            if (ACall.OccupiedInOutForService) {
+                f.OutForService = Sum(f.OutForService, f.Occupied);
+                f.Occupied = 0;
+            }
+            if (!f.Empty())
+                counts.Figures[TKey(night, std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key))].Add(
+                    f);
+        }
     }
 
     TBaseQuery allotments(&AState);
