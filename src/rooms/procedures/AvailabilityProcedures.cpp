@@ -27,11 +27,12 @@ const QString kClass = QStringLiteral("AvailabilityProcedures");
 // segment, point of sale and product when asked): each line is a change on its
 // first night in the period and the opposite change on its departure (a day room
 // cancels out on its day, where it counts as a day room); a running sum over the
-// nights turns them into each night's figures.
+// nights turns them into each night's figures. The lines are first summed per
+// stay (first night in the period and departure, as yyyymmdd numbers, which
+// group faster than texts), so the changes are made from far fewer rows than
+// there are lines.
 const char* const kFiguresSql =
-    "/*GenerateAvailability.Figures*/WITH Types AS (SELECT RoomTypeNumber FROM RoomTypes"
-    " WHERE (:Hotels = '' OR ',' || :Hotels || ',' LIKE '%,' || CAST(HotelNumber AS VARCHAR(12)) || ',%')"
-    " AND (:Types = '' OR ',' || :Types || ',' LIKE '%,' || CAST(RoomTypeNumber AS VARCHAR(12)) || ',%')),"
+    "/*GenerateAvailability.Figures*/WITH"
     " Lines AS (SELECT COALESCE(R.RoomTypeNumber, L.BookedTypeNumber) AS TypeNumber,"
     " CASE WHEN :Specify = 1 AND X.ReferenceNumber > 0 THEN COALESCE(S.MARKETSEGMENT, 0) ELSE 0 END AS Seg,"
     " CASE WHEN :Specify = 1 AND X.ReferenceNumber > 0 THEN COALESCE(S.POINTOFSALE, 0) ELSE 0 END AS Pos,"
@@ -50,7 +51,9 @@ const char* const kFiguresSql =
     " WHERE L.ArrivalDate <= :Last AND L.DepartureDate >= :First"
     " AND (X.ReferenceNumber <= 0 OR :Products = ''"
     " OR ',' || :Products || ',' LIKE '%,' || CAST(L.ProductNumber AS VARCHAR(12)) || ',%')),"
-    " Counted AS (SELECT TypeNumber, Seg, Pos, Prod, Arr, Dep,"
+    " Counted AS (SELECT TypeNumber, Seg, Pos, Prod,"
+    " CAST(CAST(CASE WHEN Arr < :First THEN :First ELSE Arr END AS VARCHAR(8)) AS INTEGER) AS A,"
+    " CAST(CAST(Dep AS VARCHAR(8)) AS INTEGER) AS Dep,"
     " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Rooms ELSE 0 END AS Sold,"
     " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Price * Rooms ELSE 0 END AS Price,"
     " CASE WHEN Ref > 0 AND St = 0 THEN Rooms ELSE 0 END AS Confirmed,"
@@ -64,15 +67,22 @@ const char* const kFiguresSql =
     " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Adults ELSE 0 END AS Adults,"
     " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Children1 ELSE 0 END AS Children1,"
     " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Children2 ELSE 0 END AS Children2"
-    " FROM Lines WHERE TypeNumber IN (SELECT RoomTypeNumber FROM Types)"
+    " FROM Lines WHERE (Dep > :First OR Arr = Dep)"
     " AND (Ref <= 0 OR :Owners = 2 OR Owner = CASE WHEN :Owners = 1 THEN 1 ELSE 0 END)),"
+    " Stays AS (SELECT TypeNumber, Seg, Pos, Prod, A, Dep, SUM(Sold) AS Sold, SUM(Price) AS Price,"
+    " SUM(Confirmed) AS Confirmed, SUM(Provisional) AS Provisional, SUM(Guaranteed) AS Guaranteed,"
+    " SUM(Waiting) AS Waiting, SUM(Tentative) AS Tentative, SUM(OutOfOrder) AS OutOfOrder,"
+    " SUM(OutForService) AS OutForService, SUM(Occupied) AS Occupied, SUM(Adults) AS Adults,"
+    " SUM(Children1) AS Children1, SUM(Children2) AS Children2 FROM Counted GROUP BY TypeNumber, Seg, Pos, Prod, A, "
+    "Dep),"
     " Changes AS ("
-    " SELECT TypeNumber, Seg, Pos, Prod, CASE WHEN Arr < :First THEN :First ELSE Arr END AS D, Sold, Price, Confirmed,"
-    " Provisional, Guaranteed, Waiting, Tentative, OutOfOrder, OutForService, Occupied, Adults, Children1, Children2,"
-    " CASE WHEN Arr = Dep THEN Sold ELSE 0 END AS DayRooms FROM Counted WHERE Dep > :First OR Arr = Dep"
+    " SELECT TypeNumber, Seg, Pos, Prod, A AS D, Sold, Price, Confirmed, Provisional, Guaranteed, Waiting, Tentative,"
+    " OutOfOrder, OutForService, Occupied, Adults, Children1, Children2, CASE WHEN A = Dep THEN Sold ELSE 0 END AS "
+    "DayRooms"
+    " FROM Stays"
     " UNION ALL SELECT TypeNumber, Seg, Pos, Prod, Dep, -Sold, -Price, -Confirmed, -Provisional, -Guaranteed, -Waiting,"
-    " -Tentative, -OutOfOrder, -OutForService, -Occupied, -Adults, -Children1, -Children2, 0 FROM Counted"
-    " WHERE Dep <= :Last AND (Dep > :First OR Arr = Dep))"
+    " -Tentative, -OutOfOrder, -OutForService, -Occupied, -Adults, -Children1, -Children2, 0 FROM Stays"
+    " WHERE Dep <= :LastKey)"
     " SELECT D, TypeNumber, Seg, Pos, Prod, SUM(Sold), SUM(Price), SUM(Confirmed), SUM(Provisional), SUM(Guaranteed),"
     " SUM(Waiting), SUM(Tentative), SUM(OutOfOrder), SUM(OutForService), SUM(Occupied), SUM(Adults), SUM(Children1),"
     " SUM(Children2), SUM(DayRooms) FROM Changes GROUP BY TypeNumber, Seg, Pos, Prod, D";
@@ -263,19 +273,22 @@ TCounts Count(TDbState& AState, const TCall& ACall)
     TBaseQuery figures(&AState);
     figures.SetCommand(QString::fromLatin1(kFiguresSql));
     TSqlParams& p = figures.CommandParams();
-    p.Set(QStringLiteral("Hotels"), hotels);
-    p.Set(QStringLiteral("Types"), types);
     p.Set(QStringLiteral("Products"), ACall.Products.isEmpty() ? QStringLiteral("") : ACall.Products);
     p.Set(QStringLiteral("Specify"), ACall.Specify ? 1 : 0);
     p.Set(QStringLiteral("Occupied"), ACall.CalculateOccupied ? 1 : 0);
     p.Set(QStringLiteral("Owners"), ACall.Owners);
     p.Set(QStringLiteral("First"), first);
     p.Set(QStringLiteral("Last"), last);
+    p.Set(QStringLiteral("LastKey"), last.toInt());
     figures.Open();
     // The changes per key (room type, segment, point of sale, product) and night.
     std::map<std::tuple<int, int, int, int>, std::map<QString, TFigures>> changes;
     const auto number = [&](int AField) { return figures.FieldValue(AField).toLongLong(); };
     for (figures.First(); !figures.Eof(); figures.Next()) {
+        // Lines of the room types asked for; the statement keeps no list of them,
+        // which would make the server read the lines once per room type.
+        if (counts.Types.find(figures.FieldValue(1).toInt()) == counts.Types.end())
+            continue;
         TFigures f;
         f.Sold = number(5);
         f.Price = figures.FieldValue(6).toDouble();
@@ -292,7 +305,7 @@ TCounts Count(TDbState& AState, const TCall& ACall)
         f.Children2 = number(17);
         f.DayRooms = number(18);
         changes[{figures.FieldValue(1).toInt(), figures.FieldValue(2).toInt(), figures.FieldValue(3).toInt(),
-                 figures.FieldValue(4).toInt()}][figures.FieldValue(0).toString()]
+                 figures.FieldValue(4).toInt()}][QString::number(figures.FieldValue(0).toLongLong())]
             .Add(f);
     }
     for (const auto& [key, nights] : changes) {
