@@ -28,7 +28,10 @@
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
+#include "reservations/ReservationMainFX.h"
 #include "rooms/RoomFX.h"
+#include "rooms/allotments/AllotmentFX.h"
+#include "rooms/allotments/AllotmentLineFX.h"
 #include "rooms/roomtypes/RoomSubTypeFX.h"
 #include "rooms/roomtypes/RoomSubTypeXTabFX.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
@@ -724,6 +727,33 @@ QList<TStatementSample> StatementSamples()
                                      [](TRoomSubTypeXTabFX& q) { q.SelectWithChecked(true); },
                                      [](TRoomSubTypeXTabFX& q) { q.SelectForLetter(101, 0); },
                                      [](TRoomSubTypeXTabFX& q) { q.SelectForLetter(101, 45); },
+                                 });
+    const QDate first(2024, 5, 1);
+    const QDate last(2024, 5, 31);
+    Add<TAllotmentFX>(all, {
+                               [=](TAllotmentFX& q) { q.SelectAllHotels(first, last); },
+                               [](TAllotmentFX& q) { q.SelectCustomerAllotments(100, 1); },
+                               [](TAllotmentFX& q) { q.SelectCheckedAllotments(100, 1); },
+                               [](TAllotmentFX& q) { q.SelectWithHotelsChecked(3); },
+                               [](TAllotmentFX& q) { q.SelectWithStartEndDate(true); },
+                           });
+    Add<TAllotmentLineFX>(all, {
+                                   [=](TAllotmentLineFX& q) { q.SelectRoomtype(3, 2, first, last); },
+                                   [=](TAllotmentLineFX& q) { q.SelectWithAllotmentNumber(3, 10, first, last); },
+                                   [=](TAllotmentLineFX& q) {
+                                       q.SelectWithHotelNumberStr(QStringLiteral("1,2"), first, last,
+                                                                  QStringLiteral("3,4"));
+                                   },
+                                   [](TAllotmentLineFX& q) { q.SelectForGroupCancel(3); },
+                                   [=](TAllotmentLineFX& q) { q.SelectOutsidePeriod(3, first, last); },
+                                   [](TAllotmentLineFX& q) { q.DeleteLinesForHotel(3, 1); },
+                               });
+    Add<TReservationMainFX>(all, {
+                                     [](TReservationMainFX& q) { q.SelectWithResCount(); },
+                                     [=](TReservationMainFX& q) {
+                                         q.SelectForSOBReport(first, last, QStringLiteral("1,2"),
+                                                              QStringLiteral("0,5"));
+                                     },
                                  });
     return all;
 }

@@ -4,6 +4,7 @@
 // Toggles with the same non-zero GroupIndex on one parent work as radio buttons.
 
 #include "core/SystemCL.h"
+#include "types/ReportOwnerReservation.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -13,9 +14,6 @@
 class QFontMetrics;
 
 namespace vendrix {
-
-// How a report reads a toggle: off excludes, on is "only", grayed includes.
-enum TReportOwnerReservation { rorExcluded, rorOnly, rorIncluded };
 
 class TSlideToggle : public QWidget {
     Q_OBJECT

@@ -2,14 +2,13 @@
 // The parameters of every availability read, the key by which sold figures are
 // folded, and the retry of a call that meets rows locked by others.
 
+#include "types/ReportOwnerReservation.h"
+
 #include <QDateTime>
 #include <QString>
 #include <functional>
 
 namespace vendrix {
-
-// How owner stays count: left out, only they, or as any stay.
-enum TReportOwnerReservation { rorExcluded, rorOnly, rorIncluded };
 
 enum TRoomBookingStatusFilter { rbsfNone, rbsfRoomType, rbsfProduct };
 
