@@ -8,6 +8,7 @@
 #include "rooms/procedures/AllotmentBookedRooms.h"
 #include "rooms/procedures/AllotmentProcedures.h"
 #include "rooms/procedures/AvailabilityProcedures.h"
+#include "rooms/procedures/RoomFunctions.h"
 #include "wares/RoomLookups.h"
 
 #include <memory>
@@ -64,6 +65,7 @@ void RegisterRooms()
     TOwnerSettlementService::Install(std::make_shared<TRoomOwners>());
     TBookingHotels::Install(std::make_shared<TRoomHotels>());
     RegisterAvailabilityProcedures();
+    RegisterRoomProcedures();
 }
 
 } // namespace vendrix

@@ -15,13 +15,23 @@
 #include "rooms/RoomTL.h"
 #include "schema/fx/BaseRoomsFX.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <memory>
+#include <vector>
 
 namespace vendrix {
 
 class TDataSet;
+class TExtQuery;
+
+// A booked period of a room family (merged lines, cut by occupation markers).
+struct TRoomPeriod {
+    QDateTime StartDate;
+    QDateTime EndDate;
+};
 
 // One item of a room's sub-type check list: its text, its sub-type and whether
 // it is ticked.
@@ -111,7 +121,101 @@ public:
     bool SubTypesMatch(const QList<TSubTypeItem>& ACheckListBox, TBooleanFunction ABooleanFunction);
     bool UpdateSubTypes(const QList<TSubTypeItem>& ACheckListBox, const QString& ASubtypesStr);
 
+    // Parent and child rooms (RoomFXFamilies.cpp). A family is a parent room and
+    // the rooms whose ParentRoomNumber is its id; its lines are those that are no
+    // day use and overlap the period, both ends included.
+    void SelectOnlyRooms();
+    void SelectOnlyBeds();
+    void SelectAllParentRooms();
+    void SelectChilds(int ARoomID);
+    void SelectParentRoomIDs(const QString& ARoomNumberCSV);
+    void SelectParentRooms(int AHotelNumber);
+    void SelectPossibleChilds(int AHotelNumber);
+    void SelectReservedRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                           bool AIsParentRoom, TSubRoomSearchOption ASubRoomSearch);
+    void SelectMinMaxDatesOnReservedRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
+                                                        const QDateTime& AEndDate, bool AIsParentRoom);
+    void SelectOccupiedWithinPeriod(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                    bool AIsParentRoom);
+    // 0 for a room without parent, -1 for a room that does not exist.
+    static int GetParentRoomID(int ARoomNumberID);
+    static bool HasChilds(int ARoomNumberID);
+    static std::unique_ptr<TRoomFX> GetParentRooms(const QString& ARoomNumberCSV);
+    static TRoomDataList GetChildList(int ARoomNumber);
+    static QList<int> GetChildNumber(int ARoomNumber);
+    static QList<int> GetChildRoomNumber(int ARoomNumber);
+    static QString GetChildNumbersCSV(int ARoomNumber, const QString& ADelimiter);
+    static bool ExistsOtherRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
+                                               const QDateTime& AEndDate, TSubRoomSearchOption ASubRoomSearch);
+    static bool ExistsOtherReservedRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
+                                                       const QDateTime& AEndDate);
+    static bool ExistsOtherOOORoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
+                                                  const QDateTime& AEndDate);
+    // Both dates become invalid (0) when no line matches.
+    static void GetMinMaxDatesSameParent(int ARoomNumberID, QDateTime& AStartDate, QDateTime& AEndDate,
+                                         bool AIsParentRoom);
+    static std::vector<TRoomPeriod> GetPeriodsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
+                                                             const QDateTime& AEndDate, bool AIsParentRoom);
+    static bool ExistsOccupiedParentRoom(int ARoomID, const QDate& ADate);
+    static int GetNumberOfOccupiedRoomsInParentRoom(int AParentRoomID, const QDate& ADate);
+    // Whether a day of the stay has no occupied child; those days are added.
+    static bool isParentRoomEmpty(int AParentRoomID, const QDateTime& AArrivalDate, const QDateTime& ADepartureDate,
+                                  QList<QDateTime>& AEmptyDates);
+    static int GetReservationGroupForParentRoom(int ARoomID, const QDateTime& AArrivalDate,
+                                                const QDateTime& ADepartureDate);
+    static int GetReservationGroupForRoom(int ARoomID, const QDateTime& AArrivalDate, const QDateTime& ADepartureDate);
+    static bool IsReservationGroupMatchingParentRoom(int AResGroup, int AParentRoomID, int ARoomID,
+                                                     const QDateTime& AArrivalDate, const QDateTime& ADepartureDate);
+    static bool IsReservationGroupMatchingRoom(int AResGroup, int ARoomID, const QDateTime& AArrivalDate,
+                                               const QDateTime& ADepartureDate);
+
+    // Clean status (RoomFXCleanStatus.cpp). ChangeCleanStatus writes the room and
+    // its log row under a savepoint of the caller's unit of work; only when both
+    // succeeded are the shared row and the global log changed. A lock time-out
+    // answers false with nothing changed.
+    static bool ChangeCleanStatus(TDbState* AState, int ARoomNumber, TCleaningStatus ACleanStatus);
+    static TCleaningStatus GetCleanStatus(TDbState* AState, int ARoomNumber);
+    static TCleaningStatus CalculateCleanStatus(TDbState* AState, int ARoomNumber, const QDateTime& ADate);
+    static void UpdateCleanStatusDirty(TDbState* AState, const QDateTime& ADateTime);
+    static void UpdateCleanStatusPickup(TDbState* AState, const QDateTime& ADateTime);
+    static void IncLeaveRoomCount(TDbState* AState, int ARoomNumber);
+    static void IncParentLeaveRoomCount(TDbState* AState, int ARoomNumber);
+    void SelectByCleaningStatus(TCleaningStatus ACleanStatus);
+    void SelectCountPerCleanStatus(int AHotelNumber, const QString& ARoomTypeCSV);
+    void SelectInhouseCountPerCleanStatus(int AHotelNumber, const QString& ARoomTypeCSV, const QDate& ADate);
+    void SelectWithCleaningTodo(const QDate& ADate, int AHotelNumber, bool AGroupByState);
+    void SelectRoomsWithWareCleanStatus(const QDate& ADate);
+    void SelectWithStayCleanInterval();
+
+    // Out of order and out for service (RoomFXOutOfOrder.cpp): booking lines of
+    // the markers 0 and -2. Of several lines the lowest line number is reported.
+    QDateTime OutOfOrderUntilDate();
+    QDateTime InOrderUntilDate();
+    static int IsRoomOutOfOrder(int ARoomNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
+                                QDateTime& ADisabledArrival, QDateTime& ADisabledDeparture, QString& ANote);
+    static int IsRoomOutForService(int ARoomNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
+                                   QDateTime& ADisabledArrival, QDateTime& ADisabledDeparture, QString& ANote);
+    static bool IsRoomOutOfOrder(int ARoomNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
+                                 int& ALineNumber, QString& ANote);
+    static bool IsRoomOutForService(int ARoomNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
+                                    int& ALineNumber, QString& ANote);
+    static QString GetOutOfOrderNote(int ARoomNumber, const QDateTime& AStartDateTime, const QDateTime& AEndDateTime);
+    static QString GetOutForServiceNote(int ARoomNumber, const QDateTime& AStartDateTime,
+                                        const QDateTime& AEndDateTime);
+    void SelectOOORoomsOnDeparture(const QDate& ADate);
+    void SelectCountPerRoomTypeOfRoomsOutOfOrderService(int AHotelNumber, const QString& ARoomTypeCSV,
+                                                        const QDate& ADate, bool AGroupByCleanStatus);
+    // Runs the reservations' procedure; raises while it is not installed.
+    static void SetOutOfOrderRoomAllFuture(TDbState* AState, int ARoomNumber);
+
+    // Double booking.
+    static bool CanDoubleBook(int ARoomID);
+
 private:
+    void AddFamilyPeriodFilter(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,
+                               bool AIsParentRoom);
+    void AddReservedLineJoins(TSubRoomSearchOption ASubRoomSearch);
+    QDateTime OutOfOrderStatus(const QString& ASql);
     QString AddMasterSubNumberColumns(const QString& AAlias) const;
     QList<int> CurrentSubTypes();
 };

@@ -29,6 +29,8 @@
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
 #include "reservations/ReservationMainFX.h"
+#include "rooms/CleanStatusLogFX.h"
+#include "rooms/HousekeepingFX.h"
 #include "rooms/RoomFX.h"
 #include "rooms/allotments/AllotmentFX.h"
 #include "rooms/allotments/AllotmentLineFX.h"
@@ -683,27 +685,60 @@ QList<TStatementSample> StatementSamples()
                                                               QStringLiteral("Bar"));
                              },
                          });
-    Add<TRoomFX>(all, {
-                          [](TRoomFX& q) { q.SelectAddress(); },
-                          [](TRoomFX& q) {
-                              q.SelectAllRooms();
-                              q.SelectHotelNumber(1);
-                          },
-                          [](TRoomFX& q) { q.SelectCountPerRoomType(); },
-                          [](TRoomFX& q) {
-                              q.SelectWithAllocationProfile(2, 1);
-                              q.SelectByStartRoomNumber(10);
-                          },
-                          [](TRoomFX& q) {
-                              q.SelectWithType(QStringLiteral("1,2"));
-                              q.SelectRoomTypeText(QStringLiteral("DBL"));
-                          },
-                          [](TRoomFX& q) {
-                              q.SelectWithTypeOrderByMasterSub();
-                              q.SelectHotelNumber(1, QStringLiteral("3,4"), QStringLiteral("Rooms"));
-                              q.SelectMinMaxNumber(1, 9);
-                          },
-                      });
+    Add<TRoomFX>(
+        all, {
+                 [](TRoomFX& q) { q.SelectAddress(); },
+                 [](TRoomFX& q) {
+                     q.SelectAllRooms();
+                     q.SelectHotelNumber(1);
+                 },
+                 [](TRoomFX& q) { q.SelectCountPerRoomType(); },
+                 [](TRoomFX& q) {
+                     q.SelectWithAllocationProfile(2, 1);
+                     q.SelectByStartRoomNumber(10);
+                 },
+                 [](TRoomFX& q) {
+                     q.SelectWithType(QStringLiteral("1,2"));
+                     q.SelectRoomTypeText(QStringLiteral("DBL"));
+                 },
+                 [](TRoomFX& q) {
+                     q.SelectWithTypeOrderByMasterSub();
+                     q.SelectHotelNumber(1, QStringLiteral("3,4"), QStringLiteral("Rooms"));
+                     q.SelectMinMaxNumber(1, 9);
+                 },
+                 [](TRoomFX& q) {
+                     q.SelectAllParentRooms();
+                     q.SelectChilds(101);
+                 },
+                 [](TRoomFX& q) { q.SelectParentRoomIDs(QStringLiteral("1,2")); },
+                 [](TRoomFX& q) { q.SelectParentRooms(1); },
+                 [](TRoomFX& q) { q.SelectParentRooms(-1); },
+                 [](TRoomFX& q) { q.SelectPossibleChilds(1); },
+                 [](TRoomFX& q) { q.SelectReservedRoomsWithSameParent(1, kDay, kDay, true, srsoOnlyBooked); },
+                 [](TRoomFX& q) { q.SelectReservedRoomsWithSameParent(1, kDay, kDay, false, srsoOnlyOOO); },
+                 [](TRoomFX& q) { q.SelectMinMaxDatesOnReservedRoomsWithSameParent(1, kDay, kDay, false); },
+                 [](TRoomFX& q) { q.SelectOccupiedWithinPeriod(1, kDay, kDay, true); },
+                 [](TRoomFX& q) {
+                     q.SelectByCleaningStatus(csDirty);
+                     q.SelectOnlyBeds();
+                 },
+                 [](TRoomFX& q) { q.SelectCountPerCleanStatus(1, QStringLiteral("1,2")); },
+                 [](TRoomFX& q) { q.SelectInhouseCountPerCleanStatus(1, QStringLiteral("1"), kDay.date()); },
+                 [](TRoomFX& q) { q.SelectWithCleaningTodo(kDay.date(), 1, true); },
+                 [](TRoomFX& q) { q.SelectWithCleaningTodo(kDay.date(), -1, false); },
+                 [](TRoomFX& q) { q.SelectRoomsWithWareCleanStatus(kDay.date()); },
+                 [](TRoomFX& q) { q.SelectWithStayCleanInterval(); },
+                 [](TRoomFX& q) { q.SelectOOORoomsOnDeparture(kDay.date()); },
+                 [](TRoomFX& q) { q.SelectCountPerRoomTypeOfRoomsOutOfOrderService(1, QString(), kDay.date(), true); },
+             });
+    Add<TCleanStatusLogFX>(all, {
+                                    [](TCleanStatusLogFX& q) {
+                                        q.SelectForReport(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                          kDay.date(), kDay.date(), sbtUser);
+                                    },
+                                });
+    Add<TRoomCleaningDateFX>(all, {[](TRoomCleaningDateFX& q) { q.SelectLatestDate(1, csStay); }});
+    Add<TRulesFX>(all, {[](TRulesFX& q) { q.SelectForSelect(1); }});
     Add<TRoomTypeFX>(all, {
                               [](TRoomTypeFX& q) { q.SelectChildRoomTypeNumber(3); },
                               [](TRoomTypeFX& q) { q.SelectCount(1, 2); },

@@ -1,0 +1,293 @@
+#include "rooms/procedures/RoomFunctions.h"
+
+#include "rooms/RoomTL.h"
+#include "rooms/procedures/LinePeriod.h"
+
+#include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
+#include "wares/procedures/SQLiteRows.h"
+
+#include <QDateTime>
+
+namespace vendrix {
+
+namespace {
+
+// Runs the select with the function's arguments as ?1, ?2, … and gives its first
+// value (the selects always return one row).
+void SQLiteScalar(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv, const char* ASql)
+{
+    bool given = false;
+    SQLiteEachRowBound(
+        AContext, QByteArray(ASql),
+        [&](sqlite3_stmt* statement) {
+            for (int i = 0; i < AArgc; ++i)
+                sqlite3_bind_value(statement, i + 1, AArgv[i]);
+        },
+        [&](sqlite3_stmt* statement) {
+            if (!given)
+                sqlite3_result_value(AContext, sqlite3_column_value(statement, 0));
+            given = true;
+        });
+}
+
+// ------------------------------------------------------------ GetReservationGroupForParentRoom
+
+#define GROUP_FOR_PARENT(parent, room, arrival, departure)                                                             \
+    "SELECT COALESCE(MIN(RL.FK_ReservationGroup), 0) FROM ReservationRoomline RL"                                      \
+    " INNER JOIN Rooms RM ON RM.RoomNumber = RL.RoomNumber"                                                            \
+    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                                            \
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
+    " WHERE RM.ParentRoomNumber = " parent " AND RL.RoomNumber <> " room " AND X.ReferenceNumber > 0"                  \
+    " AND R.Status < 6 AND COALESCE(RL.FK_ReservationGroup, 0) > 0"                                                    \
+    " AND " ROOM_LINE_START " < " departure " AND " ROOM_LINE_END " > " arrival
+
+const char* const kGroupSQLite = "/*GetReservationGroupForParentRoom*/" GROUP_FOR_PARENT("?1", "?2", "?3", "?4");
+
+void GroupForParentSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kGroupSQLite);
+}
+
+const TSqlFunction kGroupForParent{
+    QStringLiteral("GetReservationGroupForParentRoom"), 4, &GroupForParentSQLite,
+    QStringLiteral("/*GetReservationGroupForParentRoom.Create*/CREATE OR REPLACE FUNCTION"
+                   " GetReservationGroupForParentRoom(AParent INTEGER, ARoom INTEGER, AArrival TEXT, ADeparture TEXT)"
+                   " RETURNS INTEGER LANGUAGE sql STABLE AS $body$ " GROUP_FOR_PARENT("AParent", "ARoom", "AArrival",
+                                                                                      "ADeparture") " $body$")};
+
+// ------------------------------------------------------------ DoesReservationGroupMatchParentRoom
+
+#define GROUP_MATCHES(group, parent, room, arrival, departure)                                                         \
+    "SELECT CASE WHEN (" GROUP_FOR_PARENT(parent, room, arrival, departure) ") IN (0, " group ") THEN 1 ELSE 0 END"
+
+const char* const kMatchSQLite = "/*DoesReservationGroupMatchParentRoom*/" GROUP_MATCHES("?1", "?2", "?3", "?4", "?5");
+
+void GroupMatchesSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kMatchSQLite);
+}
+
+const TSqlFunction kGroupMatches{
+    QStringLiteral("DoesReservationGroupMatchParentRoom"), 5, &GroupMatchesSQLite,
+    QStringLiteral("/*DoesReservationGroupMatchParentRoom.Create*/CREATE OR REPLACE FUNCTION"
+                   " DoesReservationGroupMatchParentRoom(AGroup INTEGER, AParent INTEGER, ARoom INTEGER,"
+                   " AArrival TEXT, ADeparture TEXT) RETURNS INTEGER LANGUAGE sql STABLE AS $body$ " GROUP_MATCHES(
+                       "AGroup", "AParent", "ARoom", "AArrival", "ADeparture") " $body$")};
+
+#undef GROUP_MATCHES
+#undef GROUP_FOR_PARENT
+
+// ------------------------------------------------------------ GetGuestNumberOfRoomLine
+
+#define GUEST_OF_LINE(line, reference)                                                                                 \
+    "SELECT COALESCE(MIN(GuestNumber), 0) FROM ReservationRoomLineXTab WHERE LineNumber = " line                       \
+    " AND ReferenceNumber = " reference
+
+const char* const kGuestSQLite = "/*GetGuestNumberOfRoomLine*/" GUEST_OF_LINE("?1", "?2");
+
+void GuestOfLineSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kGuestSQLite);
+}
+
+const TSqlFunction kGuestOfLine{
+    QStringLiteral("GetGuestNumberOfRoomLine"), 2, &GuestOfLineSQLite,
+    QStringLiteral("/*GetGuestNumberOfRoomLine.Create*/CREATE OR REPLACE FUNCTION"
+                   " GetGuestNumberOfRoomLine(ALine INTEGER, AReference INTEGER)"
+                   " RETURNS INTEGER LANGUAGE sql STABLE AS $body$ " GUEST_OF_LINE("ALine", "AReference") " $body$")};
+
+#undef GUEST_OF_LINE
+
+// ------------------------------------------------------------ GetInUseNote
+
+// The lowest line number wins, so that both engines name the same note.
+#define IN_USE_NOTE(room, outForService, start, end)                                                                   \
+    "SELECT COALESCE((SELECT N.Note FROM ReservationRoomline RL"                                                       \
+    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                                            \
+    " INNER JOIN InUseNoteXTAB NX ON NX.ObjectNumber = RL.LineNumber AND NX.ObjectType = 0"                            \
+    " INNER JOIN InUseNote N ON N.NoteNumber = NX.NoteNumber"                                                          \
+    " WHERE RL.RoomNumber = " room " AND X.ReferenceNumber = CASE WHEN " outForService " = 1 THEN -2 ELSE 0 END"       \
+    " AND " ROOM_LINE_START " <= " end " AND " ROOM_LINE_END " >= " start " ORDER BY RL.LineNumber LIMIT 1), '')"
+
+const char* const kNoteSQLite = "/*GetInUseNote*/" IN_USE_NOTE("?2", "?3", "?4", "?5");
+
+void InUseNoteSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kNoteSQLite);
+}
+
+const TSqlFunction kInUseNote{
+    QStringLiteral("GetInUseNote"), 5, &InUseNoteSQLite,
+    QStringLiteral("/*GetInUseNote.Create*/CREATE OR REPLACE FUNCTION GetInUseNote(AObjectType INTEGER, ARoom INTEGER,"
+                   " AOutForService INTEGER, AStart TEXT, AEnd TEXT) RETURNS TEXT LANGUAGE sql STABLE AS $body$ "
+                   "SELECT CAST((" IN_USE_NOTE("ARoom", "AOutForService", "AStart", "AEnd") ") AS TEXT) $body$")};
+
+#undef IN_USE_NOTE
+
+// ------------------------------------------------------------ CleaningMinutes
+
+// Whole minutes from one time stamp to a later one.
+const char* const kMinutesSQLite =
+    "/*CleaningMinutes*/SELECT CAST(ROUND((julianday(?2) - julianday(?1)) * 86400) AS INTEGER) / 60";
+
+void MinutesSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kMinutesSQLite);
+}
+
+const TSqlFunction kMinutes{
+    QStringLiteral("CleaningMinutes"), 2, &MinutesSQLite,
+    QStringLiteral("/*CleaningMinutes.Create*/CREATE OR REPLACE FUNCTION CleaningMinutes(AStart TIMESTAMP,"
+                   " AEnd TIMESTAMP) RETURNS INTEGER LANGUAGE sql IMMUTABLE AS $body$"
+                   " SELECT CAST(FLOOR(EXTRACT(EPOCH FROM (AEnd - AStart)) / 60) AS INTEGER) $body$")};
+
+// ------------------------------------------------------------ CalculateCleaningStatus
+
+const QString kCurrentStatus = QStringLiteral(
+    "/*CalculateCleaningStatus.Current*/SELECT Rooms.CleanStatus, COALESCE(RoomTypes.StayCleanInterval, 0)"
+    " FROM Rooms LEFT JOIN RoomTypes ON RoomTypes.RoomTypeNumber = Rooms.RoomTypeNumber"
+    " WHERE Rooms.RoomNumber = :RoomNumber");
+
+const QString kDeparting = QStringLiteral(
+    "/*CalculateCleaningStatus.Departing*/SELECT COUNT(*) FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"
+    " WHERE RL.RoomNumber = :RoomNumber AND X.ReferenceNumber > 0 AND R.Status < 7"
+    " AND RL.DepartureDate = :Day");
+
+const QString kStayingSince = QStringLiteral(
+    "/*CalculateCleaningStatus.Staying*/SELECT MIN(RL.ArrivalDate) FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"
+    " WHERE RL.RoomNumber = :RoomNumber AND X.ReferenceNumber > 0 AND R.Status = 5"
+    " AND RL.ArrivalDate < :Day AND RL.DepartureDate > :Day");
+
+const QString kLatestStayCleaning = QStringLiteral(
+    "/*CalculateCleaningStatus.LatestStayCleaning*/SELECT MAX(CleaningDate) FROM RoomCleaningDate"
+    " WHERE RoomNumber = :RoomNumber AND CleanStatus = :CleanStatus");
+
+QVariant FirstValue(TDbState& AState, const QString& ASql, const TSqlParams& AParams, int AColumn = 0)
+{
+    TBaseQuery q(&AState);
+    q.SetCommand(ASql);
+    q.CommandParams() = AParams;
+    q.Open();
+    return q.Eof() ? QVariant() : q.FieldValue(AColumn);
+}
+
+QDate DateOf(const QVariant& AValue)
+{
+    if (AValue.typeId() == QMetaType::QDateTime || AValue.typeId() == QMetaType::QDate)
+        return AValue.toDate();
+    const QString text = AValue.toString();
+    QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    if (!date.isValid())
+        date = QDateTime::fromString(text.left(19), Qt::ISODate).date();
+    if (!date.isValid())
+        date = QDate::fromString(text.left(10), Qt::ISODate);
+    return date;
+}
+
+int CalculateCleaningStatus(TDbState& AState, TProcParams& AParams)
+{
+    const int room = AParams.ParamByName(QStringLiteral("ARoomNumber")).AsInteger();
+    const QDate date = DateOf(AParams.ParamByName(QStringLiteral("ADate")).Value);
+    TSqlParams params;
+    params.Set(QStringLiteral("RoomNumber"), room);
+    params.Set(QStringLiteral("Day"), date.toString(QStringLiteral("yyyyMMdd")));
+    TProcParam& result = AParams.ParamByName(QStringLiteral("ACleaningStatus"));
+
+    TBaseQuery current(&AState);
+    current.SetCommand(kCurrentStatus);
+    current.CommandParams().Set(QStringLiteral("RoomNumber"), room);
+    current.Open();
+    if (current.Eof()) {
+        result.Value = int(csNoCleanStatus);
+        return 0;
+    }
+    const int status = current.FieldValue(0).toInt();
+    const int interval = current.FieldValue(1).toInt();
+    if (FirstValue(AState, kDeparting, params).toInt() > 0) {
+        result.Value = int(csDeparture);
+        return 0;
+    }
+    result.Value = status;
+    if (interval <= 0)
+        return 0;
+    const QVariant arrival = FirstValue(AState, kStayingSince, params);
+    if (arrival.isNull() || !arrival.isValid())
+        return 0;
+    TSqlParams cleaning;
+    cleaning.Set(QStringLiteral("RoomNumber"), room);
+    cleaning.Set(QStringLiteral("CleanStatus"), int(csStay));
+    const QVariant latest = FirstValue(AState, kLatestStayCleaning, cleaning);
+    const QDate since = latest.isNull() || !latest.isValid() ? DateOf(arrival) : DateOf(latest);
+    if (since.isValid() && since.daysTo(date) >= interval)
+        result.Value = int(csStay);
+    return 0;
+}
+
+// ------------------------------------------------------------ UpdateCleanStatusPickup
+
+const QString kPickup = QStringLiteral(
+    "/*UpdateCleanStatusPickup*/UPDATE Rooms SET CleanStatus = 2 WHERE CleanStatus = 0 AND EXISTS ("
+    "SELECT 1 FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"
+    " WHERE RL.RoomNumber = Rooms.RoomNumber AND X.ReferenceNumber > 0 AND R.Status = 5"
+    " AND RL.ArrivalDate < :Day AND RL.DepartureDate > :Day)");
+
+int UpdateCleanStatusPickup(TDbState& AState, TProcParams& AParams)
+{
+    TBaseQuery q(&AState);
+    q.SetCommand(kPickup);
+    q.CommandParams().Set(
+        QStringLiteral("Day"),
+        DateOf(AParams.ParamByName(QStringLiteral("ADateTime")).Value).toString(QStringLiteral("yyyyMMdd")));
+    q.ExecSQL();
+    return 0;
+}
+
+} // namespace
+
+const TSqlFunction& GetReservationGroupForParentRoomFunction()
+{
+    return kGroupForParent;
+}
+
+const TSqlFunction& DoesReservationGroupMatchParentRoomFunction()
+{
+    return kGroupMatches;
+}
+
+const TSqlFunction& GetGuestNumberOfRoomLineFunction()
+{
+    return kGuestOfLine;
+}
+
+const TSqlFunction& GetInUseNoteFunction()
+{
+    return kInUseNote;
+}
+
+std::vector<TSqlFunction> RoomSqlFunctions()
+{
+    return {kGroupForParent, kGroupMatches, kGuestOfLine, kInUseNote, kMinutes};
+}
+
+void RegisterRoomProcedures()
+{
+    for (const TSqlFunction& function : RoomSqlFunctions())
+        TSqlFunctionRegistry::Register(function);
+    TStoredProcRegistry::Register(QStringLiteral("CalculateCleaningStatus"),
+                                  {TProcParam{QStringLiteral("ARoomNumber"), ftInteger, ptInput, {}},
+                                   TProcParam{QStringLiteral("ADate"), ftDateTime, ptInput, {}},
+                                   TProcParam{QStringLiteral("ACleaningStatus"), ftInteger, ptOutput, {}}},
+                                  &CalculateCleaningStatus);
+    TStoredProcRegistry::Register(QStringLiteral("UpdateCleanStatusPickup"),
+                                  {TProcParam{QStringLiteral("ADateTime"), ftDateTime, ptInput, {}}},
+                                  &UpdateCleanStatusPickup, true);
+}
+
+} // namespace vendrix

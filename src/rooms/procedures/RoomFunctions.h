@@ -1,0 +1,46 @@
+#pragma once
+// The database functions and procedures of the rooms, registered by
+// RegisterRooms(). Periods are the texts 'yyyymmdd hh:mm' that a booking line's
+// date and time make when joined by a blank; a line overlaps a period when it
+// starts before the period's end and ends after its start.
+//
+// Functions:
+//   GetReservationGroupForParentRoom(ParentRoomNumber, RoomNumber, Arrival,
+//     Departure): the lowest reservation group of the guest lines (reference
+//     above 0, status below 6) on the parent's other children in the period; 0
+//     when there is none.
+//   DoesReservationGroupMatchParentRoom(ResGroup, ParentRoomNumber, RoomNumber,
+//     Arrival, Departure): 1 when that group is 0 or the given group, else 0.
+//   GetGuestNumberOfRoomLine(LineNumber, ReferenceNumber): the lowest guest
+//     number the line has with the reference; 0 when none.
+//   GetInUseNote(ObjectType, RoomNumber, OutForService, Start, End): the note of
+//     the room's out-of-order (OutForService 0) or out-for-service (1) line with
+//     the lowest line number that overlaps the period, both ends included; ''
+//     when there is none.
+//   CleaningMinutes(Start, End): the whole minutes from one time stamp to the
+//     other.
+//
+// Procedures (on the caller's state, inside its transaction):
+//   CalculateCleaningStatus(ARoomNumber, ADate; out ACleaningStatus): csDeparture
+//     when a guest line (status below 7) departs from the room on the date;
+//     csStay when an in-house guest stays over the date and the room type's
+//     StayCleanInterval (days, above 0) has passed since the room's latest stay
+//     cleaning date (since the guest's arrival when there is none); else the
+//     room's current status.
+//   UpdateCleanStatusPickup(ADateTime): clean rooms with an in-house guest who
+//     arrived before the date and departs after it become csPickup.
+
+#include "data/SqlFunctions.h"
+
+namespace vendrix {
+
+const TSqlFunction& GetReservationGroupForParentRoomFunction();
+const TSqlFunction& DoesReservationGroupMatchParentRoomFunction();
+const TSqlFunction& GetGuestNumberOfRoomLineFunction();
+const TSqlFunction& GetInUseNoteFunction();
+// Every function above.
+std::vector<TSqlFunction> RoomSqlFunctions();
+
+void RegisterRoomProcedures();
+
+} // namespace vendrix
