@@ -27,6 +27,13 @@ namespace vendrix {
 class TDataSet;
 class TExtQuery;
 
+// A guest of a booking line; reference -666 for none.
+struct TRoomGuest {
+    int ReferenceNumber = -666;
+    int GuestNumber = 0;
+    int LineNumber = 0;
+};
+
 // A booked period of a room family (merged lines, cut by occupation markers).
 struct TRoomPeriod {
     QDateTime StartDate;
@@ -210,6 +217,29 @@ public:
 
     // Double booking.
     static bool CanDoubleBook(int ARoomID);
+
+    // Room checks (RoomFXFinding.cpp). A line blocks a room for a period it
+    // overlaps; the line being placed (ALineNumber) never blocks.
+    static bool IsRoomAvailable(int ARoomNumber, int ALineNumber, const QDateTime& AArrival,
+                                const QDateTime& ADeparture, TRoomNotAvailableReason& ANotAvailableReason);
+    // The line's own room.
+    static bool IsRoomAvailable(int ALineNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
+                                TRoomNotAvailableReason& ANotAvailableReason);
+    // The first line that blocks the room, out-for-service lines never; without
+    // AVendrixEnabled an out-of-house guest blocks too.
+    static bool FindBlockingReservation(int ARoomNumber, int ALineNumber, const QDateTime& AArrival,
+                                        const QDateTime& ADeparture, bool AVendrixEnabled, int& AOutReferenceNumber,
+                                        int& AOutGuestNumber, int& AOutRoomNumber, int& AOutLineNumber,
+                                        QDateTime& AOutArrival, QDateTime& AOutDeparture);
+    // An in-house guest past departure still in the room, its children or its
+    // root room; reference -666 when there is none.
+    static TRoomGuest IsRoomDeparting(int ARoomNumberID, int ALineNumber, const QDate& ADateTime);
+    static bool IsRoomInhouse(int ARoomNumberID, int ALineNumber, const QDate& ADateTime);
+    void SelectRoomsAvailableInPeriod(const QDate& AArrivalDate, const QDate& ADepartureDate, int AHotelCustomerNumber,
+                                      const QString& ARoomTypeCSV);
+    void SelectNumberOfReservationsOnRoom(int ARoomNumber, const QDate& ADate);
+    void SelectNumberOfReservationsWithStatusOnRoom(int ARoomNumber, const QDate& ADate, int AStatus);
+    static int GetNumberOfInhouseReservationsOnRoom(int ARoomNumber, const QDate& ADate);
 
 private:
     void AddFamilyPeriodFilter(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,

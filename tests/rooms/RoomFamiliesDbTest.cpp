@@ -15,14 +15,7 @@ namespace vendrix {
 
 namespace {
 
-class RoomFamilies : public TRoomHousekeepingTest {
-protected:
-    void ClearLines()
-    {
-        for (const char* table : {"ReservationRoomline", "ReservationRoomLineXTab", "Reservations"})
-            db.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-    }
-};
+class RoomFamilies : public TRoomHousekeepingTest {};
 
 TEST_F(RoomFamilies, TheFamilyPeriodSeesTheLinesThatTouchItButNoDayUse)
 {

@@ -71,6 +71,13 @@ protected:
                     P({{"r", AReference}, {"g", AGuest}, {"s", AStatus}}));
     }
 
+    // No booking line, link or reservation row.
+    void ClearLines()
+    {
+        for (const char* table : {"ReservationRoomline", "ReservationRoomLineXTab", "Reservations"})
+            db.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
+
     void AddNote(int ALine, const QString& ANote)
     {
         db.Exec("INSERT INTO InUseNote (Note) VALUES (:n)", P({{"n", ANote}}));

@@ -686,51 +686,54 @@ QList<TStatementSample> StatementSamples()
                              },
                          });
     Add<TRoomFX>(
-        all, {
-                 [](TRoomFX& q) { q.SelectAddress(); },
-                 [](TRoomFX& q) {
-                     q.SelectAllRooms();
-                     q.SelectHotelNumber(1);
-                 },
-                 [](TRoomFX& q) { q.SelectCountPerRoomType(); },
-                 [](TRoomFX& q) {
-                     q.SelectWithAllocationProfile(2, 1);
-                     q.SelectByStartRoomNumber(10);
-                 },
-                 [](TRoomFX& q) {
-                     q.SelectWithType(QStringLiteral("1,2"));
-                     q.SelectRoomTypeText(QStringLiteral("DBL"));
-                 },
-                 [](TRoomFX& q) {
-                     q.SelectWithTypeOrderByMasterSub();
-                     q.SelectHotelNumber(1, QStringLiteral("3,4"), QStringLiteral("Rooms"));
-                     q.SelectMinMaxNumber(1, 9);
-                 },
-                 [](TRoomFX& q) {
-                     q.SelectAllParentRooms();
-                     q.SelectChilds(101);
-                 },
-                 [](TRoomFX& q) { q.SelectParentRoomIDs(QStringLiteral("1,2")); },
-                 [](TRoomFX& q) { q.SelectParentRooms(1); },
-                 [](TRoomFX& q) { q.SelectParentRooms(-1); },
-                 [](TRoomFX& q) { q.SelectPossibleChilds(1); },
-                 [](TRoomFX& q) { q.SelectReservedRoomsWithSameParent(1, kDay, kDay, true, srsoOnlyBooked); },
-                 [](TRoomFX& q) { q.SelectReservedRoomsWithSameParent(1, kDay, kDay, false, srsoOnlyOOO); },
-                 [](TRoomFX& q) { q.SelectMinMaxDatesOnReservedRoomsWithSameParent(1, kDay, kDay, false); },
-                 [](TRoomFX& q) { q.SelectOccupiedWithinPeriod(1, kDay, kDay, true); },
-                 [](TRoomFX& q) {
-                     q.SelectByCleaningStatus(csDirty);
-                     q.SelectOnlyBeds();
-                 },
-                 [](TRoomFX& q) { q.SelectCountPerCleanStatus(1, QStringLiteral("1,2")); },
-                 [](TRoomFX& q) { q.SelectInhouseCountPerCleanStatus(1, QStringLiteral("1"), kDay.date()); },
-                 [](TRoomFX& q) { q.SelectWithCleaningTodo(kDay.date(), 1, true); },
-                 [](TRoomFX& q) { q.SelectWithCleaningTodo(kDay.date(), -1, false); },
-                 [](TRoomFX& q) { q.SelectRoomsWithWareCleanStatus(kDay.date()); },
-                 [](TRoomFX& q) { q.SelectWithStayCleanInterval(); },
-                 [](TRoomFX& q) { q.SelectOOORoomsOnDeparture(kDay.date()); },
-                 [](TRoomFX& q) { q.SelectCountPerRoomTypeOfRoomsOutOfOrderService(1, QString(), kDay.date(), true); },
-             });
+        all,
+        {
+            [](TRoomFX& q) { q.SelectAddress(); },
+            [](TRoomFX& q) {
+                q.SelectAllRooms();
+                q.SelectHotelNumber(1);
+            },
+            [](TRoomFX& q) { q.SelectCountPerRoomType(); },
+            [](TRoomFX& q) {
+                q.SelectWithAllocationProfile(2, 1);
+                q.SelectByStartRoomNumber(10);
+            },
+            [](TRoomFX& q) {
+                q.SelectWithType(QStringLiteral("1,2"));
+                q.SelectRoomTypeText(QStringLiteral("DBL"));
+            },
+            [](TRoomFX& q) {
+                q.SelectWithTypeOrderByMasterSub();
+                q.SelectHotelNumber(1, QStringLiteral("3,4"), QStringLiteral("Rooms"));
+                q.SelectMinMaxNumber(1, 9);
+            },
+            [](TRoomFX& q) {
+                q.SelectAllParentRooms();
+                q.SelectChilds(101);
+            },
+            [](TRoomFX& q) { q.SelectParentRoomIDs(QStringLiteral("1,2")); },
+            [](TRoomFX& q) { q.SelectParentRooms(1); },
+            [](TRoomFX& q) { q.SelectParentRooms(-1); },
+            [](TRoomFX& q) { q.SelectPossibleChilds(1); },
+            [](TRoomFX& q) { q.SelectReservedRoomsWithSameParent(1, kDay, kDay, true, srsoOnlyBooked); },
+            [](TRoomFX& q) { q.SelectReservedRoomsWithSameParent(1, kDay, kDay, false, srsoOnlyOOO); },
+            [](TRoomFX& q) { q.SelectMinMaxDatesOnReservedRoomsWithSameParent(1, kDay, kDay, false); },
+            [](TRoomFX& q) { q.SelectOccupiedWithinPeriod(1, kDay, kDay, true); },
+            [](TRoomFX& q) {
+                q.SelectByCleaningStatus(csDirty);
+                q.SelectOnlyBeds();
+            },
+            [](TRoomFX& q) { q.SelectCountPerCleanStatus(1, QStringLiteral("1,2")); },
+            [](TRoomFX& q) { q.SelectInhouseCountPerCleanStatus(1, QStringLiteral("1"), kDay.date()); },
+            [](TRoomFX& q) { q.SelectWithCleaningTodo(kDay.date(), 1, true); },
+            [](TRoomFX& q) { q.SelectWithCleaningTodo(kDay.date(), -1, false); },
+            [](TRoomFX& q) { q.SelectRoomsWithWareCleanStatus(kDay.date()); },
+            [](TRoomFX& q) { q.SelectWithStayCleanInterval(); },
+            [](TRoomFX& q) { q.SelectOOORoomsOnDeparture(kDay.date()); },
+            [](TRoomFX& q) { q.SelectRoomsAvailableInPeriod(kDay.date(), kDay.date(), 10, QStringLiteral("1,2")); },
+            [](TRoomFX& q) { q.SelectNumberOfReservationsWithStatusOnRoom(1, kDay.date(), 5); },
+            [](TRoomFX& q) { q.SelectCountPerRoomTypeOfRoomsOutOfOrderService(1, QString(), kDay.date(), true); },
+        });
     Add<TCleanStatusLogFX>(all, {
                                     [](TCleanStatusLogFX& q) {
                                         q.SelectForReport(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

@@ -1,5 +1,6 @@
 #include "rooms/procedures/RoomFunctions.h"
 
+#include "rooms/DoubleBookingFX.h"
 #include "rooms/RoomTL.h"
 #include "rooms/procedures/LinePeriod.h"
 
@@ -249,6 +250,92 @@ int UpdateCleanStatusPickup(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// ------------------------------------------------------------ GetRoomStatus
+
+const QString kRoomOfLine = QStringLiteral(
+    "/*GetRoomStatus.RoomOfLine*/SELECT RoomNumber FROM ReservationRoomline WHERE LineNumber = :LineNumber");
+const QString kRoomAndParent = QStringLiteral(
+    "/*GetRoomStatus.Parent*/SELECT COALESCE(R.ParentRoomNumber, 0), (SELECT COUNT(*) FROM Rooms P"
+    " WHERE P.RoomNumber = R.ParentRoomNumber) FROM Rooms R WHERE R.RoomNumber = :RoomNumber");
+const QString kRoomLines = QStringLiteral(
+    "/*GetRoomStatus.Lines*/SELECT RLX.ReferenceNumber, R.Status FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
+    " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+    " WHERE RL.RoomNumber = :RoomNumber AND RL.LineNumber <> :LineNumber"
+    " AND (RLX.ReferenceNumber IN (0, -2, -3, -4) OR (RLX.ReferenceNumber > 0 AND R.Status < 6))"
+    " AND " ROOM_LINE_START " < :Departure AND " ROOM_LINE_END " > :Arrival ORDER BY RL.LineNumber");
+
+// The reason a line gives, and its weight: markers before guests.
+int LineReason(int AReference, int AStatus)
+{
+    switch (AReference) {
+    case TRoomMarker::OutOfOrder:
+        return rnaOutOfOrder;
+    case TRoomMarker::OutForService:
+        return rnaOutForService;
+    case TRoomMarker::Occupied:
+    case TRoomMarker::SecondOccupied:
+        return rnaOccupied;
+    default:
+        return AStatus == 5 ? rnaInhouse : rnaBooked;
+    }
+}
+
+int ReasonWeight(int AReason)
+{
+    static const int order[] = {rnaOutOfOrder, rnaOutForService, rnaOccupied, rnaInhouse, rnaBooked};
+    for (int i = 0; i < 5; ++i)
+        if (order[i] == AReason)
+            return 5 - i;
+    return 0;
+}
+
+int GetRoomStatus(TDbState& AState, TProcParams& AParams)
+{
+    const int line = AParams.ParamByName(QStringLiteral("LineNumber")).AsInteger();
+    int room = AParams.ParamByName(QStringLiteral("RoomNumber")).AsInteger();
+    TProcParam& result = AParams.ParamByName(QStringLiteral("RoomStatus"));
+    result.Value = int(rnaNone);
+    TSqlParams params;
+    params.Set(QStringLiteral("LineNumber"), line);
+    if (room < 0) {
+        const QVariant own = FirstValue(AState, kRoomOfLine, params);
+        if (!own.isValid() || own.isNull())
+            return 0;
+        room = own.toInt();
+    }
+    params.Set(QStringLiteral("RoomNumber"), room);
+    TBaseQuery parent(&AState);
+    parent.SetCommand(kRoomAndParent);
+    parent.CommandParams().Set(QStringLiteral("RoomNumber"), room);
+    parent.Open();
+    if (!parent.Eof() && parent.FieldValue(0).toInt() > 0 && parent.FieldValue(1).toInt() == 0) {
+        result.Value = int(rnaNoParentRoom);
+        return 0;
+    }
+    const bool guestsShare = DoubleBookingController().DoubleBookingAllowed(room);
+    params.Set(
+        QStringLiteral("Arrival"),
+        AParams.ParamByName(QStringLiteral("Arrival")).Value.toDateTime().toString(QStringLiteral("yyyyMMdd HH:mm")));
+    params.Set(
+        QStringLiteral("Departure"),
+        AParams.ParamByName(QStringLiteral("Departure")).Value.toDateTime().toString(QStringLiteral("yyyyMMdd HH:mm")));
+    TBaseQuery lines(&AState);
+    lines.SetCommand(kRoomLines);
+    lines.CommandParams() = params;
+    lines.Open();
+    int reason = rnaNone;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const int found = LineReason(lines.FieldValue(0).toInt(), lines.FieldValue(1).toInt());
+        if (guestsShare && (found == rnaBooked || found == rnaInhouse))
+            continue;
+        if (ReasonWeight(found) > ReasonWeight(reason))
+            reason = found;
+    }
+    result.Value = reason;
+    return 0;
+}
+
 } // namespace
 
 const TSqlFunction& GetReservationGroupForParentRoomFunction()
@@ -285,6 +372,13 @@ void RegisterRoomProcedures()
                                    TProcParam{QStringLiteral("ADate"), ftDateTime, ptInput, {}},
                                    TProcParam{QStringLiteral("ACleaningStatus"), ftInteger, ptOutput, {}}},
                                   &CalculateCleaningStatus);
+    TStoredProcRegistry::Register(QStringLiteral("GetRoomStatus"),
+                                  {TProcParam{QStringLiteral("RoomNumber"), ftInteger, ptInput, {}},
+                                   TProcParam{QStringLiteral("LineNumber"), ftInteger, ptInput, {}},
+                                   TProcParam{QStringLiteral("Arrival"), ftDateTime, ptInput, {}},
+                                   TProcParam{QStringLiteral("Departure"), ftDateTime, ptInput, {}},
+                                   TProcParam{QStringLiteral("RoomStatus"), ftInteger, ptOutput, {}}},
+                                  &GetRoomStatus);
     TStoredProcRegistry::Register(QStringLiteral("UpdateCleanStatusPickup"),
                                   {TProcParam{QStringLiteral("ADateTime"), ftDateTime, ptInput, {}}},
                                   &UpdateCleanStatusPickup, true);

@@ -27,6 +27,13 @@
 //     StayCleanInterval (days, above 0) has passed since the room's latest stay
 //     cleaning date (since the guest's arrival when there is none); else the
 //     room's current status.
+//   GetRoomStatus(RoomNumber, LineNumber, Arrival, Departure; out RoomStatus):
+//     0 when no other line overlaps the period (a line that ends as it begins
+//     does not), else the reason (TRoomNotAvailableReason): 3 out of order, 4
+//     out for service, 5 occupied, 2 an in-house guest, 1 a booked guest, in that
+//     order of weight; 6 for a room whose parent room does not exist. Guests do
+//     not block a double-bookable room while double booking is on. RoomNumber -1
+//     asks for the line's own room.
 //   UpdateCleanStatusPickup(ADateTime): clean rooms with an in-house guest who
 //     arrived before the date and departs after it become csPickup.
 

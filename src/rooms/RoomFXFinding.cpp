@@ -1,0 +1,194 @@
+// Whether a room is free for a period, which line blocks it, and whether a guest
+// is still in it.
+
+#include "rooms/DoubleBookingFX.h"
+#include "rooms/RoomFX.h"
+#include "rooms/RoomFXReads.h"
+
+#include "core/NumberList.h"
+#include "data/sets/StoredProc.h"
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TRoomFX");
+constexpr int kInhouseStatus = 5;
+
+// The lowest line number wins, so that both engines report the same line.
+const QString kBlocking = QStringLiteral(
+    "/*TRoomFX.FindBlockingReservation*/SELECT R.ReferenceNumber, R.GuestNumber, RL.ArrivalDate, RL.ArrivalTime,"
+    " RL.DepartureDate, RL.DepartureTime, RL.LineNumber, Rooms.Number FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
+    " INNER JOIN Rooms ON Rooms.RoomNumber = RL.RoomNumber"
+    " AND (:DoubleBooking = 0 OR COALESCE(Rooms.DoubleBookingAllowed, 0) = 0)"
+    " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+    " AND RLX.ReferenceNumber <> -2 AND R.Status < :StatusBelow"
+    " WHERE RL.LineNumber <> :LineNumber AND RL.RoomNumber = :RoomNumber"
+    " AND (RL.ArrivalDate || ' ' || COALESCE(NULLIF(RL.ArrivalTime, ''), '00:00')) <= :Departure"
+    " AND (RL.DepartureDate || ' ' || COALESCE(NULLIF(RL.DepartureTime, ''), '00:00')) >= :Arrival"
+    " ORDER BY RL.LineNumber LIMIT 1");
+const QString kDeparting = QStringLiteral(
+    "/*TRoomFX.IsRoomDeparting*/SELECT RLX.ReferenceNumber, RLX.GuestNumber, RL.LineNumber FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
+    " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+    " AND R.Status = 5 INNER JOIN Rooms ON Rooms.RoomNumber = RL.RoomNumber"
+    " WHERE RL.LineNumber <> :LineNumber AND RL.DepartureDate <= :StartDate"
+    " AND (RL.RoomNumber = :RoomNumber OR Rooms.ParentRoomNumber = :RoomNumber OR RL.RoomNumber = :RootRoom)"
+    " ORDER BY RL.LineNumber LIMIT 1");
+const QString kInhouse = QStringLiteral(
+    "/*TRoomFX.IsRoomInhouse*/SELECT COUNT(*) FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
+    " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+    " WHERE RL.RoomNumber = :RoomNumber AND RL.LineNumber <> :LineNumber AND RL.ArrivalDate <= :StartDate"
+    " AND RL.DepartureDate > :StartDate AND (R.Status = 5 OR RLX.ReferenceNumber = -3)");
+
+// The line's values as the statements compare them.
+TSqlParams LineParams(int ARoomNumber, int ALineNumber)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("RoomNumber"), ARoomNumber);
+    params.Set(QStringLiteral("LineNumber"), ALineNumber);
+    return params;
+}
+
+// The room at the top of the room's family.
+int RootRoom(int ARoomNumber)
+{
+    int room = ARoomNumber;
+    for (int depth = 0; depth < 16; ++depth) {
+        const int parent = TRoomFX::GetParentRoomID(room);
+        if (parent <= 0)
+            break;
+        room = parent;
+    }
+    return room;
+}
+
+} // namespace
+
+bool TRoomFX::IsRoomAvailable(int ARoomNumber, int ALineNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
+                              TRoomNotAvailableReason& ANotAvailableReason)
+{
+    TExtStoredProc proc(QStringLiteral("GetRoomStatus"));
+    proc.ParamByName(QStringLiteral("RoomNumber")).Value = ARoomNumber;
+    proc.ParamByName(QStringLiteral("LineNumber")).Value = ALineNumber;
+    proc.ParamByName(QStringLiteral("Arrival")).Value = AArrival;
+    proc.ParamByName(QStringLiteral("Departure")).Value = ADeparture;
+    proc.ExecProc();
+    ANotAvailableReason = TRoomNotAvailableReason(proc.ParamByName(QStringLiteral("RoomStatus")).AsInteger());
+    return ANotAvailableReason == rnaNone;
+}
+
+bool TRoomFX::IsRoomAvailable(int ALineNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
+                              TRoomNotAvailableReason& ANotAvailableReason)
+{
+    return IsRoomAvailable(-1, ALineNumber, AArrival, ADeparture, ANotAvailableReason);
+}
+
+bool TRoomFX::FindBlockingReservation(int ARoomNumber, int ALineNumber, const QDateTime& AArrival,
+                                      const QDateTime& ADeparture, bool AVendrixEnabled, int& AOutReferenceNumber,
+                                      int& AOutGuestNumber, int& AOutRoomNumber, int& AOutLineNumber,
+                                      QDateTime& AOutArrival, QDateTime& AOutDeparture)
+{
+    TBaseQuery q;
+    q.SetCommand(kBlocking);
+    q.CommandParams() = LineParams(ARoomNumber, ALineNumber);
+    q.CommandParams().Set(QStringLiteral("DoubleBooking"), DoubleBookingController().DoubleBookingEnabled() ? 1 : 0);
+    q.CommandParams().Set(QStringLiteral("StatusBelow"), AVendrixEnabled ? 6 : 7);
+    q.CommandParams().Set(QStringLiteral("Arrival"), RoomPeriodText(AArrival));
+    q.CommandParams().Set(QStringLiteral("Departure"), RoomPeriodText(ADeparture));
+    q.Open();
+    const bool found = !q.Eof();
+    AOutReferenceNumber = found ? q.FieldValue(0).toInt() : 0;
+    AOutGuestNumber = found ? q.FieldValue(1).toInt() : 0;
+    AOutLineNumber = found ? q.FieldValue(6).toInt() : 0;
+    AOutRoomNumber = found ? q.FieldValue(7).toInt() : 0;
+    AOutArrival = found ? RoomLineMoment(q.FieldValue(2).toString(), q.FieldValue(3).toString()) : QDateTime();
+    AOutDeparture = found ? RoomLineMoment(q.FieldValue(4).toString(), q.FieldValue(5).toString()) : QDateTime();
+    return found;
+}
+
+TRoomGuest TRoomFX::IsRoomDeparting(int ARoomNumberID, int ALineNumber, const QDate& ADateTime)
+{
+    TRoomGuest guest;
+    if (DoubleBookingController().DoubleBookingAllowed(ARoomNumberID))
+        return guest;
+    TBaseQuery q;
+    q.SetCommand(kDeparting);
+    q.CommandParams() = LineParams(ARoomNumberID, ALineNumber);
+    q.CommandParams().Set(QStringLiteral("RootRoom"), RootRoom(ARoomNumberID));
+    q.CommandParams().Set(QStringLiteral("StartDate"), RoomDayText(ADateTime));
+    q.Open();
+    if (!q.Eof()) {
+        guest.ReferenceNumber = q.FieldValue(0).toInt();
+        guest.GuestNumber = q.FieldValue(1).toInt();
+        guest.LineNumber = q.FieldValue(2).toInt();
+    }
+    return guest;
+}
+
+bool TRoomFX::IsRoomInhouse(int ARoomNumberID, int ALineNumber, const QDate& ADateTime)
+{
+    if (DoubleBookingController().DoubleBookingAllowed(ARoomNumberID))
+        return false;
+    TSqlParams params = LineParams(ARoomNumberID, ALineNumber);
+    params.Set(QStringLiteral("StartDate"), RoomDayText(ADateTime));
+    return RoomScalarInt(nullptr, kInhouse, params, 0) > 0;
+}
+
+void TRoomFX::SelectRoomsAvailableInPeriod(const QDate& AArrivalDate, const QDate& ADepartureDate,
+                                           int AHotelCustomerNumber, const QString& ARoomTypeCSV)
+{
+    ClearSQL(false);
+    const QString types = CheckedNumberList(ARoomTypeCSV, kClass, QStringLiteral("SelectRoomsAvailableInPeriod"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectRoomsAvailableInPeriod"),
+        QStringLiteral("SELECT Rooms.RoomNumber, Rooms.Number, Rooms.RoomTypeNumber, RoomTypes.Type, Rooms.Name,"
+                       " Rooms.Description FROM Rooms INNER JOIN RoomTypes"
+                       " ON RoomTypes.RoomTypeNumber = Rooms.RoomTypeNumber"
+                       " INNER JOIN Customer ON Customer.HotelNumber = Rooms.HotelNumber"));
+    WhereSQL().Add(QStringLiteral(
+        "AND Customer.CustomerNumber = :PeriodHotel AND Rooms.RoomNumber NOT IN (SELECT RL.RoomNumber"
+        " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
+        " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+        " WHERE RL.RoomNumber > 0 AND (R.Status < 6 OR RLX.ReferenceNumber <= 0)"
+        " AND RL.ArrivalDate < :PeriodDeparture AND RL.DepartureDate >= :PeriodArrival)"));
+    if (!types.isEmpty())
+        WhereSQL().Add(QStringLiteral("AND Rooms.RoomTypeNumber IN (%1)").arg(types));
+    Params().Set(QStringLiteral("PeriodHotel"), AHotelCustomerNumber);
+    Params().Set(QStringLiteral("PeriodArrival"), RoomDayText(AArrivalDate));
+    Params().Set(QStringLiteral("PeriodDeparture"), RoomDayText(ADepartureDate));
+    SetOrderBySQL(QStringLiteral("ORDER BY Rooms.Number"));
+}
+
+void TRoomFX::SelectNumberOfReservationsOnRoom(int ARoomNumber, const QDate& ADate)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectNumberOfReservationsOnRoom"),
+                    QStringLiteral("SELECT COUNT(*) AS cnt FROM ReservationRoomline RL"
+                                   " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
+                                   " AND RLX.ReferenceNumber > 0"
+                                   " INNER JOIN Rooms ON Rooms.RoomNumber = RL.RoomNumber"));
+    WhereSQL().Add(QStringLiteral("AND (Rooms.RoomNumber = :CountRoom OR Rooms.ParentRoomNumber = :CountRoom)"
+                                  " AND RL.ArrivalDate <= :CountDay AND RL.DepartureDate >= :CountDay"));
+    Params().Set(QStringLiteral("CountRoom"), ARoomNumber);
+    Params().Set(QStringLiteral("CountDay"), RoomDayText(ADate));
+}
+
+void TRoomFX::SelectNumberOfReservationsWithStatusOnRoom(int ARoomNumber, const QDate& ADate, int AStatus)
+{
+    SelectNumberOfReservationsOnRoom(ARoomNumber, ADate);
+    SelectSQL().Add(QStringLiteral(" INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber"
+                                   " AND R.GuestNumber = RLX.GuestNumber AND R.Status = :CountStatus"));
+    Params().Set(QStringLiteral("CountStatus"), AStatus);
+}
+
+int TRoomFX::GetNumberOfInhouseReservationsOnRoom(int ARoomNumber, const QDate& ADate)
+{
+    TRoomFX q;
+    q.SelectNumberOfReservationsWithStatusOnRoom(ARoomNumber, ADate, kInhouseStatus);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldByName(QStringLiteral("cnt")).toInt();
+}
+
+} // namespace vendrix

@@ -1,0 +1,207 @@
+// The room checks on a database: why a room is not free for a period, which line
+// blocks it, whether a guest past departure is still in it, and the rooms free
+// for a period.
+
+#include "RoomHousekeepingFixture.h"
+#include "rooms/RoomFX.h"
+
+#include <gtest/gtest.h>
+
+namespace vendrix {
+
+namespace {
+
+class RoomFinding : public TRoomHousekeepingTest {
+protected:
+    void AllowDoubleBooking(int ARoom)
+    {
+        db.Exec(QStringLiteral("UPDATE Rooms SET DoubleBookingAllowed = 1 WHERE RoomNumber = %1").arg(ARoom));
+        StoreGlobal(hsEnableDoubleBooking, "1");
+        THotelSetupTX::CacheClear(true);
+    }
+};
+
+TEST_F(RoomFinding, TheRoomStatusGivesEachReason)
+{
+    AddRoom(501, 50, 1, bedType, 777);
+    struct Case {
+        const char* Name;
+        int Room;
+        int Reference;
+        int Status;
+        const char* Departure;
+        TRoomNotAvailableReason Reason;
+    };
+    // The stay: 10 January 14:00 to 12 January 11:00 on line 99.
+    const Case cases[] = {
+        {"no line", 201, 0, 0, nullptr, rnaNone},
+        {"a booked guest", 201, 1001, 2, "20240111", rnaBooked},
+        {"an in-house guest", 201, 1001, 5, "20240111", rnaInhouse},
+        {"out of order", 201, TRoomMarker::OutOfOrder, 0, "20240111", rnaOutOfOrder},
+        {"out for service", 201, TRoomMarker::OutForService, 0, "20240111", rnaOutForService},
+        {"occupied", 201, TRoomMarker::Occupied, 0, "20240111", rnaOccupied},
+        {"no parent room", 501, 0, 0, nullptr, rnaNoParentRoom},
+        {"a line ending as the stay begins", 201, 1001, 5, "20240110", rnaNone},
+        {"a cancelled guest", 201, 1001, 7, "20240111", rnaNone},
+        {"a marker that leaves the room free", 201, TRoomMarker::Available, 0, "20240111", rnaNone},
+    };
+    for (const Case& c : cases) {
+        ClearLines();
+        if (c.Departure)
+            AddLine(1, c.Room, "20240108", "14:00", QString::fromLatin1(c.Departure), "14:00", c.Reference, c.Status);
+        TRoomNotAvailableReason reason = rnaBooked;
+        EXPECT_EQ(TRoomFX::IsRoomAvailable(c.Room, 99, At("20240110 14:00"), At("20240112 11:00"), reason),
+                  c.Reason == rnaNone)
+            << c.Name;
+        EXPECT_EQ(reason, c.Reason) << c.Name;
+    }
+
+    ClearLines();
+    AddLine(99, 201, "20240110", "14:00", "20240112", "11:00", 1002, 2);
+    AddLine(1, 201, "20240111", "14:00", "20240113", "11:00", TRoomMarker::OutOfOrder, 0);
+    AddLine(2, 201, "20240111", "14:00", "20240113", "11:00", 1001, 5);
+    TRoomNotAvailableReason reason = rnaNone;
+    EXPECT_FALSE(TRoomFX::IsRoomAvailable(99, At("20240110 14:00"), At("20240112 11:00"), reason))
+        << "the line's own room, the line itself left out";
+    EXPECT_EQ(reason, rnaOutOfOrder) << "a marker weighs more than a guest";
+
+    AllowDoubleBooking(201);
+    db.Exec("DELETE FROM ReservationRoomLineXTab WHERE LineNumber = 1");
+    EXPECT_TRUE(TRoomFX::IsRoomAvailable(99, At("20240110 14:00"), At("20240112 11:00"), reason))
+        << "guests share a double-bookable room";
+}
+
+TEST_F(RoomFinding, TheBlockingLineIsNeverOutForService)
+{
+    struct Case {
+        const char* Name;
+        int Reference;
+        int Status;
+        bool VendrixEnabled;
+        bool DoubleBooking;
+        bool Found;
+    };
+    const Case cases[] = {
+        {"a booked guest", 1001, 2, true, false, true},
+        {"out of order", TRoomMarker::OutOfOrder, 0, true, false, true},
+        {"out for service", TRoomMarker::OutForService, 0, true, false, false},
+        {"out for service without the setting", TRoomMarker::OutForService, 0, false, false, false},
+        {"an out-of-house guest", 1001, 6, true, false, false},
+        {"an out-of-house guest blocks without the setting", 1001, 6, false, false, true},
+        {"a cancelled guest", 1001, 7, false, false, false},
+        {"a double-bookable room", 1001, 2, true, true, false},
+    };
+    for (const Case& c : cases) {
+        ClearLines();
+        db.Exec("DELETE FROM HotelSetup");
+        db.Exec("UPDATE Rooms SET DoubleBookingAllowed = 0");
+        THotelSetupTX::CacheClear(true);
+        if (c.DoubleBooking)
+            AllowDoubleBooking(201);
+        AddLine(7, 201, "20240108", "14:00", "20240110", "14:00", c.Reference, c.Status, 1);
+        int reference = -9;
+        int guest = -9;
+        int room = -9;
+        int line = -9;
+        QDateTime from;
+        QDateTime to;
+        EXPECT_EQ(TRoomFX::FindBlockingReservation(201, 99, At("20240110 14:00"), At("20240112 11:00"),
+                                                   c.VendrixEnabled, reference, guest, room, line, from, to),
+                  c.Found)
+            << c.Name;
+        if (c.Found) {
+            EXPECT_EQ(reference, c.Reference) << c.Name;
+            EXPECT_EQ(guest, 1) << c.Name;
+            EXPECT_EQ(room, 1) << "the visible number";
+            EXPECT_EQ(line, 7);
+            EXPECT_EQ(from, At("20240108 14:00"));
+            EXPECT_EQ(to, At("20240110 14:00")) << "both ends included";
+        } else {
+            EXPECT_EQ(reference, 0) << c.Name;
+            EXPECT_EQ(line, 0) << c.Name;
+            EXPECT_FALSE(from.isValid()) << c.Name;
+        }
+    }
+}
+
+TEST_F(RoomFinding, AGuestPastDepartureStillInTheRoomOrItsFamily)
+{
+    AddLine(1, 102, "20240101", "14:00", "20240104", "11:00", 1001, 5, 0);
+    AddLine(2, 201, "20240101", "14:00", "20240106", "11:00", 1002, 5, 0);
+    AddLine(3, 301, "20240101", "14:00", "20240104", "11:00", 1003, 6, 0);
+    struct Case {
+        const char* Name;
+        int Room;
+        int Line;
+        int Reference;
+    };
+    const Case cases[] = {
+        {"a bed of the room", 101, 0, 1001},
+        {"the room itself", 102, 0, 1001},
+        {"the root room's other bed is not asked", 103, 0, -666},
+        {"the line being moved", 102, 1, -666},
+        {"departs later", 201, 0, -666},
+        {"has left", 301, 0, -666},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TRoomFX::IsRoomDeparting(c.Room, c.Line, QDate(2024, 1, 5)).ReferenceNumber, c.Reference) << c.Name;
+    AddLine(4, 101, "20240101", "14:00", "20240103", "11:00", 1004, 5, 0);
+    const TRoomGuest guest = TRoomFX::IsRoomDeparting(103, 0, QDate(2024, 1, 5));
+    EXPECT_EQ(guest.ReferenceNumber, 1004) << "the root room of a bed";
+    EXPECT_EQ(guest.LineNumber, 4);
+
+    AllowDoubleBooking(102);
+    EXPECT_EQ(TRoomFX::IsRoomDeparting(102, 0, QDate(2024, 1, 5)).ReferenceNumber, -666);
+}
+
+TEST_F(RoomFinding, AGuestOrAnOccupationMarkerIsInHouse)
+{
+    AddLine(1, 201, "20240104", "14:00", "20240106", "11:00", 1001, 5);
+    AddLine(2, 301, "20240104", "14:00", "20240106", "11:00", TRoomMarker::Occupied, 0);
+    AddLine(3, 103, "20240104", "14:00", "20240106", "11:00", 1003, 2);
+    struct Case {
+        int Room;
+        int Line;
+        QDate Date;
+        bool Inhouse;
+    };
+    for (const Case& c : {Case{201, 0, QDate(2024, 1, 5), true}, Case{201, 1, QDate(2024, 1, 5), false},
+                          Case{201, 0, QDate(2024, 1, 6), false}, Case{301, 0, QDate(2024, 1, 4), true},
+                          Case{103, 0, QDate(2024, 1, 5), false}})
+        EXPECT_EQ(TRoomFX::IsRoomInhouse(c.Room, c.Line, c.Date), c.Inhouse) << c.Room << " " << c.Line;
+    AllowDoubleBooking(201);
+    EXPECT_FALSE(TRoomFX::IsRoomInhouse(201, 0, QDate(2024, 1, 5)));
+
+    AddLine(4, 102, "20240104", "14:00", "20240106", "11:00", 1004, 5);
+    EXPECT_EQ(TRoomFX::GetNumberOfInhouseReservationsOnRoom(101, QDate(2024, 1, 5)), 1) << "its bed";
+    EXPECT_EQ(TRoomFX::GetNumberOfInhouseReservationsOnRoom(103, QDate(2024, 1, 5)), 0) << "booked, not in house";
+}
+
+TEST_F(RoomFinding, ALineDepartingOnTheArrivalBlocksTheRoomsOfThePeriod)
+{
+    AddLine(1, 102, "20240108", "14:00", "20240110", "11:00", 1001, 5);
+    AddLine(2, 103, "20240112", "14:00", "20240113", "11:00", 1002, 2);
+    AddLine(3, 101, "20240105", "14:00", "20240109", "11:00", TRoomMarker::OutOfOrder, 0);
+    struct Case {
+        const char* Name;
+        QString Types;
+        QList<int> Rooms;
+    };
+    const Case cases[] = {
+        {"every type", QString(), {101, 103}},
+        {"the beds", QString::number(bedType), {103}},
+    };
+    for (const Case& c : cases) {
+        TRoomFX rooms;
+        rooms.SelectRoomsAvailableInPeriod(QDate(2024, 1, 10), QDate(2024, 1, 12), 10, c.Types);
+        rooms.Open();
+        QList<int> ids;
+        for (rooms.First(); !rooms.Eof(); rooms.Next())
+            ids << rooms.FieldByName(QStringLiteral("RoomNumber")).toInt();
+        EXPECT_EQ(ids, c.Rooms) << c.Name;
+    }
+}
+
+} // namespace
+
+} // namespace vendrix
