@@ -240,12 +240,17 @@ public:
     void SelectNumberOfReservationsOnRoom(int ARoomNumber, const QDate& ADate);
     void SelectNumberOfReservationsWithStatusOnRoom(int ARoomNumber, const QDate& ADate, int AStatus);
     static int GetNumberOfInhouseReservationsOnRoom(int ARoomNumber, const QDate& ADate);
+    // The first free room of the request in its order (one statement per number
+    // range); a range that passes the hotel's highest number goes on from its
+    // lowest. False, with RoomNumber 0, when none is free.
+    static bool GetAvailableRoom(int& ARoomNumber, const TGetAvailableRoomRec& AGetAvailableRoomRec);
 
 private:
     void AddFamilyPeriodFilter(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,
                                bool AIsParentRoom);
     void AddReservedLineJoins(TSubRoomSearchOption ASubRoomSearch);
     QDateTime OutOfOrderStatus(const QString& ASql);
+    static int FindAvailableRoom(const TGetAvailableRoomRec& AQuery);
     QString AddMasterSubNumberColumns(const QString& AAlias) const;
     QList<int> CurrentSubTypes();
 };

@@ -7,6 +7,7 @@
 
 #include "core/NumberList.h"
 #include "data/sets/StoredProc.h"
+#include "settings/HotelSetupTX.h"
 
 namespace vendrix {
 
@@ -189,6 +190,110 @@ int TRoomFX::GetNumberOfInhouseReservationsOnRoom(int ARoomNumber, const QDate& 
     q.SelectNumberOfReservationsWithStatusOnRoom(ARoomNumber, ADate, kInhouseStatus);
     q.Open();
     return q.Eof() ? 0 : q.FieldByName(QStringLiteral("cnt")).toInt();
+}
+
+int TRoomFX::FindAvailableRoom(const TGetAvailableRoomRec& AQuery)
+{
+    const QString method = QStringLiteral("GetAvailableRoom");
+    const bool external = AQuery.ExternalRoomtype;
+    const bool profile = AQuery.AllocationProfile >= 1;
+    const bool roomInRoom = THotelSetupTX::SettingBool(hsEnableRoomInRoom, AQuery.HotelCustomerNumber);
+    const bool resGroup = THotelSetupTX::SettingBool(hsResGroupRoomInRoom, AQuery.HotelCustomerNumber);
+    const QString excluded = CheckedNumberList(AQuery.ExcludeRoomNumbers, kClass, method);
+    const QString types = CheckedNumberList(AQuery.RoomTypes, kClass, method);
+    const QString sectors = CheckedNumberList(AQuery.Sectors, kClass, method);
+    const QString subTypes = CheckedNumberList(AQuery.SubTypes, kClass, method);
+    TSqlParams params;
+
+    QString sql = QStringLiteral("/*TRoomFX.GetAvailableRoom*/SELECT ");
+    if (external) {
+        sql += QStringLiteral("Rooms.RoomNumber, Rooms.Number FROM Rooms");
+    } else if (!profile) {
+        TRoomFX rooms;
+        sql += QStringLiteral("Rooms.RoomNumber, Rooms.Number")
+               + (roomInRoom ? rooms.AddMasterSubNumberColumns(QStringLiteral("Rooms")) : QString())
+               + QStringLiteral(" FROM Rooms INNER JOIN RoomTypes ON RoomTypes.RoomTypeNumber = Rooms.RoomTypeNumber");
+    } else {
+        sql += QStringLiteral("AP.RoomNumber, AP.SortNumber FROM RoomAllocationProfileXTab AP"
+                              " INNER JOIN Rooms ON Rooms.RoomNumber = AP.RoomNumber"
+                              " AND AP.AllocationProfileNumber = :Profile"
+                              " INNER JOIN RoomTypes ON RoomTypes.RoomTypeNumber = Rooms.RoomTypeNumber"
+                              " AND COALESCE(RoomTypes.ResourceTypeNumber, 0) <> 2");
+        params.Set(QStringLiteral("Profile"), AQuery.AllocationProfile);
+    }
+    sql += QStringLiteral(" WHERE 1 = 1");
+    if (!external && AQuery.PAX > 1) {
+        sql += QStringLiteral(" AND RoomTypes.MaxPax >= :Pax");
+        params.Set(QStringLiteral("Pax"), AQuery.PAX);
+    }
+    if (!excluded.isEmpty())
+        sql += QStringLiteral(" AND Rooms.RoomNumber NOT IN (%1)").arg(excluded);
+    if (AQuery.UsePrevParentNumber && AQuery.PrevParentRoomNumber > 0) {
+        sql += QStringLiteral(" AND Rooms.ParentRoomNumber = :PrevParent");
+        params.Set(QStringLiteral("PrevParent"), AQuery.PrevParentRoomNumber);
+    } else {
+        if (!types.isEmpty())
+            sql += QStringLiteral(" AND Rooms.RoomTypeNumber IN (%1)").arg(types);
+        if (!external) {
+            if (AQuery.OnlyClean)
+                sql += QStringLiteral(" AND (Rooms.CleanStatus = 0 OR Rooms.ParentRoomNumber IS NOT NULL) /*Clean*/");
+            if (!sectors.isEmpty())
+                sql += QStringLiteral(" AND Rooms.Sector IN (%1)").arg(sectors);
+            if (AQuery.StartRoom > 0) {
+                sql += QStringLiteral(" AND Rooms.Number >= :StartRoom");
+                params.Set(QStringLiteral("StartRoom"), AQuery.StartRoom);
+            }
+            if (AQuery.StartRoom < AQuery.EndRoom) {
+                sql += QStringLiteral(" AND Rooms.Number <= :EndRoom");
+                params.Set(QStringLiteral("EndRoom"), AQuery.EndRoom);
+            }
+            if (!subTypes.isEmpty()) {
+                sql += QStringLiteral(" AND SubTypesMatch(Rooms.RoomNumber, :SubTypes, :SubTypesFunction) = 1"
+                                      " -- 0=AND 1=OR, 2=NOT\n");
+                params.Set(QStringLiteral("SubTypes"), subTypes);
+                params.Set(QStringLiteral("SubTypesFunction"), int(AQuery.SubTypesBoolFunction));
+            }
+        }
+    }
+    QStringList order;
+    if (!external) {
+        sql += QStringLiteral(" AND GetAvailableMins(Rooms.RoomNumber, :Arrival, 1) >= :StayMinutes");
+        params.Set(QStringLiteral("Arrival"), RoomPeriodText(AQuery.Arrival));
+        params.Set(QStringLiteral("StayMinutes"), AQuery.Arrival.secsTo(AQuery.Departure) / 60);
+        if (resGroup && !profile) {
+            sql += QStringLiteral(" AND DoesReservationGroupMatchParentRoom(:ResGroup, Rooms.ParentRoomNumber,"
+                                  " Rooms.RoomNumber, :Arrival, :Departure) = 1");
+            params.Set(QStringLiteral("ResGroup"), AQuery.ReservationGroup);
+        }
+        if (AQuery.NotInhouse)
+            sql += QStringLiteral(" AND IsRoomInhouse(Rooms.RoomNumber) = 0");
+        if (AQuery.BestFit)
+            order << QStringLiteral("GetAvailableMins(Rooms.RoomNumber, :Arrival, 1)");
+        if (profile)
+            order << QStringLiteral("AP.SortNumber");
+        else if (roomInRoom)
+            order << QStringLiteral("GetNumberOfAvailableSubRooms(Rooms.ParentRoomNumber, :Arrival, :Departure)")
+                  << QStringLiteral("MasterNumber") << QStringLiteral("SubNumber");
+        order << QStringLiteral("Rooms.Number");
+        params.Set(QStringLiteral("Departure"), RoomPeriodText(AQuery.Departure));
+    } else {
+        // Any matching room; the lowest id, so that both engines give the same.
+        order << QStringLiteral("Rooms.RoomNumber");
+    }
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1");
+    return RoomScalarInt(nullptr, sql, params, 0);
+}
+
+bool TRoomFX::GetAvailableRoom(int& ARoomNumber, const TGetAvailableRoomRec& AGetAvailableRoomRec)
+{
+    TGetAvailableRoomRec query = AGetAvailableRoomRec;
+    ARoomNumber = FindAvailableRoom(query);
+    if (ARoomNumber <= 0 && Shared().GetFirstNumber(query.HotelNumber) < query.StartRoom
+        && query.EndRoom < query.StartRoom) {
+        query.StartRoom = 0;
+        ARoomNumber = FindAvailableRoom(query);
+    }
+    return ARoomNumber > 0;
 }
 
 } // namespace vendrix

@@ -4,7 +4,9 @@
 
 #include "RoomHousekeepingFixture.h"
 #include "rooms/RoomFX.h"
+#include "schema/defs/RoomAllocationProfileXTabDef.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -200,6 +202,169 @@ TEST_F(RoomFinding, ALineDepartingOnTheArrivalBlocksTheRoomsOfThePeriod)
             ids << rooms.FieldByName(QStringLiteral("RoomNumber")).toInt();
         EXPECT_EQ(ids, c.Rooms) << c.Name;
     }
+}
+
+} // namespace
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// Hotel 3's rooms 100, 110, 260, 270 and 280 of a type for two and 290 of a type
+// for four; 260 is booked for the stay asked for. The search asks for these types.
+class RoomFindingSearch : public TRoomHousekeepingTest {
+protected:
+    void SetUp() override
+    {
+        TRoomHousekeepingTest::SetUp();
+        db.CreateTable(OrvantaDef().RoomAllocationProfileXTab());
+        standard = AddType("STD", 3, 0, 3);
+        big = AddType("BIG", 3, 0, 4);
+        db.Exec("UPDATE RoomTypes SET MaxPax = 2 WHERE RoomTypeNumber = :t", P({{"t", standard}}));
+        db.Exec("UPDATE RoomTypes SET MaxPax = 4 WHERE RoomTypeNumber = :t", P({{"t", big}}));
+        int id = 601;
+        for (int number : {100, 110, 260, 270, 280})
+            AddRoom(id++, number, 3, standard, QVariant());
+        AddRoom(606, 290, 3, big, QVariant());
+        AddLine(1, 603, "20240109", "14:00", "20240111", "11:00", 1001, 2);
+        TRoomFX::ReloadShared();
+    }
+
+    TGetAvailableRoomRec Request()
+    {
+        TGetAvailableRoomRec q;
+        q.Arrival = At("20240110 14:00");
+        q.Departure = At("20240112 11:00");
+        q.HotelNumber = 3;
+        q.HotelCustomerNumber = 30;
+        q.RoomTypes = QStringLiteral("%1,%2").arg(standard).arg(big);
+        return q;
+    }
+
+    int Found(const TGetAvailableRoomRec& AQuery)
+    {
+        int room = -1;
+        const bool found = TRoomFX::GetAvailableRoom(room, AQuery);
+        EXPECT_EQ(found, room > 0);
+        return room;
+    }
+
+    int standard = 0;
+    int big = 0;
+};
+
+TEST_F(RoomFindingSearch, TheRangeTheOrderAndTheConditionsOfTheSearch)
+{
+    db.Exec("UPDATE Rooms SET CleanStatus = 1 WHERE RoomNumber = 601");
+    db.Exec("UPDATE Rooms SET CleanStatus = 1 WHERE RoomNumber = 102");
+    GiveSubType(601, seaView);
+    GiveSubType(602, seaView);
+    GiveSubType(602, balcony);
+    AddLine(2, 601, "20240113", "14:00", "20240115", "11:00", 1002, 2);
+    AddLine(3, 602, "20240112", "12:00", "20240115", "11:00", 1003, 2);
+    db.Exec("INSERT INTO RoomAllocationProfileXTab (AllocationProfileNumber, RoomNumber, SortNumber)"
+            " VALUES (9, 605, 1), (9, 601, 2), (9, 606, 3)");
+    const QString both = QStringLiteral("%1,%2").arg(seaView).arg(balcony);
+    struct Case {
+        const char* Name;
+        std::function<void(TGetAvailableRoomRec&)> Ask;
+        int Room;
+    };
+    const Case cases[] = {
+        {"from 250 on first",
+         [](TGetAvailableRoomRec& q) {
+             q.StartRoom = 250;
+             q.EndRoom = 120;
+         },
+         604},
+        {"past the highest number on from the lowest",
+         [](TGetAvailableRoomRec& q) {
+             q.StartRoom = 250;
+             q.EndRoom = 120;
+             q.ExcludeRoomNumbers = QStringLiteral("604, 605,606");
+         },
+         601},
+        {"nothing free up to the end either",
+         [](TGetAvailableRoomRec& q) {
+             q.StartRoom = 250;
+             q.EndRoom = 105;
+             q.ExcludeRoomNumbers = QStringLiteral("604,605,606,601");
+         },
+         0},
+        {"within the range",
+         [](TGetAvailableRoomRec& q) {
+             q.StartRoom = 100;
+             q.EndRoom = 110;
+         },
+         601},
+        {"in the profile's order", [](TGetAvailableRoomRec& q) { q.AllocationProfile = 9; }, 605},
+        {"the tightest window first",
+         [](TGetAvailableRoomRec& q) {
+             q.StartRoom = 100;
+             q.EndRoom = 110;
+             q.BestFit = true;
+         },
+         602},
+        {"only clean rooms",
+         [](TGetAvailableRoomRec& q) {
+             q.StartRoom = 100;
+             q.EndRoom = 110;
+             q.OnlyClean = true;
+         },
+         602},
+        {"all sub-types",
+         [&](TGetAvailableRoomRec& q) {
+             q.SubTypes = both;
+             q.SubTypesBoolFunction = bfAND;
+         },
+         602},
+        {"any sub-type",
+         [&](TGetAvailableRoomRec& q) {
+             q.SubTypes = both;
+             q.SubTypesBoolFunction = bfOR;
+         },
+         601},
+        {"none of the sub-types",
+         [&](TGetAvailableRoomRec& q) {
+             q.SubTypes = QString::number(seaView);
+             q.SubTypesBoolFunction = bfNOT;
+         },
+         604},
+        {"among the previous parent's beds, whatever else is asked",
+         [](TGetAvailableRoomRec& q) {
+             q.UsePrevParentNumber = true;
+             q.PrevParentRoomNumber = 101;
+             q.RoomTypes = QStringLiteral("99");
+             q.Sectors = QStringLiteral("7");
+             q.StartRoom = 500;
+             q.EndRoom = 600;
+             q.OnlyClean = true;
+             q.SubTypes = QStringLiteral("98");
+         },
+         102},
+        {"room for three", [](TGetAvailableRoomRec& q) { q.PAX = 3; }, 606},
+        {"a booked room is never taken",
+         [](TGetAvailableRoomRec& q) {
+             q.StartRoom = 260;
+             q.EndRoom = 265;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        TGetAvailableRoomRec q = Request();
+        c.Ask(q);
+        EXPECT_EQ(Found(q), c.Room) << c.Name;
+    }
+}
+
+TEST_F(RoomFindingSearch, AListPieceThatIsNoNumberNeverReachesTheStatement)
+{
+    TGetAvailableRoomRec q = Request();
+    q.ExcludeRoomNumbers = QStringLiteral("604) OR (1=1");
+    int room = 0;
+    EXPECT_ANY_THROW(TRoomFX::GetAvailableRoom(room, q));
 }
 
 } // namespace

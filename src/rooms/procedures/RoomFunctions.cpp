@@ -9,6 +9,8 @@
 #include "wares/procedures/SQLiteRows.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -142,6 +144,161 @@ const TSqlFunction kMinutes{
     QStringLiteral("/*CleaningMinutes.Create*/CREATE OR REPLACE FUNCTION CleaningMinutes(AStart TIMESTAMP,"
                    " AEnd TIMESTAMP) RETURNS INTEGER LANGUAGE sql IMMUTABLE AS $body$"
                    " SELECT CAST(FLOOR(EXTRACT(EPOCH FROM (AEnd - AStart)) / 60) AS INTEGER) $body$")};
+
+// ------------------------------------------------------------ GetAvailableMins
+
+// The lines that keep a room from a guest: active guests and the markers.
+#define BLOCKING_LINES(room)                                                                                           \
+    " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                \
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
+    " WHERE RL.RoomNumber = " room                                                                                     \
+    " AND (X.ReferenceNumber IN (0, -2, -3, -4) OR (X.ReferenceNumber > 0 AND R.Status < 6))"
+
+constexpr int kNoLimitMinutes = 99999999;
+
+const char* const kNextStartSQLite = "/*GetAvailableMins*/SELECT MIN(" ROOM_LINE_START
+                                     ")" BLOCKING_LINES("?1") " AND " ROOM_LINE_END " > ?2";
+
+void AvailableMinsSQLite(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    QString next;
+    bool ok = SQLiteEachRowBound(
+        AContext, QByteArray(kNextStartSQLite),
+        [&](sqlite3_stmt* statement) {
+            sqlite3_bind_value(statement, 1, AArgv[0]);
+            sqlite3_bind_value(statement, 2, AArgv[1]);
+        },
+        [&](sqlite3_stmt* statement) {
+            if (const unsigned char* text = sqlite3_column_text(statement, 0))
+                next = QString::fromUtf8(reinterpret_cast<const char*>(text));
+        });
+    if (!ok)
+        return;
+    if (next.isEmpty()) {
+        sqlite3_result_int(AContext, kNoLimitMinutes);
+        return;
+    }
+    const QString arrival = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(AArgv[1])));
+    const QDateTime from = QDateTime::fromString(arrival, QStringLiteral("yyyyMMdd HH:mm"));
+    const QDateTime to = QDateTime::fromString(next, QStringLiteral("yyyyMMdd HH:mm"));
+    sqlite3_result_int64(AContext, std::max<qint64>(0, from.secsTo(to) / 60));
+}
+
+const TSqlFunction kAvailableMins{
+    QStringLiteral("GetAvailableMins"), 3, &AvailableMinsSQLite,
+    QStringLiteral("/*GetAvailableMins.Create*/CREATE OR REPLACE FUNCTION GetAvailableMins(ARoom INTEGER,"
+                   " AArrival TEXT, AFlag INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS $body$"
+                   " SELECT GREATEST(0, COALESCE(CAST(FLOOR(EXTRACT(EPOCH FROM (to_timestamp(MIN(" ROOM_LINE_START
+                   "), 'YYYYMMDD HH24:MI') - to_timestamp(AArrival, 'YYYYMMDD HH24:MI'))) / 60) AS INTEGER),"
+                   " 99999999))" BLOCKING_LINES("ARoom") " AND " ROOM_LINE_END " > AArrival $body$")};
+
+// ------------------------------------------------------------ GetNumberOfAvailableSubRooms
+
+#define FREE_SUB_ROOMS(parent, arrival, departure)                                                                     \
+    "SELECT COUNT(*) FROM Rooms C WHERE C.ParentRoomNumber = " parent                                                  \
+    " AND NOT EXISTS (SELECT 1" BLOCKING_LINES("C.RoomNumber") " AND " ROOM_LINE_START " < " departure                 \
+                                                               " AND " ROOM_LINE_END " > " arrival ")"
+
+const char* const kFreeSubRoomsSQLite = "/*GetNumberOfAvailableSubRooms*/" FREE_SUB_ROOMS("?1", "?2", "?3");
+
+void FreeSubRoomsSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kFreeSubRoomsSQLite);
+}
+
+const TSqlFunction kFreeSubRooms{
+    QStringLiteral("GetNumberOfAvailableSubRooms"), 3, &FreeSubRoomsSQLite,
+    QStringLiteral("/*GetNumberOfAvailableSubRooms.Create*/CREATE OR REPLACE FUNCTION GetNumberOfAvailableSubRooms("
+                   "AParent INTEGER, AArrival TEXT, ADeparture TEXT) RETURNS INTEGER LANGUAGE sql STABLE AS $body$ "
+                   "SELECT CAST((" FREE_SUB_ROOMS("AParent", "AArrival", "ADeparture") ") AS INTEGER) $body$")};
+
+#undef FREE_SUB_ROOMS
+
+// ------------------------------------------------------------ IsRoomInhouse
+
+#define ROOM_IN_HOUSE(room)                                                                                            \
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM ReservationRoomline RL"                                                    \
+    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                                            \
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
+    " WHERE RL.RoomNumber = " room " AND X.ReferenceNumber > 0 AND R.Status = 5) THEN 1 ELSE 0 END"
+
+const char* const kInHouseSQLite = "/*IsRoomInhouse*/" ROOM_IN_HOUSE("?1");
+
+void InHouseSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kInHouseSQLite);
+}
+
+const TSqlFunction kInHouse{
+    QStringLiteral("IsRoomInhouse"), 1, &InHouseSQLite,
+    QStringLiteral("/*IsRoomInhouse.Create*/CREATE OR REPLACE FUNCTION IsRoomInhouse(ARoom "
+                   "INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS $body$ " ROOM_IN_HOUSE("ARoom") " $body$")};
+
+#undef ROOM_IN_HOUSE
+#undef BLOCKING_LINES
+
+// ------------------------------------------------------------ SubTypesMatch
+
+// How many of the listed sub-types the room has, how many the list holds and how
+// many the room has in all decide: 0 all of them, 1 any, 2 exactly one, 3 none,
+// 4 not all, 5 none (as 3), 6 all or none, 7 exactly the listed ones.
+#define SUB_TYPES_DECIDE(matched, listed, owned, function)                                                             \
+    "CASE " function " WHEN 0 THEN CASE WHEN " matched " = " listed " THEN 1 ELSE 0 END"                               \
+    " WHEN 2 THEN CASE WHEN " matched " = 1 THEN 1 ELSE 0 END"                                                         \
+    " WHEN 3 THEN CASE WHEN " matched " = 0 THEN 1 ELSE 0 END"                                                         \
+    " WHEN 4 THEN CASE WHEN " matched " < " listed " THEN 1 ELSE 0 END"                                                \
+    " WHEN 5 THEN CASE WHEN " matched " = 0 THEN 1 ELSE 0 END"                                                         \
+    " WHEN 6 THEN CASE WHEN " matched " = 0 OR " matched " = " listed " THEN 1 ELSE 0 END"                             \
+    " WHEN 7 THEN CASE WHEN " matched " = " listed " AND " owned " = " listed " THEN 1 ELSE 0 END"                     \
+    " ELSE CASE WHEN " matched " > 0 THEN 1 ELSE 0 END END"
+
+const char* const kSubTypesSQLite =
+    "/*SubTypesMatch*/SELECT SubTypeNumber FROM RoomRoomSubTypeXTab WHERE RoomNumber = ?1";
+const char* const kSubTypesDecideSQLite = "/*SubTypesMatch.Decide*/SELECT " SUB_TYPES_DECIDE("?1", "?2", "?3", "?4");
+
+void SubTypesMatchSQLite(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    QSet<qint64> listed;
+    if (const unsigned char* text = sqlite3_value_text(AArgv[1]))
+        for (const QByteArray& piece : QByteArray(reinterpret_cast<const char*>(text)).split(',')) {
+            bool ok = false;
+            const qint64 number = piece.trimmed().toLongLong(&ok);
+            if (ok)
+                listed.insert(number);
+        }
+    qint64 matched = 0;
+    qint64 owned = 0;
+    QSet<qint64> seen;
+    if (!SQLiteEachRowBound(
+            AContext, QByteArray(kSubTypesSQLite),
+            [&](sqlite3_stmt* statement) { sqlite3_bind_value(statement, 1, AArgv[0]); },
+            [&](sqlite3_stmt* statement) {
+                const qint64 subType = sqlite3_column_int64(statement, 0);
+                if (seen.contains(subType))
+                    return;
+                seen.insert(subType);
+                ++owned;
+                if (listed.contains(subType))
+                    ++matched;
+            }))
+        return;
+    SQLiteEachRow(AContext, QByteArray(kSubTypesDecideSQLite),
+                  {matched, qint64(listed.size()), owned, sqlite3_value_int64(AArgv[2])},
+                  [&](sqlite3_stmt* statement) { sqlite3_result_int(AContext, sqlite3_column_int(statement, 0)); });
+}
+
+const TSqlFunction kSubTypesMatch{
+    QStringLiteral("SubTypesMatch"), 3, &SubTypesMatchSQLite,
+    QStringLiteral("/*SubTypesMatch.Create*/CREATE OR REPLACE FUNCTION SubTypesMatch(ARoom INTEGER, AList TEXT,"
+                   " AFunction INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS $body$"
+                   " WITH L AS (SELECT DISTINCT CAST(btrim(e) AS BIGINT) AS N"
+                   " FROM unnest(string_to_array(COALESCE(AList, ''), ',')) AS e WHERE btrim(e) ~ '^[-+]?[0-9]+$'),"
+                   " O AS (SELECT DISTINCT SubTypeNumber AS N FROM RoomRoomSubTypeXTab WHERE RoomNumber = ARoom),"
+                   " C AS (SELECT (SELECT COUNT(*) FROM O WHERE O.N IN (SELECT N FROM L)) AS M,"
+                   " (SELECT COUNT(*) FROM L) AS T, (SELECT COUNT(*) FROM O) AS W)"
+                   " SELECT " SUB_TYPES_DECIDE("C.M", "C.T", "C.W", "AFunction") " FROM C $body$")};
+
+#undef SUB_TYPES_DECIDE
 
 // ------------------------------------------------------------ CalculateCleaningStatus
 
@@ -360,7 +517,8 @@ const TSqlFunction& GetInUseNoteFunction()
 
 std::vector<TSqlFunction> RoomSqlFunctions()
 {
-    return {kGroupForParent, kGroupMatches, kGuestOfLine, kInUseNote, kMinutes};
+    return {kGroupForParent, kGroupMatches, kGuestOfLine, kInUseNote,    kMinutes,
+            kAvailableMins,  kFreeSubRooms, kInHouse,     kSubTypesMatch};
 }
 
 void RegisterRoomProcedures()

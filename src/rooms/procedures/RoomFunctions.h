@@ -17,6 +17,17 @@
 //     the room's out-of-order (OutForService 0) or out-for-service (1) line with
 //     the lowest line number that overlaps the period, both ends included; ''
 //     when there is none.
+//   GetAvailableMins(RoomNumber, Arrival, Flag): the minutes from the arrival
+//     to the start of the next line that keeps the room from a guest (an active
+//     guest or a marker) and ends after the arrival; 0 when such a line is
+//     running, 99999999 when there is none. The flag is not used.
+//   GetNumberOfAvailableSubRooms(ParentRoomNumber, Arrival, Departure): the
+//     children of the parent that no such line overlaps in the period.
+//   IsRoomInhouse(RoomNumber): 1 while an in-house guest has a line on the room.
+//   SubTypesMatch(RoomNumber, List, Function): whether the room's sub-types
+//     match the comma list of ids by the boolean function (TBooleanFunction: AND
+//     all, OR any, XOR exactly one, NOT none, NAND not all, NOR none, XNOR all
+//     or none, Exact the very same set).
 //   CleaningMinutes(Start, End): the whole minutes from one time stamp to the
 //     other.
 //
