@@ -3,6 +3,8 @@
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationKL.h"
 #include "schema/DatabaseSchema.h"
+#include "reservations/procedures/GetRooms.h"
+#include "reservations/roomlines/RoomLineServices.h"
 
 #include <memory>
 
@@ -28,6 +30,10 @@ void RegisterReservations()
     }();
     Q_UNUSED(handlersAdded);
     TDatabaseSchema::SetMigrationStep(QStringLiteral("RESERVATION_CARD_CODES"), &ClearStoredCardCodes);
+    RegisterGetRooms();
+    TRoomLookups::SetStayRooms(std::make_shared<TStayRoomsFX>());
+    TReservationHeadService::Install(std::make_shared<TReservationHeadsFX>());
+    TBookingHotels::Install(std::make_shared<TReservationBookingHotelsFX>());
 }
 
 } // namespace vendrix

@@ -54,4 +54,13 @@ QDateTime TStayPeriods::PeriodEnd(int APeriod) const
     return PeriodStart(APeriod + 1);
 }
 
+QList<int> TStayPeriods::StartingAfter(const QDateTime& ADeparture) const
+{
+    QList<int> periods;
+    for (int period = 2; period <= 4; ++period)
+        if (PeriodStart(period) > ADeparture)
+            periods << period;
+    return periods;
+}
+
 } // namespace vendrix

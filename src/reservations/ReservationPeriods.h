@@ -6,6 +6,7 @@
 // value below 1 meaning the period is not used.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace vendrix {
@@ -32,6 +33,23 @@ struct TStayPeriods {
     // Where the next period starts, or the departure when the next period is not
     // used (and for period 4).
     QDateTime PeriodEnd(int APeriod) const;
+    // The later periods (2..4) that would start after ADeparture, which a new
+    // departure there ends; a period starting on it stays.
+    QList<int> StartingAfter(const QDateTime& ADeparture) const;
 };
+
+// The stay of the current row of a query whose Properties() read the stay's
+// columns (ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, Day2..Day4).
+template <typename TProperties>
+TStayPeriods StayPeriodsOf(const TProperties& AProperties)
+{
+    TStayPeriods periods;
+    periods.Arrival = StayMoment(AProperties.ArrivalDate(), AProperties.ArrivalTime());
+    periods.Departure = StayMoment(AProperties.DepartureDate(), AProperties.DepartureTime());
+    periods.Day2 = AProperties.Day2();
+    periods.Day3 = AProperties.Day3();
+    periods.Day4 = AProperties.Day4();
+    return periods;
+}
 
 } // namespace vendrix

@@ -525,7 +525,8 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         {"core: dialog prompter", "core", {QStringLiteral("forms")}},
         {"cashbox: fiscal control unit", "cashbox", {QStringLiteral("cashbox")}}, // filled by its own area
         {"wares: room numbers", "wares", {QStringLiteral("rooms")}},
-        {"wares: stay rooms", "wares", {}}, // no area fills it yet
+        {"wares: stay rooms", "wares", {QStringLiteral("reservations")}},
+        {"receipts: reservations of the invoice view", "receipts", {}}, // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));
