@@ -242,7 +242,16 @@ TEST_F(RoomLines, ARefusedWriteAnswersFalseAndTheUnitOfWorkGoesOn)
     TXStateGuard work(QStringLiteral("RoomLines.Refused"));
     work.State()->SetLockTimeOut(200);
     EXPECT_TRUE(TReservationRoomLineFX::SetAllocationLocked(work.State(), 2, true));
+    // The data layer logs to Qt's log while the program's log does not exist.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& AText) { logged << AText; });
     EXPECT_FALSE(TReservationRoomLineFX::ToggleAllocationLocked(work.State(), 1)) << "line 1 is held";
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(QLatin1String("Line 1 not written: the line is locked by another user")))
+        << logged[0].toStdString();
     EXPECT_FALSE(TReservationRoomLineFX::UpdateKeyPinCode(work.State(), 1, QStringLiteral("1")));
     EXPECT_TRUE(TReservationRoomLineFX::UpdateKeyPinCode(work.State(), 2, QStringLiteral("2222")))
         << "the next statement of the unit of work runs";

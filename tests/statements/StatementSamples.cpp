@@ -31,6 +31,9 @@
 #include "reservations/ReservationMainFX.h"
 #include "rooms/CleanStatusLogFX.h"
 #include "rooms/HousekeepingFX.h"
+#include "reservations/roomlines/ReservationRoomLineFX.h"
+#include "reservations/roomlines/ReservationRoomLineXTabFX.h"
+#include "reservations/roomlines/RoomLineFX.h"
 #include "rooms/RoomFX.h"
 #include "rooms/allotments/AllotmentFX.h"
 #include "rooms/allotments/AllotmentLineFX.h"
@@ -793,6 +796,45 @@ QList<TStatementSample> StatementSamples()
                                                               QStringLiteral("0,5"));
                                      },
                                  });
+    Add<TReservationRoomLineFX>(all,
+                                {
+                                    [](TReservationRoomLineFX& q) {
+                                        q.SelectFromReservationNumber(1, -1);
+                                        q.SelectBySearchHotelNumber(2);
+                                    },
+                                    [](TReservationRoomLineFX& q) { q.SelectFromReservationNumber(1, 0); },
+                                    [](TReservationRoomLineFX& q) { q.SelectFromReservationRoomLineNumber(3); },
+                                    [](TReservationRoomLineFX& q) { q.SelectFromReservationNumberNew(1, 2); },
+                                    [](TReservationRoomLineFX& q) { q.SelectProductNumber(1, 2); },
+                                    [](TReservationRoomLineFX& q) { q.SelectRoomNumber(1, 2); },
+                                    [](TReservationRoomLineFX& q) { q.SelectRoomTypeNumber(1, 2); },
+                                    [](TReservationRoomLineFX& q) { q.SelectKeySystem(1, 2); },
+                                    [](TReservationRoomLineFX& q) { q.SelectHotelNumbersFromReservationNumber(1); },
+                                    [](TReservationRoomLineFX& q) { q.SelectMinimumArrivalDate(1); },
+                                    [](TReservationRoomLineFX& q) { q.GetInhouseReservations(3); },
+                                });
+    Add<TReservationRoomLineXTabFX>(all, {
+                                             [](TReservationRoomLineXTabFX& q) {
+                                                 q.SelectByReservationNumber(1, -1);
+                                                 q.SelectBySearchHotelNumber(2);
+                                             },
+                                             [](TReservationRoomLineXTabFX& q) { q.SelectLinkedExtendedInfo(3); },
+                                             [](TReservationRoomLineXTabFX& q) {
+                                                 q.SelectOthersWithSameLineNumberAndStatus(1, 3, QStringLiteral("1,5"));
+                                             },
+                                             [](TReservationRoomLineXTabFX& q) { q.SelectForProductChanger(4); },
+                                         });
+    Add<TRoomLineFX>(all, {
+                              [](TRoomLineFX& q) { q.SelectByReference(1, 0); },
+                              [](TRoomLineFX& q) { q.SelectLetterExtended(1, 0, 0, 0); },
+                              [](TRoomLineFX& q) { q.SelectLetterExtended(1, 2, 45, 11); },
+                          });
+    Add<TRoomLinesFX>(all, {
+                               [](TRoomLinesFX& q) { q.SelectForProduct(1, 0); },
+                               [](TRoomLinesFX& q) { q.SelectForProduct(1, 2); },
+                               [](TRoomLinesFX& q) { q.SelectJoined(1, 0, true); },
+                               [](TRoomLinesFX& q) { q.SelectJoined(1, 2, false); },
+                           });
     return all;
 }
 
