@@ -76,6 +76,15 @@ bool TReservationMainFX::GetHotelNumberFromReferenceNumber(int AReferenceNumber,
     return true;
 }
 
+std::optional<TReservationHead> TReservationMainFX::Head(int AReferenceNumber)
+{
+    TReservationMainFX q;
+    if (!ReadReservation(q, AReferenceNumber))
+        return std::nullopt;
+    return TReservationHead{q.Properties().REFERENCENUMBER(), q.Properties().FkCustomerHotel(),
+                            q.Properties().HOTELNUMBER()};
+}
+
 int TReservationMainFX::GetHotelNumberFromReferenceNumber(int AReferenceNumber)
 {
     int hotel = -1;

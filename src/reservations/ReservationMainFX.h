@@ -4,11 +4,13 @@
 // reservation's hotel, the reservations with their row count, the source-of-business
 // counts, the automatic confirmation and the emptying of a reservation's name list.
 
+#include "customers/services/ReservationHeadService.h"
 #include "reservations/ReservationTL.h"
 #include "schema/fx/BaseReservationMainFX.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace vendrix {
 
@@ -22,6 +24,9 @@ public:
     static int GetHotelNumberFromReferenceNumber(int AReferenceNumber);
     static bool GetHotelCustomerNumberFromReferenceNumber(int AReferenceNumber, int& AHotelCustomerNumber);
     static int GetHotelCustomerNumberFromReferenceNumber(int AReferenceNumber);
+    // The reservation's number, hotel customer and hotel, as the customer register
+    // and the posting call ask them; none when the reservation does not exist.
+    static std::optional<TReservationHead> Head(int AReferenceNumber);
 
     // Only that reservation; every other part of the statement is cleared, the
     // sort order kept.

@@ -1,7 +1,7 @@
 #include "reservations/roomlines/RoomLineServices.h"
 
 #include "customers/CustomerFX.h"
-#include "reservations/roomlines/ReservationHeadFX.h"
+#include "reservations/ReservationMainFX.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
 #include "rooms/RoomFX.h"
 
@@ -25,7 +25,7 @@ int TStayRoomsFX::StayRoomId(int AReferenceNumber, int AGuestNumber)
 
 std::optional<TReservationHead> TReservationHeadsFX::Head(int AReferenceNumber)
 {
-    return TReservationHeadFX::Head(AReferenceNumber);
+    return TReservationMainFX::Head(AReferenceNumber);
 }
 
 int TReservationHeadsFX::StayRoomId(int AReferenceNumber, int AGuestNumber, TAddressType)
@@ -40,7 +40,7 @@ int TReservationBookingHotelsFX::RoomHotel(int ARoomNumber)
 
 int TReservationBookingHotelsFX::ReservationHotel(int AReferenceNumber)
 {
-    if (const std::optional<TReservationHead> head = TReservationHeadFX::Head(AReferenceNumber)) {
+    if (const std::optional<TReservationHead> head = TReservationMainFX::Head(AReferenceNumber)) {
         if (head->FkCustomerHotel > 0)
             return head->FkCustomerHotel;
         if (const int customer = CustomerOfHotel(head->HotelNumber); customer > 0)
