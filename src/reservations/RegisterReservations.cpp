@@ -5,6 +5,11 @@
 #include "schema/DatabaseSchema.h"
 #include "reservations/procedures/GetRooms.h"
 #include "reservations/roomlines/RoomLineServices.h"
+#include "reservations/LockedReservationFX.h"
+#include "reservations/procedures/DeleteOldReservations.h"
+#include "reservations/procedures/LockedReservationCleanUp.h"
+#include "reservations/procedures/ReservationStays.h"
+#include "reservations/procedures/RoomMarkers.h"
 
 #include <memory>
 
@@ -34,6 +39,12 @@ void RegisterReservations()
     TRoomLookups::SetStayRooms(std::make_shared<TStayRoomsFX>());
     TReservationHeadService::Install(std::make_shared<TReservationHeadsFX>());
     TBookingHotels::Install(std::make_shared<TReservationBookingHotelsFX>());
+    // Locks, status and maintenance
+    TReservationLockService::Install(std::make_shared<TReservationLockOfFolio>());
+    RegisterLockedReservationCleanUp();
+    RegisterReservationStays();
+    RegisterRoomMarkers();
+    RegisterDeleteOldReservations();
 }
 
 } // namespace vendrix

@@ -15,6 +15,8 @@
 // never written.
 
 #include "core/Currency.h"
+#include "core/Dialog.h"
+#include "core/SystemCL.h"
 #include "reservations/ReservationPeriods.h"
 #include "reservations/ReservationTL.h"
 #include "schema/fx/BaseReservationsFX.h"
@@ -29,6 +31,24 @@ namespace vendrix {
 
 class TDataSet;
 class TReservationNoteFX;
+
+// ---- Status, row updates, lookups and maintenance (ReservationFXStatus.cpp,
+// ReservationFXLookups.cpp, ReservationFXMaintenance.cpp)
+
+// A deallocation's outcome: the procedure's ErrorLevel + 1.
+enum TDeallocateStatus {
+    deWasNotAllocated,
+    deNoErrors,
+    deRoomIsIO,
+    deReservationLocked,
+    deUnknownError,
+    deCannotDeallocate,
+    deOccupiedFailed
+};
+enum TToggleRoomKeyStatus { trkNoErrors, trkUnknownErrror, trkLock };
+// The meals of BedAndBreakfast, one bit each (2 to the power of the ordinal).
+enum TBedAndBreakfast { bbBreakfast, bbLunch, bbDinner };
+// ---- end of status, row updates, lookups and maintenance
 
 class TReservationFX : public TBaseReservationsFX {
 public:
@@ -104,6 +124,126 @@ public:
     static QString ConvertReservationStatusFilterToString(TReservationStatusFilterSet AFilter);
     // "Reservation status criteria: " and the filters' captions.
     static QString ConvertReservationStatusFilterToTextString(TReservationStatusFilterSet AFilter);
+
+    // ---- Status, row updates, lookups and maintenance
+    // Reads take a query of their own on the default read state (or the state
+    // given); writes run on the caller's state inside its unit of work.
+    // The row's Status; rsConfirmed when there is no row.
+    static TReservationStatus GetStatus(int AReferenceNumber, int AGuestNumber);
+    // The row's StatusBeforeCheckin; rsNone when there is no row.
+    static TReservationStatus GetStatusBeforeCheckIn(int AReferenceNumber, int AGuestNumber);
+    // Every status but rsNone.
+    static TReservationStatusSet GetStatusSetAll();
+    // True when exactly one row changed.
+    static bool ChangeStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber, TReservationStatus AStatus);
+    // The hall persons of a head follow its new status; out of house only those in
+    // house. Nothing for a person (AGuestNumber above 0).
+    static void SetGuestStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                               TReservationStatus AReservationStatus);
+    static void ModifyArrivalTime(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                  const QDateTime& ANewArrivalTime);
+    static void ModifyRoomKey(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ARoomKey);
+    static bool UpdateCreditMax(TDbState* AState, int AReferenceNumber, int AGuestNumber, double ACreditMax);
+    static void UpdatePayingAdults(TDbState* AState, int AReferenceNumber, int AGuestNumber, int APayingAdults);
+    // With AAll on the head every person becomes acConfirmed as well.
+    static void SetAutoConfirmed(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                 TAutoConfirmed AAutoConfirmed, bool AAll);
+    static void SetAutoConfirmedAll(TDbState* AState, TAutoConfirmed AAutoConfirmed, int AReferenceNumber);
+    // Flips RoomKey between 0 and 1 (any other value becomes 1) and BedAndBreakfast's
+    // bit of the meal, each under a savepoint of its own: a failed write leaves the
+    // caller's unit of work usable and comes back as trkLock (a lock time-out) or
+    // trkUnknownErrror. True when AErrorCode is trkNoErrors.
+    static bool ToggleRoomKey(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                              TToggleRoomKeyStatus& AErrorCode);
+    static bool ToggleBedAndBreakfast(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                      TBedAndBreakfast AToggleWhat, TToggleRoomKeyStatus& AErrorCode);
+    // Clears the meal flags of every row not out of house, cancelled or a no-show.
+    static void SetAllBedAndBreakfastToZero(TDbState* AState);
+    // The row's stay from its room lines (UpdateArrivalAndDeparture2); then the
+    // occupation markers of the rooms moved from and to (those above 0), on the
+    // default writer.
+    static void UpdateArrivalAndDepartureDate(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                              int AMoveFromRoom, int AMoveToRoom);
+    // Every row of the reservation from its room lines.
+    static void UpdateArrivalAndDepartureGroup(TDbState* AState, int AReferenceNumber);
+    static TDeallocateStatus Deallocate(TDbState* AState, int AReferenceNumber, int ALineNumber, int AUserIdNumber);
+    static bool UpdateDetailedReservationLog(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                             int AFollowupNumber);
+    // Without a state in a unit of work of its own.
+    static void UpdateFromRegistrationCard(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+
+    // One value of one row; a row that does not exist gives the neutral value
+    // named (ReservationFXLookups.cpp).
+    static bool ReservationExists(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // True for a reference below 1 without a read; else whether the committed row
+    // exists and has an arrival date.
+    static bool IsCommited(int AReferenceNumber, int AGuestNumber);
+    static bool IsLockedForExternalUpdate(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    static int GetMarketSegment(int AReferenceNumber, int AGuestNumber);                   // 0
+    static int GetMethodOfPayment(int AReferenceNumber, int AGuestNumber);                 // 0
+    static bool GetSendToOTA(int AReferenceNumber, int AGuestNumber);                      // False
+    static int GetPayingAdults(int AReferenceNumber, int AGuestNumber);                    // 0
+    static int GetProductNumber(int AReferenceNumber, int AGuestNumber);                   // 0
+    static int GetTemplateNumber(int AReferenceNumber, int AGuestNumber);                  // -1
+    static QString GetGroupName(int AReferenceNumber, int AGuestNumber);                   // ""
+    static int GetCurrencyNumber(int AReferenceNumber, int AGuestNumber);                  // -1
+    static QDateTime GetReservationCreateDateTime(int AReferenceNumber, int AGuestNumber); // none
+    static int RequestorID(TDbState* AState, int AReferenceNumber, int AGuestNumber);      // 0
+    // The row's alternative number; False without a row or on any failure.
+    static bool GetAltResNoFromReferenceGuestNumber(int AReferenceNumber, int AGuestNumber, QString& AAltResNo);
+    // The first row whose AltResNo is exactly the text; both numbers -1 when none.
+    static bool GetReferenceGuestNumberFromAltResNo(const QString& AAltResNo, int& AReferenceNumber, int& AGuestNumber,
+                                                    TReservationStatus& AStatus);
+    // The person's first room line; -1 and False when none or on any failure.
+    static bool GetLineNumberFromResNoGuestNo(int AReferenceNumber, int AGuestNumber, int& ALineNumber);
+    static int HotelNumberFromReferenceNumber(int AReferenceNumber);
+    // With hsBookMixedResourcesEnabled on any room; else a room of the reservation's hotel.
+    static bool CanUseRoom(int AReferenceNumber, int AGuestNumber, int ARoomKeyNumber);
+    // Whether another person on one of this person's room lines is in house.
+    static bool AnyGuestsInHouseInSameRoom(int AReferenceNumber, int AGuestNumber);
+    static bool SideHouseEnabled();
+    // GetReservationExternalReference of the row and the qualifier's text; always True.
+    static bool ExternalRef(int AReferenceNumber, int AGuestNumber, const QString& AQualifier, QString& AExternalRef);
+    static bool ExternalRefAndLeg(int AReferenceNumber, int AGuestNumber, QString& AConfirmation, QString& ALeg);
+    static bool ExternalRefLegCancel(int AReferenceNumber, int AGuestNumber, QString& AConfirmation, QString& ALeg,
+                                     QString& ACancel);
+    // The guest address of the row: its customer link (0 without one) and mail.
+    static int GetGuestLink(TDbState* AState, int AReferenceNumber, int AGuestNumber, QString& AMailAddress);
+    // Whether the restaurant's table booking made the reservation (its follow-up).
+    static bool IsReservationCreatedInVendrix(int AReferenceNumber, int AGuestNumber);
+    // Dates of the reservation on the state given (none: the default read state);
+    // none when there is no row or value.
+    static QDateTime GetFirstActiveArrivalDate(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetLastActiveDepartureDate(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetFirstArrivalDate(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetFirstArrivalDatetime(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetLastDepartureDatetime(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetLastDepartureDate(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetFirstHallDateOnReservation(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The stay dates of the person's room line (a head's from the line, a person's
+    // own); False without a line.
+    static bool GetReservationStartEnd(int AReferenceNumber, int AGuestNumber, QDateTime& AArrivalDate,
+                                       QDateTime& ADepartureDate);
+
+    // Reservation numbers and the clean-up of stored reservations
+    // (ReservationFXMaintenance.cpp). Hotel h owns h x 1,000,000 + 1 ..
+    // (h + 1) x 1,000,000; a start beyond the Integer range raises.
+    static int ReservationRangeStart(int AHotelNumber);
+    static int ReservationRangeEnd(int AHotelNumber);
+    static bool ReservationRangeUsed(int AHotelNumber);
+    // The hotel's (all hotels' for one below 0) last reservation number, at least
+    // the number before its range.
+    static int ReservationRangeStartExt(int AHotelNumber);
+    static int CancelationNumberUsed(int AHotelNumber);
+    // Deletes the reservations out of house, cancelled or no-shows whose last
+    // departure is older than hsKeepMonthReservations months and that have no
+    // folio, at most hsMaximumDeletesReservations, with their rows and lines: on
+    // AState in its unit of work, or without one in batches of short units of work.
+    static TDeleteInfo DeleteOldReservations(TDbState* AState, TProgramPart ADeletedBy);
+    // Clears the stored card of rows departed by ADate and out of house, cancelled,
+    // no-shows or without status; always True.
+    static bool DeleteCCInfo(TDbState* AState, const QDate& ADate);
+    // ---- end of status, row updates, lookups and maintenance
 
 protected:
     // A written card number is enciphered, a written security code cleared.

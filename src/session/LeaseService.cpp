@@ -27,6 +27,7 @@ struct TLease::TEntry {
     QString Kind;
     QString Key;
     QString Token;
+    TLeaseWork OnRelease;
     std::atomic<bool> Lost{false};
 };
 
@@ -218,7 +219,8 @@ QString TLeaseService::ThisHost()
     return PostgresApplicationName().section(QLatin1Char(';'), 2);
 }
 
-TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner)
+TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner,
+                               const TLeaseWork& AWithin)
 {
     RefuseInsideOwnWriter(QStringLiteral("Take"));
     const qint64 freeAfter = Times().FreeAfter.count();
@@ -255,6 +257,8 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
         }
         result.Holder = HolderOf(*row);
     }
+    if (result.Taken && AWithin)
+        AWithin(work.State());
     work.Commit();
     if (result.Taken)
         result.Token = me.Token;
@@ -269,12 +273,13 @@ bool TLeaseService::Renew(const QString& AKind, const QString& AKey, const QStri
     return held;
 }
 
-void TLeaseService::Release(const QString& AKind, const QString& AKey, const QString& AToken)
+void TLeaseService::Release(const QString& AKind, const QString& AKey, const QString& AToken, const TLeaseWork& AWithin)
 {
     // Inside the thread's own unit of work on SQLite the row goes when that ends.
-    TXState::WhenThreadWriterFree([AKind, AKey, AToken] {
+    TXState::WhenThreadWriterFree([AKind, AKey, AToken, AWithin] {
         TXStateGuard work(QStringLiteral("TLeaseService.Release"));
-        TObjectLockFX(work.State()).Delete(AKind, AKey, AToken);
+        if (TObjectLockFX(work.State()).Delete(AKind, AKey, AToken) && AWithin)
+            AWithin(work.State());
         work.Commit();
     });
 }
@@ -299,12 +304,12 @@ TLease::~TLease()
     }
 }
 
-bool TLease::Take(const TLeaseOwner& AOwner)
+bool TLease::Take(const TLeaseOwner& AOwner, const TLeaseWork& AOnTake, const TLeaseWork& AOnRelease)
 {
     if (Held())
         return true;
     Release();
-    const TLeaseTake take = TLeaseService::Take(FKind, FKey, AOwner);
+    const TLeaseTake take = TLeaseService::Take(FKind, FKey, AOwner, AOnTake);
     if (!take.Taken) {
         FHolder = take.Holder;
         return false;
@@ -314,6 +319,7 @@ bool TLease::Take(const TLeaseOwner& AOwner)
     FEntry->Kind = FKind;
     FEntry->Key = FKey;
     FEntry->Token = take.Token;
+    FEntry->OnRelease = AOnRelease;
     TLeaseKeeper::Instance().Add(FEntry);
     return true;
 }
@@ -327,7 +333,7 @@ void TLease::Release()
     // unit of work ends.
     TXState::WhenThreadWriterFree([entry = std::shared_ptr<TEntry>(std::move(FEntry))] {
         TLeaseKeeper::Instance().Remove(entry.get());
-        TLeaseService::Release(entry->Kind, entry->Key, entry->Token);
+        TLeaseService::Release(entry->Kind, entry->Key, entry->Token, entry->OnRelease);
     });
 }
 

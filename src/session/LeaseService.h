@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace vendrix {
@@ -50,6 +51,10 @@ struct TLeaseHolder {
     QDateTime Since; // when it was taken, local time
 };
 
+// Work an owner of a lease does in the very unit of work that takes or lets go
+// of it (a row of its own that names the holder), on that unit's state.
+using TLeaseWork = std::function<void(TDbState*)>;
+
 struct TLeaseTake {
     bool Taken = false;
     QString Token;       // the lease's token when taken
@@ -69,12 +74,16 @@ public:
 
     // Takes the lease of AKind and AKey for this process in one committed unit of
     // work: a new row, or the row of a gone holder. Refused (with the holder) while
-    // a live holder has it, also another holder of this process.
-    static TLeaseTake Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner);
+    // a live holder has it, also another holder of this process. AWithin runs in
+    // that unit of work once the lease is taken; when it fails, nothing is taken.
+    static TLeaseTake Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner,
+                           const TLeaseWork& AWithin = {});
     // Moves the lease's expiry on; false when AToken no longer holds it.
     static bool Renew(const QString& AKind, const QString& AKey, const QString& AToken);
-    // Deletes the lease's row while AToken holds it.
-    static void Release(const QString& AKind, const QString& AKey, const QString& AToken);
+    // Deletes the lease's row while AToken holds it; AWithin then runs in that unit
+    // of work.
+    static void Release(const QString& AKind, const QString& AKey, const QString& AToken,
+                        const TLeaseWork& AWithin = {});
     // Who holds the lease, by one read of its row on AState (never waiting for a
     // writer when AState has no transaction open) and the holder's liveness; Held
     // is false when the lease is free.
@@ -94,8 +103,10 @@ public:
     TLease& operator=(const TLease&) = delete;
 
     // True when this object holds the lease now (taking it, or already holding
-    // it); false with Holder() naming who has it.
-    bool Take(const TLeaseOwner& AOwner = TLeaseOwner::Current());
+    // it); false with Holder() naming who has it. AOnTake runs in the unit of work
+    // that takes it, AOnRelease in the one that lets it go (while still held).
+    bool Take(const TLeaseOwner& AOwner = TLeaseOwner::Current(), const TLeaseWork& AOnTake = {},
+              const TLeaseWork& AOnRelease = {});
     // Lets go at once; nothing happens when not held.
     void Release();
     // Taken and not found taken over by the renewal since.

@@ -5,8 +5,9 @@
 // rows: a take writes the row and commits it at once and never waits, a release
 // deletes it, so no transaction stays open for the window's life.
 //
-// Until that area is there, the stand-in answers ecUnlocked and holds nothing:
-// every folio of a reservation is then editable, as if nobody else had it open.
+// The stand-in, which answers ecUnlocked and holds nothing (every folio of a
+// reservation editable, as if nobody else had it open), is left only to tests
+// that build without the reservations area.
 
 #include "core/ServicePoint.h"
 #include "session/SystemConstants.h"

@@ -1,0 +1,104 @@
+// Reservation number ranges and the clean-up of stored reservations.
+
+#include "reservations/ReservationFX.h"
+
+#include "core/OrvantaException.h"
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
+#include "numbers/UsedNumbersFX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QDate>
+#include <algorithm>
+#include <limits>
+
+namespace vendrix {
+
+namespace {
+
+// Reservations deleted per unit of work when no unit of work is given.
+constexpr int kDeleteBatch = 200;
+
+TDeleteInfo RunDeleteOldReservations(TDbState* AState, TProgramPart ADeletedBy, int ABatchSize)
+{
+    TExtStoredProc proc(QStringLiteral("DeleteOldReservations"), AState);
+    proc.ParamByName(QStringLiteral("DeletedFrom")).Value = int(ADeletedBy);
+    proc.ParamByName(QStringLiteral("BatchSize")).Value = ABatchSize;
+    proc.ExecProc();
+    TDeleteInfo info;
+    info.Deleted = proc.ParamByName(QStringLiteral("Deleted")).AsInteger();
+    info.TotalRowsAffected = proc.ParamByName(QStringLiteral("TotalRowsAffected")).AsInteger();
+    info.TimeSpentMSec = proc.ParamByName(QStringLiteral("TimeSpent")).AsLargeInt();
+    return info;
+}
+
+} // namespace
+
+int TReservationFX::ReservationRangeStart(int AHotelNumber)
+{
+    const qint64 start = qint64(AHotelNumber) * 1000000 + 1;
+    if (start > std::numeric_limits<int>::max() || start < std::numeric_limits<int>::min())
+        throw EOrvantaException(QStringLiteral("TReservationFX"), QStringLiteral("ReservationRangeStart"),
+                                QStringLiteral("Integer overflow"));
+    return static_cast<int>(start);
+}
+
+int TReservationFX::ReservationRangeEnd(int AHotelNumber)
+{
+    return ReservationRangeStart(AHotelNumber + 1) - 1;
+}
+
+bool TReservationFX::ReservationRangeUsed(int AHotelNumber)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TReservationFX.ReservationRangeUsed*/SELECT COUNT(*) FROM ReservationMain"
+                                " WHERE ReferenceNumber BETWEEN %1 AND %2")
+                     .arg(ReservationRangeStart(AHotelNumber))
+                     .arg(ReservationRangeEnd(AHotelNumber)));
+    q.Open();
+    return !q.IsEmpty() && q.FieldValue(0).toInt() > 0;
+}
+
+int TReservationFX::ReservationRangeStartExt(int AHotelNumber)
+{
+    return TUsedNumbersFX::ReservationRangeStartExt(AHotelNumber);
+}
+
+int TReservationFX::CancelationNumberUsed(int AHotelNumber)
+{
+    return TUsedNumbersFX::CancelationNumberUsed(AHotelNumber);
+}
+
+TDeleteInfo TReservationFX::DeleteOldReservations(TDbState* AState, TProgramPart ADeletedBy)
+{
+    if (AState)
+        return RunDeleteOldReservations(AState, ADeletedBy, 0);
+    const int maximum = THotelSetupTX::SettingInt(hsMaximumDeletesReservations, 0);
+    TDeleteInfo total;
+    while (total.Deleted < maximum) {
+        const int size = std::min(kDeleteBatch, maximum - total.Deleted);
+        TXStateGuard work(QStringLiteral("TReservationFX.DeleteOldReservations"));
+        const TDeleteInfo batch = RunDeleteOldReservations(work.State(), ADeletedBy, size);
+        work.Commit();
+        total.Deleted += batch.Deleted;
+        total.TotalRowsAffected += batch.TotalRowsAffected;
+        total.TimeSpentMSec += batch.TimeSpentMSec;
+        if (batch.Deleted < size)
+            break;
+    }
+    return total;
+}
+
+bool TReservationFX::DeleteCCInfo(TDbState* AState, const QDate& ADate)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TReservationFX.DeleteCCInfo*/UPDATE Reservations SET ControlCode = NULL,"
+                                " ExpireDate = NULL, CreditCardNumber = NULL WHERE DepartureDate <= '%1'"
+                                " AND Status >= 6 AND NOT CreditCardNumber IS NULL")
+                     .arg(ADate.toString(QStringLiteral("yyyyMMdd"))));
+    q.ExecSQL();
+    return true;
+}
+
+} // namespace vendrix

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace vendrix {
+
+// The procedures that keep reservation rows in step with their room lines and
+// logs, each on the caller's state inside its transaction:
+// - UpdateArrivalAndDeparture2(ReferenceNumber, GuestNumber, UpdateMainRes): a
+//   person's stay (arrival and departure with their times) becomes the span of
+//   its room lines; the head's (for guest 0, or with UpdateMainRes 1) the span of
+//   every line of the reservation. A row without lines keeps its stay.
+// - UpdateArrivalAndDepartureGroup(ReferenceNumber): the same for every row of the
+//   reservation.
+// - UpdateDetailedReservationLog(AReferenceNumber, AGuestNumber, AFollowupNumber):
+//   stamps ReservationsExt.LastUpdDateStamp of the row with now (the row is made
+//   when missing).
+// - UpdateReservationRegistrationCardFromTemporary(ReferenceNumber, GuestNumber):
+//   takes a registration card a guest filled in over into the reservation; the
+//   database keeps no such cards, so nothing changes.
+
+void RegisterReservationStays();
+
+} // namespace vendrix
