@@ -171,6 +171,8 @@ public:
                                              int AFollowupNumber);
     // Without a state in a unit of work of its own.
     static void UpdateFromRegistrationCard(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The rate products' recalculation of the row's prices (RecalculatePriceForReservation).
+    static void RecalculateAndUpdatePriceForReservation(TDbState* AState, int AReferenceNumber, int AGuestNumber);
 
     // One value of one row; a row that does not exist gives the neutral value
     // named (ReservationFXLookups.cpp).

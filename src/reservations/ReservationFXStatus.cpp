@@ -264,4 +264,12 @@ void TReservationFX::UpdateFromRegistrationCard(TDbState* AState, int AReference
     work.Commit();
 }
 
+void TReservationFX::RecalculateAndUpdatePriceForReservation(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+{
+    TExtStoredProc proc(QStringLiteral("RecalculatePriceForReservation"), AState);
+    proc.ParamByName(QStringLiteral("ReferenceNumber")).Value = AReferenceNumber;
+    proc.ParamByName(QStringLiteral("GuestNumber")).Value = AGuestNumber;
+    proc.ExecProc();
+}
+
 } // namespace vendrix
