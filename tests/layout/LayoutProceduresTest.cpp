@@ -32,8 +32,6 @@ const QMap<QString, QString>& NotRegisteredYet()
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
         {QStringLiteral("reservations ChargeAndCalcCancellationFee"), reservationProcedures},
         {QStringLiteral("reservations PostDays"), reservationProcedures},
-        {QStringLiteral("reservations SetOutOfOrderRoomAllFuture"),
-         QStringLiteral("the reservations' marker lines of a room out of order are not written yet")},
     };
     return procedures;
 }
