@@ -10,6 +10,9 @@
 #include "reservations/procedures/LockedReservationCleanUp.h"
 #include "reservations/procedures/ReservationStays.h"
 #include "reservations/procedures/RoomMarkers.h"
+#include "reservations/ReservationServices.h"
+#include "reservations/procedures/ReservationFunctions.h"
+#include "reservations/procedures/ReservationPriceProcedures.h"
 
 #include <memory>
 
@@ -45,6 +48,10 @@ void RegisterReservations()
     RegisterReservationStays();
     RegisterRoomMarkers();
     RegisterDeleteOldReservations();
+    for (const TSqlFunction& function : ReservationFunctions())
+        TSqlFunctionRegistry::Register(function);
+    RegisterReservationPriceProcedures();
+    InstallReservationServices();
 }
 
 } // namespace vendrix

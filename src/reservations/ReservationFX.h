@@ -20,7 +20,10 @@
 #include "reservations/ReservationPeriods.h"
 #include "reservations/ReservationTL.h"
 #include "schema/fx/BaseReservationsFX.h"
+#include "types/ChosenType.h"
+#include "types/YesNo.h"
 #include "types/PostingTextInfo.h"
+#include "types/ResultCodeFolio.h"
 
 #include <QList>
 #include <QPair>
@@ -49,6 +52,10 @@ enum TToggleRoomKeyStatus { trkNoErrors, trkUnknownErrror, trkLock };
 // The meals of BedAndBreakfast, one bit each (2 to the power of the ordinal).
 enum TBedAndBreakfast { bbBreakfast, bbLunch, bbDinner };
 // ---- end of status, row updates, lookups and maintenance
+// ---- The folio's reservation: the person counts a day price is asked for.
+enum TPersonType { ptAdult, ptChild1, ptChild2 };
+using TPersonTypeSet = TEnumSet<TPersonType>;
+// ---- end of the folio's reservation
 
 class TReservationFX : public TBaseReservationsFX {
 public:
@@ -246,6 +253,97 @@ public:
     // no-shows or without status; always True.
     static bool DeleteCCInfo(TDbState* AState, const QDate& ADate);
     // ---- end of status, row updates, lookups and maintenance
+
+    // ---- The folio's reservation: its reads, check-out readiness, counts, prices
+    // (ReservationFXFolio.cpp, ReservationFXCheckout.cpp, ReservationFXPrices.cpp).
+    // The folio's read copy: the head's and the person's row (the person first)
+    // with the hotel, the room lines' count and departure, the course link, the
+    // early check-out kind and the room; criteria ReferenceNumber and GuestNumber.
+    void SelectForFolio();
+    // The folio's editable copy: payment method, voucher and credit maximum.
+    void Select4Folio();
+    // The person's row with its guest address (prepared).
+    void Select4Receipt();
+    // The name-list persons with their guest address and room, one row per line.
+    void SelectBookedGuestList();
+    // The bookings (room and hall lines) of a customer's addresses.
+    void SelectForCustomer(int ACustomer, TChosenType ACustomerType);
+    // The room booking lines the reservation's rows are linked to.
+    static int RoomLineCount(int AReferenceNumber);
+    // Whether a group head still waits for its name list (IsNamelistNeeded).
+    void SelectIsNamelistNeeded(int AReferenceNumber);
+    static bool IsNamelistNeeded(int AReferenceNumber);
+
+    // On the open SelectForFolio result, positioned on the loaded person's row:
+    // whether the row allows the check-out, else why not (AResultCode).
+    bool CanCheckout(TResultCodeFolio& AResultCode, int AFolioGuestNumber, int AGuestNumber,
+                     TEarlyCheckOutStatus AEarlyCheckoutStatus, bool ACanEarlyCheckout);
+    // A pure table booking with one table line that closes with its table.
+    static bool CanCheckoutTableReservation(int AReferenceNumber);
+    // The counts of a reservation (criterion ReferenceNumber): RLCount, HLCount,
+    // RCount; RlCount, HlCount, TlCount, RCount; ResCount.
+    void SelectCount(TReservationStatusSet AStatusSet);
+    void SelectCountTable();
+    void SelectCourseCompanyCount(TReservationStatusSet AStatusSet);
+    // The ordinals of the set ascending, joined by "," ("(" and ")" around them).
+    static QString StatusSetToCSV(TReservationStatusSet AStatusSet, bool AParenthesis);
+
+    bool IsMainInGroupReservation(int AReferenceNumber, int AGuestNumber);
+    // Cached for the current row.
+    bool IsMainInGroupReservation(bool ARefresh, int AGuestNumber);
+    // The head's persons still on the reservation with room lines (cached); 0 for
+    // a person.
+    int InhouseSubReservationCount(int AGuestNumber, bool ARefresh);
+    // The persons with an arrival date and a status below out of house;
+    // AHLCount/ARLCount the meeting and person room-line links while a row of the
+    // reservation has a status of the set.
+    static int SubReservationsCount(int AReferenceNumber, TReservationStatusSet AStatusSet, int& AHLCount,
+                                    int& ARLCount);
+    static int CourseCompanyCount(int AReferenceNumber, TReservationStatusSet AStatusSet);
+    static bool IsNameListCreated(int AReferenceNumber);
+    static bool IsOnlyTableBooking(int AReferenceNumber);
+    static int CountHallLines(int AReferenceNumber, int AGuestNumber, bool ATableBooking);
+
+    // The stay total of the procedure GetTotalPriceFromReservation; 0 without a state.
+    static double GetTotalPriceFromReservation(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
+                                               int AFirstAddressNumber, int AIgnoreStatus, int AIncludeOutOfHouse);
+    static double GetCancellationFeeFromReservation(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
+                                                    int AFirstAddressNumber, int AIgnoreStatus);
+    // The row's total with its cancellation fee added: a percentage of the total
+    // when the fee ware is priced in percent, else the amount.
+    void SelectReservationTotalPrice(int AReferenceNumber, int AGuestNumber);
+    static TCurrency GetReservationTotalPrice(int AReferenceNumber, int AGuestNumber);
+    static TCurrency GetReservationTotalPriceExVAT(int AReferenceNumber, int AGuestNumber, bool AIncludeDiscount);
+    static TCurrency DepositumDiff(int AReferenceNumber, int AGuestNumber);
+    // The arrangement extras of the rows that are neither cancelled nor no-show.
+    static TCurrency ExtrasCalculate(int AReferenceNumber);
+    static TCurrency GetProvisionRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber, int AUserIdNumber);
+    static TCurrency GetRoomDiscountRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber,
+                                         TAddressType& AAddressType);
+    // Sets AMaxAmount to what a payment may take on credit; true when above 0.
+    // ACreditMaxTypes is the folio manager's TCreditMaxType (0 unused, 1 money, 2
+    // yes/no); a money credit keeps the maximum passed.
+    static bool HasCredit(double& AMaxAmount, bool ACheckCreditAtTransfer, int ACreditMaxTypes, bool AHavingCredit);
+    // What one date of a room booking line costs (its hand-set period price times
+    // ANumberOfRooms, else the day price of ProductPricesDay), and the period's
+    // product; a date outside the period's window adds 0.
+    static TCurrency GetProductDayPriceFromReservation(int AReservationRoomLineNumber, const QDate& ADate,
+                                                       int ANumberOfRooms, TPersonTypeSet APersonTypeSet,
+                                                       int& AProductNumber);
+    // The same for a person's row (all rows of the reservation for guest 0); a
+    // hand-set price counts once.
+    static TCurrency GetProductDayPriceFromReservation(int AReferenceNumber, int AGuestNumber, const QDate& ADate,
+                                                       int ANumberOfRooms, TPersonTypeSet APersonTypeSet,
+                                                       int& AProductNumber);
+
+private:
+    bool IsCourseMainReservation(int AGuestNumber) const;
+    int InhouseCourseCompanyReservationCount(bool ARefresh);
+
+    int FInhouseCourseCompanyReservationCount = -1;
+    TYesNo FMainInGroupReservation = ynUndefined;
+    int FInhouseSubReservationCount = -1;
+    // ---- end of the folio's reservation
 
 protected:
     // A written card number is enciphered, a written security code cleared.

@@ -79,10 +79,7 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "
                         "log goes to files until the writer is safe on its own thread")},
-        {QStringLiteral("folio manager: reservation check-out"), kReservationSelectionsNotBuilt},
-        {QStringLiteral("folio/controller: reservation name lists"), kReservationSelectionsNotBuilt},
         {QStringLiteral("receipts/output: a reservation guest's open deposits"), kReservationSelectionsNotBuilt},
-        {QStringLiteral("receipts: reservations and rooms of a receipt"), kReservationSelectionsNotBuilt},
         {QStringLiteral("receipts: reservations of the invoice view"), kReservationSelectionsNotBuilt},
     };
     return points;

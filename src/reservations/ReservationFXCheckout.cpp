@@ -1,0 +1,282 @@
+// Whether a folio's reservation row allows the check-out, and the counts of a
+// reservation's rows, persons and lines that the answer rests on.
+
+#include "reservations/ReservationFX.h"
+
+#include "data/Component.h"
+#include "data/Nexus.h"
+#include "data/sets/BaseQuery.h"
+#include "settings/HotelSetupTX.h"
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TReservationFX");
+
+// A reservation object of the nexus under its name, built by ABuild when made.
+TReservationFX& Named(const QString& AName, const std::function<void(TReservationFX&)>& ABuild)
+{
+    using TShared = TObjectComponent<TReservationFX>;
+    TShared& shared = GetNexus().FindOrCreate<TShared>(AName, [&] {
+        auto made = std::make_unique<TShared>(AName, std::make_unique<TReservationFX>());
+        ABuild(*made->Item);
+        return made;
+    });
+    return *shared.Item;
+}
+
+// The first column of a statement's first row with the reference bound; 0 when
+// it gives none.
+int CountOf(const QString& ASql, int AReferenceNumber, TSqlParams AParams = {})
+{
+    TBaseQuery q;
+    q.SetCommand(ASql);
+    AParams.Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.CommandParams() = AParams;
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+const TReservationStatusSet kActive{rsConfirmed, rsProvisional, rsGuaranteed, rsWaitinglist, rsTentative, rsInhouse};
+
+} // namespace
+
+QString TReservationFX::StatusSetToCSV(TReservationStatusSet AStatusSet, bool AParenthesis)
+{
+    QStringList ordinals;
+    for (int s = rsConfirmed; s <= rsNoShow + 1; ++s)
+        if (AStatusSet.Contains(static_cast<TReservationStatus>(s)))
+            ordinals << QString::number(s);
+    if (ordinals.isEmpty())
+        return QString();
+    const QString list = ordinals.join(QLatin1Char(','));
+    return AParenthesis ? QLatin1Char('(') + list + QLatin1Char(')') : list;
+}
+
+void TReservationFX::SelectCount(TReservationStatusSet AStatusSet)
+{
+    const QString hint = GetTableHintSQL();
+    const QString arrived = QStringLiteral(
+        " R.ReferenceNumber = :ReferenceNumber AND COALESCE(R.ArrivalDate, '') <> ''");
+    // The status list travels as one text, ",0,5,", each status between commas.
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectCount"),
+        QStringLiteral("SELECT CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationRoomlineXtab X") + hint
+            + QStringLiteral(" WHERE X.ReferenceNumber = :ReferenceNumber AND X.GuestNumber > 0) END AS RLCount,"
+                             " CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationMeetingXTab M")
+            + hint
+            + QStringLiteral(" WHERE M.ReferenceNumber = :ReferenceNumber) END AS HLCount,"
+                             " (SELECT COUNT(*) FROM Reservations R")
+            + hint + QStringLiteral(" WHERE") + arrived
+            + QStringLiteral(" AND R.GuestNumber > 0 AND R.Status < 6) AS RCount"
+                             " FROM (SELECT COUNT(*) AS Qualifying FROM Reservations R")
+            + hint + QStringLiteral(" WHERE") + arrived + QStringLiteral(" AND (:Status = ',' OR ")
+            + Dialect().PositionSQL(QStringLiteral("',' || CAST(R.Status AS VARCHAR(3)) || ','"),
+                                    QStringLiteral(":Status"))
+            + QStringLiteral(" > 0)) Q"));
+    SetOrderBySQL(QString());
+    CreateSQL();
+    Params().Set(QStringLiteral("Status"), QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));
+}
+
+void TReservationFX::SelectCountTable()
+{
+    const QString hint = GetTableHintSQL();
+    const QString lines = QStringLiteral("(SELECT COUNT(*) FROM ReservationConferenceLine CL") + hint
+                          + QStringLiteral(
+                              " WHERE CL.ReferenceNumber = :ReferenceNumber AND COALESCE(CL.TableBooking, 0) = %1)");
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectCountTable"),
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM ReservationRoomLineXTab X") + hint
+            + QStringLiteral(" WHERE X.ReferenceNumber = :ReferenceNumber AND X.GuestNumber = 0) AS RlCount, ")
+            + lines.arg(0) + QStringLiteral(" AS HlCount, ") + lines.arg(1)
+            + QStringLiteral(" AS TlCount, (SELECT COUNT(*) FROM Reservations R") + hint
+            + QStringLiteral(" WHERE R.ReferenceNumber = :ReferenceNumber AND R.GuestNumber > 0 AND R.Status < 6"
+                             " AND COALESCE(R.ArrivalDate, '') <> '') AS RCount"));
+    SetOrderBySQL(QString());
+    CreateSQL();
+}
+
+void TReservationFX::SelectCourseCompanyCount(TReservationStatusSet AStatusSet)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectCourseCompanyCount"),
+                    QStringLiteral("SELECT COUNT(*) AS ResCount FROM Reservations") + GetTableHintSQL());
+    SelectSQL().Add(QStringLiteral("WHERE ReferenceNumber IN (SELECT RRX.FK_ReferenceNumberSub"
+                                   " FROM ReservationReservationXtab RRX")
+                    + GetTableHintSQL()
+                    + QStringLiteral(" WHERE RRX.FK_ReferenceNumber = :ReferenceNumber"
+                                     " AND RRX.FK_ReferenceNumber <> RRX.FK_ReferenceNumberSub)"
+                                     " AND GuestNumber = 0 AND COALESCE(ArrivalDate, '') <> ''"));
+    if (!AStatusSet.IsEmpty())
+        SelectSQL().Add(QStringLiteral("AND Status IN ") + StatusSetToCSV(AStatusSet, true));
+    SetOrderBySQL(QString());
+}
+
+bool TReservationFX::IsCourseMainReservation(int AGuestNumber) const
+{
+    return Active() && AGuestNumber == 0 && FieldExists(QStringLiteral("CourseReservationCount"))
+           && FieldByName(QStringLiteral("CourseReservationCount")).toInt() > 1
+           && FieldByName(QStringLiteral("FK_ReferenceNumberSub")).toInt() == Properties().ReferenceNumber();
+}
+
+int TReservationFX::InhouseCourseCompanyReservationCount(bool ARefresh)
+{
+    const int reference = Properties().ReferenceNumber();
+    if (reference < 1)
+        return 0;
+    if (ARefresh || FInhouseCourseCompanyReservationCount == -1)
+        FInhouseCourseCompanyReservationCount = CourseCompanyCount(reference, kActive);
+    return FInhouseCourseCompanyReservationCount;
+}
+
+bool TReservationFX::IsMainInGroupReservation(int AReferenceNumber, int AGuestNumber)
+{
+    if (AGuestNumber != 0)
+        return false;
+    return CountOf(
+               QStringLiteral("/*TReservationFX.SelectCount*/SELECT COUNT(*) AS ResCount FROM Reservations")
+                   + GetTableHintSQL()
+                   + QStringLiteral(" WHERE ReferenceNumber = :ReferenceNumber AND COALESCE(ArrivalDate, '') <> ''"),
+               AReferenceNumber)
+           > 1;
+}
+
+bool TReservationFX::IsMainInGroupReservation(bool ARefresh, int AGuestNumber)
+{
+    if (ARefresh || FMainInGroupReservation == ynUndefined)
+        FMainInGroupReservation = IsMainInGroupReservation(Properties().ReferenceNumber(), AGuestNumber) ? ynYes : ynNo;
+    return FMainInGroupReservation == ynYes;
+}
+
+int TReservationFX::SubReservationsCount(int AReferenceNumber, TReservationStatusSet AStatusSet, int& AHLCount,
+                                         int& ARLCount)
+{
+    TReservationFX& q = Named(QStringLiteral("TReservationFX_ReservationCountStatus"),
+                              [](TReservationFX& AQuery) { AQuery.SelectCount(TReservationStatusSet{}); });
+    q.Close();
+    q.Params().Set(QStringLiteral("Status"), QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));
+    q.Properties().SetReferenceNumber(AReferenceNumber);
+    q.Open();
+    int persons = 0;
+    AHLCount = 0;
+    ARLCount = 0;
+    if (!q.IsEmpty()) {
+        AHLCount = q.FieldByName(QStringLiteral("HLCount")).toInt();
+        ARLCount = q.FieldByName(QStringLiteral("RLCount")).toInt();
+        persons = q.FieldByName(QStringLiteral("RCount")).toInt();
+    }
+    q.Close();
+    return std::max(persons, 0);
+}
+
+int TReservationFX::InhouseSubReservationCount(int AGuestNumber, bool ARefresh)
+{
+    if (AGuestNumber != 0)
+        return 0;
+    if (FInhouseSubReservationCount == -1 || ARefresh) {
+        const int reference = Properties().ReferenceNumber();
+        if (reference < 1) {
+            FInhouseSubReservationCount = 0;
+        } else {
+            int halls = 0;
+            int lines = 0;
+            FInhouseSubReservationCount = SubReservationsCount(
+                reference, {rsConfirmed, rsProvisional, rsGuaranteed, rsWaitinglist, rsTentative, rsInhouse, rsNoShow},
+                halls, lines);
+            if (lines == 0)
+                FInhouseSubReservationCount = 0;
+        }
+    }
+    return FInhouseSubReservationCount;
+}
+
+int TReservationFX::CourseCompanyCount(int AReferenceNumber, TReservationStatusSet AStatusSet)
+{
+    if (AReferenceNumber < 1)
+        return 0;
+    TReservationFX q;
+    q.SelectCourseCompanyCount(AStatusSet);
+    q.Properties().SetReferenceNumber(AReferenceNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ResCount")).toInt();
+}
+
+bool TReservationFX::IsNameListCreated(int AReferenceNumber)
+{
+    return CountOf(QStringLiteral("/*TReservationFX.isNameListCreated*/SELECT COUNT(*) FROM Reservations"
+                                  " WHERE ReferenceNumber = :ReferenceNumber"),
+                   AReferenceNumber)
+           > 1;
+}
+
+bool TReservationFX::IsOnlyTableBooking(int AReferenceNumber)
+{
+    return CountOf(QStringLiteral("/*TReservationFX.IsOnlyTableBooking*/SELECT COUNT(*) FROM (SELECT LINENUMBER"
+                                  " FROM ReservationRoomLineXtab WHERE ReferenceNumber = :ReferenceNumber"
+                                  " UNION SELECT ReservationConfLineNumber FROM ReservationConferenceLine"
+                                  " WHERE ReferenceNumber = :ReferenceNumber AND COALESCE(TableBooking, 0) = 0) L"),
+                   AReferenceNumber)
+           == 0;
+}
+
+int TReservationFX::CountHallLines(int AReferenceNumber, int AGuestNumber, bool ATableBooking)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    params.Set(QStringLiteral("TableBooking"), ATableBooking ? 1 : 0);
+    return CountOf(
+        QStringLiteral("/*TReservationFX.CountHallLines*/SELECT COALESCE(SUM(NumberOfRooms), 0) AS NumberOfHalls"
+                       " FROM ReservationConferenceLine WHERE ReferenceNumber = :ReferenceNumber"
+                       " AND COALESCE(GuestNo, 0) = :GuestNumber"
+                       " AND COALESCE(TableBooking, 0) = :TableBooking"),
+        AReferenceNumber, params);
+}
+
+bool TReservationFX::CanCheckout(TResultCodeFolio& AResultCode, int AFolioGuestNumber, int AGuestNumber,
+                                 TEarlyCheckOutStatus AEarlyCheckoutStatus, bool ACanEarlyCheckout)
+{
+    AResultCode = rcfNone;
+    bool result = true;
+    const bool courseMain = IsCourseMainReservation(AGuestNumber);
+    const bool groupMain = IsMainInGroupReservation(false, AGuestNumber);
+    const bool noRoomLines = FieldExists(QStringLiteral("RoomlineCount"))
+                             && FieldByName(QStringLiteral("RoomlineCount")).toInt() == 0;
+    if (courseMain && InhouseCourseCompanyReservationCount(false) > 0) {
+        AResultCode = rcfSubReservationExist;
+    } else if (!courseMain && !noRoomLines && groupMain && InhouseSubReservationCount(AGuestNumber, false) > 0) {
+        AResultCode = rcfSubReservationExist;
+    } else if (noRoomLines) {
+        // A departure that cannot be read does not hold the guest back.
+        const QString stored = Properties().DepartureDate().trimmed();
+        const QDate departure = QDate::fromString(stored, QStringLiteral("yyyyMMdd"));
+        const QDate today = THotelSetupTX::SystemDateGet();
+        if ((!stored.isEmpty() && departure.isValid() && departure > today) || !today.isValid())
+            AResultCode = rcfReservationNotDeparture;
+    }
+    if (AResultCode == rcfNone && ACanEarlyCheckout && AEarlyCheckoutStatus != ecsArrivalEquelDepartureDate) {
+        const TReservationStatus status = Status();
+        if (status != rsOutOfHouse && status != rsCancelled && status != rsNoShow)
+            AResultCode = rcfReservationNotDeparture;
+    }
+    if (AResultCode == rcfNone && AFolioGuestNumber != AGuestNumber)
+        result = false;
+    return result && AResultCode == rcfNone;
+}
+
+bool TReservationFX::CanCheckoutTableReservation(int AReferenceNumber)
+{
+    TReservationFX& q = Named(QStringLiteral("TReservationFX_CanCheckoutTableReservation"),
+                              [](TReservationFX& AQuery) { AQuery.SelectCountTable(); });
+    q.Close();
+    q.Properties().SetReferenceNumber(AReferenceNumber);
+    q.Open();
+    const bool answer = !q.IsEmpty() && q.FieldByName(QStringLiteral("RlCount")).toInt() == 0
+                        && q.FieldByName(QStringLiteral("HlCount")).toInt() == 0
+                        && q.FieldByName(QStringLiteral("TlCount")).toInt() == 1
+                        && q.FieldByName(QStringLiteral("RCount")).toInt() == 0;
+    q.Close();
+    return answer;
+}
+
+} // namespace vendrix

@@ -1,0 +1,245 @@
+// The reads of a folio, a receipt, a bill export and the customer card of their
+// reservation.
+
+#include "reservations/ReservationFX.h"
+
+#include "data/sets/BaseQuery.h"
+
+namespace vendrix {
+
+namespace {
+
+// The reservation (:ReferenceNumber) and its head and the given person.
+const QString kHeadOrPerson = QStringLiteral(
+    "ReferenceNumber = :ReferenceNumber AND (%1GuestNumber = 0 OR %1GuestNumber = :GuestNumber)");
+
+QString HeadOrPerson(const QString& AAlias)
+{
+    return AAlias + QLatin1Char('.') + kHeadOrPerson.arg(AAlias + QLatin1Char('.'));
+}
+
+// The address type a customer kind is compared with.
+int AddressTypeOf(TChosenType AType)
+{
+    switch (AType) {
+    case ctGuest:
+        return 1;
+    case ctCompany:
+        return 2;
+    case ctAgency:
+        return 3;
+    case ctCompanyCorp:
+        return 5;
+    case ctAgent:
+        return 4;
+    case ctSalesChannel:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void TReservationFX::SelectForFolio()
+{
+    TableDef()->PrefixAllAttr(QStringLiteral("R"));
+    const bool person = Properties().GuestNumber() > 0;
+    const QString lines = QStringLiteral(" INNER JOIN Reservations RX") + GetTableHintSQL()
+                          + QStringLiteral(
+                              " ON RX.ReferenceNumber = X.ReferenceNumber AND RX.GuestNumber = X.GuestNumber"
+                              " WHERE X.")
+                          + kHeadOrPerson.arg(QStringLiteral("X."));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForFolio"),
+        QStringLiteral("WITH RoomlineCountCTE (Reference, Guest, RecCount) AS (SELECT X.ReferenceNumber, X.GuestNumber,"
+                       " COUNT(*) FROM ReservationRoomlineXTab X")
+            + GetTableHintSQL() + lines
+            + QStringLiteral(" GROUP BY X.ReferenceNumber, X.GuestNumber),"
+                             " RoomlineDepartureCTE (Reference, Guest, DepartureDate) AS (SELECT X.ReferenceNumber,"
+                             " X.GuestNumber, MAX(RL.DepartureDate) FROM ReservationRoomline RL")
+            + GetTableHintSQL() + QStringLiteral(" INNER JOIN ReservationRoomlineXTab X") + GetTableHintSQL()
+            + QStringLiteral(" ON X.LINENUMBER = RL.LINENUMBER") + lines
+            + QStringLiteral(" GROUP BY X.ReferenceNumber, X.GuestNumber),"
+                             " SystemCTE (SystemDate) AS (SELECT SystemDate FROM System")
+            + GetTableHintSQL() + QStringLiteral(" ORDER BY Number LIMIT 1)"));
+    SelectSQL().Add(QStringLiteral(
+        " SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.SPLITBILL, R.Currency,"
+        " R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime, R.AltResNo,"
+        " R.FK_InvoiceAutoSettingId,"
+        " CASE WHEN R.GuestNumber = 0 AND RC.RecCount = 1 THEN RD.DepartureDate ELSE R.DepartureDate END"
+        " AS DepartureDate,"
+        " RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS HotelCustomerNumber, RC.RecCount AS RoomlineCount,"
+        " NeedDayProductDepartureCharge(R.ReferenceNumber, R.GuestNumber, S.SystemDate)"
+        " AS NeedDayProductDepartureCharge,"
+        " (SELECT MIN(RRX.FK_ReferenceNumberSub) FROM ReservationReservationXtab RRX"
+        " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS FK_ReferenceNumberSub,"
+        " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
+        " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount,"
+        " GetEarlyCheckoutType(R.ReferenceNumber, R.GuestNumber, S.SystemDate) AS EarlyCheckoutType,"
+        " GetRoomIdFromReservation(R.ReferenceNumber, R.GuestNumber) AS PkRoom"));
+    if (person)
+        SelectSQL().Add(QStringLiteral(
+            ", (SELECT MIN(R1.GuestNumber) FROM ReservationRoomlineXTab X1"
+            " INNER JOIN Reservations R1 ON R1.ReferenceNumber = X1.ReferenceNumber AND R1.GuestNumber = X1.GuestNumber"
+            " WHERE X1.LINENUMBER = RLX.LINENUMBER AND R1.GuestNumber <> R.GuestNumber AND R1.Status = 5"
+            " AND R1.DepartureDate = R.DepartureDate) AS LinkedGuestNumber"));
+    SelectSQL().Add(QStringLiteral("FROM Reservations R") + GetTableHintSQL()
+                    + QStringLiteral(" INNER JOIN ReservationMain RM") + GetTableHintSQL()
+                    + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber"
+                                     " LEFT JOIN RoomlineCountCTE RC ON RC.Reference = R.ReferenceNumber"
+                                     " AND RC.Guest = R.GuestNumber"
+                                     " LEFT JOIN RoomlineDepartureCTE RD ON RD.Reference = R.ReferenceNumber"
+                                     " AND RD.Guest = R.GuestNumber"
+                                     " LEFT JOIN SystemCTE S ON 1 = 1"));
+    if (person)
+        SelectSQL().Add(QStringLiteral("LEFT JOIN ReservationRoomlineXTab RLX") + GetTableHintSQL()
+                        + QStringLiteral(" ON RLX.ReferenceNumber = R.ReferenceNumber"
+                                         " AND RLX.GuestNumber = R.GuestNumber"));
+    SelectSQL().Add(QStringLiteral("WHERE ") + HeadOrPerson(QStringLiteral("R")));
+    SetOrderBySQL(QStringLiteral("ORDER BY R.GuestNumber DESC"));
+    CreateSQL();
+}
+
+void TReservationFX::Select4Folio()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("Select4Folio"),
+                    QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber, GuestNumber FROM ")
+                        + TableDef()->TableName + GetTableHintSQL());
+    SelectSQL().Add(QStringLiteral("WHERE ") + kHeadOrPerson.arg(QString()));
+    SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber DESC"));
+    CreateSQL();
+}
+
+void TReservationFX::Select4Receipt()
+{
+    TableDef()->PrefixAllAttr(QStringLiteral("R"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("Select4Receipt"),
+        QStringLiteral("SELECT R.*, RA.INITIAL AS Initial, RA.FIRSTNAME AS FirstName, RA.LASTNAME AS LastName,"
+                       " RA.TITLE AS Title, RA.Cell, RA.FAX AS Fax, RA.AddressNumber, RA.ADDRESSTYPE AS AddressType,"
+                       " RA.ADDRESS1 AS Address1, RA.EMAIL AS Email,"
+                       " CASE WHEN COALESCE(RA.ATTENTIONNAME, '') <> '' THEN RA.ATTENTIONNAME"
+                       " WHEN CC.CustomerNumber IS NULL THEN NULL"
+                       " ELSE COALESCE(CC.FIRSTNAME, '') || ' ' || COALESCE(CC.LASTNAME, '') END AS AttentionName,"
+                       " GetRoomIdFromReservation(R.ReferenceNumber, R.GuestNumber) AS PkRoom"
+                       " FROM Reservations R")
+            + GetTableHintSQL() + QStringLiteral(" INNER JOIN ReservationAddressXTab RAX") + GetTableHintSQL()
+            + QStringLiteral(" ON RAX.REFERENCENUMBER = R.ReferenceNumber AND RAX.GUESTNUMBER = R.GuestNumber"
+                             " INNER JOIN ReservationAddress RA")
+            + GetTableHintSQL() + QStringLiteral(" ON RA.AddressNumber = RAX.ADDRESSNUMBER LEFT JOIN Customer CC")
+            + GetTableHintSQL() + QStringLiteral(" ON CC.CustomerNumber = RA.ContactpersonCustomerNumber"));
+    SelectSQL().Add(QStringLiteral("WHERE R.ReferenceNumber = :ReferenceNumber AND R.GuestNumber = :GuestNumber"
+                                   " AND RAX.AddressTypeNumber = 1"));
+    SetOrderBySQL(QString());
+    CreateSQL();
+}
+
+void TReservationFX::SelectBookedGuestList()
+{
+    const QString hint = GetTableHintSQL();
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectBookedGuestList"),
+        QStringLiteral("SELECT Reservations.ReferenceNumber, Reservations.GuestNumber, Reservations.ArrivalDate,"
+                       " Reservations.DepartureDate, ReservationAddress.FIRSTNAME AS Firstname,"
+                       " ReservationAddress.LASTNAME AS LastName, ReservationAddress.ADDRESSTYPE AS AddressType,"
+                       " ReservationRoomline.RoomNumber FROM Reservations")
+            + hint + QStringLiteral(" INNER JOIN ReservationAddressXtab") + hint
+            + QStringLiteral(" ON ReservationAddressXtab.REFERENCENUMBER = Reservations.ReferenceNumber"
+                             " AND ReservationAddressXtab.GUESTNUMBER = Reservations.GuestNumber"
+                             " INNER JOIN ReservationAddress")
+            + hint
+            + QStringLiteral(" ON ReservationAddress.AddressNumber = ReservationAddressXtab.ADDRESSNUMBER"
+                             " INNER JOIN ReservationRoomlineXtab")
+            + hint
+            + QStringLiteral(" ON ReservationRoomlineXtab.ReferenceNumber = Reservations.ReferenceNumber"
+                             " AND ReservationRoomlineXtab.GuestNumber = Reservations.GuestNumber"
+                             " INNER JOIN ReservationRoomline")
+            + hint + QStringLiteral(" ON ReservationRoomline.LINENUMBER = ReservationRoomlineXtab.LINENUMBER"));
+    WhereSQL().Add(QStringLiteral("AND (Reservations.GuestNumber > 0) AND (ReservationAddress.ADDRESSTYPE = 1)"));
+    // The bill export prints the persons in their order, each line in its order.
+    SetOrderBySQL(QStringLiteral("ORDER BY Reservations.GuestNumber, ReservationRoomline.LINENUMBER"));
+}
+
+void TReservationFX::SelectForCustomer(int ACustomer, TChosenType ACustomerType)
+{
+    const QString hint = GetTableHintSQL();
+    const QString customer = ACustomerType == ctContactPerson
+                                 ? QStringLiteral(" AND RA.ContactpersonCustomerNumber = %1 AND RA.ADDRESSTYPE < 2")
+                                       .arg(ACustomer)
+                                 : QStringLiteral(" AND RA.LINK = %1 AND RA.ADDRESSTYPE = %2")
+                                       .arg(ACustomer)
+                                       .arg(AddressTypeOf(ACustomerType));
+    const QString address = QStringLiteral(" INNER JOIN ReservationAddressXTAB RAX") + hint
+                            + QStringLiteral(" ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+                                             " AND RAX.GUESTNUMBER = R.GuestNumber INNER JOIN ReservationAddress RA")
+                            + hint + QStringLiteral(" ON RA.AddressNumber = RAX.ADDRESSNUMBER") + customer;
+    const QString head = QStringLiteral(
+        " R.ReferenceNumber, R.GuestNumber, R.Status,"
+        " CASE WHEN RA.FIRSTNAME IS NULL THEN RA.LASTNAME ELSE RA.FIRSTNAME || ' ' || RA.LASTNAME END"
+        " AS Name, CAST(R.ReferenceNumber AS VARCHAR(12)) || '/' || CAST(R.GuestNumber AS VARCHAR(6))"
+        " AS ConcRes,");
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForCustomer"),
+        QStringLiteral("SELECT") + head
+            + QStringLiteral(" RRL.ArrivalDate, RRL.DepartureDate, RRL.ArrivalTime, RRL.DepartureTime, RRL.Adults,"
+                             " RRL.Children1, RRL.Children2, P.ProductName, 0 AS CNTHALLS,"
+                             " RRL.NumberOfRooms AS CNTROOMS, RT1.Type AS Allocated, RT2.Type AS BookedType,"
+                             " C.LASTNAME AS HotelName FROM Reservations R")
+            + hint + QStringLiteral(" INNER JOIN ReservationMain RM") + hint
+            + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber INNER JOIN ReservationRoomLineXTAB RRLX")
+            + hint
+            + QStringLiteral(" ON RRLX.ReferenceNumber = R.ReferenceNumber AND RRLX.GuestNumber = R.GuestNumber"
+                             " INNER JOIN ReservationRoomLine RRL")
+            + hint + QStringLiteral(" ON RRL.LINENUMBER = RRLX.LINENUMBER") + address
+            + QStringLiteral(" LEFT JOIN Rooms RO") + hint
+            + QStringLiteral(" ON RO.RoomNumber = RRL.RoomNumber LEFT JOIN RoomTypes RT1") + hint
+            + QStringLiteral(" ON RT1.RoomTypeNumber = RO.RoomTypeNumber LEFT JOIN RoomTypes RT2") + hint
+            + QStringLiteral(" ON RT2.RoomTypeNumber = RRL.BookedTypeNumber LEFT JOIN Products P") + hint
+            + QStringLiteral(" ON P.ProductNumber = COALESCE(R.ProductNumber, RRL.ProductNumber)"
+                             " LEFT JOIN Customer C")
+            + hint + QStringLiteral(" ON C.HotelNumber = RM.HOTELNUMBER"));
+    SelectSQL().Add(
+        QStringLiteral("UNION SELECT") + head
+        + QStringLiteral(" RCL.ArrivalDate, RCL.DepartureDate, RCL.ArrivalTime, RCL.DepartureTime, RCL.Adults,"
+                         " RCL.Children1, RCL.Children2, P.ProductName, RCL.NumberOfRooms AS CNTHALLS, 0 AS CNTROOMS,"
+                         " NULL AS Allocated, CRT.Text AS BookedType, C.LASTNAME AS HotelName FROM Reservations R")
+        + hint + QStringLiteral(" INNER JOIN ReservationMain RM") + hint
+        + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber INNER JOIN ReservationConferenceLine RCL") + hint
+        + QStringLiteral(" ON RCL.ReferenceNumber = R.ReferenceNumber AND RCL.GuestNo = R.GuestNumber") + address
+        + QStringLiteral(" LEFT JOIN ConferenceRoomTypes CRT") + hint
+        + QStringLiteral(" ON CRT.ConferenceRoomTypeNumber = RCL.BookedConferenceRoomTypeNumber LEFT JOIN Products P")
+        + hint
+        + QStringLiteral(" ON P.ProductNumber = COALESCE(R.ProductNumber, RCL.ProductNumber) LEFT JOIN Customer C")
+        + hint + QStringLiteral(" ON C.HotelNumber = RM.HOTELNUMBER"));
+    SetOrderBySQL(QString());
+}
+
+int TReservationFX::RoomLineCount(int AReferenceNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TReservationFX.RoomLineCount*/SELECT COUNT(DISTINCT LINENUMBER)"
+                                " FROM ReservationRoomLineXTab WHERE ReferenceNumber = :ReferenceNumber"));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+void TReservationFX::SelectIsNamelistNeeded(int AReferenceNumber)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectIsNamelistNeeded"),
+                    QStringLiteral("SELECT IsNamelistNeeded(:ReferenceNumber) AS NamelistNeeded"));
+    SetOrderBySQL(QString());
+    Properties().SetReferenceNumber(AReferenceNumber);
+    CreateSQL();
+}
+
+bool TReservationFX::IsNamelistNeeded(int AReferenceNumber)
+{
+    TReservationFX q;
+    q.SelectIsNamelistNeeded(AReferenceNumber);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("NamelistNeeded")).toInt() == 1;
+}
+
+} // namespace vendrix

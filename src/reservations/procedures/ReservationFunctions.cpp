@@ -1,0 +1,97 @@
+#include "reservations/procedures/ReservationFunctions.h"
+
+#include <QString>
+#include <sqlite3.h>
+
+namespace vendrix {
+
+namespace {
+
+// A function that answers with the first column of its statement's first row, 0
+// when there is none. The statement is written once with SQLite's numbered
+// parameters (?1, ?2, ...); PostgreSQL's function body takes them as $1, $2, ....
+struct TScalarFunction {
+    const char* Name;
+    int ArgumentCount;
+    const char* Arguments; // the PostgreSQL argument list
+    const char* Statement;
+};
+
+constexpr TScalarFunction kScalars[] = {
+    {"GetEarlyCheckoutType", 3, "AReferenceNumber INTEGER, AGuestNumber INTEGER, ASystemDate VARCHAR",
+     "/*GetEarlyCheckoutType.Select*/SELECT CASE WHEN R.ArrivalDate = R.DepartureDate THEN 2"
+     " WHEN R.Status = 5 AND R.DepartureDate > ?3 THEN 1 ELSE 0 END"
+     " FROM Reservations R WHERE R.ReferenceNumber = ?1 AND R.GuestNumber = ?2"},
+    {"GetRoomIdFromReservation", 2, "AReferenceNumber INTEGER, AGuestNumber INTEGER",
+     "/*GetRoomIdFromReservation.Select*/SELECT RL.RoomNumber FROM ReservationRoomline RL"
+     " INNER JOIN ReservationRoomLineXTab X ON X.LINENUMBER = RL.LINENUMBER"
+     " WHERE X.ReferenceNumber = ?1 AND X.GuestNumber = ?2 AND RL.RoomNumber > 0 ORDER BY RL.LINENUMBER LIMIT 1"},
+    {"IsNamelistNeeded", 1, "AReferenceNumber INTEGER",
+     "/*IsNamelistNeeded.Select*/SELECT CASE WHEN EXISTS (SELECT 1 FROM Reservations R"
+     " INNER JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
+     " INNER JOIN ReservationRoomLineXTab X ON X.ReferenceNumber = R.ReferenceNumber AND X.GuestNumber = 0"
+     " WHERE R.ReferenceNumber = ?1 AND R.GuestNumber = 0 AND M.ReservationType = 1 AND R.Status IN (0, 1, 2, 4)"
+     " AND NOT EXISTS (SELECT 1 FROM ReservationRoomLineXTab P WHERE P.LINENUMBER = X.LINENUMBER"
+     " AND P.ReferenceNumber = X.ReferenceNumber AND P.GuestNumber > 0)) THEN 1 ELSE 0 END"},
+    // No deposit is asked of a reservation in this system yet.
+    {"DepositumDiff", 3, "AReferenceNumber INTEGER, AGuestNumber INTEGER, AKind INTEGER",
+     "/*DepositumDiff.Select*/SELECT 0"},
+    {"NeedDayProductDepartureCharge", 3, "AReferenceNumber INTEGER, AGuestNumber INTEGER, ASystemDate VARCHAR",
+     "/*NeedDayProductDepartureCharge.Select*/SELECT 0"},
+};
+
+void RunScalar(const TScalarFunction& AFunction, sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    sqlite3* db = sqlite3_context_db_handle(AContext);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, AFunction.Statement, -1, &statement, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < AArgc && i < sqlite3_bind_parameter_count(statement); ++i)
+        rc = sqlite3_bind_value(statement, i + 1, AArgv[i]);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
+        sqlite3_result_value(AContext, sqlite3_column_value(statement, 0));
+    else if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        sqlite3_result_int(AContext, 0);
+    else {
+        // The statement that called the function fails with this one's error.
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, rc);
+    }
+    sqlite3_finalize(statement);
+}
+
+template <size_t I>
+void SQLiteScalar(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    RunScalar(kScalars[I], AContext, AArgc, AArgv);
+}
+
+template <size_t I>
+TSqlFunction Function()
+{
+    const TScalarFunction& f = kScalars[I];
+    const QString name = QString::fromLatin1(f.Name);
+    const QString body = QString::fromLatin1(f.Statement).replace(QLatin1Char('?'), QLatin1Char('$'));
+    return {name, f.ArgumentCount, &SQLiteScalar<I>,
+            QStringLiteral("/*%1.Create*/CREATE OR REPLACE FUNCTION %1(%2) RETURNS INTEGER LANGUAGE sql STABLE AS"
+                           " $body$ SELECT COALESCE((%3), 0) $body$")
+                .arg(name, QString::fromLatin1(f.Arguments), body)};
+}
+
+template <size_t... I>
+std::vector<TSqlFunction> Functions(std::index_sequence<I...>)
+{
+    return {Function<I>()...};
+}
+
+} // namespace
+
+const std::vector<TSqlFunction>& ReservationFunctions()
+{
+    static const std::vector<TSqlFunction> functions = Functions(
+        std::make_index_sequence<sizeof(kScalars) / sizeof(kScalars[0])>());
+    return functions;
+}
+
+} // namespace vendrix

@@ -1,0 +1,22 @@
+#pragma once
+// The SQL functions the reservation statements call, each on both engines:
+// GetEarlyCheckoutType (reference, guest, system date 'yyyymmdd'): 2 when the
+// row arrives on its departure date, 1 when it is in house before its departure
+// date, else 0; GetRoomIdFromReservation (reference, guest): the room id of the
+// row's first room booking line that has a room, 0 without one;
+// IsNamelistNeeded (reference): 1 for a group head (status confirmed,
+// provisional, guaranteed or tentative) that holds a room booking line no person
+// of its name list shares, else 0; DepositumDiff (reference, guest, kind): the
+// deposit still missing, 0 as long as no deposit is asked;
+// NeedDayProductDepartureCharge (reference, guest, system date): 0, until the
+// rate products answer it.
+
+#include "data/SqlFunctions.h"
+
+#include <vector>
+
+namespace vendrix {
+
+const std::vector<TSqlFunction>& ReservationFunctions();
+
+} // namespace vendrix
