@@ -4,6 +4,7 @@
 #include "reservations/ReservationFX.h"
 
 #include "data/sets/BaseQuery.h"
+#include "reservations/procedures/ReservationFunctions.h"
 
 namespace vendrix {
 
@@ -75,9 +76,14 @@ void TReservationFX::SelectForFolio()
         " (SELECT MIN(RRX.FK_ReferenceNumberSub) FROM ReservationReservationXtab RRX"
         " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS FK_ReferenceNumberSub,"
         " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
-        " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount,"
-        " GetEarlyCheckoutType(R.ReferenceNumber, R.GuestNumber, S.SystemDate) AS EarlyCheckoutType,"
-        " GetRoomIdFromReservation(R.ReferenceNumber, R.GuestNumber) AS PkRoom"));
+        " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount,"));
+    // Asked once per row: the functions' own statements as subqueries.
+    const QStringList row{QStringLiteral("R.ReferenceNumber"), QStringLiteral("R.GuestNumber"),
+                          QStringLiteral("S.SystemDate")};
+    SelectSQL().Add(ReservationFunctionExpression(QStringLiteral("GetEarlyCheckoutType"), row)
+                    + QStringLiteral(" AS EarlyCheckoutType, ")
+                    + ReservationFunctionExpression(QStringLiteral("GetRoomIdFromReservation"), row.mid(0, 2))
+                    + QStringLiteral(" AS PkRoom"));
     if (person)
         SelectSQL().Add(QStringLiteral(
             ", (SELECT MIN(R1.GuestNumber) FROM ReservationRoomlineXTab X1"

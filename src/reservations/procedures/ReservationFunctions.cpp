@@ -1,6 +1,8 @@
 #include "reservations/procedures/ReservationFunctions.h"
 
 #include <QString>
+#include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace vendrix {
@@ -15,17 +17,21 @@ struct TScalarFunction {
     int ArgumentCount;
     const char* Arguments; // the PostgreSQL argument list
     const char* Statement;
+    // A function that answers this number without reading (its statement is
+    // "SELECT <number>").
+    bool Constant = false;
 };
 
 constexpr TScalarFunction kScalars[] = {
     {"GetEarlyCheckoutType", 3, "AReferenceNumber INTEGER, AGuestNumber INTEGER, ASystemDate VARCHAR",
-     "/*GetEarlyCheckoutType.Select*/SELECT CASE WHEN R.ArrivalDate = R.DepartureDate THEN 2"
-     " WHEN R.Status = 5 AND R.DepartureDate > ?3 THEN 1 ELSE 0 END"
-     " FROM Reservations R WHERE R.ReferenceNumber = ?1 AND R.GuestNumber = ?2"},
+     "/*GetEarlyCheckoutType.Select*/SELECT CASE WHEN EC.ArrivalDate = EC.DepartureDate THEN 2"
+     " WHEN EC.Status = 5 AND EC.DepartureDate > ?3 THEN 1 ELSE 0 END"
+     " FROM Reservations EC WHERE EC.ReferenceNumber = ?1 AND EC.GuestNumber = ?2"},
     {"GetRoomIdFromReservation", 2, "AReferenceNumber INTEGER, AGuestNumber INTEGER",
-     "/*GetRoomIdFromReservation.Select*/SELECT RL.RoomNumber FROM ReservationRoomline RL"
-     " INNER JOIN ReservationRoomLineXTab X ON X.LINENUMBER = RL.LINENUMBER"
-     " WHERE X.ReferenceNumber = ?1 AND X.GuestNumber = ?2 AND RL.RoomNumber > 0 ORDER BY RL.LINENUMBER LIMIT 1"},
+     "/*GetRoomIdFromReservation.Select*/SELECT GRL.RoomNumber FROM ReservationRoomline GRL"
+     " INNER JOIN ReservationRoomLineXTab GRX ON GRX.LINENUMBER = GRL.LINENUMBER"
+     " WHERE GRX.ReferenceNumber = ?1 AND GRX.GuestNumber = ?2 AND GRL.RoomNumber > 0"
+     " ORDER BY GRL.LINENUMBER LIMIT 1"},
     {"IsNamelistNeeded", 1, "AReferenceNumber INTEGER",
      "/*IsNamelistNeeded.Select*/SELECT CASE WHEN EXISTS (SELECT 1 FROM Reservations R"
      " INNER JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
@@ -35,13 +41,18 @@ constexpr TScalarFunction kScalars[] = {
      " AND P.ReferenceNumber = X.ReferenceNumber AND P.GuestNumber > 0)) THEN 1 ELSE 0 END"},
     // No deposit is asked of a reservation in this system yet.
     {"DepositumDiff", 3, "AReferenceNumber INTEGER, AGuestNumber INTEGER, AKind INTEGER",
-     "/*DepositumDiff.Select*/SELECT 0"},
+     "/*DepositumDiff.Select*/SELECT 0", true},
     {"NeedDayProductDepartureCharge", 3, "AReferenceNumber INTEGER, AGuestNumber INTEGER, ASystemDate VARCHAR",
-     "/*NeedDayProductDepartureCharge.Select*/SELECT 0"},
+     "/*NeedDayProductDepartureCharge.Select*/SELECT 0", true},
 };
 
 void RunScalar(const TScalarFunction& AFunction, sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
+    if (AFunction.Constant) {
+        const char* number = std::strrchr(AFunction.Statement, ' ');
+        sqlite3_result_int(AContext, std::atoi(number ? number + 1 : AFunction.Statement));
+        return;
+    }
     sqlite3* db = sqlite3_context_db_handle(AContext);
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, AFunction.Statement, -1, &statement, nullptr);
@@ -86,6 +97,20 @@ std::vector<TSqlFunction> Functions(std::index_sequence<I...>)
 }
 
 } // namespace
+
+QString ReservationFunctionExpression(const QString& AName, const QStringList& AArguments)
+{
+    for (const TScalarFunction& f : kScalars) {
+        if (AName.compare(QLatin1String(f.Name), Qt::CaseInsensitive) != 0)
+            continue;
+        QString statement = QString::fromLatin1(f.Statement);
+        // From the highest number down, so that ?1 does not take the start of ?10.
+        for (int i = int(AArguments.size()); i >= 1; --i)
+            statement.replace(QLatin1Char('?') + QString::number(i), AArguments[i - 1]);
+        return QStringLiteral("COALESCE((%1), 0)").arg(statement);
+    }
+    return QString();
+}
 
 const std::vector<TSqlFunction>& ReservationFunctions()
 {

@@ -13,10 +13,16 @@
 
 #include "data/SqlFunctions.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace vendrix {
 
 const std::vector<TSqlFunction>& ReservationFunctions();
+// The answer of the function named AName as an expression of a statement, for
+// statements that ask it once per row: its own statement as a scalar subquery
+// over the arguments given as expressions (0 when it gives no row); empty for a
+// name it does not know.
+QString ReservationFunctionExpression(const QString& AName, const QStringList& AArguments);
 
 } // namespace vendrix
