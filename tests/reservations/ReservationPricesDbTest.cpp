@@ -226,3 +226,43 @@ TEST_F(ReservationPrices, TheDayPriceComesFromThePeriodCoveringTheDate)
 } // namespace
 
 } // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+TEST_F(ReservationPrices, TheRatesOfThePersonsAddressesAndTheCancellationFee)
+{
+    FeeWare(true);
+    Main(1);
+    AddRow({1, 0, "20240610"});
+    AddRow({1, 1, "20240610"});
+    db.Exec("UPDATE Reservations SET TotalPrice = 400, CancellationPercent = 25, DiscountCustomerType = 2"
+            " WHERE GuestNumber = 1");
+    // Person 1: a company address of the discount type and an agency address.
+    Address({1, 1, 1, 2, 2, "", "Company"});
+    Address({2, 1, 1, 3, 3, "", "Agency"});
+    db.Exec("UPDATE ReservationAddress SET RoomDiscountRate = 12 WHERE AddressNumber = 1");
+    db.Exec("UPDATE ReservationAddress SET PROVISIONRATE = 8 WHERE AddressNumber = 2");
+    struct Case {
+        int Guest;
+        int Discount;
+        TAddressType Type;
+        int Provision;
+    };
+    for (const Case& c : {Case{1, 12, TAddressType(2), 8}, Case{0, 0, TAddressType(0), 0}}) {
+        TAddressType type = TAddressType(9);
+        EXPECT_EQ(TReservationFX::GetRoomDiscountRate(1, c.Guest, 0, type), TCurrency::FromInt(c.Discount)) << c.Guest;
+        EXPECT_EQ(type, c.Type) << c.Guest;
+        EXPECT_EQ(TReservationFX::GetProvisionRate(1, c.Guest, 0, 1), TCurrency::FromInt(c.Provision)) << c.Guest;
+    }
+    TXStateGuard work(QStringLiteral("ReservationPrices.CancellationFee"));
+    // A quarter of the person's stay, as the fee ware is priced in percent.
+    EXPECT_DOUBLE_EQ(TReservationFX::GetCancellationFeeFromReservation(work.State(), 1, 1, 0, 1), 400 * 25 / 100.0);
+    EXPECT_DOUBLE_EQ(TReservationFX::GetCancellationFeeFromReservation(work.State(), 1, 7, 0, 1), 0) << "no person";
+    work.Rollback();
+}
+
+} // namespace
+
+} // namespace vendrix
