@@ -15,6 +15,7 @@
 #include "BenchDatabase.h"
 #include "BenchSchema.h"
 #include "data/XState.h"
+#include "data/sets/BaseQuery.h"
 #include "reservations/RegisterReservations.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/procedures/ReservationFunctions.h"
@@ -97,6 +98,7 @@ void FolioReservationOpen(benchmark::State& ABench)
     const int rows = static_cast<int>(ABench.range(0));
     Fill(rows);
     int run = 0;
+    const quint64 before = TBaseQuery::StatementsRunOnThisThread();
     for (auto _ : ABench) {
         const int reference = ReservationOf(rows, run++);
         TReservationFX read;
@@ -122,6 +124,9 @@ void FolioReservationOpen(benchmark::State& ABench)
             ++n;
         benchmark::DoNotOptimize(n);
     }
+    // The statements one opening sends.
+    ABench.counters["statements"] = double(TBaseQuery::StatementsRunOnThisThread() - before)
+                                    / double(std::max<qint64>(ABench.iterations(), 1));
 }
 
 void RawFolioReservationOpen(benchmark::State& ABench)

@@ -303,6 +303,17 @@ public:
     static bool IsNameListCreated(int AReferenceNumber);
     static bool IsOnlyTableBooking(int AReferenceNumber);
     static int CountHallLines(int AReferenceNumber, int AGuestNumber, bool ATableBooking);
+    // The highest guest number of the reservation (0 with the head alone).
+    static int GetGuestCount(TDbState* AState, int AReferenceNumber);
+    // The different stays (arrival and departure) among the reservation's rows.
+    static int GetNumberOfDifferentPeriods(TDbState* AState, int AReferenceNumber);
+    // The rooms booked by guests arriving between the two dates (both counted),
+    // neither cancelled nor no-show, of the hotels and rate products listed (all
+    // when a list is empty).
+    static int GetNumberOfRooms(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
+                                const QString& AProductNumberCSV);
+    // The reservations that have only their head row.
+    void SelectNoNamelist();
 
     // The stay total of the procedure GetTotalPriceFromReservation; 0 without a state.
     static double GetTotalPriceFromReservation(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
@@ -315,6 +326,8 @@ public:
     static TCurrency GetReservationTotalPrice(int AReferenceNumber, int AGuestNumber);
     static TCurrency GetReservationTotalPriceExVAT(int AReferenceNumber, int AGuestNumber, bool AIncludeDiscount);
     static TCurrency DepositumDiff(int AReferenceNumber, int AGuestNumber);
+    // The owner discount rate of the person's address of its discount customer type.
+    static TCurrency GetOwnerDiscountRate(int AReferenceNumber, int AGuestNumber);
     // The arrangement extras of the rows that are neither cancelled nor no-show.
     static TCurrency ExtrasCalculate(int AReferenceNumber);
     static TCurrency GetProvisionRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber, int AUserIdNumber);

@@ -4,6 +4,7 @@
 #include "reservations/ReservationFX.h"
 
 #include "data/Component.h"
+#include "core/NumberList.h"
 #include "data/Nexus.h"
 #include "data/sets/BaseQuery.h"
 #include "settings/HotelSetupTX.h"
@@ -28,9 +29,9 @@ TReservationFX& Named(const QString& AName, const std::function<void(TReservatio
 
 // The first column of a statement's first row with the reference bound; 0 when
 // it gives none.
-int CountOf(const QString& ASql, int AReferenceNumber, TSqlParams AParams = {})
+int CountOf(const QString& ASql, int AReferenceNumber, TSqlParams AParams = {}, TDbState* AState = nullptr)
 {
-    TBaseQuery q;
+    TBaseQuery q(AState);
     q.SetCommand(ASql);
     AParams.Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     q.CommandParams() = AParams;
@@ -231,6 +232,65 @@ int TReservationFX::CountHallLines(int AReferenceNumber, int AGuestNumber, bool 
                        " AND COALESCE(GuestNo, 0) = :GuestNumber"
                        " AND COALESCE(TableBooking, 0) = :TableBooking"),
         AReferenceNumber, params);
+}
+
+int TReservationFX::GetGuestCount(TDbState* AState, int AReferenceNumber)
+{
+    return CountOf(QStringLiteral("/*TReservationFX.GetGuestCount*/SELECT MAX(GuestNumber) FROM Reservations"
+                                  " WHERE ReferenceNumber = :ReferenceNumber"),
+                   AReferenceNumber, {}, AState);
+}
+
+int TReservationFX::GetNumberOfDifferentPeriods(TDbState* AState, int AReferenceNumber)
+{
+    return CountOf(QStringLiteral("/*TReservationFX.GetNumberOfDifferentPeriods*/SELECT COUNT(*) FROM (SELECT"
+                                  " DISTINCT ArrivalDate, DepartureDate FROM Reservations"
+                                  " WHERE ReferenceNumber = :ReferenceNumber) P"),
+                   AReferenceNumber, {}, AState);
+}
+
+int TReservationFX::GetNumberOfRooms(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
+                                     const QString& AProductNumberCSV)
+{
+    const QString products = CheckedNumberList(AProductNumberCSV, kClass, QStringLiteral("GetNumberOfRooms"), true);
+    const QString hotels = CheckedNumberList(AHotelNumberCSV, kClass, QStringLiteral("GetNumberOfRooms"), true);
+    QString sql = QStringLiteral(
+        "/*TReservationFX.GetNumberOfRooms*/SELECT SUM(ReservationRoomLine.NumberOfRooms) AS SpecNumberOfRooms"
+        " FROM ReservationRoomLine INNER JOIN ReservationRoomLineXTab"
+        " ON ReservationRoomLineXTab.LINENUMBER = ReservationRoomLine.LINENUMBER"
+        " INNER JOIN Reservations ON Reservations.ReferenceNumber = ReservationRoomLineXTab.ReferenceNumber"
+        " AND Reservations.GuestNumber = ReservationRoomLineXTab.GuestNumber"
+        " INNER JOIN ReservationMain ON ReservationMain.REFERENCENUMBER = Reservations.ReferenceNumber"
+        " WHERE (1=1)");
+    if (!products.isEmpty())
+        sql += QStringLiteral(
+                   " AND ((Reservations.GuestNumber = 0 AND (ReservationRoomLine.ProductNumber IN (%1)"
+                   " OR ReservationRoomLine.ProductNumber2 IN (%1) OR ReservationRoomLine.ProductNumber3 IN (%1)"
+                   " OR ReservationRoomLine.ProductNumber4 IN (%1))) OR (Reservations.GuestNumber > 0"
+                   " AND (Reservations.ProductNumber IN (%1) OR Reservations.ProductNumber2 IN (%1)"
+                   " OR Reservations.ProductNumber3 IN (%1) OR Reservations.ProductNumber4 IN (%1))))")
+                   .arg(products);
+    sql += QStringLiteral(
+        " AND ((Reservations.GuestNumber = 0 AND ReservationRoomLine.ArrivalDate BETWEEN :From AND :To)"
+        " OR (Reservations.GuestNumber > 0 AND Reservations.ArrivalDate BETWEEN :From AND :To))"
+        " AND Reservations.Status <= 6");
+    if (!hotels.isEmpty())
+        sql += QStringLiteral(" AND ReservationMain.HOTELNUMBER IN (%1)").arg(hotels);
+    sql += QStringLiteral(" AND Reservations.ReferenceNumber > 0");
+    TBaseQuery q;
+    q.SetCommand(sql);
+    q.CommandParams().Set(QStringLiteral("From"), AFromDate.toString(QStringLiteral("yyyyMMdd")));
+    q.CommandParams().Set(QStringLiteral("To"), AToDate.toString(QStringLiteral("yyyyMMdd")));
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+}
+
+void TReservationFX::SelectNoNamelist()
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectNoNamelist"),
+                    QStringLiteral("SELECT ReferenceNumber FROM Reservations") + GetTableHintSQL());
+    SelectSQL().Add(QStringLiteral("GROUP BY ReferenceNumber HAVING COUNT(*) = 1"));
+    SetOrderBySQL(QString());
 }
 
 bool TReservationFX::CanCheckout(TResultCodeFolio& AResultCode, int AFolioGuestNumber, int AGuestNumber,

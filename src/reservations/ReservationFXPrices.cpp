@@ -236,6 +236,22 @@ TCurrency TReservationFX::DepositumDiff(int AReferenceNumber, int AGuestNumber)
     return q.IsEmpty() ? TCurrency() : TCurrency::VarToCurrencyDef(q.FieldValue(0), TCurrency());
 }
 
+TCurrency TReservationFX::GetOwnerDiscountRate(int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TReservationFX.GetOwnerDiscountRate*/SELECT RA.OwnerDiscountRate"
+                                " FROM ReservationAddressXTab RAX INNER JOIN Reservations R"
+                                " ON R.ReferenceNumber = :ReferenceNumber AND R.GuestNumber = :GuestNumber"
+                                " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
+                                " AND RA.ADDRESSTYPE = R.DiscountCustomerType"
+                                " WHERE RAX.REFERENCENUMBER = R.ReferenceNumber AND RAX.GUESTNUMBER = R.GuestNumber"
+                                " ORDER BY RA.AddressNumber LIMIT 1"));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    q.Open();
+    return q.IsEmpty() ? TCurrency() : TCurrency::VarToCurrencyDef(q.FieldValue(0), TCurrency());
+}
+
 TCurrency TReservationFX::ExtrasCalculate(int AReferenceNumber)
 {
     TBaseQuery q;

@@ -266,3 +266,81 @@ TEST_F(ReservationPrices, TheRatesOfThePersonsAddressesAndTheCancellationFee)
 } // namespace
 
 } // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+TEST_F(ReservationPrices, TheRoomsBookedInAPeriod)
+{
+    // 1 (hotel 1): head on a line of 3 rooms of product 4 arriving 10 June; 2
+    // (hotel 2): a person arriving 12 June with product 6 on a line of 2 rooms;
+    // 3: cancelled; 4: arriving after the period.
+    const struct {
+        int Reference;
+        int Hotel;
+        int Guest;
+        const char* Arrival;
+        int Status;
+        int Rooms;
+    } rows[] = {{1, 1, 0, "20240610", 0, 3},
+                {2, 2, 1, "20240612", 5, 2},
+                {3, 1, 0, "20240610", 7, 5},
+                {4, 1, 0, "20240620", 0, 7}};
+    for (const auto& r : rows) {
+        Main(r.Reference, 0, r.Hotel);
+        AddRow({r.Reference, 0, r.Arrival, "", "20240625", "", 0, 0, 0, r.Status});
+        if (r.Guest > 0)
+            AddRow({r.Reference, r.Guest, r.Arrival, "", "20240625", "", 0, 0, 0, r.Status});
+        Line({r.Reference, r.Guest > 0 ? "20240601" : r.Arrival, "20240625", 0, r.Rooms});
+        Link(r.Reference, r.Guest, r.Reference);
+    }
+    db.Exec("UPDATE ReservationRoomline SET ProductNumber = 4 WHERE LINENUMBER = 1");
+    db.Exec("UPDATE Reservations SET ProductNumber = 6 WHERE ReferenceNumber = 2 AND GuestNumber = 1");
+    struct Case {
+        const char* Name;
+        const char* Hotels;
+        const char* Products;
+        int Rooms;
+    };
+    const Case cases[] = {
+        {"every hotel and product", "", "", 3 + 2}, {"hotel 2", "2", "", 2},
+        {"product 4 of a head's line", "", "4", 3}, {"product 6 of a person's row", "", " 6", 2},
+        {"a product nobody booked", "", "9", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TReservationFX::GetNumberOfRooms(QDate(2024, 6, 10), QDate(2024, 6, 15), QLatin1String(c.Hotels),
+                                                   QLatin1String(c.Products)),
+                  c.Rooms)
+            << c.Name;
+    EXPECT_EQ(TReservationFX::GetGuestCount(nullptr, 2), 1);
+    EXPECT_EQ(TReservationFX::GetGuestCount(nullptr, 1), 0);
+    db.Exec("UPDATE Reservations SET DepartureDate = '20240626' WHERE ReferenceNumber = 2 AND GuestNumber = 1");
+    EXPECT_EQ(TReservationFX::GetNumberOfDifferentPeriods(nullptr, 2), 2);
+    EXPECT_EQ(TReservationFX::GetNumberOfDifferentPeriods(nullptr, 1), 1);
+    TReservationFX heads;
+    heads.SelectNoNamelist();
+    heads.SetOrderBySQL(QStringLiteral("ORDER BY ReferenceNumber"));
+    heads.Open();
+    QList<int> references;
+    for (heads.First(); !heads.Eof(); heads.Next())
+        references << heads.FieldValue(0).toInt();
+    EXPECT_EQ(references, (QList<int>{1, 3, 4}));
+}
+
+TEST_F(ReservationPrices, TheOwnerDiscountIsThatOfTheDiscountType)
+{
+    Main(1);
+    AddRow({1, 0, "20240610"});
+    db.Exec("UPDATE Reservations SET DiscountCustomerType = 5");
+    Address({1, 1, 0, 1, 1, "", "Guest"});
+    Address({2, 1, 0, 5, 5, "", "Owner"});
+    db.Exec("UPDATE ReservationAddress SET OwnerDiscountRate = 30 WHERE AddressNumber = 2");
+    db.Exec("UPDATE ReservationAddress SET OwnerDiscountRate = 99 WHERE AddressNumber = 1");
+    EXPECT_EQ(TReservationFX::GetOwnerDiscountRate(1, 0), TCurrency::FromInt(30));
+    EXPECT_EQ(TReservationFX::GetOwnerDiscountRate(1, 4), TCurrency());
+}
+
+} // namespace
+
+} // namespace vendrix
