@@ -763,6 +763,13 @@ std::vector<TSchemaMigration> MakeMigrations()
         // only enciphered; the rows stored before are cleared and enciphered.
         OwnerMigration(43, QStringLiteral("RESERVATION_CARD_CODES"),
                        QStringLiteral("the cleared card codes and enciphered card numbers of reservations"), false),
+        // Databases made before the reservations' functions existed (the early
+        // check-out kind, a row's room, the missing name list).
+        {44,
+         QStringLiteral("RESERVATION_SQL_FUNCTIONS"),
+         QStringLiteral("the SQL functions of the reservations"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
     };
 }
 
