@@ -133,6 +133,36 @@ TEST_F(FolioReservationCourseLinks, TheQuestionsOfMainAndAttendee)
     EXPECT_EQ(siblings.FieldByName(QStringLiteral("ArrangementName")).toString(), QStringLiteral("Bo"));
 }
 
+TEST_F(FolioReservationCourseLinks, TheAttendeesWithRoomsCountTheirRooms)
+{
+    // Course 10: attendee 11 in a room line of 2 rooms, its guest's address also
+    // on the attendee's hall person; attendee 12 cancelled with 1 room.
+    for (const auto& [main, sub] : {std::pair{10, 10}, {10, 11}, {10, 12}})
+        Course(main, sub);
+    const struct {
+        int Reference;
+        int Status;
+        int Rooms;
+    } attendees[] = {{11, 0, 2}, {12, 7, 1}};
+    int address = 0;
+    for (const auto& a : attendees) {
+        AddRow({a.Reference, 0, "20240610", "", "20240612", "", 0, 0, 0, a.Status});
+        AddRow({a.Reference, 1, "20240610", "", "20240612", "", 0, 0, 0, a.Status});
+        Line({a.Reference, "20240610", "20240612", 0, a.Rooms});
+        Link(a.Reference, 0, a.Reference);
+        Address({++address, a.Reference, 0, 1, 1, "", "Attendee"});
+        db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER, REFERENCENUMBER)"
+                " VALUES (:n, 1, 1, :r)",
+                P({{"n", address}, {"r", a.Reference}}));
+        db.Exec("INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber)"
+                " VALUES (:r, 1, 1)",
+                P({{"r", a.Reference}}));
+    }
+    EXPECT_EQ(FX::GetNumberOfAttendeesWithRoom(10), 2) << "the main reservation's attendees";
+    EXPECT_EQ(FX::GetNumberOfAttendeesWithRoom(11), 2) << "an attendee's own";
+    EXPECT_EQ(FX::GetNumberOfAttendeesWithRoom(12), 0) << "a cancelled attendee";
+}
+
 } // namespace
 
 } // namespace vendrix
