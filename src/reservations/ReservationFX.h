@@ -21,9 +21,9 @@
 #include "reservations/ReservationTL.h"
 #include "schema/fx/BaseReservationsFX.h"
 #include "types/ChosenType.h"
-#include "types/YesNo.h"
 #include "types/PostingTextInfo.h"
 #include "types/ResultCodeFolio.h"
+#include "types/YesNo.h"
 
 #include <QList>
 #include <QPair>
