@@ -28,7 +28,11 @@
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
+#include "reports/ReportArchiveFX.h"
+#include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
+#include "reservations/ReservationReservationXtabFX.h"
+#include "rooms/availability/RoomBookingStatusInsaleFX.h"
 #include "rooms/CleanStatusLogFX.h"
 #include "rooms/HousekeepingFX.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
@@ -60,6 +64,7 @@
 #include "wares/WareCategoryDiscountXTabFX.h"
 #include "wares/WareDepartmentsXtabFX.h"
 #include "wares/WareFX.h"
+#include "uisettings/UISettingFX.h"
 #include "wares/WareGroupFX.h"
 #include "wares/WareXTabFX.h"
 
@@ -835,6 +840,51 @@ QList<TStatementSample> StatementSamples()
                                [](TRoomLinesFX& q) { q.SelectJoined(1, 0, true); },
                                [](TRoomLinesFX& q) { q.SelectJoined(1, 2, false); },
                            });
+    const TReservationStatusSet active{rsConfirmed, rsInhouse};
+    Add<TReservationFX>(all, {
+                                 [](TReservationFX& q) { q.SelectForFolio(); },
+                                 [](TReservationFX& q) { q.Select4Folio(); },
+                                 [](TReservationFX& q) { q.Select4Receipt(); },
+                                 [](TReservationFX& q) { q.SelectBookedGuestList(); },
+                                 [](TReservationFX& q) { q.SelectForCustomer(100, ctGuest); },
+                                 [](TReservationFX& q) { q.SelectForCustomer(100, ctCompany); },
+                                 [](TReservationFX& q) { q.SelectIsNamelistNeeded(7); },
+                                 [=](TReservationFX& q) { q.SelectCount(active); },
+                                 [](TReservationFX& q) { q.SelectCountTable(); },
+                                 [=](TReservationFX& q) { q.SelectCourseCompanyCount(active); },
+                                 [](TReservationFX& q) { q.SelectNoNamelist(); },
+                                 [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 0); },
+                                 [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 2); },
+                             });
+    Add<TReservationReservationXtabFX>(all, {
+                                                [](TReservationReservationXtabFX& q) { q.SelectForMultiArrLine(7); },
+                                            });
+    Add<TRoomBookingStatusInsaleFX>(all, {
+                                             [](TRoomBookingStatusInsaleFX& q) {
+                                                 q.SelectByRoomType(1, QStringLiteral("20240501"),
+                                                                    QStringLiteral("20240531"), QStringLiteral("3,4"));
+                                             },
+                                         });
+    Add<TAuditLogFX>(all, {
+                              [](TAuditLogFX& q) { q.SelectForLineDeletions(10, QDate(2024, 5, 1)); },
+                              [](TAuditLogFX& q) { q.SelectForCorrections(QDate(2024, 5, 1)); },
+                          });
+    Add<TCustomerFX>(all, {
+                              [](TCustomerFX& q) { q.SelectLinkedCustomers(100); },
+                          });
+    Add<TWareGroupFX>(all, {
+                               [](TWareGroupFX& q) { q.SelectWithWareType(QStringLiteral("1,2")); },
+                           });
+    Add<TTransactionFX>(all, {
+                                 [](TTransactionFX& q) { q.SelectForBillSpecTranfer(true); },
+                                 [](TTransactionFX& q) { q.SelectForBillSpecTranfer(false); },
+                             });
+    Add<TUISettingFX>(all, {
+                               [](TUISettingFX& q) { q.SelectAllById(); },
+                           });
+    Add<TReportArchiveFX>(all, {
+                                   [](TReportArchiveFX& q) { q.SelectForReport(QDate(2024, 5, 1), 1); },
+                               });
     return all;
 }
 
