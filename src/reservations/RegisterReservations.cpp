@@ -1,18 +1,19 @@
 #include "reservations/RegisterReservations.h"
 
+#include "reservations/LockedReservationFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationKL.h"
-#include "schema/DatabaseSchema.h"
-#include "reservations/procedures/GetRooms.h"
-#include "reservations/roomlines/RoomLineServices.h"
-#include "reservations/LockedReservationFX.h"
-#include "reservations/procedures/DeleteOldReservations.h"
-#include "reservations/procedures/LockedReservationCleanUp.h"
-#include "reservations/procedures/ReservationStays.h"
-#include "reservations/procedures/RoomMarkers.h"
 #include "reservations/ReservationServices.h"
+#include "reservations/procedures/DeleteOldReservations.h"
+#include "reservations/procedures/GetRooms.h"
+#include "reservations/procedures/LockedReservationCleanUp.h"
 #include "reservations/procedures/ReservationFunctions.h"
 #include "reservations/procedures/ReservationPriceProcedures.h"
+#include "reservations/procedures/ReservationStays.h"
+#include "reservations/procedures/RoomMarkers.h"
+#include "reservations/procedures/SegmentProcedures.h"
+#include "reservations/roomlines/RoomLineServices.h"
+#include "schema/DatabaseSchema.h"
 
 #include <memory>
 
@@ -42,7 +43,6 @@ void RegisterReservations()
     TRoomLookups::SetStayRooms(std::make_shared<TStayRoomsFX>());
     TReservationHeadService::Install(std::make_shared<TReservationHeadsFX>());
     TBookingHotels::Install(std::make_shared<TReservationBookingHotelsFX>());
-    // Locks, status and maintenance
     TReservationLockService::Install(std::make_shared<TReservationLockOfFolio>());
     RegisterLockedReservationCleanUp();
     RegisterReservationStays();
@@ -52,6 +52,7 @@ void RegisterReservations()
         TSqlFunctionRegistry::Register(function);
     RegisterReservationPriceProcedures();
     InstallReservationServices();
+    RegisterReservationProcedures();
 }
 
 } // namespace vendrix

@@ -33,6 +33,10 @@
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
 #include "rooms/availability/RoomBookingStatusInsaleFX.h"
+#include "reservations/codes/GuestTypeFX.h"
+#include "reservations/codes/ProductSegmentsXTabFX.h"
+#include "reservations/codes/PurposeCodeFX.h"
+#include "reservations/codes/SegmentFX.h"
 #include "rooms/CleanStatusLogFX.h"
 #include "rooms/HousekeepingFX.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
@@ -794,6 +798,20 @@ QList<TStatementSample> StatementSamples()
                                    [=](TAllotmentLineFX& q) { q.SelectOutsidePeriod(3, first, last); },
                                    [](TAllotmentLineFX& q) { q.DeleteLinesForHotel(3, 1); },
                                });
+    Add<TGuestTypeFX>(all, {[](TGuestTypeFX& q) { q.SelectAll(); }, [](TGuestTypeFX& q) { q.SelectOnlyActive(); }});
+    Add<TPurposeCodeFX>(all, {
+                                 [](TPurposeCodeFX& q) { q.SelectAll(); },
+                                 [](TPurposeCodeFX& q) { q.SelectOnlyActive(-1, -1); },
+                                 [](TPurposeCodeFX& q) { q.SelectOnlyActive(10, 2); },
+                                 [](TPurposeCodeFX& q) { q.SelectOnlyParent(); },
+                             });
+    Add<TSegmentFX>(all, {
+                             [](TSegmentFX& q) { q.SelectAll(); },
+                             [](TSegmentFX& q) { q.SelectSegmentsForMIS(); },
+                             [](TSegmentFX& q) { q.SelectForDropDown(QStringLiteral("1,2"), true); },
+                             [](TSegmentFX& q) { q.SelectForDropDown(QStringLiteral("1"), false); },
+                         });
+    Add<TProductSegmentsXTabFX>(all, {[](TProductSegmentsXTabFX& q) { q.SelectForConditionReport(); }});
     Add<TReservationMainFX>(all, {
                                      [](TReservationMainFX& q) { q.SelectWithResCount(); },
                                      [=](TReservationMainFX& q) {
