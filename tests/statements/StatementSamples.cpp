@@ -33,6 +33,7 @@
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
 #include "rooms/availability/RoomBookingStatusInsaleFX.h"
+#include "reservations/codes/GuaranteeCancelPolicyFX.h"
 #include "reservations/codes/GuestTypeFX.h"
 #include "reservations/codes/ProductSegmentsXTabFX.h"
 #include "reservations/codes/PurposeCodeFX.h"
@@ -811,6 +812,11 @@ QList<TStatementSample> StatementSamples()
                              [](TSegmentFX& q) { q.SelectForDropDown(QStringLiteral("1,2"), true); },
                              [](TSegmentFX& q) { q.SelectForDropDown(QStringLiteral("1"), false); },
                          });
+    Add<TGuaranteeCancelPolicyFX>(
+        all, {
+                 [=](TGuaranteeCancelPolicyFX& q) { q.SelectForSetup(QStringLiteral("1,2"), first, first.addDays(2)); },
+                 [=](TGuaranteeCancelPolicyFX& q) { q.SelectForSetup(1, first, first); },
+             });
     Add<TProductSegmentsXTabFX>(all, {[](TProductSegmentsXTabFX& q) { q.SelectForConditionReport(); }});
     Add<TReservationMainFX>(all, {
                                      [](TReservationMainFX& q) { q.SelectWithResCount(); },

@@ -1,0 +1,64 @@
+#include "reservations/codes/GuaranteeCancelPolicyFX.h"
+
+#include "core/NumberList.h"
+
+#include <QStringList>
+
+namespace vendrix {
+
+namespace {
+
+// The dates of the range as the rows of a VALUES list, one bound value each.
+QString RangeDays(TSqlComposer& AQuery, const QDate& AFromDate, const QDate& AToDate)
+{
+    // A bare parameter in VALUES is text to PostgreSQL; SQLite keeps time stamps as text.
+    const bool typed = AQuery.Dialect().Name() == QLatin1String("postgres");
+    QStringList days;
+    int i = 0;
+    for (QDate day = AFromDate; day.isValid() && day <= AToDate; day = day.addDays(1), ++i) {
+        const QString name = QStringLiteral("Day%1").arg(i);
+        AQuery.Params().Set(name, QDateTime(day, QTime(0, 0)));
+        days << (typed ? QStringLiteral("(CAST(:%1 AS TIMESTAMP))") : QStringLiteral("(:%1)")).arg(name);
+    }
+    if (days.isEmpty())
+        days << QStringLiteral("(NULL)");
+    return days.join(QLatin1Char(','));
+}
+
+} // namespace
+
+TGuaranteeCancelPolicyFX::TGuaranteeCancelPolicyFX(TDbState* AState)
+    : TBaseGuaranteeCancelPolicyFX(AState, QStringLiteral("TGuaranteeCancelPolicyFX"))
+{
+}
+
+void TGuaranteeCancelPolicyFX::SelectForSetup(const QString& AProductNumberCSV, const QDate& AFromDate,
+                                              const QDate& AToDate)
+{
+    const QString products = CheckedNumberList(AProductNumberCSV, ClassName(), QStringLiteral("SelectForSetup"));
+    const QString hint = GetTableHintSQL();
+    ClearSQL(true);
+    // The policies spread over the dates of the range they cover.
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForSetup"),
+        QStringLiteral("WITH Days (DateStamp) AS (VALUES %1),"
+                       " GuaranteeCancelPolicyView (View_Id, View_FK_ProductNumber, View_DateStamp) AS"
+                       " (SELECT Policy.Id, Policy.FK_ProductNumber, Days.DateStamp FROM GuaranteeCancelPolicy Policy%2"
+                       " INNER JOIN Days ON Days.DateStamp >= Policy.StartDate AND Days.DateStamp <= Policy.EndDate)"
+                       " SELECT GuaranteeCancelPolicyView.*, GuaranteeCancelPolicy.*"
+                       " FROM GuaranteeCancelPolicyView INNER JOIN GuaranteeCancelPolicy%2"
+                       " ON GuaranteeCancelPolicy.Id = GuaranteeCancelPolicyView.View_Id"
+                       " INNER JOIN Products%2 ON Products.ProductNumber = GuaranteeCancelPolicy.FK_ProductNumber")
+            .arg(RangeDays(*this, AFromDate, AToDate), hint));
+    WhereSQL().Add(QStringLiteral("AND GuaranteeCancelPolicyView.View_FK_ProductNumber IN (%1)")
+                       .arg(products.isEmpty() ? QStringLiteral("NULL") : products));
+    SetOrderBySQL(QStringLiteral("ORDER BY GuaranteeCancelPolicyView.View_FK_ProductNumber,"
+                                 " GuaranteeCancelPolicyView.View_DateStamp"));
+}
+
+void TGuaranteeCancelPolicyFX::SelectForSetup(int AProductNumber, const QDate& AFromDate, const QDate& AToDate)
+{
+    SelectForSetup(QString::number(AProductNumber), AFromDate, AToDate);
+}
+
+} // namespace vendrix
