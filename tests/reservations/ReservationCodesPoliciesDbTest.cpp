@@ -4,8 +4,10 @@
 #include "data/PoolFixture.h"
 #include "reservations/codes/CancelByDate.h"
 #include "reservations/codes/GuaranteeCancelPolicyFX.h"
+#include "reservations/procedures/SegmentProcedures.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/GuaranteeCancelPolicyDef.h"
+#include "schema/defs/ProductExtendedDef.h"
 #include "schema/defs/ProductsDef.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +23,22 @@ protected:
         TPoolTest::SetUp();
         db.CreateTable(OrvantaDef().Products());
         db.CreateTable(OrvantaDef().GuaranteeCancelPolicy());
+        db.CreateTable(OrvantaDef().ProductExtended());
+        if (TTestDatabase::UsePostgres())
+            db.Exec(ProductHotelNumberFunction().PostgreSQLCreate);
         db.Exec("INSERT INTO Products (ProductNumber, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
-                " VALUES (5, 0, 0, 0, 0), (6, 0, 0, 0, 0)");
+                " VALUES (5, 0, 0, 0, 0), (6, 0, 0, 0, 0), (7, 0, 0, 0, 0), (8, 0, 0, 0, 0)");
+        // 5 goes to the channel, 6 too as a group rate code, 7 does not; 8 has no
+        // extension row.
+        db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, SendGTDToCRS, IsGroupRateCode) VALUES"
+                " (5, 1, NULL), (6, 1, 1), (7, 0, 0)");
         // Product 5: policy 1 from the 8th to the 12th, policy 2 from the 13th on;
         // product 6: policy 3 over the whole month.
         AddPolicy(5, QDate(2026, 3, 8), QDate(2026, 3, 12), 2, QTime(18, 0), 1);
         AddPolicy(5, QDate(2026, 3, 13), QDate(2026, 3, 31), 1, QTime(12, 0), 4);
         AddPolicy(6, QDate(2026, 3, 1), QDate(2026, 3, 31), 3, QTime(16, 0), 2);
+        AddPolicy(7, QDate(2026, 3, 1), QDate(2026, 3, 31), 3, QTime(16, 0), 2);
+        AddPolicy(8, QDate(2026, 3, 1), QDate(2026, 3, 31), 3, QTime(16, 0), 2);
     }
 
     void AddPolicy(int AProduct, const QDate& AStart, const QDate& AEnd, int ACancelDay, const QTime& ATime,
@@ -52,7 +63,7 @@ protected:
         QStringList out;
         for (APolicies.First(); !APolicies.Eof(); APolicies.Next())
             out << QStringLiteral("%1@%2")
-                       .arg(APolicies.GetAsInteger(QStringLiteral("View_Id")))
+                       .arg(APolicies.GetAsInteger(QStringLiteral("Id")))
                        .arg(APolicies.GetAsDateTime(QStringLiteral("View_DateStamp")).date().day());
         return out;
     }
@@ -76,6 +87,27 @@ TEST_F(ReservationCodesPolicies, APolicyGivesOneRowPerDateItCoversInTheRange)
     for (const Case& c : cases) {
         TGuaranteeCancelPolicyFX policies;
         policies.SelectForSetup(QString::fromLatin1(c.Products), c.From, c.To);
+        EXPECT_EQ(Rows(policies), c.Rows) << c.Name;
+    }
+}
+
+TEST_F(ReservationCodesPolicies, TheChannelGetsThePoliciesOfTheProductsThatSendTheirGuarantees)
+{
+    struct Case {
+        const char* Name;
+        int Product;
+        bool Group;
+        QStringList Rows;
+    };
+    const Case cases[] = {
+        {"every product without the group rate codes", 0, false, {"1@12", "2@13"}},
+        {"every product with the group rate codes", 0, true, {"1@12", "2@13", "3@12", "3@13"}},
+        {"one product", 6, true, {"3@12", "3@13"}},
+        {"a group rate code left out", 6, false, {}},
+    };
+    for (const Case& c : cases) {
+        TGuaranteeCancelPolicyFX policies;
+        policies.SelectForOTAUpdate(1, QDate(2026, 3, 12), QDate(2026, 3, 13), c.Product, c.Group);
         EXPECT_EQ(Rows(policies), c.Rows) << c.Name;
     }
 }

@@ -816,6 +816,8 @@ QList<TStatementSample> StatementSamples()
         all, {
                  [=](TGuaranteeCancelPolicyFX& q) { q.SelectForSetup(QStringLiteral("1,2"), first, first.addDays(2)); },
                  [=](TGuaranteeCancelPolicyFX& q) { q.SelectForSetup(1, first, first); },
+                 [=](TGuaranteeCancelPolicyFX& q) { q.SelectForOTAUpdate(1, first, last, 0, false); },
+                 [=](TGuaranteeCancelPolicyFX& q) { q.SelectForOTAUpdate(1, first, first, 5, true); },
              });
     Add<TProductSegmentsXTabFX>(all, {[](TProductSegmentsXTabFX& q) { q.SelectForConditionReport(); }});
     Add<TReservationMainFX>(all, {

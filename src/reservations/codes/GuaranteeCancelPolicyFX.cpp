@@ -25,6 +25,16 @@ QString RangeDays(TSqlComposer& AQuery, const QDate& AFromDate, const QDate& ATo
     return days.join(QLatin1Char(','));
 }
 
+// The policies spread over the days they cover, as the view's columns.
+QString PolicyDays(const QString& AHint)
+{
+    return QStringLiteral(
+               "GuaranteeCancelPolicyView (View_Id, View_FK_ProductNumber, View_DateStamp) AS"
+               " (SELECT Policy.Id, Policy.FK_ProductNumber, Days.DateStamp FROM GuaranteeCancelPolicy Policy%1"
+               " INNER JOIN Days ON Days.DateStamp >= Policy.StartDate AND Days.DateStamp <= Policy.EndDate)")
+        .arg(AHint);
+}
+
 } // namespace
 
 TGuaranteeCancelPolicyFX::TGuaranteeCancelPolicyFX(TDbState* AState)
@@ -38,18 +48,14 @@ void TGuaranteeCancelPolicyFX::SelectForSetup(const QString& AProductNumberCSV, 
     const QString products = CheckedNumberList(AProductNumberCSV, ClassName(), QStringLiteral("SelectForSetup"));
     const QString hint = GetTableHintSQL();
     ClearSQL(true);
-    // The policies spread over the dates of the range they cover.
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForSetup"),
-        QStringLiteral("WITH Days (DateStamp) AS (VALUES %1),"
-                       " GuaranteeCancelPolicyView (View_Id, View_FK_ProductNumber, View_DateStamp) AS"
-                       " (SELECT Policy.Id, Policy.FK_ProductNumber, Days.DateStamp FROM GuaranteeCancelPolicy Policy%2"
-                       " INNER JOIN Days ON Days.DateStamp >= Policy.StartDate AND Days.DateStamp <= Policy.EndDate)"
+        QStringLiteral("WITH Days (DateStamp) AS (VALUES %1), %2"
                        " SELECT GuaranteeCancelPolicyView.*, GuaranteeCancelPolicy.*"
-                       " FROM GuaranteeCancelPolicyView INNER JOIN GuaranteeCancelPolicy%2"
+                       " FROM GuaranteeCancelPolicyView INNER JOIN GuaranteeCancelPolicy%3"
                        " ON GuaranteeCancelPolicy.Id = GuaranteeCancelPolicyView.View_Id"
-                       " INNER JOIN Products%2 ON Products.ProductNumber = GuaranteeCancelPolicy.FK_ProductNumber")
-            .arg(RangeDays(*this, AFromDate, AToDate), hint));
+                       " INNER JOIN Products%3 ON Products.ProductNumber = GuaranteeCancelPolicy.FK_ProductNumber")
+            .arg(RangeDays(*this, AFromDate, AToDate), PolicyDays(hint), hint));
     WhereSQL().Add(QStringLiteral("AND GuaranteeCancelPolicyView.View_FK_ProductNumber IN (%1)")
                        .arg(products.isEmpty() ? QStringLiteral("NULL") : products));
     SetOrderBySQL(QStringLiteral("ORDER BY GuaranteeCancelPolicyView.View_FK_ProductNumber,"
@@ -59,6 +65,29 @@ void TGuaranteeCancelPolicyFX::SelectForSetup(const QString& AProductNumberCSV, 
 void TGuaranteeCancelPolicyFX::SelectForSetup(int AProductNumber, const QDate& AFromDate, const QDate& AToDate)
 {
     SelectForSetup(QString::number(AProductNumber), AFromDate, AToDate);
+}
+
+void TGuaranteeCancelPolicyFX::SelectForOTAUpdate(int AHotelNumber, const QDate& AFromDate, const QDate& AToDate,
+                                                  int AProductNumber, bool AGroup)
+{
+    const QString hint = GetTableHintSQL();
+    ClearSQL(true);
+    const QString product = AProductNumber > 0 ? QStringLiteral(" AND Products.ProductNumber = %1").arg(AProductNumber)
+                                               : QString();
+    const QString group = AGroup ? QString() : QStringLiteral(" AND COALESCE(ProductExtended.IsGroupRateCode, 0) = 0");
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForOTAUpdate"),
+        QStringLiteral("WITH Days (DateStamp) AS (VALUES %1), %2"
+                       " SELECT Products.ProductNumber, Products.ProductName, GuaranteeCancelPolicyView.View_DateStamp,"
+                       " GuaranteeCancelPolicy.* FROM GuaranteeCancelPolicyView INNER JOIN GuaranteeCancelPolicy%3"
+                       " ON GuaranteeCancelPolicy.Id = GuaranteeCancelPolicyView.View_Id"
+                       " INNER JOIN Products%3 ON Products.ProductNumber = GuaranteeCancelPolicy.FK_ProductNumber%4"
+                       " INNER JOIN ProductExtended%3 ON ProductExtended.FK_ProductNumber = Products.ProductNumber"
+                       " AND ProductExtended.SendGTDToCRS = 1%5"
+                       " AND ProductHotelNumber(Products.ProductNumber, '%6', 1) = 1")
+            .arg(RangeDays(*this, AFromDate, AToDate), PolicyDays(hint), hint, product, group,
+                 QString::number(AHotelNumber)));
+    SetOrderBySQL(QStringLiteral("ORDER BY Products.ProductNumber, GuaranteeCancelPolicyView.View_DateStamp"));
 }
 
 } // namespace vendrix

@@ -20,6 +20,11 @@ public:
     // covers: the view's columns and the policy's.
     void SelectForSetup(const QString& AProductNumberCSV, const QDate& AFromDate, const QDate& AToDate);
     void SelectForSetup(int AProductNumber, const QDate& AFromDate, const QDate& AToDate);
+    // The policies to send to the channel link, per product and date: the hotel's
+    // products (all of them for AProductNumber 0) whose guarantees go to the
+    // channel, without the group rate codes unless AGroup.
+    void SelectForOTAUpdate(int AHotelNumber, const QDate& AFromDate, const QDate& AToDate, int AProductNumber,
+                            bool AGroup);
 };
 
 } // namespace vendrix

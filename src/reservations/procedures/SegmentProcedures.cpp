@@ -1,10 +1,13 @@
 #include "reservations/procedures/SegmentProcedures.h"
 
 #include "core/OrvantaException.h"
+#include "data/SqlFunctions.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "schema/fx/BaseCustomerFX.h"
 #include "schema/fx/BaseReservationsFX.h"
+
+#include <sqlite3.h>
 
 namespace vendrix {
 
@@ -53,10 +56,27 @@ int InactivateSegment(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+void ProductHotelNumberSQLite(sqlite3_context* AContext, int, sqlite3_value**)
+{
+    sqlite3_result_int(AContext, 1);
+}
+
+const TSqlFunction kProductHotelNumber{
+    QStringLiteral("ProductHotelNumber"), 3, &ProductHotelNumberSQLite,
+    QStringLiteral(
+        "/*ProductHotelNumber.Create*/CREATE OR REPLACE FUNCTION ProductHotelNumber(AProductNumber INTEGER,"
+        " AHotelNumber TEXT, AFlag INTEGER) RETURNS INTEGER LANGUAGE sql IMMUTABLE AS $body$ SELECT 1 $body$")};
+
 } // namespace
+
+const TSqlFunction& ProductHotelNumberFunction()
+{
+    return kProductHotelNumber;
+}
 
 void RegisterReservationProcedures()
 {
+    TSqlFunctionRegistry::Register(kProductHotelNumber);
     TStoredProcRegistry::Register(QStringLiteral("InactivateSegment"),
                                   {TProcParam{QStringLiteral("OldSegment"), ftInteger, ptInput, {}},
                                    TProcParam{QStringLiteral("NewSegment"), ftInteger, ptInput, {}}},
