@@ -112,6 +112,33 @@ TEST_F(ReservationCodesPolicies, TheChannelGetsThePoliciesOfTheProductsThatSendT
     }
 }
 
+TEST_F(ReservationCodesPolicies, TheNightAuditGetsEachChannelProductsLastCoveredDateAndNewestPolicy)
+{
+    AddPolicy(5, QDate(2026, 4, 1), QDate(2026, 4, 30), 1, QTime(12, 0), 4); // policy 6
+    struct Case {
+        const char* Name;
+        QDate Day;
+        QStringList Rows;
+    };
+    const Case cases[] = {
+        {"inside the first policy", QDate(2026, 3, 10), {"5:1@10", "6:3@10"}},
+        {"after every policy of March", QDate(2026, 4, 2), {"5:6@2", "6:3@31"}},
+        {"before every policy", QDate(2026, 2, 1), {}},
+    };
+    for (const Case& c : cases) {
+        TGuaranteeCancelPolicyFX policies;
+        policies.SelectForNightAuditExtend(c.Day);
+        policies.Open();
+        QStringList rows;
+        for (policies.First(); !policies.Eof(); policies.Next())
+            rows << QStringLiteral("%1:%2@%3")
+                        .arg(policies.GetAsInteger(QStringLiteral("ProductNumber")))
+                        .arg(policies.GetAsInteger(QStringLiteral("Id")))
+                        .arg(policies.GetAsDateTime(QStringLiteral("EndDate")).date().day());
+        EXPECT_EQ(rows, c.Rows) << c.Name;
+    }
+}
+
 TEST_F(ReservationCodesPolicies, ABookingTakesItsCancelByMomentAndGuaranteeFromThePolicyOfItsArrival)
 {
     const QDate arrival(2026, 3, 10);

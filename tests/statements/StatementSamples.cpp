@@ -818,6 +818,7 @@ QList<TStatementSample> StatementSamples()
                  [=](TGuaranteeCancelPolicyFX& q) { q.SelectForSetup(1, first, first); },
                  [=](TGuaranteeCancelPolicyFX& q) { q.SelectForOTAUpdate(1, first, last, 0, false); },
                  [=](TGuaranteeCancelPolicyFX& q) { q.SelectForOTAUpdate(1, first, first, 5, true); },
+                 [=](TGuaranteeCancelPolicyFX& q) { q.SelectForNightAuditExtend(first); },
              });
     Add<TProductSegmentsXTabFX>(all, {[](TProductSegmentsXTabFX& q) { q.SelectForConditionReport(); }});
     Add<TReservationMainFX>(all, {

@@ -90,4 +90,25 @@ void TGuaranteeCancelPolicyFX::SelectForOTAUpdate(int AHotelNumber, const QDate&
     SetOrderBySQL(QStringLiteral("ORDER BY Products.ProductNumber, GuaranteeCancelPolicyView.View_DateStamp"));
 }
 
+void TGuaranteeCancelPolicyFX::SelectForNightAuditExtend(const QDate& ADate)
+{
+    // The last covered date up to the day is the earlier of a policy's end and
+    // the day, over the policies begun by then.
+    const QString hint = GetTableHintSQL();
+    ClearSQL(true);
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForNightAuditExtend"),
+        QStringLiteral(
+            "SELECT MAX(CASE WHEN GuaranteeCancelPolicy.EndDate < :AuditDate THEN GuaranteeCancelPolicy.EndDate"
+            " ELSE :AuditDate END) AS EndDate, MAX(GuaranteeCancelPolicy.Id) AS Id, Products.ProductNumber"
+            " FROM Products%1 INNER JOIN GuaranteeCancelPolicy%1"
+            " ON GuaranteeCancelPolicy.FK_ProductNumber = Products.ProductNumber"
+            " INNER JOIN ProductExtended%1 ON ProductExtended.FK_ProductNumber = Products.ProductNumber")
+            .arg(hint));
+    WhereSQL().Add(QStringLiteral("AND GuaranteeCancelPolicy.StartDate <= :AuditDate"));
+    WhereSQL().Add(QStringLiteral("AND ProductExtended.SendGTDToCRS = 1"));
+    SetOrderBySQL(QStringLiteral("GROUP BY Products.ProductNumber ORDER BY Products.ProductNumber"));
+    Params().Set(QStringLiteral("AuditDate"), QDateTime(ADate, QTime(0, 0)));
+}
+
 } // namespace vendrix

@@ -25,6 +25,9 @@ public:
     // channel, without the group rate codes unless AGroup.
     void SelectForOTAUpdate(int AHotelNumber, const QDate& AFromDate, const QDate& AToDate, int AProductNumber,
                             bool AGroup);
+    // Per product whose guarantees go to the channel: the last date its policies
+    // cover up to ADate (EndDate) and its newest policy begun by then (Id).
+    void SelectForNightAuditExtend(const QDate& ADate);
 };
 
 } // namespace vendrix
