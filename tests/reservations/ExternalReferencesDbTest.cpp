@@ -116,6 +116,31 @@ TEST_F(ExternalReferences, APersonIsFoundByValueOnceAndSeveralAreListedQuoted)
     }
 }
 
+TEST_F(ExternalReferences, ATreeOfGroupsHoldsTheirValuesWithoutTheGroupNodes)
+{
+    Add(1234, 0, efgHotelResID, "CONF-1", "CONFIRMATION");
+    Add(1234, 0, efgHotelResID, "7", "LEG");
+    Add(1234, 0, efgCancellationID, "X-9", "CANCEL");
+    struct Case {
+        const char* Name;
+        std::vector<TExternalRefGroup> Groups;
+        QStringList Qualifiers;
+    };
+    const Case cases[] = {
+        {"one group", {efgHotelResID}, {"CONFIRMATION", "LEG"}},
+        {"two groups", {efgHotelResID, efgCancellationID}, {"CANCEL", "CONFIRMATION", "LEG"}},
+        {"a group the person does not have", {efgComment}, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TExternalReferenceFX> tree = MX::GetTree(1234, 0, c.Groups);
+        QStringList qualifiers;
+        for (tree->First(); !tree->Eof(); tree->Next())
+            qualifiers << tree->Properties().Qualifier();
+        qualifiers.sort();
+        EXPECT_EQ(qualifiers, c.Qualifiers) << c.Name;
+    }
+}
+
 TEST_F(ExternalReferences, TheLastValueTakesTheRootAndTheLinkWithIt)
 {
     Add(1234, 0, efgHotelResID, "CONF-1", "CONFIRMATION");
