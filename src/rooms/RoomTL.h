@@ -43,6 +43,10 @@ enum TOverBookType { obNone = 0, obType = 1, obTotal = 2, obTypeClosed = 3, obTo
 
 enum TOverbookedAcceptedType { oatNotAsked = 0, oatType = 1, oatTotal = 2, oatTypeTotal = 3 };
 
+// The kind of an allocation profile (AllocationProfile.Type): made by hand, or one
+// of the automatic kinds the database orders once a day for the whole year.
+enum TAllocationProfileType { aptNormal = 0, aptEqualStays = 1, aptEqualDays = 2, aptRoomNoSort = 3, aptTurnover = 4 };
+
 enum TRoomNumberPlanFrequence { rnfDay = 0, rnfWeek = 1, rnfMonth = 2 };
 
 // The reference numbers of booking lines that mark a room instead of belonging to

@@ -2,6 +2,7 @@
 
 #include "rooms/DoubleBookingFX.h"
 #include "rooms/RoomTL.h"
+#include "rooms/procedures/AllocationProfileProcedure.h"
 #include "rooms/procedures/LinePeriod.h"
 
 #include "data/sets/BaseQuery.h"
@@ -334,6 +335,8 @@ QVariant FirstValue(TDbState& AState, const QString& ASql, const TSqlParams& APa
     return q.Eof() ? QVariant() : q.FieldValue(AColumn);
 }
 
+} // namespace
+
 QDate DateOf(const QVariant& AValue)
 {
     if (AValue.typeId() == QMetaType::QDateTime || AValue.typeId() == QMetaType::QDate)
@@ -346,6 +349,8 @@ QDate DateOf(const QVariant& AValue)
         date = QDate::fromString(text.left(10), Qt::ISODate);
     return date;
 }
+
+namespace {
 
 int CalculateCleaningStatus(TDbState& AState, TProcParams& AParams)
 {
@@ -540,6 +545,7 @@ void RegisterRoomProcedures()
     TStoredProcRegistry::Register(QStringLiteral("UpdateCleanStatusPickup"),
                                   {TProcParam{QStringLiteral("ADateTime"), ftDateTime, ptInput, {}}},
                                   &UpdateCleanStatusPickup, true);
+    RegisterAllocationProfileProcedure();
 }
 
 } // namespace vendrix

@@ -50,6 +50,9 @@
 
 #include "data/SqlFunctions.h"
 
+#include <QDate>
+#include <QVariant>
+
 namespace vendrix {
 
 const TSqlFunction& GetReservationGroupForParentRoomFunction();
@@ -58,6 +61,10 @@ const TSqlFunction& GetGuestNumberOfRoomLineFunction();
 const TSqlFunction& GetInUseNoteFunction();
 // Every function above.
 std::vector<TSqlFunction> RoomSqlFunctions();
+
+// The date of a procedure's date parameter: a date, a time stamp, or a text
+// 'yyyymmdd...' or ISO.
+QDate DateOf(const QVariant& AValue);
 
 void RegisterRoomProcedures();
 
