@@ -11,6 +11,7 @@
 #include "session/SystemConstants.h"
 #include "types/ChosenType.h"
 #include "types/ReservationStatus.h"
+#include "types/SalesStatus.h"
 
 #include <QFont>
 #include <QHash>
@@ -26,17 +27,6 @@ namespace vendrix {
 
 class TsImage;
 
-enum TSalesStatus {
-    ssAvailable,
-    ssOutOfOrder,
-    ssDeparture,
-    ssTentative,
-    ssConfirmed,
-    ssProvisional,
-    ssGuaranteed,
-    ssInhouse,
-    ssOutForService
-};
 enum TCleaningStatus { csClean, csUsed, csPickup, csUrgent, csOngoing, csEmpty, csDeparture, csStay };
 
 struct TOrvantaStyle {

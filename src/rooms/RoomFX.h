@@ -14,6 +14,7 @@
 #include "customers/services/OwnerSettlementService.h"
 #include "rooms/RoomTL.h"
 #include "schema/fx/BaseRoomsFX.h"
+#include "types/SalesStatus.h"
 
 #include <QDateTime>
 #include <QList>
@@ -244,6 +245,15 @@ public:
     // range); a range that passes the hotel's highest number goes on from its
     // lowest. False, with RoomNumber 0, when none is free.
     static bool GetAvailableRoom(int& ARoomNumber, const TGetAvailableRoomRec& AGetAvailableRoomRec);
+
+    // Sales status (RoomFXSalesStatus.cpp): the morning (the night that ends on
+    // the day) and the evening (the night that starts on it) of the room, with
+    // AIncludeNotes the bookings' reservation notes appended to the note texts.
+    // Always true.
+    static bool GetSalesStatus(const QDateTime& ADate, bool AIncludeNotes, int ARoomNumber,
+                               TSalesStatus& AStatusMorning, TSalesStatus& AStatusEvening, QString& AEveningNote1,
+                               QString& AEveningNote2, QString& AEveningNote3, QString& AMorningNote1,
+                               QString& AMorningNote2, QString& AMorningNote3);
 
 private:
     void AddFamilyPeriodFilter(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,
