@@ -105,4 +105,15 @@ void TRoomKL::ReloadTexts()
     texts.Load();
 }
 
+QString TRoomKL::AllocationLockedNotice()
+{
+    return Translated(QT_TRANSLATE_NOOP("TRoomKL", "Allocation is locked on this reservation."));
+}
+
+QString TRoomKL::AllocationLockedQuestion()
+{
+    return AllocationLockedNotice() + QLatin1Char('\r')
+           + Translated(QT_TRANSLATE_NOOP("TRoomKL", "Do you wish to continue?"));
+}
+
 } // namespace vendrix

@@ -24,6 +24,10 @@ QString OverBookTypeName(TOverBookType AType);
 QString FrequenceName(TRoomNumberPlanFrequence AFrequence);
 // "All", "Only available".
 QStringList RoomListFilterNames();
+// "Allocation is locked on this reservation."
+QString AllocationLockedNotice();
+// The notice, a carriage return and "Do you wish to continue?".
+QString AllocationLockedQuestion();
 // Reads the frequency and filter names again in the language in use.
 void ReloadTexts();
 } // namespace TRoomKL

@@ -8014,6 +8014,14 @@ Vil du skrive ut rapporten på nytt?</translation>
         <source>Rule</source>
         <translation>Regel</translation>
     </message>
+    <message>
+        <source>Allocation is locked on this reservation.</source>
+        <translation>Allokeringen er låst på denne reservasjonen.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Vil du fortsette?</translation>
+    </message>
 </context>
 <context>
     <name>TRoomTypeKL</name>

@@ -8014,6 +8014,14 @@ Vill du skriva ut rapporten igen?</translation>
         <source>Rule</source>
         <translation>Regel</translation>
     </message>
+    <message>
+        <source>Allocation is locked on this reservation.</source>
+        <translation>Allokeringen är låst på den här bokningen.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Vill du fortsätta?</translation>
+    </message>
 </context>
 <context>
     <name>TRoomTypeKL</name>

@@ -8014,6 +8014,14 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <source>Rule</source>
         <translation>Kural</translation>
     </message>
+    <message>
+        <source>Allocation is locked on this reservation.</source>
+        <translation>Bu rezervasyonda oda tahsisi kilitli.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Devam etmek istiyor musunuz?</translation>
+    </message>
 </context>
 <context>
     <name>TRoomTypeKL</name>
