@@ -35,7 +35,8 @@ const QString kDeparting = QStringLiteral(
     " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
     " AND R.Status = 5 INNER JOIN Rooms ON Rooms.RoomNumber = RL.RoomNumber"
     " WHERE RL.LineNumber <> :LineNumber AND RL.DepartureDate <= :StartDate"
-    " AND (RL.RoomNumber = :RoomNumber OR Rooms.ParentRoomNumber = :RoomNumber OR RL.RoomNumber = :RootRoom)"
+    " AND (RL.RoomNumber = :RoomNumber OR Rooms.ParentRoomNumber = :RoomNumber OR RL.RoomNumber = "
+    "GetRootRoomNumber(:RoomNumber))"
     " ORDER BY RL.LineNumber LIMIT 1");
 const QString kInhouse = QStringLiteral(
     "/*TRoomFX.IsRoomInhouse*/SELECT COUNT(*) FROM ReservationRoomline RL"
@@ -51,19 +52,6 @@ TSqlParams LineParams(int ARoomNumber, int ALineNumber)
     params.Set(QStringLiteral("RoomNumber"), ARoomNumber);
     params.Set(QStringLiteral("LineNumber"), ALineNumber);
     return params;
-}
-
-// The room at the top of the room's family.
-int RootRoom(int ARoomNumber)
-{
-    int room = ARoomNumber;
-    for (int depth = 0; depth < 16; ++depth) {
-        const int parent = TRoomFX::GetParentRoomID(room);
-        if (parent <= 0)
-            break;
-        room = parent;
-    }
-    return room;
 }
 
 } // namespace
@@ -118,7 +106,6 @@ TRoomGuest TRoomFX::IsRoomDeparting(int ARoomNumberID, int ALineNumber, const QD
     TBaseQuery q;
     q.SetCommand(kDeparting);
     q.CommandParams() = LineParams(ARoomNumberID, ALineNumber);
-    q.CommandParams().Set(QStringLiteral("RootRoom"), RootRoom(ARoomNumberID));
     q.CommandParams().Set(QStringLiteral("StartDate"), RoomDayText(ADateTime));
     q.Open();
     if (!q.Eof()) {

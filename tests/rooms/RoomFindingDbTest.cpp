@@ -156,6 +156,18 @@ TEST_F(RoomFinding, AGuestPastDepartureStillInTheRoomOrItsFamily)
     EXPECT_EQ(TRoomFX::IsRoomDeparting(102, 0, QDate(2024, 1, 5)).ReferenceNumber, -666);
 }
 
+TEST_F(RoomFinding, TheRootRoomIsTheTopOfTheParents)
+{
+    // A bed of a bed: 104 in 102 in 101.
+    AddRoom(104, 13, 1, bedType, 102);
+    struct Case {
+        int Room;
+        int Root;
+    };
+    for (const Case& c : {Case{104, 101}, Case{102, 101}, Case{101, 101}, Case{201, 201}, Case{999, 999}})
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT GetRootRoomNumber(%1)").arg(c.Room)), c.Root) << c.Room;
+}
+
 TEST_F(RoomFinding, AGuestOrAnOccupationMarkerIsInHouse)
 {
     AddLine(1, 201, "20240104", "14:00", "20240106", "11:00", 1001, 5);

@@ -238,6 +238,30 @@ const TSqlFunction kInHouse{
 #undef ROOM_IN_HOUSE
 #undef BLOCKING_LINES
 
+// ------------------------------------------------------------ GetRootRoomNumber
+
+// Up the parents, at most 16 steps; the room itself when it has no parent or
+// does not exist.
+#define ROOT_ROOM(room)                                                                                                \
+    "WITH RECURSIVE Up (RoomNumber, Parent, Depth) AS (SELECT RoomNumber, COALESCE(ParentRoomNumber, 0), 0"            \
+    " FROM Rooms WHERE RoomNumber = " room " UNION ALL SELECT P.RoomNumber, COALESCE(P.ParentRoomNumber, 0),"          \
+    " Up.Depth + 1 FROM Rooms P INNER JOIN Up ON P.RoomNumber = Up.Parent WHERE Up.Parent > 0 AND Up.Depth < 16)"      \
+    " SELECT COALESCE((SELECT RoomNumber FROM Up ORDER BY Depth DESC LIMIT 1), " room ")"
+
+const char* const kRootRoomSQLite = "/*GetRootRoomNumber*/" ROOT_ROOM("?1");
+
+void RootRoomSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kRootRoomSQLite);
+}
+
+const TSqlFunction kRootRoom{
+    QStringLiteral("GetRootRoomNumber"), 1, &RootRoomSQLite,
+    QStringLiteral("/*GetRootRoomNumber.Create*/CREATE OR REPLACE FUNCTION GetRootRoomNumber(ARoom "
+                   "INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS $body$ " ROOT_ROOM("ARoom") " $body$")};
+
+#undef ROOT_ROOM
+
 // ------------------------------------------------------------ SubTypesMatch
 
 // How many of the listed sub-types the room has, how many the list holds and how
@@ -522,8 +546,8 @@ const TSqlFunction& GetInUseNoteFunction()
 
 std::vector<TSqlFunction> RoomSqlFunctions()
 {
-    return {kGroupForParent, kGroupMatches, kGuestOfLine, kInUseNote,    kMinutes,
-            kAvailableMins,  kFreeSubRooms, kInHouse,     kSubTypesMatch};
+    return {kGroupForParent, kGroupMatches, kGuestOfLine, kInUseNote,     kMinutes,
+            kAvailableMins,  kFreeSubRooms, kInHouse,     kSubTypesMatch, kRootRoom};
 }
 
 void RegisterRoomProcedures()

@@ -28,6 +28,8 @@
 //     match the comma list of ids by the boolean function (TBooleanFunction: AND
 //     all, OR any, XOR exactly one, NOT none, NAND not all, NOR none, XNOR all
 //     or none, Exact the very same set).
+//   GetRootRoomNumber(RoomNumber): the room at the top of the room's parents;
+//     the room itself when it has no parent or does not exist.
 //   CleaningMinutes(Start, End): the whole minutes from one time stamp to the
 //     other.
 //
