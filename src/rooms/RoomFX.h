@@ -236,6 +236,10 @@ public:
     // root room; reference -666 when there is none.
     static TRoomGuest IsRoomDeparting(int ARoomNumberID, int ALineNumber, const QDate& ADateTime);
     static bool IsRoomInhouse(int ARoomNumberID, int ALineNumber, const QDate& ADateTime);
+    // Opens the instance on every room (of the hotel when AHotelNumber is 0 or
+    // more) that no booking holds at the arrival, with its MaxPax and, as
+    // AvailToDate, the start of its next booking line. Always true.
+    bool GetAllAvailableRooms(const QDateTime& AArrivalDateTime, int AHotelNumber);
     void SelectRoomsAvailableInPeriod(const QDate& AArrivalDate, const QDate& ADepartureDate, int AHotelCustomerNumber,
                                       const QString& ARoomTypeCSV);
     void SelectNumberOfReservationsOnRoom(int ARoomNumber, const QDate& ADate);

@@ -4,10 +4,12 @@
 #include "rooms/DoubleBookingFX.h"
 #include "rooms/RoomFX.h"
 #include "rooms/RoomFXReads.h"
+#include "rooms/procedures/LinePeriod.h"
 
 #include "core/NumberList.h"
 #include "data/sets/StoredProc.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingList.h"
 
 namespace vendrix {
 
@@ -148,6 +150,43 @@ void TRoomFX::SelectRoomsAvailableInPeriod(const QDate& AArrivalDate, const QDat
     Params().Set(QStringLiteral("PeriodArrival"), RoomDayText(AArrivalDate));
     Params().Set(QStringLiteral("PeriodDeparture"), RoomDayText(ADepartureDate));
     SetOrderBySQL(QStringLiteral("ORDER BY Rooms.Number"));
+}
+
+bool TRoomFX::GetAllAvailableRooms(const QDateTime& AArrivalDateTime, int AHotelNumber)
+{
+    Close();
+    ClearSQL(false);
+    // A line counts while it ends after the arrival and its reservations' lowest
+    // status is at most 6 (7 while the own guest handling is off); a room stays
+    // free when none counts or the first of them starts after the arrival.
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("GetAllAvailableRooms"),
+        QStringLiteral(
+            "SELECT A.RoomNumber, A.MaxPax, A.HotelNumber, A.Number, A.CleanStatus, A.AvailToDate FROM ("
+            "SELECT RM.RoomNumber, RoomTypes.MaxPax, RM.HotelNumber, MIN(RM.Number) AS Number,"
+            " MIN(RM.CleanStatus) AS CleanStatus, MIN(" ROOM_LINE_START ") AS AvailToDate,"
+            " MIN(RL.LineNumber) AS FirstLine, MIN(R.ReferenceNumber) AS FirstReservation,"
+            " MIN(CASE WHEN R.GuestNumber = 0 THEN " ROOM_LINE_START
+            " ELSE R.ArrivalDate || ' ' || COALESCE(NULLIF(R.ArrivalTime, ''), '00:00') END) AS FirstArrival"
+            " FROM Rooms RM LEFT JOIN ReservationRoomline RL ON RL.RoomNumber = RM.RoomNumber"
+            " AND " ROOM_LINE_END " > :AllArrival AND (SELECT MIN(R2.Status) FROM ReservationRoomLineXTab X2"
+            " INNER JOIN Reservations R2 ON R2.ReferenceNumber = X2.ReferenceNumber AND R2.GuestNumber = X2.GuestNumber"
+            " WHERE X2.LineNumber = RL.LineNumber) <= :AllStatus"
+            " LEFT JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber AND RLX.ReferenceNumber >= 0"
+            " LEFT JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+            " AND R.Status < :AllStatus"
+            " LEFT JOIN RoomTypes ON RoomTypes.RoomTypeNumber = RM.RoomTypeNumber"
+            " WHERE (:AllHotel < 0 OR COALESCE(RM.HotelNumber, 0) = :AllHotel)"
+            " GROUP BY RM.RoomNumber, RoomTypes.MaxPax, RM.HotelNumber) A"
+            " WHERE (A.FirstLine IS NULL OR A.FirstReservation IS NULL OR A.AvailToDate > :AllArrival"
+            " OR A.FirstArrival > :AllArrival)"));
+    const int lowest = THotelSetupTX::SettingBool(hsVendrixDisabled, 0) ? 7 : 6;
+    Params().Set(QStringLiteral("AllArrival"), RoomPeriodText(AArrivalDateTime));
+    Params().Set(QStringLiteral("AllStatus"), lowest);
+    Params().Set(QStringLiteral("AllHotel"), AHotelNumber);
+    SetOrderBySQL(QStringLiteral("ORDER BY A.Number"));
+    Open();
+    return true;
 }
 
 void TRoomFX::SelectNumberOfReservationsOnRoom(int ARoomNumber, const QDate& ADate)

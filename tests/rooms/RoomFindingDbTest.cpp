@@ -156,6 +156,60 @@ TEST_F(RoomFinding, AGuestPastDepartureStillInTheRoomOrItsFamily)
     EXPECT_EQ(TRoomFX::IsRoomDeparting(102, 0, QDate(2024, 1, 5)).ReferenceNumber, -666);
 }
 
+TEST_F(RoomFinding, TheRoomsNoBookingHoldsAtAnArrival)
+{
+    const auto freeRooms = [](int AHotel) {
+        TRoomFX rooms;
+        EXPECT_TRUE(rooms.GetAllAvailableRooms(At("20240110 14:00"), AHotel));
+        QList<int> out;
+        for (; !rooms.Eof(); rooms.Next())
+            out << rooms.GetAsInteger("RoomNumber");
+        return out;
+    };
+    EXPECT_EQ(freeRooms(1), QList<int>({101, 102, 103})) << "by visible number";
+    EXPECT_EQ(freeRooms(-1), QList<int>({101, 201, 102, 103, 301})) << "every hotel";
+
+    struct Case {
+        const char* Name;
+        const char* Arrival;
+        const char* Departure;
+        int Reference;
+        int Status;
+        bool VendrixDisabled;
+        bool Free;
+    };
+    const Case cases[] = {
+        {"a booked guest", "20240108", "20240111", 1001, 2, false, false},
+        {"an in-house guest", "20240108", "20240111", 1001, 5, false, false},
+        {"left before the arrival", "20240108", "20240110", 1001, 5, false, true},
+        {"arrives later", "20240112", "20240114", 1001, 2, false, true},
+        {"out of order", "20240108", "20240111", TRoomMarker::OutOfOrder, 0, false, false},
+        {"out for service", "20240108", "20240111", TRoomMarker::OutForService, 0, false, true},
+        {"checked out", "20240108", "20240111", 1001, 6, false, true},
+        {"checked out, own guest handling off", "20240108", "20240111", 1001, 6, true, false},
+        {"cancelled", "20240108", "20240111", 1001, 7, true, true},
+    };
+    for (const Case& c : cases) {
+        ClearLines();
+        db.Exec("DELETE FROM HotelSetup");
+        if (c.VendrixDisabled)
+            StoreGlobal(hsVendrixDisabled, "1");
+        THotelSetupTX::CacheClear(true);
+        AddLine(1, 102, QString::fromLatin1(c.Arrival), "14:00", QString::fromLatin1(c.Departure), "11:00", c.Reference,
+                c.Status);
+        EXPECT_EQ(freeRooms(1).contains(102), c.Free) << c.Name;
+    }
+
+    ClearLines();
+    AddLine(1, 101, "20240112", "14:00", "20240114", "11:00", 1001, 2);
+    db.Exec("UPDATE RoomTypes SET MaxPax = 3");
+    TRoomFX rooms;
+    rooms.GetAllAvailableRooms(At("20240110 14:00"), 1);
+    EXPECT_EQ(rooms.GetAsInteger("RoomNumber"), 101);
+    EXPECT_EQ(rooms.GetAsInteger("MaxPax"), 3);
+    EXPECT_EQ(rooms.GetAsString("AvailToDate"), QStringLiteral("20240112 14:00")) << "free until its next line";
+}
+
 TEST_F(RoomFinding, TheRootRoomIsTheTopOfTheParents)
 {
     // A bed of a bed: 104 in 102 in 101.
