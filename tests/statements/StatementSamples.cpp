@@ -38,6 +38,7 @@
 #include "reservations/codes/ProductSegmentsXTabFX.h"
 #include "reservations/codes/PurposeCodeFX.h"
 #include "reservations/codes/SegmentFX.h"
+#include "rooms/AllocationProfileFX.h"
 #include "rooms/CleanStatusLogFX.h"
 #include "rooms/HousekeepingFX.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
@@ -179,6 +180,10 @@ QList<TStatementSample> StatementSamples()
             },
             [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), true); },
             [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), false); },
+            [](TDbState& s) {
+                return TTransactionFX::TaxSpecReceiptSQL(s.Dialect(), QStringLiteral(":FolioNumber"),
+                                                         QStringLiteral(":PkInvoice"));
+            },
             // PostgreSQL prepares no transaction control nor change of the schema (its
             // PREPARE takes queries and changes of rows only): those are checked on SQLite.
             [](TDbState& s) {
@@ -912,6 +917,25 @@ QList<TStatementSample> StatementSamples()
     Add<TReportArchiveFX>(all, {
                                    [](TReportArchiveFX& q) { q.SelectForReport(QDate(2024, 5, 1), 1); },
                                });
+    Add<TAllocationProfileFX>(all, {
+                                       [](TAllocationProfileFX& q) { q.SelectProfile(2, 1); },
+                                       [](TAllocationProfileFX& q) { q.SelectWithHotelNumber(1); },
+                                   });
+    Add<TAllocationProfileRoomFX>(all, {
+                                           [](TAllocationProfileRoomFX& q) { q.SelectWithRoomAndRoomType(); },
+                                       });
+    Add<TReceiptFX>(all, {
+                             [](TReceiptFX& q) {
+                                 TBillReportRec rec;
+                                 rec.HotelCsv = QStringLiteral("1");
+                                 q.SelectForBillPerCustomerReport(rec);
+                             },
+                             [](TReceiptFX& q) {
+                                 q.SelectForAccountReceivableDeposits(kDay, QStringLiteral("10"), dsmDate, kDay,
+                                                                      QStringLiteral("1,2"), false,
+                                                                      QStringLiteral("100"), QString(), QString());
+                             },
+                         });
     return all;
 }
 

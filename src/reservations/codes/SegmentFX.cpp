@@ -75,8 +75,9 @@ bool TSegmentFX::Exists(int ASegmentNumber)
 int TSegmentFX::RecordCount(bool AIncludeMarkAsDeleted)
 {
     TBaseQuery count;
-    count.SetCommand(QStringLiteral("/*TSegmentFX.RecordCount*/SELECT COUNT(*) FROM Segments")
-                     + (AIncludeMarkAsDeleted ? QString() : QStringLiteral(" WHERE COALESCE(MarkAsDeleted, 0) = 0")));
+    count.SetCommand(AIncludeMarkAsDeleted ? QStringLiteral("/*TSegmentFX.RecordCount*/SELECT COUNT(*) FROM Segments")
+                                           : QStringLiteral("/*TSegmentFX.RecordCount*/SELECT COUNT(*) FROM Segments"
+                                                            " WHERE COALESCE(MarkAsDeleted, 0) = 0"));
     count.Open();
     return count.Eof() ? 0 : count.FieldValue(0).toInt();
 }
