@@ -1,5 +1,7 @@
 #include "rooms/allotments/AllotmentKL.h"
 
+#include "core/NumberDate.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -17,33 +19,12 @@ QString Translated(const char* AText)
 struct TTexts {
     QMutex Lock;
     QStringList PeriodModes;
-    QStringList WeekDays;
-    QStringList Months;
     std::vector<TColumnProperty> Columns;
 
     void Load()
     {
         PeriodModes = {Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "First and last date with availability")),
                        Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Manually typed in start and end date"))};
-        WeekDays = {Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Monday")),
-                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Tuesday")),
-                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Wednesday")),
-                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Thursday")),
-                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Friday")),
-                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Saturday")),
-                    Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "Sunday"))};
-        Months = {Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "January")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "February")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "March")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "April")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "May")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "June")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "July")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "August")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "September")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "October")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "November")),
-                  Translated(QT_TRANSLATE_NOOP("TAllotmentKL", "December"))};
         const auto column = [](const char* AFieldName, const char* ACaption, int AWidth) {
             TColumnProperty c;
             c.FieldName = QLatin1String(AFieldName);
@@ -86,16 +67,14 @@ QString TAllotmentKL::PeriodModeName(int AIndex)
 
 QString TAllotmentKL::WeekDayName(int ADayOfWeek)
 {
-    TTexts& texts = Texts();
-    const QMutexLocker guard(&texts.Lock);
-    return ADayOfWeek >= 1 && ADayOfWeek <= texts.WeekDays.size() ? texts.WeekDays[ADayOfWeek - 1] : QString();
+    const QStringList days = DayNamesLong();
+    return ADayOfWeek >= 1 && ADayOfWeek <= days.size() ? days[ADayOfWeek - 1] : QString();
 }
 
 QString TAllotmentKL::MonthName(int AMonth)
 {
-    TTexts& texts = Texts();
-    const QMutexLocker guard(&texts.Lock);
-    return AMonth >= 1 && AMonth <= texts.Months.size() ? texts.Months[AMonth - 1] : QString();
+    const QStringList months = MonthNamesLong();
+    return AMonth >= 1 && AMonth <= months.size() ? months[AMonth - 1] : QString();
 }
 
 const std::vector<TColumnProperty>& TAllotmentKL::SearchColumns()
