@@ -252,6 +252,18 @@ public:
     // Clears the stored card of rows departed by ADate and out of house, cancelled,
     // no-shows or without status; always True.
     static bool DeleteCCInfo(TDbState* AState, const QDate& ADate);
+    // Copies the reservation row, read on AXState, into the copy target
+    // ADatabaseName as the first row of a new reservation there
+    // (procedures/CopyReservation.h); True when it got a reference number. A
+    // database the connection settings do not name as a copy target is refused.
+    static bool CopyReservationToDB(TDbState* AXState, const QString& ADatabaseName, int AReferenceNumber,
+                                    int AGuestNumber, int AUserIdNumber, TReservationNumber& AReservationNumber);
+    // Copies the whole reservation into the copy target, its addresses and room
+    // lines numbered from the first numbers given and the reference number
+    // ANewReferenceNumberOverwrite when it is above 0; guest number 0.
+    static bool CopyReservationToDB(TDbState* AXState, const QString& ADatabaseName, int AReferenceNumber,
+                                    int AFirstAddressNumber, int AFirstRoomLineNumber, int AUserIdNumber,
+                                    int ANewReferenceNumberOverwrite, TReservationNumber& AReservationNumber);
     // ---- end of status, row updates, lookups and maintenance
 
     // ---- The folio's reservation: its reads, check-out readiness, counts, prices

@@ -3,10 +3,13 @@
 #include "reservations/ReservationFX.h"
 
 #include "core/OrvantaException.h"
+#include "data/DbUser.h"
+#include "data/StatePool.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "numbers/UsedNumbersFX.h"
+#include "reservations/procedures/CopyReservation.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDate>
@@ -31,6 +34,20 @@ TDeleteInfo RunDeleteOldReservations(TDbState* AState, TProgramPart ADeletedBy, 
     info.TotalRowsAffected = proc.ParamByName(QStringLiteral("TotalRowsAffected")).AsInteger();
     info.TimeSpentMSec = proc.ParamByName(QStringLiteral("TimeSpent")).AsLargeInt();
     return info;
+}
+
+// The current connection's settings and parameters, against which a copy target
+// is checked.
+QStringList TargetParams(const QString& ADatabaseName)
+{
+    const TDbUser* current = GetStateCollection()->DBUserList().CurrentDbUser();
+    return CopyTargetParams(current ? current->Sections() : nullptr, current ? current->Params : QStringList(),
+                            ADatabaseName);
+}
+
+TDbState& SourceState(TDbState* AXState)
+{
+    return AXState ? *AXState : *TXState::GetDefaultState();
 }
 
 } // namespace
@@ -99,6 +116,24 @@ bool TReservationFX::DeleteCCInfo(TDbState* AState, const QDate& ADate)
                      .arg(ADate.toString(QStringLiteral("yyyyMMdd"))));
     q.ExecSQL();
     return true;
+}
+
+bool TReservationFX::CopyReservationToDB(TDbState* AXState, const QString& ADatabaseName, int AReferenceNumber,
+                                         int AGuestNumber, int AUserIdNumber, TReservationNumber& AReservationNumber)
+{
+    AReservationNumber = CopyReservationRowToDB(SourceState(AXState), TargetParams(ADatabaseName), AReferenceNumber,
+                                                AGuestNumber, AUserIdNumber);
+    return AReservationNumber.ReferenceNumber > 0;
+}
+
+bool TReservationFX::CopyReservationToDB(TDbState* AXState, const QString& ADatabaseName, int AReferenceNumber,
+                                         int AFirstAddressNumber, int AFirstRoomLineNumber, int AUserIdNumber,
+                                         int ANewReferenceNumberOverwrite, TReservationNumber& AReservationNumber)
+{
+    AReservationNumber = CopyWholeReservationToDB(SourceState(AXState), TargetParams(ADatabaseName), AReferenceNumber,
+                                                  AFirstAddressNumber, AFirstRoomLineNumber, AUserIdNumber,
+                                                  ANewReferenceNumberOverwrite);
+    return AReservationNumber.ReferenceNumber > 0;
 }
 
 } // namespace vendrix
