@@ -2,8 +2,7 @@
 // (50 room types of 20) with 10^5 and 10^6 booking lines:
 //
 //   GetAvailableRoom/<lines>: TRoomFX::GetAvailableRoom for a room of type 1 for
-//   two nights from 1 March 2025 (its statement and the database function
-//   GetAvailableMins per room)
+//   two nights from 1 March 2025
 //   RawGetAvailableRoom/<lines>: the first free room of type 1 by visible number
 //   through one NOT EXISTS statement, prepared once through the driver
 //

@@ -283,7 +283,11 @@ int TRoomFX::FindAvailableRoom(const TGetAvailableRoomRec& AQuery)
     }
     QStringList order;
     if (!external) {
-        sql += QStringLiteral(" AND GetAvailableMins(Rooms.RoomNumber, :Arrival, 1) >= :StayMinutes");
+        // Free for the whole stay: no blocking line starts before the departure and
+        // ends after the arrival (the minutes until the room's next line are at
+        // least the stay's). A stay of no time fits any room.
+        sql += QStringLiteral(" AND (:StayMinutes <= 0 OR NOT EXISTS (SELECT 1" BLOCKING_LINES(
+            "Rooms.RoomNumber") " AND " ROOM_LINE_START " < :Departure AND " ROOM_LINE_END " > :Arrival))");
         params.Set(QStringLiteral("Arrival"), RoomPeriodText(AQuery.Arrival));
         params.Set(QStringLiteral("StayMinutes"), AQuery.Arrival.secsTo(AQuery.Departure) / 60);
         if (resGroup && !profile) {

@@ -148,13 +148,6 @@ const TSqlFunction kMinutes{
 
 // ------------------------------------------------------------ GetAvailableMins
 
-// The lines that keep a room from a guest: active guests and the markers.
-#define BLOCKING_LINES(room)                                                                                           \
-    " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                \
-    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
-    " WHERE RL.RoomNumber = " room                                                                                     \
-    " AND (X.ReferenceNumber IN (0, -2, -3, -4) OR (X.ReferenceNumber > 0 AND R.Status < 6))"
-
 constexpr int kNoLimitMinutes = 99999999;
 
 const char* const kNextStartSQLite = "/*GetAvailableMins*/SELECT MIN(" ROOM_LINE_START
