@@ -1,8 +1,10 @@
 #pragma once
 // The database of a benchmark: the PostgreSQL connection named by VENDRIX_BENCH_PG
 // ("Provider=postgres;HostName=…;Port=…;Database=…;User_Name=…"), else a SQLite file
-// in a temporary folder, with the state pool pointed at it once per process.
+// in a temporary folder, with the state pool pointed at it once per process. The
+// allocator keeps freed memory as the program's start-up has it do.
 
+#include "core/MemoryAllocator.h"
 #include "data/StatePool.h"
 
 #include <QSqlError>
@@ -17,6 +19,7 @@ inline void InitBenchPool()
     static QTemporaryDir* folder = nullptr;
     if (folder)
         return;
+    KeepFreedMemoryForReuse();
     folder = new QTemporaryDir();
     const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
     GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")

@@ -7,7 +7,7 @@
 //   opened and read, among <rows> stored reservation rows (a head and a person
 //   in house per reservation, both on one room booking line)
 //   RawFolioReservationOpen/<rows>: the same rows by plain statements prepared
-//   once through the driver
+//   once through the driver, on the program's read connection
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -133,8 +133,8 @@ void RawFolioReservationOpen(benchmark::State& ABench)
 {
     const int rows = static_cast<int>(ABench.range(0));
     Fill(rows);
-    TXStateGuard work(QStringLiteral("Bench.RawFolioReservation"));
-    QSqlDatabase db = work.State()->Database();
+    // On the connection the program reads on, outside a unit of work as its reads are.
+    QSqlDatabase db = TXState::GetDefaultState()->Database();
     QSqlQuery read(db);
     Prepare(read, QStringLiteral(
                       "SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.DepartureDate,"
@@ -171,7 +171,6 @@ void RawFolioReservationOpen(benchmark::State& ABench)
     }
     for (QSqlQuery* q : {&read, &group, &persons, &edit})
         q->finish();
-    work.Commit();
 }
 
 } // namespace

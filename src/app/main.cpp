@@ -7,6 +7,7 @@
 
 #include "app/CompositionRoot.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
+#include "core/MemoryAllocator.h"
 #include "core/CmdParamList.h"
 #include "core/platform/CrashHandler.h"
 #include "core/LogFile.h"
@@ -186,6 +187,7 @@ int main(int argc, char* argv[])
     // What the program creates (data folder, database, logs, crash files) is for
     // its user only.
     ::umask(077);
+    KeepFreedMemoryForReuse();
     // The kind of application object is chosen before any exists: windows only
     // for a start that shows them and has a display to show them on.
     const bool headlessRequest = HeadlessRequest(argc, argv);
