@@ -8,6 +8,7 @@
 #include "data/sets/BasicClient.h"
 
 #include <functional>
+#include <vector>
 
 namespace vendrix {
 
@@ -93,30 +94,31 @@ TEST_F(RoomBookingLine, NullColumnsReadAsTheirDefaults)
 TEST_F(RoomBookingLine, AZeroIsWrittenAsNull)
 {
     struct Case {
-        const char* Column;
+        QString Column;
         std::function<void(TRoomBookingLine&)> Write;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"BookedTypeNumber", [](TRoomBookingLine& l) { l.SetBookedTypeNumber(0); }},
         {"ProductNumber", [](TRoomBookingLine& l) { l.SetProductNumber(0); }},
-        {"ProductNumber2", [](TRoomBookingLine& l) { l.SetPeriodProductNumber(2, 0); }},
-        {"ProductNumber3", [](TRoomBookingLine& l) { l.SetPeriodProductNumber(3, 0); }},
-        {"ProductNumber4", [](TRoomBookingLine& l) { l.SetPeriodProductNumber(4, 0); }},
-        {"Day2", [](TRoomBookingLine& l) { l.SetDay(2, 0); }},
-        {"Day3", [](TRoomBookingLine& l) { l.SetDay(3, 0); }},
-        {"Day4", [](TRoomBookingLine& l) { l.SetDay(4, 0); }},
-        {"FirstPrice1", [](TRoomBookingLine& l) { l.SetFirstPrice(1, TCurrency()); }},
-        {"FirstPrice4", [](TRoomBookingLine& l) { l.SetFirstPrice(4, TCurrency()); }},
-        {"TotalPrice1", [](TRoomBookingLine& l) { l.SetPeriodTotalPrice(1, TCurrency()); }},
-        {"TotalPrice3", [](TRoomBookingLine& l) { l.SetPeriodTotalPrice(3, TCurrency()); }},
-        {"SplitBillNumber1", [](TRoomBookingLine& l) { l.SetSplitBillNumber(1, 0); }},
-        {"SplitBillNumber4", [](TRoomBookingLine& l) { l.SetSplitBillNumber(4, 0); }},
         {"FK_ReservationGroup", [](TRoomBookingLine& l) { l.SetReservationGroup(0); }},
         {"RoomNumber", [](TRoomBookingLine& l) { l.SetRoomNumber(-3); }},
     };
-    db.Exec("UPDATE ReservationRoomline SET Day2 = 2, Day3 = 3, Day4 = 4, FirstPrice1 = 5, FirstPrice4 = 5,"
-            " TotalPrice1 = 5, TotalPrice3 = 5, SplitBillNumber1 = 1, SplitBillNumber4 = 2, FK_ReservationGroup = 3"
-            " WHERE LINENUMBER = 1");
+    for (int k = 1; k <= 4; ++k) {
+        const QString n = QString::number(k);
+        cases.push_back({"FirstPrice" + n, [k](TRoomBookingLine& l) { l.SetFirstPrice(k, TCurrency()); }});
+        cases.push_back({"TotalPrice" + n, [k](TRoomBookingLine& l) { l.SetPeriodTotalPrice(k, TCurrency()); }});
+        cases.push_back({"SplitBillNumber" + n, [k](TRoomBookingLine& l) { l.SetSplitBillNumber(k, 0); }});
+        if (k == 1)
+            continue;
+        cases.push_back({"ProductNumber" + n, [k](TRoomBookingLine& l) { l.SetPeriodProductNumber(k, 0); }});
+        cases.push_back({"Day" + n, [k](TRoomBookingLine& l) { l.SetDay(k, 0); }});
+    }
+    QStringList filled;
+    for (const Case& c : cases)
+        if (c.Column != QLatin1String("RoomNumber") && c.Column != QLatin1String("BookedTypeNumber")
+            && c.Column != QLatin1String("ProductNumber"))
+            filled << c.Column + QStringLiteral(" = 3");
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET %1 WHERE LINENUMBER = 1").arg(filled.join(", ")));
     TRoomBookingLine& set = Open(500);
     ASSERT_TRUE(set.GotoScreenLine(1));
     set.Edit();
@@ -125,7 +127,7 @@ TEST_F(RoomBookingLine, AZeroIsWrittenAsNull)
     set.Post();
     Save();
     for (const Case& c : cases)
-        EXPECT_TRUE(Stored(1, QString::fromLatin1(c.Column)).isNull()) << c.Column;
+        EXPECT_TRUE(Stored(1, c.Column).isNull()) << c.Column.toStdString();
 }
 
 TEST_F(RoomBookingLine, WritesOutsideEditAreIgnored)

@@ -37,6 +37,18 @@ bool TBaseReservation::UpdatePricesWithNewCurrencyRate(const TCurrency& AOldCurr
     return true;
 }
 
+QByteArray TBaseReservation::RowBookmark(const TRowSet& ARows, bool AOpen)
+{
+    return QByteArray::number(AOpen ? ARows.RecNo() : -1);
+}
+
+void TBaseReservation::GotoRowBookmark(TRowSet& ARows, bool AOpen, const QByteArray& ASavePlace)
+{
+    const int place = ASavePlace.toInt();
+    if (AOpen && place >= 0 && place < ARows.RecordCount())
+        ARows.SetRecNo(place);
+}
+
 // ---------------------------------------------------------------- fields
 
 void TBaseReservationPerson::SetArrival(const QDateTime& AValue)

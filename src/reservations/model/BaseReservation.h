@@ -61,6 +61,12 @@ public:
     virtual QByteArray GetBookmark() = 0;
     virtual void GotoBookmark(const QByteArray& ASavePlace) = 0;
     virtual void FreeBookmark(const QByteArray& ASavePlace) = 0;
+
+protected:
+    // A bookmark of a row set is its current row's place; a place no longer
+    // there is not gone to.
+    static QByteArray RowBookmark(const TRowSet& ARows, bool AOpen);
+    static void GotoRowBookmark(TRowSet& ARows, bool AOpen, const QByteArray& ASavePlace);
 };
 
 class TBaseReservationPerson : public TBaseReservation {

@@ -467,14 +467,12 @@ void TRoomBookingLine::CancelUpdates()
 
 QByteArray TRoomBookingLine::GetBookmark()
 {
-    return QByteArray::number(LinesOpen() ? Lines().RecNo() : -1);
+    return RowBookmark(Lines(), LinesOpen());
 }
 
 void TRoomBookingLine::GotoBookmark(const QByteArray& ASavePlace)
 {
-    const int place = ASavePlace.toInt();
-    if (LinesOpen() && place >= 0 && place < Lines().RecordCount())
-        Lines().SetRecNo(place);
+    GotoRowBookmark(Lines(), LinesOpen(), ASavePlace);
 }
 
 // ---------------------------------------------------------------- moving to a guest or line
