@@ -48,6 +48,7 @@
 #include "rooms/allotments/AllotmentFX.h"
 #include "rooms/allotments/AllotmentLineFX.h"
 #include "rooms/roomtypes/RoomSubTypeFX.h"
+#include "rooms/roomtypes/ProductRoomtypesXtabFX.h"
 #include "rooms/roomtypes/RoomSubTypeXTabFX.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
 #include "numbers/IdentityInvoiceFX.h"
@@ -779,6 +780,7 @@ QList<TStatementSample> StatementSamples()
                                  [](TRoomSubTypeFX& q) { q.SelectRoomSubTypes(false); },
                                  [](TRoomSubTypeFX& q) { q.SelectRoomSubTypes(true); },
                              });
+    Add<TProductRoomtypesXtabFX>(all, {[](TProductRoomtypesXtabFX& q) { q.SelectForProductRoomtypesSetup(7); }});
     Add<TRoomSubTypeXTabFX>(all, {
                                      [](TRoomSubTypeXTabFX& q) { q.SelectWithChecked(true); },
                                      [](TRoomSubTypeXTabFX& q) { q.SelectForLetter(101, 0); },

@@ -1,6 +1,7 @@
 #include "rooms/roomtypes/RoomSubTypeXTabFX.h"
 
 #include "data/sets/BasicClient.h"
+#include "rooms/roomtypes/ClientRows.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/RoomSubTypesDef.h"
 
@@ -30,19 +31,10 @@ void TRoomSubTypeXTabFX::SelectWithChecked(bool AChecked)
 
 void TRoomSubTypeXTabFX::DeleteUncheckedRows()
 {
-    if (!HasClient() || !Client().Active())
-        return;
-    TBasicClient& rows = Client();
-    const bool filtered = rows.Filtered();
-    rows.SetFiltered(false);
-    rows.First();
-    while (!rows.Eof()) {
-        if (rows.FieldByName(QStringLiteral("Checked")).toInt() == 0)
-            rows.Delete();
-        else
-            rows.Next();
-    }
-    rows.SetFiltered(filtered);
+    if (HasClient())
+        DeleteClientRows(Client(), [](const TBasicClient& ARow) {
+            return ARow.FieldByName(QStringLiteral("Checked")).toInt() == 0;
+        });
 }
 
 void TRoomSubTypeXTabFX::SelectForLetter(int ARoomNumber, int ACountry)
