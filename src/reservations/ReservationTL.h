@@ -3,11 +3,12 @@
 // their ordinal, their sets, the small records components pass between rows, the
 // orderings of those records and the reading of setting texts that list statuses
 // or reservation types. TReservationStatus, TReservationType and TSmokerStatus
-// come from the fixed vocabularies of core, TAddressType and TAddressInfo from
-// types.
+// come from the fixed vocabularies of core, TAddressType, TAddressInfo and
+// THotelInfo from types.
 
 #include "core/CodeTexts.h"
 #include "types/AddressType.h"
+#include "types/HotelInfo.h"
 
 #include <QDateTime>
 #include <QString>
@@ -85,11 +86,6 @@ struct TRoomlineInfo {
     int RoomNumber = 0;
     QDateTime ArrivalDate;
     QDateTime DepartureDate;
-};
-
-struct THotelInfo {
-    int HotelNumber = 0;
-    int HotelCustomerNumber = 0;
 };
 
 // One change of a logged value.

@@ -8295,4 +8295,59 @@ Vil du udskrive rapporten igen?</translation>
         <translation>Hotel</translation>
     </message>
 </context>
+<context>
+    <name>TAvailabilityComponent</name>
+    <message>
+        <source>Sold</source>
+        <translation>Solgt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Out-of-Order</source>
+        <translation>Ude af drift</translation>
+    </message>
+    <message>
+        <source>Out-for-Service</source>
+        <translation>Under service</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>Optaget</translation>
+    </message>
+    <message>
+        <source>Occupied %</source>
+        <translation>Optaget %</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Sold - Tentative</source>
+        <translation>Solgt - tentativ</translation>
+    </message>
+    <message>
+        <source>Occupied % - Tentative</source>
+        <translation>Optaget % - tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Sold - Provisional</source>
+        <translation>Solgt - foreløbig</translation>
+    </message>
+    <message>
+        <source>Occupied % - Provisional</source>
+        <translation>Optaget % - foreløbig</translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation>Ledig</translation>
+    </message>
+</context>
 </TS>

@@ -8256,4 +8256,59 @@ Do you want to reprint the report?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TAvailabilityComponent</name>
+    <message>
+        <source>Sold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out-of-Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out-for-Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupied %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sold - Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupied % - Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sold - Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupied % - Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

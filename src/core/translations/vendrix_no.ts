@@ -8295,4 +8295,59 @@ Vil du skrive ut rapporten på nytt?</translation>
         <translation>Hotell</translation>
     </message>
 </context>
+<context>
+    <name>TAvailabilityComponent</name>
+    <message>
+        <source>Sold</source>
+        <translation>Solgt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Out-of-Order</source>
+        <translation>Ute av drift</translation>
+    </message>
+    <message>
+        <source>Out-for-Service</source>
+        <translation>Under service</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>Opptatt</translation>
+    </message>
+    <message>
+        <source>Occupied %</source>
+        <translation>Opptatt %</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Sold - Tentative</source>
+        <translation>Solgt - tentativ</translation>
+    </message>
+    <message>
+        <source>Occupied % - Tentative</source>
+        <translation>Opptatt % - tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Sold - Provisional</source>
+        <translation>Solgt - foreløpig</translation>
+    </message>
+    <message>
+        <source>Occupied % - Provisional</source>
+        <translation>Opptatt % - foreløpig</translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation>Ledig</translation>
+    </message>
+</context>
 </TS>

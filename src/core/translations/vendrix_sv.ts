@@ -8295,4 +8295,59 @@ Vill du skriva ut rapporten igen?</translation>
         <translation>Hotell</translation>
     </message>
 </context>
+<context>
+    <name>TAvailabilityComponent</name>
+    <message>
+        <source>Sold</source>
+        <translation>Sålt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Out-of-Order</source>
+        <translation>Ur funktion</translation>
+    </message>
+    <message>
+        <source>Out-for-Service</source>
+        <translation>Under service</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>Upptaget</translation>
+    </message>
+    <message>
+        <source>Occupied %</source>
+        <translation>Upptaget %</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Sold - Tentative</source>
+        <translation>Sålt - tentativ</translation>
+    </message>
+    <message>
+        <source>Occupied % - Tentative</source>
+        <translation>Upptaget % - tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Sold - Provisional</source>
+        <translation>Sålt - preliminär</translation>
+    </message>
+    <message>
+        <source>Occupied % - Provisional</source>
+        <translation>Upptaget % - preliminär</translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation>Ledig</translation>
+    </message>
+</context>
 </TS>

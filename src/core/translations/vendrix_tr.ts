@@ -8295,4 +8295,59 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <translation>Otel</translation>
     </message>
 </context>
+<context>
+    <name>TAvailabilityComponent</name>
+    <message>
+        <source>Sold</source>
+        <translation>Satılan</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Out-of-Order</source>
+        <translation>Arızalı</translation>
+    </message>
+    <message>
+        <source>Out-for-Service</source>
+        <translation>Bakımda</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>Dolu</translation>
+    </message>
+    <message>
+        <source>Occupied %</source>
+        <translation>Doluluk %</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Belirsiz</translation>
+    </message>
+    <message>
+        <source>Sold - Tentative</source>
+        <translation>Satılan - belirsiz</translation>
+    </message>
+    <message>
+        <source>Occupied % - Tentative</source>
+        <translation>Doluluk % - belirsiz</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Sold - Provisional</source>
+        <translation>Satılan - geçici</translation>
+    </message>
+    <message>
+        <source>Occupied % - Provisional</source>
+        <translation>Doluluk % - geçici</translation>
+    </message>
+    <message>
+        <source>Vacant</source>
+        <translation>Boş</translation>
+    </message>
+</context>
 </TS>
