@@ -19,6 +19,9 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/SegmentsDef.h"
+#include "schema/defs/RoomBookingStatusYieldDef.h"
+#include "schema/defs/PointOfSalesDef.h"
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
@@ -56,7 +59,8 @@ protected:
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Rooms(), &c.RoomTypes(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(), &c.Reservations(),
                  &c.ReservationMain(), &c.ReservationAddressXTab(), &c.ReservationAddress(), &c.AllotmentLines(),
-                 &c.Allotments(), &c.RoomBookingStatus(), &c.RoomBookingStatusInsale(), &c.RoomtypeRoomTypeXTAB()})
+                 &c.Allotments(), &c.RoomBookingStatus(), &c.RoomBookingStatusInsale(), &c.RoomtypeRoomTypeXTAB(),
+                 &c.RoomBookingStatusYield(), &c.Segments(), &c.PointOfSales()})
             db.CreateTable(*def);
         RegisterAvailabilityProcedures();
         typeA = AddType("A", 1, 0, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110});
@@ -337,6 +341,52 @@ TEST_F(AvailabilityComponent, AWorkerThreadCountsTheVacantRoomsOfTheGuiThread)
     EXPECT_TRUE(done);
     EXPECT_EQ(onWorker, onGui);
     EXPECT_EQ(onGui.size(), 5u) << "a row per room type of both hotels";
+}
+
+TEST_F(AvailabilityComponent, ExtendedTotalsBreakTheDayDown)
+{
+    UseHotelList({10, 20, 30});
+    db.Exec("UPDATE RoomTypes SET SortNumber = RoomTypeNumber");
+    Book(typeA, 1, "20240304", "20240305");
+    Book(typeC, 1, "20240304", "20240305");
+    db.Exec(
+        "INSERT INTO RoomBookingStatusYield (DateStamp, HotelNumber, DayColor, SalesNote) VALUES (:d, 1, 5, 'Fair')",
+        P({{"d", At(2024, 3, 4)}}));
+    TCalculateAvailabilityRec r = Period("1", At(2024, 3, 4), At(2024, 3, 5));
+    r.PopulateExtendedData = edRoomType;
+    TAvailabilityComponent component(cfRoomtype);
+    ASSERT_TRUE(component.CalculateAvailability(r, false));
+    TOccupancyTotalClient& totals = component.OccupancyTotal();
+    ASSERT_TRUE(totals.ExtendedDataSet());
+    ASSERT_EQ(totals.RecordCount(), 2);
+    struct Want {
+        int Number, Vacant, SubVacant, Sold, SubSold, Day, WeekNo, DayColor;
+        QString SalesNote;
+        std::array<int, 3> RoomTypes;
+        int Percent;
+    } wants[] = {
+        // Rooms only in Vacant and Sold: the bed is in the Sub columns.
+        {20240304, 9 + 5, 3, 1, 1, 0, 10, 5, QStringLiteral("Fair"), {9, 5, 3}, 11},
+        {20240305, 10 + 5, 4, 0, 0, 1, 0, -1, QString(), {10, 5, 4}, 0},
+    };
+    for (const Want& w : wants) {
+        ASSERT_TRUE(totals.Locate(QStringLiteral("Number"), {w.Number})) << w.Number;
+        EXPECT_EQ(totals.Vacant(), w.Vacant) << w.Number;
+        EXPECT_EQ(totals.Int(QStringLiteral("SubVacant")), w.SubVacant) << w.Number;
+        EXPECT_EQ(totals.Sold(), w.Sold) << w.Number;
+        EXPECT_EQ(totals.Int(QStringLiteral("SubSold")), w.SubSold) << w.Number;
+        EXPECT_EQ(totals.DateStamp(), TAvailabilityCL::IDToDate(w.Number).date());
+        EXPECT_EQ(totals.Day(), w.Day) << w.Number;
+        EXPECT_EQ(totals.WeekNo(), w.WeekNo) << w.Number;
+        EXPECT_EQ(totals.DayColor(), w.DayColor) << w.Number;
+        EXPECT_EQ(totals.SalesNote(), w.SalesNote) << w.Number;
+        EXPECT_EQ((std::array<int, 3>{totals.Indexed("RT", 0), totals.Indexed("RT", 1), totals.Indexed("RT", 2)}),
+                  w.RoomTypes)
+            << w.Number;
+        EXPECT_EQ(totals.Int(QStringLiteral("OccupancyPercent")), w.Percent) << w.Number;
+    }
+    EXPECT_FALSE(totals.FieldExists(QStringLiteral("RT3"))) << "as many room type columns as the hotel has";
+    EXPECT_FALSE(totals.FieldExists(QStringLiteral("C0"))) << "no channel";
 }
 
 class OccupancyPlan : public AvailabilityFixture {
