@@ -6,6 +6,9 @@
 //   opened and every row read (the procedure GetVacantRooms with its statements)
 //   RawVacantRooms/<rooms>/<lines>/<days>: one grouped statement over the lines
 //   and a calendar giving the same vacant rooms, prepared once through the driver
+//   Component/<rooms>/<lines>/<days>: TAvailabilityComponent::CalculateAvailability
+//   per day with the percentages of all units, rooms and beds (the vacant rooms
+//   read and counted three times in memory)
 //
 // The lines spread over two years from 1 January 2025: stays of one to seven
 // nights, every status, one in fifty a room out of order; the period starts on
@@ -18,7 +21,9 @@
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 #include "rooms/RegisterRooms.h"
+#include "rooms/availability/AvailabilityComponent.h"
 #include "rooms/availability/VacantRoomsFX.h"
+#include "rooms/roomtypes/RoomTypeFX.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RegisterSchema.h"
 #include "settings/HotelSetupTX.h"
@@ -97,6 +102,7 @@ void InitDatabase(int ARooms, int ALines)
     analyze.State()->Execute(analyze.State()->Dialect().AnalyzeSQL());
     analyze.Commit();
     THotelSetupTX::CacheClear(true);
+    TRoomTypeFX::ReloadShared();
 }
 
 void CreateNights()
@@ -189,6 +195,26 @@ void RawVacantRooms(benchmark::State& ABench)
     benchmark::DoNotOptimize(total);
 }
 
+void Component(benchmark::State& ABench)
+{
+    const TSize size = Size(ABench);
+    InitDatabase(size.Rooms, size.Lines);
+    TCalculateAvailabilityRec calculation;
+    calculation.StartDate = QDateTime(kPeriodStart, QTime(0, 0));
+    calculation.EndDate = QDateTime(kPeriodStart.addDays(size.Days - 1), QTime(0, 0));
+    calculation.HotelNumberCSV = QStringLiteral("1");
+    calculation.OccFrequence = ocDay;
+    calculation.CalculatePercents = true;
+    TAvailabilityComponent component(cfOccupancy);
+    for (auto _ : ABench) {
+        if (!component.CalculateAvailability(calculation, false))
+            ABench.SkipWithError("the calculation failed");
+        if (component.OccupancyPercent(sroBoth).RecordCount() != size.Days
+            || component.OccupancyTotal(sroRooms).RecordCount() != size.Days)
+            ABench.SkipWithError("not one row per day");
+    }
+}
+
 } // namespace
 
 } // namespace vendrix
@@ -215,6 +241,7 @@ int main(int argc, char** argv)
             };
             add("RawVacantRooms", RawVacantRooms);
             add("VacantRooms", VacantRooms);
+            add("Component", Component);
         }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
