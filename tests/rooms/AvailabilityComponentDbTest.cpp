@@ -195,16 +195,18 @@ TEST_F(AvailabilityComponent, FreeAllotmentRoomsCountAsVacantFromTheSystemDate)
                 " VALUES (1, :d, :t, 2, 0)",
                 P({{"d", night}, {"t", typeA}}));
     Book(typeA, 1, "20240104", "20240107");
+    using TFigures = std::pair<int, int>; // vacant, sold
     struct Case {
         bool Setting;
         bool InclAllotment;
-        // vacant of A on the 4th (before the system date) and the 6th
-        int Before, After;
+        // A on the 4th (before the system date) and the 6th
+        TFigures Before, After;
     } cases[] = {
-        {true, false, 7, 9}, // the procedure took the free rooms off; from today they are vacant
-        {true, true, 7, 7},
-        {false, true, 7, 7}, // added here
-        {false, false, 9, 9},
+        // The procedure took the two free rooms off; from today they are vacant again.
+        {true, false, {7, 1}, {9, 1}},
+        {true, true, {7, 3}, {7, 3}},
+        {false, true, {7, 3}, {7, 3}},
+        {false, false, {9, 1}, {9, 1}},
     };
     for (const Case& c : cases) {
         THotelSetupTX::SetSettingBool(hsVacantRoomsInclAllotment, c.Setting, 0);
@@ -214,8 +216,8 @@ TEST_F(AvailabilityComponent, FreeAllotmentRoomsCountAsVacantFromTheSystemDate)
         TAvailabilityComponent component(cfOccupancy);
         ASSERT_TRUE(component.CalculateAvailability(r, false));
         const auto rows = Rows(component);
-        EXPECT_EQ(rows.at({"20240104", typeA}).first, c.Before) << c.Setting << c.InclAllotment;
-        EXPECT_EQ(rows.at({"20240106", typeA}).first, c.After) << c.Setting << c.InclAllotment;
+        EXPECT_EQ(rows.at({"20240104", typeA}), c.Before) << c.Setting << c.InclAllotment;
+        EXPECT_EQ(rows.at({"20240106", typeA}), c.After) << c.Setting << c.InclAllotment;
     }
 }
 

@@ -346,12 +346,14 @@ bool TAvailabilityComponent::AdjustVacantRooms(bool AInclAllotment, bool AInclMa
             int sold = IntAt(rows, c.SoldOrig);
             int vacant = IntAt(rows, c.VacantOrig);
             const int free = IntAt(rows, c.FreeRoomsAllotment);
+            // With hsVacantRoomsInclAllotment the procedure has taken the free
+            // allotment rooms off Vacant; Sold never holds them.
             if (inclAllotment && !AInclAllotment) {
-                if (IntAt(rows, c.DateStamp) >= today) {
-                    sold -= free;
+                if (IntAt(rows, c.DateStamp) >= today)
                     vacant += free;
-                }
-            } else if (!inclAllotment && AInclAllotment) {
+            } else if (inclAllotment) {
+                sold += free;
+            } else if (AInclAllotment) {
                 sold += free;
                 vacant -= free;
             }
