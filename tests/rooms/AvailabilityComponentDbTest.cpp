@@ -165,6 +165,32 @@ TEST_F(AvailabilityComponent, UnitTotalsOfRoomsAndBeds)
     }
 }
 
+TEST_F(AvailabilityComponent, TheHotelWhoseSettingsCount)
+{
+    THotelSetupTX::SetSettingBool(hsEnableRoomInRoom, true, 20);
+    THotelSetupTX::CacheClear(true);
+    struct Case {
+        const char* Hotels;
+        int HotelCustomerNumber;
+        QList<int> RoomInRoom;
+    } cases[] = {
+        {"", 0, {}},
+        {"1", 10, {}},
+        {"2", 20, {20}},
+        // Of several hotels the one selling rooms in rooms; nobody is signed in here.
+        {"1,2", 20, {20}},
+        {"1,3", 0, {}},
+        {"2,1,2", 20, {20}},
+    };
+    for (const Case& c : cases) {
+        TAvailabilityComponent component(cfOccupancy);
+        ASSERT_TRUE(component.CalculateAvailability(
+            Period(QString::fromLatin1(c.Hotels), At(2024, 3, 1), At(2024, 3, 1)), false));
+        EXPECT_EQ(component.HotelCustomerNumber, c.HotelCustomerNumber) << "hotels '" << c.Hotels << "'";
+        EXPECT_EQ(component.HotelList().RoomInRoomList(), c.RoomInRoom) << "hotels '" << c.Hotels << "'";
+    }
+}
+
 TEST_F(AvailabilityComponent, OverbookingMovesToTheAlternativeRoomType)
 {
     for (int i = 0; i < 3; ++i)
