@@ -1,6 +1,7 @@
 #include "customers/RegisterCustomers.h"
 
 #include "customers/CategoryFX.h"
+#include "customers/CategoryGroupFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/CustomerRAH.h"
 #include "customers/GDPRApproveCustomerXTabFX.h"
@@ -43,23 +44,21 @@ void RegisterCustomers()
                                           if (progress)
                                               progress(QStringLiteral("Hashed %1 online passwords").arg(hashed));
                                       });
-    TDatabaseSchema::SetMigrationStep(QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"),
-                                      [](TDbState& state, const TSchemaProgress& progress) {
-                                          TInetCustomerMX::MakeLoginsUnique(state, progress);
-                                      });
-    TDatabaseSchema::SetMigrationStep(QStringLiteral("GDPR_CONSENT_SEQUENCE"),
-                                      [](TDbState& state, const TSchemaProgress& progress) {
-                                          const int numbered = TGDPRApproveCustomerXTabFX::NumberStoredAnswers(state);
-                                          if (progress)
-                                              progress(QStringLiteral("Numbered %1 consents and rejections").arg(numbered));
-                                      });
-    TDatabaseSchema::SetMigrationStep(QStringLiteral("CUSTOMER_PHONE_COMPACT"),
-                                      [](TDbState& state, const TSchemaProgress& progress) {
-                                          const int customers = TCustomerFX::FillCompactPhones(state);
-                                          if (progress)
-                                              progress(QStringLiteral("Copied the phone numbers of %1 customers")
-                                                           .arg(customers));
-                                      });
+    TDatabaseSchema::SetMigrationStep(
+        QStringLiteral("INET_CUSTOMER_UNIQUE_LOGINS"),
+        [](TDbState& state, const TSchemaProgress& progress) { TInetCustomerMX::MakeLoginsUnique(state, progress); });
+    TDatabaseSchema::SetMigrationStep(
+        QStringLiteral("GDPR_CONSENT_SEQUENCE"), [](TDbState& state, const TSchemaProgress& progress) {
+            const int numbered = TGDPRApproveCustomerXTabFX::NumberStoredAnswers(state);
+            if (progress)
+                progress(QStringLiteral("Numbered %1 consents and rejections").arg(numbered));
+        });
+    TDatabaseSchema::SetMigrationStep(
+        QStringLiteral("CUSTOMER_PHONE_COMPACT"), [](TDbState& state, const TSchemaProgress& progress) {
+            const int customers = TCustomerFX::FillCompactPhones(state);
+            if (progress)
+                progress(QStringLiteral("Copied the phone numbers of %1 customers").arg(customers));
+        });
     TDatabaseSchema::SetMigrationStep(QStringLiteral("CUSTOMER_NUMBER_SERIES"),
                                       [](TDbState& state, const TSchemaProgress& progress) {
                                           const int next = TCustomerFX::HighestCustomerNumber(&state) + 1;
@@ -67,6 +66,12 @@ void RegisterCustomers()
                                           if (progress)
                                               progress(QStringLiteral("Customer numbers continue at %1").arg(next));
                                       });
+    TDatabaseSchema::SetMigrationStep(
+        QStringLiteral("CATEGORY_NUMBER_SERIES"), [](TDbState& state, const TSchemaProgress& progress) {
+            const int next = TCategoryNumbers::StartSeries(state);
+            if (progress)
+                progress(QStringLiteral("Category group numbers continue at %1").arg(next));
+        });
     THotelList::SetProvider(std::make_shared<TSharedHotelList>());
     TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());
     RegisterCustomerCopies();

@@ -54,6 +54,9 @@ constexpr const char* seriesNames[] = {
     "CASHIDENTITY",
     "RATELEVELINVRULEIDENTITY",
     "CONTACTPERSONIDENTITY",
+    "CATEGORYIDENTITY",
+    "CATEGORYGROUPIDENTITY",
+    "CATEGORYCOLLECTIONIDENTITY",
 };
 static_assert(std::size(seriesNames) == IdentityTypeCount);
 

@@ -11,56 +11,59 @@
 namespace vendrix {
 
 enum TIdentityType {
-    idtAllotment,                      // 0
+    idtAllotment, // 0
     idtBill,
     idtCancellation,
     idtHall,
     idtHallTable,
-    idtHallType,                       // 5
+    idtHallType, // 5
     idtCustomer,
     idtGlobalTransaction,
     idtInvoice,
     idtPacket,
-    idtPacketItem,                     // 10
+    idtPacketItem, // 10
     idtStaff,
     idtProduct,
     idtProductWareLink,
     idtAddress,
-    idtReservation,                    // 15
+    idtReservation, // 15
     idtRoomline,
     idtRoom,
     idtSMSImport,
     idtYield,
-    idtSideHouse,                      // 20
+    idtSideHouse, // 20
     idtGiftCertificate,
     idtCashBoxReportPrint,
     idtCreditCard,
     idtCourseCertificate,
-    idtCampaignCode,                   // 25
+    idtCampaignCode, // 25
     idtProjectCode,
     idtTextMessage,
     idtOTARequestor,
     idtNotes,
-    idtOTALog,                         // 30
+    idtOTALog, // 30
     idtOTAAlias,
     idtHallStatusType,
     idtWareGroup,
     idtRateLevel,
-    idtRateLevelChannel,               // 35
+    idtRateLevelChannel, // 35
     idtCashBoxReportPrintCopy,
     idtCashBoxXReportPrint,
     idtRoomTypeDifferential,
     idtRoomTypeDifferentialItem,
-    idtProductPriceBase,               // 40
+    idtProductPriceBase, // 40
     idtRoomTypeDifferentialUpdateLog,
     idtOTAEchoToken,
     idtPrebill,
     idtCash,
-    idtRateLevelInvRule,               // 45
+    idtRateLevelInvRule, // 45
     idtContactPerson,
+    idtCategory,
+    idtCategoryGroup,
+    idtCategoryCollection,
 };
 
-constexpr int IdentityTypeCount = idtContactPerson + 1;
+constexpr int IdentityTypeCount = idtCategoryCollection + 1;
 
 using TIdentityTypeSet = TEnumSet<TIdentityType>;
 
@@ -74,7 +77,10 @@ std::optional<TIdentityType> FromSeriesName(const QString& ASeriesName);
 bool DrawnByProcedure(TIdentityType AIdentityType);
 // "IdentityInvoice" for the bill, invoice and cash-id series, else "IdentityFields".
 QString SeriesTable(const QString& ASeriesName);
-inline QString SeriesTable(TIdentityType AIdentityType) { return SeriesTable(SeriesName(AIdentityType)); }
+inline QString SeriesTable(TIdentityType AIdentityType)
+{
+    return SeriesTable(SeriesName(AIdentityType));
+}
 // The cash-id series is kept per cash identity index: its department argument
 // names its own row and never falls back to the hotel's row.
 bool DepartmentIsKey(const QString& ASeriesName);

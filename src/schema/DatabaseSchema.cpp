@@ -770,6 +770,10 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the SQL functions of the reservations"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
          {}},
+        // New categories, category groups and collections take their numbers from
+        // series that continue above the highest numbers stored.
+        OwnerMigration(45, QStringLiteral("CATEGORY_NUMBER_SERIES"),
+                       QStringLiteral("the category, group and collection number series above the stored ones"), true),
     };
 }
 

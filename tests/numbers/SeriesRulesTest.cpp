@@ -29,8 +29,11 @@ TEST(SeriesRules, EveryIdentityTypeHasItsSeriesNameAndTable)
         {idtPrebill, 43, "PREBILLIDENTITY", true, "IdentityFields"},
         {idtCash, 44, "CASHIDENTITY", true, "IdentityInvoice"},
         {idtContactPerson, 46, "CONTACTPERSONIDENTITY", false, "IdentityFields"},
+        {idtCategory, 47, "CATEGORYIDENTITY", false, "IdentityFields"},
+        {idtCategoryGroup, 48, "CATEGORYGROUPIDENTITY", false, "IdentityFields"},
+        {idtCategoryCollection, 49, "CATEGORYCOLLECTIONIDENTITY", false, "IdentityFields"},
     };
-    EXPECT_EQ(IdentityTypeCount, 47);
+    EXPECT_EQ(IdentityTypeCount, 50);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(int(c.Type), c.Ordinal);
@@ -65,8 +68,8 @@ TEST(SeriesRules, BillCountersStayInsideTheirHotelsBlock)
               TSeriesLayout::PaymentLineDigits);
 
     const QString notValid = QStringLiteral("The value %1 is not valid. Lowest possible is %2.");
-    const QString tooLong =
-        QStringLiteral("The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).");
+    const QString tooLong = QStringLiteral(
+        "The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).");
     struct Case {
         TIdentityType Type;
         int HotelNumber;

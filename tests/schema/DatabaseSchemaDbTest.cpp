@@ -260,7 +260,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0041_REPORT_ARCHIVE_HOTEL",
                                 "MIGRATION0042_CASH_AUDIT_TRAIL_CHANGE_DATE",
                                 "MIGRATION0043_RESERVATION_CARD_CODES",
-                                "MIGRATION0044_RESERVATION_SQL_FUNCTIONS"}));
+                                "MIGRATION0044_RESERVATION_SQL_FUNCTIONS",
+                                "MIGRATION0045_CATEGORY_NUMBER_SERIES"}));
     EXPECT_TRUE(progress.contains("Created 460 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

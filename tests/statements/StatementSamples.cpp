@@ -9,6 +9,7 @@
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "customers/CategoryFX.h"
+#include "customers/CategoryGroupFX.h"
 #include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFieldsPerHotelFX.h"
@@ -259,6 +260,20 @@ QList<TStatementSample> StatementSamples()
                  [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QStringLiteral("1,2"), 1); },
                  [](TCategoryFX& q) { q.SelectCategoryGroupMembers(QString(), QString(), 1); },
              });
+    Add<TCategoryGroupFX>(all, {
+                                   [](TCategoryGroupFX& q) {
+                                       q.SelectCategoryGroups();
+                                       q.SelectOnlyActive();
+                                       q.SelectByTypeSet({cgtUnknown, cgtStaff});
+                                   },
+                               });
+    Add<TCategoryCollectionFX>(all, {
+                                        [](TCategoryCollectionFX& q) {
+                                            q.SelectCategoryCollections();
+                                            q.SelectOnlyActive();
+                                            q.SelectByTypeSet({cgtSales});
+                                        },
+                                    });
     Add<TCountryFX>(all, {
                              [](TCountryFX& q) { q.SelectAllCountries(); },
                              [](TCountryFX& q) { q.SelectUsed(); },

@@ -8350,4 +8350,87 @@ Vil du udskrive rapporten igen?</translation>
         <translation>Ledig</translation>
     </message>
 </context>
+<context>
+    <name>CategoryGroupTL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengøring</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>1st Instructor Qualification</source>
+        <translation>1. instruktørkvalifikation</translation>
+    </message>
+    <message>
+        <source>Student Qualification</source>
+        <translation>Kursistkvalifikation</translation>
+    </message>
+    <message>
+        <source>New Student Qualification</source>
+        <translation>Ny kursistkvalifikation</translation>
+    </message>
+    <message>
+        <source>Hall Specification</source>
+        <translation>Salspecifikation</translation>
+    </message>
+    <message>
+        <source>Ware Specification</source>
+        <translation>Varespecifikation</translation>
+    </message>
+    <message>
+        <source>2nd Instructor Qualification</source>
+        <translation>2. instruktørkvalifikation</translation>
+    </message>
+    <message>
+        <source>3rd Instructor Qualification</source>
+        <translation>3. instruktørkvalifikation</translation>
+    </message>
+    <message>
+        <source>1st Instructor External Qualification</source>
+        <translation>1. ekstern instruktørkvalifikation</translation>
+    </message>
+    <message>
+        <source>2nd Instructor External Qualification</source>
+        <translation>2. ekstern instruktørkvalifikation</translation>
+    </message>
+    <message>
+        <source>3rd Instructor External Qualification</source>
+        <translation>3. ekstern instruktørkvalifikation</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Godkendt</translation>
+    </message>
+    <message>
+        <source>Online Hotel Properties</source>
+        <translation>Online hotelegenskaber</translation>
+    </message>
+    <message>
+        <source>Online ProductType Properties</source>
+        <translation>Online produkttypeegenskaber</translation>
+    </message>
+    <message>
+        <source>Online RoomType Properties</source>
+        <translation>Online værelsestypeegenskaber</translation>
+    </message>
+    <message>
+        <source>Discount Membership</source>
+        <translation>Rabatmedlemskab</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Vedligeholdelse</translation>
+    </message>
+</context>
 </TS>

@@ -8311,4 +8311,87 @@ Do you want to reprint the report?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>CategoryGroupTL</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Instructor Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Student Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall Specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware Specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Instructor Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Instructor Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Instructor External Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Instructor External Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Instructor External Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Hotel Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online ProductType Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online RoomType Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount Membership</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -8350,4 +8350,87 @@ Vil du skrive ut rapporten på nytt?</translation>
         <translation>Ledig</translation>
     </message>
 </context>
+<context>
+    <name>CategoryGroupTL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengjøring</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>1st Instructor Qualification</source>
+        <translation>1. instruktørkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>Student Qualification</source>
+        <translation>Kursdeltakerkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>New Student Qualification</source>
+        <translation>Ny kursdeltakerkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>Hall Specification</source>
+        <translation>Salspesifikasjon</translation>
+    </message>
+    <message>
+        <source>Ware Specification</source>
+        <translation>Varespesifikasjon</translation>
+    </message>
+    <message>
+        <source>2nd Instructor Qualification</source>
+        <translation>2. instruktørkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>3rd Instructor Qualification</source>
+        <translation>3. instruktørkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>1st Instructor External Qualification</source>
+        <translation>1. ekstern instruktørkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>2nd Instructor External Qualification</source>
+        <translation>2. ekstern instruktørkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>3rd Instructor External Qualification</source>
+        <translation>3. ekstern instruktørkvalifikasjon</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Godkjent</translation>
+    </message>
+    <message>
+        <source>Online Hotel Properties</source>
+        <translation>Online hotellegenskaper</translation>
+    </message>
+    <message>
+        <source>Online ProductType Properties</source>
+        <translation>Online produkttypeegenskaper</translation>
+    </message>
+    <message>
+        <source>Online RoomType Properties</source>
+        <translation>Online romtypeegenskaper</translation>
+    </message>
+    <message>
+        <source>Discount Membership</source>
+        <translation>Rabattmedlemskap</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Vedlikehold</translation>
+    </message>
+</context>
 </TS>

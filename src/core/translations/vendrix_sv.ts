@@ -8350,4 +8350,87 @@ Vill du skriva ut rapporten igen?</translation>
         <translation>Ledig</translation>
     </message>
 </context>
+<context>
+    <name>CategoryGroupTL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Städning</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>1st Instructor Qualification</source>
+        <translation>1:a instruktörskvalifikation</translation>
+    </message>
+    <message>
+        <source>Student Qualification</source>
+        <translation>Deltagarkvalifikation</translation>
+    </message>
+    <message>
+        <source>New Student Qualification</source>
+        <translation>Ny deltagarkvalifikation</translation>
+    </message>
+    <message>
+        <source>Hall Specification</source>
+        <translation>Salsspecifikation</translation>
+    </message>
+    <message>
+        <source>Ware Specification</source>
+        <translation>Varuspecifikation</translation>
+    </message>
+    <message>
+        <source>2nd Instructor Qualification</source>
+        <translation>2:a instruktörskvalifikation</translation>
+    </message>
+    <message>
+        <source>3rd Instructor Qualification</source>
+        <translation>3:e instruktörskvalifikation</translation>
+    </message>
+    <message>
+        <source>1st Instructor External Qualification</source>
+        <translation>1:a extern instruktörskvalifikation</translation>
+    </message>
+    <message>
+        <source>2nd Instructor External Qualification</source>
+        <translation>2:a extern instruktörskvalifikation</translation>
+    </message>
+    <message>
+        <source>3rd Instructor External Qualification</source>
+        <translation>3:e extern instruktörskvalifikation</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Godkänd</translation>
+    </message>
+    <message>
+        <source>Online Hotel Properties</source>
+        <translation>Online hotellegenskaper</translation>
+    </message>
+    <message>
+        <source>Online ProductType Properties</source>
+        <translation>Online produkttypsegenskaper</translation>
+    </message>
+    <message>
+        <source>Online RoomType Properties</source>
+        <translation>Online rumstypsegenskaper</translation>
+    </message>
+    <message>
+        <source>Discount Membership</source>
+        <translation>Rabattmedlemskap</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Underhåll</translation>
+    </message>
+</context>
 </TS>

@@ -8350,4 +8350,87 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <translation>Boş</translation>
     </message>
 </context>
+<context>
+    <name>CategoryGroupTL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Temizlik</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>1st Instructor Qualification</source>
+        <translation>1. eğitmen yeterliliği</translation>
+    </message>
+    <message>
+        <source>Student Qualification</source>
+        <translation>Öğrenci yeterliliği</translation>
+    </message>
+    <message>
+        <source>New Student Qualification</source>
+        <translation>Yeni öğrenci yeterliliği</translation>
+    </message>
+    <message>
+        <source>Hall Specification</source>
+        <translation>Salon özellikleri</translation>
+    </message>
+    <message>
+        <source>Ware Specification</source>
+        <translation>Ürün özellikleri</translation>
+    </message>
+    <message>
+        <source>2nd Instructor Qualification</source>
+        <translation>2. eğitmen yeterliliği</translation>
+    </message>
+    <message>
+        <source>3rd Instructor Qualification</source>
+        <translation>3. eğitmen yeterliliği</translation>
+    </message>
+    <message>
+        <source>1st Instructor External Qualification</source>
+        <translation>1. harici eğitmen yeterliliği</translation>
+    </message>
+    <message>
+        <source>2nd Instructor External Qualification</source>
+        <translation>2. harici eğitmen yeterliliği</translation>
+    </message>
+    <message>
+        <source>3rd Instructor External Qualification</source>
+        <translation>3. harici eğitmen yeterliliği</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Onaylandı</translation>
+    </message>
+    <message>
+        <source>Online Hotel Properties</source>
+        <translation>Çevrimiçi otel özellikleri</translation>
+    </message>
+    <message>
+        <source>Online ProductType Properties</source>
+        <translation>Çevrimiçi ürün tipi özellikleri</translation>
+    </message>
+    <message>
+        <source>Online RoomType Properties</source>
+        <translation>Çevrimiçi oda tipi özellikleri</translation>
+    </message>
+    <message>
+        <source>Discount Membership</source>
+        <translation>İndirim üyeliği</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Bakım</translation>
+    </message>
+</context>
 </TS>
