@@ -5,6 +5,7 @@
 #include "customers/CustomerFX.h"
 
 #include "core/OrvantaException.h"
+#include "customers/LockedCustomersFX.h"
 #include "customers/PointOfSaleLookup.h"
 #include "data/sets/DataSetHelpers.h"
 #include "data/sets/StoredProc.h"
@@ -27,10 +28,12 @@ bool AlterFlag(TDbState* AState, const QString& AMethod, const QString& AColumn,
     QString sql = QStringLiteral(
                       "/*TCustomerFX.%1*/UPDATE Customer SET %2 = :pValue WHERE CustomerNumber = :pCustomerNumber")
                       .arg(AMethod, AColumn);
-    if (ASkipLocked)
+    if (ASkipLocked) {
+        TLockedCustomersFX::RemoveIfFree(AState, ACustomerNumber);
         sql += QStringLiteral(" AND COALESCE(%1, 0) <> :pValue AND NOT EXISTS (SELECT 1 FROM LockedCustomers L"
                               " WHERE L.CustomerNumber = Customer.CustomerNumber)")
                    .arg(AColumn);
+    }
     TBaseQuery q(AState);
     q.SetCommand(sql);
     q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);

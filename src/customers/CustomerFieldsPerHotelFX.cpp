@@ -2,6 +2,7 @@
 
 #include "core/OrvantaException.h"
 #include "data/TableDef.h"
+#include "data/sets/BasicClient.h"
 
 namespace vendrix {
 
@@ -13,8 +14,8 @@ QString ContentCondition()
 {
     QStringList terms;
     for (int kind = 1; kind <= 8; ++kind) {
-        for (const char* column : {"OvernightProductNumber", "DayProductNumber", "NextOvernightProductNumber",
-                                   "NextDayProductNumber"})
+        for (const char* column :
+             {"OvernightProductNumber", "DayProductNumber", "NextOvernightProductNumber", "NextDayProductNumber"})
             terms << QStringLiteral("COALESCE(%1%2, 0) <> 0").arg(QLatin1String(column)).arg(kind);
         terms << QStringLiteral("ProductDate%1 IS NOT NULL").arg(kind);
     }
@@ -27,8 +28,7 @@ QString ContentCondition()
 
 } // namespace
 
-TCustomerFieldsPerHotelFX::TCustomerFieldsPerHotelFX(TDbState* AState)
-    : TBaseCustomerFieldsPerHotelFX(AState, kClass)
+TCustomerFieldsPerHotelFX::TCustomerFieldsPerHotelFX(TDbState* AState) : TBaseCustomerFieldsPerHotelFX(AState, kClass)
 {
 }
 
@@ -52,7 +52,9 @@ void TCustomerFieldsPerHotelFX::SelectForCustomer(int ACustomer, int AHotelNumbe
 
 TProvisionType TCustomerFieldsPerHotelFX::GetProvisionType() const
 {
-    if (!Active() || IsEmpty())
+    // The row of the client when it is open (the customer card edits there).
+    const bool clientOpen = HasClient() && const_cast<TCustomerFieldsPerHotelFX*>(this)->Client().Active();
+    if (clientOpen ? ActiveDataset().IsEmpty() : (!Active() || IsEmpty()))
         return ptNone;
     const TCustomerFieldsPerHotelAccess& row = Properties();
     if (row.ProvisionBill() != TCurrency())

@@ -4,6 +4,7 @@
 
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
+#include "customers/LockedCustomersFX.h"
 #include "customers/PointOfSaleLookup.h"
 #include "customers/CustomerDbFixture.h"
 #include "numbers/IdentityFX.h"
@@ -56,7 +57,11 @@ TEST_F(CustomerUpdates, FlagUpdatesSkipLockedCustomersAndSayWhetherTheRowChanged
     AddCustomer(200);                                                        // flags never set
     AddCustomer(201, ctGuest, ", AddressHidden, GDPRMailBlocked", ", 1, 1"); // already on
     AddCustomer(202);                                                        // locked
-    db.Exec("INSERT INTO LockedCustomers (CustomerNumber, FK_UserIdNumber, UserName) VALUES (202, 1, 'Clerk')");
+    AddCustomer(203);                                                        // a dead till's lock row
+    bool error = false;
+    ASSERT_TRUE(
+        TLockedCustomersFX::LockCustomer(TXState::GetDefaultState(), true, 202, 1, QStringLiteral("Clerk"), error));
+    db.Exec("INSERT INTO LockedCustomers (CustomerNumber, FK_UserIdNumber, UserName) VALUES (203, 1, 'Gone')");
 
     using Update = bool (*)(TDbState*, int, bool);
     const struct {
@@ -76,6 +81,7 @@ TEST_F(CustomerUpdates, FlagUpdatesSkipLockedCustomersAndSayWhetherTheRowChanged
         {"mail blocked: off", &TCustomerFX::AlterGDPRMailBlocked, "GDPRMailBlocked", 201, false, true, 0},
         {"mail blocked: locked", &TCustomerFX::AlterGDPRMailBlocked, "GDPRMailBlocked", 202, true, false, -1},
         {"no mandatory mail: locked too", &TCustomerFX::AlterNoMandatoryEmail, "NoMandatoryEmail", 202, true, true, 1},
+        {"hidden: a lock row nobody holds", &TCustomerFX::AlterAddressHidden, "AddressHidden", 203, true, true, 1},
     };
     for (const auto& c : cases) {
         TXStateGuard work(QStringLiteral("CustomerUpdates.Flags"));
@@ -83,6 +89,8 @@ TEST_F(CustomerUpdates, FlagUpdatesSkipLockedCustomersAndSayWhetherTheRowChanged
         work.Commit();
         EXPECT_EQ(Flag(c.Column, c.Customer), c.After) << c.Case;
     }
+
+    TLockedCustomersFX::Unlock(202);
 
     TXStateGuard work(QStringLiteral("CustomerUpdates.Status"));
     TCustomerFX::AlterStatus(work.State(), 200, 1);

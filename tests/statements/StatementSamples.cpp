@@ -11,6 +11,7 @@
 #include "customers/CategoryFX.h"
 #include "customers/CategoryGroupFX.h"
 #include "customers/CountryFX.h"
+#include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFieldsPerHotelFX.h"
 #include "customers/EANFX.h"
@@ -293,6 +294,44 @@ QList<TStatementSample> StatementSamples()
                               [](TCurrencyFX& q) { q.SelectWithTranslation(1, true); },
                               [](TCurrencyFX& q) { q.SelectWithTranslation(1, false); },
                           });
+    // The customer card's row: the select of a new customer, of one customer, and
+    // of criteria of each kind.
+    const auto customerRow = [](const std::function<void(TCustomer&)>& ASetup) {
+        return [ASetup](TDbState&) {
+            TCustomer customer;
+            ASetup(customer);
+            customer.BuildSelectSQL();
+            customer.Query().CreateSQL();
+            return customer.Query().SQLText();
+        };
+    };
+    AddText(all, {
+                     customerRow([](TCustomer& c) { c.SetCustomerNumber(-1); }),
+                     customerRow([](TCustomer& c) { c.SetCustomerNumber(5); }),
+                     customerRow([](TCustomer& c) {
+                         c.SetFirstName(QStringLiteral("An"));
+                         c.SetLastName(QStringLiteral("Be"));
+                         c.SetCustomerTypeNumber(ctGuest);
+                         c.CustomerNumbersCSV = QStringLiteral("1,2");
+                     }),
+                     customerRow([](TCustomer& c) {
+                         c.CustomerSearchType = csLinks;
+                         c.SearchCustomerLinkNumber = 5;
+                         c.SetPhoneNumber(QStringLiteral("12"));
+                         c.SetCompanyNumber(QStringLiteral("DK"));
+                         c.SetCellPhoneNumber(QStringLiteral("40"));
+                         c.IncludeDeleted = true;
+                     }),
+                     customerRow([](TCustomer& c) {
+                         c.CustomerSearchType = csContactPerson;
+                         c.SetCustomerTypeNumber(ctSalesChannel);
+                         c.SelectOnlyHotels = true;
+                         c.SetHotelNumber(2);
+                         c.SetLocalHotel(true);
+                         c.SetMemberCardNumber(QStringLiteral("99"));
+                         c.SetIATANumber(QStringLiteral("77"));
+                     }),
+                 });
     Add<TCustomerFieldsPerHotelFX>(all, {
                                             [](TCustomerFieldsPerHotelFX& q) { q.SelectForCustomer(1, 1); },
                                         });

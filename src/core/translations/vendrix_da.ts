@@ -8433,4 +8433,39 @@ Vil du udskrive rapporten igen?</translation>
         <translation>Vedligeholdelse</translation>
     </message>
 </context>
+<context>
+    <name>TLockedCustomersFX</name>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Kundenummer %s er låst af brugernavn %s (dig selv) den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Derfor er denne instans skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Kundenummer %s er låst af brugernavn %s (dig selv) den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Hele handlingen afbrydes</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Kundenummer %s er låst af brugernavn %s den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Derfor er denne instans skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Kundenummer %s er låst af brugernavn %s den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Hele handlingen afbrydes</translation>
+    </message>
+</context>
 </TS>

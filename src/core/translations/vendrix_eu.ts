@@ -8396,4 +8396,31 @@ Do you want to reprint the report?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TLockedCustomersFX</name>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

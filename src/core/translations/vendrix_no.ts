@@ -8433,4 +8433,39 @@ Vil du skrive ut rapporten på nytt?</translation>
         <translation>Vedlikehold</translation>
     </message>
 </context>
+<context>
+    <name>TLockedCustomersFX</name>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Kundenummer %s er låst av brukernavn %s (deg selv) den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Derfor er denne instansen skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Kundenummer %s er låst av brukernavn %s (deg selv) den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Hele operasjonen avbrytes</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Kundenummer %s er låst av brukernavn %s den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Derfor er denne instansen skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Kundenummer %s er låst av brukernavn %s den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Hele operasjonen avbrytes</translation>
+    </message>
+</context>
 </TS>

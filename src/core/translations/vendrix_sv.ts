@@ -8433,4 +8433,39 @@ Vill du skriva ut rapporten igen?</translation>
         <translation>Underhåll</translation>
     </message>
 </context>
+<context>
+    <name>TLockedCustomersFX</name>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Kundnummer %s är låst av användarnamn %s (dig själv) den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Därför är denna instans skrivskyddad</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Kundnummer %s är låst av användarnamn %s (dig själv) den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Hela åtgärden avbryts</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Kundnummer %s är låst av användarnamn %s den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Därför är denna instans skrivskyddad</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Kundnummer %s är låst av användarnamn %s den %s kl. %s<byte value="xd"/>
+<byte value="xd"/>
+Hela åtgärden avbryts</translation>
+    </message>
+</context>
 </TS>

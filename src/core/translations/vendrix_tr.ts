@@ -8433,4 +8433,39 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <translation>Bakım</translation>
     </message>
 </context>
+<context>
+    <name>TLockedCustomersFX</name>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Müşteri numarası %s, %s kullanıcı adı (Kendiniz) tarafından %s tarihinde %s saatinde kilitlendi<byte value="xd"/>
+<byte value="xd"/>
+Bu nedenle bu örnek salt okunurdur</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Müşteri numarası %s, %s kullanıcı adı (Kendiniz) tarafından %s tarihinde %s saatinde kilitlendi<byte value="xd"/>
+<byte value="xd"/>
+Tüm işlem iptal edildi</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+Consequently this instance is readonly</source>
+        <translation>Müşteri numarası %s, %s kullanıcı adı tarafından %s tarihinde %s saatinde kilitlendi<byte value="xd"/>
+<byte value="xd"/>
+Bu nedenle bu örnek salt okunurdur</translation>
+    </message>
+    <message>
+        <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
+<byte value="xd"/>
+The entire operation is aborted</source>
+        <translation>Müşteri numarası %s, %s kullanıcı adı tarafından %s tarihinde %s saatinde kilitlendi<byte value="xd"/>
+<byte value="xd"/>
+Tüm işlem iptal edildi</translation>
+    </message>
+</context>
 </TS>
