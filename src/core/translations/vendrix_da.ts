@@ -8468,4 +8468,44 @@ The entire operation is aborted</source>
 Hele handlingen afbrydes</translation>
     </message>
 </context>
+<context>
+    <name>TEANMX</name>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ugyldigt interval<byte value="xd"/>
+Gyldige værdier har mellem %1 og %2 cifre</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Vil du angive e-faktura som regningsenhed uden at angive et EAN-nummer?</translation>
+    </message>
+</context>
+<context>
+    <name>TLocationFX</name>
+    <message>
+        <source>Place</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Bed &amp; Breakfast</source>
+        <translation>Bed &amp; Breakfast</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Summer house/Cottage</source>
+        <translation>Sommerhus/Hytte</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+</context>
 </TS>

@@ -8421,4 +8421,43 @@ The entire operation is aborted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TEANMX</name>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLocationFX</name>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bed &amp; Breakfast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summer house/Cottage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

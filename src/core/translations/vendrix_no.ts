@@ -8468,4 +8468,44 @@ The entire operation is aborted</source>
 Hele operasjonen avbrytes</translation>
     </message>
 </context>
+<context>
+    <name>TEANMX</name>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ugyldig område<byte value="xd"/>
+Gyldige verdier har mellom %1 og %2 sifre</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Vil du angi e-faktura som regningsenhet uten å angi et EAN-nummer?</translation>
+    </message>
+</context>
+<context>
+    <name>TLocationFX</name>
+    <message>
+        <source>Place</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Bed &amp; Breakfast</source>
+        <translation>Bed &amp; Breakfast</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Summer house/Cottage</source>
+        <translation>Sommerhus/Hytte</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+</context>
 </TS>

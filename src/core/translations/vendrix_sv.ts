@@ -8468,4 +8468,44 @@ The entire operation is aborted</source>
 Hela åtgärden avbryts</translation>
     </message>
 </context>
+<context>
+    <name>TEANMX</name>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ogiltigt intervall<byte value="xd"/>
+Giltiga värden har mellan %1 och %2 siffror</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Vill du ange e-faktura som räkningsenhet utan att ange något EAN-nummer?</translation>
+    </message>
+</context>
+<context>
+    <name>TLocationFX</name>
+    <message>
+        <source>Place</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Bed &amp; Breakfast</source>
+        <translation>Bed &amp; Breakfast</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Summer house/Cottage</source>
+        <translation>Sommarhus/Stuga</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+</context>
 </TS>

@@ -8468,4 +8468,44 @@ The entire operation is aborted</source>
 Tüm işlem iptal edildi</translation>
     </message>
 </context>
+<context>
+    <name>TEANMX</name>
+    <message>
+        <source>Invalid Range<byte value="xd"/>
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Geçersiz aralık<byte value="xd"/>
+Geçerli değerler %1 ile %2 hane arasındadır</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Herhangi bir EAN numarası belirtmeden fatura cihazını E-fatura olarak ayarlamak istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>TLocationFX</name>
+    <message>
+        <source>Place</source>
+        <translation>Yer</translation>
+    </message>
+    <message>
+        <source>Bed &amp; Breakfast</source>
+        <translation>Oda &amp; Kahvaltı</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Summer house/Cottage</source>
+        <translation>Yazlık/Kulübe</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Bölge</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Kamp</translation>
+    </message>
+</context>
 </TS>
