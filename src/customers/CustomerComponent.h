@@ -9,7 +9,9 @@
 // while it is open: the card may take the lock first, otherwise opening takes
 // it. No database row lock is taken. When somebody else holds the customer the
 // component opens read-only (RowsLocked reads false, ReadOnly true) after telling
-// who holds it; every other failure of opening reaches the caller.
+// who holds it; every other failure of opening reaches the caller. That message
+// is a dialog: a card opens the component in rows-locked mode before its save
+// unit of work begins.
 //
 // How each column reads while closed, when a setter writes it and whether the
 // value is kept as the next criterion is one table in CustomerComponentColumns.cpp.
