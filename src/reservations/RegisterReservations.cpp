@@ -13,6 +13,9 @@
 #include "reservations/procedures/RoomMarkers.h"
 #include "reservations/procedures/SegmentProcedures.h"
 #include "reservations/roomlines/RoomLineServices.h"
+#include "reservations/procedures/InvoiceViewFunctions.h"
+#include "reservations/selections/InvoiceViewReservationsFX.h"
+#include "reservations/procedures/LongStayReservations.h"
 #include "schema/DatabaseSchema.h"
 
 #include <memory>
@@ -50,6 +53,10 @@ void RegisterReservations()
     RegisterDeleteOldReservations();
     for (const TSqlFunction& function : ReservationFunctions())
         TSqlFunctionRegistry::Register(function);
+    for (const TSqlFunction& function : InvoiceViewFunctions())
+        TSqlFunctionRegistry::Register(function);
+    InstallInvoiceViewReservations();
+    RegisterLongStayReservations();
     RegisterReservationPriceProcedures();
     InstallReservationServices();
     RegisterReservationProcedures();

@@ -19,6 +19,7 @@
 #include "core/SystemCL.h"
 #include "reservations/ReservationPeriods.h"
 #include "reservations/ReservationTL.h"
+#include "reservations/selections/ReservationGDPRMail.h"
 #include "schema/fx/BaseReservationsFX.h"
 #include "types/ChosenType.h"
 #include "types/PostingTextInfo.h"
@@ -131,6 +132,92 @@ public:
     static QString ConvertReservationStatusFilterToString(TReservationStatusFilterSet AFilter);
     // "Reservation status criteria: " and the filters' captions.
     static QString ConvertReservationStatusFilterToTextString(TReservationStatusFilterSet AFilter);
+
+    // ---- The unattended jobs, the invoice view and guest mail (selections/):
+    // each builds one statement; the caller opens it. Comma lists of numbers are
+    // checked (CheckedNumberList); dates are written 'yyyymmdd' and bound.
+    // Pre-charging by arrival date, or by creation day (system date - days after
+    // creation) for arrivals from system date + days before arrival on.
+    void SelectForPreCharge(const QDate& AArrivalDate, const QString& AResTypeCSV, const QString& AResStatusCSV,
+                            int AHotelCustomerNumber);
+    void SelectForPreChargeCreate(int ADaysAfterCreate, const QString& AResTypeCSV, const QString& AResStatusCSV,
+                                  int AHotelCustomerNumber, int ADaysBeforeArrival);
+    // Persons with a pre-billing setting: ReferenceNumber, GuestNumber,
+    // ArrivalDate, SendSMS and the end of the first invoiced period (DepartureDate).
+    void SelectForPreChargeLongStay(const QDate& AArrivalDate, const QString& AResTypeCSV, const QString& AResStatusCSV,
+                                    int AHotelCustomerNumber);
+    void SelectForPreChargeLongStay(int AReferenceNumber, int AGuestNumber);
+    // The procedure VeskLongStayGetReservations of the hotel (all for 0 or less).
+    void SelectVeskLongStayReservations(int AHotelCustomerNumber);
+    // Persons to check in: with ADaysBeforeArrival below 1 those arriving on
+    // AArrivalDate; else those created ADaysCreatedBack days before the system
+    // date arriving from system date + ADaysBeforeArrival on. AFindNotPaid with
+    // the methods "-1": only unpaid balances of methods that do not override the
+    // balance check; other non-empty methods: only those methods.
+    void SelectAutoCheckinReservations(const QDate& AArrivalDate, int AHotelCustomerNumber, bool AFindNotPaid,
+                                       int ADaysBeforeArrival, const QString& APaymentMethods,
+                                       int ADaysCreatedBack = 0);
+    // Persons in house to check out, of the types of hsVeskCheckoutResType: with
+    // ADepartureTime those departing on ADepartureDate by that time (and with
+    // ADaysBack those departed in the days before); else those departing within
+    // ANumberOfHours from the hotel's date and time (ANow; none: the hotel's
+    // SystemDateTimeGet), a window past midnight reaching into the next date.
+    void SelectAutoCheckoutReservations(const QDate& ADepartureDate, int AHotelCustomerNumber,
+                                        const QTime& ADepartureTime, int ADaysBack, int ANumberOfHours,
+                                        const QDateTime& ANow = QDateTime());
+    // Persons not arrived with an online payment and an unpaid balance.
+    void SelectReservationsCapture(const QDate& AArrivalDate);
+    // The deposit rules the new status triggers (the follow-ups' DepositCalc).
+    void SelectDepositCalc(int AReferenceNumber, int AGuestNumber, int ANewStatus);
+    static void CancelDepositOnReservation(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
+                                           bool AInclDoneDeposit, int AUserIdNumber);
+
+    // The invoice view's room reservations (heads with a name list and no hall
+    // line) and hall or table bookings. AState 1 all, 2 departing from AStartDate
+    // to AEndDate by the hotel day (hsArr24HoursStarts), 3 departing up to
+    // AStartDate. An empty status set selects nothing.
+    void SelectInvoiceViewMain(int AHotelNumber, TReservationStatusSet AReservationStatusSet, int AState,
+                               const QDate& AStartDate, const QDate& AEndDate, bool ABalance);
+    void SelectInvoiceViewHallTable(int AHotelNumber, int AHotelCustomerNumber,
+                                    TReservationStatusSet AReservationStatusSet, int AState, const QDate& AStartDate,
+                                    const QDate& AEndDate, bool ATable, bool ABalance);
+    // "(0,5)" for {rsConfirmed, rsInhouse}; empty for the empty set.
+    static QString StatusSetAsSQLList(TReservationStatusSet AStatusSet);
+
+    // The GDPR consent mails of the hotel's reservations created in the last
+    // APeriodLength days that are neither cancelled, locked nor being created:
+    // the heads and the name-list persons (with a mail other than the head's)
+    // whose unlinked guest address has a mail and got no GDPR mail, when no
+    // customer of the reservation blocks them.
+    void SelectMainReservationsForGDPRMail(int AHotelNumber, int APeriodLength);
+    void SelectSubReservationsForGDPRMail(int AHotelNumber, int APeriodLength);
+    // One record per address (of AReferenceNumber when above 0, else of the
+    // hotel's reservations of the period); mail addresses, names and phones
+    // compare trimmed and without regard to case, as plain text.
+    void SelectReservationsForGDPRMail(int AHotelNumber, int APeriodLength, int AReferenceNumber, bool ASearchGDPRMail,
+                                       bool ASearchAddGuest, bool ASearchAddCompany, bool AMailAddressIsUnique);
+    static TReservationGDPRMailArray GetReservationsForGDPRMail(int AHotelNumber, int APeriodLength,
+                                                                int AReferenceNumber, bool ASearchGDPRMail,
+                                                                bool ASearchAddGuest, bool ASearchAddCompany,
+                                                                bool AMailAddressIsUnique);
+    // The persons arriving ADaysBeforeArrival after the system date (by their
+    // plenum hall line with hsSMSReminderOnlyHalls) with their addresses that
+    // ask for a reminder.
+    void SelectSMSReminderReservations(int ADaysBeforeArrival, int AHotelCustomerNumber);
+    // The channel's lists. The persons and room lines of the stays in the period
+    // (an invalid date leaves that end open) lacking the external reference of
+    // AExtRefQualifier (a value under a group of a person's tree), also through
+    // another person on the same room line; AIgnoreExtRef lists them all.
+    // AOrderBy names result columns.
+    void SelectForNoCRSConfirmation(const QDate& AFromDate, const QDate& AToDate, const QString& AReservationTypeCSV,
+                                    const QString& AReservationStatusCSV, const QString& AHotelNumberCSV,
+                                    const QString& AOrderBy, const QString& AExtRefQualifier, bool AIgnoreExtRef);
+    // The persons not yet arrived by AToDate for whom the channel sent a cancellation.
+    void SelectForRebookCRSCancelledRes(const QDate& AToDate, const QString& AHotelNumberCSV);
+    // The heads without an alternative reservation number (of the statuses; an
+    // empty set: not arrived yet) with their count of persons.
+    void SelectNontransferedReservations(TReservationStatusSet AReservationStatusSet);
+    // ---- end of the unattended jobs, the invoice view and guest mail
 
     // ---- Status, row updates, lookups and maintenance
     // Reads take a query of their own on the default read state (or the state

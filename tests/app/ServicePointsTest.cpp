@@ -80,7 +80,6 @@ const QMap<QString, QString>& NotFilledYet()
                         "login's connection log on that thread, which the login's data does not survive; the "
                         "log goes to files until the writer is safe on its own thread")},
         {QStringLiteral("receipts/output: a reservation guest's open deposits"), kReservationSelectionsNotBuilt},
-        {QStringLiteral("receipts: reservations of the invoice view"), kReservationSelectionsNotBuilt},
     };
     return points;
 }

@@ -526,7 +526,8 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         {"cashbox: fiscal control unit", "cashbox", {QStringLiteral("cashbox")}}, // filled by its own area
         {"wares: room numbers", "wares", {QStringLiteral("rooms")}},
         {"wares: stay rooms", "wares", {QStringLiteral("reservations")}},
-        {"receipts: reservations of the invoice view", "receipts", {}}, // no area fills it yet
+        {"receipts: reservations of the invoice view", "receipts", {QStringLiteral("reservations")}},
+        {"receipts/output: a reservation guest's open deposits", "receipts/output", {}}, // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));

@@ -32,6 +32,8 @@ const QMap<QString, QString>& NotRegisteredYet()
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
         {QStringLiteral("reservations ChargeAndCalcCancellationFee"), reservationProcedures},
         {QStringLiteral("reservations PostDays"), reservationProcedures},
+        {QStringLiteral("customers CancelDepositOnReservation"),
+         QStringLiteral("the follow-ups' deposit rules are not built yet")},
     };
     return procedures;
 }

@@ -944,6 +944,48 @@ QList<TStatementSample> StatementSamples()
                                  [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 0); },
                                  [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 2); },
                              });
+    // The selections of the unattended jobs, the invoice view and guest mail.
+    const QDate day(2024, 6, 10);
+    Add<TReservationFX>(
+        all,
+        {
+            [=](TReservationFX& q) { q.SelectInvoiceViewMain(1, active, 2, day, day, true); },
+            [=](TReservationFX& q) { q.SelectInvoiceViewMain(-1, {}, 3, day, day, false); },
+            [=](TReservationFX& q) {
+                q.SelectInvoiceViewHallTable(1, 11, active, 2, day, day.addDays(2), false, true);
+            },
+            [=](TReservationFX& q) { q.SelectInvoiceViewHallTable(-1, 11, active, 1, day, day, true, false); },
+            [=](TReservationFX& q) { q.SelectForPreCharge(day, "1,2", "0", 11); },
+            [=](TReservationFX& q) { q.SelectForPreCharge(day, "", "", 0); },
+            [](TReservationFX& q) { q.SelectForPreChargeCreate(2, "1", "0,1", 11, 3); },
+            [=](TReservationFX& q) { q.SelectForPreChargeLongStay(day, "1", "0", 11); },
+            [](TReservationFX& q) { q.SelectForPreChargeLongStay(7, 1); },
+            [=](TReservationFX& q) { q.SelectAutoCheckinReservations(day, 11, true, 0, "-1"); },
+            [=](TReservationFX& q) { q.SelectAutoCheckinReservations(day, 0, false, 3, "4,5", 2); },
+            [=](TReservationFX& q) { q.SelectAutoCheckoutReservations(day, 11, QTime(11, 0), 2, 0); },
+            [=](TReservationFX& q) {
+                q.SelectAutoCheckoutReservations(day, 11, QTime(), 0, 3, QDateTime(day, QTime(22, 30)));
+            },
+            [=](TReservationFX& q) {
+                q.SelectAutoCheckoutReservations(day, 11, QTime(), 0, 2, QDateTime(day, QTime(8, 0)));
+            },
+            [=](TReservationFX& q) { q.SelectReservationsCapture(day); },
+            [](TReservationFX& q) { q.SelectMainReservationsForGDPRMail(1, 30); },
+            [](TReservationFX& q) { q.SelectSubReservationsForGDPRMail(1, 30); },
+            [](TReservationFX& q) { q.SelectReservationsForGDPRMail(1, 30, 0, true, true, true, false); },
+            [](TReservationFX& q) { q.SelectReservationsForGDPRMail(1, 30, 7, true, false, false, true); },
+            [](TReservationFX& q) { q.SelectReservationsForGDPRMail(1, 30, 0, false, true, false, true); },
+            [](TReservationFX& q) { q.SelectSMSReminderReservations(2, 11); },
+            [](TReservationFX& q) { q.SelectSMSReminderReservations(2, 0); },
+            [=](TReservationFX& q) {
+                q.SelectForNoCRSConfirmation(day, day.addDays(7), "1", "0,1", "1,2", "ReferenceNumber",
+                                             QStringLiteral("CONFIRMATION"), false);
+            },
+            [=](TReservationFX& q) { q.SelectForNoCRSConfirmation(QDate(), day, "", "0", "", "", QString(), true); },
+            [=](TReservationFX& q) { q.SelectForRebookCRSCancelledRes(day, "1"); },
+            [=](TReservationFX& q) { q.SelectNontransferedReservations(active); },
+            [](TReservationFX& q) { q.SelectNontransferedReservations({}); },
+        });
     Add<TReservationReservationXtabFX>(all, {
                                                 [](TReservationReservationXtabFX& q) { q.SelectForMultiArrLine(7); },
                                             });
