@@ -8,6 +8,7 @@
 #include "rooms/procedures/AllotmentBookedRooms.h"
 #include "rooms/procedures/AllotmentProcedures.h"
 #include "rooms/procedures/AvailabilityProcedures.h"
+#include "rooms/procedures/PlanProcedures.h"
 #include "rooms/procedures/RoomFunctions.h"
 #include "wares/RoomLookups.h"
 
@@ -66,6 +67,7 @@ void RegisterRooms()
     TBookingHotels::Install(std::make_shared<TRoomHotels>());
     RegisterAvailabilityProcedures();
     RegisterRoomProcedures();
+    RegisterPlanProcedures();
 }
 
 } // namespace vendrix

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -47,6 +48,22 @@ struct TSubTypeItem {
     QString Text;
     int SubTypeNumber = 0;
     bool Checked = false;
+};
+
+// The long-stay occupancy grid: one column per bucket of the period (a day, an
+// ISO week or a month, labelled "D" and the bucket), one row per room; a cell
+// holds "reference/guest" of the one person booked in the room in that bucket,
+// the number of persons when there are more, and is empty when there is none.
+struct TLongstayRow {
+    int RoomNumber = 0;
+    int Number = 0;
+    int RoomTypeNumber = 0;
+    QString Type;
+    QStringList Cells;
+};
+struct TLongstayGrid {
+    QStringList Buckets;
+    std::vector<TLongstayRow> Rows;
 };
 
 class TRoomFX : public TBaseRoomsFX {
@@ -258,6 +275,47 @@ public:
                                TSalesStatus& AStatusMorning, TSalesStatus& AStatusEvening, QString& AEveningNote1,
                                QString& AEveningNote2, QString& AEveningNote3, QString& AMorningNote1,
                                QString& AMorningNote2, QString& AMorningNote3);
+
+    // Plans, keys and interface selections (RoomFXPlans.cpp).
+    // Rooms with their type, sector and cleaning station names, master and sub
+    // numbers and sub-type texts (RoomSubTypeText); with a sub-type list a room
+    // once for every listed sub-type it has; of the hotel (or of none) for a hotel
+    // of 0 or more; by master and sub number.
+    void SelectForRoomNumberPlan(int AHotelNumber, const QString& ASubTypeCSV);
+    // The out-of-order and out-for-service lines of the types in the period
+    // (the procedure GetOutOfOrder).
+    void SelectForInUsePlan(const QString& ARoomTypeCSV, const QDateTime& AStartDate, const QDateTime& AEndDate);
+    // The grid from one read of the lines of reservations below status 6: with a
+    // room type list the rooms of those types, else with a hotel customer number
+    // above 0 that hotel's rooms, else every room; by visible number.
+    static TLongstayGrid SelectForLongstay(const QDateTime& AArrivalDate, const QDateTime& ADepartureDate,
+                                           int AHotelCustomerNumber, const QString& ARoomTypeCSV,
+                                           TRoomNumberPlanFrequence AFrequence);
+    // The label of a day's bucket: "D" and yyyy-dd-MM, the ISO week-year and week
+    // ("D2025-01" for 30 December 2024) or yyyy-MM.
+    static QString LongstayBucket(const QDate& ADate, TRoomNumberPlanFrequence AFrequence);
+    // The maintenance view of the rooms on a date: owner and sector names, and for
+    // pqOOO and pqOFS the newest marker line on the date (IsOOO/IsOFS, 0 none)
+    // with its note (OOONote/OFSNote).
+    void SelectForMC(int AHotelNumber, const QDate& ADate, const TPreparedQueries& ALoadQueries);
+    // The rooms a summer-house portal requestor has aliases for, with their
+    // addresses; the rooms' descriptions per translated language.
+    void SelectForSummerHousePortalOTA(int AOTARequestorId);
+    void SelectDescrForSummerHousePortalOTA(int ARoomNumber);
+    // Key systems.
+    void SelectKeySystem(int ARoomID);
+    // The room's key system's number; without one the hotel's hsKeySystem.
+    static int GetKeySystem(int ARoomID, int ACustomerNumber);
+    static bool KeySystemExists(int AKeySystemID);
+    // False for a room that does not exist.
+    static bool HasKeyPuncher(int ARoomID);
+    static bool KeyPuncherIsSet(int ARoomID);
+    // In the hotel for a number of 0 or more.
+    static bool RoomsWithKeyPuncherExist(int AHotelNumber);
+    // Puts the room of the hotel with the visible number on the booking line, or
+    // none for a number below 1; a number no room of the hotel has is refused
+    // (false, the line unchanged).
+    static bool ChangeVisibleRoomNumber(TDbState* AState, int AVisibleRoomNumber, int AHotelNumber, int ALineNumber);
 
 private:
     void AddFamilyPeriodFilter(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace vendrix {
@@ -48,6 +49,22 @@ enum TOverbookedAcceptedType { oatNotAsked = 0, oatType = 1, oatTotal = 2, oatTy
 enum TAllocationProfileType { aptNormal = 0, aptEqualStays = 1, aptEqualDays = 2, aptRoomNoSort = 3, aptTurnover = 4 };
 
 enum TRoomNumberPlanFrequence { rnfDay = 0, rnfWeek = 1, rnfMonth = 2 };
+
+// The statements of the maintenance view; of them only pqOOO and pqOFS add
+// columns to the room statement.
+enum TPreparedQuery {
+    pqRoom = 0,
+    pqLastStay = 1,
+    pqNextStay = 2,
+    pqCurrentStay = 3,
+    pqOOO = 4,
+    pqOFS = 5,
+    pqNewestTodos = 6,
+    pqExtrasInHouse = 7,
+    pqExtrasLastStay = 8,
+    pqExtrasNextStay = 9
+};
+using TPreparedQueries = QSet<TPreparedQuery>;
 
 // The reference numbers of booking lines that mark a room instead of belonging to
 // a guest (guest reservations are above 0).

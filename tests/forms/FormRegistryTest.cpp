@@ -185,6 +185,35 @@ protected:
                                    " VALUES (%1, '%2', '%3', '%4', '', 4, 1, 1, 0)")
                         .arg(person.Id)
                         .arg(QLatin1String(person.Code), QLatin1String(person.First), QLatin1String(person.Last)));
+        // Room types and rooms of the first hotel, with their sector, cleaning
+        // station and features, for the room pickers.
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, MaxPax, SortNumber, UseType)"
+                " VALUES (1, 'DBL', 'Double room', 1, 2, 1, 0)");
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, MaxPax, SortNumber, UseType)"
+                " VALUES (2, 'FAM', 'Family room', 1, 4, 2, 0)");
+        db.Exec("INSERT INTO Sectors (SectorNumber, Name, SortNumber) VALUES (1, 'North wing', 1)");
+        db.Exec("INSERT INTO CleaningStations (CleaningStationNumber, Name, SortNumber) VALUES (1, 'First floor', 1)");
+        db.Exec("INSERT INTO RoomSubTypes (RoomSubTypeNumber, Text, Description, SortNumber) VALUES (1, 'Sea view',"
+                " 'Sea view', 1)");
+        const struct {
+            int Id;
+            int Number;
+            int Type;
+            const char* Name;
+            const char* Description;
+        } rooms[] = {{1, 101, 1, "Corner room", "Two windows"},
+                     {2, 102, 1, "Garden room", "Door to the garden"},
+                     {3, 201, 2, "Family suite", "Two bedrooms"}};
+        for (const auto& room : rooms)
+            db.Exec(
+                QStringLiteral("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, Name, Description,"
+                               " RoomSize, Sector, CleaningStation, CleanStatus) VALUES (%1, %2, 1, %3, '%4', '%5',"
+                               " 24, 1, 1, 0)")
+                    .arg(room.Id)
+                    .arg(room.Number)
+                    .arg(room.Type)
+                    .arg(QLatin1String(room.Name), QLatin1String(room.Description)));
+        db.Exec("INSERT INTO RoomRoomSubTypeXTab (RoomNumber, SubTypeNumber) VALUES (1, 1)");
         // Lines of the program's execution log of the business day.
         // A report as the program writes it when something failed out of sight.
         const QDate today = THotelSetupTX::SystemDateGet();

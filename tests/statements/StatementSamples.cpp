@@ -806,6 +806,16 @@ QList<TStatementSample> StatementSamples()
             [](TRoomFX& q) { q.SelectRoomsAvailableInPeriod(kDay.date(), kDay.date(), 10, QStringLiteral("1,2")); },
             [](TRoomFX& q) { q.SelectNumberOfReservationsWithStatusOnRoom(1, kDay.date(), 5); },
             [](TRoomFX& q) { q.SelectCountPerRoomTypeOfRoomsOutOfOrderService(1, QString(), kDay.date(), true); },
+            [](TRoomFX& q) { q.SelectForRoomNumberPlan(1, QStringLiteral("1,2")); },
+            [](TRoomFX& q) { q.SelectForRoomNumberPlan(-1, QString()); },
+            [](TRoomFX& q) { q.SelectForInUsePlan(QStringLiteral("1"), kDay, kDay); },
+            [](TRoomFX& q) {
+                q.SelectForMC(1, kDay.date(), {pqOOO, pqOFS});
+            },
+            [](TRoomFX& q) { q.SelectForMC(-1, kDay.date(), {}); },
+            [](TRoomFX& q) { q.SelectForSummerHousePortalOTA(1); },
+            [](TRoomFX& q) { q.SelectDescrForSummerHousePortalOTA(1); },
+            [](TRoomFX& q) { q.SelectKeySystem(1); },
         });
     Add<TCleanStatusLogFX>(all, {
                                     [](TCleanStatusLogFX& q) {

@@ -3145,6 +3145,18 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>&amp;Reports</source>
         <translation>&amp;Rapporter</translation>
     </message>
+    <message>
+        <source>Roo&amp;ms</source>
+        <translation>&amp;Værelser</translation>
+    </message>
+    <message>
+        <source>Room list...</source>
+        <translation>Værelsesliste...</translation>
+    </message>
+    <message>
+        <source>Room types...</source>
+        <translation>Værelsestyper...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8506,6 +8518,139 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Camping</source>
         <translation>Camping</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectRoom</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Subtypes</source>
+        <translation>Undertyper</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cleaning station</source>
+        <translation>Rengøringsstation</translation>
+    </message>
+    <message>
+        <source>Cleaning status</source>
+        <translation>Rengøringsstatus</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Key for room</source>
+        <translation>Nøgle til værelse</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Enter roomnumber with incremental search</source>
+        <translation>Indtast værelsesnummer med trinvis søgning</translation>
+    </message>
+    <message>
+        <source>NOTE! It is possible to enter the roomnumber using the keyboard</source>
+        <translation>BEMÆRK! Værelsesnummeret kan indtastes med tastaturet</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation>Endnu ikke udviklet!</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomSelection</name>
+    <message>
+        <source>Select room</source>
+        <translation>Vælg værelse</translation>
+    </message>
+    <message>
+        <source>The hotel has no allocation profile of this kind</source>
+        <translation>Hotellet har ingen fordelingsprofil af denne art</translation>
+    </message>
+    <message>
+        <source>Selecting room via </source>
+        <translation>Vælger værelse via </translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Stay</source>
+        <translation>Vælger værelse via lige ophold</translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Day</source>
+        <translation>Vælger værelse via lige dage</translation>
+    </message>
+    <message>
+        <source>Selecting room via Room number sort</source>
+        <translation>Vælger værelse via værelsesnummerorden</translation>
+    </message>
+    <message>
+        <source>Selecting room via Turnover</source>
+        <translation>Vælger værelse via omsætning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRoomTypeSelectForm</name>
+    <message>
+        <source>Select room type</source>
+        <translation>Vælg værelsestype</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Værelsestype</translation>
+    </message>
+    <message>
+        <source>Max. pax</source>
+        <translation>Maks. pers.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 </TS>

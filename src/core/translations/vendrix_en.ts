@@ -3127,6 +3127,18 @@ Last there are font options only related to the user for payment and ware bars a
         <source>&amp;Reports</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Roo&amp;ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room types...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8457,6 +8469,139 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Camping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectRoom</name>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key for room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter roomnumber with incremental search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE! It is possible to enter the roomnumber using the keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRoomSelection</name>
+    <message>
+        <source>Select room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotel has no allocation profile of this kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting room via </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting room via Room number sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting room via Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRoomTypeSelectForm</name>
+    <message>
+        <source>Select room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

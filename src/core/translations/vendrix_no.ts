@@ -3145,6 +3145,18 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>&amp;Reports</source>
         <translation>&amp;Rapporter</translation>
     </message>
+    <message>
+        <source>Roo&amp;ms</source>
+        <translation>Ro&amp;m</translation>
+    </message>
+    <message>
+        <source>Room list...</source>
+        <translation>Romliste...</translation>
+    </message>
+    <message>
+        <source>Room types...</source>
+        <translation>Romtyper...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8506,6 +8518,139 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Camping</source>
         <translation>Camping</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectRoom</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Subtypes</source>
+        <translation>Undertyper</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cleaning station</source>
+        <translation>Rengjøringsstasjon</translation>
+    </message>
+    <message>
+        <source>Cleaning status</source>
+        <translation>Rengjøringsstatus</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>Relasjon</translation>
+    </message>
+    <message>
+        <source>Key for room</source>
+        <translation>Nøkkel til rom</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Enter roomnumber with incremental search</source>
+        <translation>Skriv romnummer med trinnvis søk</translation>
+    </message>
+    <message>
+        <source>NOTE! It is possible to enter the roomnumber using the keyboard</source>
+        <translation>MERK! Romnummeret kan skrives inn med tastaturet</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation>Ikke utviklet ennå!</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomSelection</name>
+    <message>
+        <source>Select room</source>
+        <translation>Velg rom</translation>
+    </message>
+    <message>
+        <source>The hotel has no allocation profile of this kind</source>
+        <translation>Hotellet har ingen fordelingsprofil av denne typen</translation>
+    </message>
+    <message>
+        <source>Selecting room via </source>
+        <translation>Velger rom via </translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Stay</source>
+        <translation>Velger rom via like opphold</translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Day</source>
+        <translation>Velger rom via like dager</translation>
+    </message>
+    <message>
+        <source>Selecting room via Room number sort</source>
+        <translation>Velger rom via romnummerrekkefølge</translation>
+    </message>
+    <message>
+        <source>Selecting room via Turnover</source>
+        <translation>Velger rom via omsetning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRoomTypeSelectForm</name>
+    <message>
+        <source>Select room type</source>
+        <translation>Velg romtype</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Romtype</translation>
+    </message>
+    <message>
+        <source>Max. pax</source>
+        <translation>Maks. pers.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
     </message>
 </context>
 </TS>

@@ -3145,6 +3145,18 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>&amp;Reports</source>
         <translation>&amp;Rapporter</translation>
     </message>
+    <message>
+        <source>Roo&amp;ms</source>
+        <translation>R&amp;um</translation>
+    </message>
+    <message>
+        <source>Room list...</source>
+        <translation>Rumslista...</translation>
+    </message>
+    <message>
+        <source>Room types...</source>
+        <translation>Rumstyper...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8506,6 +8518,139 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Camping</source>
         <translation>Camping</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectRoom</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Subtypes</source>
+        <translation>Undertyper</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cleaning station</source>
+        <translation>Städstation</translation>
+    </message>
+    <message>
+        <source>Cleaning status</source>
+        <translation>Städstatus</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Key for room</source>
+        <translation>Nyckel till rum</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Enter roomnumber with incremental search</source>
+        <translation>Ange rumsnummer med stegvis sökning</translation>
+    </message>
+    <message>
+        <source>NOTE! It is possible to enter the roomnumber using the keyboard</source>
+        <translation>OBS! Rumsnumret kan anges med tangentbordet</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Välj</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation>Ännu inte utvecklat!</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomSelection</name>
+    <message>
+        <source>Select room</source>
+        <translation>Välj rum</translation>
+    </message>
+    <message>
+        <source>The hotel has no allocation profile of this kind</source>
+        <translation>Hotellet har ingen fördelningsprofil av detta slag</translation>
+    </message>
+    <message>
+        <source>Selecting room via </source>
+        <translation>Väljer rum via </translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Stay</source>
+        <translation>Väljer rum via lika vistelse</translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Day</source>
+        <translation>Väljer rum via lika dagar</translation>
+    </message>
+    <message>
+        <source>Selecting room via Room number sort</source>
+        <translation>Väljer rum via rumsnummerordning</translation>
+    </message>
+    <message>
+        <source>Selecting room via Turnover</source>
+        <translation>Väljer rum via omsättning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRoomTypeSelectForm</name>
+    <message>
+        <source>Select room type</source>
+        <translation>Välj rumstyp</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Rumstyp</translation>
+    </message>
+    <message>
+        <source>Max. pax</source>
+        <translation>Max. pers.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 </TS>

@@ -3145,6 +3145,18 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>&amp;Reports</source>
         <translation>&amp;Raporlar</translation>
     </message>
+    <message>
+        <source>Roo&amp;ms</source>
+        <translation>Oda&amp;lar</translation>
+    </message>
+    <message>
+        <source>Room list...</source>
+        <translation>Oda listesi...</translation>
+    </message>
+    <message>
+        <source>Room types...</source>
+        <translation>Oda tipleri...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8506,6 +8518,139 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Camping</source>
         <translation>Kamp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectRoom</name>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Subtypes</source>
+        <translation>Alt tipler</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>Cleaning station</source>
+        <translation>Temizlik istasyonu</translation>
+    </message>
+    <message>
+        <source>Cleaning status</source>
+        <translation>Temizlik durumu</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>İlişki</translation>
+    </message>
+    <message>
+        <source>Key for room</source>
+        <translation>Oda anahtarı</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Numara:</translation>
+    </message>
+    <message>
+        <source>Enter roomnumber with incremental search</source>
+        <translation>Oda numarasını artımlı aramayla girin</translation>
+    </message>
+    <message>
+        <source>NOTE! It is possible to enter the roomnumber using the keyboard</source>
+        <translation>NOT! Oda numarası klavyeyle girilebilir</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Not implemented yet!</source>
+        <translation>Henüz geliştirilmedi!</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomSelection</name>
+    <message>
+        <source>Select room</source>
+        <translation>Oda seç</translation>
+    </message>
+    <message>
+        <source>The hotel has no allocation profile of this kind</source>
+        <translation>Otelin bu türde bir tahsis profili yok</translation>
+    </message>
+    <message>
+        <source>Selecting room via </source>
+        <translation>Oda seçimi: </translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Stay</source>
+        <translation>Oda seçimi: eşit konaklama</translation>
+    </message>
+    <message>
+        <source>Selecting room via Equal Day</source>
+        <translation>Oda seçimi: eşit gün</translation>
+    </message>
+    <message>
+        <source>Selecting room via Room number sort</source>
+        <translation>Oda seçimi: oda numarası sırası</translation>
+    </message>
+    <message>
+        <source>Selecting room via Turnover</source>
+        <translation>Oda seçimi: ciro</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRoomTypeSelectForm</name>
+    <message>
+        <source>Select room type</source>
+        <translation>Oda tipi seç</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Oda tipi</translation>
+    </message>
+    <message>
+        <source>Max. pax</source>
+        <translation>En fazla kişi</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 </TS>
