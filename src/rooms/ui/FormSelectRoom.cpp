@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -180,6 +181,10 @@ void TformSelectRoom::FormShow()
     FGrid->SetRow(1);
     FNumber->clear();
     FIgnoreSelection = false;
+    // A document window of the main window grows to show the columns, as a
+    // window of its own does.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->resize(frame->size().expandedTo(frame->sizeHint()));
     FGrid->setFocus();
 }
 
@@ -230,8 +235,9 @@ bool TformSelectRoom::eventFilter(QObject* AWatched, QEvent* AEvent)
             SetTyped(typed);
             return true;
         }
+        // Enter presses the default button, Escape Cancel.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            bbOKClick();
+            FOK->click();
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
