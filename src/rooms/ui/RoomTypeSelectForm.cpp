@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -35,6 +36,9 @@ TRoomTypeSelectForm::TRoomTypeSelectForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->horizontalHeader()->setStretchLastSection(true);
     FGrid->installEventFilter(this);
+    // Wide enough for its three columns wherever it is shown.
+    FGrid->setMinimumWidth(FGrid->ColWidths(colType) + FGrid->ColWidths(colMaxPax) + FGrid->ColWidths(colHotel)
+                           + 2 * FGrid->frameWidth() + FGrid->verticalScrollBar()->sizeHint().width());
     layout->addWidget(FGrid, 1);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
