@@ -46,11 +46,6 @@ protected:
                         .arg(room.Type));
     }
 
-    bool KeysNeedAnXServer() const
-    {
-        return GetParam() == byKeys && QGuiApplication::platformName() == QLatin1String("offscreen");
-    }
-
     // The Rooms menu's entry of AClassName chosen, and the window it opened as the
     // till's active document.
     template <typename TWindow>
@@ -68,14 +63,7 @@ protected:
         if (!entry)
             return nullptr;
         ChooseMenuItem(entry, GetParam());
-        TWindow* window = nullptr;
-        const bool opened = QTest::qWaitFor(
-            [&] {
-                QMdiSubWindow* sub = Till()->MdiArea()->activeSubWindow();
-                return sub && (window = qobject_cast<TWindow*>(sub->widget())) != nullptr;
-            },
-            5000);
-        EXPECT_TRUE(opened) << AClassName.toStdString() << " did not open";
+        TWindow* window = OpenedWindow<TWindow>(AClassName.toLatin1().constData());
         if (window && !QTest::qWaitForWindowActive(Till(), 1000))
             Activate(Till());
         return window;

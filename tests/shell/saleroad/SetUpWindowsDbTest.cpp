@@ -58,29 +58,6 @@ protected:
         }
     }
 
-    // Offscreen, a menu worked by keys keeps the platform's activation after it
-    // closed, and the grid's editor loses the keyboard to it at once; under Xvfb
-    // the desktop gives the till the keyboard back as it does for a person.
-    bool KeysNeedAnXServer() const
-    {
-        return GetParam() == byKeys && QGuiApplication::platformName() == QLatin1String("offscreen");
-    }
-
-    // The window the Setup menu's entry opened, as the till's active document.
-    template <typename TWindow>
-    TWindow* OpenedWindow(const char* AWhat)
-    {
-        TWindow* window = nullptr;
-        const bool opened = QTest::qWaitFor(
-            [&] {
-                QMdiSubWindow* sub = Till()->MdiArea()->activeSubWindow();
-                return sub && (window = qobject_cast<TWindow*>(sub->widget())) != nullptr;
-            },
-            5000);
-        EXPECT_TRUE(opened) << AWhat << " did not open " << prompter.Messages.join(u'|').toStdString();
-        return window;
-    }
-
     // New pressed in AGrid's window: a row more, whose name's editor is open and
     // has the keyboard, and ANAme typed into it.
     void NewRowNamed(QAbstractButton* ANew, QTableView* AGrid, const QString& AName)
