@@ -191,6 +191,8 @@ const TRow kTable[] = {
     {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
+    {"aliTRoomTypeSelectForm", "window:vendrix::TRoomTypeSelectForm, active:vendrix::TRoomTypeSelectForm"},
+    {"aliTformSelectRoom", "window:vendrix::TformSelectRoom, active:vendrix::TformSelectRoom"},
     {"aliTfrmSearchCriteriaInvoiceOld",
      "window:vendrix::TfrmSearchCriteriaInvoiceOld, active:vendrix::TfrmSearchCriteriaInvoiceOld"},
 };
