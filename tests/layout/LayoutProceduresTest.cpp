@@ -28,12 +28,18 @@ const QMap<QString, QString>& NotRegisteredYet()
 {
     static const QString reservationProcedures = QStringLiteral(
         "the reservations' stay postings, cancellation fees and clean-ups are not built yet");
+    static const QString productProcedures = QStringLiteral(
+        "the rate products' prices and their posting are not built yet");
     static const QMap<QString, QString> procedures{
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
         {QStringLiteral("reservations ChargeAndCalcCancellationFee"), reservationProcedures},
         {QStringLiteral("reservations PostDays"), reservationProcedures},
         {QStringLiteral("customers CancelDepositOnReservation"),
          QStringLiteral("the follow-ups' deposit rules are not built yet")},
+        {QStringLiteral("products PostProduct"), productProcedures},
+        {QStringLiteral("products RecalculatePriceForReservation"), productProcedures},
+        {QStringLiteral("products ProductPricesDay"), productProcedures},
+        {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
     };
     return procedures;
 }

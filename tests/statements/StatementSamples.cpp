@@ -30,6 +30,9 @@
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
+#include "products/PointOfSalesFX.h"
+#include "products/ProductExtendedFX.h"
+#include "products/ProductLinksFX.h"
 #include "reports/ReportArchiveFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
@@ -892,6 +895,20 @@ QList<TStatementSample> StatementSamples()
                  [=](TGuaranteeCancelPolicyFX& q) { q.SelectForNightAuditExtend(first); },
              });
     Add<TProductSegmentsXTabFX>(all, {[](TProductSegmentsXTabFX& q) { q.SelectForConditionReport(); }});
+    Add<TPointOfSalesFX>(all, {
+                                  [](TPointOfSalesFX& q) { q.SelectAll(); },
+                                  [](TPointOfSalesFX& q) { q.SelectForSetup(); },
+                                  [](TPointOfSalesFX& q) { q.SelectForRatesPlanDropDown(QStringLiteral("1,2"), true); },
+                                  [](TPointOfSalesFX& q) { q.SelectForRatesPlanDropDown(QString(), true); },
+                                  [](TPointOfSalesFX& q) {
+                                      q.SelectForReceptionDropDown(QStringLiteral("1,2"), 3, true, true);
+                                      q.SelectOnlyActive();
+                                  },
+                                  [](TPointOfSalesFX& q) { q.SelectForReceptionDropDown(QString(), 0, false, false); },
+                              });
+    Add<TProductExtendedFX>(all, {[](TProductExtendedFX& q) { q.SelectForOnlineSorting(); }});
+    Add<TProductHotelXtabFX>(all, {[](TProductHotelXtabFX& q) { q.SelectHotels(1); }});
+    Add<TProductPOSXTabFX>(all, {[](TProductPOSXTabFX& q) { q.SelectForConditionReport(); }});
     Add<TReservationMainFX>(all, {
                                      [](TReservationMainFX& q) { q.SelectWithResCount(); },
                                      [=](TReservationMainFX& q) {

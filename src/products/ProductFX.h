@@ -1,0 +1,85 @@
+#pragma once
+// The rate products (table Products): what a booking line, a hall line or a folio
+// charge is sold under, an overnight product priced per night and room type or a
+// day product priced per day. Validity dates are texts yyyymmdd and compare as
+// texts.
+//
+// Shared() is the list of every product on the calling thread's default state,
+// read once; reservation code finds products in it by number many times per
+// booking, so FindNumber answers from an index of the rows and sends nothing to
+// the database. Only RefreshShared reads the table again.
+
+#include "schema/fx/BaseProductsFX.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace vendrix {
+
+class TDataSet;
+
+// How name lists are made for the bookings of a product.
+enum TNameListSetting { nlsFollowHotelSetup = 0, nlsNameListPerPerson = 1, nlsNameListPerRoomHall = 2 };
+
+class TProductFX : public TBaseProductsFX {
+public:
+    explicit TProductFX(TDbState* AState = nullptr);
+
+    static TProductFX& Shared();
+    // Every product ordered by name (both kinds).
+    static TProductFX& SharedOvernight();
+    // Reads the products of Shared again.
+    static void RefreshShared();
+
+    // Locating in the open rows (the client when open, else the query's own rows);
+    // a find moves to the row it finds.
+    bool FindNumber(int AProductNumber);
+    // By name without regard to case.
+    bool Find(const QString& AProductName);
+    bool Find(const QString& AProductName, bool ADayProduct);
+    // As Find, and the stay from AStartDate to AEndDate lies within the product's
+    // ProductDate and ProductEndDate, both ends included.
+    bool Find(const QString& AProductName, const QDate& AStartDate, const QDate& AEndDate);
+    bool Find(const QString& AProductName, const QDate& AStartDate, const QDate& AEndDate, bool ADayProduct);
+    // Whether Shared holds the product with that kind; nothing moves.
+    static bool Lookup(int AProductNumber, bool ADayProduct);
+
+    // One value of one product on the read-only state; a product that does not
+    // exist reads as "", 0 or false.
+    static QString GetProductName(int AProductNumber);
+    static QString GetProductDescription(int AProductNumber);
+    static int GetPensionTypeNumber(int AProductNumber);
+    static int GetProductDefaultNumberOfDays(int AProductNumber);
+    static int GetProductDefaultPax(int AProductNumber);
+    static int GetProductDefaultRoomTypeNumber(int AProductNumber);
+    static int GetProductStartWeekDay(int AProductNumber);
+    static int GetProductTypeNumber(int AProductNumber);
+    static int GetProductSubTypeNumber(int AProductNumber);
+    static int GetProductMaxPax(int AProductNumber);
+    static TNameListSetting GetNamelistSetting(int AProductNumber);
+    static bool GetPriceOverwrite(int AProductNumber);
+    // The first product of that name; 0 when none.
+    static int GetProductNumber(const QString& AProductName);
+    // The first product of that name linked to the hotel; -1 when none.
+    static int GetProductNumber(const QString& AName, int AHotelNumber);
+
+    // Lookup columns of the product grids over an open code list (its Text
+    // column), and the hotel name of a search in a chain of hotels.
+    void AddPensionTypeLookupField(TDataSet* ADataSet);
+    void AddProductTypeLookupField(TDataSet* ADataSet);
+    void AddProductSubTypeLookupField(TDataSet* ADataSet);
+    // Only when the hotel list holds two hotels or more.
+    void AddTableDefLastName(TDataSet* ADataSet);
+
+private:
+    // The row of the open rows with the product; -1 when none.
+    int IndexedRow(int AProductNumber);
+    bool InPeriod(const QDate& AStartDate, const QDate& AEndDate) const;
+    void AddLookupField(const QString& AName, const QString& AOwnKey, TDataSet* ADataSet, const QString& ARelatedKey);
+
+    const TRowSet* FIndexedRows = nullptr;
+    quint64 FIndexedGeneration = 0;
+    QHash<int, int> FRowOfNumber;
+};
+
+} // namespace vendrix

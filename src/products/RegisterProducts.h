@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vendrix {
+
+// What the rate products register: their procedures (InsertProductHotelsFromRoomType,
+// InactivatePOS) and the customer register's point of sale from a text.
+
+void RegisterProducts();
+
+} // namespace vendrix
