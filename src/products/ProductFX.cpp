@@ -3,6 +3,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/SharedQuery.h"
+#include "data/sets/StoredProc.h"
 #include "rooms/SharedRoomLists.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/CustomerDef.h"

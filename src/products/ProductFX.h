@@ -9,14 +9,45 @@
 // booking, so FindNumber answers from an index of the rows and sends nothing to
 // the database. Only RefreshShared reads the table again.
 
+#include "core/Currency.h"
 #include "schema/fx/BaseProductsFX.h"
 
 #include <QDate>
 #include <QHash>
+#include <memory>
 
 namespace vendrix {
 
 class TDataSet;
+class TExtStoredProc;
+
+// What a price is asked for. Clear() before filling it.
+struct TProductCalcPriceRecord {
+    QDate ArrivalDate;
+    QDate DepartureDate;
+    // The day the day price is for.
+    QDate PriceDate;
+    quint16 NumberOfDays = 0;
+    // 0: no room type.
+    int RoomTypeNumber = 0;
+    int NumberOfRooms = 0;
+    int AdultPax = 0;
+    int Child1Pax = 0;
+    int Child2PAX = 0;
+    // -1: price nothing; 0 or below: the current row of the query.
+    int ExternalProductNumber = 0;
+    bool PlusProduct = false;
+    int CustomerNumber = 0;
+    TCurrency RateCap;
+    TCurrency FlatDiscount;
+    bool IsPriceOverwritten = false;
+    int HotelNumber = -1;
+    // The add-on left out of the day price: 0 the arrival's, 1 the stay's, 2 the
+    // departure's, 255 none.
+    quint8 ExcludeAddonType = 255;
+
+    void Clear() { *this = TProductCalcPriceRecord(); }
+};
 
 // How name lists are made for the bookings of a product.
 enum TNameListSetting { nlsFollowHotelSetup = 0, nlsNameListPerPerson = 1, nlsNameListPerRoomHall = 2 };
@@ -24,6 +55,7 @@ enum TNameListSetting { nlsFollowHotelSetup = 0, nlsNameListPerPerson = 1, nlsNa
 class TProductFX : public TBaseProductsFX {
 public:
     explicit TProductFX(TDbState* AState = nullptr);
+    ~TProductFX() override;
 
     static TProductFX& Shared();
     // Every product ordered by name (both kinds).
@@ -63,6 +95,11 @@ public:
     // The first product of that name linked to the hotel; -1 when none.
     static int GetProductNumber(const QString& AName, int AHotelNumber);
 
+    // The price of the record's PriceDate (procedure ProductPricesDay, prepared once
+    // per instance): 0 without a product, for a room type below 0, and for a room
+    // type without persons (no procedure runs then).
+    void CalculatePricesDay(const TProductCalcPriceRecord& AProductCalcPriceRecord, TCurrency& ADayPrice);
+
     // Lookup columns of the product grids over an open code list (its Text
     // column), and the hotel name of a search in a chain of hotels.
     void AddPensionTypeLookupField(TDataSet* ADataSet);
@@ -80,6 +117,7 @@ private:
     const TRowSet* FIndexedRows = nullptr;
     quint64 FIndexedGeneration = 0;
     QHash<int, int> FRowOfNumber;
+    std::unique_ptr<TExtStoredProc> FDayPriceProc;
 };
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "customers/PointOfSaleLookup.h"
 #include "products/PointOfSalesFX.h"
+#include "products/procedures/ProductPriceProcedures.h"
 #include "products/procedures/ProductProcedures.h"
 
 namespace vendrix {
@@ -9,6 +10,7 @@ namespace vendrix {
 void RegisterProducts()
 {
     RegisterProductProcedures();
+    RegisterProductPriceProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
 }
 

@@ -3,7 +3,8 @@
 namespace vendrix {
 
 // What the rate products register: their procedures (InsertProductHotelsFromRoomType,
-// InactivatePOS) and the customer register's point of sale from a text.
+// InactivatePOS, ProductPricesDay) and the customer register's point of sale from a
+// text.
 
 void RegisterProducts();
 

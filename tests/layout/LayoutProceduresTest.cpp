@@ -38,7 +38,6 @@ const QMap<QString, QString>& NotRegisteredYet()
          QStringLiteral("the follow-ups' deposit rules are not built yet")},
         {QStringLiteral("products PostProduct"), productProcedures},
         {QStringLiteral("products RecalculatePriceForReservation"), productProcedures},
-        {QStringLiteral("products ProductPricesDay"), productProcedures},
         {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
     };
     return procedures;

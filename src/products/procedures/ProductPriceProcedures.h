@@ -1,0 +1,24 @@
+#pragma once
+// The pricing procedures of the rate products, registered by RegisterProducts();
+// they read the price grid (ProductPrice, one row per product, room type and day
+// yyyymmdd) and write nothing.
+//
+//   ProductPricesDay(OldProductNumber, ArrivalDate, DepartureDate, PriceDate,
+//     OldRoomTypeNumber, NumberOfRooms, AdultPax, Child1Pax, Child2Pax, AGetPackage;
+//     out CalcPriceDay, Addon): the price of one day of a stay from the row of the
+//     product, room type and PriceDate. The day's price is AdultPrice<a> +
+//     Children1Price<c1> + Children2Price<c2> for a adults and c1, c2 children (a
+//     kind without persons adds nothing); a fixed-price day product costs its
+//     AdultPrice1 whatever the persons. The add-on is the arrival add-on on the
+//     arrival day, the departure add-on on the departure day and the stay add-on
+//     on the days between: with the product's AddonType 0 each person kind's first
+//     add-on column once per person, otherwise the column of its number of
+//     persons. Both are multiplied by the number of rooms (1 when none is given).
+//     A day without a row, or more than 9 persons of a kind, answers 0 and 0.
+//     AGetPackage asks nothing here.
+
+namespace vendrix {
+
+void RegisterProductPriceProcedures();
+
+} // namespace vendrix

@@ -1,0 +1,157 @@
+// The price of one day of a stay on a database: the procedure ProductPricesDay
+// over the price grid and TProductFX::CalculatePricesDay, which leaves out a day's
+// add-on on request and runs no procedure when there is nothing to price.
+// Expected prices are recounted here from the grid values the test wrote.
+
+#include "ProductStoreFixture.h"
+#include "data/sets/BaseQuery.h"
+#include "products/ProductFX.h"
+
+#include <gtest/gtest.h>
+
+namespace vendrix {
+
+namespace {
+
+// The grid values every priced day of the tests carries.
+const QList<std::pair<const char*, int>> kGrid = {
+    {"AdultPrice1", 100},       {"AdultPrice2", 150},         {"AdultPrice3", 900},       {"Children1Price1", 30},
+    {"Children2Price1", 20},    {"AdultArrivalAddon", 10},    {"AdultArrivalAddon2", 18}, {"AdultStayAddon", 5},
+    {"AdultStayAddon2", 9},     {"AdultStayAddon3", 60},      {"Children1StayAddon", 2},  {"Children1ArrivalAddon", 0},
+    {"AdultDepartureAddon", 7}, {"AdultDepartureAddon2", 12},
+};
+
+class ProductPrices : public TProductStoreTest {
+protected:
+    void SetUp() override
+    {
+        TProductStoreTest::SetUp();
+        AddProduct({.Number = 1, .Name = "Room"});
+        AddProduct({.Number = 2, .Name = "Room per person"});
+        AddProduct({.Number = 3, .Name = "Meeting", .DayProduct = true});
+        db.Exec("UPDATE Products SET AddonType = CASE WHEN ProductNumber = 2 THEN 0 ELSE 1 END,"
+                " FixedPrice = CASE WHEN ProductNumber = 3 THEN 1 ELSE 0 END");
+        for (const char* day : {"20240301", "20240302", "20240303"}) {
+            AddDay(1, 5, day);
+            AddDay(2, 5, day);
+            AddDay(3, 0, day);
+        }
+    }
+
+    void AddDay(int AProduct, int ARoomType, const char* ADay)
+    {
+        QStringList columns{"ProductNumber", "RoomtypeNumber", "DateStamp"};
+        QStringList values{QString::number(AProduct), QString::number(ARoomType),
+                           QStringLiteral("'%1'").arg(QLatin1String(ADay))};
+        for (const auto& [column, value] : kGrid) {
+            columns << QLatin1String(column);
+            values << QString::number(value);
+        }
+        db.Exec(QStringLiteral("INSERT INTO ProductPrice (%1) VALUES (%2)").arg(columns.join(", "), values.join(", ")));
+    }
+
+    // A stay from 1 to 3 March 2024 priced on the day of March given.
+    static TProductCalcPriceRecord Stay(int AProduct, int ARoomType, int AMarchDay, int AAdults, int AChildren1 = 0,
+                                        int AChildren2 = 0)
+    {
+        TProductCalcPriceRecord r;
+        r.Clear();
+        r.ExternalProductNumber = AProduct;
+        r.ArrivalDate = QDate(2024, 3, 1);
+        r.DepartureDate = QDate(2024, 3, 3);
+        r.PriceDate = QDate(2024, 3, AMarchDay);
+        r.RoomTypeNumber = ARoomType;
+        r.NumberOfRooms = 1;
+        r.AdultPax = AAdults;
+        r.Child1Pax = AChildren1;
+        r.Child2PAX = AChildren2;
+        return r;
+    }
+
+    static int Price(const TProductCalcPriceRecord& ARecord)
+    {
+        TProductFX products;
+        TCurrency price = TCurrency::FromInt(-1);
+        products.CalculatePricesDay(ARecord, price);
+        return static_cast<int>(price.Units() / TCurrency::Scale);
+    }
+};
+
+TEST_F(ProductPrices, ADayCostsThePersonsPricesAndTheAddOnOfItsPlaceInTheStay)
+{
+    struct Case {
+        const char* Name;
+        TProductCalcPriceRecord Record;
+        int Price;
+    };
+    TProductCalcPriceRecord twoRooms = Stay(1, 5, 2, 1);
+    twoRooms.NumberOfRooms = 2;
+    const Case cases[] = {
+        // AdultPrice2 + Children1Price1, stay add-ons by count: AdultStayAddon2 + Children1StayAddon.
+        {"two adults and a child on a middle day", Stay(1, 5, 2, 2, 1), 150 + 30 + 9 + 2},
+        // AdultArrivalAddon2 on the arrival day, AdultDepartureAddon2 on the departure day.
+        {"the arrival day", Stay(1, 5, 1, 2, 1), 150 + 30 + 18 + 0},
+        {"the departure day", Stay(1, 5, 3, 2, 1), 150 + 30 + 12},
+        {"one person of each kind", Stay(1, 5, 2, 1, 1, 1), 100 + 30 + 20 + 5 + 2},
+        // AddonType 0: the first add-on column once per person.
+        {"add-ons per person", Stay(2, 5, 2, 2, 1), 150 + 30 + 5 * 2 + 2 * 1},
+        // A fixed-price day product: AdultPrice1 whatever the persons, not AdultPrice3.
+        {"a fixed-price day product for three adults", Stay(3, 0, 2, 3), 100 + 60},
+        {"two rooms", twoRooms, (100 + 5) * 2},
+        {"ten adults are not priced", Stay(1, 5, 2, 10), 0},
+        {"a day without a row", Stay(1, 5, 9, 2), 0},
+        {"a room type without a row", Stay(1, 6, 2, 2), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Price(c.Record), c.Price) << c.Name;
+}
+
+TEST_F(ProductPrices, ADaysAddOnIsLeftOutOnlyOnTheDayAsked)
+{
+    struct Case {
+        quint8 Exclude;
+        int Day;
+        int Price;
+    };
+    // One adult: AdultPrice1 100; add-ons 10 arriving, 5 staying, 7 departing.
+    const Case cases[] = {
+        {255, 1, 110}, {255, 2, 105}, {255, 3, 107}, {0, 1, 100}, {0, 2, 105}, {1, 1, 110},
+        {1, 2, 100},   {1, 3, 107},   {2, 3, 100},   {2, 1, 110}, {7, 2, 105},
+    };
+    for (const Case& c : cases) {
+        TProductCalcPriceRecord r = Stay(1, 5, c.Day, 1);
+        r.ExcludeAddonType = c.Exclude;
+        EXPECT_EQ(Price(r), c.Price) << int(c.Exclude) << " on day " << c.Day;
+    }
+}
+
+TEST_F(ProductPrices, NothingToPriceRunsNoProcedure)
+{
+    struct Case {
+        const char* Name;
+        TProductCalcPriceRecord Record;
+        bool Runs;
+        int Price;
+    };
+    const Case cases[] = {
+        {"no product", Stay(-1, 5, 2, 2), false, 0},
+        {"a room type without persons", Stay(1, 5, 2, 0), false, 0},
+        {"a room type below 0", Stay(1, -1, 2, 2), false, 0},
+        {"no room type and no persons", Stay(3, 0, 2, 0), true, 100},
+        {"the current row of a closed query", Stay(0, 5, 2, 1), false, 0},
+    };
+    for (const Case& c : cases) {
+        const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+        EXPECT_EQ(Price(c.Record), c.Price) << c.Name;
+        EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread() > before, c.Runs) << c.Name;
+    }
+    TProductFX& shared = TProductFX::Shared();
+    ASSERT_TRUE(shared.FindNumber(2));
+    TCurrency price;
+    shared.CalculatePricesDay(Stay(0, 5, 2, 2), price);
+    EXPECT_EQ(price, TCurrency::FromInt(150 + 5 * 2)) << "the current row's product";
+}
+
+} // namespace
+
+} // namespace vendrix
