@@ -99,6 +99,26 @@ public:
     // per instance): 0 without a product, for a room type below 0, and for a room
     // type without persons (no procedure runs then).
     void CalculatePricesDay(const TProductCalcPriceRecord& AProductCalcPriceRecord, TCurrency& ADayPrice);
+    // The price of the record's stay of NumberOfDays days from ArrivalDate
+    // (procedure ProductPrices, prepared once per instance), under the same stop
+    // rules; an overwritten price leaves the add-ons out of the total.
+    void CalculatePrices(const TProductCalcPriceRecord& AProductCalcPriceRecord, TCurrency& ATotalPrice,
+                         TCurrency& AArrivalPrice, bool& AForcePriceOverwrite);
+    // One booking line's products, slot n (1 to 4) from day ADays[n] of the stay (day
+    // 1 the arrival; ADays[0] is not read): each slot is priced to the start of the
+    // next one, slot 4 first; an overwritten slot costs its day price each day. The
+    // total of all slots, and slot 1's first-day price (ADayPrice kept when slot 1
+    // has no product).
+    struct TSlot {
+        int ProductNumber = 0;
+        int Day = 1;
+        bool PriceOverwritten = false;
+        TCurrency DayPrice;
+    };
+    static void CalculatePricesExt(const QDate& AArrivalDate, const QDate& ADepartureDate, int ARoomTypeNumber,
+                                   int ANumberOfRooms, int AAdults, int AChildren1, int AChildren2,
+                                   const TSlot (&ASlots)[4], int AHotelNumber, TCurrency& ADayPrice,
+                                   TCurrency& ATotalPrice);
 
     // Lookup columns of the product grids over an open code list (its Text
     // column), and the hotel name of a search in a chain of hotels.
@@ -118,6 +138,7 @@ private:
     quint64 FIndexedGeneration = 0;
     QHash<int, int> FRowOfNumber;
     std::unique_ptr<TExtStoredProc> FDayPriceProc;
+    std::unique_ptr<TExtStoredProc> FStayPriceProc;
 };
 
 } // namespace vendrix

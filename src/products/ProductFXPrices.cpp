@@ -67,4 +67,79 @@ void TProductFX::CalculatePricesDay(const TProductCalcPriceRecord& AProductCalcP
         ADayPrice = ADayPrice + proc.GetParamAsCurrency(QStringLiteral("Addon"));
 }
 
+void TProductFX::CalculatePrices(const TProductCalcPriceRecord& AProductCalcPriceRecord, TCurrency& ATotalPrice,
+                                 TCurrency& AArrivalPrice, bool& AForcePriceOverwrite)
+{
+    ATotalPrice = TCurrency();
+    AArrivalPrice = TCurrency();
+    AForcePriceOverwrite = false;
+    const TProductCalcPriceRecord& r = AProductCalcPriceRecord;
+    const int product = PricedProduct(*this, r);
+    if (product <= 0)
+        return;
+    if (!FStayPriceProc)
+        FStayPriceProc = std::make_unique<TExtStoredProc>(QStringLiteral("ProductPrices"));
+    TExtStoredProc& proc = *FStayPriceProc;
+    proc.ParamByName(QStringLiteral("PlusProduct")).Value = r.PlusProduct;
+    proc.ParamByName(QStringLiteral("OldProductNumber")).Value = product;
+    proc.ParamByName(QStringLiteral("StartDate")).Value = Midnight(r.ArrivalDate);
+    proc.ParamByName(QStringLiteral("EndDate")).Value = Midnight(r.ArrivalDate.addDays(r.NumberOfDays));
+    proc.ParamByName(QStringLiteral("OldRoomTypeNumber")).Value = r.RoomTypeNumber;
+    proc.ParamByName(QStringLiteral("NumberOfRooms")).Value = r.NumberOfRooms;
+    proc.ParamByName(QStringLiteral("AdultPax")).Value = r.AdultPax;
+    proc.ParamByName(QStringLiteral("Child1Pax")).Value = r.Child1Pax;
+    proc.ParamByName(QStringLiteral("Child2Pax")).Value = r.Child2PAX;
+    proc.ParamByName(QStringLiteral("ACustomerNumber")).Value = r.CustomerNumber;
+    proc.SetParamAsCurrency(QStringLiteral("ARateCap"), r.RateCap);
+    proc.SetParamAsCurrency(QStringLiteral("AFlatDiscount"), r.FlatDiscount);
+    proc.ParamByName(QStringLiteral("AHotelNumber")).Value = r.HotelNumber;
+    proc.ExecProc();
+    AArrivalPrice = proc.GetParamAsCurrency(QStringLiteral("CalcArrivalPrice"));
+    ATotalPrice = proc.GetParamAsCurrency(QStringLiteral("CalcTotalPrice"));
+    AForcePriceOverwrite = proc.ParamByName(QStringLiteral("AForcepriceoverwrite")).Value.toBool();
+    if (r.IsPriceOverwritten)
+        ATotalPrice = ATotalPrice - proc.GetParamAsCurrency(QStringLiteral("AddonAmount"));
+}
+
+void TProductFX::CalculatePricesExt(const QDate& AArrivalDate, const QDate& ADepartureDate, int ARoomTypeNumber,
+                                    int ANumberOfRooms, int AAdults, int AChildren1, int AChildren2,
+                                    const TSlot (&ASlots)[4], int AHotelNumber, TCurrency& ADayPrice,
+                                    TCurrency& ATotalPrice)
+{
+    TProductFX products;
+    ATotalPrice = TCurrency();
+    int end = static_cast<int>(AArrivalDate.daysTo(ADepartureDate));
+    for (int slot = 3; slot >= 0; --slot) {
+        const TSlot& s = ASlots[slot];
+        if (s.ProductNumber <= 0)
+            continue;
+        const int start = slot == 0 ? 1 : s.Day;
+        const int days = end - start + 1;
+        TCurrency total;
+        TCurrency firstDay;
+        if (s.PriceOverwritten) {
+            total = s.DayPrice * days;
+            firstDay = s.DayPrice;
+        } else {
+            TProductCalcPriceRecord r;
+            r.Clear();
+            r.ArrivalDate = AArrivalDate.addDays(start - 1);
+            r.NumberOfDays = static_cast<quint16>(qMax(days, 0));
+            r.RoomTypeNumber = ARoomTypeNumber;
+            r.NumberOfRooms = ANumberOfRooms;
+            r.AdultPax = AAdults;
+            r.Child1Pax = AChildren1;
+            r.Child2PAX = AChildren2;
+            r.ExternalProductNumber = s.ProductNumber;
+            r.HotelNumber = AHotelNumber;
+            bool force = false;
+            products.CalculatePrices(r, total, firstDay, force);
+        }
+        ATotalPrice = ATotalPrice + total;
+        if (slot == 0)
+            ADayPrice = firstDay;
+        end = start - 1;
+    }
+}
+
 } // namespace vendrix

@@ -3,7 +3,7 @@
 namespace vendrix {
 
 // What the rate products register: their procedures (InsertProductHotelsFromRoomType,
-// InactivatePOS, ProductPricesDay) and the customer register's point of sale from a
+// InactivatePOS, ProductPricesDay, ProductPrices) and the customer register's point of sale from a
 // text.
 
 void RegisterProducts();

@@ -17,6 +17,16 @@ const QString kDayRow = QStringLiteral(
     " INNER JOIN Products ON Products.ProductNumber = ProductPrice.ProductNumber"
     " WHERE ProductPrice.ProductNumber = :ProductNumber AND ProductPrice.RoomtypeNumber = :RoomTypeNumber"
     " AND ProductPrice.DateStamp = :Day");
+const QString kForceOverwrite = QStringLiteral(
+    "/*ProductPrices.ForceOverwrite*/SELECT AlwaysSetPriceOverride FROM ProductExtended"
+    " WHERE FK_ProductNumber = :ProductNumber");
+
+const QString kStayRows = QStringLiteral(
+    "/*ProductPrices.Rows*/SELECT ProductPrice.*, Products.DayProduct AS PricedDayProduct,"
+    " Products.FixedPrice AS PricedFixedPrice, Products.AddonType AS PricedAddonType FROM ProductPrice"
+    " INNER JOIN Products ON Products.ProductNumber = ProductPrice.ProductNumber"
+    " WHERE ProductPrice.ProductNumber = :ProductNumber AND ProductPrice.RoomtypeNumber = :RoomTypeNumber"
+    " AND ProductPrice.DateStamp >= :FirstDay AND ProductPrice.DateStamp < :EndDay ORDER BY ProductPrice.DateStamp");
 
 TCurrency Money(TBaseQuery& ARow, const QString& AColumn)
 {
@@ -29,47 +39,135 @@ QDate DayOf(const TProcParam& AParam)
     return AParam.Value.toDateTime().date();
 }
 
+QString DayText(const QDate& ADate)
+{
+    return ADate.toString(QStringLiteral("yyyyMMdd"));
+}
+
+// The persons of a request, adults and the two child categories; false when a kind
+// has more than the grid prices.
+bool Persons(TProcParams& AParams, int (&APersons)[3])
+{
+    const char* const names[] = {"AdultPax", "Child1Pax", "Child2Pax"};
+    for (int kind = 0; kind < 3; ++kind)
+        APersons[kind] = qMax(AParams.ParamByName(QLatin1String(names[kind])).AsInteger(), 0);
+    for (const int count : APersons)
+        if (count > kMaxPricedPersons)
+            return false;
+    return true;
+}
+
+struct TDayPrice {
+    TCurrency Price;
+    TCurrency Addon;
+};
+
+// The price and the add-on of the kind of one row of the grid for the persons, for
+// one room.
+TDayPrice PriceOfRow(TBaseQuery& ARow, const int (&APersons)[3], TPriceColumnKind AAddon)
+{
+    const bool fixedPrice = ARow.FieldValue(ARow.FieldIndex(QStringLiteral("PricedDayProduct"))).toBool()
+                            && ARow.FieldValue(ARow.FieldIndex(QStringLiteral("PricedFixedPrice"))).toBool();
+    const bool perPerson = ARow.FieldValue(ARow.FieldIndex(QStringLiteral("PricedAddonType"))).toInt() == 0;
+    TDayPrice day;
+    if (fixedPrice)
+        day.Price = Money(ARow, PriceColumn(pckPrice, ppkAdult, 1));
+    for (const TPricePersonKind kind : {ppkAdult, ppkChild1, ppkChild2}) {
+        const int count = APersons[kind];
+        if (count == 0)
+            continue;
+        if (!fixedPrice)
+            day.Price = day.Price + Money(ARow, PriceColumn(pckPrice, kind, count));
+        day.Addon = day.Addon
+                    + (perPerson ? Money(ARow, PriceColumn(AAddon, kind, 1)) * count
+                                 : Money(ARow, PriceColumn(AAddon, kind, count)));
+    }
+    return day;
+}
+
+int Rooms(TProcParams& AParams)
+{
+    return qMax(AParams.ParamByName(QStringLiteral("NumberOfRooms")).AsInteger(), 1);
+}
+
+void SetMoney(TProcParams& AParams, const char* AName, const TCurrency& AValue)
+{
+    AParams.ParamByName(QLatin1String(AName)).Value = QVariant::fromValue(AValue);
+}
+
 int ProductPricesDay(TDbState& AState, TProcParams& AParams)
 {
-    const auto number = [&](const char* AName) { return AParams.ParamByName(QLatin1String(AName)).AsInteger(); };
-    AParams.ParamByName(QStringLiteral("CalcPriceDay")).Value = QVariant::fromValue(TCurrency());
-    AParams.ParamByName(QStringLiteral("Addon")).Value = QVariant::fromValue(TCurrency());
-    const int persons[] = {qMax(number("AdultPax"), 0), qMax(number("Child1Pax"), 0), qMax(number("Child2Pax"), 0)};
-    for (const int count : persons)
-        if (count > kMaxPricedPersons)
-            return 0;
+    SetMoney(AParams, "CalcPriceDay", TCurrency());
+    SetMoney(AParams, "Addon", TCurrency());
+    int persons[3];
+    if (!Persons(AParams, persons))
+        return 0;
     const QDate day = DayOf(AParams.ParamByName(QStringLiteral("PriceDate")));
     TBaseQuery row(&AState);
     row.SetCommand(kDayRow);
-    row.CommandParams().Set(QStringLiteral("ProductNumber"), number("OldProductNumber"));
-    row.CommandParams().Set(QStringLiteral("RoomTypeNumber"), number("OldRoomTypeNumber"));
-    row.CommandParams().Set(QStringLiteral("Day"), day.toString(QStringLiteral("yyyyMMdd")));
+    row.CommandParams().Set(QStringLiteral("ProductNumber"),
+                            AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+    row.CommandParams().Set(QStringLiteral("RoomTypeNumber"),
+                            AParams.ParamByName(QStringLiteral("OldRoomTypeNumber")).AsInteger());
+    row.CommandParams().Set(QStringLiteral("Day"), DayText(day));
     row.Open();
     if (row.Eof())
         return 0;
-
-    const bool fixedPrice = row.FieldValue(row.FieldIndex(QStringLiteral("PricedDayProduct"))).toBool()
-                            && row.FieldValue(row.FieldIndex(QStringLiteral("PricedFixedPrice"))).toBool();
-    const bool perPerson = row.FieldValue(row.FieldIndex(QStringLiteral("PricedAddonType"))).toInt() == 0;
     const TPriceColumnKind addon = day == DayOf(AParams.ParamByName(QStringLiteral("ArrivalDate"))) ? pckArrivalAddon
                                    : day == DayOf(AParams.ParamByName(QStringLiteral("DepartureDate")))
                                        ? pckDepartureAddon
                                        : pckStayAddon;
-    TCurrency price = fixedPrice ? Money(row, PriceColumn(pckPrice, ppkAdult, 1)) : TCurrency();
+    const TDayPrice price = PriceOfRow(row, persons, addon);
+    const int rooms = Rooms(AParams);
+    SetMoney(AParams, "CalcPriceDay", price.Price * rooms);
+    SetMoney(AParams, "Addon", price.Addon * rooms);
+    return 0;
+}
+
+int ProductPrices(TDbState& AState, TProcParams& AParams)
+{
+    for (const char* output : {"CalcArrivalPrice", "CalcTotalPrice", "AddonAmount"})
+        SetMoney(AParams, output, TCurrency());
+    const int product = AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger();
+    TBaseQuery force(&AState);
+    force.SetCommand(kForceOverwrite);
+    force.CommandParams().Set(QStringLiteral("ProductNumber"), product);
+    force.Open();
+    AParams.ParamByName(QStringLiteral("AForcepriceoverwrite")).Value = !force.Eof() && force.FieldValue(0).toBool();
+    int persons[3];
+    if (!Persons(AParams, persons))
+        return 0;
+    const QDate first = DayOf(AParams.ParamByName(QStringLiteral("StartDate")));
+    const QDate end = DayOf(AParams.ParamByName(QStringLiteral("EndDate")));
+    const TCurrency cap = AParams.ParamByName(QStringLiteral("ARateCap")).AsCurrency();
+    const TCurrency discount = AParams.ParamByName(QStringLiteral("AFlatDiscount")).AsCurrency();
+    TBaseQuery rows(&AState);
+    rows.SetCommand(kStayRows);
+    rows.CommandParams().Set(QStringLiteral("ProductNumber"), product);
+    rows.CommandParams().Set(QStringLiteral("RoomTypeNumber"),
+                             AParams.ParamByName(QStringLiteral("OldRoomTypeNumber")).AsInteger());
+    rows.CommandParams().Set(QStringLiteral("FirstDay"), DayText(first));
+    rows.CommandParams().Set(QStringLiteral("EndDay"), DayText(end));
+    rows.Open();
+    const int rooms = Rooms(AParams);
+    const QString firstDay = DayText(first);
+    TCurrency total;
     TCurrency addons;
-    for (const TPricePersonKind kind : {ppkAdult, ppkChild1, ppkChild2}) {
-        const int count = persons[kind];
-        if (count == 0)
-            continue;
-        if (!fixedPrice)
-            price = price + Money(row, PriceColumn(pckPrice, kind, count));
-        addons = addons
-                 + (perPerson ? Money(row, PriceColumn(addon, kind, 1)) * count
-                              : Money(row, PriceColumn(addon, kind, count)));
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const bool arrival = rows.FieldValue(rows.FieldIndex(QStringLiteral("DateStamp"))).toString() == firstDay;
+        TDayPrice day = PriceOfRow(rows, persons, arrival ? pckArrivalAddon : pckStayAddon);
+        // A night's price is capped, then lessened by the flat discount, never below 0.
+        if (cap > TCurrency() && day.Price > cap)
+            day.Price = cap;
+        day.Price = day.Price > discount ? day.Price - discount : TCurrency();
+        const TCurrency night = (day.Price + day.Addon) * rooms;
+        if (arrival)
+            SetMoney(AParams, "CalcArrivalPrice", night);
+        total = total + night;
+        addons = addons + day.Addon * rooms;
     }
-    const int rooms = qMax(number("NumberOfRooms"), 1);
-    AParams.ParamByName(QStringLiteral("CalcPriceDay")).Value = QVariant::fromValue(price * rooms);
-    AParams.ParamByName(QStringLiteral("Addon")).Value = QVariant::fromValue(addons * rooms);
+    SetMoney(AParams, "CalcTotalPrice", total);
+    SetMoney(AParams, "AddonAmount", addons);
     return 0;
 }
 
@@ -78,9 +176,9 @@ TProcParam In(const char* AName, TFieldType AType = ftInteger)
     return {QLatin1String(AName), AType, ptInput, {}};
 }
 
-TProcParam Out(const char* AName)
+TProcParam Out(const char* AName, TFieldType AType = ftCurrency)
 {
-    return {QLatin1String(AName), ftCurrency, ptOutput, {}};
+    return {QLatin1String(AName), AType, ptOutput, {}};
 }
 
 } // namespace
@@ -93,6 +191,13 @@ void RegisterProductPriceProcedures()
                                    In("OldRoomTypeNumber"), In("NumberOfRooms"), In("AdultPax"), In("Child1Pax"),
                                    In("Child2Pax"), In("AGetPackage", ftBoolean), Out("CalcPriceDay"), Out("Addon")},
                                   &ProductPricesDay, true);
+    TStoredProcRegistry::Register(
+        QStringLiteral("ProductPrices"),
+        {In("PlusProduct", ftBoolean), In("OldProductNumber"), In("StartDate", ftDateTime), In("EndDate", ftDateTime),
+         In("OldRoomTypeNumber"), In("NumberOfRooms"), In("AdultPax"), In("Child1Pax"), In("Child2Pax"),
+         In("ACustomerNumber"), In("ARateCap", ftCurrency), In("AFlatDiscount", ftCurrency), In("AHotelNumber"),
+         Out("CalcArrivalPrice"), Out("CalcTotalPrice"), Out("AForcepriceoverwrite", ftBoolean), Out("AddonAmount")},
+        &ProductPrices, true);
 }
 
 } // namespace vendrix

@@ -16,6 +16,18 @@
 //     persons. Both are multiplied by the number of rooms (1 when none is given).
 //     A day without a row, or more than 9 persons of a kind, answers 0 and 0.
 //     AGetPackage asks nothing here.
+//   ProductPrices(PlusProduct, OldProductNumber, StartDate, EndDate,
+//     OldRoomTypeNumber, NumberOfRooms, AdultPax, Child1Pax, Child2Pax,
+//     ACustomerNumber, ARateCap, AFlatDiscount, AHotelNumber; out CalcArrivalPrice,
+//     CalcTotalPrice, AForcepriceoverwrite, AddonAmount): a stay from StartDate up to
+//     (not including) EndDate, each day priced from its row as above, with the
+//     arrival add-on on the first day and the stay add-on on the others. A day's
+//     price above a rate cap (ARateCap above 0) is cut to it, then lessened by the
+//     flat discount, never below 0; add-ons are neither capped nor discounted.
+//     CalcTotalPrice is the sum of the days, CalcArrivalPrice the first day's,
+//     AddonAmount the add-ons in the total; a day without a row costs nothing.
+//     AForcepriceoverwrite is the product's AlwaysSetPriceOverride. The customer,
+//     hotel and plus-product inputs change nothing here.
 
 namespace vendrix {
 

@@ -1,6 +1,7 @@
-// The price of one day of a stay on a database: the procedure ProductPricesDay
-// over the price grid and TProductFX::CalculatePricesDay, which leaves out a day's
-// add-on on request and runs no procedure when there is nothing to price.
+// The prices of a day and of a stay on a database: the procedures ProductPricesDay
+// and ProductPrices over the price grid, TProductFX::CalculatePricesDay, which
+// leaves out a day's add-on on request, CalculatePrices, and CalculatePricesExt
+// over a booking line's product slots; nothing to price runs no procedure.
 // Expected prices are recounted here from the grid values the test wrote.
 
 #include "ProductStoreFixture.h"
@@ -31,7 +32,7 @@ protected:
         AddProduct({.Number = 3, .Name = "Meeting", .DayProduct = true});
         db.Exec("UPDATE Products SET AddonType = CASE WHEN ProductNumber = 2 THEN 0 ELSE 1 END,"
                 " FixedPrice = CASE WHEN ProductNumber = 3 THEN 1 ELSE 0 END");
-        for (const char* day : {"20240301", "20240302", "20240303"}) {
+        for (const char* day : {"20240301", "20240302", "20240303", "20240304", "20240305", "20240306", "20240307"}) {
             AddDay(1, 5, day);
             AddDay(2, 5, day);
             AddDay(3, 0, day);
@@ -150,6 +151,119 @@ TEST_F(ProductPrices, NothingToPriceRunsNoProcedure)
     TCurrency price;
     shared.CalculatePricesDay(Stay(0, 5, 2, 2), price);
     EXPECT_EQ(price, TCurrency::FromInt(150 + 5 * 2)) << "the current row's product";
+}
+
+struct TStayPrice {
+    int Total;
+    int Arrival;
+};
+
+TStayPrice StayPrice(const TProductCalcPriceRecord& ARecord)
+{
+    TProductFX products;
+    TCurrency total;
+    TCurrency arrival;
+    bool force = false;
+    products.CalculatePrices(ARecord, total, arrival, force);
+    return {static_cast<int>(total.Units() / TCurrency::Scale), static_cast<int>(arrival.Units() / TCurrency::Scale)};
+}
+
+TEST_F(ProductPrices, AStayCostsItsDaysWithTheArrivalAddOnFirst)
+{
+    const auto stay = [](int ANights, int AProduct = 1) {
+        TProductCalcPriceRecord r = Stay(AProduct, 5, 1, 2, 1);
+        r.NumberOfDays = static_cast<quint16>(ANights);
+        return r;
+    };
+    // Two adults and a child: 150 + 30 a day; arrival add-on 18 + 0, stay add-on 9 + 2.
+    TProductCalcPriceRecord capped = stay(2);
+    capped.RateCap = TCurrency::FromInt(160);
+    TProductCalcPriceRecord discounted = stay(2);
+    discounted.FlatDiscount = TCurrency::FromInt(50);
+    TProductCalcPriceRecord cappedAway = stay(2);
+    cappedAway.RateCap = TCurrency::FromInt(160);
+    cappedAway.FlatDiscount = TCurrency::FromInt(200);
+    TProductCalcPriceRecord overwritten = stay(2);
+    overwritten.IsPriceOverwritten = true;
+    TProductCalcPriceRecord twoRooms = stay(2);
+    twoRooms.NumberOfRooms = 2;
+    struct Case {
+        const char* Name;
+        TProductCalcPriceRecord Record;
+        TStayPrice Price;
+    };
+    const Case cases[] = {
+        {"two nights", stay(2), {(180 + 18) + (180 + 11), 180 + 18}},
+        {"a rate cap", capped, {(160 + 18) + (160 + 11), 160 + 18}},
+        {"a flat discount", discounted, {(130 + 18) + (130 + 11), 130 + 18}},
+        {"a discount beyond the capped price", cappedAway, {18 + 11, 18}},
+        {"an overwritten price leaves the add-ons out", overwritten, {180 + 180, 180 + 18}},
+        {"two rooms", twoRooms, {2 * ((180 + 18) + (180 + 11)), 2 * (180 + 18)}},
+        {"days past the grid cost nothing", stay(9), {(180 + 18) + 6 * (180 + 11), 180 + 18}},
+        {"no nights", stay(0), {0, 0}},
+        {"add-ons per person", stay(2, 2), {(180 + 10 * 2 + 0) + (180 + 5 * 2 + 2), 180 + 20}},
+    };
+    for (const Case& c : cases) {
+        const TStayPrice price = StayPrice(c.Record);
+        EXPECT_EQ(price.Total, c.Price.Total) << c.Name;
+        EXPECT_EQ(price.Arrival, c.Price.Arrival) << c.Name;
+    }
+}
+
+TEST_F(ProductPrices, AProductThatAlwaysSetsItsPriceAsksForTheOverwrite)
+{
+    db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, AlwaysSetPriceOverride) VALUES (2, 1), (3, 0)");
+    for (const auto& [product, force] : {std::pair{1, false}, std::pair{2, true}, std::pair{3, false}}) {
+        TProductCalcPriceRecord r = Stay(product, product == 3 ? 0 : 5, 1, 1);
+        r.NumberOfDays = 1;
+        TProductFX products;
+        TCurrency total;
+        TCurrency arrival;
+        bool asked = !force;
+        products.CalculatePrices(r, total, arrival, asked);
+        EXPECT_EQ(asked, force) << product;
+    }
+    const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+    EXPECT_EQ(StayPrice(Stay(-1, 5, 1, 2)).Total, 0);
+    EXPECT_EQ(StayPrice(Stay(1, 5, 1, 0)).Total, 0);
+    EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread(), before) << "nothing to price";
+}
+
+TEST_F(ProductPrices, ABookingLinesSlotsArePricedEachToTheStartOfTheNext)
+{
+    using TSlot = TProductFX::TSlot;
+    struct Case {
+        const char* Name;
+        int Nights;
+        TSlot Slots[4];
+        int Total;
+        int DayPrice;
+    };
+    // One adult: 100 a day, arrival add-on 10, stay add-on 5 (per count and per
+    // person alike for one person).
+    const Case cases[] = {
+        {"A from day 1 for 4 nights, B from day 5 for 3",
+         7,
+         {{1, 1, false, {}}, {2, 5, false, {}}, {}, {}},
+         (110 + 3 * 105) + (110 + 2 * 105),
+         110},
+        {"A alone", 7, {{1, 1, false, {}}, {}, {}, {}}, 110 + 6 * 105, 110},
+        {"slot 1 overwritten at 500", 3, {{1, 1, true, TCurrency::FromInt(500)}, {}, {}, {}}, 1500, 500},
+        {"B overwritten from day 3 after A",
+         4,
+         {{1, 1, false, {}}, {2, 3, true, TCurrency::FromInt(40)}, {}, {}},
+         (110 + 105) + 2 * 40,
+         110},
+        {"slot 1 empty keeps the day price given", 3, {{}, {2, 2, false, {}}, {}, {}}, 110 + 105, -1},
+    };
+    for (const Case& c : cases) {
+        TCurrency day = TCurrency::FromInt(-1);
+        TCurrency total;
+        TProductFX::CalculatePricesExt(QDate(2024, 3, 1), QDate(2024, 3, 1).addDays(c.Nights), 5, 1, 1, 0, 0, c.Slots,
+                                       1, day, total);
+        EXPECT_EQ(total, TCurrency::FromInt(c.Total)) << c.Name;
+        EXPECT_EQ(day, TCurrency::FromInt(c.DayPrice)) << c.Name;
+    }
 }
 
 } // namespace
