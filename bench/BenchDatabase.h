@@ -7,12 +7,31 @@
 #include "core/MemoryAllocator.h"
 #include "data/StatePool.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <stdexcept>
 
 namespace vendrix {
+
+// The numbers 1 to ARows as the table n(i), put before the statement that uses it.
+inline QString BenchNumbers(int ARows)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(ARows);
+}
+
+// The rows "(n, 'yyyymmdd')" of ADays days from AFirst, n from 0, for a VALUES list.
+inline QString BenchDayRows(const QDate& AFirst, int ADays)
+{
+    QString values;
+    for (int day = 0; day < ADays; ++day)
+        values += QStringLiteral("%1(%2, '%3')")
+                      .arg(day == 0 ? QString() : QStringLiteral(", "))
+                      .arg(day)
+                      .arg(AFirst.addDays(day).toString(QStringLiteral("yyyyMMdd")));
+    return values;
+}
 
 inline void InitBenchPool()
 {

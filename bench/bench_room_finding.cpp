@@ -41,11 +41,6 @@ const QDate kFirstLineDay(2025, 1, 1);
 const QDateTime kArrival(QDate(2025, 3, 1), QTime(14, 0));
 const QDateTime kDeparture(QDate(2025, 3, 3), QTime(11, 0));
 
-QString Numbers(int ARows)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(ARows);
-}
-
 // The hotel's rooms with ALines booking lines; made again when the count changes.
 void InitDatabase(int ALines)
 {
@@ -58,21 +53,15 @@ void InitDatabase(int ALines)
     for (const char* table :
          {"ReservationRoomline", "ReservationRoomLineXTab", "Reservations", "Rooms", "RoomTypes", "BenchNights"})
         s->Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-    s->Execute(Numbers(kRooms / kRoomsPerType)
+    s->Execute(BenchNumbers(kRooms / kRoomsPerType)
                + QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, MaxPax)"
                                 " SELECT i, 'T' || CAST(i AS VARCHAR(10)), 'Type', 1, 2 FROM n"));
-    s->Execute(Numbers(kRooms)
+    s->Execute(BenchNumbers(kRooms)
                + QStringLiteral("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, CleanStatus)"
                                 " SELECT i, i, 1, 1 + (i - 1) % %1, 0 FROM n")
                      .arg(kRooms / kRoomsPerType));
-    QString values;
-    for (int day = 0; day < kSpreadDays + 8; ++day)
-        values += QStringLiteral("%1(%2, '%3')")
-                      .arg(day == 0 ? QString() : QStringLiteral(", "))
-                      .arg(day)
-                      .arg(kFirstLineDay.addDays(day).toString(QStringLiteral("yyyyMMdd")));
-    s->Execute(QStringLiteral("INSERT INTO BenchNights (N, D) VALUES ") + values);
-    s->Execute(Numbers(ALines)
+    s->Execute(QStringLiteral("INSERT INTO BenchNights (N, D) VALUES ") + BenchDayRows(kFirstLineDay, kSpreadDays + 8));
+    s->Execute(BenchNumbers(ALines)
                + QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, RoomNumber, ArrivalDate, ArrivalTime,"
                                 " DepartureDate, DepartureTime, NumberOfRooms, BookedTypeNumber, Adults)"
                                 " SELECT i, 1 + (i * 7) % %1, A.D, '14:00', B.D, '11:00', 1, 1, 2 FROM n"
@@ -80,10 +69,10 @@ void InitDatabase(int ALines)
                                 " INNER JOIN BenchNights B ON B.N = ((i / %1) * 37 + i * 13) % %2 + 1 + i % 7")
                      .arg(kRooms)
                      .arg(kSpreadDays));
-    s->Execute(Numbers(ALines)
+    s->Execute(BenchNumbers(ALines)
                + QStringLiteral("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber)"
                                 " SELECT i, CASE WHEN i % 50 = 0 THEN 0 ELSE i END, 0 FROM n"));
-    s->Execute(Numbers(ALines)
+    s->Execute(BenchNumbers(ALines)
                + QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, MARKETSEGMENT,"
                                 " POINTOFSALE) SELECT i, 0, i % 9, 1, 1 FROM n WHERE i % 50 <> 0"));
     s->Execute(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (0, 0, 0)"));

@@ -6,6 +6,7 @@
 
 #include "ProductStoreFixture.h"
 #include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
 #include "products/ProductFX.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,32 @@ TEST_F(ProductPrices, ABookingLinesSlotsArePricedEachToTheStartOfTheNext)
         EXPECT_EQ(total, TCurrency::FromInt(c.Total)) << c.Name;
         EXPECT_EQ(day, TCurrency::FromInt(c.DayPrice)) << c.Name;
     }
+}
+
+TEST_F(ProductPrices, ADayRangePricesEveryDayOfTheGridFromOneRead)
+{
+    TExtStoredProc range(QStringLiteral("ProductPricesDayRange"));
+    range.ParamByName(QStringLiteral("OldProductNumber")).Value = 1;
+    range.ParamByName(QStringLiteral("ArrivalDate")).Value = QDateTime(QDate(2024, 3, 6), QTime(0, 0));
+    range.ParamByName(QStringLiteral("DepartureDate")).Value = QDateTime(QDate(2024, 3, 9), QTime(0, 0));
+    range.ParamByName(QStringLiteral("OldRoomTypeNumber")).Value = 5;
+    range.ParamByName(QStringLiteral("NumberOfRooms")).Value = 1;
+    range.ParamByName(QStringLiteral("AdultPax")).Value = 2;
+    range.ParamByName(QStringLiteral("Child1Pax")).Value = 1;
+    range.ParamByName(QStringLiteral("Child2Pax")).Value = 0;
+    const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+    range.ExecProc();
+    EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread() - before, 2u) << "the product, then all its days in one read";
+    ASSERT_TRUE(range.ResultRows());
+    TRowSet& rows = *range.ResultRows();
+    QStringList days;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        days << QStringLiteral("%1 %2+%3")
+                    .arg(rows.FieldValue(0).toString())
+                    .arg(TCurrency::VarToCurrencyDef(rows.FieldValue(1), {}).ToDouble())
+                    .arg(TCurrency::VarToCurrencyDef(rows.FieldValue(2), {}).ToDouble());
+    // The grid ends on 7 March: the arrival's add-on 18 + 0, then the stay's 9 + 2.
+    EXPECT_EQ(days, (QStringList{"20240306 180+18", "20240307 180+11"}));
 }
 
 } // namespace

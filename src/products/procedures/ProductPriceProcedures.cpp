@@ -11,28 +11,10 @@ namespace vendrix {
 
 namespace {
 
-const QString kDayRow = QStringLiteral(
-    "/*ProductPricesDay.Row*/SELECT ProductPrice.*, Products.DayProduct AS PricedDayProduct,"
-    " Products.FixedPrice AS PricedFixedPrice, Products.AddonType AS PricedAddonType FROM ProductPrice"
-    " INNER JOIN Products ON Products.ProductNumber = ProductPrice.ProductNumber"
-    " WHERE ProductPrice.ProductNumber = :ProductNumber AND ProductPrice.RoomtypeNumber = :RoomTypeNumber"
-    " AND ProductPrice.DateStamp = :Day");
-const QString kForceOverwrite = QStringLiteral(
-    "/*ProductPrices.ForceOverwrite*/SELECT AlwaysSetPriceOverride FROM ProductExtended"
-    " WHERE FK_ProductNumber = :ProductNumber");
-
-const QString kStayRows = QStringLiteral(
-    "/*ProductPrices.Rows*/SELECT ProductPrice.*, Products.DayProduct AS PricedDayProduct,"
-    " Products.FixedPrice AS PricedFixedPrice, Products.AddonType AS PricedAddonType FROM ProductPrice"
-    " INNER JOIN Products ON Products.ProductNumber = ProductPrice.ProductNumber"
-    " WHERE ProductPrice.ProductNumber = :ProductNumber AND ProductPrice.RoomtypeNumber = :RoomTypeNumber"
-    " AND ProductPrice.DateStamp >= :FirstDay AND ProductPrice.DateStamp < :EndDay ORDER BY ProductPrice.DateStamp");
-
-TCurrency Money(TBaseQuery& ARow, const QString& AColumn)
-{
-    return AColumn.isEmpty() ? TCurrency()
-                             : TCurrency::VarToCurrencyDef(ARow.FieldValue(ARow.FieldIndex(AColumn)), TCurrency());
-}
+const QString kProduct = QStringLiteral(
+    "/*ProductPrices.Product*/SELECT Products.DayProduct, Products.FixedPrice, Products.AddonType,"
+    " ProductExtended.AlwaysSetPriceOverride FROM Products LEFT JOIN ProductExtended"
+    " ON ProductExtended.FK_ProductNumber = Products.ProductNumber WHERE Products.ProductNumber = :ProductNumber");
 
 QDate DayOf(const TProcParam& AParam)
 {
@@ -57,33 +39,103 @@ bool Persons(TProcParams& AParams, int (&APersons)[3])
     return true;
 }
 
+// How a product is priced: a fixed-price day product, add-ons per person, and
+// whether its price is always set as overwritten.
+struct TPricing {
+    bool Found = false;
+    bool FixedPrice = false;
+    bool PerPerson = false;
+    bool Force = false;
+};
+
+TPricing ReadPricing(TDbState& AState, int AProductNumber)
+{
+    TBaseQuery product(&AState);
+    product.SetCommand(kProduct);
+    product.CommandParams().Set(QStringLiteral("ProductNumber"), AProductNumber);
+    product.Open();
+    TPricing pricing;
+    if (product.Eof())
+        return pricing;
+    pricing.Found = true;
+    pricing.FixedPrice = product.FieldValue(0).toBool() && product.FieldValue(1).toBool();
+    pricing.PerPerson = product.FieldValue(2).toInt() == 0;
+    pricing.Force = product.FieldValue(3).toBool();
+    return pricing;
+}
+
 struct TDayPrice {
     TCurrency Price;
     TCurrency Addon;
 };
 
-// The price and the add-on of the kind of one row of the grid for the persons, for
-// one room.
-TDayPrice PriceOfRow(TBaseQuery& ARow, const int (&APersons)[3], TPriceColumnKind AAddon)
-{
-    const bool fixedPrice = ARow.FieldValue(ARow.FieldIndex(QStringLiteral("PricedDayProduct"))).toBool()
-                            && ARow.FieldValue(ARow.FieldIndex(QStringLiteral("PricedFixedPrice"))).toBool();
-    const bool perPerson = ARow.FieldValue(ARow.FieldIndex(QStringLiteral("PricedAddonType"))).toInt() == 0;
-    TDayPrice day;
-    if (fixedPrice)
-        day.Price = Money(ARow, PriceColumn(pckPrice, ppkAdult, 1));
-    for (const TPricePersonKind kind : {ppkAdult, ppkChild1, ppkChild2}) {
-        const int count = APersons[kind];
-        if (count == 0)
-            continue;
-        if (!fixedPrice)
-            day.Price = day.Price + Money(ARow, PriceColumn(pckPrice, kind, count));
-        day.Addon = day.Addon
-                    + (perPerson ? Money(ARow, PriceColumn(AAddon, kind, 1)) * count
-                                 : Money(ARow, PriceColumn(AAddon, kind, count)));
+// The grid's rows of one product and room type from AFirst up to (not including)
+// AEnd, in day order, read with only the columns the persons are priced from.
+class TGridDays {
+public:
+    TGridDays(TDbState& AState, TProcParams& AParams, const TPricing& APricing, const int (&APersons)[3],
+              const QDate& AFirst, const QDate& AEnd)
+        : FRows(&AState)
+    {
+        QStringList columns{QStringLiteral("DateStamp")};
+        const auto add = [&](const QString& AColumn) {
+            columns << AColumn;
+            return static_cast<int>(columns.size()) - 1;
+        };
+        if (APricing.FixedPrice)
+            FFixedPrice = add(PriceColumn(pckPrice, ppkAdult, 1));
+        for (const TPricePersonKind kind : {ppkAdult, ppkChild1, ppkChild2}) {
+            const int count = APersons[kind];
+            if (count == 0)
+                continue;
+            if (!APricing.FixedPrice)
+                FPrice[kind] = add(PriceColumn(pckPrice, kind, count));
+            for (const TPriceColumnKind addon : {pckArrivalAddon, pckStayAddon, pckDepartureAddon})
+                FAddon[kind][addon] = add(PriceColumn(addon, kind, APricing.PerPerson ? 1 : count));
+            FAddonTimes[kind] = APricing.PerPerson ? count : 1;
+        }
+        FRows.SetCommand(QStringLiteral("/*ProductPrices.Rows*/SELECT %1 FROM ProductPrice"
+                                        " WHERE ProductNumber = :ProductNumber AND RoomtypeNumber = :RoomTypeNumber"
+                                        " AND DateStamp >= :FirstDay AND DateStamp < :EndDay ORDER BY DateStamp")
+                             .arg(columns.join(QStringLiteral(", "))));
+        FRows.CommandParams().Set(QStringLiteral("ProductNumber"),
+                                  AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+        FRows.CommandParams().Set(QStringLiteral("RoomTypeNumber"),
+                                  AParams.ParamByName(QStringLiteral("OldRoomTypeNumber")).AsInteger());
+        FRows.CommandParams().Set(QStringLiteral("FirstDay"), DayText(AFirst));
+        FRows.CommandParams().Set(QStringLiteral("EndDay"), DayText(AEnd));
+        FRows.Open();
+        FRows.First();
     }
-    return day;
-}
+
+    bool Eof() const { return FRows.Eof(); }
+    void Next() { FRows.Next(); }
+    QString Day() const { return FRows.FieldValue(0).toString(); }
+
+    // The day's price and its add-on of the kind, for one room.
+    TDayPrice Price(TPriceColumnKind AAddon) const
+    {
+        TDayPrice day;
+        if (FFixedPrice >= 0)
+            day.Price = Money(FFixedPrice);
+        for (int kind = 0; kind < 3; ++kind) {
+            if (FPrice[kind] >= 0)
+                day.Price = day.Price + Money(FPrice[kind]);
+            if (FAddon[kind][AAddon] >= 0)
+                day.Addon = day.Addon + Money(FAddon[kind][AAddon]) * FAddonTimes[kind];
+        }
+        return day;
+    }
+
+private:
+    TCurrency Money(int AField) const { return TCurrency::VarToCurrencyDef(FRows.FieldValue(AField), TCurrency()); }
+
+    TBaseQuery FRows;
+    int FFixedPrice = -1;
+    int FPrice[3] = {-1, -1, -1};
+    int FAddon[3][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}};
+    int FAddonTimes[3] = {1, 1, 1};
+};
 
 int Rooms(TProcParams& AParams)
 {
@@ -100,24 +152,18 @@ int ProductPricesDay(TDbState& AState, TProcParams& AParams)
     SetMoney(AParams, "CalcPriceDay", TCurrency());
     SetMoney(AParams, "Addon", TCurrency());
     int persons[3];
-    if (!Persons(AParams, persons))
+    const TPricing pricing = ReadPricing(AState, AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+    if (!pricing.Found || !Persons(AParams, persons))
         return 0;
     const QDate day = DayOf(AParams.ParamByName(QStringLiteral("PriceDate")));
-    TBaseQuery row(&AState);
-    row.SetCommand(kDayRow);
-    row.CommandParams().Set(QStringLiteral("ProductNumber"),
-                            AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
-    row.CommandParams().Set(QStringLiteral("RoomTypeNumber"),
-                            AParams.ParamByName(QStringLiteral("OldRoomTypeNumber")).AsInteger());
-    row.CommandParams().Set(QStringLiteral("Day"), DayText(day));
-    row.Open();
+    const TGridDays row(AState, AParams, pricing, persons, day, day.addDays(1));
     if (row.Eof())
         return 0;
     const TPriceColumnKind addon = day == DayOf(AParams.ParamByName(QStringLiteral("ArrivalDate"))) ? pckArrivalAddon
                                    : day == DayOf(AParams.ParamByName(QStringLiteral("DepartureDate")))
                                        ? pckDepartureAddon
                                        : pckStayAddon;
-    const TDayPrice price = PriceOfRow(row, persons, addon);
+    const TDayPrice price = row.Price(addon);
     const int rooms = Rooms(AParams);
     SetMoney(AParams, "CalcPriceDay", price.Price * rooms);
     SetMoney(AParams, "Addon", price.Addon * rooms);
@@ -128,34 +174,23 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
 {
     for (const char* output : {"CalcArrivalPrice", "CalcTotalPrice", "AddonAmount"})
         SetMoney(AParams, output, TCurrency());
-    const int product = AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger();
-    TBaseQuery force(&AState);
-    force.SetCommand(kForceOverwrite);
-    force.CommandParams().Set(QStringLiteral("ProductNumber"), product);
-    force.Open();
-    AParams.ParamByName(QStringLiteral("AForcepriceoverwrite")).Value = !force.Eof() && force.FieldValue(0).toBool();
+    const TPricing pricing = ReadPricing(AState, AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+    AParams.ParamByName(QStringLiteral("AForcepriceoverwrite")).Value = pricing.Force;
     int persons[3];
-    if (!Persons(AParams, persons))
+    if (!pricing.Found || !Persons(AParams, persons))
         return 0;
     const QDate first = DayOf(AParams.ParamByName(QStringLiteral("StartDate")));
-    const QDate end = DayOf(AParams.ParamByName(QStringLiteral("EndDate")));
     const TCurrency cap = AParams.ParamByName(QStringLiteral("ARateCap")).AsCurrency();
     const TCurrency discount = AParams.ParamByName(QStringLiteral("AFlatDiscount")).AsCurrency();
-    TBaseQuery rows(&AState);
-    rows.SetCommand(kStayRows);
-    rows.CommandParams().Set(QStringLiteral("ProductNumber"), product);
-    rows.CommandParams().Set(QStringLiteral("RoomTypeNumber"),
-                             AParams.ParamByName(QStringLiteral("OldRoomTypeNumber")).AsInteger());
-    rows.CommandParams().Set(QStringLiteral("FirstDay"), DayText(first));
-    rows.CommandParams().Set(QStringLiteral("EndDay"), DayText(end));
-    rows.Open();
     const int rooms = Rooms(AParams);
     const QString firstDay = DayText(first);
     TCurrency total;
     TCurrency addons;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        const bool arrival = rows.FieldValue(rows.FieldIndex(QStringLiteral("DateStamp"))).toString() == firstDay;
-        TDayPrice day = PriceOfRow(rows, persons, arrival ? pckArrivalAddon : pckStayAddon);
+    for (TGridDays days(AState, AParams, pricing, persons, first,
+                        DayOf(AParams.ParamByName(QStringLiteral("EndDate"))));
+         !days.Eof(); days.Next()) {
+        const bool arrival = days.Day() == firstDay;
+        TDayPrice day = days.Price(arrival ? pckArrivalAddon : pckStayAddon);
         // A night's price is capped, then lessened by the flat discount, never below 0.
         if (cap > TCurrency() && day.Price > cap)
             day.Price = cap;
@@ -168,6 +203,41 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
     }
     SetMoney(AParams, "CalcTotalPrice", total);
     SetMoney(AParams, "AddonAmount", addons);
+    return 0;
+}
+
+int ProductPricesDayRange(TDbState& AState, TProcParams& AParams)
+{
+    auto result = std::make_shared<TRowSet>();
+    TFieldDef day;
+    day.Name = QStringLiteral("PriceDate");
+    day.DataType = ftString;
+    day.Size = 8;
+    TFieldDef price;
+    price.Name = QStringLiteral("CalcPriceDay");
+    price.DataType = ftCurrency;
+    TFieldDef addon = price;
+    addon.Name = QStringLiteral("Addon");
+    result->SetFields({day, price, addon});
+    AParams.ResultRows = result;
+    int persons[3];
+    const TPricing pricing = ReadPricing(AState, AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+    if (!pricing.Found || !Persons(AParams, persons))
+        return 0;
+    const QDate arrival = DayOf(AParams.ParamByName(QStringLiteral("ArrivalDate")));
+    const QDate departure = DayOf(AParams.ParamByName(QStringLiteral("DepartureDate")));
+    const QString arrivalDay = DayText(arrival);
+    const QString departureDay = DayText(departure);
+    const int rooms = Rooms(AParams);
+    for (TGridDays days(AState, AParams, pricing, persons, arrival, departure.addDays(1)); !days.Eof(); days.Next()) {
+        const QString date = days.Day();
+        const TPriceColumnKind kind = date == arrivalDay     ? pckArrivalAddon
+                                      : date == departureDay ? pckDepartureAddon
+                                                             : pckStayAddon;
+        const TDayPrice dayPrice = days.Price(kind);
+        result->LoadRow(
+            {date, QVariant::fromValue(dayPrice.Price * rooms), QVariant::fromValue(dayPrice.Addon * rooms)});
+    }
     return 0;
 }
 
@@ -198,6 +268,11 @@ void RegisterProductPriceProcedures()
          In("ACustomerNumber"), In("ARateCap", ftCurrency), In("AFlatDiscount", ftCurrency), In("AHotelNumber"),
          Out("CalcArrivalPrice"), Out("CalcTotalPrice"), Out("AForcepriceoverwrite", ftBoolean), Out("AddonAmount")},
         &ProductPrices, true);
+    TStoredProcRegistry::Register(QStringLiteral("ProductPricesDayRange"),
+                                  {In("OldProductNumber"), In("ArrivalDate", ftDateTime),
+                                   In("DepartureDate", ftDateTime), In("OldRoomTypeNumber"), In("NumberOfRooms"),
+                                   In("AdultPax"), In("Child1Pax"), In("Child2Pax")},
+                                  &ProductPricesDayRange, true);
 }
 
 } // namespace vendrix

@@ -28,6 +28,11 @@
 //     AddonAmount the add-ons in the total; a day without a row costs nothing.
 //     AForcepriceoverwrite is the product's AlwaysSetPriceOverride. The customer,
 //     hotel and plus-product inputs change nothing here.
+//   ProductPricesDayRange(OldProductNumber, ArrivalDate, DepartureDate,
+//     OldRoomTypeNumber, NumberOfRooms, AdultPax, Child1Pax, Child2Pax): the rows
+//     PriceDate (yyyymmdd), CalcPriceDay and Addon of every day from ArrivalDate to
+//     DepartureDate, both included, that the grid holds, each as ProductPricesDay
+//     prices it, from one read.
 
 namespace vendrix {
 
