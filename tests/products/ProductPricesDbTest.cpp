@@ -8,6 +8,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "products/ProductFX.h"
+#include "products/ProductPriceFX.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,37 @@ TEST_F(ProductPrices, ADayRangePricesEveryDayOfTheGridFromOneRead)
                     .arg(TCurrency::VarToCurrencyDef(rows.FieldValue(2), {}).ToDouble());
     // The grid ends on 7 March: the arrival's add-on 18 + 0, then the stay's 9 + 2.
     EXPECT_EQ(days, (QStringList{"20240306 180+18", "20240307 180+11"}));
+}
+
+TEST_F(ProductPrices, AZeroPriceCountsOnANightOfTheStayAndOnlyWhereForbidden)
+{
+    db.Exec("UPDATE ProductPrice SET AdultPrice2 = 0 WHERE ProductNumber = 1 AND DateStamp = '20240303'");
+    db.Exec("UPDATE ProductPrice SET AdultPrice3 = NULL WHERE ProductNumber = 1 AND DateStamp = '20240302'");
+    struct Case {
+        const char* Name;
+        int Departure;
+        int Adults;
+        bool Zero;
+    };
+    const Case cases[] = {
+        {"zero on the departure day only", 3, 2, false},
+        {"zero on the last night", 4, 2, true},
+        {"no adults", 4, 0, false},
+        {"ten adults", 4, 10, false},
+        {"an empty price is not zero", 4, 3, false},
+        {"another count of adults", 4, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TProductPriceFX::ZeroPriceInPeriod(1, QDate(2024, 3, 1), QDate(2024, 3, c.Departure), 5, c.Adults),
+                  c.Zero)
+            << c.Name;
+    const auto check = [] { return TProductPriceMX::CheckForZeroPrice(1, QDate(2024, 3, 1), QDate(2024, 3, 5), 5, 2); };
+    EXPECT_FALSE(check()) << "the setting is off";
+    StoreGlobal(hsNoDaysWithZeroPrice, QStringLiteral("1"));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_TRUE(check()) << "forbidden";
+    db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, AllowZeroPrice) VALUES (1, 1)");
+    EXPECT_FALSE(check()) << "the product allows zero prices";
 }
 
 } // namespace

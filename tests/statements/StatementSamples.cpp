@@ -33,6 +33,7 @@
 #include "products/PointOfSalesFX.h"
 #include "products/ProductExtendedFX.h"
 #include "products/ProductLinksFX.h"
+#include "products/ProductPriceFX.h"
 #include "reports/ReportArchiveFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
@@ -909,6 +910,7 @@ QList<TStatementSample> StatementSamples()
     Add<TProductExtendedFX>(all, {[](TProductExtendedFX& q) { q.SelectForOnlineSorting(); }});
     Add<TProductHotelXtabFX>(all, {[](TProductHotelXtabFX& q) { q.SelectHotels(1); }});
     Add<TProductPOSXTabFX>(all, {[](TProductPOSXTabFX& q) { q.SelectForConditionReport(); }});
+    AddText(all, {[](TDbState&) { return TProductPriceFX::ZeroPriceSQL(2); }});
     Add<TReservationMainFX>(all, {
                                      [](TReservationMainFX& q) { q.SelectWithResCount(); },
                                      [=](TReservationMainFX& q) {
