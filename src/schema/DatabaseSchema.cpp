@@ -774,6 +774,13 @@ std::vector<TSchemaMigration> MakeMigrations()
         // series that continue above the highest numbers stored.
         OwnerMigration(45, QStringLiteral("CATEGORY_NUMBER_SERIES"),
                        QStringLiteral("the category, group and collection number series above the stored ones"), true),
+        // Databases made before the room plans' sub-type list and the invoice
+        // view's balance and departure functions existed.
+        {47,
+         QStringLiteral("ROOM_PLAN_AND_INVOICE_VIEW_FUNCTIONS"),
+         QStringLiteral("the SQL functions of the room plans and the invoice view"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
     };
 }
 

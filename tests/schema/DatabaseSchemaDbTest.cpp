@@ -261,7 +261,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0042_CASH_AUDIT_TRAIL_CHANGE_DATE",
                                 "MIGRATION0043_RESERVATION_CARD_CODES",
                                 "MIGRATION0044_RESERVATION_SQL_FUNCTIONS",
-                                "MIGRATION0045_CATEGORY_NUMBER_SERIES"}));
+                                "MIGRATION0045_CATEGORY_NUMBER_SERIES",
+                                "MIGRATION0047_ROOM_PLAN_AND_INVOICE_VIEW_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 460 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
