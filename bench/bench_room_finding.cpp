@@ -2,16 +2,16 @@
 // (50 room types of 20) with 10^5 and 10^6 booking lines:
 //
 //   GetAvailableRoom/<lines>: TRoomFX::GetAvailableRoom for a room of type 1 for
-//   two nights from 1 March 2025
+//   two nights from 1 March 2026
 //   RawGetAvailableRoom/<lines>: the first free room of type 1 by visible number
 //   through one NOT EXISTS statement, prepared once through the driver
 //
-// The lines spread over two years from 1 January 2025, evenly over the rooms and
-// over each room's days: stays of one to seven nights, every status, one in fifty
-// a room out of order. With 10^5 lines a free room of the type is found after a
-// few; with 10^6 every room of the type is taken, so the search reads them all. SQLite in
-// a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG names in
-// the pool's form; the schema is made there by the schema code.
+// The lines end with 2026, two years of them per 10^5 lines (10^6 lines are
+// twenty years of history, as busy), evenly over the rooms and over each room's
+// days: stays of one to seven nights, every status, one in fifty a room out of
+// order. SQLite in a temporary folder, or the PostgreSQL database that
+// VENDRIX_BENCH_PG names in the pool's form; the schema is made there by the
+// schema code.
 
 #include "BenchDatabase.h"
 #include "data/DbState.h"
@@ -36,10 +36,12 @@ namespace {
 
 constexpr int kRooms = 1000;
 constexpr int kRoomsPerType = 20;
-constexpr int kSpreadDays = 730;
-const QDate kFirstLineDay(2025, 1, 1);
-const QDateTime kArrival(QDate(2025, 3, 1), QTime(14, 0));
-const QDateTime kDeparture(QDate(2025, 3, 3), QTime(11, 0));
+// Two years of lines per 10^5: a hotel's history grows into the past while the
+// coming weeks stay as busy.
+constexpr int kSpreadDaysPer100000 = 730;
+const QDate kLastLineDay(2026, 12, 31);
+const QDateTime kArrival(QDate(2026, 3, 1), QTime(14, 0));
+const QDateTime kDeparture(QDate(2026, 3, 3), QTime(11, 0));
 
 // The hotel's rooms with ALines booking lines; made again when the count changes.
 void InitDatabase(int ALines)
@@ -48,6 +50,7 @@ void InitDatabase(int ALines)
     if (lines == ALines)
         return;
     lines = ALines;
+    const int spread = int(qint64(kSpreadDaysPer100000) * ALines / 100000);
     TXStateGuard work(QStringLiteral("Bench.RoomFinding"));
     TDbState* s = work.State();
     for (const char* table :
@@ -60,7 +63,8 @@ void InitDatabase(int ALines)
                + QStringLiteral("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, CleanStatus)"
                                 " SELECT i, i, 1, 1 + (i - 1) % %1, 0 FROM n")
                      .arg(kRooms / kRoomsPerType));
-    s->Execute(QStringLiteral("INSERT INTO BenchNights (N, D) VALUES ") + BenchDayRows(kFirstLineDay, kSpreadDays + 8));
+    s->Execute(QStringLiteral("INSERT INTO BenchNights (N, D) VALUES ")
+               + BenchDayRows(kLastLineDay.addDays(-spread - 8), spread + 8));
     s->Execute(BenchNumbers(ALines)
                + QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, RoomNumber, ArrivalDate, ArrivalTime,"
                                 " DepartureDate, DepartureTime, NumberOfRooms, BookedTypeNumber, Adults)"
@@ -68,7 +72,7 @@ void InitDatabase(int ALines)
                                 " INNER JOIN BenchNights A ON A.N = ((i / %1) * 37 + i * 13) % %2"
                                 " INNER JOIN BenchNights B ON B.N = ((i / %1) * 37 + i * 13) % %2 + 1 + i % 7")
                      .arg(kRooms)
-                     .arg(kSpreadDays));
+                     .arg(spread));
     s->Execute(BenchNumbers(ALines)
                + QStringLiteral("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber)"
                                 " SELECT i, CASE WHEN i % 50 = 0 THEN 0 ELSE i END, 0 FROM n"));
@@ -117,7 +121,8 @@ const char* const kRawSql =
     "SELECT Rooms.RoomNumber FROM Rooms WHERE Rooms.RoomTypeNumber = :Type AND NOT EXISTS (SELECT 1"
     " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab X ON X.LINENUMBER = RL.LINENUMBER"
     " LEFT JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"
-    " WHERE RL.RoomNumber = Rooms.RoomNumber AND (X.ReferenceNumber <= 0 OR R.Status < 6)"
+    " WHERE RL.RoomNumber = Rooms.RoomNumber AND RL.DepartureDate >= :ArrivalDay"
+    " AND (X.ReferenceNumber <= 0 OR R.Status < 6)"
     " AND RL.ArrivalDate || ' ' || RL.ArrivalTime < :Departure AND RL.DepartureDate || ' ' || RL.DepartureTime"
     " > :Arrival) ORDER BY Rooms.Number LIMIT 1";
 
@@ -130,6 +135,7 @@ void RawGetAvailableRoom(benchmark::State& ABench)
     for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":Type"), 1);
         q.bindValue(QStringLiteral(":Arrival"), kArrival.toString(QStringLiteral("yyyyMMdd HH:mm")));
+        q.bindValue(QStringLiteral(":ArrivalDay"), kArrival.toString(QStringLiteral("yyyyMMdd")));
         q.bindValue(QStringLiteral(":Departure"), kDeparture.toString(QStringLiteral("yyyyMMdd HH:mm")));
         Run(q);
         if (q.next())

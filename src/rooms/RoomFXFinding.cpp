@@ -285,10 +285,14 @@ int TRoomFX::FindAvailableRoom(const TGetAvailableRoomRec& AQuery)
     if (!external) {
         // Free for the whole stay: no blocking line starts before the departure and
         // ends after the arrival (the minutes until the room's next line are at
-        // least the stay's). A stay of no time fits any room.
+        // least the stay's). A stay of no time fits any room. A line ending after
+        // the arrival departs on its day or later: the room's lines are read from
+        // there on the departure index, not from the room's first stay.
         sql += QStringLiteral(" AND (:StayMinutes <= 0 OR NOT EXISTS (SELECT 1" BLOCKING_LINES(
-            "Rooms.RoomNumber") " AND " ROOM_LINE_START " < :Departure AND " ROOM_LINE_END " > :Arrival))");
+            "Rooms.RoomNumber") " AND RL.DepartureDate >= :ArrivalDay AND " ROOM_LINE_START
+                                " < :Departure AND " ROOM_LINE_END " > :Arrival))");
         params.Set(QStringLiteral("Arrival"), RoomPeriodText(AQuery.Arrival));
+        params.Set(QStringLiteral("ArrivalDay"), RoomDayText(AQuery.Arrival.date()));
         params.Set(QStringLiteral("StayMinutes"), AQuery.Arrival.secsTo(AQuery.Departure) / 60);
         if (resGroup && !profile) {
             sql += QStringLiteral(" AND DoesReservationGroupMatchParentRoom(:ResGroup, Rooms.ParentRoomNumber,"

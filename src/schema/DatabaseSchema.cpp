@@ -510,6 +510,12 @@ void CreatePostingIndexes(TDbState& AState)
                              QStringLiteral("DateStamp"));
 }
 
+void CreateRoomLineDepartureIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_ReservationRoomline_Room_Departure"),
+                             QStringLiteral("ReservationRoomline"), QStringLiteral("RoomNumber;DepartureDate"));
+}
+
 void CreateBillNumberIndexes(TDbState& AState)
 {
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Invoice_BillNumber"), QStringLiteral("Invoice"),
@@ -781,6 +787,11 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the SQL functions of the room plans and the invoice view"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
          {}},
+        // Whether a room is free for a stay is read from the lines departing on
+        // the arrival day or later, however long the hotel's history is.
+        {49, QStringLiteral("ROOM_LINE_DEPARTURE_INDEX"), QStringLiteral("the room lines' departure index"),
+         [](TDbState& state, const TSchemaProgress&) { CreateRoomLineDepartureIndex(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateRoomLineDepartureIndex(state); }},
     };
 }
 

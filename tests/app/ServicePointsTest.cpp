@@ -82,6 +82,9 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/controller: day product departure charge"),
          QStringLiteral("the rate products' rule of a day product's departure charge is not built yet")},
         {QStringLiteral("receipts/output: a reservation guest's open deposits"), kReservationSelectionsNotBuilt},
+        {QStringLiteral("reservations: rate product pricing"),
+         QStringLiteral("the rate products' price grid reads and the rate calculator are not built yet")},
+        {QStringLiteral("rooms: day colours"), QStringLiteral("the rate products' day colours are not built yet")},
     };
     return points;
 }
