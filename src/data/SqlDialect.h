@@ -57,6 +57,9 @@ public:
     virtual bool HasLegacyPlanHint() const { return false; }
     // The name under which a table of the catalogue is addressed in statements.
     QString TableName(const QString& ATable) const { return ATable; }
+    // What ends a SELECT (after its ORDER BY) that returns at most ACount rows;
+    // ACount is a number or a bound parameter.
+    QString RowLimitSQL(const QString& ACount) const { return QStringLiteral(" LIMIT ") + ACount; }
     // An expression giving a text of n blanks.
     virtual QString SpaceSQL(int AN) const = 0;
     // An expression giving the position (from 1) of substring in text, 0 when

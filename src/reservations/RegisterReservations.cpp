@@ -16,6 +16,7 @@
 #include "reservations/procedures/InvoiceViewFunctions.h"
 #include "reservations/selections/InvoiceViewReservationsFX.h"
 #include "reservations/procedures/LongStayReservations.h"
+#include "reservations/selections/FullNote.h"
 #include "schema/DatabaseSchema.h"
 
 #include <memory>
@@ -57,6 +58,7 @@ void RegisterReservations()
         TSqlFunctionRegistry::Register(function);
     InstallInvoiceViewReservations();
     RegisterLongStayReservations();
+    TSqlFunctionRegistry::Register(FullNoteFunction());
     RegisterReservationPriceProcedures();
     InstallReservationServices();
     RegisterReservationProcedures();

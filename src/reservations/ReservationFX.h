@@ -20,6 +20,7 @@
 #include "reservations/ReservationPeriods.h"
 #include "reservations/ReservationTL.h"
 #include "reservations/selections/ReservationGDPRMail.h"
+#include "reservations/selections/ReservationSearchTL.h"
 #include "schema/fx/BaseReservationsFX.h"
 #include "types/ChosenType.h"
 #include "types/PostingTextInfo.h"
@@ -447,6 +448,49 @@ public:
     static TCurrency GetProductDayPriceFromReservation(int AReferenceNumber, int AGuestNumber, const QDate& ADate,
                                                        int ANumberOfRooms, TPersonTypeSet APersonTypeSet,
                                                        int& AProductNumber);
+
+    // ---- The reservation search and the detail lookups (selections/)
+    // The search's statement for the criteria and the visible result columns
+    // (";Name;Name;", empty: all); the definition keeps only the columns the
+    // result has. A room search adds rsInhouse to the criteria's statuses.
+    void SelectSearchResult(TSearchReservationCriteria& ACriteria, const QString& AVisibleFields);
+    // The ordinals of the set ascending, joined by "," ("(" and ")" around them).
+    static QString TypeSetToCSV(TReservationTypeSet ATypeSet, bool AParenthesis);
+    // The front desk's list: one row per reservation row and room line of the
+    // mode, dates, statuses and hotel asked (no status asked: no rows).
+    void SelectForMultiPurposePlan(const TSelectMultiPurposeParams& AParams);
+    // Every row of the reservation (one person for a guest number 0 or above,
+    // every person with OnlySubReservations) with LinkedCount (the links of the
+    // room lines this row is linked to) and LinkedArrival, LinkedDeparture (of the
+    // persons up to out of house sharing a line with it).
+    void SelectLinkedInfo(int aReferenceNumber, int aGuestNumber, bool OnlySubReservations);
+    // Every row once per room line it is linked to, with LINENUMBER; with a hotel
+    // (0 or above) only the lines booking its types, and the head without a line
+    // when the reservation has a name list.
+    void SelectWithLineNumber(int aReferenceNumber, int ASearchHotelNumber);
+    // The rows (a reference above 0, a guest 0 or above) with their lines' booked
+    // type and room.
+    void SelectWithRoomType(int aReferenceNumber, int aGuestNumber);
+    // The persons of a room line with their guest's names.
+    void SelectForLineNumber(int ALineNumber);
+    // One row per room line of the person: its stay (the line's for a head),
+    // products, hotel, the address of the type given, its country and zip code,
+    // the room and the pax.
+    void SelectReservationDetails(int aReferenceNumber, int aGuestNumber, TAddressType aAddressType);
+    // What the key-card encoder writes: one row per room line of the person.
+    void SelectForKeyCard(int AReferenceNumber, int AGuestNumber);
+    // The in-house persons whose guest has that e-mail and phone or mobile and
+    // who stay in the room of that visible number.
+    void SelectReservationByEMail(const QString& AMailAddress, const QString& APhone, int ARoomNumber);
+    // The user's tablet shows the person, and no other tablet does: on AState,
+    // else in a unit of work of its own.
+    static void SendToTablet(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AUserID);
+    // The rows of the reservation's hall guests.
+    void SelectNLHallGuests(int aReferenceNumber);
+    // The persons of the reservation not yet arrived who arrive on that day, once
+    // per room line.
+    void SelectSubRes(const QDateTime& AArrivalDate, int aReferenceNumber);
+    // ---- end of the reservation search and the detail lookups
 
 private:
     bool IsCourseMainReservation(int AGuestNumber) const;

@@ -780,6 +780,16 @@ std::vector<TSchemaMigration> MakeMigrations()
         // series that continue above the highest numbers stored.
         OwnerMigration(45, QStringLiteral("CATEGORY_NUMBER_SERIES"),
                        QStringLiteral("the category, group and collection number series above the stored ones"), true),
+        // A registration tablet shows the person its user sent to it; the front
+        // desk's list joins a guest's note pages into one text in SQL.
+        {46,
+         QStringLiteral("RESERVATION_TABLETS"),
+         QStringLiteral("the persons shown on registration tablets"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("ReservationTablet")});
+             TDatabaseSchema::CreateSqlFunctions(&state);
+         },
+         {}},
         // Databases made before the room plans' sub-type list and the invoice
         // view's balance and departure functions existed.
         {47,

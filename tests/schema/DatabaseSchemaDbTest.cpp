@@ -262,9 +262,10 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0043_RESERVATION_CARD_CODES",
                                 "MIGRATION0044_RESERVATION_SQL_FUNCTIONS",
                                 "MIGRATION0045_CATEGORY_NUMBER_SERIES",
+                                "MIGRATION0046_RESERVATION_TABLETS",
                                 "MIGRATION0047_ROOM_PLAN_AND_INVOICE_VIEW_FUNCTIONS",
                                 "MIGRATION0049_ROOM_LINE_DEPARTURE_INDEX"}));
-    EXPECT_TRUE(progress.contains("Created 460 tables")) << progress.join("\n").toStdString();
+    EXPECT_TRUE(progress.contains("Created 461 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");

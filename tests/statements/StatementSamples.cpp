@@ -1014,6 +1014,128 @@ QList<TStatementSample> StatementSamples()
             [=](TReservationFX& q) { q.SelectForRebookCRSCancelledRes(day, "1"); },
             [=](TReservationFX& q) { q.SelectNontransferedReservations(active); },
             [](TReservationFX& q) { q.SelectNontransferedReservations({}); },
+    // The reservation search in its shapes: AND and OR mode, each kind of
+    // criterion, the line details and the visible columns; and the detail lookups.
+    const auto search = [](std::function<void(TSearchReservationCriteria&)> ASetup, const char* AVisible) {
+        return [ASetup, AVisible](TReservationFX& q) {
+            TSearchReservationCriteria criteria;
+            ASetup(criteria);
+            q.SelectSearchResult(criteria, QString::fromLatin1(AVisible));
+        };
+    };
+    Add<TReservationFX>(
+        all,
+        {
+            search([](TSearchReservationCriteria&) {}, ""),
+            search([](TSearchReservationCriteria&) {}, ";LASTNAME;"),
+            search(
+                [](TSearchReservationCriteria& c) {
+                    c.ReferenceNo = QStringLiteral("5000");
+                    c.WholeGroup = true;
+                    c.AltReferenceNo = QStringLiteral("A*");
+                    c.GroupName = QStringLiteral("Choir");
+                    c.ArrivalDate = kDay;
+                    c.StatusSet = TReservationStatusSet{rsConfirmed};
+                    c.TypeSet = TReservationTypeSet{rtGroup};
+                    c.CancellationNumber = 3;
+                    c.HotelNumbersSelected = QStringLiteral("1,2");
+                    c.HotelCustomerNumbersSelected = QStringLiteral("101,102");
+                },
+                ";Hotel;RoomType;"),
+            search(
+                [](TSearchReservationCriteria& c) {
+                    c.RoomNumber = 101;
+                    c.ConfRoomNumber = 5;
+                    c.CardNumber = QStringLiteral("0042");
+                    c.CustomerNo = 7;
+                    c.LastName = QStringLiteral("Hans");
+                    c.FirstName = QStringLiteral("Eva");
+                    c.GuestPhone = QStringLiteral("12 34");
+                    c.EMail = QStringLiteral("a@b");
+                    c.Company = QStringLiteral("Acme");
+                    c.AgencyContact = QStringLiteral("Bo");
+                    c.Agent = QStringLiteral("Cy");
+                    c.Address1 = QStringLiteral("Main");
+                    c.FromZipCode = QStringLiteral("2000");
+                    c.ToZipCode = QStringLiteral("2999");
+                    c.CountryID = 45;
+                    c.AddressAnonymized = rorOnly;
+                    c.GDPRApproveType = TGDPRatNewsLetter;
+                    c.GDPRIsGeneralApprovementSet = ynNo;
+                    c.ArrivalDate = kDay;
+                    c.ArrivalEndDate = kDay.addDays(3);
+                    c.ReturnSpec = true;
+                },
+                ""),
+            search(
+                [](TSearchReservationCriteria& c) {
+                    c.BooleanFunction = bfOR;
+                    c.ReferenceNo = QStringLiteral("5000");
+                    c.GroupName = QStringLiteral("Ch*");
+                    c.RoomNumber = 101;
+                    c.ConfRoomNumber = 5;
+                    c.CancellationNumber = 3;
+                    c.AltReferenceNo = QStringLiteral("A");
+                    c.CustomerNo = 7;
+                    c.CardNumber = QStringLiteral("0042");
+                    c.LastName = QStringLiteral("Hans");
+                    c.FirstName = QStringLiteral("Hans");
+                    c.GuestPhone = QStringLiteral("1234");
+                    c.Company = QStringLiteral("Acme");
+                    c.FromZipCode = QStringLiteral("2*");
+                    c.AddressAnonymized = rorExcluded;
+                    c.HotelNumbersSelected = QStringLiteral("1");
+                },
+                ""),
+            search([](TSearchReservationCriteria& c) { c.ReferenceNo = QStringLiteral("5000/1,5001/0"); }, ""),
+            [](TReservationFX& q) { q.SelectLinkedInfo(7, -1, false); },
+            [](TReservationFX& q) { q.SelectLinkedInfo(7, -1, true); },
+            [](TReservationFX& q) { q.SelectLinkedInfo(7, 1, false); },
+            [](TReservationFX& q) { q.SelectWithLineNumber(7, -1); },
+            [](TReservationFX& q) { q.SelectWithLineNumber(7, 1); },
+            [](TReservationFX& q) { q.SelectWithRoomType(7, 0); },
+            [](TReservationFX& q) { q.SelectForLineNumber(3); },
+            [](TReservationFX& q) { q.SelectReservationDetails(7, 0, atGuest); },
+            [](TReservationFX& q) { q.SelectForKeyCard(7, 1); },
+            [](TReservationFX& q) { q.SelectReservationByEMail(QStringLiteral("a@b"), QStringLiteral("123"), 101); },
+            [](TReservationFX& q) { q.SelectNLHallGuests(7); },
+            [](TReservationFX& q) { q.SelectSubRes(kDay, 7); },
+            [](TReservationFX& q) {
+                TSelectMultiPurposeParams p;
+                p.ReservationStatusSet = TReservationStatusSet{rsConfirmed};
+                p.FunctionMode = mpfmArrival;
+                p.ArrivalDate = kDay;
+                p.ArrivalTime = 9;
+                p.ShowBedAndBreakFast = true;
+                p.IncludeBalance = true;
+                p.OnlyNonAllocated = true;
+                p.MinimumNumberOfRooms = 2;
+                p.HotelNumber = 1;
+                p.ExcludeResourceTypes = {rtrSummerhouse, rtrApartment};
+                q.SelectForMultiPurposePlan(p);
+            },
+            [](TReservationFX& q) {
+                TSelectMultiPurposeParams p;
+                p.ReservationStatusSet = TReservationStatusSet{rsInhouse};
+                p.FunctionMode = mpfmInhouse;
+                p.ReferenceNumber = 7;
+                p.GuestNumber = 1;
+                p.InhouseDate = kDay;
+                p.InhouseDateEnd = kDay;
+                p.DepartureDate = kDay;
+                p.DepartureDateEnd = kDay.addDays(2);
+                p.IncludeAddress1 = true;
+                q.SelectForMultiPurposePlan(p);
+            },
+            [](TReservationFX& q) {
+                TSelectMultiPurposeParams p;
+                p.ReservationStatusSet = TReservationStatusSet{rsConfirmed, rsInhouse};
+                p.FunctionMode = mpfmGroup;
+                p.ShowDate = kDay;
+                p.IncludeHallReservations = true;
+                p.ArrivalDate = kDay;
+                q.SelectForMultiPurposePlan(p);
+            },
         });
     Add<TReservationReservationXtabFX>(all, {
                                                 [](TReservationReservationXtabFX& q) { q.SelectForMultiArrLine(7); },

@@ -1,0 +1,190 @@
+// Cost of a reservation search by reference number as the stored reservations
+// grow: the number's range must be walked through the key, not by reading rows.
+//
+//   SearchByReference/<rows>: TReservationFX.SelectSearchResult for a reference
+//   number (the 51 reservations around it, a head and a person each, with the
+//   guest's name columns shown), opened and read, among <rows> stored
+//   reservation rows
+//   RawSearchByReference/<rows>: the same key range with the same rows' lines
+//   and guest addresses by a plain statement prepared once through the driver
+//
+// SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
+// names in the pool's form; the tables are made there through the schema code.
+
+#include "BenchDatabase.h"
+#include "BenchSchema.h"
+#include "data/XState.h"
+#include "reservations/RegisterReservations.h"
+#include "reservations/ReservationFX.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/ConferenceRoomTypesDef.h"
+#include "schema/defs/HotelSetupDef.h"
+#include "schema/defs/HotelSetupValueDef.h"
+#include "schema/defs/HotelSetupValueXTabDef.h"
+#include "schema/defs/LockedReservationsDef.h"
+#include "schema/defs/ProductsDef.h"
+#include "schema/defs/ReservationAddressDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
+#include "schema/defs/ReservationConferenceLineDef.h"
+#include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
+#include "schema/defs/ReservationsDef.h"
+#include "schema/defs/SystemDef.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/RegisterSettings.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+namespace vendrix {
+
+namespace {
+
+// The reservations either side of the number that the search finds too.
+constexpr int kRange = 25;
+
+QString Numbers(int AN)
+{
+    return QStringLiteral("WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < %1)").arg(AN);
+}
+
+// Makes the tables anew with ARows reservation rows, unless they hold that many.
+void Fill(int ARows)
+{
+    static int filled = -1;
+    if (filled == ARows)
+        return;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterSettings();
+        RegisterReservations();
+        InitBenchPool();
+    }
+    TXStateGuard work(QStringLiteral("Bench.ReservationSearch"));
+    TDbState* s = work.State();
+    const TOrvantaDef& c = OrvantaDef();
+    CreateBenchTables(s,
+                      {&c.Reservations(), &c.ReservationMain(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(),
+                       &c.ReservationAddress(), &c.ReservationAddressXTab(), &c.ReservationConferenceLine(),
+                       &c.ConferenceRoomTypes(), &c.Products(), &c.LockedReservations(), &c.System(), &c.HotelSetup(),
+                       &c.HotelSetupValue(), &c.HotelSetupValueXTab()});
+    const int reservations = ARows / 2;
+    s->Execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20260517')");
+    s->Execute(Numbers(reservations)
+               + QStringLiteral(" INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER,"
+                                " FkCustomerHotel) SELECT n, 0, 1, 11 FROM seq"));
+    s->Execute(Numbers(ARows)
+               + QStringLiteral(" INSERT INTO Reservations (ReferenceNumber, GuestNumber, ArrivalDate, ArrivalTime,"
+                                " DepartureDate, DepartureTime, Status, Adults) SELECT (n + 1) / 2, (n + 1) % 2,"
+                                " '20260515', '14:00', '20260519', '11:00', 5, 1 FROM seq"));
+    s->Execute(Numbers(reservations)
+               + QStringLiteral(" INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, ArrivalTime, DepartureDate,"
+                                " DepartureTime, RoomNumber, NumberOfRooms, Adults) SELECT n, '20260515', '14:00',"
+                                " '20260519', '11:00', n % 300 + 1, 1, 2 FROM seq"));
+    s->Execute(Numbers(ARows)
+               + QStringLiteral(" INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER)"
+                                " SELECT (n + 1) / 2, (n + 1) % 2, (n + 1) / 2 FROM seq"));
+    s->Execute(Numbers(ARows)
+               + QStringLiteral(" INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME)"
+                                " SELECT n, 1, 'Guest' || n, 'First' FROM seq"));
+    s->Execute(Numbers(ARows)
+               + QStringLiteral(" INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                                " REFERENCENUMBER) SELECT n, 1, (n + 1) % 2, (n + 1) / 2 FROM seq"));
+    s->Execute(s->Dialect().AnalyzeSQL());
+    work.Commit();
+    THotelSetupTX::CacheClear(true);
+    filled = ARows;
+}
+
+// A reservation in the middle of the stored ones, another on each run.
+int ReservationOf(int ARows, int ARun)
+{
+    const int reservations = ARows / 2 - 2 * kRange;
+    return kRange + 1 + (reservations / 2 + ARun * 7919) % reservations;
+}
+
+constexpr int kRowsFound = 2 * (2 * kRange + 1);
+
+void SearchByReference(benchmark::State& ABench)
+{
+    const int rows = static_cast<int>(ABench.range(0));
+    Fill(rows);
+    int run = 0;
+    for (auto _ : ABench) {
+        TSearchReservationCriteria criteria;
+        criteria.ReferenceNo = QString::number(ReservationOf(rows, run++));
+        TReservationFX q;
+        q.SelectSearchResult(criteria, QStringLiteral(";LASTNAME;FIRSTNAME;Arrival;Departure;"));
+        q.Open();
+        int n = 0;
+        for (q.First(); !q.Eof(); q.Next()) {
+            benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("LASTNAME")));
+            ++n;
+        }
+        if (n != kRowsFound)
+            throw std::runtime_error("the search found another number of rows");
+    }
+}
+
+void RawSearchByReference(benchmark::State& ABench)
+{
+    const int rows = static_cast<int>(ABench.range(0));
+    Fill(rows);
+    TXStateGuard work(QStringLiteral("Bench.RawReservationSearch"));
+    QSqlDatabase db = work.State()->Database();
+    QSqlQuery q(db);
+    Prepare(q, QStringLiteral(
+                   "SELECT R.ReferenceNumber, R.GuestNumber, R.Status, RL.LINENUMBER, RL.RoomNumber, R.ArrivalDate,"
+                   " R.ArrivalTime, R.DepartureDate, R.DepartureTime, RM.CancellationNumber, RA.LASTNAME, RA.FIRSTNAME"
+                   " FROM Reservations R INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER = R.ReferenceNumber"
+                   " LEFT OUTER JOIN ReservationRoomLineXTab RLX ON RLX.ReferenceNumber = R.ReferenceNumber"
+                   " AND RLX.GuestNumber = R.GuestNumber"
+                   " LEFT OUTER JOIN ReservationRoomline RL ON RL.LINENUMBER = RLX.LINENUMBER"
+                   " LEFT OUTER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+                   " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
+                   " LEFT OUTER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
+                   " WHERE R.ReferenceNumber BETWEEN :a AND :b ORDER BY R.ReferenceNumber DESC, R.GuestNumber"));
+    int run = 0;
+    for (auto _ : ABench) {
+        const int reference = ReservationOf(rows, run++);
+        q.bindValue(QStringLiteral(":a"), reference - kRange);
+        q.bindValue(QStringLiteral(":b"), reference + kRange);
+        Run(q);
+        int n = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(10));
+            ++n;
+        }
+        if (n != kRowsFound)
+            throw std::runtime_error("the raw read found another number of rows");
+    }
+    q.finish();
+    work.Commit();
+}
+
+} // namespace
+
+} // namespace vendrix
+
+int main(int argc, char** argv)
+{
+    using namespace vendrix;
+    QCoreApplication app(argc, argv);
+    const std::string engine = BenchEngine().toStdString();
+    // By size first, so that the rows are stored once for both rows of a size.
+    for (const int rows : {1000, 10000, 100000, 1000000})
+        for (const auto& [name, fn] :
+             {std::pair{"RawSearchByReference", &RawSearchByReference}, {"SearchByReference", &SearchByReference}})
+            benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
+                ->Arg(rows)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
