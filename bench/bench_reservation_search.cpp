@@ -3,10 +3,11 @@
 //
 //   SearchByReference/<rows>: TReservationFX.SelectSearchResult for a reference
 //   number (the 51 reservations around it, a head and a person each, with the
-//   guest's name columns shown), opened and read, among <rows> stored
-//   reservation rows
-//   RawSearchByReference/<rows>: the same key range with the same rows' lines
-//   and guest addresses by a plain statement prepared once through the driver
+//   guest's name columns shown) on the search list's query, opened and read,
+//   among <rows> stored reservation rows
+//   RawSearchByReference/<rows>: the same key range and result columns (lines,
+//   guest addresses, product, locks) by a plain statement prepared once through
+//   the driver, every value read
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -107,21 +108,26 @@ int ReservationOf(int ARows, int ARun)
 }
 
 constexpr int kRowsFound = 2 * (2 * kRange + 1);
+// The columns of the search's result with the guest's names shown.
+constexpr int kColumns = 28;
 
 void SearchByReference(benchmark::State& ABench)
 {
     const int rows = static_cast<int>(ABench.range(0));
     Fill(rows);
     int run = 0;
+    // The search list keeps its query and selects anew for every search.
+    TReservationFX q;
     for (auto _ : ABench) {
         TSearchReservationCriteria criteria;
         criteria.ReferenceNo = QString::number(ReservationOf(rows, run++));
-        TReservationFX q;
+        q.Close();
         q.SelectSearchResult(criteria, QStringLiteral(";LASTNAME;FIRSTNAME;Arrival;Departure;"));
         q.Open();
         int n = 0;
         for (q.First(); !q.Eof(); q.Next()) {
-            benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("LASTNAME")));
+            for (int i = 0; i < kColumns; ++i)
+                benchmark::DoNotOptimize(q.FieldValue(i));
             ++n;
         }
         if (n != kRowsFound)
@@ -137,12 +143,25 @@ void RawSearchByReference(benchmark::State& ABench)
     QSqlDatabase db = work.State()->Database();
     QSqlQuery q(db);
     Prepare(q, QStringLiteral(
-                   "SELECT R.ReferenceNumber, R.GuestNumber, R.Status, RL.LINENUMBER, RL.RoomNumber, R.ArrivalDate,"
-                   " R.ArrivalTime, R.DepartureDate, R.DepartureTime, RM.CancellationNumber, RA.LASTNAME, RA.FIRSTNAME"
+                   "SELECT R.ReferenceNumber, R.GuestNumber, R.AltResNo, R.Status, R.MARKETSEGMENT, R.POINTOFSALE,"
+                   " R.GUESTTYPE, R.PURPOSECODE, RL.RoomNumber, RL.NumberOfRooms, RL.LINENUMBER,"
+                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Adults ELSE R.Adults END,"
+                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Children1 ELSE R.Children1 END,"
+                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Children2 ELSE R.Children2 END,"
+                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.ArrivalDate || ' ' ||"
+                   " RL.ArrivalTime ELSE R.ArrivalDate || ' ' || R.ArrivalTime END,"
+                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.DepartureDate || ' ' ||"
+                   " RL.DepartureTime ELSE R.DepartureDate || ' ' || R.DepartureTime END,"
+                   " COALESCE(P1.ProductName, ''), RM.AllotmentNumber, RM.CancellationNumber, RA.LASTNAME,"
+                   " RA.FIRSTNAME, RA.PHONE, RA.DoAnonymize, RA.AddressAnonymized, RA.AddressNumber, RA.LINK,"
+                   " R.ReservationCreateDate, (SELECT COUNT(*) FROM LockedReservations LR WHERE LR.ReferenceNumber ="
+                   " R.ReferenceNumber AND LR.GuestNumber = R.GuestNumber)"
                    " FROM Reservations R INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER = R.ReferenceNumber"
+                   " AND RM.REFERENCENUMBER BETWEEN :c AND :d"
                    " LEFT OUTER JOIN ReservationRoomLineXTab RLX ON RLX.ReferenceNumber = R.ReferenceNumber"
                    " AND RLX.GuestNumber = R.GuestNumber"
                    " LEFT OUTER JOIN ReservationRoomline RL ON RL.LINENUMBER = RLX.LINENUMBER"
+                   " LEFT OUTER JOIN Products P1 ON P1.ProductNumber = R.ProductNumber"
                    " LEFT OUTER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
                    " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
                    " LEFT OUTER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
@@ -152,10 +171,13 @@ void RawSearchByReference(benchmark::State& ABench)
         const int reference = ReservationOf(rows, run++);
         q.bindValue(QStringLiteral(":a"), reference - kRange);
         q.bindValue(QStringLiteral(":b"), reference + kRange);
+        q.bindValue(QStringLiteral(":c"), reference - kRange);
+        q.bindValue(QStringLiteral(":d"), reference + kRange);
         Run(q);
         int n = 0;
         while (q.next()) {
-            benchmark::DoNotOptimize(q.value(10));
+            for (int i = 0; i < kColumns; ++i)
+                benchmark::DoNotOptimize(q.value(i));
             ++n;
         }
         if (n != kRowsFound)

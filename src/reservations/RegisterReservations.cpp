@@ -16,7 +16,7 @@
 #include "reservations/procedures/InvoiceViewFunctions.h"
 #include "reservations/selections/InvoiceViewReservationsFX.h"
 #include "reservations/procedures/LongStayReservations.h"
-#include "reservations/selections/FullNote.h"
+#include "reservations/procedures/FullNote.h"
 #include "schema/DatabaseSchema.h"
 
 #include <memory>

@@ -460,23 +460,23 @@ public:
     // mode, dates, statuses and hotel asked (no status asked: no rows).
     void SelectForMultiPurposePlan(const TSelectMultiPurposeParams& AParams);
     // Every row of the reservation (one person for a guest number 0 or above,
-    // every person with OnlySubReservations) with LinkedCount (the links of the
+    // every person with AOnlySubReservations) with LinkedCount (the links of the
     // room lines this row is linked to) and LinkedArrival, LinkedDeparture (of the
     // persons up to out of house sharing a line with it).
-    void SelectLinkedInfo(int aReferenceNumber, int aGuestNumber, bool OnlySubReservations);
+    void SelectLinkedInfo(int AReferenceNumber, int AGuestNumber, bool AOnlySubReservations);
     // Every row once per room line it is linked to, with LINENUMBER; with a hotel
     // (0 or above) only the lines booking its types, and the head without a line
     // when the reservation has a name list.
-    void SelectWithLineNumber(int aReferenceNumber, int ASearchHotelNumber);
+    void SelectWithLineNumber(int AReferenceNumber, int ASearchHotelNumber);
     // The rows (a reference above 0, a guest 0 or above) with their lines' booked
     // type and room.
-    void SelectWithRoomType(int aReferenceNumber, int aGuestNumber);
+    void SelectWithRoomType(int AReferenceNumber, int AGuestNumber);
     // The persons of a room line with their guest's names.
     void SelectForLineNumber(int ALineNumber);
     // One row per room line of the person: its stay (the line's for a head),
     // products, hotel, the address of the type given, its country and zip code,
     // the room and the pax.
-    void SelectReservationDetails(int aReferenceNumber, int aGuestNumber, TAddressType aAddressType);
+    void SelectReservationDetails(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
     // What the key-card encoder writes: one row per room line of the person.
     void SelectForKeyCard(int AReferenceNumber, int AGuestNumber);
     // The in-house persons whose guest has that e-mail and phone or mobile and
@@ -486,10 +486,10 @@ public:
     // else in a unit of work of its own.
     static void SendToTablet(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AUserID);
     // The rows of the reservation's hall guests.
-    void SelectNLHallGuests(int aReferenceNumber);
+    void SelectNLHallGuests(int AReferenceNumber);
     // The persons of the reservation not yet arrived who arrive on that day, once
     // per room line.
-    void SelectSubRes(const QDateTime& AArrivalDate, int aReferenceNumber);
+    void SelectSubRes(const QDateTime& AArrivalDate, int AReferenceNumber);
     // ---- end of the reservation search and the detail lookups
 
 private:

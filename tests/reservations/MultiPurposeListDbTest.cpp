@@ -3,7 +3,7 @@
 // row counts, the hall reservations, the minimum of rooms and the arrival hour.
 
 #include "ReservationSearchFixture.h"
-#include "reservations/selections/FullNote.h"
+#include "reservations/procedures/FullNote.h"
 #include "schema/defs/AllotmentsDef.h"
 #include "schema/defs/CardDef.h"
 #include "schema/defs/ExternalReferenceDef.h"

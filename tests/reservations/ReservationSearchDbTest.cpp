@@ -4,7 +4,7 @@
 
 #include "ReservationSearchFixture.h"
 #include "reservations/selections/CardLocator.h"
-#include "reservations/selections/ReservationSearch.h"
+#include "reservations/selections/ReservationSearchFX.h"
 
 #include <functional>
 

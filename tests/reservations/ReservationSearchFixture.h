@@ -139,8 +139,9 @@ protected:
         QString Mail = QString();
         int Country = 0;
     };
-    void Address(const TAddress& A)
+    void Address(const TAddress& AAddress)
     {
+        const TAddress& A = AAddress;
         const int number = ++FAddressNumber;
         const auto v = [](const QString& AText) { return AText.isNull() ? QVariant() : QVariant(AText); };
         db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME, PHONE, Cell, ZIPCODE,"

@@ -193,9 +193,9 @@ void ExpectCatalogueInDatabase(TTestDatabase& ADb)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 461);
+    EXPECT_EQ(tablesFound, 462);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 462);
+    EXPECT_EQ(engine.size(), 463);
 }
 
 QSet<QString> IndexNames(TTestDatabase& ADb)
@@ -440,7 +440,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 461 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 462 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();

@@ -8,7 +8,7 @@
 
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
-#include "reservations/selections/ReservationSearch.h"
+#include "reservations/selections/ReservationSearchFX.h"
 
 namespace vendrix {
 
@@ -27,7 +27,7 @@ const QString kLinkedPersons = QStringLiteral(
 
 } // namespace
 
-void TReservationFX::SelectLinkedInfo(int aReferenceNumber, int aGuestNumber, bool OnlySubReservations)
+void TReservationFX::SelectLinkedInfo(int AReferenceNumber, int AGuestNumber, bool AOnlySubReservations)
 {
     TableDef()->PrefixAllAttr(QStringLiteral("R"));
     SelectSQL().Add(ClassName(), QStringLiteral("SelectLinkedInfo"),
@@ -41,17 +41,17 @@ void TReservationFX::SelectLinkedInfo(int aReferenceNumber, int aGuestNumber, bo
                         + QStringLiteral(") ") + kLinkedPersons
                         + QStringLiteral(") AS LinkedDeparture FROM Reservations R"));
     SelectSQL().Add(QStringLiteral("WHERE R.ReferenceNumber = :pReference"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
-    if (aGuestNumber >= 0) {
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    if (AGuestNumber >= 0) {
         SelectSQL().Add(QStringLiteral("AND R.GuestNumber = :pGuest"));
-        Params().Set(QStringLiteral("pGuest"), aGuestNumber);
-    } else if (OnlySubReservations) {
+        Params().Set(QStringLiteral("pGuest"), AGuestNumber);
+    } else if (AOnlySubReservations) {
         SelectSQL().Add(QStringLiteral("AND R.GuestNumber > 0"));
     }
     SetOrderBySQL(QStringLiteral("ORDER BY R.GuestNumber"));
 }
 
-void TReservationFX::SelectWithLineNumber(int aReferenceNumber, int ASearchHotelNumber)
+void TReservationFX::SelectWithLineNumber(int AReferenceNumber, int ASearchHotelNumber)
 {
     const bool hotel = ASearchHotelNumber >= 0;
     QString rows = QStringLiteral("/*TReservationFX.SelectWithLineNumber*/ SELECT * FROM (SELECT Reservations.*,"
@@ -64,22 +64,22 @@ void TReservationFX::SelectWithLineNumber(int aReferenceNumber, int ASearchHotel
                                " RESERVATIONROOMLINEXTAB.LINENUMBER LEFT OUTER JOIN RoomTypes ON"
                                " RoomTypes.RoomTypeNumber = ReservationRoomline.BookedTypeNumber");
     rows += QStringLiteral(" WHERE 1 = 1");
-    if (aReferenceNumber > 0) {
+    if (AReferenceNumber > 0) {
         rows += QStringLiteral(" AND Reservations.ReferenceNumber = :pReference");
-        Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+        Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     }
     if (hotel) {
         // The head stays, without a line, when another hotel's types are booked
         // on its lines, as long as the reservation has a name list.
         rows += QStringLiteral(" AND RoomTypes.HotelNumber = :pHotel UNION SELECT Reservations.*, NULL, 0"
                                " FROM Reservations WHERE Reservations.GuestNumber = 0");
-        if (aReferenceNumber > 0)
+        if (AReferenceNumber > 0)
             rows += QStringLiteral(" AND Reservations.ReferenceNumber = :pReferenceHead");
         rows += QStringLiteral(" AND EXISTS (SELECT 1 FROM Reservations G WHERE G.ReferenceNumber ="
                                " Reservations.ReferenceNumber AND G.GuestNumber = 1)");
         Params().Set(QStringLiteral("pHotel"), ASearchHotelNumber);
-        if (aReferenceNumber > 0)
-            Params().Set(QStringLiteral("pReferenceHead"), aReferenceNumber);
+        if (AReferenceNumber > 0)
+            Params().Set(QStringLiteral("pReferenceHead"), AReferenceNumber);
     }
     SelectSQL().Add(rows + QStringLiteral(") L"));
     SetOrderBySQL(QStringLiteral("ORDER BY COALESCE(L.LineNumber, 0), L.GuestNumber"));
@@ -91,7 +91,7 @@ void TReservationFX::SelectWithLineNumber(int aReferenceNumber, int ASearchHotel
     SetSelectMode(mode);
 }
 
-void TReservationFX::SelectWithRoomType(int aReferenceNumber, int aGuestNumber)
+void TReservationFX::SelectWithRoomType(int AReferenceNumber, int AGuestNumber)
 {
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectWithRoomType"),
@@ -100,13 +100,13 @@ void TReservationFX::SelectWithRoomType(int aReferenceNumber, int aGuestNumber)
                        " INNER JOIN ReservationRoomLineXTab X ON X.ReferenceNumber = Reservations.ReferenceNumber"
                        " AND X.GuestNumber = Reservations.GuestNumber INNER JOIN ReservationRoomline"
                        " ON ReservationRoomline.LINENUMBER = X.LINENUMBER WHERE 1 = 1"));
-    if (aReferenceNumber > 0) {
+    if (AReferenceNumber > 0) {
         SelectSQL().Add(QStringLiteral("AND Reservations.ReferenceNumber = :pReference"));
-        Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+        Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     }
-    if (aGuestNumber >= 0) {
+    if (AGuestNumber >= 0) {
         SelectSQL().Add(QStringLiteral("AND Reservations.GuestNumber = :pGuest"));
-        Params().Set(QStringLiteral("pGuest"), aGuestNumber);
+        Params().Set(QStringLiteral("pGuest"), AGuestNumber);
     }
     SetOrderBySQL(QStringLiteral("ORDER BY Reservations.GuestNumber, X.LINENUMBER"));
 }
@@ -126,7 +126,7 @@ void TReservationFX::SelectForLineNumber(int ALineNumber)
     SetOrderBySQL(QStringLiteral("ORDER BY Reservations.GuestNumber"));
 }
 
-void TReservationFX::SelectReservationDetails(int aReferenceNumber, int aGuestNumber, TAddressType aAddressType)
+void TReservationFX::SelectReservationDetails(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
 {
     ClearSQL(true);
     Params().Clear();
@@ -171,9 +171,9 @@ void TReservationFX::SelectReservationDetails(int aReferenceNumber, int aGuestNu
         " WHERE RLX.ReferenceNumber = :ReferenceNumber AND RLX.GuestNumber = :GuestNumber"));
     SetOrderBySQL(QStringLiteral("ORDER BY RL.LINENUMBER"));
     CreateSQL();
-    Params().Set(QStringLiteral("ReferenceNumber"), aReferenceNumber);
-    Params().Set(QStringLiteral("GuestNumber"), aGuestNumber);
-    Params().Set(QStringLiteral("AddressType"), int(aAddressType));
+    Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    Params().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    Params().Set(QStringLiteral("AddressType"), int(AAddressType));
 }
 
 void TReservationFX::SelectForKeyCard(int AReferenceNumber, int AGuestNumber)
@@ -181,7 +181,7 @@ void TReservationFX::SelectForKeyCard(int AReferenceNumber, int AGuestNumber)
     const QString hotel = QStringLiteral("CASE WHEN COALESCE(RL.RoomNumber, 0) = 0 THEN RT.HotelNumber"
                                          " ELSE Rooms.HotelNumber END");
     SelectSQL().Add(
-        QStringLiteral("/*InterfaceRoutines.MakeKey*/ SELECT R.Status, R.Adults, R.Children1, R.Children2, ")
+        QStringLiteral("/*TReservationFX.SelectForKeyCard*/ SELECT R.Status, R.Adults, R.Children1, R.Children2, ")
         + DateTimeSQL(QStringLiteral("R.ArrivalDate"), QStringLiteral("NULL")) + QStringLiteral(" AS ArrivalDate, ")
         + TimeSQL(QStringLiteral("R.ArrivalTime")) + QStringLiteral(" AS ArrivalTime, ")
         + DateTimeSQL(QStringLiteral("R.DepartureDate"), QStringLiteral("NULL")) + QStringLiteral(" AS DepartureDate, ")
@@ -258,18 +258,18 @@ void TReservationFX::SendToTablet(TDbState* AState, int AReferenceNumber, int AG
     work.Commit();
 }
 
-void TReservationFX::SelectNLHallGuests(int aReferenceNumber)
+void TReservationFX::SelectNLHallGuests(int AReferenceNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectNLHallGuests"),
                     QStringLiteral("SELECT Reservations.* FROM Reservations INNER JOIN ReservationMeetingXTab M"
                                    " ON M.ReferenceNumber = Reservations.ReferenceNumber"
                                    " AND M.GuestNumber = Reservations.GuestNumber"
                                    " WHERE Reservations.ReferenceNumber = :pReference"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     SetOrderBySQL(QStringLiteral("ORDER BY Reservations.GuestNumber"));
 }
 
-void TReservationFX::SelectSubRes(const QDateTime& AArrivalDate, int aReferenceNumber)
+void TReservationFX::SelectSubRes(const QDateTime& AArrivalDate, int AReferenceNumber)
 {
     ClearSQL(false);
     SelectSQL().Add(
@@ -278,7 +278,7 @@ void TReservationFX::SelectSubRes(const QDateTime& AArrivalDate, int aReferenceN
                        " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber"
                        " AND R.GuestNumber = RLX.GuestNumber WHERE RLX.GuestNumber > 0"
                        " AND RLX.ReferenceNumber = :pReference AND R.ArrivalDate = :pArrival AND R.Status < 5"));
-    Params().Set(QStringLiteral("pReference"), aReferenceNumber);
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
     Params().Set(QStringLiteral("pArrival"), AArrivalDate.date().toString(QStringLiteral("yyyyMMdd")));
     SetOrderBySQL(QStringLiteral("ORDER BY R.GuestNumber, RLX.LINENUMBER"));
 }

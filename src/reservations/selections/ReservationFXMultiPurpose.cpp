@@ -8,7 +8,7 @@
 
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
-#include "reservations/selections/ReservationSearch.h"
+#include "reservations/selections/ReservationSearchFX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {

@@ -7,7 +7,7 @@
 #include "core/NumberList.h"
 #include "data/DbState.h"
 #include "reservations/selections/CardLocator.h"
-#include "reservations/selections/ReservationSearch.h"
+#include "reservations/selections/ReservationSearchFX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
@@ -43,12 +43,19 @@ void TReservationFX::SelectSearchResult(TSearchReservationCriteria& ACriteria, c
 
     const TReservationSearchSQL statement = TReservationSearch::Statement(ACriteria, AVisibleFields, settings, cards,
                                                                           ClassName(), State()->Dialect());
-    ClearSQL(false);
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectSearchResult"), statement.SelectLines.first());
-    for (qsizetype i = 1; i < statement.SelectLines.size(); ++i)
-        SelectSQL().Add(statement.SelectLines[i]);
-    WhereSQL().SetLines(statement.WhereLines);
-    SetOrderBySQL(statement.OrderBy);
+    // A search of the same shape keeps its statement: whoever prepared it goes
+    // on with it, only the values change.
+    const QString origin = QStringLiteral("/*%1.SelectSearchResult*/").arg(ClassName());
+    if (SelectSQL().Count() != statement.SelectLines.size() || WhereSQL().Lines() != statement.WhereLines
+        || OrderBySQL() != statement.OrderBy || SelectSQL().Lines().mid(1) != statement.SelectLines.mid(1)
+        || SelectSQL().Lines().value(0) != origin + statement.SelectLines.first()) {
+        ClearSQL(false);
+        SelectSQL().Add(ClassName(), QStringLiteral("SelectSearchResult"), statement.SelectLines.first());
+        for (qsizetype i = 1; i < statement.SelectLines.size(); ++i)
+            SelectSQL().Add(statement.SelectLines[i]);
+        WhereSQL().SetLines(statement.WhereLines);
+        SetOrderBySQL(statement.OrderBy);
+    }
     Params().Clear();
     for (const auto& [name, value] : statement.Params)
         Params().Set(name, value);

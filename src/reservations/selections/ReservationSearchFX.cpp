@@ -1,4 +1,4 @@
-#include "reservations/selections/ReservationSearch.h"
+#include "reservations/selections/ReservationSearchFX.h"
 
 #include "core/NumberList.h"
 #include "core/StringCompare.h"
@@ -393,9 +393,14 @@ void TBuilder::Joins()
             main += QStringLiteral(" AND R.ReferenceNumber > 0");
         else if (C.ResultMode == 1)
             main += QStringLiteral(" AND R.ReferenceNumber = %1").arg(Bind(FReference.ReferenceNumber));
-        else
-            main += QStringLiteral(" AND R.ReferenceNumber BETWEEN %1 AND %2 AND R.ReferenceNumber > 0")
-                        .arg(Bind(FReference.ReferenceNumber - 25), Bind(FReference.ReferenceNumber + 25));
+        else {
+            // The range on both tables: a plan made for any value (decision 021)
+            // then walks both keys instead of reading every reservation.
+            const int from = FReference.ReferenceNumber - 25, to = FReference.ReferenceNumber + 25;
+            main += QStringLiteral(" AND R.ReferenceNumber BETWEEN %1 AND %2 AND R.ReferenceNumber > 0"
+                                   " AND RM.REFERENCENUMBER BETWEEN %3 AND %4")
+                        .arg(Bind(from), Bind(to), Bind(from), Bind(to));
+        }
         if (C.WholeGroup)
             main += QStringLiteral(" AND R.GuestNumber = 0");
         if (!C.AltReferenceNo.isEmpty())
@@ -447,12 +452,14 @@ void TBuilder::Joins()
                         " LEFT OUTER JOIN Products P3 ON P3.ProductNumber = RCL.ProductNumber");
     if (FHalls) {
         const bool inner = C.ConfRoomNumber > 0 && FAnd;
-        const QString join = inner ? QStringLiteral("INNER JOIN") : QStringLiteral("LEFT OUTER JOIN");
-        QString halls = join
-                        + QStringLiteral(" ReservationConferenceLine RCL2 ON RCL2.ReferenceNumber = R.ReferenceNumber"
-                                         " AND RCL2.GuestNo = R.GuestNumber ")
-                        + join
-                        + QStringLiteral(" ConferenceRooms CR ON CR.ConferenceRoomNumber = RCL2.ConferenceRoomNumber");
+        const QString kind = inner ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER");
+        QString halls = kind
+                        + QStringLiteral(
+                            " JOIN ReservationConferenceLine RCL2 ON RCL2.ReferenceNumber = R.ReferenceNumber"
+                            " AND RCL2.GuestNo = R.GuestNumber ")
+                        + kind
+                        + QStringLiteral(
+                            " JOIN ConferenceRooms CR ON CR.ConferenceRoomNumber = RCL2.ConferenceRoomNumber");
         if (inner) {
             halls += QStringLiteral(" AND CR.Number = %1").arg(Bind(C.ConfRoomNumber));
             if (!FHotels.isEmpty())
@@ -682,8 +689,9 @@ TReference ParseReference(const QString& AReferenceNo)
     return reference;
 }
 
-bool AndMode(const TSearchReservationCriteria& C)
+bool AndMode(const TSearchReservationCriteria& ACriteria)
 {
+    const TSearchReservationCriteria& C = ACriteria;
     if (C.BooleanFunction != bfOR)
         return true;
     const auto any = [](std::initializer_list<const QString*> ATexts) {

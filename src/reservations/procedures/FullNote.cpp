@@ -1,4 +1,4 @@
-#include "reservations/selections/FullNote.h"
+#include "reservations/procedures/FullNote.h"
 
 #include <sqlite3.h>
 #include <string>
