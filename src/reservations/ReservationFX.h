@@ -106,6 +106,12 @@ public:
     // number stored in the clear enciphered. The number of rows changed.
     static int ClearStoredCardCodes(TDbState* AState);
 
+    // Every row of the reservation with the room booking line it is linked to
+    // (LineNumber, the lowest when several, 0 without one) and MarkedForBW (0, kept
+    // in memory only). A hotel of 0 or more keeps the head's row and the rows
+    // linked to a line of a room type of that hotel.
+    void SelectWithLineNumber(int AReferenceNumber, int ASearchHotelNumber);
+
     // The chosen (reference, guest) pairs of a letter run.
     void ClearChosenReservations();
     void AddChosenReservation(int AReferenceNumber, int AGuestNumber);

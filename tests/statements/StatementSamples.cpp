@@ -963,6 +963,8 @@ QList<TStatementSample> StatementSamples()
                                  [](TReservationFX& q) { q.Select4Folio(); },
                                  [](TReservationFX& q) { q.Select4Receipt(); },
                                  [](TReservationFX& q) { q.SelectBookedGuestList(); },
+                                 [](TReservationFX& q) { q.SelectWithLineNumber(7, -1); },
+                                 [](TReservationFX& q) { q.SelectWithLineNumber(7, 2); },
                                  [](TReservationFX& q) { q.SelectForCustomer(100, ctGuest); },
                                  [](TReservationFX& q) { q.SelectForCustomer(100, ctCompany); },
                                  [](TReservationFX& q) { q.SelectIsNamelistNeeded(7); },

@@ -1,0 +1,274 @@
+#pragma once
+// The person rows of one reservation in memory (table Reservations): guest 0 is
+// the head's own row, guests above 0 the name-list persons. Loaded by reference
+// number with the room booking line each person is linked to (LineNumber, 0 for
+// a person without a line) and ordered by that line and then by guest number;
+// the head's row is there even when the hotel searched for excludes its lines.
+//
+// Around the current row the set keeps, made on first use and bound to its unit
+// of work, the person's address rows and the reservation's room booking lines,
+// and it holds the note pages of the reservation. Reads of a closed set give
+// fixed defaults; writes are taken only while the row is in edit or insert state
+// and 0 in an optional number column is written as NULL. Nothing reaches the
+// database before ApplyUpdates, which runs in the caller's unit of work and never
+// commits it. The payment card reads masked; its clear number is only for the
+// card payment (CreditCardForPayment) and is never logged. One thread uses an
+// object.
+
+#include "customers/ReservationAddressComponent.h"
+#include "customers/ReservationNoteFX.h"
+#include "reservations/ReservationFX.h"
+#include "reservations/codes/GuaranteeCode.h"
+#include "reservations/model/BaseReservation.h"
+#include "reservations/model/RoomBookingLine.h"
+
+#include <functional>
+#include <memory>
+
+namespace vendrix {
+
+class TReservationPerson : public TBaseReservationPerson {
+public:
+    explicit TReservationPerson(TDbState* AState = nullptr);
+    ~TReservationPerson() override;
+    TReservationPerson(const TReservationPerson&) = delete;
+    TReservationPerson& operator=(const TReservationPerson&) = delete;
+
+    static QString ClassName() { return QStringLiteral("TReservationPerson"); }
+
+    std::function<void(TReservationPerson*)> OnSearchReferenceMissing;
+    std::function<void(TReservationPerson*)> OnIllegalState;
+
+    // ------------------------------------------------------------ the dataset protocol
+    TDbState* XState() const override;
+    // Ignored while open; else given to the rows, the notes and every child made.
+    void SetXState(TDbState* AValue) override;
+    bool Modified() const override;
+    bool IsBOF() const override;
+    bool IsEOF() const override;
+    bool Active() const override;
+    // Opening needs a search reference number (OnSearchReferenceMissing without
+    // one); it opens the notes and the address rows of the reference, and the room
+    // booking lines when they were made before. Closing closes them all.
+    void SetActive(bool AValue) override;
+    void LookUp(int AReferenceNumber);
+    int Count() const override;
+    void First() override;
+    void Prior() override;
+    void Next() override;
+    void Last() override;
+    // A new person with the next guest number and its defaults; raises on a
+    // filtered set.
+    void Insert() override;
+    void Edit() override;
+    void Browse() override;
+    void Post() override;
+    void Cancel() override;
+    void Delete() override;
+    // amInsert: persons, room lines, addresses, notes; amDelete: notes,
+    // addresses, room lines, persons. A step that fails stops the rest.
+    void ApplyUpdates() override;
+    void CommitUpdates() override {}
+    void CancelUpdates() override;
+    bool UpdatesPending() const;
+    TDataSetState DSState() const;
+    bool Filtered() const;
+    void FilterSetAndEnable(TRowFilter AFilter, bool ALocateFirstRow);
+
+    QByteArray GetBookmark() override;
+    void GotoBookmark(const QByteArray& ASavePlace) override;
+    void FreeBookmark(const QByteArray&) override {}
+
+    // ------------------------------------------------------------ moving and reads
+    bool Find(int AReferenceNumber, int AGuestNumber);
+    bool GotoGuest(int AGuestNumber);
+    // The highest guest number (-1 without rows); afterwards the set stands on the
+    // search guest when it is 0 or more, else at the end.
+    int GetHighestGuestNumber();
+    QDateTime GetFirstArrivalDate();
+    QDateTime GetLastDepartureDate();
+    bool RoomlinesExists();
+    int NumberOfRoomlinesOnGuest(int AGuestNumber);
+    int InternalLineNumber() const;
+
+    // ------------------------------------------------------------ search
+    int SearchReferenceNumber() const { return FReferenceNumber; }
+    int SearchGuestNumber() const { return FGuestNumber; }
+    // Taken only while closed.
+    void SetSearchReferenceNumber(int AValue);
+    void SetSearchGuestNumber(int AValue);
+    void SetSearchHotelNumber(int AValue) override;
+    // Ignored while open; else also given to the address rows and the room lines.
+    void SetHotelNumber(int AValue) override;
+
+    // ------------------------------------------------------------ child objects, made on first use
+    TReservationAddress& Address();
+    TRoomBookingLine& RoomLine();
+    bool HasRoomLine() const { return FRoomLine != nullptr; }
+
+    // ------------------------------------------------------------ note pages
+    QString GetNotePage(int APageNo, int AHotelCustomerNumber);
+    void SetNotePage(int APageNo, int AHotelCustomerNumber, const QString& AValue);
+    QString NotePage(int APageNo);
+    // Pages 1 to 4 with the set's hotel customer number; page 4 also takes the
+    // stamp of the hotel's day and the time of day.
+    void SetNotePage(int APageNo, const QString& AValue);
+    QDateTime NoteDate4();
+    bool NotesExists(int AHotelCustomerNumber);
+
+    // A stay, guest count or product written differently since this set's flag
+    // was last cleared; the recalculation after a post consumes it.
+    bool PersonStayChanged() const { return FPersonStayChanged; }
+    void SetPersonStayChanged(bool AValue) { FPersonStayChanged = AValue; }
+
+    // ------------------------------------------------------------ the row's fields
+    int ReferenceNumber() const;
+    void SetReferenceNumber(int AValue);
+    int GuestNumber() const;
+    void SetGuestNumber(int AValue);
+    TReservationStatus Status() const;
+    void SetStatus(TReservationStatus AValue);
+    TReservationStatus StatusBeforeCheckIn() const;
+    void SetStatusBeforeCheckIn(TReservationStatus AValue);
+    int MarketSegment() const;
+    void SetMarketSegment(int AValue);
+    int PointOfSale() const;
+    void SetPointOfSale(int AValue);
+    int GuestType() const;
+    void SetGuestType(int AValue);
+    int PurposeCode() const;
+    void SetPurposeCode(int AValue);
+    int CancelCode() const;
+    void SetCancelCode(int AValue);
+    int ControlCode() const;
+    void SetControlCode(int AValue);
+    TCurrency CreditMax() const;
+    void SetCreditMax(const TCurrency& AValue);
+    // The last four digits behind "*".
+    QString CreditCardNumber() const;
+    // Stored enciphered.
+    void SetCreditCardNumber(const QString& AValue);
+    // The clear number, for the card payment alone.
+    QString CreditCardForPayment() const;
+    int MethodOfPayment() const;
+    void SetMethodOfPayment(int AValue);
+    QString Voucher() const;
+    void SetVoucher(const QString& AValue);
+    QString UserID() const;
+    void SetUserID(const QString& AValue);
+    QString GroupName() const;
+    void SetGroupName(const QString& AValue);
+    QString AltResNo() const;
+    void SetAltResNo(const QString& AValue);
+    int SplitBill() const;
+    void SetSplitBill(int AValue);
+    int PaysAdults() const;
+    void SetPaysAdults(int AValue);
+    TCurrency CancellationPercent() const;
+    int CurrencyNumber() const;
+    void SetCurrencyNumber(int AValue);
+    TAddressType DiscountCustomerType() const;
+    void SetDiscountCustomerType(TAddressType AValue);
+    bool CallSetInterface() const;
+    void SetCallSetInterface(bool AValue);
+    TSmokerStatus GuestIsSmoker() const;
+    void SetGuestIsSmoker(TSmokerStatus AValue);
+    QDateTime Project() const;
+    void SetProject(const QDateTime& AValue);
+    TGuaranteeCode GuaranteeType() const;
+    void SetGuaranteeType(TGuaranteeCode AValue);
+    int AutoConfirmed() const;
+    void SetAutoConfirmed(int AValue);
+    int TemplateNumber() const;
+    void SetTemplateNumber(int AValue);
+    int FK_CampaignCode() const;
+    void SetFK_CampaignCode(int AValue);
+    int RoomKey() const;
+    void SetRoomKey(int AValue);
+    int TurnawayNumber() const;
+    void SetTurnawayNumber(int AValue);
+    bool MarkedForBW() const;
+    void SetMarkedForBW(bool AValue);
+    int BWEmail() const;
+    void SetBWEmail(int AValue);
+    int BWEmail3rdParty() const;
+    void SetBWEmail3rdParty(int AValue);
+
+    bool AutoPlusProduct() const override;
+    void SetAutoPlusProduct(bool AValue) override;
+    int ProductNumber() const override;
+    void SetProductNumber(int AValue) override;
+    int PeriodProductNumber(int APeriod) const override;
+    void SetPeriodProductNumber(int APeriod, int AValue) override;
+    int Day(int APeriod) const override;
+    void SetDay(int APeriod, int AValue) override;
+    TCurrency FirstPrice(int APeriod) const override;
+    void SetFirstPrice(int APeriod, const TCurrency& AValue) override;
+    TCurrency PeriodTotalPrice(int APeriod) const override;
+    void SetPeriodTotalPrice(int APeriod, const TCurrency& AValue) override;
+    bool PeriodPriceOverwritten(int APeriod) const override;
+    void SetPeriodPriceOverwritten(int APeriod, bool AValue) override;
+    int SplitBillNumber(int APeriod) const override;
+    void SetSplitBillNumber(int APeriod, int AValue) override;
+    TCurrency Price() const override;
+    void SetPrice(const TCurrency& AValue) override;
+    TCurrency TotalPrice() const override;
+    void SetTotalPrice(const TCurrency& AValue) override;
+    QDate ArrivalDate() const override;
+    void SetArrivalDate(const QDate& AValue) override;
+    QTime ArrivalTime() const override;
+    void SetArrivalTime(const QTime& AValue) override;
+    QDate DepartureDate() const override;
+    void SetDepartureDate(const QDate& AValue) override;
+    QTime DepartureTime() const override;
+    void SetDepartureTime(const QTime& AValue) override;
+    int Adults() const override;
+    void SetAdults(int AValue) override;
+    int Children1() const override;
+    void SetChildren1(int AValue) override;
+    int Children2() const override;
+    void SetChildren2(int AValue) override;
+    int ReservationGroup() const override;
+    void SetReservationGroup(int AValue) override;
+    TReservationState SendState() const override;
+    void SetSendState(TReservationState AValue) override;
+    // The booked room type of the person's current room booking line.
+    int PricingRoomTypeNumber() const override;
+    TNameListSetting NameListSetting() override;
+    TRowSet* RowDataSet() override;
+
+    TReservationFX& qReservation() { return *FRows; }
+    TReservationNoteFX& qNotes() { return *FNotes; }
+
+private:
+    TBasicClient& Rows() const;
+    TBasicClient& Notes() const;
+    bool RowsOpen() const;
+    bool Editing() const;
+    bool HasRow() const;
+    QVariant Value(const QString& AField) const;
+    int Int(const QString& AField, int AClosed = 0) const;
+    bool Flag(const QString& AField, bool AClosed = false) const;
+    TCurrency Money(const QString& AField) const;
+    QString Text(const QString& AField) const;
+    void SetValue(const QString& AField, const QVariant& AValue);
+    // Writes only a value other than the stored one.
+    void SetDiffers(const QString& AField, const QVariant& AValue);
+    void SetNullFor0(const QString& AField, int AValue);
+    void SetMoneyNullFor0(const QString& AField, const TCurrency& AValue);
+    // Raises the stay mark when the written value differs from the stored one.
+    void SetStayValue(const QString& AField, const QVariant& AValue);
+    // Opens the notes on the reference and stands on the guest's page; false without one.
+    bool LocateNote(int APageNo);
+    void RoomLinesOnCurrentGuest();
+
+    std::unique_ptr<TReservationFX> FRows;
+    std::unique_ptr<TReservationNoteFX> FNotes;
+    std::unique_ptr<TReservationAddress> FAddress;
+    std::unique_ptr<TRoomBookingLine> FRoomLine;
+    int FReferenceNumber = 0;
+    int FGuestNumber = -1;
+    bool FPersonStayChanged = false;
+};
+
+} // namespace vendrix
