@@ -8653,4 +8653,35 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Stäng</translation>
     </message>
 </context>
+<context>
+    <name>TChangeRateReason</name>
+    <message>
+        <source>CRS override</source>
+        <translation>CRS-åsidosättning</translation>
+    </message>
+    <message>
+        <source>Product changed</source>
+        <translation>Produkt ändrad</translation>
+    </message>
+    <message>
+        <source>CRS rate does not exists in PMS</source>
+        <translation>CRS-pris finns inte i PMS</translation>
+    </message>
+    <message>
+        <source>Room type changed</source>
+        <translation>Rumstyp ändrad</translation>
+    </message>
+    <message>
+        <source>Arrival or departure date changed</source>
+        <translation>Ankomst- eller avresedatum ändrat</translation>
+    </message>
+    <message>
+        <source>Number of persons changed</source>
+        <translation>Antal personer ändrat</translation>
+    </message>
+    <message>
+        <source>Changed by user</source>
+        <translation>Ändrad av användare</translation>
+    </message>
+</context>
 </TS>
