@@ -1,0 +1,246 @@
+// Cost of the in-memory reservation against plain statements on the same rows.
+//
+//   LoadReservation/100: a reservation of 100 room booking lines, a person on
+//   each with a guest address and a note, opened in a unit of work under the
+//   head's row lock with its persons, notes, addresses and lines
+//   RawLoadReservation/100: the same SELECTs prepared once through the driver
+//   SaveReservation/100: the reservation opened, every line's price changed and
+//   written back in one unit of work
+//   RawSaveReservation/100: the same UPDATEs prepared once, in one transaction
+//
+// SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
+// names in the pool's form; the tables are made there through the schema code.
+
+#include "BenchDatabase.h"
+#include "BenchSchema.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "reservations/RegisterReservations.h"
+#include "reservations/model/MainReservation.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/CustomerDef.h"
+#include "schema/defs/HotelSetupDef.h"
+#include "schema/defs/IdentityFieldsDef.h"
+#include "schema/defs/ReservationAddressDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
+#include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationNotesDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
+#include "schema/defs/ReservationsDef.h"
+#include "schema/defs/RoomTypesDef.h"
+#include "schema/defs/SystemDef.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/RegisterSettings.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kReference = 1;
+
+QString Numbers(int AN)
+{
+    return QStringLiteral("WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < %1)").arg(AN);
+}
+
+void Fill(int ALines)
+{
+    static int filled = -1;
+    if (filled == ALines)
+        return;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterSettings();
+        RegisterReservations();
+        InitBenchPool();
+    }
+    TXStateGuard work(QStringLiteral("Bench.ReservationModel"));
+    TDbState* s = work.State();
+    const TOrvantaDef& c = OrvantaDef();
+    CreateBenchTables(s,
+                      {&c.Reservations(), &c.ReservationMain(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(),
+                       &c.ReservationNotes(), &c.ReservationAddress(), &c.ReservationAddressXTab(), &c.RoomTypes(),
+                       &c.System(), &c.IdentityFields(), &c.HotelSetup(), &c.Customer()});
+    s->Execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20260517')");
+    s->Execute("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER, FkCustomerHotel)"
+               " VALUES (1, 1, 1, 11)");
+    s->Execute("INSERT INTO Reservations (ReferenceNumber, GuestNumber, ArrivalDate, DepartureDate, Status, Adults)"
+               " VALUES (1, 0, '20260515', '20260519', 1, 1)");
+    s->Execute(Numbers(ALines)
+               + QStringLiteral(" INSERT INTO Reservations (ReferenceNumber, GuestNumber, ArrivalDate, DepartureDate,"
+                                " ArrivalTime, DepartureTime, Status, Adults, Price, TotalPrice) SELECT 1, n,"
+                                " '20260515', '20260519', '14:00', '11:00', 1, 1, 100, 400 FROM seq"));
+    s->Execute(Numbers(ALines)
+               + QStringLiteral(" INSERT INTO ReservationRoomline (LINENUMBER, ScreenLine, BookedTypeNumber,"
+                                " ArrivalDate, DepartureDate, ArrivalTime, DepartureTime, NumberOfRooms, Adults,"
+                                " Children1, Children2, Price, TotalPrice, ProductNumber) SELECT n, n, 11, '20260515',"
+                                " '20260519', '14:00', '11:00', 1, 1, 0, 0, 100, 400, 1 FROM seq"));
+    s->Execute(Numbers(ALines)
+               + QStringLiteral(" INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER)"
+                                " SELECT 1, n, n FROM seq"));
+    s->Execute(Numbers(ALines)
+               + QStringLiteral(" INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME) SELECT n, 1,"
+                                " 'Guest' FROM seq"));
+    s->Execute(Numbers(ALines)
+               + QStringLiteral(" INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER,"
+                                " AddressTypeNumber, ADDRESSNUMBER) SELECT 1, n, 1, n FROM seq"));
+    s->Execute(Numbers(ALines)
+               + QStringLiteral(" INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage,"
+                                " FK_HotelCustomerNumber, Text) SELECT 1, n, 1, 0, 'Note' FROM seq"));
+    s->Execute("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type, Text) VALUES (11, 1, 'DBL', 'Double')");
+    s->Execute(s->Dialect().AnalyzeSQL());
+    work.Commit();
+    THotelSetupTX::SystemDateReload();
+    filled = ALines;
+}
+
+// The reservation opened with its lines in the unit of work.
+void Open(TMainReservation& AReservation, int ALines)
+{
+    AReservation.SetSearchReferenceNumber(kReference);
+    AReservation.Open();
+    if (!AReservation.Active() || AReservation.Guest().Count() != ALines + 1 || !AReservation.Guest().GotoGuest(1)
+        || !AReservation.Guest().RoomlinesExists())
+        throw std::runtime_error("the reservation did not load");
+}
+
+void LoadReservation(benchmark::State& ABench)
+{
+    const int lines = static_cast<int>(ABench.range(0));
+    Fill(lines);
+    for (auto _ : ABench) {
+        TXStateGuard work(QStringLiteral("Bench.ReservationModel.Load"));
+        TMainReservation reservation(work.State());
+        Open(reservation, lines);
+        benchmark::DoNotOptimize(reservation.Guest().RoomLine().LineCount());
+        work.Rollback();
+    }
+}
+
+void SaveReservation(benchmark::State& ABench)
+{
+    const int lines = static_cast<int>(ABench.range(0));
+    Fill(lines);
+    int run = 0;
+    for (auto _ : ABench) {
+        ++run;
+        TXStateGuard work(QStringLiteral("Bench.ReservationModel.Save"));
+        TMainReservation reservation(work.State());
+        Open(reservation, lines);
+        TRoomBookingLine& roomLines = reservation.Guest().RoomLine();
+        for (roomLines.First(); !roomLines.IsEOF(); roomLines.Next()) {
+            roomLines.Edit();
+            roomLines.SetPrice(TCurrency::FromDouble(100 + run % 50));
+            roomLines.Post();
+        }
+        reservation.ApplyUpdates();
+        work.Commit();
+    }
+}
+
+// A connection of its own to the same database, for the plain statements.
+QSqlDatabase RawConnection()
+{
+    const QString name = QStringLiteral("bench_reservation_model_raw");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(TXState::GetDefaultState()->Database(), name);
+    if (!db.open())
+        throw std::runtime_error("the raw connection did not open");
+    return db;
+}
+
+void RawLoadReservation(benchmark::State& ABench)
+{
+    const int lines = static_cast<int>(ABench.range(0));
+    Fill(lines);
+    QSqlDatabase db = RawConnection();
+    const bool pg = BenchEngine() == QStringLiteral("postgres");
+    const QStringList statements{
+        QStringLiteral("SELECT * FROM ReservationMain WHERE REFERENCENUMBER = :r") + (pg ? " FOR UPDATE" : ""),
+        QStringLiteral("SELECT Reservations.*, COALESCE((SELECT MIN(X.LINENUMBER) FROM ReservationRoomLineXTab X"
+                       " WHERE X.ReferenceNumber = Reservations.ReferenceNumber AND X.GuestNumber ="
+                       " Reservations.GuestNumber), 0) AS LineNumber, 0 AS MarkedForBW FROM Reservations"
+                       " WHERE Reservations.ReferenceNumber = :r"),
+        QStringLiteral("SELECT * FROM ReservationNotes WHERE ReferenceNumber = :r"),
+        QStringLiteral("SELECT * FROM ReservationAddressXTab WHERE REFERENCENUMBER = :r"),
+        QStringLiteral("SELECT A.* FROM ReservationAddress A INNER JOIN ReservationAddressXTab X ON"
+                       " X.ADDRESSNUMBER = A.AddressNumber WHERE X.REFERENCENUMBER = :r"),
+        QStringLiteral("SELECT ReservationRoomline.*, X.ReferenceNumber, X.GuestNumber FROM ReservationRoomline"
+                       " INNER JOIN ReservationRoomLineXTab X ON X.LINENUMBER = ReservationRoomline.LINENUMBER"
+                       " WHERE X.ReferenceNumber = :r"),
+        QStringLiteral("SELECT * FROM ReservationRoomLineXTab WHERE ReferenceNumber = :r"),
+    };
+    std::vector<std::unique_ptr<QSqlQuery>> queries;
+    for (const QString& sql : statements) {
+        queries.push_back(std::make_unique<QSqlQuery>(db));
+        Prepare(*queries.back(), sql);
+    }
+    for (auto _ : ABench) {
+        db.transaction();
+        int n = 0;
+        for (auto& q : queries) {
+            q->bindValue(QStringLiteral(":r"), kReference);
+            Run(*q);
+            while (q->next()) {
+                benchmark::DoNotOptimize(q->value(0));
+                ++n;
+            }
+        }
+        db.rollback();
+        if (n < 5 * lines)
+            throw std::runtime_error("the raw reads found too few rows: " + std::to_string(n));
+    }
+    for (auto& q : queries)
+        q->finish();
+}
+
+void RawSaveReservation(benchmark::State& ABench)
+{
+    const int lines = static_cast<int>(ABench.range(0));
+    Fill(lines);
+    QSqlDatabase db = RawConnection();
+    QSqlQuery update(db);
+    Prepare(update, QStringLiteral("UPDATE ReservationRoomline SET Price = :p WHERE LINENUMBER = :l"));
+    int run = 0;
+    for (auto _ : ABench) {
+        ++run;
+        db.transaction();
+        for (int line = 1; line <= lines; ++line) {
+            update.bindValue(QStringLiteral(":p"), 100 + run % 50);
+            update.bindValue(QStringLiteral(":l"), line);
+            Run(update);
+        }
+        db.commit();
+    }
+}
+
+} // namespace
+
+} // namespace vendrix
+
+int main(int argc, char** argv)
+{
+    using namespace vendrix;
+    QCoreApplication app(argc, argv);
+    const std::string engine = BenchEngine().toStdString();
+    for (const auto& [name, fn] : {std::pair{"RawLoadReservation", &RawLoadReservation},
+                                   {"LoadReservation", &LoadReservation},
+                                   {"RawSaveReservation", &RawSaveReservation},
+                                   {"SaveReservation", &SaveReservation}})
+        benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
+            ->Arg(100)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
