@@ -108,9 +108,10 @@ public:
 
     // Every row of the reservation with the room booking line it is linked to
     // (LineNumber, the lowest when several, 0 without one) and MarkedForBW (0, kept
-    // in memory only). A hotel of 0 or more keeps the head's row and the rows
-    // linked to a line of a room type of that hotel.
-    void SelectWithLineNumber(int AReferenceNumber, int ASearchHotelNumber);
+    // in memory only), each row once: the in-memory reservation's persons. A hotel
+    // of 0 or more keeps the head's row and the rows linked to a line of a room
+    // type of that hotel.
+    void SelectWithFirstLineNumber(int AReferenceNumber, int ASearchHotelNumber);
 
     // The chosen (reference, guest) pairs of a letter run.
     void ClearChosenReservations();

@@ -2,9 +2,9 @@
 
 namespace vendrix {
 
-void TReservationFX::SelectWithLineNumber(int AReferenceNumber, int ASearchHotelNumber)
+void TReservationFX::SelectWithFirstLineNumber(int AReferenceNumber, int ASearchHotelNumber)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithLineNumber"),
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithFirstLineNumber"),
                     QStringLiteral("SELECT Reservations.*, COALESCE((SELECT MIN(X.LINENUMBER) FROM"
                                    " ReservationRoomLineXTab X WHERE X.ReferenceNumber = Reservations.ReferenceNumber"
                                    " AND X.GuestNumber = Reservations.GuestNumber), 0) AS LineNumber, 0 AS MarkedForBW"

@@ -963,8 +963,8 @@ QList<TStatementSample> StatementSamples()
                                  [](TReservationFX& q) { q.Select4Folio(); },
                                  [](TReservationFX& q) { q.Select4Receipt(); },
                                  [](TReservationFX& q) { q.SelectBookedGuestList(); },
-                                 [](TReservationFX& q) { q.SelectWithLineNumber(7, -1); },
-                                 [](TReservationFX& q) { q.SelectWithLineNumber(7, 2); },
+                                 [](TReservationFX& q) { q.SelectWithFirstLineNumber(7, -1); },
+                                 [](TReservationFX& q) { q.SelectWithFirstLineNumber(7, 2); },
                                  [](TReservationFX& q) { q.SelectForCustomer(100, ctGuest); },
                                  [](TReservationFX& q) { q.SelectForCustomer(100, ctCompany); },
                                  [](TReservationFX& q) { q.SelectIsNamelistNeeded(7); },
@@ -1016,6 +1016,7 @@ QList<TStatementSample> StatementSamples()
             [=](TReservationFX& q) { q.SelectForRebookCRSCancelledRes(day, "1"); },
             [=](TReservationFX& q) { q.SelectNontransferedReservations(active); },
             [](TReservationFX& q) { q.SelectNontransferedReservations({}); },
+        });
     // The reservation search in its shapes: AND and OR mode, each kind of
     // criterion, the line details and the visible columns; and the detail lookups.
     const auto search = [](std::function<void(TSearchReservationCriteria&)> ASetup, const char* AVisible) {

@@ -159,7 +159,7 @@ void TReservationPerson::SetActive(bool AValue)
         return;
     }
     FRows->Reset();
-    FRows->SelectWithLineNumber(FReferenceNumber, SearchHotelNumber());
+    FRows->SelectWithFirstLineNumber(FReferenceNumber, SearchHotelNumber());
     Rows().Open();
     if (!Rows().IndexExists(kLineAndGuest))
         Rows().AddIndex(kLineAndGuest, QStringLiteral("LineNumber;GuestNumber"));
