@@ -375,6 +375,9 @@ public:
     void SelectBookedGuestList();
     // The bookings (room and hall lines) of a customer's addresses.
     void SelectForCustomer(int ACustomer, TChosenType ACustomerType);
+    // Whether the online order was made for the reservation row. The order last
+    // asked about is remembered: asking of it again reads nothing. GUI thread only.
+    static bool OrderBelongs(int AOrderId, int AReferenceNumber, int AGuestNumber);
     // The room booking lines the reservation's rows are linked to.
     static int RoomLineCount(int AReferenceNumber);
     // Whether a group head still waits for its name list (IsNamelistNeeded).
@@ -489,6 +492,9 @@ public:
     // The in-house persons whose guest has that e-mail and phone or mobile and
     // who stay in the room of that visible number.
     void SelectReservationByEMail(const QString& AMailAddress, const QString& APhone, int ARoomNumber);
+    // The first of those persons (both numbers -1 when there is none).
+    static bool GetReservationByMailAddressAndPhone(const QString& AMailAddress, const QString& APhone, int ARoomNumber,
+                                                    int& AReferenceNumber, int& AGuestNumber);
     // The user's tablet shows the person, and no other tablet does: on AState,
     // else in a unit of work of its own.
     static void SendToTablet(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AUserID);

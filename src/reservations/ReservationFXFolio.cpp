@@ -3,8 +3,12 @@
 
 #include "reservations/ReservationFX.h"
 
+#include "data/Component.h"
+#include "data/Nexus.h"
 #include "data/sets/BaseQuery.h"
 #include "reservations/procedures/ReservationFunctions.h"
+
+#include <optional>
 
 namespace vendrix {
 
@@ -39,6 +43,14 @@ int AddressTypeOf(TChosenType AType)
         return 0;
     }
 }
+
+// The order last asked about and the reservation row it was made for (none when
+// the order has no row).
+struct TLastOrder {
+    int OrderId = 0;
+    bool Asked = false;
+    std::optional<std::pair<int, int>> Row;
+};
 
 } // namespace
 
@@ -219,6 +231,30 @@ void TReservationFX::SelectForCustomer(int ACustomer, TChosenType ACustomerType)
         + QStringLiteral(" ON P.ProductNumber = COALESCE(R.ProductNumber, RCL.ProductNumber) LEFT JOIN Customer C")
         + hint + QStringLiteral(" ON C.HotelNumber = RM.HOTELNUMBER"));
     SetOrderBySQL(QString());
+}
+
+bool TReservationFX::OrderBelongs(int AOrderId, int AReferenceNumber, int AGuestNumber)
+{
+    using TShared = TObjectComponent<TLastOrder>;
+    const QString name = QStringLiteral("TReservationFX_OrderBelongs");
+    TLastOrder& last = *GetNexus()
+                            .FindOrCreate<TShared>(
+                                name, [&] { return std::make_unique<TShared>(name, std::make_unique<TLastOrder>()); })
+                            .Item;
+    // The row of the order is remembered, not the answer: the same order asked of
+    // another reservation row is answered for that row.
+    if (!last.Asked || last.OrderId != AOrderId) {
+        TBaseQuery q;
+        q.SetCommand(QStringLiteral("/*TReservationFX.SelectOrder*/SELECT ReferenceNumber, GuestNumber"
+                                    " FROM OnlineReservationOrder WHERE ReservationOrderId = :OrderId"));
+        q.CommandParams().Set(QStringLiteral("OrderId"), AOrderId);
+        q.Open();
+        last.OrderId = AOrderId;
+        last.Asked = true;
+        last.Row = q.IsEmpty() ? std::nullopt
+                               : std::optional(std::pair(q.FieldValue(0).toInt(), q.FieldValue(1).toInt()));
+    }
+    return last.Row && *last.Row == std::pair(AReferenceNumber, AGuestNumber);
 }
 
 int TReservationFX::RoomLineCount(int AReferenceNumber)

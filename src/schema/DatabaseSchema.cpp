@@ -802,6 +802,14 @@ std::vector<TSchemaMigration> MakeMigrations()
         {49, QStringLiteral("ROOM_LINE_DEPARTURE_INDEX"), QStringLiteral("the room lines' departure index"),
          [](TDbState& state, const TSchemaProgress&) { CreateRoomLineDepartureIndex(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateRoomLineDepartureIndex(state); }},
+        // The web shop's orders name the reservation row they were made for.
+        {50,
+         QStringLiteral("ONLINE_RESERVATION_ORDERS"),
+         QStringLiteral("the reservation rows of online orders"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("OnlineReservationOrder")});
+         },
+         {}},
     };
 }
 

@@ -3,7 +3,9 @@
 
 #include "FolioReservationFixture.h"
 #include "receipts/ReceiptReadersFX.h"
+#include "data/sets/BaseQuery.h"
 #include "reservations/ReservationFX.h"
+#include "schema/defs/OnlineReservationOrderDef.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,33 @@ TEST_F(FolioReservation, ACustomersBookingsMatchItsAddressKind)
         EXPECT_EQ(q.RecordCount(), c.Rows) << c.Name;
         for (q.First(); !q.Eof(); q.Next())
             EXPECT_EQ(q.FieldByName(QStringLiteral("ConcRes")).toString(), QStringLiteral("100/0")) << c.Name;
+    }
+}
+
+TEST_F(FolioReservation, AnOnlineOrderBelongsToTheRowItWasMadeForAndIsReadOnce)
+{
+    db.CreateTable(OrvantaDef().OnlineReservationOrder());
+    db.Exec("INSERT INTO OnlineReservationOrder (ReservationOrderId, ReferenceNumber, GuestNumber) VALUES"
+            " (5, 100, 1), (6, 101, 0)");
+    const struct {
+        const char* What;
+        int Order;
+        int Reference;
+        int Guest;
+        bool Belongs;
+        int Reads;
+    } cases[] = {
+        {"the order's own row", 5, 100, 1, true, 1},
+        {"asked again: nothing read", 5, 100, 1, true, 0},
+        {"the same order of another person: its own answer, nothing read", 5, 100, 0, false, 0},
+        {"another order", 6, 100, 1, false, 1},
+        {"an order without a row", 7, 101, 0, false, 1},
+        {"the first order again", 5, 100, 1, true, 1},
+    };
+    for (const auto& c : cases) {
+        const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+        EXPECT_EQ(TReservationFX::OrderBelongs(c.Order, c.Reference, c.Guest), c.Belongs) << c.What;
+        EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread() - before, quint64(c.Reads)) << c.What;
     }
 }
 

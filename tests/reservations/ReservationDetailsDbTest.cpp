@@ -193,6 +193,13 @@ TEST_F(ReservationDetails, TheDigitalCheckInFindsAnInHousePersonByMailPhoneAndRo
         q.SelectReservationByEMail(QString::fromLatin1(c.Mail), QString::fromLatin1(c.Phone), c.Room);
         q.Open();
         EXPECT_EQ(q.RecordCount(), c.Found) << c.Name;
+        int reference = 0;
+        int guest = 0;
+        EXPECT_EQ(TReservationFX::GetReservationByMailAddressAndPhone(
+                      QString::fromLatin1(c.Mail), QString::fromLatin1(c.Phone), c.Room, reference, guest),
+                  c.Found == 1)
+            << c.Name;
+        EXPECT_EQ(std::pair(reference, guest), c.Found ? std::pair(600, 0) : std::pair(-1, -1)) << c.Name;
     }
 }
 

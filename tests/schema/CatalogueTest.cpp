@@ -86,18 +86,18 @@ int KeyCount(const TTableDef& ADef)
 } // namespace
 
 // The counts include what the till added to the transcribed catalogue: the tables
-// LoginFailures and ReservationTablet, Personel.PasswordTag, the two consent sequences of
+// LoginFailures, ReservationTablet and OnlineReservationOrder, Personel.PasswordTag, the two consent sequences of
 // GDPRApproveCustomerXTab, and the tables of its own after the shared database's.
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 462);
+    ASSERT_EQ(db.Count(), 463);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 462);
+    EXPECT_EQ(names.size(), 463);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -134,7 +134,7 @@ TEST(Catalogue, FindsTablesByNameWithoutRegardToCase)
     EXPECT_EQ(db.GetTableByName("ReservationRoomLine"), &db.ReservationRoomline());
     EXPECT_EQ(db.GetTableByName("RoomMeterExt"), &db.RoomMeterEXt());
     // Named by relations only, never defined.
-    for (const char* name : {"WareDaily", "Invoices", "SubtypeGroup", "OnlineReservationOrder", ""})
+    for (const char* name : {"WareDaily", "Invoices", "SubtypeGroup", "OnlineReservationOrderItem", ""})
         EXPECT_EQ(db.GetTableByName(name), nullptr) << name;
 }
 
@@ -246,7 +246,7 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 668}, {ftSmallint, 305},  {ftInteger, 1417}, {ftBoolean, 377}, {ftFloat, 27},
+        {ftString, 668}, {ftSmallint, 306},  {ftInteger, 1420}, {ftBoolean, 377}, {ftFloat, 27},
         {ftBCD, 124},    {ftDate, 2},        {ftTime, 2},       {ftAutoInc, 170}, {ftBlob, 19},
         {ftMemo, 34},    {ftTimeStamp, 209}, {ftFMTBcd, 186},   {ftWideMemo, 26}, {ftByte, 132}};
     EXPECT_EQ(columns, expected);
@@ -352,12 +352,13 @@ TEST(Catalogue, RelationsToTablesOutsideTheCatalogue)
             if (!IsColumn(a) && !db.GetTableByName(a.FTableName))
                 outside << db.Items(i).TableName + "." + a.FieldName;
         }
-    EXPECT_EQ(outside.size(), 19);
+    EXPECT_EQ(outside.size(), 17);
     // The country tables of the rate look-up are in it.
-    for (const char* name : {"Currency.CountryCurrencyXTab", "LogOrvanta.Country"})
+    for (const char* name :
+         {"Currency.CountryCurrencyXTab", "LogOrvanta.Country", "Reservations.OnlineReservationOrder"})
         EXPECT_FALSE(outside.contains(name)) << name;
-    for (const char* name : {"Reservations.OnlineReservationOrder", "RoomSubTypes.SUBTYPEGROUP",
-                             "Transactions.OnlineReservationOrderItem", "Ware.Invoices", "Ware.WareDaily"})
+    for (const char* name :
+         {"RoomSubTypes.SUBTYPEGROUP", "Transactions.OnlineReservationOrderItem", "Ware.Invoices", "Ware.WareDaily"})
         EXPECT_TRUE(outside.contains(name)) << name;
 }
 

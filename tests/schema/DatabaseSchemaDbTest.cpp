@@ -193,9 +193,9 @@ void ExpectCatalogueInDatabase(TTestDatabase& ADb)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 462);
+    EXPECT_EQ(tablesFound, 463);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 463);
+    EXPECT_EQ(engine.size(), 464);
 }
 
 QSet<QString> IndexNames(TTestDatabase& ADb)
@@ -264,8 +264,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0045_CATEGORY_NUMBER_SERIES",
                                 "MIGRATION0046_RESERVATION_TABLETS",
                                 "MIGRATION0047_ROOM_PLAN_AND_INVOICE_VIEW_FUNCTIONS",
-                                "MIGRATION0049_ROOM_LINE_DEPARTURE_INDEX"}));
-    EXPECT_TRUE(progress.contains("Created 461 tables")) << progress.join("\n").toStdString();
+                                "MIGRATION0049_ROOM_LINE_DEPARTURE_INDEX",
+                                "MIGRATION0050_ONLINE_RESERVATION_ORDERS"}));
+    EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
@@ -440,7 +441,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 462 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 463 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();

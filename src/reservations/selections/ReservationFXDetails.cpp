@@ -229,6 +229,21 @@ void TReservationFX::SelectReservationByEMail(const QString& AMailAddress, const
     SetOrderBySQL(QStringLiteral("ORDER BY r.ReferenceNumber, r.GuestNumber"));
 }
 
+bool TReservationFX::GetReservationByMailAddressAndPhone(const QString& AMailAddress, const QString& APhone,
+                                                         int ARoomNumber, int& AReferenceNumber, int& AGuestNumber)
+{
+    AReferenceNumber = -1;
+    AGuestNumber = -1;
+    TReservationFX q;
+    q.SelectReservationByEMail(AMailAddress, APhone, ARoomNumber);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    AReferenceNumber = q.FieldValue(0).toInt();
+    AGuestNumber = q.FieldValue(1).toInt();
+    return true;
+}
+
 void TReservationFX::SendToTablet(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AUserID)
 {
     const auto run = [&](TDbState* AOn) {
