@@ -8684,4 +8684,50 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>Ændret af bruger</translation>
     </message>
 </context>
+<context>
+    <name>TfrmCategorySetup</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Du har kun læseadgang til denne del af Orvanta</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>Ingen elementer er markeret</translation>
+    </message>
+    <message>
+        <source>The name may not be empty.</source>
+        <translation>Navnet må ikke være tomt.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCategoryMaintenance</name>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>New category group</source>
+        <translation>Ny kategorigruppe</translation>
+    </message>
+    <message>
+        <source>New category collection</source>
+        <translation>Ny kategorisamling</translation>
+    </message>
+    <message>
+        <source>Modify category</source>
+        <translation>Ret kategori</translation>
+    </message>
+    <message>
+        <source>Modify category group</source>
+        <translation>Ret kategorigruppe</translation>
+    </message>
+    <message>
+        <source>Modify category collection</source>
+        <translation>Ret kategorisamling</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ret</translation>
+    </message>
+</context>
 </TS>

@@ -8636,4 +8636,50 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TfrmCategorySetup</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name may not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCategoryMaintenance</name>
+    <message>
+        <source>New category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New category group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New category collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify category group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify category collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

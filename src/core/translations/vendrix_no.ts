@@ -8684,4 +8684,50 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Endret av bruker</translation>
     </message>
 </context>
+<context>
+    <name>TfrmCategorySetup</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Du har kun lesetilgang til denne delen av Orvanta</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>Ingen elementer er merket</translation>
+    </message>
+    <message>
+        <source>The name may not be empty.</source>
+        <translation>Navnet kan ikke være tomt.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCategoryMaintenance</name>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>New category group</source>
+        <translation>Ny kategorigruppe</translation>
+    </message>
+    <message>
+        <source>New category collection</source>
+        <translation>Ny kategorisamling</translation>
+    </message>
+    <message>
+        <source>Modify category</source>
+        <translation>Endre kategori</translation>
+    </message>
+    <message>
+        <source>Modify category group</source>
+        <translation>Endre kategorigruppe</translation>
+    </message>
+    <message>
+        <source>Modify category collection</source>
+        <translation>Endre kategorisamling</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Endre</translation>
+    </message>
+</context>
 </TS>

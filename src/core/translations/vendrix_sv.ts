@@ -8684,4 +8684,50 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Ändrad av användare</translation>
     </message>
 </context>
+<context>
+    <name>TfrmCategorySetup</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Du har endast läsbehörighet till denna del av Orvanta</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>Inga poster är markerade</translation>
+    </message>
+    <message>
+        <source>The name may not be empty.</source>
+        <translation>Namnet får inte vara tomt.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCategoryMaintenance</name>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>New category group</source>
+        <translation>Ny kategorigrupp</translation>
+    </message>
+    <message>
+        <source>New category collection</source>
+        <translation>Ny kategorisamling</translation>
+    </message>
+    <message>
+        <source>Modify category</source>
+        <translation>Ändra kategori</translation>
+    </message>
+    <message>
+        <source>Modify category group</source>
+        <translation>Ändra kategorigrupp</translation>
+    </message>
+    <message>
+        <source>Modify category collection</source>
+        <translation>Ändra kategorisamling</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändra</translation>
+    </message>
+</context>
 </TS>

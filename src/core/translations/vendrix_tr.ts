@@ -8684,4 +8684,50 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Kullanıcı tarafından değiştirildi</translation>
     </message>
 </context>
+<context>
+    <name>TfrmCategorySetup</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Orvanta&apos;nın bu bölümüne yalnızca okuma erişiminiz var</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>İşaretli öğe yok</translation>
+    </message>
+    <message>
+        <source>The name may not be empty.</source>
+        <translation>Ad boş olamaz.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCategoryMaintenance</name>
+    <message>
+        <source>New category</source>
+        <translation>Yeni kategori</translation>
+    </message>
+    <message>
+        <source>New category group</source>
+        <translation>Yeni kategori grubu</translation>
+    </message>
+    <message>
+        <source>New category collection</source>
+        <translation>Yeni kategori koleksiyonu</translation>
+    </message>
+    <message>
+        <source>Modify category</source>
+        <translation>Kategoriyi değiştir</translation>
+    </message>
+    <message>
+        <source>Modify category group</source>
+        <translation>Kategori grubunu değiştir</translation>
+    </message>
+    <message>
+        <source>Modify category collection</source>
+        <translation>Kategori koleksiyonunu değiştir</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Değiştir</translation>
+    </message>
+</context>
 </TS>
