@@ -3157,6 +3157,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Room types...</source>
         <translation>Værelsestyper...</translation>
     </message>
+    <message>
+        <source>Categories...</source>
+        <translation>Kategorier...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8728,6 +8732,171 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Modify</source>
         <translation>Ret</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategorySetup</name>
+    <message>
+        <source>Category Setup</source>
+        <translation>Opsætning af kategorier</translation>
+    </message>
+    <message>
+        <source>Category Collections</source>
+        <translation>Kategorisamlinger</translation>
+    </message>
+    <message>
+        <source>Category Groups</source>
+        <translation>Kategorigrupper</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorier</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Vis alle</translation>
+    </message>
+    <message>
+        <source>&amp;Create to do</source>
+        <translation>&amp;Opret opgave</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation>&amp;Genaktiver</translation>
+    </message>
+    <message>
+        <source>New &amp;category</source>
+        <translation>Ny &amp;kategori</translation>
+    </message>
+    <message>
+        <source>New &amp;group</source>
+        <translation>Ny &amp;gruppe</translation>
+    </message>
+    <message>
+        <source>New &amp;collection</source>
+        <translation>Ny sa&amp;mling</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Select Category groups</source>
+        <translation>Vælg kategorigrupper</translation>
+    </message>
+    <message>
+        <source>Delete selected item(s)?</source>
+        <translation>Slet valgte element(er)?</translation>
+    </message>
+    <message>
+        <source>Reactivate selected item(s)?</source>
+        <translation>Genaktiver valgte element(er)?</translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation>Gruppe </translation>
+    </message>
+    <message>
+        <source>Collection </source>
+        <translation>Samling </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryMaintenance</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Ny gruppe</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Ny samling</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ret</translation>
+    </message>
+    <message>
+        <source>Max 20 characters</source>
+        <translation>Maks. 20 tegn</translation>
+    </message>
+    <message>
+        <source>Max 100 characters</source>
+        <translation>Maks. 100 tegn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryLinks</name>
+    <message>
+        <source>Group or collection</source>
+        <translation>Gruppe eller samling</translation>
+    </message>
+    <message>
+        <source>Before eventual removal: Mark items to be removed</source>
+        <translation>Før en eventuel fjernelse: Markér de elementer, der skal fjernes</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Choose relations to be removed</source>
+        <translation>Vælg de relationer, der skal fjernes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation>Markér alle</translation>
+    </message>
+    <message>
+        <source>Unmark All</source>
+        <translation>Fjern alle markeringer</translation>
     </message>
 </context>
 </TS>

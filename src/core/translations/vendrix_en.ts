@@ -3139,6 +3139,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Room types...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Categories...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8679,6 +8683,171 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategorySetup</name>
+    <message>
+        <source>Category Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Category groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected item(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactivate selected item(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryMaintenance</name>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max 100 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryLinks</name>
+    <message>
+        <source>Group or collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before eventual removal: Mark items to be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose relations to be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3157,6 +3157,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Room types...</source>
         <translation>Rumstyper...</translation>
     </message>
+    <message>
+        <source>Categories...</source>
+        <translation>Kategorier...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8728,6 +8732,171 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Modify</source>
         <translation>Ändra</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategorySetup</name>
+    <message>
+        <source>Category Setup</source>
+        <translation>Inställning av kategorier</translation>
+    </message>
+    <message>
+        <source>Category Collections</source>
+        <translation>Kategorisamlingar</translation>
+    </message>
+    <message>
+        <source>Category Groups</source>
+        <translation>Kategorigrupper</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorier</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Visa alla</translation>
+    </message>
+    <message>
+        <source>&amp;Create to do</source>
+        <translation>&amp;Skapa uppgift</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation>&amp;Återaktivera</translation>
+    </message>
+    <message>
+        <source>New &amp;category</source>
+        <translation>Ny &amp;kategori</translation>
+    </message>
+    <message>
+        <source>New &amp;group</source>
+        <translation>Ny &amp;grupp</translation>
+    </message>
+    <message>
+        <source>New &amp;collection</source>
+        <translation>Ny sa&amp;mling</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Select Category groups</source>
+        <translation>Välj kategorigrupper</translation>
+    </message>
+    <message>
+        <source>Delete selected item(s)?</source>
+        <translation>Ta bort valda poster?</translation>
+    </message>
+    <message>
+        <source>Reactivate selected item(s)?</source>
+        <translation>Återaktivera valda poster?</translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation>Grupp </translation>
+    </message>
+    <message>
+        <source>Collection </source>
+        <translation>Samling </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryMaintenance</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Ny grupp</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Ny samling</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>Max 20 characters</source>
+        <translation>Max 20 tecken</translation>
+    </message>
+    <message>
+        <source>Max 100 characters</source>
+        <translation>Max 100 tecken</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation>Försäljningsställe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryLinks</name>
+    <message>
+        <source>Group or collection</source>
+        <translation>Grupp eller samling</translation>
+    </message>
+    <message>
+        <source>Before eventual removal: Mark items to be removed</source>
+        <translation>Före eventuell borttagning: Markera poster som ska tas bort</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Choose relations to be removed</source>
+        <translation>Välj relationer som ska tas bort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Unmark All</source>
+        <translation>Avmarkera alla</translation>
     </message>
 </context>
 </TS>

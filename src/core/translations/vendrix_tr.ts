@@ -3157,6 +3157,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Room types...</source>
         <translation>Oda tipleri...</translation>
     </message>
+    <message>
+        <source>Categories...</source>
+        <translation>Kategoriler...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8728,6 +8732,171 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Modify</source>
         <translation>Değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategorySetup</name>
+    <message>
+        <source>Category Setup</source>
+        <translation>Kategori ayarları</translation>
+    </message>
+    <message>
+        <source>Category Collections</source>
+        <translation>Kategori koleksiyonları</translation>
+    </message>
+    <message>
+        <source>Category Groups</source>
+        <translation>Kategori grupları</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tümünü göster</translation>
+    </message>
+    <message>
+        <source>&amp;Create to do</source>
+        <translation>&amp;Yapılacak oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation>&amp;Yeniden etkinleştir</translation>
+    </message>
+    <message>
+        <source>New &amp;category</source>
+        <translation>Yeni &amp;kategori</translation>
+    </message>
+    <message>
+        <source>New &amp;group</source>
+        <translation>Yeni &amp;grup</translation>
+    </message>
+    <message>
+        <source>New &amp;collection</source>
+        <translation>Yeni &amp;koleksiyon</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Düzenle</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Select Category groups</source>
+        <translation>Kategori gruplarını seçin</translation>
+    </message>
+    <message>
+        <source>Delete selected item(s)?</source>
+        <translation>Seçili öğeler silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Reactivate selected item(s)?</source>
+        <translation>Seçili öğeler yeniden etkinleştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation>Grup </translation>
+    </message>
+    <message>
+        <source>Collection </source>
+        <translation>Koleksiyon </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryMaintenance</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Yeni kategori</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Yeni grup</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Yeni koleksiyon</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Max 20 characters</source>
+        <translation>En fazla 20 karakter</translation>
+    </message>
+    <message>
+        <source>Max 100 characters</source>
+        <translation>En fazla 100 karakter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Point of Sale</source>
+        <translation>Satış noktası</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCategoryLinks</name>
+    <message>
+        <source>Group or collection</source>
+        <translation>Grup veya koleksiyon</translation>
+    </message>
+    <message>
+        <source>Before eventual removal: Mark items to be removed</source>
+        <translation>Kaldırmadan önce: Kaldırılacak öğeleri işaretleyin</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Choose relations to be removed</source>
+        <translation>Kaldırılacak ilişkileri seçin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Mark All</source>
+        <translation>Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Unmark All</source>
+        <translation>Tüm işaretleri kaldır</translation>
     </message>
 </context>
 </TS>

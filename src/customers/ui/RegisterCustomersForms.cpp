@@ -1,14 +1,54 @@
 #include "customers/ui/RegisterCustomersForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "customers/CategoryLinksFX.h"
+#include "customers/ui/CategoryForms.h"
 #include "customers/ui/ExChangeConverter.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
 
 namespace vendrix {
+
+namespace {
+
+// The category tree is edited by whoever may change the guests' customer card.
+bool MayChangeCategories()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login || !login->SignedIn())
+        return false;
+    TPersonelAccessFX& rights = TPersonelAccessFX::Shared();
+    rights.LoadAccessForUser(login->UserIDNumber());
+    return rights.CheckAccessCustomerForm(ctGuest) == alReadWrite;
+}
+
+} // namespace
 
 void RegisterCustomersForms()
 {
     TFormRegistry::Register(QStringLiteral("TFormExchangeConverter"),
                             [](QWidget* parent) { return new TFormExchangeConverter(parent); });
+    TFormRegistry::Register({QStringLiteral("TfrmCategorySetup"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Categories..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),
+                             {},
+                             [](QWidget* parent) -> QWidget* {
+                                 auto* form = new TfrmCategorySetup(parent);
+                                 form->SetXX(new TCategorySetupXX({}, false, MayChangeCategories()));
+                                 return form;
+                             }});
+    // Opened by code, which gives them their item: the dialog of a new group, and
+    // the members dialog read only, as the customer card opens it.
+    TFormRegistry::Register(QStringLiteral("TfrmCategoryMaintenance"), [](QWidget* parent) {
+        auto* form = new TfrmCategoryMaintenance(parent);
+        form->SetXX(new TCategoryMaintenanceXX(1, cdmNewCategoryGroup, cgtSales));
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TfrmCategoryLinks"), [](QWidget* parent) {
+        auto* form = new TfrmCategoryLinks(parent);
+        form->SetXX(new TCategoryLinksXX(false, 1, kCommonCategoryCustomer));
+        return form;
+    });
 }
 
 } // namespace vendrix

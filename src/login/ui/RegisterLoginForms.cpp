@@ -1,6 +1,8 @@
 #include "login/ui/RegisterLoginForms.h"
 
+#include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "dialogs/PersonnelChoice.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/FromPasswordWarning.h"
 #include "login/ui/MasterPasswdDlg.h"
@@ -22,6 +24,14 @@ void RegisterLoginForms()
                             [](QWidget* parent) { return new TFromPasswordWarning(parent); });
     TFormRegistry::Register(QStringLiteral("TPersonnelSelectForm"),
                             [](QWidget* parent) { return new TPersonnelSelectForm(parent); });
+    // The windows below the login area choose personnel through this picker.
+    TPersonnelChoice::Install([](QWidget* AParent, const QString& ACheckedCSV) -> std::optional<QString> {
+        TPersonnelSelectForm form(AParent);
+        form.SetCheckedPersonnelCSV(ACheckedCSV);
+        if (form.ShowModal() != mrOk)
+            return std::nullopt;
+        return form.CheckedPersonnelCSV();
+    });
 }
 
 } // namespace vendrix
