@@ -1,0 +1,110 @@
+// The category set-up as the Setup menu opens it: the tree in its lists, editing
+// only for a user who may change the guests' customer card, and a close that
+// writes the order only for that user.
+
+#include "core/Dialog.h"
+#include "core/Passwords.h"
+#include "core/ui/FormRegistry.h"
+#include "customers/ui/CategoryForms.h"
+#include "customers/ui/RegisterCustomersForms.h"
+#include "data/sets/BaseQuery.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
+#include "support/ChainDatabase.h"
+#include "support/RecordingPrompter.h"
+
+#include <QPushButton>
+#include <QSqlQuery>
+#include <memory>
+
+namespace vendrix {
+
+namespace {
+
+class CategoryDialogsForm : public TChainDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TChainDatabaseTest::SetUp();
+        TDialog::SetPrompter(&prompter);
+        db.Exec("INSERT INTO Category (CategoryNumber, Text, Description, SortNumber, MarkAsDeleted)"
+                " VALUES (10, 'Golf', 'On the course', 0, 0)");
+        db.Exec("INSERT INTO CategoryGroup (GroupNumber, GText, GDescription, SortNumber, Type, MarkAsDeleted)"
+                " VALUES (1, 'Sports', '', 0, 1, 0)");
+        RegisterCustomersForms();
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        TPersonelAccessFX::Shared().Invalidate();
+        TChainDatabaseTest::TearDown();
+    }
+    // Signs in a user with the guests' customer card at AAccess (none: no row).
+    void SignIn(int AAccess)
+    {
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (310, 'DESK', 'Desk',"
+                               " 'Clerk', '%1', 4, 1, 1, 0)")
+                    .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+        QSqlQuery q = db.Exec("SELECT MIN(PK_Department) FROM Departments");
+        const int department = q.next() ? q.value(0).toInt() : 0;
+        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (310, %1)")
+                    .arg(department));
+        if (AAccess >= 0)
+            db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                                   " VALUES (310, %1, 0, %2)")
+                        .arg(int(ppMarketing))
+                        .arg(AAccess));
+        TPersonelAccessFX::Shared().Invalidate();
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "DESK", "Secret-1", department, 1), erNone);
+    }
+    TRecordingPrompter prompter;
+};
+
+} // namespace
+
+TEST_F(CategoryDialogsForm, TheSetupMenuOpensTheSetUpWhichEditsAndWritesOnlyWithReadWriteAccess)
+{
+    bool onMenu = false;
+    for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries())
+        if (entry.ClassName == QLatin1String("TfrmCategorySetup"))
+            onMenu = QLatin1String(entry.Caption) == QLatin1String("Categories...")
+                     && QLatin1String(entry.MenuPlace) == QLatin1String("&Setup");
+    EXPECT_TRUE(onMenu);
+
+    const struct {
+        const char* Why;
+        int Access; // -1: no rights row
+        bool Edits;
+    } cases[] = {
+        {"read and write", int(alReadWrite), true},
+        {"read only", int(alReadOnly), false},
+    };
+    for (const auto& c : cases) {
+        db.Exec("DELETE FROM PersonelAccess");
+        db.Exec("DELETE FROM PersonelDepartmentsXtab");
+        db.Exec("DELETE FROM Personel WHERE UserIDNumber = 310");
+        db.Exec("DELETE FROM CategoryXTabCustomer");
+        SignIn(c.Access);
+        std::unique_ptr<QWidget> widget(TFormRegistry::Create(QStringLiteral("TfrmCategorySetup")));
+        auto* form = qobject_cast<TfrmCategorySetup*>(widget.get());
+        ASSERT_NE(form, nullptr) << c.Why;
+        ASSERT_EQ(form->lvCategories->count(), 1) << c.Why;
+        EXPECT_EQ(form->lvCategories->item(0)->text(), QStringLiteral("Golf"));
+        EXPECT_EQ(form->lvCategories->item(0)->toolTip(), QStringLiteral("On the course"));
+        EXPECT_EQ(form->lvGroups->count(), 1);
+        EXPECT_EQ(form->btnNewCategory->isEnabled(), c.Edits) << c.Why;
+        form->lvCategories->item(0)->setSelected(true);
+        EXPECT_EQ(form->btnEdit->isEnabled(), c.Edits) << c.Why;
+        const quint64 before = TBaseQuery::StatementsRun();
+        form->close();
+        if (!c.Edits) {
+            EXPECT_EQ(TBaseQuery::StatementsRun(), before) << c.Why;
+        }
+        QSqlQuery q = db.Exec("SELECT COUNT(*) FROM CategoryXTabCustomer WHERE CustomerNumber = -1");
+        EXPECT_EQ(q.next() ? q.value(0).toInt() : -1, c.Edits ? 1 : 0) << c.Why;
+        GetLoginSMX()->Logout();
+    }
+}
+
+} // namespace vendrix
