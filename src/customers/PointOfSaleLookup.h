@@ -3,6 +3,8 @@
 // customer register: they install the look-up here from their registration. Until
 // one is installed no text names a point of sale.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -16,6 +18,12 @@ public:
 
     static void SetProvider(TNumberFromText AProvider);
     static int GetNumberFromText(const QString& AText);
+
+    // The live point-of-sale codes (number, text) in their order; none until the
+    // rate products install the list.
+    using TLivePoints = std::function<QList<QPair<int, QString>>()>;
+    static void SetLivePointsProvider(TLivePoints AProvider);
+    static QList<QPair<int, QString>> LivePoints();
 };
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 #include "customers/CategoryLinksFX.h"
+#include "customers/PointOfSaleLookup.h"
 #include "dialogs/PersonnelChoice.h"
 #include "schema/defs/CategoryCollectionDef.h"
 #include "schema/defs/CategoryDef.h"
@@ -276,14 +277,16 @@ void TfrmCategorySetup::EditSelected()
         xx->DisplayType = group->Type_;
     else if (auto* collection = dynamic_cast<TCategoryCollectionItem*>(item))
         xx->DisplayType = collection->Type_;
-    // The points of sale come from the products area; without them there is no choice.
-    xx->ShowsPointOfSale = false;
-    if (item->Level() == 0 && TCategorySetupXX::ShowsPointOfSale(*item)) {
-        // The list of points of sale is not offered by any area yet.
+    // A category whose last group gives discounts chooses its point of sale among
+    // the live ones; without any listed the choice stays hidden.
+    QList<QPair<int, QString>> points;
+    xx->ShowsPointOfSale = TCategorySetupXX::ShowsPointOfSale(*item);
+    if (xx->ShowsPointOfSale) {
+        points = TPointOfSaleLookup::LivePoints();
         xx->PointOfSale = TCategorySetupXX::PointOfSale(*item);
     }
     TfrmCategoryMaintenance dialog(this);
-    dialog.SetXX(xx);
+    dialog.SetXX(xx, points);
     if (dialog.ShowModal() != mrOk)
         return;
     const TCategoryMaintenanceXX& chosen = *dialog.XX();

@@ -13,7 +13,11 @@
 #include "support/ChainDatabase.h"
 #include "support/RecordingPrompter.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSqlQuery>
 #include <memory>
 
@@ -105,6 +109,54 @@ TEST_F(CategoryDialogsForm, TheSetupMenuOpensTheSetUpWhichEditsAndWritesOnlyWith
         EXPECT_EQ(q.next() ? q.value(0).toInt() : -1, c.Edits ? 1 : 0) << c.Why;
         GetLoginSMX()->Logout();
     }
+}
+
+TEST_F(CategoryDialogsForm, TheCategoryDialogShowsOnePageItsColumnsLengthsAndAPointOfSaleOnlyWhenOneApplies)
+{
+    const QList<QPair<int, QString>> points{{2, QStringLiteral("Bar")}, {5, QStringLiteral("Shop")}};
+    const struct {
+        const char* Why;
+        int Level;
+        TCategoryDialogMode Mode;
+        bool Discount;
+        QList<QPair<int, QString>> Points;
+        int Page;
+        bool ShowsPoint;
+    } cases[] = {
+        {"a category of a discount group", 0, cdmModify, true, points, 3, true},
+        {"no point of sale listed", 0, cdmModify, true, {}, 3, false},
+        {"not a discount group", 0, cdmModify, false, points, 3, false},
+        {"a new group", 1, cdmNewCategoryGroup, false, points, 1, false},
+    };
+    for (const auto& c : cases) {
+        TfrmCategoryMaintenance dialog;
+        auto* xx = new TCategoryMaintenanceXX(c.Level, c.Mode);
+        xx->ShowsPointOfSale = c.Discount;
+        xx->PointOfSale = 5;
+        dialog.SetXX(xx, c.Points);
+        dialog.show();
+        EXPECT_EQ(dialog.pcPages->currentIndex(), c.Page) << c.Why;
+        EXPECT_EQ(dialog.cbPointOfSale->isVisible(), c.ShowsPoint) << c.Why;
+        EXPECT_EQ(dialog.edName[c.Page]->maxLength(), 100) << c.Why;
+        EXPECT_EQ(dialog.edDescription[c.Page]->maxLength(), 100) << c.Why;
+        if (c.ShowsPoint) {
+            EXPECT_EQ(dialog.cbPointOfSale->currentText(), QStringLiteral("Shop")) << "the current one preselected";
+        }
+        for (int page = 0; page < 4; ++page)
+            EXPECT_EQ(dialog.pcPages->isTabVisible(page), page == c.Page) << c.Why;
+    }
+}
+
+TEST_F(CategoryDialogsForm, ABlankNameIsRefusedWithAMessageAndTheDialogStaysOpen)
+{
+    TfrmCategoryMaintenance dialog;
+    dialog.SetXX(new TCategoryMaintenanceXX(0, cdmNewCategory));
+    dialog.show();
+    dialog.edName[0]->setText(QStringLiteral("   "));
+    dialog.btnOk->click();
+    EXPECT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.ModalResult(), int(mrOk));
 }
 
 } // namespace vendrix
