@@ -210,10 +210,16 @@ bool TCategorySetupXX::MoveRows(TCategoryList AList, int ATarget)
     FActive = AList;
     if (!Writes() || ATarget < 0 || ATarget >= FRows[AList].size())
         return false;
+    const QList<TCategoryItem*> loaded = FRows[AList];
     if (!MoveCategoryRows(FRows[AList], Selected(AList), FRows[AList].at(ATarget)))
         return false;
+    try {
+        SaveCategoryLinks();
+    } catch (...) {
+        FRows[AList] = loaded; // the list as last loaded, like the database
+        throw;
+    }
     FSelected[AList].clear();
-    SaveCategoryLinks();
     return true;
 }
 

@@ -337,6 +337,21 @@ TEST_F(CategoryDialogsDb, ReorderingWritesTheNewOrderOfEveryList)
               (QStringList{"1:0", "2:1", "3:2"}));
 }
 
+TEST_F(CategoryDialogsDb, AFailedReorderWritesNothingAndTheListKeepsItsLoadedOrder)
+{
+    Sample();
+    db.Exec("INSERT INTO CategoryGroupXTabCustomer (GroupNumber, CustomerNumber, SortNumber) VALUES (2, -1, 5)");
+    TCategorySetupXX setup({}, false, true);
+    setup.RefreshData(); // Rebates, Sports, Staff
+    // The categories' positions are written last: without their table the groups'
+    // positions, already rewritten, go back.
+    db.Exec("DROP TABLE CategoryXTabCustomer");
+    setup.Select(clGroups, {RowOf(setup, clGroups, "Staff")});
+    EXPECT_ANY_THROW(setup.MoveRows(clGroups, RowOf(setup, clGroups, "Rebates")));
+    EXPECT_EQ(Texts(setup.Rows(clGroups)), (QStringList{"Rebates", "Sports", "Staff"}));
+    EXPECT_EQ(Pairs("SELECT GroupNumber, SortNumber FROM CategoryGroupXTabCustomer"), QStringList{"2:5"});
+}
+
 TEST_F(CategoryDialogsDb, WithoutReadWriteAccessNoActionRunsAStatement)
 {
     Sample();
