@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -460,6 +461,7 @@ TfrmCategoryMaintenance::TfrmCategoryMaintenance(QWidget* AOwner) : TFormOrvanta
         SetModalResult(mrCancel);
         close();
     });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { btnCancel->click(); });
     SetXX(new TCategoryMaintenanceXX(0, cdmNewCategory));
 }
 
@@ -562,6 +564,9 @@ TfrmCategoryLinks::TfrmCategoryLinks(QWidget* AOwner) : TFormOrvanta(AOwner)
         SetModalResult(mrCancel);
         close();
     });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { btnCancel->click(); });
+    new QShortcut(QKeySequence(Qt::Key_Return), this, [this] { btnOk->click(); });
+    new QShortcut(QKeySequence(Qt::Key_Enter), this, [this] { btnOk->click(); });
 }
 
 TfrmCategoryLinks::~TfrmCategoryLinks() = default;
