@@ -55,6 +55,7 @@
 #include "rooms/allotments/AllotmentLineFX.h"
 #include "rooms/roomtypes/RoomSubTypeFX.h"
 #include "rooms/roomtypes/ProductRoomtypesXtabFX.h"
+#include "rooms/WareRoomXtabFX.h"
 #include "rooms/roomtypes/RoomSubTypeXTabFX.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
 #include "numbers/IdentityInvoiceFX.h"
@@ -849,6 +850,10 @@ QList<TStatementSample> StatementSamples()
                                  [](TRoomSubTypeFX& q) { q.SelectRoomSubTypes(true); },
                              });
     Add<TProductRoomtypesXtabFX>(all, {[](TProductRoomtypesXtabFX& q) { q.SelectForProductRoomtypesSetup(7); }});
+    Add<TWareRoomXtabFX>(all, {
+                                  [](TWareRoomXtabFX& q) { q.SelectWithCSV(QString(), 5); },
+                                  [](TWareRoomXtabFX& q) { q.SelectWithCSV(QStringLiteral("101,201"), 5); },
+                              });
     Add<TRoomSubTypeXTabFX>(all, {
                                      [](TRoomSubTypeXTabFX& q) { q.SelectWithChecked(true); },
                                      [](TRoomSubTypeXTabFX& q) { q.SelectForLetter(101, 0); },
