@@ -105,6 +105,18 @@ int TPointOfSalesFX::GetNumberFromText(const QString& AText)
     return codes.Eof() ? -1 : codes.Properties().Number();
 }
 
+QList<QPair<int, QString>> TPointOfSalesFX::LivePoints()
+{
+    // Its own copy of the shared list's rows: the shared list keeps its place.
+    TPointOfSalesFX codes;
+    codes.SetOrderBySQL(QStringLiteral("ORDER BY SortNumber, Number"));
+    codes.Open();
+    QList<QPair<int, QString>> points;
+    for (codes.First(); !codes.Eof(); codes.Next())
+        points.append({codes.Properties().Number(), codes.Properties().Text()});
+    return points;
+}
+
 bool TPointOfSalesFX::IsPOS(int APOS)
 {
     TPointOfSalesFX codes;

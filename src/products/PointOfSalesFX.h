@@ -35,6 +35,8 @@ public:
     static bool IsPOS(int APOS);
     // "" for a code not stored or retired.
     static QString PointOfSalesText(int APointOfSalesNumber);
+    // The codes in use with their texts, by sort number (the category dialog's choice).
+    static QList<QPair<int, QString>> LivePoints();
     using TBasePointOfSalesFX::RecordCount;
     static int RecordCount(bool AIncludeMarkAsDeleted);
     // Moves the customers, product types, product and segment links and

@@ -12,6 +12,7 @@ void RegisterProducts()
     RegisterProductProcedures();
     RegisterProductPriceProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
+    TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
 }
 
 } // namespace vendrix

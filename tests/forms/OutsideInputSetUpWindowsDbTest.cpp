@@ -77,7 +77,10 @@ const QMap<QString, TSignIn>& NeededSignIns()
 {
     static const QMap<QString, TSignIn> needed{{QStringLiteral("TOutputRuleClientForm"), siSetUpRight},
                                                {QStringLiteral("TIdentitySetupForm"), siMaster},
-                                               {QStringLiteral("TDepartmentSetupForm"), siSetUpRight}};
+                                               {QStringLiteral("TDepartmentSetupForm"), siSetUpRight},
+                                               // Opens for everyone; it writes only with read-write
+                                               // access to the customer card.
+                                               {QStringLiteral("TfrmCategorySetup"), siNoSetUpRight}};
     return needed;
 }
 

@@ -95,6 +95,10 @@ TEST_F(PointOfSales, CountsAndLookupsLeaveRetiredCodesOut)
             << c.Text << ": the customer register's lookup, as the program installs it";
     }
     EXPECT_EQ(Numbers(TPointOfSalesFX::Shared()), (QList<int>{4, 1, 2})) << "in use, by sort number";
+    QList<int> live;
+    for (const auto& [number, text] : TPointOfSaleLookup::LivePoints())
+        live << number;
+    EXPECT_EQ(live, (QList<int>{4, 1, 2})) << "the category dialog's choice, as the program installs it";
 }
 
 TEST_F(PointOfSales, IncludingTheRetiredCodesDropsEveryConditionBefore)

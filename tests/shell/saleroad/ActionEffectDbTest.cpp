@@ -193,6 +193,7 @@ const TRow kTable[] = {
     {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTRoomTypeSelectForm", "window:vendrix::TRoomTypeSelectForm, active:vendrix::TRoomTypeSelectForm"},
     {"aliTformSelectRoom", "window:vendrix::TformSelectRoom, active:vendrix::TformSelectRoom"},
+    {"aliTfrmCategorySetup", "window:vendrix::TfrmCategorySetup, active:vendrix::TfrmCategorySetup"},
     {"aliTfrmSearchCriteriaInvoiceOld",
      "window:vendrix::TfrmSearchCriteriaInvoiceOld, active:vendrix::TfrmSearchCriteriaInvoiceOld"},
 };
