@@ -95,9 +95,14 @@ public:
     }
     ~TTargetConnection()
     {
-        if (FState->InTransaction())
-            FState->RollBack();
-        FState->SetConnected(false);
+        // Also reached while a failed copy unwinds: a roll-back that fails on a
+        // broken connection must not end the program; closing it ends the unit.
+        try {
+            if (FState->InTransaction())
+                FState->RollBack();
+            FState->SetConnected(false);
+        } catch (const std::exception&) {
+        }
     }
     TDbState& State() { return *FState; }
     void Commit() { FState->Commit(); }
