@@ -225,6 +225,21 @@ public:
     // The heads without an alternative reservation number (of the statuses; an
     // empty set: not arrived yet) with their count of persons.
     void SelectNontransferedReservations(TReservationStatusSet AReservationStatusSet);
+    // One person's stay for a channel message: a row per room line of the person
+    // (a head row with the line's dates and persons), per room line and person
+    // of the reservation (ARoomLineNumber and AGuestNumber narrow it when above
+    // 0), or per hall line of the person.
+    void SelectForOTA(int AReferenceNumber, int AGuestNumber);
+    void SelectForOTAGuest(int AReferenceNumber, int ARoomLineNumber, int AGuestNumber);
+    void SelectForOTAHall(int AReferenceNumber, int AGuestNumber);
+    // Letters merged from a reservation: the person rows (ammNone: narrowed by
+    // the caller's criteria; the automatic modes: the heads or the name-list
+    // persons not yet confirmed, arriving in the interval when it is one).
+    void SelectLetterExtended(int AHotelCustomerNumber, int ACountry, TAutoMailMode AAutoMail,
+                              const QDate& AIntervalStart, const QDate& AIntervalEnd);
+    // The person rows with their guest address and the numbers of their company,
+    // agency and agent addresses; SelectChosenReservations narrows it.
+    void SelectLetterExtAddressType();
     // ---- end of the unattended jobs, the invoice view and guest mail
 
     // ---- Status, row updates, lookups and maintenance

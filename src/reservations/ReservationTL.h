@@ -36,6 +36,9 @@ enum TReservationAction { raUnknown, raCreate, raChange, raCancel, raChangeHotel
 enum TReservationState { rInsert, rEdit, rView };
 enum TDiscountType { dtAll, dtRooms, dtMeeting, dtHalls, dtPhone, dtPayTV };
 enum TNameListSetting { nlsFollowHotelSetup, nlsNameListPerPerson, nlsNameListPerRoomHall };
+// A letter for one reservation, or an automatic mail to the heads or to the
+// name-list persons.
+enum TAutoMailMode { ammNone, ammMain, ammSub };
 enum TNameListFillAction {
     nlfNone,
     nlfCompanyName,

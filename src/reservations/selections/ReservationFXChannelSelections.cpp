@@ -1,4 +1,5 @@
-// The channel's lists: the stays that the channel has not confirmed (no external
+// What the channel reads of a person's stay (per room line, per person or per
+// hall line) and the channel's lists: the stays that the channel has not confirmed (no external
 // reference of the qualifier, neither the person's own nor that of another
 // person on the same room line), the persons for whom it sent a cancellation,
 // and the reservations never passed to it. The reference trees are walked by a
@@ -155,6 +156,141 @@ void TReservationFX::SelectNontransferedReservations(TReservationStatusSet ARese
     WhereSQL().Add(QStringLiteral("AND COALESCE(AltResNo, '') = ''"));
     SetOrderBySQL(QStringLiteral("ORDER BY ReferenceNumber"));
     CreateSQL();
+}
+
+namespace {
+
+// What the three messages of a person's stay share: the currency, whether a
+// channel user made it, the point of sale, segment, campaign, the folio of the
+// guest address, the discount of the discount address, the reservation type,
+// the payment ware and the purpose. ReservationsExt is written on the first
+// change only, so a person without its row is listed all the same.
+QString OTACommonColumns()
+{
+    return QStringLiteral(
+        " CO.CurrencyCode AS CurrencyCode, r.GuaranteeType AS GuaranteeType, r.CancelByDate AS CancelByDate,"
+        " CASE WHEN P.UserTypeNumber = 8 THEN 1 ELSE 0 END AS CRSSourced, RX.LastUpdDateStamp AS LastUpdDateStamp,"
+        " POS.Text AS POSName, POS.Number AS POSId, SG.Text AS SegmentName, SG.Number AS SegmentId,"
+        " CC.Text AS CampaignCodesText, r.Status AS Status,"
+        " (SELECT MIN(F.FolioNumber) FROM Folios F WHERE F.ReservationAddressNumber = raxName.AddressNumber)"
+        " AS FolioNumber,"
+        " CASE WHEN COALESCE(raDiscount.DiscountRate, 0) <> 0 THEN raDiscount.DiscountRate"
+        " ELSE raDiscount.RoomDiscountRate END AS DiscountRate,"
+        " RMN.ReservationType AS ReservationType, W.WareName AS PaymentWareName, W.WareNumber AS PaymentWareNumber,"
+        " PC.Text AS PurposeCodeName, r.ReservationCreateDate AS ReservationCreateDate");
+}
+
+QString OTACommonJoins()
+{
+    return QStringLiteral(
+        " LEFT JOIN ReservationsExt RX ON RX.FK_ReferenceNumber = r.ReferenceNumber"
+        " AND RX.FK_GuestNumber = r.GuestNumber"
+        " LEFT JOIN Countries CO ON CO.CountryNumber = r.Currency"
+        " LEFT JOIN Personel P ON P.UserIDCode = r.USERID"
+        " LEFT JOIN PointOfSales POS ON POS.Number = r.POINTOFSALE"
+        " LEFT JOIN Segments SG ON SG.Number = r.MARKETSEGMENT"
+        " LEFT JOIN CampaignCodes CC ON CC.PK_CampaignCode = r.FK_CampaignCode"
+        " LEFT JOIN ReservationAddressXTab raxName ON raxName.ReferenceNumber = r.ReferenceNumber"
+        " AND raxName.GuestNumber = r.GuestNumber AND raxName.AddressTypeNumber = 1"
+        " LEFT JOIN ReservationAddress raName ON raName.AddressNumber = raxName.AddressNumber"
+        " LEFT JOIN ReservationAddressXTab raxtabDiscount ON raxtabDiscount.ReferenceNumber = r.ReferenceNumber"
+        " AND raxtabDiscount.GuestNumber = r.GuestNumber"
+        " AND raxtabDiscount.AddressTypeNumber = CASE WHEN COALESCE(r.DiscountCustomerType, 0) = 0 THEN 1"
+        " ELSE r.DiscountCustomerType END"
+        " LEFT JOIN ReservationAddress raDiscount ON raDiscount.AddressNumber = raxtabDiscount.AddressNumber"
+        " LEFT JOIN Ware W ON W.WareNumber = r.METHODOFPAYMENT"
+        " LEFT JOIN PurposeCodes PC ON PC.PurposeCodeNumber = r.PURPOSECODE");
+}
+
+// A person's room lines; AStay the columns of the dates and persons.
+QString OTARoomLines(const QString& AStay, const QString& ALineCondition)
+{
+    return QStringLiteral(" SELECT rr.BookedTypeNumber AS BookedTypeNumber, rr.NumberOfRooms AS NumberOfRooms,") + AStay
+           + QStringLiteral(",") + OTACommonColumns()
+           + QStringLiteral(
+               ", rm.Number AS RoomNumber, rm.Description AS RoomDescription, rtBook.Type AS RoomTypeName,"
+               " rr.LINENUMBER AS LineNumber, r.GuestNumber AS GuestNumber,"
+               " RoomTypesAllocated.RoomTypeNumber AS AllocatedRoomTypeNumber,"
+               " RoomTypesAllocated.Type AS AllocatedRoomTypeName, rr.KeyPinCode AS KeyPinCode,"
+               " rm.RoomNumber AS RoomNumberKey, raName.LastName AS LastName, raName.FirstName AS FirstName"
+               " FROM Reservations r INNER JOIN ReservationMain RMN ON RMN.ReferenceNumber = r.ReferenceNumber"
+               " INNER JOIN ReservationRoomLineXTab rlx ON rlx.ReferenceNumber = r.ReferenceNumber"
+               " AND rlx.GuestNumber = r.GuestNumber")
+           + ALineCondition + QStringLiteral(" INNER JOIN ReservationRoomline rr ON rr.LINENUMBER = rlx.LINENUMBER")
+           + OTACommonJoins()
+           + QStringLiteral(" LEFT JOIN Rooms rm ON rm.RoomNumber = rr.RoomNumber"
+                            " LEFT JOIN RoomTypes rtBook ON rtBook.RoomTypeNumber = rr.BookedTypeNumber"
+                            " LEFT JOIN RoomTypes RoomTypesAllocated ON RoomTypesAllocated.RoomTypeNumber = "
+                            "rm.RoomTypeNumber");
+}
+
+// The stay's days and persons, each column's value given by AValue.
+QString Stay(QString (*AValue)(const QString&))
+{
+    QStringList stay;
+    for (const char* column : {"ArrivalDate", "DepartureDate", "DepartureTime", "Adults", "Children1", "Children2"})
+        stay << QStringLiteral(" %1 AS %2").arg(AValue(QString::fromLatin1(column)), QString::fromLatin1(column));
+    return stay.join(QLatin1Char(','));
+}
+
+QString OwnValue(const QString& AColumn)
+{
+    return QStringLiteral("r.") + AColumn;
+}
+
+} // namespace
+
+void TReservationFX::SelectForOTA(int AReferenceNumber, int AGuestNumber)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForOTA"), OTARoomLines(Stay(LineValue), QString()));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("WHERE r.ReferenceNumber = :OTAReference AND r.GuestNumber = :OTAGuest"));
+    SetOrderBySQL(QStringLiteral("ORDER BY rr.LINENUMBER"));
+    CreateSQL();
+    Params().Set(QStringLiteral("OTAReference"), AReferenceNumber);
+    Params().Set(QStringLiteral("OTAGuest"), AGuestNumber);
+}
+
+void TReservationFX::SelectForOTAGuest(int AReferenceNumber, int ARoomLineNumber, int AGuestNumber)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForOTAGuest"),
+                    OTARoomLines(Stay(OwnValue),
+                                 ARoomLineNumber > 0 ? QStringLiteral(" AND rlx.LINENUMBER = :OTALine") : QString()));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("WHERE r.ReferenceNumber = :OTAReference"));
+    if (AGuestNumber > 0)
+        WhereSQL().Add(QStringLiteral("AND r.GuestNumber = :OTAGuest"));
+    SetOrderBySQL(QStringLiteral("ORDER BY r.GuestNumber, rr.LINENUMBER"));
+    CreateSQL();
+    Params().Set(QStringLiteral("OTAReference"), AReferenceNumber);
+    Params().Set(QStringLiteral("OTALine"), ARoomLineNumber);
+    Params().Set(QStringLiteral("OTAGuest"), AGuestNumber);
+}
+
+void TReservationFX::SelectForOTAHall(int AReferenceNumber, int AGuestNumber)
+{
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForOTAHall"),
+        QStringLiteral("SELECT CRT.ConferenceRoomTypeNumber AS BookedTypeNumber, cl.NumberOfRooms AS NumberOfRooms,"
+                       " cl.ArrivalDate AS ArrivalDate, cl.DepartureDate AS DepartureDate, cl.Adults AS Adults,"
+                       " cl.Children1 AS Children1, cl.Children2 AS Children2,")
+            + OTACommonColumns()
+            + QStringLiteral(
+                ", CR.Number AS RoomNumber, CR.Description AS RoomDescription, CRT.Type AS RoomTypeName,"
+                " cl.ReservationConfLineNumber AS LineNumber, COALESCE(cl.GuestNo, 0) AS GuestNumber"
+                " FROM Reservations r INNER JOIN ReservationMain RMN ON RMN.ReferenceNumber = r.ReferenceNumber"
+                " INNER JOIN ReservationConferenceLine cl ON cl.ReferenceNumber = r.ReferenceNumber"
+                " AND r.GuestNumber = COALESCE(cl.GuestNo, 0)")
+            + OTACommonJoins()
+            + QStringLiteral(" LEFT JOIN ConferenceRooms CR ON CR.ConferenceRoomNumber = cl.ConferenceRoomNumber"
+                             " LEFT JOIN ConferenceRoomTypes CRT"
+                             " ON CRT.ConferenceRoomTypeNumber = cl.BookedConferenceRoomTypeNumber"));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("WHERE r.ReferenceNumber = :OTAReference AND r.GuestNumber = :OTAGuest"));
+    SetOrderBySQL(QStringLiteral("ORDER BY cl.ReservationConfLineNumber"));
+    CreateSQL();
+    Params().Set(QStringLiteral("OTAReference"), AReferenceNumber);
+    Params().Set(QStringLiteral("OTAGuest"), AGuestNumber);
 }
 
 } // namespace vendrix

@@ -7,6 +7,7 @@
 #include "core/NumberList.h"
 #include "data/sets/StoredProc.h"
 #include "reservations/ReservationFX.h"
+#include "reservations/selections/SelectionSql.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsTable.h"
 
@@ -77,13 +78,6 @@ QString AddDays(const TSqlDialect& ADialect, const QString& ADate, const QString
     return QStringLiteral("strftime('%Y%m%d', date(substr(%1, 1, 4) || '-' || substr(%1, 5, 2) || '-'"
                           " || substr(%1, 7, 2), (%2) || ' days'))")
         .arg(ADate, ADays);
-}
-
-QString DayOfMoment(const TSqlDialect& ADialect, const QString& AMoment)
-{
-    if (ADialect.Provider() == TDbProvider::PostgreSQL)
-        return QStringLiteral("to_char(%1, 'YYYYMMDD')").arg(AMoment);
-    return QStringLiteral("strftime('%Y%m%d', %1)").arg(AMoment);
 }
 
 // The person's balance on the folios billed to guest addresses; above 0 it is
