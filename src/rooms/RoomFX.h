@@ -14,6 +14,7 @@
 #include "customers/services/OwnerSettlementService.h"
 #include "rooms/RoomTL.h"
 #include "schema/fx/BaseRoomsFX.h"
+#include "types/ReportOwnerReservation.h"
 #include "types/SalesStatus.h"
 
 #include <QDateTime>
@@ -130,6 +131,26 @@ public:
     static std::vector<TOwnerSettlementRoom> SelectOwnerSettlement(bool AOnlyWithOwner, const QString& ARoomNumbers,
                                                                    const QString& AHotelNumbers);
     static void SaveOwnerSettlement(TDbState* AState, const std::vector<TOwnerSettlementRoom>& ARooms);
+
+    // Owner rooms (RoomFXOwners.cpp): rooms a customer owns (CustomerNumber
+    // above 0) and their winter rules. ARoomNumbers are comma lists of visible
+    // numbers; periods are arrival and departure moments, winters their first
+    // and last day.
+    void SelectWithOwnerRoom(TReportOwnerReservation AOwnerRooms);
+    // A hotel of 0 or more: its rooms and those of no hotel; below 0 any.
+    static bool GetAnyOwnerRooms(int AHotelNumber);
+    static bool OwnerSettlementEnabled();
+    void SelectRoomsByOwnerOrRoomNumbers(int ACustNo, const QString& ARoomNumbers);
+    void SelectRoomsAssignedToOtherCustomers(int ACustNo, const QString& ARoomNumbers);
+    // The rooms of the type free for the stay that a winter stay may have under
+    // the winter rules, with their latest earlier guest departure and whether
+    // a five-week block of the winter is booked already.
+    void SelectWithOwnerSettlement(int ARoomTypeNumber, int ALineNumber, const QDateTime& AArrival,
+                                   const QDateTime& ADeparture, const QDate& AWinterStart, const QDate& AWinterEnd,
+                                   bool AReservationIsInWinterPeriod);
+    static bool RoomViolatesOwnerSettlementRules(int ARoomNumber, int ALineNumber, const QDateTime& AArrival,
+                                                 const QDateTime& ADeparture, const QDate& AWinterStart,
+                                                 const QDate& AWinterEnd, bool AReservationIsInWinterPeriod);
 
     // Counts.
     static int NumberOfRooms(int AHotelNumber, TShowRoomOption AShowMode);

@@ -810,6 +810,12 @@ std::vector<TSchemaMigration> MakeMigrations()
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("OnlineReservationOrder")});
          },
          {}},
+        // Databases made before the owner rooms' winter rules were functions.
+        {52,
+         QStringLiteral("OWNER_ROOM_WINTER_FUNCTIONS"),
+         QStringLiteral("the SQL functions of the owner rooms' winter rules"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
     };
 }
 

@@ -265,7 +265,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0046_RESERVATION_TABLETS",
                                 "MIGRATION0047_ROOM_PLAN_AND_INVOICE_VIEW_FUNCTIONS",
                                 "MIGRATION0049_ROOM_LINE_DEPARTURE_INDEX",
-                                "MIGRATION0050_ONLINE_RESERVATION_ORDERS"}));
+                                "MIGRATION0050_ONLINE_RESERVATION_ORDERS",
+                                "MIGRATION0052_OWNER_ROOM_WINTER_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

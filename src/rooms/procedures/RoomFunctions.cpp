@@ -231,6 +231,138 @@ const TSqlFunction kInHouse{
 #undef ROOM_IN_HOUSE
 #undef BLOCKING_LINES
 
+// ------------------------------------------------------------ Owner rooms' winter rules
+
+// The day numbers and the smaller and larger of two values, per engine: the
+// functions below are written once with them. Days are 'yyyymmdd' texts; a
+// longer text (a period 'yyyymmdd hh:mm') counts by its day.
+#define SQLITE_DAY(x)                                                                                                  \
+    "CAST(julianday(substr(" x ", 1, 4) || '-' || substr(" x ", 5, 2) || '-' || substr(" x ", 7, 2)) AS INTEGER)"
+#define SQLITE_LEAST(a, b) "min(" a ", " b ")"
+#define SQLITE_GREATEST(a, b) "max(" a ", " b ")"
+#define PG_DAY(x) "(to_date(substr(" x ", 1, 8), 'YYYYMMDD') - DATE '2000-01-01')"
+#define PG_LEAST(a, b) "LEAST(" a ", " b ")"
+#define PG_GREATEST(a, b) "GREATEST(" a ", " b ")"
+
+// A room's guest stays: lines with a reservation person (reference above 0)
+// that is not cancelled or a no-show.
+#define GUEST_STAYS(room)                                                                                              \
+    " FROM ReservationRoomline RL WHERE RL.RoomNumber = " room " AND EXISTS (SELECT 1 FROM ReservationRoomLineXTab X"  \
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
+    " WHERE X.LineNumber = RL.LineNumber AND X.ReferenceNumber > 0 AND R.Status <= 6)"
+
+// IsRoomAvailable: no line but the given one keeps the room in the period.
+#define ROOM_FREE(room, line, arrival, departure, outOfHouse)                                                          \
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM ReservationRoomline RL"                                                    \
+    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                                            \
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
+    " WHERE RL.RoomNumber = " room " AND RL.LineNumber <> " line                                                       \
+    " AND (X.ReferenceNumber IN (0, -2, -3, -4) OR (X.ReferenceNumber > 0 AND (R.Status < 6"                           \
+    " OR (R.Status = 6 AND " outOfHouse " = 1))))"                                                                     \
+    " AND " ROOM_LINE_START " < " departure " AND " ROOM_LINE_END " > " arrival ") THEN 0 ELSE 1 END"
+
+const char* const kRoomFreeSQLite = "/*IsRoomAvailable*/" ROOM_FREE("?1", "?2", "?3", "?4", "?5");
+
+void RoomFreeSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kRoomFreeSQLite);
+}
+
+const TSqlFunction kRoomFree{
+    QStringLiteral("IsRoomAvailable"), 5, &RoomFreeSQLite,
+    QStringLiteral("/*IsRoomAvailable.Create*/CREATE OR REPLACE FUNCTION IsRoomAvailable(ARoom INTEGER, ALine INTEGER,"
+                   " AArrival TEXT, ADeparture TEXT, AOutOfHouse INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS"
+                   " $body$ " ROOM_FREE("ARoom", "ALine", "AArrival", "ADeparture", "AOutOfHouse") " $body$")};
+
+// ReservationGap: 1 when no other guest stay of the room comes within AGap
+// days of the stay (ends after arrival less AGap, starts before departure plus
+// AGap), else 0.
+// clang-format off
+#define GAP_KEPT(DAY, room, line, gap, arrival, departure)                                                             \
+    "SELECT CASE WHEN EXISTS (SELECT 1" GUEST_STAYS(room) " AND RL.LineNumber <> " line                                \
+    " AND " DAY("RL.DepartureDate") " > " DAY(arrival) " - " gap                                                       \
+    " AND " DAY("RL.ArrivalDate") " < " DAY(departure) " + " gap ") THEN 0 ELSE 1 END"
+// clang-format on
+
+const char* const kGapSQLite = "/*ReservationGap*/" GAP_KEPT(SQLITE_DAY, "?1", "?2", "?3", "?4", "?5");
+
+void GapSQLite(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, AArgc, AArgv, kGapSQLite);
+}
+
+const TSqlFunction kGap{
+    QStringLiteral("ReservationGap"), 5, &GapSQLite,
+    QStringLiteral(
+        "/*ReservationGap.Create*/CREATE OR REPLACE FUNCTION ReservationGap(ARoom INTEGER, ALine INTEGER,"
+        " AGap INTEGER, AArrival TEXT, ADeparture TEXT) RETURNS INTEGER LANGUAGE sql STABLE AS $body$ " GAP_KEPT(
+            PG_DAY, "ARoom", "ALine", "AGap", "AArrival", "ADeparture") " $body$")};
+
+// NumberOfDaysBookedInWinter: the nights of the room's guest stays from the
+// winter's first day up to and including its last. The limit is the callers'
+// and not needed for the count.
+// clang-format off
+#define WINTER_NIGHTS(DAY, LEAST, GREATEST, room, start, end)                                                          \
+    "SELECT CAST(COALESCE(SUM("                                                                                        \
+    GREATEST("0", LEAST(DAY("RL.DepartureDate"), DAY(end) " + 1") " - " GREATEST(DAY("RL.ArrivalDate"), DAY(start)))   \
+    "), 0) AS INTEGER)" GUEST_STAYS(room)                                                                              \
+    " AND COALESCE(RL.ArrivalDate, '') <> '' AND COALESCE(RL.DepartureDate, '') <> ''"
+// clang-format on
+
+const char* const kWinterNightsSQLite = "/*NumberOfDaysBookedInWinter*/" WINTER_NIGHTS(
+    SQLITE_DAY, SQLITE_LEAST, SQLITE_GREATEST, "?1", "?2", "?3");
+
+void WinterNightsSQLite(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, 3, AArgv, kWinterNightsSQLite);
+}
+
+const TSqlFunction kWinterNights{
+    QStringLiteral("NumberOfDaysBookedInWinter"), 4, &WinterNightsSQLite,
+    QStringLiteral("/*NumberOfDaysBookedInWinter.Create*/CREATE OR REPLACE FUNCTION NumberOfDaysBookedInWinter(ARoom"
+                   " INTEGER, AStart TEXT, AEnd TEXT, ALimit INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS "
+                   "$body$ " WINTER_NIGHTS(PG_DAY, PG_LEAST, PG_GREATEST, "ARoom", "AStart", "AEnd") " $body$")};
+
+// FiveWeekPeriodInWinter: how many of the winter's five-week blocks (35 days
+// each from its first day, the last one up to its last day) hold a night of a
+// guest stay of the room. The limit is the callers'.
+// clang-format off
+#define FIVE_WEEKS(DAY, LEAST, room, start, end)                                                                       \
+    "WITH RECURSIVE Blocks (BlockStart, BlockEnd) AS (SELECT " DAY(start) ", "                                          \
+    LEAST(DAY(start) " + 35", DAY(end) " + 1") " WHERE " DAY(start) " <= " DAY(end)                                    \
+    " UNION ALL SELECT BlockStart + 35, " LEAST("BlockStart + 70", DAY(end) " + 1")                                    \
+    " FROM Blocks WHERE BlockStart + 35 <= " DAY(end) ")"                                                              \
+    " SELECT CAST(COUNT(*) AS INTEGER) FROM Blocks B WHERE EXISTS (SELECT 1" GUEST_STAYS(room)                         \
+    " AND COALESCE(RL.ArrivalDate, '') <> '' AND COALESCE(RL.DepartureDate, '') <> ''"                                 \
+    " AND " DAY("RL.ArrivalDate") " < B.BlockEnd AND " DAY("RL.DepartureDate") " > B.BlockStart)"
+// clang-format on
+
+const char* const kFiveWeeksSQLite = "/*FiveWeekPeriodInWinter*/" FIVE_WEEKS(SQLITE_DAY, SQLITE_LEAST, "?1", "?2",
+                                                                             "?3");
+
+void FiveWeeksSQLite(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    SQLiteScalar(AContext, 3, AArgv, kFiveWeeksSQLite);
+}
+
+const TSqlFunction kFiveWeeks{
+    QStringLiteral("FiveWeekPeriodInWinter"), 4, &FiveWeeksSQLite,
+    QStringLiteral("/*FiveWeekPeriodInWinter.Create*/CREATE OR REPLACE FUNCTION FiveWeekPeriodInWinter(ARoom INTEGER,"
+                   " AStart TEXT, AEnd TEXT, ALimit INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS $body$ " FIVE_WEEKS(
+                       PG_DAY, PG_LEAST, "ARoom", "AStart", "AEnd") " $body$")};
+
+#undef FIVE_WEEKS
+#undef WINTER_NIGHTS
+#undef GAP_KEPT
+#undef ROOM_FREE
+#undef GUEST_STAYS
+#undef PG_GREATEST
+#undef PG_LEAST
+#undef PG_DAY
+#undef SQLITE_GREATEST
+#undef SQLITE_LEAST
+#undef SQLITE_DAY
+
 // ------------------------------------------------------------ GetRootRoomNumber
 
 // Up the parents, at most 16 steps; the room itself when it has no parent or
@@ -539,8 +671,8 @@ const TSqlFunction& GetInUseNoteFunction()
 
 std::vector<TSqlFunction> RoomSqlFunctions()
 {
-    return {kGroupForParent, kGroupMatches, kGuestOfLine, kInUseNote,     kMinutes,
-            kAvailableMins,  kFreeSubRooms, kInHouse,     kSubTypesMatch, kRootRoom};
+    return {kGroupForParent, kGroupMatches,  kGuestOfLine, kInUseNote, kMinutes, kAvailableMins, kFreeSubRooms,
+            kInHouse,        kSubTypesMatch, kRootRoom,    kRoomFree,  kGap,     kWinterNights,  kFiveWeeks};
 }
 
 void RegisterRoomProcedures()

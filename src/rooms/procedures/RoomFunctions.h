@@ -32,6 +32,23 @@
 //     the room itself when it has no parent or does not exist.
 //   CleaningMinutes(Start, End): the whole minutes from one time stamp to the
 //     other.
+//   IsRoomAvailable(RoomNumber, LineNumber, Arrival, Departure, OutOfHouse): 1
+//     when no line but LineNumber keeps the room in the period (a marker, a
+//     guest below status 6, with OutOfHouse 1 also one of status 6), else 0.
+//
+// The owner rooms' winter rules count a room's guest stays: its lines with a
+// reservation person (reference above 0) of status 6 or below. Days are
+// 'yyyymmdd' texts (a period text counts by its day).
+//   ReservationGap(RoomNumber, LineNumber, Gap, Arrival, Departure): 1 when no
+//     guest stay but LineNumber ends later than Gap days before the arrival
+//     and starts earlier than Gap days after the departure, else 0.
+//   NumberOfDaysBookedInWinter(RoomNumber, WinterStart, WinterEnd, Limit): the
+//     nights of guest stays from the winter's first day up to and including its
+//     last.
+//   FiveWeekPeriodInWinter(RoomNumber, WinterStart, WinterEnd, Limit): how many
+//     of the winter's blocks of 35 days from its first day (the last block up to
+//     its last day) hold a night of a guest stay.
+//   The limits are the callers' (they compare the answer with them).
 //
 // Procedures (on the caller's state, inside its transaction):
 //   CalculateCleaningStatus(ARoomNumber, ADate; out ACleaningStatus): csDeparture
