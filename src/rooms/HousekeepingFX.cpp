@@ -89,4 +89,13 @@ void TRulesFX::SelectForSelect(int ARuleType)
     Params().Set(QStringLiteral("RuleType"), ARuleType);
 }
 
+bool TRulesFX::Exists(TDbState* AState, int AId)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("Id"), AId);
+    return RoomScalarInt(AState, QStringLiteral("/*TRulesFX.Exists*/SELECT COUNT(*) FROM Rules WHERE Id = :Id"), params,
+                         0)
+           > 0;
+}
+
 } // namespace vendrix

@@ -47,6 +47,8 @@ public:
 
     // The rules of one kind for a check list: Checked (false) and every column.
     void SelectForSelect(int ARuleType);
+    // Whether a rule with that id is stored (read on AState).
+    static bool Exists(TDbState* AState, int AId);
 };
 
 } // namespace vendrix

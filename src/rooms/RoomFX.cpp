@@ -383,6 +383,48 @@ bool TRoomFX::SetNote(TDbState* AState, int ARoomNumber, const QString& ANote)
     }
 }
 
+namespace {
+
+int CountOfRoom(const QString& ASql, int ARoomId)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("RoomNumber"), ARoomId);
+    return ToInt(Scalar(ASql, params), 0);
+}
+
+} // namespace
+
+bool TRoomFX::RoomIdExists(int ARoomId)
+{
+    return CountOfRoom(
+               QStringLiteral("/*TRoomFX.RoomIdExists*/SELECT COUNT(*) FROM Rooms WHERE RoomNumber = :RoomNumber"),
+               ARoomId)
+           > 0;
+}
+
+int TRoomFX::GetMaxRoomId()
+{
+    return ToInt(Scalar(QStringLiteral("/*TRoomFX.GetMaxRoomId*/SELECT MAX(RoomNumber) FROM Rooms")), 0);
+}
+
+int TRoomFX::CountAllocationProfileLinks(int ARoomId)
+{
+    return CountOfRoom(QStringLiteral("/*TRoomFX.CountAllocationProfileLinks*/SELECT COUNT(*) FROM"
+                                      " RoomAllocationProfileXTab WHERE RoomNumber = :RoomNumber"),
+                       ARoomId);
+}
+
+int TRoomFX::CountBookingLines(int ARoomId, bool AWithMarkers)
+{
+    return CountOfRoom(AWithMarkers ? QStringLiteral("/*TRoomFX.CountBookingLines*/SELECT COUNT(*) FROM"
+                                                     " ReservationRoomline WHERE RoomNumber = :RoomNumber")
+                                    : QStringLiteral("/*TRoomFX.CountBookingLines*/SELECT COUNT(*) FROM"
+                                                     " ReservationRoomline RL INNER JOIN ReservationRoomLineXTab X"
+                                                     " ON X.LINENUMBER = RL.LINENUMBER"
+                                                     " WHERE RL.RoomNumber = :RoomNumber AND X.ReferenceNumber > 0"),
+                       ARoomId);
+}
+
 std::vector<TOwnerSettlementRoom> TRoomFX::SelectOwnerSettlement(bool AOnlyWithOwner, const QString& ARoomNumbers,
                                                                  const QString& AHotelNumbers)
 {

@@ -123,6 +123,13 @@ public:
     static TRoomFX* FirstRoomInAllocationProfile(int AAllocationProfileNumber);
     // False when the statement fails.
     static bool SetNote(TDbState* AState, int ARoomNumber, const QString& ANote);
+    // What the room manager asks of the stored rooms: whether an id is taken,
+    // the highest id, the allocation profiles holding the room, and the booking
+    // lines on it (every line, or only guests' with a reference above 0).
+    static bool RoomIdExists(int ARoomId);
+    static int GetMaxRoomId();
+    static int CountAllocationProfileLinks(int ARoomId);
+    static int CountBookingLines(int ARoomId, bool AWithMarkers);
 
     // The owners and settlement terms of the rooms (only those with an owner when
     // AOnlyWithOwner), restricted to the listed rooms and hotels when the lists

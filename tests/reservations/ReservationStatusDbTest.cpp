@@ -7,6 +7,7 @@
 #include "data/DbState.h"
 #include "reservations/ReservationFX.h"
 #include "rooms/RoomFX.h"
+#include "rooms/RoomMX.h"
 
 namespace vendrix {
 
@@ -260,6 +261,24 @@ TEST_F(ReservationStatus, TheLogIsStampedAndARoomGoesOutOfOrderForGood)
                      + q.value(3).toString();
     EXPECT_EQ(lines, (QStringList{"20260610-99991231/0", "20260610-99991231/0"}));
     EXPECT_EQ(Int("SELECT COUNT(DISTINCT LINENUMBER) FROM ReservationRoomline"), 2) << "each its own number";
+}
+
+using RoomManagerMarkers = ReservationStatus;
+
+TEST_F(RoomManagerMarkers, ARoomsOutOfOrderAndOutForServiceLinesGoWithTheirLinks)
+{
+    AddRow({5, 0, "20260610"});
+    AddLine(1, 11, "20260601", "20260605", {{0, 0}});
+    AddLine(2, 11, "20260606", "20260607", {{-2, 0}});
+    AddLine(3, 11, "20260610", "20260612", {{5, 0}});
+    AddLine(4, 12, "20260601", "20260605", {{0, 0}});
+    int deleted = -1;
+    InWork([&](TDbState* state) { deleted = TRoomMX::DeleteOutOfOrderAndOutForService(state, 11); });
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(Ints("SELECT LINENUMBER FROM ReservationRoomline ORDER BY LINENUMBER"), (QList<int>{3, 4}));
+    EXPECT_EQ(Ints("SELECT LINENUMBER FROM ReservationRoomLineXTab ORDER BY LINENUMBER"), (QList<int>{3, 4}));
+    InWork([&](TDbState* state) { deleted = TRoomMX::DeleteOutOfOrderAndOutForService(state, 11); });
+    EXPECT_EQ(deleted, 0);
 }
 
 } // namespace

@@ -8899,4 +8899,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>Fjern alle markeringer</translation>
     </message>
 </context>
+<context>
+    <name>TRoomMX</name>
+    <message>
+        <source>The room has bookings.</source>
+        <translation>Værelset har bookinger.</translation>
+    </message>
+    <message>
+        <source>The room is in an allocation profile.</source>
+        <translation>Værelset indgår i en fordelingsprofil.</translation>
+    </message>
+</context>
 </TS>

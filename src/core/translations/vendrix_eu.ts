@@ -8853,4 +8853,15 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TRoomMX</name>
+    <message>
+        <source>The room has bookings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room is in an allocation profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -8899,4 +8899,15 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Fjern alle merker</translation>
     </message>
 </context>
+<context>
+    <name>TRoomMX</name>
+    <message>
+        <source>The room has bookings.</source>
+        <translation>Rommet har bestillinger.</translation>
+    </message>
+    <message>
+        <source>The room is in an allocation profile.</source>
+        <translation>Rommet inngår i en fordelingsprofil.</translation>
+    </message>
+</context>
 </TS>

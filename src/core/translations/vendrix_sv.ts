@@ -8899,4 +8899,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Avmarkera alla</translation>
     </message>
 </context>
+<context>
+    <name>TRoomMX</name>
+    <message>
+        <source>The room has bookings.</source>
+        <translation>Rummet har bokningar.</translation>
+    </message>
+    <message>
+        <source>The room is in an allocation profile.</source>
+        <translation>Rummet ingår i en fördelningsprofil.</translation>
+    </message>
+</context>
 </TS>

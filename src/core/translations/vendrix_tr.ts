@@ -8899,4 +8899,15 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Tüm işaretleri kaldır</translation>
     </message>
 </context>
+<context>
+    <name>TRoomMX</name>
+    <message>
+        <source>The room has bookings.</source>
+        <translation>Odanın rezervasyonları var.</translation>
+    </message>
+    <message>
+        <source>The room is in an allocation profile.</source>
+        <translation>Oda bir tahsis profilinde yer alıyor.</translation>
+    </message>
+</context>
 </TS>

@@ -194,6 +194,37 @@ int DeallocateReservation(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// The room's out-of-order (reference 0) and out-for-service (-2) lines go with
+// their links; the rows deleted are the lines.
+int DeleteOutOfOrderAndOutForService(TDbState& AState, TProcParams& AParams)
+{
+    const int room = AParams.ParamByName(QStringLiteral("RoomNumber")).AsInteger();
+    QStringList lines;
+    for (const int line : Ints(AState, QStringLiteral("/*DeleteOutOfOrderAndOutForService.Markers*/SELECT"
+                                                      " DISTINCT X.LINENUMBER FROM ReservationRoomLineXTab X"
+                                                      " INNER JOIN ReservationRoomline RL ON RL.LINENUMBER ="
+                                                      " X.LINENUMBER WHERE RL.RoomNumber = %1"
+                                                      " AND X.ReferenceNumber IN (0, -2)")
+                                           .arg(room)))
+        lines << QString::number(line);
+    int deleted = 0;
+    if (!lines.isEmpty()) {
+        const QString list = lines.join(QLatin1Char(','));
+        TBaseQuery links(&AState);
+        links.SetCommand(QStringLiteral("/*DeleteOutOfOrderAndOutForService.Links*/DELETE FROM"
+                                        " ReservationRoomLineXTab WHERE LINENUMBER IN (%1)")
+                             .arg(list));
+        links.ExecSQL();
+        TBaseQuery markers(&AState);
+        markers.SetCommand(QStringLiteral("/*DeleteOutOfOrderAndOutForService.Lines*/DELETE FROM"
+                                          " ReservationRoomline WHERE LINENUMBER IN (%1)")
+                               .arg(list));
+        deleted = markers.ExecSQL();
+    }
+    AParams.ParamByName(QStringLiteral("DeletedRows")).Value = deleted;
+    return 0;
+}
+
 } // namespace
 
 void RegisterRoomMarkers()
@@ -210,6 +241,10 @@ void RegisterRoomMarkers()
                                    TProcParam{QStringLiteral("UserIDNumber"), ftInteger, ptInput, {}},
                                    TProcParam{QStringLiteral("ErrorLevel"), ftInteger, ptOutput, {}}},
                                   &DeallocateReservation);
+    TStoredProcRegistry::Register(QStringLiteral("DeleteOutOfOrderAndOutForService"),
+                                  {TProcParam{QStringLiteral("RoomNumber"), ftInteger, ptInput, {}},
+                                   TProcParam{QStringLiteral("DeletedRows"), ftInteger, ptOutput, {}}},
+                                  &DeleteOutOfOrderAndOutForService);
 }
 
 } // namespace vendrix

@@ -20,6 +20,9 @@ namespace vendrix {
 //   it is in house, 2 when a person on it is locked by another user, 3 when the
 //   reservation has no such line, 4 when every person on it is out of house,
 //   cancelled or a no-show, 0 when done.
+// - DeleteOutOfOrderAndOutForService(RoomNumber, out DeletedRows): the room's
+//   out-of-order (reference 0) and out-for-service (-2) lines go with their
+//   links (a marker line has no other); DeletedRows counts the lines.
 
 void RegisterRoomMarkers();
 

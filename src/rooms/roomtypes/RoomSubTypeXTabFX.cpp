@@ -18,8 +18,10 @@ void TRoomSubTypeXTabFX::SelectWithChecked(bool AChecked)
     for (const QString& name : {QStringLiteral("SortNumber"), QStringLiteral("Text")})
         if (TableDef()->Exist(name) < 0)
             TableDef()->Add(features.GetItem(name), name);
+    // The tick is the list's own: it is never written to the table.
     if (TableDef()->Exist(QStringLiteral("Checked")) < 0)
-        TableDef()->Add(QStringLiteral("Checked"), ftBoolean, 1, false, true, false, 0, 0);
+        TableDef()->Items(TableDef()->Add(QStringLiteral("Checked"), ftBoolean, 1, false, true, false, 0, 0)).Original =
+            false;
     SetSelectMode(TSelectModeSet(SelectMode()).Include(smAuto));
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWithChecked"),
                     QStringLiteral("SELECT RoomRoomSubTypeXTab.*, RoomSubTypes.SortNumber, RoomSubTypes.Text,"
