@@ -12,6 +12,7 @@
 #include "customers/services/OwnerSettlementService.h"
 #include "data/sets/ClonedCursor.h"
 #include "data/DbState.h"
+#include "data/UnitOrSavepoint.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "schema/fx/BaseAttachmentFX.h"
@@ -171,9 +172,11 @@ TRowSet& TCustomerMX::CustomerRooms()
 {
     if (FRooms)
         return *FRooms;
-    FRooms = std::make_unique<TRowSet>(QList<TFieldDef>{
-        {fRoomNumber, ftInteger}, {fCustomerNumber, ftInteger}, {fHotelNumber, ftInteger},
-        {fSettlementType, ftInteger}, {fSettlementPercent, ftFloat}});
+    FRooms = std::make_unique<TRowSet>(QList<TFieldDef>{{fRoomNumber, ftInteger},
+                                                        {fCustomerNumber, ftInteger},
+                                                        {fHotelNumber, ftInteger},
+                                                        {fSettlementType, ftInteger},
+                                                        {fSettlementPercent, ftFloat}});
     for (const TOwnerSettlementRoom& room :
          TOwnerSettlementService::Get()->SelectOwnerSettlement(false, QString(), QString()))
         FRooms->LoadRow({room.RoomNumber, room.CustomerNumber, room.HotelNumber, room.OwnerSettlementType,
@@ -241,28 +244,7 @@ bool TCustomerMX::ApplyData()
         throw EOrvantaException(ClassName(), QStringLiteral("ApplyData"),
                                 QStringLiteral("ApplyUpdates on ReadOnly state not permited!"));
     // One transaction of its own, or a savepoint of the caller's.
-    const bool own = !state->InTransaction();
-    if (own)
-        state->BeginTrans();
-    else
-        state->NestedTran().BeginTran();
-    try {
-        TOwnerSettlementService::Get()->SaveOwnerSettlement(state, changed);
-        if (own)
-            state->Commit();
-        else
-            state->NestedTran().Commit();
-    } catch (...) {
-        try {
-            if (own)
-                state->RollBack();
-            else
-                state->NestedTran().Rollback();
-        } catch (const std::exception&) {
-            // The first error is the one to pass on.
-        }
-        throw;
-    }
+    InUnitOrSavepoint(*state, [&] { TOwnerSettlementService::Get()->SaveOwnerSettlement(state, changed); });
     FRooms->MergeChangeLog();
     return true;
 }
@@ -281,7 +263,8 @@ TCustomerMissingDataType TCustomerMX::CheckForMissingDataForCheckout(const TCust
     if (AParams.CustomerNumber < 1) {
         if (!Intersects(payers, TSplitbillCL::AddressType2GuestType(atGuest)) && splitBillExempt())
             return cmdtNone;
-        const TSetting list = AParams.MainReservation ? hsPaymentSetVeskCheckoutMainGuest : hsPaymentSetVeskCheckoutGuest;
+        const TSetting list = AParams.MainReservation ? hsPaymentSetVeskCheckoutMainGuest
+                                                      : hsPaymentSetVeskCheckoutGuest;
         if (InPaymentList(list, AParams.HotelCustomerNumber, AParams.ReservationMethodOfPayment)
             && AParams.ReservationEmail.isEmpty()
             && !HasUsableMail(AParams.CustomerNumber, TWareFX::GetPaymentType(AParams.ReservationMethodOfPayment)))
@@ -295,11 +278,12 @@ TCustomerMissingDataType TCustomerMX::CheckForMissingDataForCheckout(const TCust
     if (customer.IsEmpty() || customer.Properties().NoMandatoryEmail())
         return cmdtNone;
     const int type = customer.Properties().CustomerTypeNumber();
-    const int paymentWare = type == 1 ? AParams.ReservationMethodOfPayment : customer.Properties().PaymentTypeWareNumber();
+    const int paymentWare = type == 1 ? AParams.ReservationMethodOfPayment
+                                      : customer.Properties().PaymentTypeWareNumber();
     const TPaymentType paymentType = TWareFX::GetPaymentType(paymentWare);
-    const TSplitBillGuestTypeSet kinds =
-        type >= atGuest && type <= atAgent ? TSplitbillCL::AddressType2GuestType(TAddressType(type))
-                                           : TSplitBillGuestTypeSet();
+    const TSplitBillGuestTypeSet kinds = type >= atGuest && type <= atAgent
+                                             ? TSplitbillCL::AddressType2GuestType(TAddressType(type))
+                                             : TSplitBillGuestTypeSet();
     if (!Intersects(payers, kinds) && (type != 1 || splitBillExempt()))
         return cmdtNone;
     TSetting list{};
@@ -332,9 +316,10 @@ void TCustomerMX::DeleteLink(TDbState* AState, const QString& AUpper, const QStr
         // Another user holding either customer is told as before; the caller's unit
         // of work rolls back whatever ran.
         if (TBaseQuery::GetSQLErrorCode(AState, e) == secLockTimeOut)
-            throw EOrvantaException(QString(), QString(), QCoreApplication::translate("TCustomerMX",
-                                                                "Could not remove link\r\nAnother user is working on %1")
-                                        .arg(AOpposite));
+            throw EOrvantaException(
+                QString(), QString(),
+                QCoreApplication::translate("TCustomerMX", "Could not remove link\r\nAnother user is working on %1")
+                    .arg(AOpposite));
         throw;
     }
 }
@@ -485,17 +470,20 @@ TCustomer2MX::TCustomer2MX(TDbState* AState, int ACustomerNumber)
     CreateFXs();
     MasterFX();
     FCustomerOTA = static_cast<TBaseCustomerOTAFX*>(AddFX(std::make_unique<TBaseCustomerOTAFX>(AState)));
-    LinkFX(TImplementedBaseMX::MasterFX(), FCustomerOTA, QStringLiteral("CustomerNumber"), QStringLiteral("CustomerNumber"));
+    LinkFX(TImplementedBaseMX::MasterFX(), FCustomerOTA, QStringLiteral("CustomerNumber"),
+           QStringLiteral("CustomerNumber"));
     FRequestors = static_cast<TBaseOTARequestorFX*>(AddFX(std::make_unique<TBaseOTARequestorFX>(AState)));
     FRequestors->Client().Open();
-    FFieldsPerHotel =
-        static_cast<TCustomerFieldsPerHotelFX*>(AddFX(std::make_unique<TCustomerFieldsPerHotelFX>(AState)));
+    FFieldsPerHotel = static_cast<TCustomerFieldsPerHotelFX*>(
+        AddFX(std::make_unique<TCustomerFieldsPerHotelFX>(AState)));
     FFieldsPerHotel->Properties().SetCustomerNumber(FCustomerNumber);
-    LinkFX(TImplementedBaseMX::MasterFX(), FFieldsPerHotel, QStringLiteral("CustomerNumber"), QStringLiteral("CustomerNumber"));
+    LinkFX(TImplementedBaseMX::MasterFX(), FFieldsPerHotel, QStringLiteral("CustomerNumber"),
+           QStringLiteral("CustomerNumber"));
     TSelectModeSet mode = FCustomerOTA->SelectMode();
     mode.Include(smAuto);
     FCustomerOTA->SetSelectMode(mode);
-    FCustomerNames.SetFields({{QStringLiteral("CustomerNumber"), ftInteger}, {QStringLiteral("FullName"), ftString, 60}});
+    FCustomerNames.SetFields(
+        {{QStringLiteral("CustomerNumber"), ftInteger}, {QStringLiteral("FullName"), ftString, 60}});
 }
 
 TExtQueryClass TCustomer2MX::GetMasterFXClass()

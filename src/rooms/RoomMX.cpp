@@ -10,6 +10,7 @@
 #include "customers/AddressFX.h"
 #include "customers/CustomerFX.h"
 #include "data/DbState.h"
+#include "data/UnitOrSavepoint.h"
 #include "data/sets/StoredProc.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "numbers/IdentityFX.h"
@@ -253,13 +254,8 @@ bool TRoomMX::ApplyData()
     if (rooms.State() == dsEdit || rooms.State() == dsInsert)
         rooms.Post();
     // Rooms, addresses, features and the deleted rooms' logs in one unit of work.
-    const bool own = !state->InTransaction();
-    if (own)
-        state->BeginTrans();
-    else
-        state->NestedTran().BeginTran();
     bool done = false;
-    try {
+    InUnitOrSavepoint(*state, [&] {
         // Deleted rooms lose their features first; new rooms are written before theirs.
         if (rooms.DeletedRows().empty())
             done = ApplyRooms() && ApplyFeatures();
@@ -271,21 +267,7 @@ bool TRoomMX::ApplyData()
         if (!done)
             throw EOrvantaException(ClassName(), QStringLiteral("ApplyData"),
                                     QStringLiteral("The rooms could not be saved"));
-        if (own)
-            state->Commit();
-        else
-            state->NestedTran().Commit();
-    } catch (...) {
-        try {
-            if (own)
-                state->RollBack();
-            else
-                state->NestedTran().Rollback();
-        } catch (const std::exception&) {
-            // The first error is the one to pass on.
-        }
-        throw;
-    }
+    });
     FDeletedRooms.clear();
     FilterFeatures();
     return true;

@@ -437,6 +437,45 @@ int TRoomTypeFX::CountMaxRoomTypesPerHotel()
     return most;
 }
 
+int TRoomTypeFX::CountUse(TDbState* AState, TRoomTypeInUseWhere AWhere, int ARoomTypeNumber)
+{
+    QString sql;
+    switch (AWhere) {
+    case rtiuwRoom:
+        sql = QStringLiteral("/*TRoomTypeFX.CountUse*/SELECT COUNT(*) FROM Rooms WHERE RoomTypeNumber = :Type");
+        break;
+    case rtiuwReservation:
+        sql = QStringLiteral("/*TRoomTypeFX.CountUse*/SELECT COUNT(*) FROM ReservationRoomline"
+                             " WHERE BookedTypeNumber = :Type");
+        break;
+    case rtiuwRoomType:
+        sql = QStringLiteral("/*TRoomTypeFX.CountUse*/SELECT COUNT(*) FROM RoomTypes WHERE UpgradeTypeNumber = :Type");
+        break;
+    case rtiuwOnlineRoomType:
+        sql = QStringLiteral(
+            "/*TRoomTypeFX.CountUse*/SELECT COUNT(*) FROM OnlineRoomTypes WHERE RoomTypeNumber = :Type");
+        break;
+    case rtiuwProduct:
+        sql = QStringLiteral("/*TRoomTypeFX.CountUse*/SELECT COUNT(*) FROM ProductPrice WHERE RoomtypeNumber = :Type");
+        break;
+    case rtiuwAllotment:
+        sql = QStringLiteral(
+            "/*TRoomTypeFX.CountUse*/SELECT COUNT(*) FROM AllotmentLines WHERE RoomTypeNumber = :Type");
+        break;
+    case rtiuwBookingStatus:
+        sql = QStringLiteral(
+            "/*TRoomTypeFX.CountUse*/SELECT COUNT(*) FROM RoomBookingStatus WHERE RoomTypeNumber = :Type");
+        break;
+    case rtiuwYield:
+        return 0;
+    }
+    TBaseQuery q(AState);
+    q.SetCommand(sql);
+    q.CommandParams().Set(QStringLiteral("Type"), ARoomTypeNumber);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
 QList<int> TRoomTypeFX::GetRoomTypeNumbersAsList(int AHotelNumber, bool AOrderBySortNumber)
 {
     QString sql = QStringLiteral("/*TRoomTypeFX.GetRoomTypeNumbersAsList*/SELECT RoomTypeNumber FROM RoomTypes");

@@ -82,6 +82,9 @@ public:
     // -1 when no row comes back.
     static int CountRoomTypes(int AHotelNumber, int APax);
     static int CountMaxRoomTypesPerHotel();
+    // The rows of the table that AWhere names that refer to the room type (read
+    // on AState, the default state when none).
+    static int CountUse(TDbState* AState, TRoomTypeInUseWhere AWhere, int ARoomTypeNumber);
     // With one hotel in the database every room type is listed, whatever its hotel.
     static QList<int> GetRoomTypeNumbersAsList(int AHotelNumber, bool AOrderBySortNumber);
 

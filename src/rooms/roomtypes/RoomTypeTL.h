@@ -15,6 +15,20 @@ using TRoomTypeResources = QList<TRoomTypeResource>;
 
 enum TRoomTypeUse { rtuInternal = 0, rtuExternal = 1, rtuVirtual = 2 };
 
+// Where a room type is in use: rooms of the type, booked lines, room types
+// upgrading to it, online room types, product prices, allotment lines, the
+// availability rows; the yield is never reported.
+enum TRoomTypeInUseWhere {
+    rtiuwRoom,
+    rtiuwReservation,
+    rtiuwRoomType,
+    rtiuwOnlineRoomType,
+    rtiuwProduct,
+    rtiuwAllotment,
+    rtiuwBookingStatus,
+    rtiuwYield,
+};
+
 // One room type in a calculation. A room type with a parent is a sub-room type:
 // its units are beds in rooms of the parent type.
 struct TRoomTypeInfo {
