@@ -210,6 +210,26 @@ bool TReservationAddressFX::FindById(int AValue)
     return cursor && cursor->Locate(kAddress, {AValue});
 }
 
+bool TReservationAddressFX::GetGuestDiscountRates(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                  TAddressType AAddressType, TCurrency& ADiscountRate,
+                                                  TCurrency& ARoomDiscountRate)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TReservationAddressFX.GetGuestDiscountRates*/SELECT RA.DISCOUNTRATE,"
+                                " RA.RoomDiscountRate FROM ReservationAddress RA JOIN ReservationAddressXTab RAX ON"
+                                " RAX.AddressNumber = RA.AddressNumber WHERE RAX.ReferenceNumber = :pReference AND"
+                                " RAX.GuestNumber = :pGuest AND RAX.AddressTypeNumber = :pType"));
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
+    q.CommandParams().Set(QStringLiteral("pType"), int(AAddressType));
+    q.Open();
+    if (q.Eof())
+        return false;
+    ADiscountRate = TCurrency::VarToCurrencyDef(q.FieldValue(0), {});
+    ARoomDiscountRate = TCurrency::VarToCurrencyDef(q.FieldValue(1), {});
+    return true;
+}
+
 bool TReservationAddressFX::FindGuestAddressByType(TAddressType AAddressType, int AGuestNumber)
 {
     TDataSet* cursor = Cursor();

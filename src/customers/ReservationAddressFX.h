@@ -84,6 +84,11 @@ public:
     static TAddressTypeSet CSV2AddressTypeSet(const QString& ACSVStr);
 
     // ------------------------------------------------------------ look-ups
+    // The DISCOUNTRATE and RoomDiscountRate of the person's address of the type,
+    // read on AState; false when the person has none.
+    static bool GetGuestDiscountRates(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                      TAddressType AAddressType, TCurrency& ADiscountRate,
+                                      TCurrency& ARoomDiscountRate);
     static int GetCount(int AReferenceNumber);
     static int GetCustomerNumber(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);
     static QString GetLastNameFromReservation(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);

@@ -51,8 +51,10 @@ public:
 // A unit of work that rolls back unless committed.
 class TXStateGuard {
 public:
-    explicit TXStateGuard(const QString& AStateName, bool AReserved = false)
-        : FState(TXState::Get(AStateName, nullptr, true, AReserved))
+    // Without AStartTransaction the state is had and its unit begun later by
+    // whoever first needs it (a reservation load begins it once its lock is taken).
+    explicit TXStateGuard(const QString& AStateName, bool AReserved = false, bool AStartTransaction = true)
+        : FState(TXState::Get(AStateName, nullptr, AStartTransaction, AReserved))
     {
     }
     ~TXStateGuard();

@@ -34,6 +34,18 @@ struct TLinePriceRequest {
     int HotelNumber = -1;
 };
 
+// Why a product may not be sold for a stay.
+enum TProductConditionError {
+    ceProductDoesNotExist,
+    ceProductWrongHotel,
+    ceArrivalOnWeekDayNotAllowed,
+    ceMinimumDaysNotMet,
+    ceMaximumDaysExceeded,
+    ceDayColorDoesNotMatch,
+    ceProductHasZeroPrice
+};
+using TProductConditionErrors = TEnumSet<TProductConditionError>;
+
 class IRatePricing {
 public:
     virtual ~IRatePricing() = default;
@@ -54,6 +66,14 @@ public:
     virtual bool RateCalculator(TDbState* AState, const TPlusProductParams& AParams, TPlusProductRec& ARec) = 0;
     // Whether the product may be sold in the hotel for the stay.
     virtual bool IsProductValid(int AProductNumber, int AHotelNumber, const QDate& AStart, const QDate& AEnd) = 0;
+    // The same with the conditions that forbid it; AErrors is cleared first.
+    virtual bool IsProductValidFor(int AProductNumber, int AHotelNumber, const QDateTime& AStart, const QDateTime& AEnd,
+                                   bool ACheckForMatchingDayColor, bool AVacantRoomsInclAllotment,
+                                   TProductConditionErrors& AErrors) = 0;
+    // Whether the product list holds the product.
+    virtual bool ProductExists(int AProductNumber) = 0;
+    // Whether a user may type the product's price.
+    virtual bool GetPriceOverwrite(int AProductNumber) = 0;
     // The product's price is always kept as overwritten.
     virtual bool GetAlwaysSetPriceOverwrite(int AProductNumber) = 0;
     // The products book their rooms at the hotel's default arrival and departure times.
@@ -81,6 +101,16 @@ public:
         return false;
     }
     bool IsProductValid(int, int, const QDate&, const QDate&) override { return true; }
+    bool IsProductValidFor(int, int, const QDateTime&, const QDateTime&, bool, bool,
+                           TProductConditionErrors& AErrors) override
+    {
+        AErrors = {};
+        return true;
+    }
+    // Until the products come every product number is taken as it stands and
+    // keeps its typed prices.
+    bool ProductExists(int) override { return true; }
+    bool GetPriceOverwrite(int) override { return true; }
     bool GetAlwaysSetPriceOverwrite(int) override { return false; }
     bool UseDefaultBookTimeForRooms(int, int, int, int) override { return false; }
     TNameListSetting GetNamelistSetting(int) override { return nlsFollowHotelSetup; }

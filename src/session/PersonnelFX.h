@@ -149,6 +149,8 @@ public:
     static QString GetAutousers();
     // True, with the user's type, when the user exists.
     static bool ExistsUserIDNumber(int AUserIDNumber, TUserType& AUserType);
+    // Whether the user of the code (ignoring case) is of the type; false for an unknown code.
+    static bool IsUserCodeOfType(const QString& AUserIDCode, TUserType AUserType);
     // The master login check of a typed name and password.
     static TMasterLoginState MasterLoginCheck(const QString& AUserName, const QString& APassword);
     static bool IsMasterLogin(const QString& AUserName, const QString& APassword);

@@ -336,6 +336,14 @@ bool TPersonnelFX::ExistsUserIDNumber(int AUserIDNumber, TUserType& AUserType)
     return true;
 }
 
+bool TPersonnelFX::IsUserCodeOfType(const QString& AUserIDCode, TUserType AUserType)
+{
+    if (AUserIDCode.trimmed().isEmpty())
+        return false;
+    TUserType type = utNotDefined;
+    return ExistsUserIDNumber(UserIdByCode(AUserIDCode), type) && type == AUserType;
+}
+
 TMasterLoginState TPersonnelFX::MasterLoginCheck(const QString& AUserName, const QString& APassword)
 {
     return TMasterLogin::Check(AUserName, APassword);

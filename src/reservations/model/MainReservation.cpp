@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "data/sets/BasicClient.h"
 #include "numbers/IdentityFX.h"
+#include "reservations/ReservationArrangements.h"
 #include "reservations/model/ChangeRateReason.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -483,6 +484,11 @@ bool TMainReservation::RoomNamelistCreated()
         (links.FieldByName(QStringLiteral("GuestNumber")).toInt() == 0 ? head : persons) = true;
     lines.First();
     return !head && persons;
+}
+
+bool TMainReservation::IsArrangementEmpty() const
+{
+    return TReservationArrangements::Get()->CountForReservation(ReferenceNumber()) == 0;
 }
 
 int TMainReservation::GetSubResCountWithStatus(TReservationStatus AStatus)

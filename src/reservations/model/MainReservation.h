@@ -115,6 +115,10 @@ public:
     // The head keeps no room line and some person has one.
     bool RoomNamelistCreated();
     int GetSubResCountWithStatus(TReservationStatus AStatus);
+    // No arrangement line is booked on the reservation's number.
+    bool IsArrangementEmpty() const;
+    // Nothing to mend: every row keeps the key it was read or numbered with.
+    void FixDuplicateKeys() {}
     // Every person gets the group name; the current one is left in edit state.
     void SetGroupNameOnAllReservations(const QString& AGroupName);
     // Whether the reservation type's number is one of a comma list.

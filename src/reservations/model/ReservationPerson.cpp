@@ -3,6 +3,7 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/DataSetHelpers.h"
 #include "reservations/codes/ReservationGroupFX.h"
+#include "session/PersonnelFX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -980,6 +981,151 @@ int TReservationPerson::BWEmail3rdParty() const
 void TReservationPerson::SetBWEmail3rdParty(int AValue)
 {
     SetValue(QStringLiteral("BWEmail3rdParty"), AValue);
+}
+
+QDateTime TReservationPerson::CancelByDate() const
+{
+    return Value(QStringLiteral("CancelByDate")).toDateTime();
+}
+
+void TReservationPerson::SetCancelByDate(const QDateTime& AValue)
+{
+    SetDiffers(QStringLiteral("CancelByDate"), AValue);
+}
+
+QDateTime TReservationPerson::ExpireDate() const
+{
+    return Value(QStringLiteral("ExpireDate")).toDateTime();
+}
+
+void TReservationPerson::SetExpireDate(const QDateTime& AValue)
+{
+    SetDiffers(QStringLiteral("ExpireDate"), AValue);
+}
+
+QString TReservationPerson::PassPortNumber() const
+{
+    return Text(QStringLiteral("PassPortNumber"));
+}
+
+void TReservationPerson::SetPassPortNumber(const QString& AValue)
+{
+    SetValue(QStringLiteral("PassPortNumber"), AValue);
+}
+
+int TReservationPerson::PaysChildren1() const
+{
+    return Int(QStringLiteral("PaysChildren1"));
+}
+
+void TReservationPerson::SetPaysChildren1(int AValue)
+{
+    if (HasRow())
+        Rows().SetFieldByName(QStringLiteral("PaysChildren1"), AValue);
+}
+
+int TReservationPerson::PaysChildren2() const
+{
+    return Int(QStringLiteral("PaysChildren2"));
+}
+
+void TReservationPerson::SetPaysChildren2(int AValue)
+{
+    if (HasRow())
+        Rows().SetFieldByName(QStringLiteral("PaysChildren2"), AValue);
+}
+
+bool TReservationPerson::ExcludeAutoProfile() const
+{
+    return Flag(QStringLiteral("ExcludeAutoProfile"));
+}
+
+void TReservationPerson::SetExcludeAutoProfile(bool AValue)
+{
+    SetValue(QStringLiteral("ExcludeAutoProfile"), AValue);
+}
+
+bool TReservationPerson::EmailRequired() const
+{
+    return Flag(QStringLiteral("EmailRequired"));
+}
+
+void TReservationPerson::SetEmailRequired(bool AValue)
+{
+    SetValue(QStringLiteral("EmailRequired"), AValue);
+}
+
+bool TReservationPerson::SideHouse() const
+{
+    return Flag(QStringLiteral("SideHouse"));
+}
+
+void TReservationPerson::SetSideHouse(bool AValue)
+{
+    SetValue(QStringLiteral("SideHouse"), AValue);
+}
+
+bool TReservationPerson::LockedForExternalUpdate() const
+{
+    return Flag(QStringLiteral("LockedForExternalUpdate"));
+}
+
+void TReservationPerson::SetLockedForExternalUpdate(bool AValue)
+{
+    SetValue(QStringLiteral("LockedForExternalUpdate"), AValue);
+}
+
+int TReservationPerson::InvoiceAutoSettingID() const
+{
+    return Int(QStringLiteral("FK_InvoiceAutoSettingId"));
+}
+
+void TReservationPerson::SetInvoiceAutoSettingID(int AValue)
+{
+    SetValue(QStringLiteral("FK_InvoiceAutoSettingId"), AValue);
+}
+
+bool TReservationPerson::SendToOTA() const
+{
+    return Flag(QStringLiteral("SendToOTA"));
+}
+
+bool TReservationPerson::AriadneDoNotShowOnInfo() const
+{
+    return Flag(QStringLiteral("AriadneDoNotShowOnInfo"));
+}
+
+void TReservationPerson::SetAriadneDoNotShowOnInfo(bool AValue)
+{
+    SetValue(QStringLiteral("AriadneDoNotShowOnInfo"), AValue);
+}
+
+bool TReservationPerson::AriadneShowArrAsOccupied() const
+{
+    return Flag(QStringLiteral("AriadneShowArrAsOccupied"));
+}
+
+void TReservationPerson::SetAriadneShowArrAsOccupied(bool AValue)
+{
+    SetValue(QStringLiteral("AriadneShowArrAsOccupied"), AValue);
+}
+
+TCurrency TReservationPerson::LastCurrencyRate() const
+{
+    if (RowsOpen() && !Rows().FieldExists(QStringLiteral("LastCurrencyRate")))
+        return TCurrency::FromInt(-1);
+    return Money(QStringLiteral("LastCurrencyRate"));
+}
+
+void TReservationPerson::SetLastCurrencyRate(const TCurrency& AValue)
+{
+    if (HasRow() && Rows().FieldExists(QStringLiteral("LastCurrencyRate")))
+        Rows().SetFieldByName(QStringLiteral("LastCurrencyRate"), QVariant::fromValue(AValue));
+}
+
+bool TReservationPerson::IsCreatedByChannel() const
+{
+    return HasRow() && TPersonnelFX::IsUserCodeOfType(UserID(), utChannelBooking);
 }
 
 bool TReservationPerson::AutoPlusProduct() const

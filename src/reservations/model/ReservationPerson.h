@@ -193,6 +193,37 @@ public:
     void SetBWEmail(int AValue);
     int BWEmail3rdParty() const;
     void SetBWEmail3rdParty(int AValue);
+    QDateTime CancelByDate() const;
+    void SetCancelByDate(const QDateTime& AValue);
+    QDateTime ExpireDate() const;
+    void SetExpireDate(const QDateTime& AValue);
+    QString PassPortNumber() const;
+    void SetPassPortNumber(const QString& AValue);
+    int PaysChildren1() const;
+    void SetPaysChildren1(int AValue);
+    int PaysChildren2() const;
+    void SetPaysChildren2(int AValue);
+    bool ExcludeAutoProfile() const;
+    void SetExcludeAutoProfile(bool AValue);
+    bool EmailRequired() const;
+    void SetEmailRequired(bool AValue);
+    bool SideHouse() const;
+    void SetSideHouse(bool AValue);
+    bool LockedForExternalUpdate() const;
+    void SetLockedForExternalUpdate(bool AValue);
+    int InvoiceAutoSettingID() const;
+    void SetInvoiceAutoSettingID(int AValue);
+    // Read only: the channel link writes it.
+    bool SendToOTA() const;
+    bool AriadneDoNotShowOnInfo() const;
+    void SetAriadneDoNotShowOnInfo(bool AValue);
+    bool AriadneShowArrAsOccupied() const;
+    void SetAriadneShowArrAsOccupied(bool AValue);
+    // -1 when the rows have no such column.
+    TCurrency LastCurrencyRate() const;
+    void SetLastCurrencyRate(const TCurrency& AValue);
+    // The row was booked by a channel: its UserID is a user of type utChannelBooking.
+    bool IsCreatedByChannel() const;
 
     bool AutoPlusProduct() const override;
     void SetAutoPlusProduct(bool AValue) override;

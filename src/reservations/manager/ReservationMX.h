@@ -1,0 +1,193 @@
+#pragma once
+// The reservation manager: the stored rows of one reservation (head, persons,
+// their room-line links, room lines, notes, addresses and hall lines), read with
+// or without the reservation lock, changed one value at a time with their prices
+// kept right, validated and written back in the caller's unit of work. It works
+// on the business queries of the rows directly, not on the in-memory reservation.
+//
+// A caller that changes a reservation keeps this order:
+//   1. declare a TReservationLocks scope, then take a named state without
+//      beginning its unit of work (TXStateGuard with AStartTransaction false);
+//      the scope ends after the unit, so the locks never outlive it, whether it
+//      is committed, rolled back or left by an exception;
+//   2. LoadData, which takes the lock and then begins the unit (or LoadDataNoLock
+//      with sthRowLock in a unit already begun);
+//   3. position the rows and change them through the Set... operations;
+//   4. ApplyData;
+//   5. further writes in the same unit (UpdateArrangement);
+//   6. commit or roll back the unit.
+// Where the engine has one writer (SQLite) a lock cannot be taken while the
+// thread's unit of work holds it: LoadData on a unit already begun is refused
+// there.
+// Nothing is written by a load or a change; ApplyData writes and never commits.
+// A load that failed is logged and answers false, and a manager whose last load
+// failed refuses ApplyData. One thread uses a manager.
+
+#include "data/SqlTypes.h"
+#include "data/framework/BaseMX.h"
+#include "reservations/ReservationFX.h"
+
+#include <QDateTime>
+#include <memory>
+
+namespace vendrix {
+
+class TBaseReservationConferenceLineFX;
+class TReservationAddressFX;
+class TReservationLocks;
+class TReservationMainFX;
+class TReservationNoteFX;
+class TReservationRoomLineFX;
+class TReservationRoomLineXTabFX;
+
+class TReservationMX : public TBaseMX {
+public:
+    explicit TReservationMX(TDbState* AState = nullptr);
+    ~TReservationMX() override;
+
+    QString ClassName() const override { return QStringLiteral("TReservationMX"); }
+
+    // The queries of the last load; null before one (or when its group failed).
+    TReservationMainFX* ReservationMainDataSet() const { return FMain.get(); }
+    TReservationFX* ReservationDataSet() const { return FPersons.get(); }
+    TReservationRoomLineXTabFX* ReservationRoomLineXTabDataSet() const { return FLinks.get(); }
+    TReservationRoomLineFX* ReservationRoomLineDataSet() const { return FLines.get(); }
+    TReservationNoteFX* ReservationNoteDataSet() const { return FNotes.get(); }
+    TReservationAddressFX* ReservationAddressDataSet() const { return FAddresses.get(); }
+    TBaseReservationConferenceLineFX* HallLineDataset() const { return FHallLines.get(); }
+
+    // Set by the search when an external reference was searched and not found.
+    bool CRSNotFound = false;
+    // The current person row was booked by a channel user.
+    bool IsCreatedByChannel() const;
+
+    // ------------------------------------------------------------ loading and writing
+    // Locks the person (guest 0 or above) or the whole reservation (guest -1) in
+    // ALocks for the signed-in user, then loads with row locks. A lock held by
+    // another leaves the rows of an earlier load as they were and answers false.
+    bool LoadData(TDbState* AState, int AReferenceNumber, int AGuestNumber, TReservationLocks& ALocks);
+    // Loads without the reservation lock, every query with the one table hint. A
+    // group that fails is logged and left out, and the answer is false (with
+    // sthNoLock too).
+    bool LoadDataNoLock(TDbState* AState, int AReferenceNumber, int AGuestNumber, TSQLTableHint ATableHint);
+    // Changes in the head, person, link, room-line, note or address rows.
+    bool GetModified() override;
+    // The validation codes go to ValidateDataSet(): 1102 (allotment of another
+    // hotel), 2102-2106 (a person's product), 4102 (room type), 4202 (room),
+    // 4302-4306 (a head line's product). IgnoreProductConditions leaves the
+    // product checks out.
+    bool ValidateData(bool AIgnoreProductConditions);
+    bool ValidateData() override { return ValidateData(false); }
+    // Validates, then writes the head, persons, notes and addresses, then the
+    // room lines and their links (links first with amDelete), then the persons'
+    // stays from their lines. False at the first step that fails, after a failed
+    // load and on validation errors.
+    bool ApplyData(bool AIgnoreProductConditions);
+    bool ApplyData() override { return ApplyData(false); }
+    void DiscardData() override {}
+    // The person rows' client; null before a load.
+    TBasicClient* GetMasterDataset() override;
+    TBasicClient* GetDetailDataset() override { return nullptr; }
+    void ValidateRowData(TDataSet*) override {}
+
+    // ------------------------------------------------------------ prices
+    // The price of the row's stay up to APayToDate (guest 0: the room line of
+    // the record number, priced as PayTypeNumber or, for -1, its booked type;
+    // above 0: that person on the line of the record number). Nothing is stored.
+    bool PriceCalculatePreCharge(int ARecordNumber, int AGuestNumber, const QDateTime& APayToDate, int APayTypeNumber,
+                                 TCurrency& AArrivalPrice, TCurrency& ATotalPrice);
+    // Rewrites every row's period split from the plus-product periods of its
+    // product, in a unit of work of its own; false (logged, rolled back) on any
+    // error.
+    bool GenerateAutoPlusProductForReservation(int AReferenceNumber);
+
+    // ------------------------------------------------------------ changes and reads
+    // Guest 0 addresses the room line of the record number, above 0 the person
+    // row; below 0 nothing. The answer says the row was positioned.
+    bool SetDepartureDate(int ARecordNumber, int AGuestNumber, const QDateTime& ADeparture);
+    bool SetAdults(int ARecordNumber, int AGuestNumber, int AAdults);
+    bool SetPaxOnAdults(int ARecordNumber, int AGuestNumber, int AAdults);
+    bool SetBookedTypeNumber(int ARecordNumber, int ARoomTypeNumber, bool ARecalcPrice);
+    // The chain mapping of the line's room type for the head's hotel; 0 when not done.
+    int MapRoomType(int ARecordNumber, bool ARecalcPrice);
+    bool SetAllotmentNumber(int ARecordNumber, int AAllotmentNumber);
+    bool SetMethodOfPayment(int ARecordNumber, int AWareNumber);
+    // An empty field name is ProductNumber; an unknown product raises before any change.
+    bool SetProductNumber(int ARecordNumber, int AGuestNumber, int AProductNumber, const QString& AFieldName);
+    // Clears the line's room in memory; the room's occupancy is not touched.
+    TDeallocateStatus Deallocate(int ARecordNumber);
+    int GetGuestNumber(int ARecordNumber);
+    bool GetGuestNumberFromLineNumber(int ALineNumber, int& AGuestNumber);
+    int GetRoomTypeNumberFromRL(int ARecordNumber);
+    int GetPAXFromRL(int ARecordNumber);
+    int GetProductNumber(int ARecordNumber, int AGuestNumber, const QString& AFieldName);
+    // The period of the product column named (the whole stay for any other name).
+    bool GetArrivalAndDeparture(int ARecordNumber, int AGuestNumber, QDateTime& AArrival, QDateTime& ADeparture,
+                                const QString& AFieldName);
+    // The same on the rows as they are positioned.
+    bool GetArrivalAndDeparture(int AGuestNumber, QDateTime& AArrival, QDateTime& ADeparture,
+                                const QString& AFieldName);
+    bool GetSegmentAndPointOfSale(int AReferenceNumber, int AGuestNumber, int& ASegmentNumber, int& APointOfSaleNumber);
+
+    // ------------------------------------------------------------ arrangements
+    // Tells the arrangements, period by period, the row's stay before (the Old
+    // arguments) and now (the posted rows): guest 0 the room line ALineNumber,
+    // above 0 the person row. Writes in the manager's unit of work.
+    struct TOldStay {
+        int ProductNumber = 0;
+        int ProductNumber2 = 0;
+        int ProductNumber3 = 0;
+        int ProductNumber4 = 0;
+        int Day2 = 0;
+        int Day3 = 0;
+        int Day4 = 0;
+        int Adults = 0;
+        int Children1 = 0;
+        int Children2 = 0;
+        int NumberOfRooms = 0;
+        QDateTime StartDate;
+        QDateTime EndDate;
+    };
+    void UpdateArrangement(int AReferenceNumber, int AGuestNumber, const TOldStay& AOld, int ANewProductNumber,
+                           int ANewAdults, int ALineNumber, const TCurrency& ADiscountPercent, int AHotelNumber);
+
+private:
+    struct TLoaded;
+    // The price of one period (total and first-day price); false when the rate
+    // products could not price it (the outputs are then left alone).
+    bool CalculatePrice(int ARoomTypeNumber, int ANumberOfRooms, bool APriceOverwritten, const TCurrency& AGivenPrice,
+                        const QDateTime& AStart, const QDateTime& AEnd, int AAdults, int AChildren1, int AChildren2,
+                        int AProductNumber, TCurrency& ATotal, TCurrency& AFirstDayPrice);
+    // The row's products priced over the stay's periods (one period without
+    // Day2); with AStore the period columns are written. False when a period
+    // could not be priced; nothing is stored then.
+    bool PriceStay(TExtQuery& ARow, const TStayPeriods& AStay, int ARoomTypeNumber, int ANumberOfRooms, int AAdults,
+                   int AChildren1, int AChildren2, bool AStore, TCurrency& APrice, TCurrency& ATotal);
+    // The link of the person or line; the link query stays on it.
+    bool LocateLink(int AGuestNumber, int ALineNumber);
+    void StoreLatestCurrencyRate();
+    // The rate of the net discount of the current person row (0 when off or none).
+    TCurrency NetDiscountRate();
+    void ApplyNetDiscount(TCurrency& APrice, TCurrency& ATotal);
+    void RecalculatePriceRES();
+    void RecalculatePriceRL();
+    // The room line (guest 0) or person row of the record number; false when the
+    // query is not loaded or the row cannot be reached.
+    bool Position(int ARecordNumber, int AGuestNumber, const QString& ALineTag, const QString& APersonTag);
+    TExtQuery* RowOf(int AGuestNumber) const;
+    void RecalculateRow(int AGuestNumber);
+    void ValidateProducts(TExtQuery& ARow, const TStayPeriods& AStay, const QString& ADataSetName, int AFirstCode);
+    bool LoadGroup(const std::function<void()>& AGroup, const QString& AName);
+
+    std::unique_ptr<TReservationMainFX> FMain;
+    std::unique_ptr<TReservationFX> FPersons;
+    std::unique_ptr<TReservationRoomLineXTabFX> FLinks;
+    std::unique_ptr<TReservationRoomLineFX> FLines;
+    std::unique_ptr<TReservationNoteFX> FNotes;
+    std::unique_ptr<TReservationAddressFX> FAddresses;
+    std::unique_ptr<TBaseReservationConferenceLineFX> FHallLines;
+    bool FLoadFailed = false;
+    int FReferenceNumber = 0;
+};
+
+} // namespace vendrix
