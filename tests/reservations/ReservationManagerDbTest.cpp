@@ -102,6 +102,20 @@ TEST_F(ReservationManager, HallLinesComeForTheWholeReservationAndAFailedGroupAns
     }
 }
 
+TEST_F(ReservationManager, APersonRowOfAChannelUserWasCreatedByTheChannel)
+{
+    CreateLeaseTables({QStringLiteral("Personel")});
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, UserTypeNumber, FirstName, LastName, PasswordHash)"
+            " VALUES (40, 'BOOKING', 8, 'Channel', 'Booking', '')");
+    db.Exec("UPDATE Reservations SET USERID = 'Booking' WHERE GuestNumber = 3");
+    TReservationMX& manager = Load();
+    EXPECT_FALSE(TReservationMX().IsCreatedByChannel()) << "nothing loaded";
+    for (auto [guest, channel] : {std::pair{3, true}, {2, false}}) {
+        PersonRecNo(guest);
+        EXPECT_EQ(manager.IsCreatedByChannel(), channel) << guest;
+    }
+}
+
 TEST_F(ReservationManager, InsertWritesLinesBeforeLinksDeleteLinksFirst)
 {
     for (TApplyMode mode : {amInsert, amDelete}) {

@@ -177,6 +177,24 @@ TEST_F(ReservationManagerPrices, APreChargePricesTheBookedOrTheGivenType)
     EXPECT_FALSE(manager.PriceCalculatePreCharge(0, -1, QDateTime(), -1, first, total));
 }
 
+TEST_F(ReservationManagerPrices, ABookedRoomTypeIsChangedOnlyWhenItDiffers)
+{
+    auto pricing = Pricing();
+    db.Exec("UPDATE ReservationRoomline SET ProductNumber2 = NULL, ProductNumber3 = NULL, ProductNumber4 = NULL");
+    TReservationMX& manager = Load();
+    const int line2 = LineRecNo(2);
+    EXPECT_FALSE(manager.SetBookedTypeNumber(line2, 0, true));
+    EXPECT_FALSE(manager.SetBookedTypeNumber(line2, 12, true)) << "line 2 has type 12";
+    EXPECT_FALSE(manager.Modified());
+    pricing->PricedTypes.clear();
+    ASSERT_TRUE(manager.SetBookedTypeNumber(line2, 11, true));
+    EXPECT_EQ(manager.GetRoomTypeNumberFromRL(line2), 11);
+    EXPECT_EQ(pricing->PricedTypes, QList<int>{11}) << "priced as the new type";
+    EXPECT_EQ(LineValue(QStringLiteral("TotalPrice")).value<TCurrency>(), Money(800)) << "two adults, four nights";
+    EXPECT_EQ(manager.GetPAXFromRL(line2), 2);
+    EXPECT_EQ(manager.GetGuestNumber(PersonRecNo(3)), 3);
+}
+
 TEST_F(ReservationManagerPrices, PlusProductsSplitTheNameListPersonsAndLeaveTheOthers)
 {
     // Product 11 splits into product 11 for two days and product 12 from day 3;
