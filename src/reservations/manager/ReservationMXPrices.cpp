@@ -50,6 +50,36 @@ void Store(TExtQuery& ARow, const QString& AColumn, const TCurrency& AValue)
     ARow.Client().SetFieldByName(AColumn, QVariant::fromValue(AValue));
 }
 
+// The persons a person row is priced for: its paying persons when it shares its
+// room line with others, else its own.
+struct TPersonPax {
+    int Adults = 0;
+    int Children1 = 0;
+    int Children2 = 0;
+    bool Sharing = false;
+    int Sum() const { return Adults + Children1 + Children2; }
+};
+
+TPersonPax PersonPax(TReservationFX& APersons)
+{
+    TPersonPax pax;
+    pax.Sharing = APersons.Client().FieldExists(QStringLiteral("LinkedCount"))
+                  && APersons.GetAsInteger(QStringLiteral("LinkedCount")) > 1;
+    const QString prefix = pax.Sharing ? QStringLiteral("Pays") : QString();
+    pax.Adults = APersons.GetAsInteger(prefix + QStringLiteral("Adults"));
+    pax.Children1 = APersons.GetAsInteger(prefix + QStringLiteral("Children1"));
+    pax.Children2 = APersons.GetAsInteger(prefix + QStringLiteral("Children2"));
+    return pax;
+}
+
+[[noreturn]] void RaiseMissingPersonLink(const TReservationFX& APersons, int AGuestNumber)
+{
+    throw Exception(QStringLiteral("TReservationMX.RecalculatePriceRES: Reservation %1 was not found in"
+                                   " AReservationRoomLineXTab!")
+                        .arg(TString::FormatCompleteNumber(APersons.GetAsInteger(QStringLiteral("ReferenceNumber")),
+                                                           AGuestNumber, false)));
+}
+
 } // namespace
 
 bool TReservationMX::CalculatePrice(int ARoomTypeNumber, int ANumberOfRooms, bool APriceOverwritten,
@@ -186,20 +216,12 @@ void TReservationMX::RecalculatePriceRES()
     if (guest <= 0 || roomType <= 0)
         return;
     if (!LocateLink(guest, 0))
-        throw Exception(QStringLiteral("TReservationMX.RecalculatePriceRES: Reservation %1 was not found in"
-                                       " AReservationRoomLineXTab!")
-                            .arg(TString::FormatCompleteNumber(
-                                FPersons->GetAsInteger(QStringLiteral("ReferenceNumber")), guest, false)));
+        RaiseMissingPersonLink(*FPersons, guest);
     TBasicClient& row = FPersons->Client();
     TStayPeriods stay = FPersons->Periods();
-    int adults = FPersons->GetAsInteger(QStringLiteral("Adults"));
-    int children1 = FPersons->GetAsInteger(QStringLiteral("Children1"));
-    int children2 = FPersons->GetAsInteger(QStringLiteral("Children2"));
-    if (row.FieldExists(QStringLiteral("LinkedCount")) && FPersons->GetAsInteger(QStringLiteral("LinkedCount")) > 1) {
-        adults = FPersons->GetAsInteger(QStringLiteral("PaysAdults"));
-        children1 = FPersons->GetAsInteger(QStringLiteral("PaysChildren1"));
-        children2 = FPersons->GetAsInteger(QStringLiteral("PaysChildren2"));
-        if (adults + children1 + children2 < 1) {
+    const TPersonPax pax = PersonPax(*FPersons);
+    if (pax.Sharing) {
+        if (pax.Sum() < 1) {
             Store(*FPersons, QStringLiteral("Price"), {});
             Store(*FPersons, QStringLiteral("TotalPrice"), {});
             return;
@@ -211,7 +233,7 @@ void TReservationMX::RecalculatePriceRES()
     }
     TCurrency price;
     TCurrency total;
-    if (!PriceStay(*FPersons, stay, roomType, 1, adults, children1, children2, true, price, total))
+    if (!PriceStay(*FPersons, stay, roomType, 1, pax.Adults, pax.Children1, pax.Children2, true, price, total))
         return;
     if (stay.Day2 != 0)
         StoreLatestCurrencyRate();
@@ -283,25 +305,17 @@ bool TReservationMX::PriceCalculatePreCharge(int ARecordNumber, int AGuestNumber
     if (roomType <= 0)
         return false;
     if (!LocateLink(AGuestNumber, 0))
-        throw Exception(QStringLiteral("TReservationMX.RecalculatePriceRES: Reservation %1 was not found in"
-                                       " AReservationRoomLineXTab!")
-                            .arg(TString::FormatCompleteNumber(
-                                FPersons->GetAsInteger(QStringLiteral("ReferenceNumber")), AGuestNumber, false)));
+        RaiseMissingPersonLink(*FPersons, AGuestNumber);
     TStayPeriods stay = FPersons->Periods();
-    int adults = FPersons->GetAsInteger(QStringLiteral("Adults"));
-    int children1 = FPersons->GetAsInteger(QStringLiteral("Children1"));
-    int children2 = FPersons->GetAsInteger(QStringLiteral("Children2"));
-    if (FPersons->Client().FieldExists(QStringLiteral("LinkedCount"))
-        && FPersons->GetAsInteger(QStringLiteral("LinkedCount")) > 1) {
-        adults = FPersons->GetAsInteger(QStringLiteral("PaysAdults"));
-        children1 = FPersons->GetAsInteger(QStringLiteral("PaysChildren1"));
-        children2 = FPersons->GetAsInteger(QStringLiteral("PaysChildren2"));
-        if (adults + children1 + children2 < 1)
+    const TPersonPax pax = PersonPax(*FPersons);
+    if (pax.Sharing) {
+        if (pax.Sum() < 1)
             return true;
         stay.Arrival = LinkedMoment(FPersons->Client().FieldByName(QStringLiteral("LinkedArrival")));
     }
     stay.Departure = APayToDate;
-    if (!PriceStay(*FPersons, stay, roomType, 1, adults, children1, children2, false, AArrivalPrice, ATotalPrice))
+    if (!PriceStay(*FPersons, stay, roomType, 1, pax.Adults, pax.Children1, pax.Children2, false, AArrivalPrice,
+                   ATotalPrice))
         return false;
     ApplyNetDiscount(AArrivalPrice, ATotalPrice);
     return true;
