@@ -516,6 +516,17 @@ void CreateRoomLineDepartureIndex(TDbState& AState)
                              QStringLiteral("ReservationRoomline"), QStringLiteral("RoomNumber;DepartureDate"));
 }
 
+// A hall check reads the lines of one hall that depart on the span's first day
+// or later, through the halls whose bookings occupy the asked one.
+void CreateHallLineIndexes(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_ReservationConferenceLine_Hall_Days"),
+                             QStringLiteral("ReservationConferenceLine"),
+                             QStringLiteral("ConferenceRoomNumber;DepartureDate;ArrivalDate"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_ConferenceroomsXTab_Collects"),
+                             QStringLiteral("ConferenceroomsXTab"), QStringLiteral("CollectsConferenceRoomNumber"));
+}
+
 void CreateBillNumberIndexes(TDbState& AState)
 {
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Invoice_BillNumber"), QStringLiteral("Invoice"),
@@ -810,6 +821,11 @@ std::vector<TSchemaMigration> MakeMigrations()
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("OnlineReservationOrder")});
          },
          {}},
+        // Whether a hall is free is read from its lines departing on the span's first
+        // day or later, however long the hotel's history is.
+        {51, QStringLiteral("HALL_LINE_INDEXES"), QStringLiteral("the hall lines' hall and day indexes"),
+         [](TDbState& state, const TSchemaProgress&) { CreateHallLineIndexes(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateHallLineIndexes(state); }},
         // Databases made before the owner rooms' winter rules were functions.
         {52,
          QStringLiteral("OWNER_ROOM_WINTER_FUNCTIONS"),

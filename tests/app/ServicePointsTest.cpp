@@ -74,6 +74,8 @@ const QMap<QString, QString>& NotFilledYet()
 {
     static const QString kReservationSelectionsNotBuilt = QStringLiteral(
         "the reservation selections, room lines and locks it answers from are not built yet");
+    static const QString kArrangementsNotBuilt = QStringLiteral(
+        "the halls' arrangements, packets and recurring patterns are not built yet");
     static const QMap<QString, QString> points{
         {QStringLiteral("core: database log factory"),
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
@@ -82,6 +84,9 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/controller: day product departure charge"),
          QStringLiteral("the rate products' rule of a day product's departure charge is not built yet")},
         {QStringLiteral("receipts/output: a reservation guest's open deposits"), kReservationSelectionsNotBuilt},
+        {QStringLiteral("reservations: arrangement extras"), kArrangementsNotBuilt},
+        {QStringLiteral("reservations: arrangement lines"), kArrangementsNotBuilt},
+        {QStringLiteral("wares: arrangement bookings"), kArrangementsNotBuilt},
         {QStringLiteral("reservations: rate product pricing"),
          QStringLiteral("the rate products' price grid reads and the rate calculator are not built yet")},
         {QStringLiteral("rooms: day colours"), QStringLiteral("the rate products' day colours are not built yet")},

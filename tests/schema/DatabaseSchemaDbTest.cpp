@@ -266,6 +266,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0047_ROOM_PLAN_AND_INVOICE_VIEW_FUNCTIONS",
                                 "MIGRATION0049_ROOM_LINE_DEPARTURE_INDEX",
                                 "MIGRATION0050_ONLINE_RESERVATION_ORDERS",
+                                "MIGRATION0051_HALL_LINE_INDEXES",
                                 "MIGRATION0052_OWNER_ROOM_WINTER_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
@@ -278,6 +279,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
     EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));
     EXPECT_TRUE(indexes.contains("ix_ware_plunumber"));
+    EXPECT_TRUE(indexes.contains("ix_reservationconferenceline_hall_days"));
+    EXPECT_TRUE(indexes.contains("ix_conferenceroomsxtab_collects"));
     for (const char* name : {"ix_customer_lastname", "ix_customer_phonenumbercompact",
                              "ix_customer_cellphonenumbercompact", "ix_ware_warename"})
         EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;

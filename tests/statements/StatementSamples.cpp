@@ -8,6 +8,10 @@
 #include "cashbox/cards/CreditCardTypeFX.h"
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+#include "conference/halls/HallLineFX.h"
+#include "conference/halls/HallTableSetupFX.h"
+#include "conference/halls/HallTypeFX.h"
+#include "conference/halls/HallXtabFX.h"
 #include "customers/CategoryFX.h"
 #include "customers/CategoryGroupFX.h"
 #include "customers/CountryFX.h"
@@ -901,6 +905,17 @@ QList<TStatementSample> StatementSamples()
                  [=](TGuaranteeCancelPolicyFX& q) { q.SelectForNightAuditExtend(first); },
              });
     Add<TProductSegmentsXTabFX>(all, {[](TProductSegmentsXTabFX& q) { q.SelectForConditionReport(); }});
+    Add<THallTypeFX>(all, {
+                              [](THallTypeFX& q) { q.SelectForHallTypeSetup(); },
+                              [](THallTypeFX& q) { q.SelectForOTATablemapping(); },
+                              [](THallTypeFX& q) { q.SelectWithOpenCloseTimeFields(); },
+                          });
+    Add<THallXtabFX>(all, {
+                              [](THallXtabFX& q) { q.SelectForHallCollectsSetup(3); },
+                              [](THallXtabFX& q) { q.SelectOnlyCollectHall(); },
+                          });
+    Add<THallLineFX>(all, {[](THallLineFX& q) { q.SelectCount(); }});
+    Add<THallTableSetupFX>(all, {[](THallTableSetupFX& q) { q.OpenWithHallNumber(1); }});
     Add<TPointOfSalesFX>(all, {
                                   [](TPointOfSalesFX& q) { q.SelectAll(); },
                                   [](TPointOfSalesFX& q) { q.SelectForSetup(); },

@@ -1,0 +1,7 @@
+#include "conference/RegisterConference.h"
+
+namespace vendrix {
+
+void RegisterConference() {}
+
+} // namespace vendrix

@@ -1,0 +1,44 @@
+#pragma once
+// The one rule by which a stored hall line overlaps a span of time, shared by
+// every hall check. Days are texts 'yyyymmdd' and times texts "HH:mm", written in
+// these fixed forms whatever the workstation's locale, and compared as text.
+// A line with arrival day and time (AD, AT) and departure (DD, DT) overlaps the
+// span from day S, time s to day E, time e when any of these holds:
+//   1. AD < E and DD > S;
+//   2. AD = E and AT < e and DT > s;
+//   3. DD = S and DT > s and AT < e;
+//   4. DD > S and AD = E and AT < e;
+//   5. AD < E and DD = S and DT > s.
+// Every comparison is strict: a line ending at the minute the span begins, or
+// beginning at the minute it ends, does not overlap. For a line that departs no
+// earlier than it arrives every condition implies AD <= E and DD >= S, which the
+// condition states first so that an index over the hall and the days bounds the
+// lines read.
+
+#include "data/SqlParams.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace vendrix {
+
+struct THallSpan {
+    QString StartDay;
+    QString StartTime;
+    QString EndDay;
+    QString EndTime;
+
+    static THallSpan Of(const QDateTime& AStart, const QDateTime& AEnd);
+    // The span's values as the parameters of HallOverlapCondition.
+    void Bind(TSqlParams& AParams) const;
+};
+
+// A day and a time of day in the stored forms.
+QString HallDayText(const QDate& ADay);
+QString HallTimeText(const QTime& ATime);
+
+// The condition, in parentheses, that the line of the columns prefixed by
+// ALinePrefix ("L." or empty) overlaps the span bound by THallSpan::Bind.
+QString HallOverlapCondition(const QString& ALinePrefix);
+
+} // namespace vendrix

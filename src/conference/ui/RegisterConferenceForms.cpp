@@ -1,0 +1,7 @@
+#include "conference/ui/RegisterConferenceForms.h"
+
+namespace vendrix {
+
+void RegisterConferenceForms() {}
+
+} // namespace vendrix

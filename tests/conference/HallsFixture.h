@@ -1,0 +1,120 @@
+#pragma once
+// The hall tables in a fresh database beside the settings (business date 5 January
+// 2024): hall types, halls, combined-hall rows, hall lines and the reservations
+// they belong to, the room line series from 5000 on. Rows are written and read
+// with the test's own connection, behind the queries' back.
+
+#include "numbers/IdentityFX.h"
+#include "schema/defs/ConferenceRoomTypesDef.h"
+#include "schema/defs/ConferenceRoomsDef.h"
+#include "schema/defs/ConferenceroomsXTabDef.h"
+#include "schema/defs/IdentityFieldsDef.h"
+#include "schema/defs/ReservationConferenceLineDef.h"
+#include "schema/defs/ReservationsDef.h"
+#include "settings/SettingsFixture.h"
+
+#include <QSqlQuery>
+
+namespace vendrix {
+
+class THallsTest : public TSettingsTest {
+protected:
+    void SetUp() override
+    {
+        TSettingsTest::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.ConferenceRoomTypes(), &c.ConferenceRooms(), &c.ConferenceroomsXTab(),
+                 &c.ReservationConferenceLine(), &c.Reservations(), &c.IdentityFields()})
+            db.CreateTable(*def);
+        TIdentityFX::CreateIdentity(idtRoomline, -1, 5000, nullptr);
+    }
+
+    void AddType(int ANumber, const QString& ACode, const QVariant& AHotel, const QVariant& AKind, int ASortNumber = 1)
+    {
+        db.Exec("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Type, Text, HotelNumber, ResourceType,"
+                " SortNumber) VALUES (:n, :t, :t, :h, :k, :s)",
+                P({{"n", ANumber}, {"t", ACode}, {"h", AHotel}, {"k", AKind}, {"s", ASortNumber}}));
+    }
+
+    // A hall with its own combined-hall row.
+    void AddHall(int ANumber, int AScreenNumber, int AType = 1, const QVariant& AAllowedBookTimes = QVariant(),
+                 int AIsTable = 0, bool ADeleted = false)
+    {
+        db.Exec("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, Name, ConferenceRoomTypeNumber,"
+                " AllowedBookTimes, Istable, MarkAsDeleted, HotelNumber) VALUES (:n, :s, 'Hall', :t, :a, :i, :d, 1)",
+                P({{"n", ANumber},
+                   {"s", AScreenNumber},
+                   {"t", AType},
+                   {"a", AAllowedBookTimes},
+                   {"i", AIsTable},
+                   {"d", ADeleted ? 1 : 0}}));
+        Collects(ANumber, ANumber);
+    }
+
+    // A booking on hall A also occupies hall B.
+    void Collects(int AHall, int ACollects)
+    {
+        db.Exec("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber) VALUES (:a, :b)",
+                P({{"a", AHall}, {"b", ACollects}}));
+    }
+
+    void AddReservation(int AReference, int AStatus)
+    {
+        db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, MARKETSEGMENT, POINTOFSALE)"
+                " VALUES (:r, 0, :s, 1, 1)",
+                P({{"r", AReference}, {"s", AStatus}}));
+    }
+
+    struct TLine {
+        int Number;
+        int Hall;
+        int Reference = 100;
+        QString ArrivalDate = QStringLiteral("20240110");
+        QString ArrivalTime = QStringLiteral("10:00");
+        QString DepartureDate = QStringLiteral("20240110");
+        QString DepartureTime = QStringLiteral("12:00");
+        QVariant TableStatus = QVariant();
+        QVariant SchemePattern = QVariant();
+        QVariant LinkLineNumber = QVariant();
+        QVariant TableBooking = QVariant();
+        QVariant BookedType = QVariant();
+    };
+
+    void AddLine(const TLine& ALine)
+    {
+        db.Exec("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ConferenceRoomNumber,"
+                " ReferenceNumber, GuestNo, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, TableStatus,"
+                " SchemePattern, LinkLineNumber, TableBooking, BookedConferenceRoomTypeNumber)"
+                " VALUES (:n, :h, :r, 0, :ad, :at, :dd, :dt, :ts, :sp, :ll, :tb, :bt)",
+                P({{"n", ALine.Number},
+                   {"h", ALine.Hall > 0 ? QVariant(ALine.Hall) : QVariant()},
+                   {"r", ALine.Reference},
+                   {"ad", ALine.ArrivalDate},
+                   {"at", ALine.ArrivalTime},
+                   {"dd", ALine.DepartureDate},
+                   {"dt", ALine.DepartureTime},
+                   {"ts", ALine.TableStatus},
+                   {"sp", ALine.SchemePattern},
+                   {"ll", ALine.LinkLineNumber},
+                   {"tb", ALine.TableBooking},
+                   {"bt", ALine.BookedType}}));
+    }
+
+    QList<int> Ints(const QString& ASql)
+    {
+        QSqlQuery q = db.Exec(ASql);
+        QList<int> out;
+        while (q.next())
+            out << q.value(0).toInt();
+        return out;
+    }
+
+    QVariant Value(const QString& ASql)
+    {
+        QSqlQuery q = db.Exec(ASql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+};
+
+} // namespace vendrix
