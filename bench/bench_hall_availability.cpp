@@ -6,9 +6,11 @@
 //   RawHallMonth/<lines>: the same statement, prepared once through the driver,
 //   for the same 3,000 spans, with the same answer per check
 //
-// The lines spread evenly over the halls and over 2027 to 2029: one to three hours
-// from 08:00 to 16:00, every status, one in fifty a hall out of order, one in
-// forty out for service, one in thirty a pattern line. SQLite in a temporary
+// The lines spread evenly over the halls and over the three years that end with
+// March 2028, the hotel's history up to the month checked: one to seven hours
+// from 08:00 or 09:00, every status, one in fifty a hall out of order, one in
+// forty out for service, one in thirty a pattern line. A check reads the lines
+// departing on its day or later, so the history costs it nothing. SQLite in a temporary
 // folder, or the PostgreSQL database that VENDRIX_BENCH_PG names in the pool's
 // form; the schema is made there by the schema code.
 
@@ -34,9 +36,9 @@ namespace {
 constexpr int kHalls = 100;
 constexpr int kCombined = 10; // halls 91 to 100, each of two of the halls 1 to 20
 constexpr int kSpreadDays = 1095;
-const QDate kFirstLineDay(2027, 1, 1);
 const QDate kMonth(2028, 3, 1);
 constexpr int kMonthDays = 31;
+const QDate kFirstLineDay = kMonth.addDays(kMonthDays - kSpreadDays);
 
 // The halls with ALines booking lines; made again when the count changes.
 void InitDatabase(int ALines)
