@@ -1,7 +1,12 @@
 #include "conference/RegisterConference.h"
 
+#include "conference/procedures/HallProcedures.h"
+
 namespace vendrix {
 
-void RegisterConference() {}
+void RegisterConference()
+{
+    RegisterHallProcedures();
+}
 
 } // namespace vendrix

@@ -2,7 +2,8 @@
 
 namespace vendrix {
 
-// What the halls register: nothing the rest of the program looks up by name yet.
+// What the halls register: the hall register's procedures (SetOutOfOrderHall,
+// SetInOrderHall, GetClimbingSchedulePaxInfo).
 
 void RegisterConference();
 

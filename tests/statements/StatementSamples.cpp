@@ -8,6 +8,7 @@
 #include "cashbox/cards/CreditCardTypeFX.h"
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+#include "conference/halls/HallFX.h"
 #include "conference/halls/HallLineFX.h"
 #include "conference/halls/HallTableSetupFX.h"
 #include "conference/halls/HallTypeFX.h"
@@ -915,6 +916,20 @@ QList<TStatementSample> StatementSamples()
                               [](THallXtabFX& q) { q.SelectOnlyCollectHall(); },
                           });
     Add<THallLineFX>(all, {[](THallLineFX& q) { q.SelectCount(); }});
+    Add<THallFX>(all, {
+                          [](THallFX& q) { q.OpenHalls(1, 44, QStringLiteral("1,2")); },
+                          [](THallFX& q) { q.OpenHallsByHallType(QStringLiteral("1,2"), 2); },
+                          [](THallFX& q) { q.OpenHallsByHotelNumberStr(QStringLiteral("0,2")); },
+                          [](THallFX& q) {
+                              q.SelectStaff();
+                              q.SelectOnlyLinkedWares(44);
+                              q.SelectResourceType({htrtWellness, htrtTable});
+                          },
+                          [](THallFX& q) { q.SelectForHallSetup(1); },
+                          [](THallFX& q) { q.SelectForHallMove(1, 1, true, QDate(2024, 1, 10)); },
+                          [](THallFX& q) { q.SelectForHallMoveSwitch(1, false, QDate()); },
+                          [](THallFX& q) { q.SelectForHallCollectsSetup(); },
+                      });
     Add<THallTableSetupFX>(all, {[](THallTableSetupFX& q) { q.OpenWithHallNumber(1); }});
     Add<TPointOfSalesFX>(all, {
                                   [](TPointOfSalesFX& q) { q.SelectAll(); },

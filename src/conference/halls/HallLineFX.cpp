@@ -106,14 +106,6 @@ const QString kHallDetails = QStringLiteral(
     " LEFT JOIN ConferenceRoomTypes T ON T.ConferenceRoomTypeNumber = H.ConferenceRoomTypeNumber"
     " WHERE H.ConferenceRoomNumber = :Hall");
 
-void Execute(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(ASql);
-    q.CommandParams() = AParams;
-    q.ExecSQL();
-}
-
 QVariant PositiveOrNull(const QVariant& AValue)
 {
     return !AValue.isNull() && AValue.toDouble() > 0 ? AValue : QVariant();
@@ -196,13 +188,13 @@ int THallLineFX::GetHallLineIDForArr(TDbState* AState, int AReferenceNumber, int
     TSqlParams params = HallParams(
         {{QStringLiteral("Reference"), AReferenceNumber}, {QStringLiteral("Hall"), AConferenceRoomNumber}});
     THallSpan::Of(AArrivalDatetime, ADepartureDatetime).Bind(params);
-    return HallScalarInt(AState, kLineForArrival, params, 0);
+    return RoomScalarInt(AState, kLineForArrival, params, 0);
 }
 
 int THallLineFX::GetHallLineID(TDbState* AState, const THallLineParam& AHallLineParam)
 {
     const THallSpan span = THallSpan::Of(AHallLineParam.ArrivalDatetime, AHallLineParam.DepartureDatetime);
-    return HallScalarInt(AState, kLineOfRecord,
+    return RoomScalarInt(AState, kLineOfRecord,
                          HallParams({{QStringLiteral("Reference"), AHallLineParam.ReferenceNumber},
                                      {QStringLiteral("Guest"), AHallLineParam.GuestNo},
                                      {QStringLiteral("Type"), AHallLineParam.BookedConferenceRoomTypeNumber},
@@ -218,7 +210,7 @@ int THallLineFX::GetHallLineID(TDbState* AState, const THallLineParam& AHallLine
 
 int THallLineFX::GetHallLineID(TDbState* AState, int AConferenceRoomNumber, int AReferenceNumber, int AGuestNumber)
 {
-    return HallScalarInt(AState, kLineOfHallAndGuest,
+    return RoomScalarInt(AState, kLineOfHallAndGuest,
                          HallParams({{QStringLiteral("Hall"), AConferenceRoomNumber},
                                      {QStringLiteral("Reference"), AReferenceNumber},
                                      {QStringLiteral("Guest"), AGuestNumber}}),
@@ -227,27 +219,28 @@ int THallLineFX::GetHallLineID(TDbState* AState, int AConferenceRoomNumber, int 
 
 int THallLineFX::GetHallLineID(int AReferenceNumber, int AGuestNo)
 {
-    return HallScalarInt(
+    return RoomScalarInt(
         nullptr, kLineOfGuest,
         HallParams({{QStringLiteral("Reference"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNo}}), 0);
 }
 
 void THallLineFX::ChangeStatus(TDbState* AXState, int AHallLineNumber, TReservationStatus AStatus)
 {
-    Execute(AXState, kChangeStatus,
-            HallParams({{QStringLiteral("Status"), int(AStatus)}, {QStringLiteral("Line"), AHallLineNumber}}));
+    HallExecute(AXState, kChangeStatus,
+                HallParams({{QStringLiteral("Status"), int(AStatus)}, {QStringLiteral("Line"), AHallLineNumber}}));
 }
 
 void THallLineFX::SetTableLineIDStatus(TDbState* AState, int AHallLineID, TReservationStatus AStatus)
 {
-    Execute(AState, kTableLineStatus,
-            HallParams({{QStringLiteral("Status"), int(AStatus)}, {QStringLiteral("Line"), AHallLineID}}));
+    HallExecute(AState, kTableLineStatus,
+                HallParams({{QStringLiteral("Status"), int(AStatus)}, {QStringLiteral("Line"), AHallLineID}}));
 }
 
 void THallLineFX::SetTableStatus(TDbState* AState, int AReferenceNumber, TReservationStatus AStatus)
 {
-    Execute(AState, kTableStatus,
-            HallParams({{QStringLiteral("Status"), int(AStatus)}, {QStringLiteral("Reference"), AReferenceNumber}}));
+    HallExecute(
+        AState, kTableStatus,
+        HallParams({{QStringLiteral("Status"), int(AStatus)}, {QStringLiteral("Reference"), AReferenceNumber}}));
 }
 
 void THallLineFX::ChangeStatusForAll(TDbState* AXState, int AReferenceNumber, bool AIsTable,
@@ -282,44 +275,45 @@ void THallLineFX::ChangeStatusForAll(TDbState* AXState, int AReferenceNumber, bo
 
 void THallLineFX::AddHallNumber(TDbState* AState, int AHallLineID, int AHallNumber)
 {
-    Execute(AState, kAddHall,
-            HallParams({{QStringLiteral("Hall"), AHallNumber}, {QStringLiteral("Line"), AHallLineID}}));
+    HallExecute(AState, kAddHall,
+                HallParams({{QStringLiteral("Hall"), AHallNumber}, {QStringLiteral("Line"), AHallLineID}}));
 }
 
 void THallLineFX::RemoveHallNumber(TDbState* AState, int AHallLineID)
 {
-    Execute(AState, kRemoveHall, HallParams({{QStringLiteral("Line"), AHallLineID}}));
+    HallExecute(AState, kRemoveHall, HallParams({{QStringLiteral("Line"), AHallLineID}}));
 }
 
 void THallLineFX::DeAllocate(TDbState* AXState, int AHallNumber)
 {
-    Execute(AXState, kDeAllocate, HallParams({{QStringLiteral("Hall"), AHallNumber}}));
+    HallExecute(AXState, kDeAllocate, HallParams({{QStringLiteral("Hall"), AHallNumber}}));
 }
 
 void THallLineFX::ClearTableSetup(TDbState* AXState, int ATableSetupId)
 {
-    Execute(AXState, kClearSetup, HallParams({{QStringLiteral("Setup"), ATableSetupId}}));
+    HallExecute(AXState, kClearSetup, HallParams({{QStringLiteral("Setup"), ATableSetupId}}));
 }
 
 void THallLineFX::DeleteHallLine(TDbState* AState, int AHallLineID)
 {
-    Execute(AState, kDeleteLine, HallParams({{QStringLiteral("Line"), AHallLineID}}));
+    HallExecute(AState, kDeleteLine, HallParams({{QStringLiteral("Line"), AHallLineID}}));
 }
 
 void THallLineFX::DeleteOutOfOrder(TDbState* AXState, int AHallNumber)
 {
-    Execute(AXState, kDeleteOutOfOrder, HallParams({{QStringLiteral("Hall"), AHallNumber}}));
+    HallExecute(AXState, kDeleteOutOfOrder, HallParams({{QStringLiteral("Hall"), AHallNumber}}));
 }
 
 void THallLineFX::DeleteOutForService(TDbState* AState, int AHallNumber)
 {
-    Execute(AState, kDeleteOutForService, HallParams({{QStringLiteral("Hall"), AHallNumber}}));
+    HallExecute(AState, kDeleteOutForService, HallParams({{QStringLiteral("Hall"), AHallNumber}}));
 }
 
 void THallLineFX::LinkToOtherLine(TDbState* AXState, int ASourceHallLineID, int ATargetHallLineID)
 {
-    Execute(AXState, kLink,
-            HallParams({{QStringLiteral("Target"), ATargetHallLineID}, {QStringLiteral("Line"), ASourceHallLineID}}));
+    HallExecute(
+        AXState, kLink,
+        HallParams({{QStringLiteral("Target"), ATargetHallLineID}, {QStringLiteral("Line"), ASourceHallLineID}}));
 }
 
 int THallLineFX::CopyHallLine(TDbState* AState, int ASourceHallLineID, int ADestReferenceNumber, int ADestGuestNumber)
@@ -348,14 +342,14 @@ int THallLineFX::CopyHallLine(TDbState* AState, int ASourceHallLineID, int ADest
         params.Set(name, source.FieldValue(field++));
     for (const QString& name : aboveZero)
         params.Set(name, PositiveOrNull(source.FieldValue(field++)));
-    Execute(AState, kCopy, params);
+    HallExecute(AState, kCopy, params);
     return line;
 }
 
 THallTypeResourceType THallLineFX::GetConferenceRoomType(int AConferenceRoomTypeNumber)
 {
     return HallTypeResourceTypeFromOrdinal(
-        HallScalarInt(nullptr, kRoomType, HallParams({{QStringLiteral("Type"), AConferenceRoomTypeNumber}}), 0));
+        RoomScalarInt(nullptr, kRoomType, HallParams({{QStringLiteral("Type"), AConferenceRoomTypeNumber}}), 0));
 }
 
 THallLineFX::TConferenceRoomDetails THallLineFX::GetConferenceRoomDetails(int AConferenceRoomNumber)

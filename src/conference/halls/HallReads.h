@@ -1,30 +1,14 @@
 #pragma once
-// What the hall statements of several files share: one-value reads on a state
-// and a walk over the rows of a list read once.
+// What the hall statements of several files share: the one-value reads of the
+// rooms' statements, parameters from a list and a walk over the rows of a list
+// read once.
 
-#include "data/sets/BaseQuery.h"
 #include "data/sets/DataSet.h"
+#include "rooms/RoomFXReads.h"
 
 #include <QVariant>
 
 namespace vendrix {
-
-// The first column of the first row of the statement on the state (the calling
-// thread's default state when none); invalid when there is no row.
-inline QVariant HallScalar(TDbState* AState, const QString& ASql, const TSqlParams& AParams = TSqlParams())
-{
-    TBaseQuery q(AState);
-    q.SetCommand(ASql);
-    q.CommandParams() = AParams;
-    q.Open();
-    return q.Eof() ? QVariant() : q.FieldValue(0);
-}
-
-inline int HallScalarInt(TDbState* AState, const QString& ASql, const TSqlParams& AParams, int ANull)
-{
-    const QVariant value = HallScalar(AState, ASql, AParams);
-    return value.isValid() && !value.isNull() ? value.toInt() : ANull;
-}
 
 inline TSqlParams HallParams(std::initializer_list<std::pair<QString, QVariant>> AValues)
 {
@@ -32,6 +16,15 @@ inline TSqlParams HallParams(std::initializer_list<std::pair<QString, QVariant>>
     for (const auto& [name, value] : AValues)
         params.Set(name, value);
     return params;
+}
+
+// Runs the statement on the state.
+inline void HallExecute(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(ASql);
+    q.CommandParams() = AParams;
+    q.ExecSQL();
 }
 
 // The first row of the open rows for which AMatch(row) holds, -1 when none; the

@@ -61,12 +61,12 @@ const QString kHotelOfType = QStringLiteral(
 
 int ByNumber(const QString& ASql, int ANumber, int ANull = 0)
 {
-    return HallScalarInt(nullptr, ASql, HallParams({{QStringLiteral("Number"), ANumber}}), ANull);
+    return RoomScalarInt(nullptr, ASql, HallParams({{QStringLiteral("Number"), ANumber}}), ANull);
 }
 
 QVariant ByCode(const QString& ASql, const QString& ACode)
 {
-    return HallScalar(nullptr, ASql, HallParams({{QStringLiteral("Type"), ACode}}));
+    return RoomScalar(nullptr, ASql, HallParams({{QStringLiteral("Type"), ACode}}));
 }
 
 // The row of the first type with that code (and, with AHotelNumber >= 0, that
@@ -128,17 +128,17 @@ int THallTypeFX::GetHallTypeID(const QString& AHallType)
 
 QString THallTypeFX::GetHalltypeText(int AConferenceRoomTypeNumber)
 {
-    return HallScalar(nullptr, kCode, HallParams({{QStringLiteral("Number"), AConferenceRoomTypeNumber}})).toString();
+    return RoomScalar(nullptr, kCode, HallParams({{QStringLiteral("Number"), AConferenceRoomTypeNumber}})).toString();
 }
 
 int THallTypeFX::GetHalltypeIDFromHallID(int AHallID)
 {
-    return HallScalarInt(nullptr, kTypeOfLine, HallParams({{QStringLiteral("Line"), AHallID}}), 0);
+    return RoomScalarInt(nullptr, kTypeOfLine, HallParams({{QStringLiteral("Line"), AHallID}}), 0);
 }
 
 bool THallTypeFX::HasHalltypeHalls(int AHallLineID)
 {
-    return HallScalarInt(nullptr, kTypeHasHalls, HallParams({{QStringLiteral("Line"), AHallLineID}}), 0) > 0;
+    return RoomScalarInt(nullptr, kTypeHasHalls, HallParams({{QStringLiteral("Line"), AHallLineID}}), 0) > 0;
 }
 
 int THallTypeFX::GetHallTypeHotelNumber(const QString& AHallTypeText)
@@ -148,7 +148,7 @@ int THallTypeFX::GetHallTypeHotelNumber(const QString& AHallTypeText)
 
 int THallTypeFX::GetHallTypeNumberIDResourceType(THallTypeResourceType AResourceType, int AHotelNumber)
 {
-    return HallScalarInt(nullptr, kTypeOfKind,
+    return RoomScalarInt(nullptr, kTypeOfKind,
                          HallParams({{QStringLiteral("Kind"), static_cast<int>(AResourceType)},
                                      {QStringLiteral("Hotel"), AHotelNumber}}),
                          0);
@@ -166,12 +166,12 @@ int THallTypeFX::GetChargeDepartmentFK(int AConferenceRoomTypeNumber)
 
 int THallTypeFX::GetNextSortNumber()
 {
-    return HallScalarInt(nullptr, kNextSortNumber, TSqlParams(), 0);
+    return RoomScalarInt(nullptr, kNextSortNumber, TSqlParams(), 0);
 }
 
 int THallTypeFX::GetNumberOfResourceType()
 {
-    return HallScalarInt(nullptr, kKinds, TSqlParams(), 0);
+    return RoomScalarInt(nullptr, kKinds, TSqlParams(), 0);
 }
 
 int THallTypeFX::GetTotalPaxCount(int AConferenceRoomNumber, const QDateTime& AArrivalDatetime,
@@ -179,7 +179,7 @@ int THallTypeFX::GetTotalPaxCount(int AConferenceRoomNumber, const QDateTime& AA
 {
     const QString day = QStringLiteral("yyyyMMdd");
     const QString time = QStringLiteral("HH:mm");
-    return HallScalarInt(nullptr, kTotalPax,
+    return RoomScalarInt(nullptr, kTotalPax,
                          HallParams({{QStringLiteral("Hall"), AConferenceRoomNumber},
                                      {QStringLiteral("ArrivalDate"), AArrivalDatetime.toString(day)},
                                      {QStringLiteral("ArrivalTime"), AArrivalDatetime.toString(time)},
@@ -190,7 +190,7 @@ int THallTypeFX::GetTotalPaxCount(int AConferenceRoomNumber, const QDateTime& AA
 
 bool THallTypeFX::Exists(int AHallTypeID)
 {
-    return HallScalar(nullptr, kExists, HallParams({{QStringLiteral("Number"), AHallTypeID}})).isValid();
+    return RoomScalar(nullptr, kExists, HallParams({{QStringLiteral("Number"), AHallTypeID}})).isValid();
 }
 
 bool THallTypeFX::IsHallTypePlenum(int AHallTypeID)

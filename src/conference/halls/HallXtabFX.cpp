@@ -38,14 +38,6 @@ TSqlParams Hall(int AHall)
     return HallParams({{QStringLiteral("Hall"), AHall}});
 }
 
-void Execute(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(ASql);
-    q.CommandParams() = AParams;
-    q.ExecSQL();
-}
-
 } // namespace
 
 THallXtabFX::THallXtabFX(TDbState* AState) : TBaseConferenceroomsXTabFX(AState, QStringLiteral("THallXtabFX")) {}
@@ -57,23 +49,23 @@ THallXtabFX& THallXtabFX::Shared()
 
 bool THallXtabFX::Exists(int AConferenceRoomNumber, int ACollectsConferenceRoomNumber)
 {
-    return HallScalar(nullptr, kExists, Pair(AConferenceRoomNumber, ACollectsConferenceRoomNumber)).isValid();
+    return RoomScalar(nullptr, kExists, Pair(AConferenceRoomNumber, ACollectsConferenceRoomNumber)).isValid();
 }
 
 void THallXtabFX::Add(TDbState* AState, int AConferenceRoomNumber, int ACollectsConferenceRoomNumber)
 {
     if (!Exists(AConferenceRoomNumber, ACollectsConferenceRoomNumber))
-        Execute(AState, kAdd, Pair(AConferenceRoomNumber, ACollectsConferenceRoomNumber));
+        HallExecute(AState, kAdd, Pair(AConferenceRoomNumber, ACollectsConferenceRoomNumber));
 }
 
 void THallXtabFX::Remove(TDbState* AState, int AConferenceRoomNumber, int ACollectsConferenceRoomNumber)
 {
-    Execute(AState, kRemove, Pair(AConferenceRoomNumber, ACollectsConferenceRoomNumber));
+    HallExecute(AState, kRemove, Pair(AConferenceRoomNumber, ACollectsConferenceRoomNumber));
 }
 
 void THallXtabFX::RemoveAll(TDbState* AState, int AConferenceRoomNumber)
 {
-    Execute(AState, kRemoveAll, Hall(AConferenceRoomNumber));
+    HallExecute(AState, kRemoveAll, Hall(AConferenceRoomNumber));
 }
 
 void THallXtabFX::DeleteByHallId(TDbState* AXState, int AHallNumber)
@@ -95,12 +87,12 @@ QString THallXtabFX::GetHallCollects(int AConferenceRoomNumber)
 
 int THallXtabFX::GetHallCollectsCount(int AConferenceRoomNumber)
 {
-    return HallScalarInt(nullptr, kCount, Hall(AConferenceRoomNumber), 0);
+    return RoomScalarInt(nullptr, kCount, Hall(AConferenceRoomNumber), 0);
 }
 
 bool THallXtabFX::IsCollectHall(int AConferenceRoomNumber)
 {
-    return AConferenceRoomNumber > 0 && HallScalarInt(nullptr, kCollectors, Hall(AConferenceRoomNumber), 0) > 1;
+    return AConferenceRoomNumber > 0 && RoomScalarInt(nullptr, kCollectors, Hall(AConferenceRoomNumber), 0) > 1;
 }
 
 void THallXtabFX::SelectForHallCollectsSetup(int AConferenceRoomNumber)

@@ -1,0 +1,152 @@
+#pragma once
+// The hall register (table ConferenceRooms): conference rooms and every other
+// bookable resource of the hall side, staff members and the restaurant tables of
+// a day (Istable 1). The screen number (Number) is what users see and is unique
+// only within a hotel; the hall id (ConferenceRoomNumber) is the key. Lookups and
+// checks run their own statements on the shared read-only state unless they
+// take one; writes join the caller's unit of work.
+
+#include "conference/halls/HallLineFX.h"
+#include "rooms/RoomTL.h"
+#include "schema/fx/BaseConferenceRoomsFX.h"
+#include "types/HallTypeResourceType.h"
+
+#include <QDateTime>
+#include <memory>
+
+namespace vendrix {
+
+// What a hall's availability is judged by.
+struct THallCheck {
+    int HallNumber = 0;
+    int HallLineID = 0;
+    QDate SystemDate;
+    QDateTime Start;
+    QDateTime End;
+    int HotelNumber = -1;
+    bool InternalCourseProduction = false;
+    int ExtraMinutes = 0;
+    bool DoCheckMainResStatus = false;
+    bool DoUseBooktimes = true;
+};
+
+class THallFX : public TBaseConferenceRoomsFX {
+public:
+    explicit THallFX(TDbState* AState = nullptr);
+
+    // Every hall that is neither a table nor deleted, by hotel and number. After
+    // this program wrote ConferenceRooms the next call outside a unit of work
+    // hands out a new list; one handed out before keeps its rows.
+    static std::shared_ptr<THallFX> Shared();
+    // This program wrote ConferenceRooms.
+    static void Written();
+
+    // --- Availability, on the one overlap rule of the hall lines
+    // Whether the hall is free for the span. A span wholly before the system
+    // date, and hall 0, are free; an empty span is not. A line blocks when it lies
+    // on a hall whose bookings occupy the hall, is of the hall's kind (table
+    // booking or hall booking), open, no pattern line, not the line asked about
+    // and not out for service; with DoCheckMainResStatus its reservation exists
+    // and is neither cancelled nor a no show, with a hotel it is of that hotel,
+    // for a course production without book times it is a course's main
+    // reservation. Out-of-order rows always block. More lines than the first
+    // line's hall allows (AllowedBookTimes; one for a course production without
+    // book times) make the hall taken.
+    static bool IsHallAvailable(const THallCheck& ACheck);
+    // The same for hall bookings on any of the listed halls, leaving the listed
+    // lines out, without hotel, course or count: any line makes them taken. An
+    // empty hall list is free.
+    static bool IsHallsAvailable(const QString& AHallNumberList, const QString& AHallLineIDList,
+                                 const QDate& ASystemDate, const QDateTime& AStart, const QDateTime& AEnd,
+                                 int AExtraMinutes, bool ADoCheckMainResStatus);
+    // The first line that blocks the hall for the span (the past examined too, no
+    // course condition); 0 when none or the span is empty.
+    static int GetHallLineOccupying(const THallCheck& ACheck);
+    // The places of a climbing hall left in the window from AArrivalDatetime of
+    // AMinutesInterval minutes, and the places left to start in it.
+    static void GetHallClimbingPaxInfo(TDbState* AState, int AHallNumber, int AHallLineID,
+                                       const QDateTime& AArrivalDatetime, int AMinutesInterval, int& AAvailablePax,
+                                       int& AAvailableStartingPax);
+
+    // --- Lists (the caller opens)
+    void OpenHalls(int AHotelNumber, int AWareNumber, const QString& AConferenceroomTypeNumbers);
+    void OpenHallsByHallType(const QString& AHallTypeStr, int AHotelNumber);
+    void OpenHallsByHallType(const QString& AHallTypeStr, const QString& AHotelNumber);
+    void OpenHallsByHotelNumberStr(const QString& AHotelNumberStr);
+    void SelectHalls(int AHotelNumber);
+    void SelectOnlyActive();
+    void SelectStaff();
+    void SelectOnlyLinkedWares(int AWareNumber);
+    void SelectResourceType(THallTypeResourceTypeSet AResourceTypeSet);
+    void SelectForHallSetup(int AHotelNumber);
+    void SelectForHallMove(int AHallNumberID, int AHotelNumber, bool AIsTable, const QDate& ATableDate);
+    void SelectForHallMoveSwitch(int AHallNumberID, bool AIsTable, const QDate& ATableDate);
+    void SelectForHallCollectsSetup();
+
+    // --- Lookups; a hall that is not there answers 0, "" or false
+    static QString GetHallName(int AHallNumber);
+    static int GetHallHotelNumber(int AHallNumberID);
+    static int GetScrHallNumber(int AHallNumberID);
+    // The hall (AIsHall) or table (of ADate when valid) with that screen number in
+    // the hotel, not deleted.
+    static int GetHallID(TDbState* AState, int AHallNumber, bool AIsHall, int AHotelNumber, const QDate& ADate);
+    // By screen number in the shared list; with hsBookMixedResourcesEnabled any
+    // hotel, else with ARozudeEnabled and a hotel of 0 or more that hotel's.
+    static int GetHallNumber(int AScrHallNumber, bool ARozudeEnabled, int AHotelNumber);
+    // The ids of the halls of the screen numbers in the listed hotels (the first of
+    // any hotel for an empty list or "-1"), joined by ","; "-1" when none.
+    static QString GetHallNumber(const QString& AScrHallNumberCSV, const QString& AHotelCSV);
+    bool FindNumber(int ANumber);
+    bool FindScrNumber(int AScrNumber, bool ARozudeEnabled, int AHotelNumber);
+    static QString GetHallType(int AHallNumberID);
+    static int GetHallTypeNumber(int AHallNumberID);
+    static THallTypeResourceType GetHallIDResourcetype(int AHallNumberID);
+    static bool IsHallTable(int AHallNumberID);
+    static bool IsHallStaff(int AHallNumberID);
+    static bool HallNumberLinkedToWare(int AHallScrNumber, int AWareNumber, int AHotelNumber);
+    static bool IsHallWellness(int AHall);
+    static bool IsHallIDWellness(int AHallNumberID);
+    static bool IsHallBowlingOrWellness(int AHall);
+    static int GetHallPauseInMinutes(int AHallNumber);
+    static QString GetHallDisplayname(int AHallLineNumber);
+    static QString GetHallDisplayNumber(int AHallLineID);
+    // The reservation's line numbers joined by ";".
+    static QString GetHallLinesForRefNo(int AReferenceNumber);
+    static int GetNextScreenLine(int AReferenceNumber);
+    static QDateTime GetHallBookingArrivalTime(int AReferenceNumber, int AConferenceRoomNumber);
+    static QDateTime GetHallBookingDepartureTime(int AReferenceNumber, int AConferenceRoomNumber);
+    static bool IsHallInReservation(int AHallNumberID, int AReferenceNumber, const QDateTime& AArrivalDatetime,
+                                    const QDateTime& ADepartureDatetime);
+    static bool IsSchemaBooking(int AReferenceNumber);
+    // Whether the booking line has arrangement lines.
+    static bool IsHallArrangementRelation(int AHallLineID);
+    static QString GetOutOfOrderNote(int ALineNumber);
+    static QString GetOutForServiceNote(int ALineNumber);
+
+    // --- State changes
+    static void ChangeCleanStatus(TDbState* AState, int AHallNumber, TCleaningStatus ACleanStatus);
+    // False when there is no such hall.
+    static bool SaveHallNote(TDbState* AState, int AHallNumber, const QString& ANote);
+    // The procedures' outcome: false, and a log line, when they refused.
+    static bool SetOutOfOrder(TDbState* AState, int ARoomNumberID, const QDateTime& AStartDate,
+                              const QDateTime& AEndDate, const QString& ANote);
+    static bool SetOutForService(TDbState* AState, int ARoomNumberID, const QDateTime& AStartDate,
+                                 const QDateTime& AEndDate, const QString& ANote);
+    static bool SetInOrder(TDbState* AState, int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate);
+    static bool SetInService(TDbState* AState, int ARoomNumberID, const QDateTime& AStartDate,
+                             const QDateTime& AEndDate);
+    static void SetHallDeleted(TDbState* AState, int AHallNumberID);
+    // False, and the reservations (comma-separated) in AReferenceNumberList, when
+    // real reservations that have not left book the hall from the system date on.
+    static bool CanDeleteHallInHotelSetup(int AHallNumberID, QString& AReferenceNumberList);
+
+    // --- Statistics; an empty hotel list counts every hotel
+    static int NumberOfHalls(const QString& AHotelNumber);
+    static int NumberOfHalls(int AHotelNumber);
+    static int NumberOfSqM(const QString& AHotelNumber);
+    static int NumberOfSqM(int AHotelNumber);
+    static int NumberOfWorkStations(const QString& AHotelNumber);
+    static int NumberOfWorkStations(int AHotelNumber);
+};
+
+} // namespace vendrix

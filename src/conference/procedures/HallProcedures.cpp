@@ -1,0 +1,185 @@
+#include "conference/procedures/HallProcedures.h"
+
+#include "conference/halls/HallOverlap.h"
+#include "conference/halls/HallReads.h"
+#include "core/OrvantaException.h"
+#include "data/sets/StoredProc.h"
+#include "numbers/IdentityFX.h"
+#include "schema/fx/BaseInUseNoteFX.h"
+#include "schema/fx/BaseInUseNoteXTABFX.h"
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kHallNoteObject = 1;
+
+const QString kHall = QStringLiteral(
+    "/*SetOutOfOrderHall.Hall*/SELECT COALESCE(Istable, 0) FROM ConferenceRooms WHERE ConferenceRoomNumber = :Hall");
+const QString kBlock = QStringLiteral(
+    "/*SetOutOfOrderHall.Line*/INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber,"
+    " GuestNo, ConferenceRoomNumber, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, NumberOfRooms,"
+    " TableBooking) VALUES (:Line, :Reference, 0, :Hall, :ArrivalDate, :ArrivalTime, :DepartureDate,"
+    " :DepartureTime, 1, :TableBooking)");
+const QString kBlocks =
+    QStringLiteral("/*SetInOrderHall.Lines*/SELECT L.ReservationConfLineNumber FROM ReservationConferenceLine L"
+                   " WHERE L.ConferenceRoomNumber = :Hall AND L.ReferenceNumber = :Reference AND ")
+    + HallOverlapCondition(QStringLiteral("L.")) + QStringLiteral(" ORDER BY L.ReservationConfLineNumber");
+const QString kNotesOfLine = QStringLiteral(
+    "/*SetInOrderHall.Notes*/DELETE FROM InUseNote WHERE NoteNumber IN (SELECT NoteNumber FROM InUseNoteXTAB"
+    " WHERE ObjectType = 1 AND ObjectNumber = :Line)");
+const QString kLine = QStringLiteral(
+    "/*SetInOrderHall.Line*/DELETE FROM ReservationConferenceLine WHERE ReservationConfLineNumber = :Line");
+const QString kPax = QStringLiteral("/*GetClimbingSchedulePaxInfo.Pax*/SELECT COALESCE(Pax, 0) FROM ConferenceRooms "
+                                    "WHERE ConferenceRoomNumber = :Hall");
+const QString kTaken = QStringLiteral(
+                           "/*GetClimbingSchedulePaxInfo.Lines*/SELECT"
+                           " COALESCE(SUM((COALESCE(L.Adults, 0) + COALESCE(L.Children1, 0) + COALESCE(L.Children2, 0))"
+                           " * COALESCE(NULLIF(L.NumberOfRooms, 0), 1)), 0),"
+                           " COALESCE(SUM(CASE WHEN L.ArrivalDate || ' ' || L.ArrivalTime >= :StartMoment"
+                           " AND L.ArrivalDate || ' ' || L.ArrivalTime < :EndMoment THEN"
+                           " (COALESCE(L.Adults, 0) + COALESCE(L.Children1, 0) + COALESCE(L.Children2, 0))"
+                           " * COALESCE(NULLIF(L.NumberOfRooms, 0), 1) ELSE 0 END), 0)"
+                           " FROM ReservationConferenceLine L"
+                           " LEFT JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber AND R.GuestNumber = 0"
+                           " WHERE L.ConferenceRoomNumber = :Hall AND L.ReservationConfLineNumber <> :Line"
+                           " AND L.ReferenceNumber > 0 AND COALESCE(L.SchemePattern, 0) = 0"
+                           " AND (L.TableStatus IS NULL OR L.TableStatus NOT IN (6, 7, 8))"
+                           " AND (R.Status IS NULL OR R.Status NOT IN (7, 8)) AND ")
+                       + HallOverlapCondition(QStringLiteral("L."));
+
+int SetOutOfOrderHall(TDbState& AState, TProcParams& AParams)
+{
+    const int hall = AParams.ParamByName(QStringLiteral("HallNumberID")).AsInteger();
+    const QDateTime start = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime();
+    const QDateTime end = AParams.ParamByName(QStringLiteral("EndDate")).Value.toDateTime();
+    const QString note = AParams.ParamByName(QStringLiteral("Note")).AsString();
+    const bool outForService = AParams.ParamByName(QStringLiteral("OutForService")).AsBoolean();
+    TProcParam& level = AParams.ParamByName(QStringLiteral("ErrorLevel"));
+    const QVariant isTable = RoomScalar(&AState, kHall, HallParams({{QStringLiteral("Hall"), hall}}));
+    if (!isTable.isValid()) {
+        level.Value = 1;
+        return 0;
+    }
+    if (!start.isValid() || !end.isValid() || end <= start) {
+        level.Value = 2;
+        return 0;
+    }
+    const int line = TIdentityFX::GetNext(idtRoomline, 1, -1, -1, QDateTime(), nullptr);
+    const THallSpan span = THallSpan::Of(start, end);
+    HallExecute(&AState, kBlock,
+                HallParams({{QStringLiteral("Line"), line},
+                            {QStringLiteral("Reference"), outForService ? -2 : 0},
+                            {QStringLiteral("Hall"), hall},
+                            {QStringLiteral("ArrivalDate"), span.StartDay},
+                            {QStringLiteral("ArrivalTime"), span.StartTime},
+                            {QStringLiteral("DepartureDate"), span.EndDay},
+                            {QStringLiteral("DepartureTime"), span.EndTime},
+                            {QStringLiteral("TableBooking"), isTable.toInt() == 1 ? 1 : 0}}));
+    if (!note.trimmed().isEmpty()) {
+        TBaseInUseNoteFX row(&AState);
+        row.Insert();
+        row.Properties().SetNote(note);
+        row.ExecSQL();
+        qint64 noteNumber = 0;
+        if (!row.GetIdentity(noteNumber))
+            throw EOrvantaException(QStringLiteral("SetOutOfOrderHall"), QString(),
+                                    QStringLiteral("The note of hall %1 got no number").arg(hall));
+        TBaseInUseNoteXTABFX link(&AState);
+        link.Insert();
+        link.Properties().SetNoteNumber(int(noteNumber));
+        link.Properties().SetObjectNumber(line);
+        link.Properties().SetObjectType(kHallNoteObject);
+        link.ExecSQL();
+    }
+    level.Value = 0;
+    return 0;
+}
+
+int SetInOrderHall(TDbState& AState, TProcParams& AParams)
+{
+    const int hall = AParams.ParamByName(QStringLiteral("HallNumberID")).AsInteger();
+    const QDateTime start = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime();
+    const QDateTime end = AParams.ParamByName(QStringLiteral("EndDate")).Value.toDateTime();
+    const bool outForService = AParams.ParamByName(QStringLiteral("OutForService")).AsBoolean();
+    TProcParam& level = AParams.ParamByName(QStringLiteral("ErrorLevel"));
+    if (!RoomScalar(&AState, kHall, HallParams({{QStringLiteral("Hall"), hall}})).isValid()) {
+        level.Value = 1;
+        return 0;
+    }
+    TBaseQuery q(&AState);
+    q.SetCommand(kBlocks);
+    q.CommandParams() = HallParams(
+        {{QStringLiteral("Hall"), hall}, {QStringLiteral("Reference"), outForService ? -2 : 0}});
+    THallSpan::Of(start, end).Bind(q.CommandParams());
+    q.Open();
+    QList<int> lines;
+    for (; !q.Eof(); q.Next())
+        lines << q.FieldValue(0).toInt();
+    for (int line : lines) {
+        const TSqlParams params = HallParams({{QStringLiteral("Line"), line}});
+        HallExecute(&AState, kNotesOfLine, params);
+        TBaseInUseNoteXTABFX link(&AState);
+        link.Properties().SetObjectNumber(line);
+        link.Properties().SetObjectType(kHallNoteObject);
+        link.Delete();
+        link.ExecSQL();
+        HallExecute(&AState, kLine, params);
+    }
+    level.Value = 0;
+    return 0;
+}
+
+int GetClimbingSchedulePaxInfo(TDbState& AState, TProcParams& AParams)
+{
+    const int hall = AParams.ParamByName(QStringLiteral("AHallNumber")).AsInteger();
+    const QDateTime start = AParams.ParamByName(QStringLiteral("AStartDatetime")).Value.toDateTime();
+    const int minutes = AParams.ParamByName(QStringLiteral("ATimeIntervalInMinutes")).AsInteger();
+    const QDateTime end = start.addSecs(60 * qMax(minutes, 0));
+    const int pax = RoomScalarInt(&AState, kPax, HallParams({{QStringLiteral("Hall"), hall}}), 0);
+    TBaseQuery q(&AState);
+    q.SetCommand(kTaken);
+    const THallSpan span = THallSpan::Of(start, end);
+    q.CommandParams() = HallParams(
+        {{QStringLiteral("Hall"), hall},
+         {QStringLiteral("Line"), AParams.ParamByName(QStringLiteral("AHallLineID")).AsInteger()},
+         {QStringLiteral("StartMoment"), span.StartDay + QLatin1Char(' ') + span.StartTime},
+         {QStringLiteral("EndMoment"), span.EndDay + QLatin1Char(' ') + span.EndTime}});
+    span.Bind(q.CommandParams());
+    q.Open();
+    AParams.ParamByName(QStringLiteral("AAvailablePax")).Value = pax - (q.Eof() ? 0 : q.FieldValue(0).toInt());
+    AParams.ParamByName(QStringLiteral("AAvailableStartingPax")).Value = pax - (q.Eof() ? 0 : q.FieldValue(1).toInt());
+    return 0;
+}
+
+TProcParam In(const char* AName, TFieldType AType)
+{
+    return TProcParam{QLatin1String(AName), AType, ptInput, {}};
+}
+
+TProcParam Out(const char* AName)
+{
+    return TProcParam{QLatin1String(AName), ftInteger, ptOutput, {}};
+}
+
+} // namespace
+
+void RegisterHallProcedures()
+{
+    TStoredProcRegistry::Register(QStringLiteral("SetOutOfOrderHall"),
+                                  {In("HallNumberID", ftInteger), In("StartDate", ftDateTime),
+                                   In("EndDate", ftDateTime), In("Note", ftString), In("OutForService", ftBoolean),
+                                   Out("ErrorLevel")},
+                                  &SetOutOfOrderHall);
+    TStoredProcRegistry::Register(QStringLiteral("SetInOrderHall"),
+                                  {In("HallNumberID", ftInteger), In("StartDate", ftDateTime),
+                                   In("EndDate", ftDateTime), In("OutForService", ftBoolean), Out("ErrorLevel")},
+                                  &SetInOrderHall);
+    TStoredProcRegistry::Register(QStringLiteral("GetClimbingSchedulePaxInfo"),
+                                  {In("AHallNumber", ftInteger), In("AHallLineID", ftInteger),
+                                   In("AStartDatetime", ftDateTime), In("ATimeIntervalInMinutes", ftInteger),
+                                   Out("AAvailablePax"), Out("AAvailableStartingPax")},
+                                  &GetClimbingSchedulePaxInfo);
+}
+
+} // namespace vendrix
