@@ -10,6 +10,7 @@
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "conference/halls/HallFX.h"
 #include "conference/halls/HallLineFX.h"
+#include "conference/halls/HallSubTypeFX.h"
 #include "conference/halls/HallTableSetupFX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "conference/halls/HallXtabFX.h"
@@ -929,7 +930,9 @@ QList<TStatementSample> StatementSamples()
                           [](THallFX& q) { q.SelectForHallMove(1, 1, true, QDate(2024, 1, 10)); },
                           [](THallFX& q) { q.SelectForHallMoveSwitch(1, false, QDate()); },
                           [](THallFX& q) { q.SelectForHallCollectsSetup(); },
+                          [](THallFX& q) { q.SelectForHallSubtypesSetup(); },
                       });
+    Add<THallSubTypeXtabFX>(all, {[](THallSubTypeXtabFX& q) { q.OpenWithHallNumber(1); }});
     Add<THallTableSetupFX>(all, {[](THallTableSetupFX& q) { q.OpenWithHallNumber(1); }});
     Add<TPointOfSalesFX>(all, {
                                   [](TPointOfSalesFX& q) { q.SelectAll(); },

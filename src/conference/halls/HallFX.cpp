@@ -332,4 +332,14 @@ void THallFX::SelectForHallCollectsSetup()
     SetOrderBySQL(QStringLiteral("ORDER BY Number ASC"));
 }
 
+void THallFX::SelectForHallSubtypesSetup()
+{
+    SetSelectMode(SelectMode().Include(smCustom));
+    SelectSQL().Clear();
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForHallSubtypesSetup"),
+                    QStringLiteral("SELECT 0 AS Selected, ConferenceroomSubtypes.* FROM ConferenceroomSubtypes%1")
+                        .arg(GetTableHintSQL()));
+    SetOrderBySQL(QStringLiteral("ORDER BY SortNumber ASC"));
+}
+
 } // namespace vendrix

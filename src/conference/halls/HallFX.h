@@ -82,6 +82,8 @@ public:
     void SelectForHallMove(int AHallNumberID, int AHotelNumber, bool AIsTable, const QDate& ATableDate);
     void SelectForHallMoveSwitch(int AHallNumberID, bool AIsTable, const QDate& ATableDate);
     void SelectForHallCollectsSetup();
+    // A flag column Selected (0) and every sub-type, by SortNumber.
+    void SelectForHallSubtypesSetup();
 
     // --- Lookups; a hall that is not there answers 0, "" or false
     static QString GetHallName(int AHallNumber);
