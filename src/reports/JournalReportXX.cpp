@@ -37,20 +37,8 @@ TLoginSMX* SignedIn()
     return login && login->SignedIn() ? login : nullptr;
 }
 
-QSet<int> Ids(const QString& ACSV)
-{
-    QSet<int> ids;
-    for (const QString& id : ACSV.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.insert(id.trimmed().toInt());
-    return ids;
-}
-
-// Checks the listed entries (AChecked) or all but them (!AChecked).
-void Apply(TReportCheckList& AList, const QSet<int>& AIds, bool AChecked)
-{
-    for (TReportCheckItem& item : AList)
-        item.Checked = AIds.contains(item.Id) == AChecked;
-}
+using ReportCheckList::Apply;
+using ReportCheckList::Ids;
 
 } // namespace
 
@@ -64,20 +52,12 @@ TJournalReportXX::~TJournalReportXX() = default;
 
 QString TJournalReportXX::CheckedCSV(const TReportCheckList& AList)
 {
-    QStringList ids;
-    for (const TReportCheckItem& item : AList)
-        if (item.Checked)
-            ids << QString::number(item.Id);
-    return ids.join(QLatin1Char(','));
+    return ReportCheckList::KeysCSV(AList, true);
 }
 
 QString TJournalReportXX::UncheckedCSV(const TReportCheckList& AList)
 {
-    QStringList ids;
-    for (const TReportCheckItem& item : AList)
-        if (!item.Checked)
-            ids << QString::number(item.Id);
-    return ids.join(QLatin1Char(','));
+    return ReportCheckList::KeysCSV(AList, false);
 }
 
 void TJournalReportXX::LoadDepartments()

@@ -8,19 +8,12 @@
 
 #include "cashbox/CashBoxFX.h"
 #include "reports/JournalDatasets.h"
+#include "reports/ReportCheckList.h"
 #include "reports/ReportFormXX.h"
 
 #include <functional>
 
 namespace vendrix {
-
-// An entry of a filter list: its key, its text and whether it is checked.
-struct TReportCheckItem {
-    int Id = 0;
-    QString Text;
-    bool Checked = true;
-};
-using TReportCheckList = QList<TReportCheckItem>;
 
 class TJournalReportXX : public TReportFormXX {
 public:

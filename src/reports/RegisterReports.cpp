@@ -2,6 +2,7 @@
 
 #include "reports/CashBoxReportXX.h"
 #include "reports/ReportFormRegistry.h"
+#include "reports/TSCommonXX.h"
 #include "schema/DatabaseSchema.h"
 
 namespace vendrix {
@@ -21,6 +22,11 @@ void RegisterReports()
     TReportFormRegistry::Register(rartCashBox, QStringLiteral("CashBoxReportForm"), [](const QString& ASettingsName) {
         return std::make_unique<TCashBoxReportXX>(ASettingsName);
     });
+    for (const auto& [type, kind] : {std::pair{rartSettlement, ccftSettlement}, std::pair{rartTurnover, ccftTurnover},
+                                     std::pair{rartTransactions, ccftTransactions}})
+        TReportFormRegistry::Register(
+            type, TTSCommonXX::SettingsName(kind),
+            [kind = kind](const QString& ASettingsName) { return std::make_unique<TTSCommonXX>(ASettingsName, kind); });
 }
 
 } // namespace vendrix

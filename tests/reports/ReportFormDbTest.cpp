@@ -469,7 +469,7 @@ TEST_F(ReportForm, SettingsAreKeptPerUserUnderTheReportsName)
     EXPECT_EQ(made->ReportName(), QStringLiteral("SalesSettings"));
     EXPECT_EQ(TReportFormRegistry::Create(rartSettlement, QStringLiteral("Other"))->ReportName(),
               QStringLiteral("Other"));
-    EXPECT_EQ(TReportFormRegistry::Create(rartTurnover), nullptr);
+    EXPECT_EQ(TReportFormRegistry::Create(rartRevenue), nullptr);
     TReportFormRegistry::Unregister(rartSettlement);
 }
 

@@ -41,6 +41,7 @@
 #include "products/ProductLinksFX.h"
 #include "products/ProductPriceFX.h"
 #include "reports/ReportArchiveFX.h"
+#include "reports/TransactionReportFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
@@ -1207,6 +1208,38 @@ QList<TStatementSample> StatementSamples()
     Add<TReportArchiveFX>(all, {
                                    [](TReportArchiveFX& q) { q.SelectForReport(QDate(2024, 5, 1), 1); },
                                });
+    {
+        // The report lines of each kind, plain and with every list and choice.
+        const auto args = [](TChosenChildFormType AKind, bool AEverything) {
+            TTransactionReportArgs a;
+            a.Kind = AKind;
+            a.BeginDate = a.EndDate = QDate(2024, 5, 1);
+            if (AEverything) {
+                a.PaymentOnly = ynYes;
+                a.Moved = ynNo;
+                a.Deleted = ynYes;
+                a.FirstLinesOnly = a.KeyCard = a.IncludeDeletionNote = a.TransferAsWare = true;
+                a.TableTransactionsOnly = a.IncludeAccountReceivable = true;
+                a.IncludingVAT = false;
+                a.SortByUser = true;
+                a.DepartmentCSV = a.UserCSV = a.WareGroupCSV = a.WareCSV = a.ProjectCodeCSV = QStringLiteral("1,2");
+                a.HotelCustomerCSV = a.TableNumbers = QStringLiteral("1000");
+                a.FromTime = QStringLiteral("08:00");
+                a.ToTime = QStringLiteral("12:00");
+            }
+            return a;
+        };
+        Add<TTransactionReportFX>(
+            all, {
+                     [args](TTransactionReportFX& q) { q.SelectReport(args(ccftSettlement, false)); },
+                     [args](TTransactionReportFX& q) { q.SelectReport(args(ccftSettlement, true)); },
+                     [args](TTransactionReportFX& q) { q.SelectReport(args(ccftTurnover, false)); },
+                     [args](TTransactionReportFX& q) { q.SelectReport(args(ccftTurnover, true)); },
+                     [args](TTransactionReportFX& q) { q.SelectReport(args(ccftTransactions, false)); },
+                     [args](TTransactionReportFX& q) { q.SelectReport(args(ccftTransactions, true)); },
+                     [](TTransactionReportFX& q) { q.SelectFolioByGlobalTransactionNumber(1, 2); },
+                 });
+    }
     Add<TAllocationProfileFX>(all, {
                                        [](TAllocationProfileFX& q) { q.SelectProfile(2, 1); },
                                        [](TAllocationProfileFX& q) { q.SelectWithHotelNumber(1); },

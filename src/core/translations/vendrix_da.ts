@@ -3161,6 +3161,18 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Categories...</source>
         <translation>Kategorier...</translation>
     </message>
+    <message>
+        <source>Settlement...</source>
+        <translation>Afregning...</translation>
+    </message>
+    <message>
+        <source>Turnover...</source>
+        <translation>Omsætning...</translation>
+    </message>
+    <message>
+        <source>Transactions...</source>
+        <translation>Transaktioner...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4432,6 +4444,18 @@ Pris: %2</translation>
     <message>
         <source>Electronic journal</source>
         <translation>Elektronisk journal</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Afregning</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsætning</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transaktioner</translation>
     </message>
 </context>
 <context>
@@ -7506,6 +7530,70 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Archive Type List &amp; Abbreviations</source>
         <translation>Arkivtyper og forkortelser</translation>
     </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Group Totals</source>
+        <translation>Gruppe i alt</translation>
+    </message>
+    <message>
+        <source>Open table count and total amount </source>
+        <translation>Antal åbne borde og samlet beløb </translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source> totals......................................:</source>
+        <translation> i alt......................................:</translation>
+    </message>
+    <message>
+        <source>On: </source>
+        <translation>Den: </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8908,6 +8996,364 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>The room is in an allocation profile.</source>
         <translation>Værelset indgår i en fordelingsprofil.</translation>
+    </message>
+</context>
+<context>
+    <name>TTSCommonChildForm</name>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttet</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
+    </message>
+    <message>
+        <source>Account specified</source>
+        <translation>Kontospecificeret</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsætning</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transaktioner</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Afregning</translation>
+    </message>
+    <message>
+        <source>Settlement on open credit card transactions</source>
+        <translation>Afregning af åbne kreditkorttransaktioner</translation>
+    </message>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation>Omsætning fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Transactions on %s to %s</source>
+        <translation>Transaktioner fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Settlement on %s to %s</source>
+        <translation>Afregning fra %s til %s</translation>
+    </message>
+    <message>
+        <source> hr. </source>
+        <translation> kl. </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Choose &quot;Payment&quot;, &quot;Turnover&quot; or both.</source>
+        <translation>Vælg &quot;Betaling&quot;, &quot;Omsætning&quot; eller begge.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typekriterier: </translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation>Brugere: </translation>
+    </message>
+    <message>
+        <source>Waregroups (payment): </source>
+        <translation>Varegrupper (betaling): </translation>
+    </message>
+    <message>
+        <source>Waregroups: </source>
+        <translation>Varegrupper: </translation>
+    </message>
+    <message>
+        <source>Payments: </source>
+        <translation>Betalinger: </translation>
+    </message>
+    <message>
+        <source>Wares: </source>
+        <translation>Varer: </translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation>Afdelinger: </translation>
+    </message>
+    <message>
+        <source>Hall type: </source>
+        <translation>Saltype: </translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Ejer</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTSCommonChildForm</name>
+    <message>
+        <source>Vendrix - Settlement</source>
+        <translation>Vendrix - Afregning</translation>
+    </message>
+    <message>
+        <source>Vendrix - Turnover</source>
+        <translation>Vendrix - Omsætning</translation>
+    </message>
+    <message>
+        <source>Vendrix - Transactions</source>
+        <translation>Vendrix - Transaktioner</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Varegrupper</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Project code</source>
+        <translation>Projektkode</translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation>Saltype</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Ware group - Payment:</source>
+        <translation>Varegruppe - Betaling:</translation>
+    </message>
+    <message>
+        <source>Ware group:</source>
+        <translation>Varegruppe:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vare:</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation>Vis annullerede varer/betalinger</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Medtag deaktiveret/slettet personale</translation>
+    </message>
+    <message>
+        <source>Table number</source>
+        <translation>Bordnummer</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation>Overførsel som vare</translation>
+    </message>
+    <message>
+        <source>Original trans. only</source>
+        <translation>Kun oprindelige trans.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsætning</translation>
+    </message>
+    <message>
+        <source>Table trans. only</source>
+        <translation>Kun bordtrans.</translation>
+    </message>
+    <message>
+        <source>Only charged by card</source>
+        <translation>Kun debiteret med kort</translation>
+    </message>
+    <message>
+        <source>Show table totals</source>
+        <translation>Vis bordtotaler</translation>
+    </message>
+    <message>
+        <source>Show waregr + ware no</source>
+        <translation>Vis varegr. + varenr.</translation>
+    </message>
+    <message>
+        <source>Show Delete note</source>
+        <translation>Vis sletnote</translation>
+    </message>
+    <message>
+        <source>Open status</source>
+        <translation>Åben status</translation>
+    </message>
+    <message>
+        <source>Show Group Subtotals</source>
+        <translation>Vis gruppesubtotaler</translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation>Vis ejers værelsesinfo</translation>
+    </message>
+    <message>
+        <source>Incl. VAT</source>
+        <translation>Inkl. moms</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Afdeling</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Dato / tid</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dato og tid</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Ejers husnummer</translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation>Ejers hustype</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation>Fra time</translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation>Til time</translation>
+    </message>
+    <message>
+        <source>For all days</source>
+        <translation>For alle dage</translation>
+    </message>
+    <message>
+        <source>Use From/To hour for all days in period</source>
+        <translation>Brug fra/til time for alle dage i perioden</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+    <message>
+        <source>Moved only</source>
+        <translation>Kun flyttede</translation>
+    </message>
+    <message>
+        <source>No moved</source>
+        <translation>Ingen flyttede</translation>
+    </message>
+    <message>
+        <source>Moved included</source>
+        <translation>Flyttede medtaget</translation>
+    </message>
+    <message>
+        <source>Deleted only</source>
+        <translation>Kun slettede</translation>
+    </message>
+    <message>
+        <source>No Deleted</source>
+        <translation>Ingen slettede</translation>
+    </message>
+    <message>
+        <source>Deleted included</source>
+        <translation>Slettede medtaget</translation>
     </message>
 </context>
 </TS>

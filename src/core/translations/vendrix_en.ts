@@ -3143,6 +3143,18 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Categories...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settlement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4406,6 +4418,18 @@ Price: %2</source>
     </message>
     <message>
         <source>Electronic journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7470,6 +7494,70 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Archive Type List &amp; Abbreviations</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open table count and total amount </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> totals......................................:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8859,6 +8947,364 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>The room is in an allocation profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTSCommonChildForm</name>
+    <message>
+        <source>Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement on open credit card transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settlement on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> hr. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose &quot;Payment&quot;, &quot;Turnover&quot; or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroups (payment): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waregroups: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wares: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTSCommonChildForm</name>
+    <message>
+        <source>Vendrix - Settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix - Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix - Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group - Payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original trans. only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table trans. only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only charged by card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show table totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show waregr + ware no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Group Subtotals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For all days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use From/To hour for all days in period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted included</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3161,6 +3161,18 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Categories...</source>
         <translation>Kategorier...</translation>
     </message>
+    <message>
+        <source>Settlement...</source>
+        <translation>Avräkning...</translation>
+    </message>
+    <message>
+        <source>Turnover...</source>
+        <translation>Omsättning...</translation>
+    </message>
+    <message>
+        <source>Transactions...</source>
+        <translation>Transaktioner...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4432,6 +4444,18 @@ Pris: %2</translation>
     <message>
         <source>Electronic journal</source>
         <translation>Elektronisk journal</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Avräkning</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsättning</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transaktioner</translation>
     </message>
 </context>
 <context>
@@ -7506,6 +7530,70 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Archive Type List &amp; Abbreviations</source>
         <translation>Arkivtyper och förkortningar</translation>
     </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Sida</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Group Totals</source>
+        <translation>Grupp totalt</translation>
+    </message>
+    <message>
+        <source>Open table count and total amount </source>
+        <translation>Antal öppna bord och totalt belopp </translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupp</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source> totals......................................:</source>
+        <translation> totalt......................................:</translation>
+    </message>
+    <message>
+        <source>On: </source>
+        <translation>Den: </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8908,6 +8996,364 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>The room is in an allocation profile.</source>
         <translation>Rummet ingår i en fördelningsprofil.</translation>
+    </message>
+</context>
+<context>
+    <name>TTSCommonChildForm</name>
+    <message>
+        <source>Moved</source>
+        <translation>Flyttad</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Raderad</translation>
+    </message>
+    <message>
+        <source>Account specified</source>
+        <translation>Kontospecificerad</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsättning</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transaktioner</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Avräkning</translation>
+    </message>
+    <message>
+        <source>Settlement on open credit card transactions</source>
+        <translation>Avräkning av öppna kreditkortstransaktioner</translation>
+    </message>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation>Omsättning från %s till %s</translation>
+    </message>
+    <message>
+        <source>Transactions on %s to %s</source>
+        <translation>Transaktioner från %s till %s</translation>
+    </message>
+    <message>
+        <source>Settlement on %s to %s</source>
+        <translation>Avräkning från %s till %s</translation>
+    </message>
+    <message>
+        <source> hr. </source>
+        <translation> kl. </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flera</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Choose &quot;Payment&quot;, &quot;Turnover&quot; or both.</source>
+        <translation>Välj &quot;Betalning&quot;, &quot;Omsättning&quot; eller båda.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typkriterier: </translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation>Användare: </translation>
+    </message>
+    <message>
+        <source>Waregroups (payment): </source>
+        <translation>Varugrupper (betalning): </translation>
+    </message>
+    <message>
+        <source>Waregroups: </source>
+        <translation>Varugrupper: </translation>
+    </message>
+    <message>
+        <source>Payments: </source>
+        <translation>Betalningar: </translation>
+    </message>
+    <message>
+        <source>Wares: </source>
+        <translation>Varor: </translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation>Avdelningar: </translation>
+    </message>
+    <message>
+        <source>Hall type: </source>
+        <translation>Salstyp: </translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Ägare</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTSCommonChildForm</name>
+    <message>
+        <source>Vendrix - Settlement</source>
+        <translation>Vendrix - Avräkning</translation>
+    </message>
+    <message>
+        <source>Vendrix - Turnover</source>
+        <translation>Vendrix - Omsättning</translation>
+    </message>
+    <message>
+        <source>Vendrix - Transactions</source>
+        <translation>Vendrix - Transaktioner</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Varugrupper</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Project code</source>
+        <translation>Projektkod</translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation>Salstyp</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Ware group - Payment:</source>
+        <translation>Varugrupp - Betalning:</translation>
+    </message>
+    <message>
+        <source>Ware group:</source>
+        <translation>Varugrupp:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betalning:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vara:</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation>Visa annullerade varor/betalningar</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med inaktiverad/raderad personal</translation>
+    </message>
+    <message>
+        <source>Table number</source>
+        <translation>Bordsnummer</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation>Överföring som vara</translation>
+    </message>
+    <message>
+        <source>Original trans. only</source>
+        <translation>Endast ursprungliga trans.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsättning</translation>
+    </message>
+    <message>
+        <source>Table trans. only</source>
+        <translation>Endast bordstrans.</translation>
+    </message>
+    <message>
+        <source>Only charged by card</source>
+        <translation>Endast debiterat med kort</translation>
+    </message>
+    <message>
+        <source>Show table totals</source>
+        <translation>Visa bordstotaler</translation>
+    </message>
+    <message>
+        <source>Show waregr + ware no</source>
+        <translation>Visa varugr. + varunr.</translation>
+    </message>
+    <message>
+        <source>Show Delete note</source>
+        <translation>Visa raderingsnotering</translation>
+    </message>
+    <message>
+        <source>Open status</source>
+        <translation>Öppen status</translation>
+    </message>
+    <message>
+        <source>Show Group Subtotals</source>
+        <translation>Visa gruppdelsummor</translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation>Visa ägarens rumsinfo</translation>
+    </message>
+    <message>
+        <source>Incl. VAT</source>
+        <translation>Inkl. moms</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Avdelning</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Datum / tid</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum och tid</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Ägarens husnummer</translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation>Ägarens hustyp</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Igår</translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation>Från timme</translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation>Till timme</translation>
+    </message>
+    <message>
+        <source>For all days</source>
+        <translation>För alla dagar</translation>
+    </message>
+    <message>
+        <source>Use From/To hour for all days in period</source>
+        <translation>Använd från/till timme för alla dagar i perioden</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+    <message>
+        <source>Moved only</source>
+        <translation>Endast flyttade</translation>
+    </message>
+    <message>
+        <source>No moved</source>
+        <translation>Inga flyttade</translation>
+    </message>
+    <message>
+        <source>Moved included</source>
+        <translation>Flyttade inkluderade</translation>
+    </message>
+    <message>
+        <source>Deleted only</source>
+        <translation>Endast raderade</translation>
+    </message>
+    <message>
+        <source>No Deleted</source>
+        <translation>Inga raderade</translation>
+    </message>
+    <message>
+        <source>Deleted included</source>
+        <translation>Raderade inkluderade</translation>
     </message>
 </context>
 </TS>

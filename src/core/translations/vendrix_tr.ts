@@ -3161,6 +3161,18 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Categories...</source>
         <translation>Kategoriler...</translation>
     </message>
+    <message>
+        <source>Settlement...</source>
+        <translation>Hesap kapama...</translation>
+    </message>
+    <message>
+        <source>Turnover...</source>
+        <translation>Ciro...</translation>
+    </message>
+    <message>
+        <source>Transactions...</source>
+        <translation>İşlemler...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4432,6 +4444,18 @@ Fiyat: %2</translation>
     <message>
         <source>Electronic journal</source>
         <translation>Elektronik günlük</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Hesap kapama</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>İşlemler</translation>
     </message>
 </context>
 <context>
@@ -7506,6 +7530,70 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Archive Type List &amp; Abbreviations</source>
         <translation>Arşiv türleri ve kısaltmalar</translation>
     </message>
+    <message>
+        <source>Bill</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referans</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Sayfa</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Toplamlar</translation>
+    </message>
+    <message>
+        <source>Group Totals</source>
+        <translation>Grup toplamları</translation>
+    </message>
+    <message>
+        <source>Open table count and total amount </source>
+        <translation>Açık masa sayısı ve toplam tutar </translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Sayı</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source> totals......................................:</source>
+        <translation> toplamı......................................:</translation>
+    </message>
+    <message>
+        <source>On: </source>
+        <translation>Tarih: </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8908,6 +8996,364 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>The room is in an allocation profile.</source>
         <translation>Oda bir tahsis profilinde yer alıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>TTSCommonChildForm</name>
+    <message>
+        <source>Moved</source>
+        <translation>Taşınmış</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Silinmiş</translation>
+    </message>
+    <message>
+        <source>Account specified</source>
+        <translation>Hesap belirtilmiş</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>Settlement</source>
+        <translation>Hesap kapama</translation>
+    </message>
+    <message>
+        <source>Settlement on open credit card transactions</source>
+        <translation>Açık kredi kartı işlemlerinin hesap kapaması</translation>
+    </message>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation>%s - %s cirosu</translation>
+    </message>
+    <message>
+        <source>Transactions on %s to %s</source>
+        <translation>%s - %s işlemleri</translation>
+    </message>
+    <message>
+        <source>Settlement on %s to %s</source>
+        <translation>%s - %s hesap kapaması</translation>
+    </message>
+    <message>
+        <source> hr. </source>
+        <translation> saat </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Birkaç</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Choose &quot;Payment&quot;, &quot;Turnover&quot; or both.</source>
+        <translation>&quot;Ödeme&quot;, &quot;Ciro&quot; veya ikisini birden seçin.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Tür ölçütleri: </translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation>Kullanıcılar: </translation>
+    </message>
+    <message>
+        <source>Waregroups (payment): </source>
+        <translation>Ürün grupları (ödeme): </translation>
+    </message>
+    <message>
+        <source>Waregroups: </source>
+        <translation>Ürün grupları: </translation>
+    </message>
+    <message>
+        <source>Payments: </source>
+        <translation>Ödemeler: </translation>
+    </message>
+    <message>
+        <source>Wares: </source>
+        <translation>Ürünler: </translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation>Bölümler: </translation>
+    </message>
+    <message>
+        <source>Hall type: </source>
+        <translation>Salon türü: </translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Sahip</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTSCommonChildForm</name>
+    <message>
+        <source>Vendrix - Settlement</source>
+        <translation>Vendrix - Hesap kapama</translation>
+    </message>
+    <message>
+        <source>Vendrix - Turnover</source>
+        <translation>Vendrix - Ciro</translation>
+    </message>
+    <message>
+        <source>Vendrix - Transactions</source>
+        <translation>Vendrix - İşlemler</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Bölümler</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Ürün grupları</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Project code</source>
+        <translation>Proje kodu</translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation>Salon türü</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Ware group - Payment:</source>
+        <translation>Ürün grubu - Ödeme:</translation>
+    </message>
+    <message>
+        <source>Ware group:</source>
+        <translation>Ürün grubu:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Ödeme:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Ürün:</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares/payments</source>
+        <translation>İptal edilen ürünleri/ödemeleri göster</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Devre dışı/silinmiş personeli dahil et</translation>
+    </message>
+    <message>
+        <source>Table number</source>
+        <translation>Masa numarası</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Toplamlar</translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation>Ürün olarak aktarım</translation>
+    </message>
+    <message>
+        <source>Original trans. only</source>
+        <translation>Yalnızca asıl işlemler</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>Table trans. only</source>
+        <translation>Yalnızca masa işlemleri</translation>
+    </message>
+    <message>
+        <source>Only charged by card</source>
+        <translation>Yalnızca kartla tahsil edilen</translation>
+    </message>
+    <message>
+        <source>Show table totals</source>
+        <translation>Masa toplamlarını göster</translation>
+    </message>
+    <message>
+        <source>Show waregr + ware no</source>
+        <translation>Ürün grubu + ürün no göster</translation>
+    </message>
+    <message>
+        <source>Show Delete note</source>
+        <translation>Silme notunu göster</translation>
+    </message>
+    <message>
+        <source>Open status</source>
+        <translation>Açık durum</translation>
+    </message>
+    <message>
+        <source>Show Group Subtotals</source>
+        <translation>Grup ara toplamlarını göster</translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation>Sahip oda bilgisini göster</translation>
+    </message>
+    <message>
+        <source>Incl. VAT</source>
+        <translation>KDV dahil</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Tarih / saat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Tarih ve saat</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Sahip ev numarası</translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation>Sahip ev türü</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation>Başlangıç saati</translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation>Bitiş saati</translation>
+    </message>
+    <message>
+        <source>For all days</source>
+        <translation>Tüm günler için</translation>
+    </message>
+    <message>
+        <source>Use From/To hour for all days in period</source>
+        <translation>Dönemdeki tüm günler için başlangıç/bitiş saatini kullan</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Moved only</source>
+        <translation>Yalnızca taşınanlar</translation>
+    </message>
+    <message>
+        <source>No moved</source>
+        <translation>Taşınan yok</translation>
+    </message>
+    <message>
+        <source>Moved included</source>
+        <translation>Taşınanlar dahil</translation>
+    </message>
+    <message>
+        <source>Deleted only</source>
+        <translation>Yalnızca silinenler</translation>
+    </message>
+    <message>
+        <source>No Deleted</source>
+        <translation>Silinen yok</translation>
+    </message>
+    <message>
+        <source>Deleted included</source>
+        <translation>Silinenler dahil</translation>
     </message>
 </context>
 </TS>

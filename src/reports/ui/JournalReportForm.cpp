@@ -22,16 +22,12 @@ namespace {
 
 void AddToPanel(QScrollArea* APanel, QWidget* AWidget)
 {
-    auto* layout = static_cast<QVBoxLayout*>(TStandardReportModulForm_W10::PanelContent(APanel)->layout());
-    layout->insertWidget(layout->count() - 1, AWidget);
+    TReportCheckSections::AddToPanel(APanel, AWidget);
 }
 
 QToolButton* ToggleButton(QWidget* AParent, const char* AName)
 {
-    auto* button = new QToolButton(AParent);
-    button->setObjectName(QLatin1String(AName));
-    button->setCheckable(true);
-    return button;
+    return TReportCheckSections::ToggleButton(AParent, AName);
 }
 
 } // namespace
@@ -48,46 +44,7 @@ TJournalReportFrm::~TJournalReportFrm() = default;
 TJournalReportFrm::TSection TJournalReportFrm::MakeSection(QScrollArea* APanel, const char* AName,
                                                            QList<QToolButton*> AExtra)
 {
-    QWidget* content = PanelContent(APanel);
-    TSection section;
-    section.Title = new QLabel(content);
-    section.Title->setObjectName(QStringLiteral("lbl") + QLatin1String(AName));
-    AddToPanel(APanel, section.Title);
-    section.List = new TOrvantaCheckListBox(content);
-    section.List->setObjectName(QLatin1String(AName));
-    section.List->setMinimumHeight(80);
-    AddToPanel(APanel, section.List);
-    auto* buttons = new QWidget(content);
-    buttons->setObjectName(QStringLiteral("pnl") + QLatin1String(AName));
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    section.All = new QPushButton(buttons);
-    section.All->setObjectName(QLatin1String(AName) + QStringLiteral("All"));
-    section.None = new QPushButton(buttons);
-    section.None->setObjectName(QLatin1String(AName) + QStringLiteral("None"));
-    // The buttons share the panel's width, however narrow it is.
-    for (QPushButton* button : {section.All, section.None}) {
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        row->addWidget(button);
-    }
-    AddToPanel(APanel, buttons);
-    // The list's own switches on a row of their own.
-    if (!AExtra.isEmpty()) {
-        auto* switches = new QWidget(content);
-        switches->setObjectName(QStringLiteral("pnl") + QLatin1String(AName) + QStringLiteral("Switches"));
-        auto* line = new QHBoxLayout(switches);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(2);
-        for (QToolButton* extra : AExtra) {
-            extra->setParent(switches);
-            extra->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-            line->addWidget(extra);
-        }
-        AddToPanel(APanel, switches);
-    }
-    FSections << section;
-    return section;
+    return FSections.Add(APanel, AName, AExtra);
 }
 
 void TJournalReportFrm::FormCreate()
@@ -153,16 +110,16 @@ void TJournalReportFrm::FormCreate()
 
     // The lists' own buttons check or uncheck every entry; the hotels' "None"
     // checks the login hotel alone.
-    for (const TSection& section : FSections) {
+    for (const TSection& section : FSections.Sections()) {
         for (auto [button, check] : {std::pair{section.All, true}, std::pair{section.None, false}})
             connect(button, &QPushButton::clicked, this, [this, list = section.List, check = check] {
-                FFilling = true;
+                FSections.Filling = true;
                 TLoginSMX* login = GetLoginSMX();
                 for (int i = 0; i < list->count(); ++i)
                     list->SetChecked(i, check
                                             || (list == rcblHotel && login && login->SignedIn()
                                                 && list->item(i)->data(Qt::UserRole).toInt() == login->HotelNumber()));
-                FFilling = false;
+                FSections.Filling = false;
                 if (list == rcblHotel)
                     HotelsChanged();
                 else if (list == rzclWaregroup)
@@ -170,11 +127,11 @@ void TJournalReportFrm::FormCreate()
             });
     }
     connect(rcblHotel, &QListWidget::itemChanged, this, [this] {
-        if (!FFilling)
+        if (!FSections.Filling)
             HotelsChanged();
     });
     connect(rzclWaregroup, &QListWidget::itemChanged, this, [this] {
-        if (!FFilling)
+        if (!FSections.Filling)
             WareGroupsChanged();
     });
     connect(cbDeletedWare, &QToolButton::toggled, this, [this] {
@@ -236,10 +193,10 @@ void TJournalReportFrm::ApplyLanguage()
     setWindowTitle(tr("Electronic journal report"));
     const char* const titles[] = {QT_TR_NOOP("Hotel"), QT_TR_NOOP("Departments"), QT_TR_NOOP("Staff"),
                                   QT_TR_NOOP("Ware groups"), QT_TR_NOOP("Ware")};
-    for (int i = 0; i < FSections.size(); ++i) {
-        FSections[i].Title->setText(tr(titles[i]));
-        FSections[i].All->setText(tr("All"));
-        FSections[i].None->setText(tr("None"));
+    for (int i = 0; i < FSections.Sections().size(); ++i) {
+        FSections.Sections()[i].Title->setText(tr(titles[i]));
+        FSections.Sections()[i].All->setText(tr("All"));
+        FSections.Sections()[i].None->setText(tr("None"));
     }
     for (QToolButton* button : {sbSortWaregroupByName, sbSortWareByName})
         button->setText(tr("Abc"));
@@ -271,42 +228,22 @@ void TJournalReportFrm::ShowDates()
     lblTo->setText(tr("Selected to date") + QLatin1Char('\n') + XX().GetToDate().toString(format));
 }
 
-void TJournalReportFrm::Show(TOrvantaCheckListBox* AList, const TReportCheckList& AEntries)
-{
-    FFilling = true;
-    AList->clear();
-    for (const TReportCheckItem& entry : AEntries) {
-        QListWidgetItem* item = AList->AddItem(entry.Text);
-        item->setData(Qt::UserRole, entry.Id);
-        AList->SetChecked(AList->count() - 1, entry.Checked);
-    }
-    FFilling = false;
-}
-
-void TJournalReportFrm::Read(const TOrvantaCheckListBox* AList, TReportCheckList& AEntries)
-{
-    for (TReportCheckItem& entry : AEntries)
-        for (int i = 0; i < AList->count(); ++i)
-            if (AList->item(i)->data(Qt::UserRole).toInt() == entry.Id)
-                entry.Checked = AList->Checked(i);
-}
-
 void TJournalReportFrm::ShowAll()
 {
-    Show(clbDepartment, XX().Departments);
-    Show(clbUser, XX().Users);
-    Show(rzclWaregroup, XX().WareGroups);
-    Show(rzclWare, XX().Wares);
+    FSections.Show(clbDepartment, XX().Departments);
+    FSections.Show(clbUser, XX().Users);
+    FSections.Show(rzclWaregroup, XX().WareGroups);
+    FSections.Show(rzclWare, XX().Wares);
 }
 
 void TJournalReportFrm::ReadAll()
 {
     TJournalReportXX& xx = XX();
     xx.HotelList = HotelListOf(rcblHotel);
-    Read(clbDepartment, xx.Departments);
-    Read(clbUser, xx.Users);
-    Read(rzclWaregroup, xx.WareGroups);
-    Read(rzclWare, xx.Wares);
+    TReportCheckSections::Read(clbDepartment, xx.Departments);
+    TReportCheckSections::Read(clbUser, xx.Users);
+    TReportCheckSections::Read(rzclWaregroup, xx.WareGroups);
+    TReportCheckSections::Read(rzclWare, xx.Wares);
     xx.IncludeDeletedWares = cbDeletedWare->isChecked();
     xx.IncludeDeletedUsers = spedIncludeDeletedUser->isChecked();
     xx.SortWareGroupsByName = sbSortWaregroupByName->isChecked();
@@ -349,10 +286,10 @@ void TJournalReportFrm::ReadProperties(TIniText& APSFile, const QString& AKey)
 {
     ReadAll();
     TStandardReportModulForm_W10::ReadProperties(APSFile, AKey);
-    FFilling = true;
+    FSections.Filling = true;
     (XX().SortWareGroupsByName ? sbSortWaregroupByName : sbSortWaregroupBySortNumber)->setChecked(true);
     (XX().SortWaresByName ? sbSortWareByName : sbSortWareBySortNumber)->setChecked(true);
-    FFilling = false;
+    FSections.Filling = false;
     ShowAll();
 }
 

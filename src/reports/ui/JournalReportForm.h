@@ -5,6 +5,7 @@
 // SAF-T cash register file instead of the printed journal.
 
 #include "reports/JournalReportXX.h"
+#include "reports/ui/ReportCheckSections.h"
 #include "reports/ui/StandardReportForm.h"
 
 class QCheckBox;
@@ -52,28 +53,17 @@ protected:
     void changeEvent(QEvent* AEvent) override;
 
 private:
-    // A titled check list with its All and None buttons (and its switches) in a
-    // panel.
-    struct TSection {
-        QLabel* Title = nullptr;
-        TOrvantaCheckListBox* List = nullptr;
-        QPushButton* All = nullptr;
-        QPushButton* None = nullptr;
-    };
+    using TSection = TReportCheckSections::TSection;
     TSection MakeSection(QScrollArea* APanel, const char* AName, QList<QToolButton*> AExtra = {});
     void FormCreate();
     void ApplyLanguage();
     void ShowDates();
-    // The list shows the controller's entries; reading back takes its checks.
-    void Show(TOrvantaCheckListBox* AList, const TReportCheckList& AEntries);
-    static void Read(const TOrvantaCheckListBox* AList, TReportCheckList& AEntries);
     void ShowAll();
     void ReadAll();
     void HotelsChanged();
     void WareGroupsChanged();
 
-    QList<TSection> FSections;
-    bool FFilling = false;
+    TReportCheckSections FSections;
 };
 
 } // namespace vendrix

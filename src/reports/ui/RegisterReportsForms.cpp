@@ -6,6 +6,7 @@
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
+#include "reports/ui/TSCommonChildForm.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -90,6 +91,22 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {afExecVendrix, TCashBoxReportForm::kRight},
                              [](QWidget* AParent) { return new TCashBoxReportForm(AParent); }});
+    // The settlement, turnover and transaction reports, each for a user with its right.
+    TFormRegistry::Register({QStringLiteral("TSettlementReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Settlement..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {afExecVendrix, TSettlementReportForm::kRight},
+                             [](QWidget* AParent) { return new TSettlementReportForm(AParent); }});
+    TFormRegistry::Register({QStringLiteral("TTurnoverReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Turnover..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {afExecVendrix, TTurnoverReportForm::kRight},
+                             [](QWidget* AParent) { return new TTurnoverReportForm(AParent); }});
+    TFormRegistry::Register({QStringLiteral("TTransactionsReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Transactions..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {afExecVendrix, TTransactionsReportForm::kRight},
+                             [](QWidget* AParent) { return new TTransactionsReportForm(AParent); }});
     // The electronic journal opens from the main window's own action, which the
     // Norwegian mode enables.
     TFormRegistry::Register(QStringLiteral("TJournalReportFrm"),

@@ -555,6 +555,9 @@ public:
     QAction* aliFiscalPrinter = nullptr;
     // The electronic journal (Reports menu; enabled in the Norwegian mode).
     QAction* aliJournalReport = nullptr;
+    QAction* aliSettlement = nullptr;
+    QAction* aliTurnover = nullptr;
+    QAction* aliTransactions = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

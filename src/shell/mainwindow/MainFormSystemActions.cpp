@@ -114,6 +114,9 @@ void TMainForm::BuildSystemActions()
     make(aliToplist, "aliToplist", QT_TR_NOOP("Toplist"));
     make(aliFiscalPrinter, "aliFiscalPrinter", QT_TR_NOOP("X/Z"));
     make(aliJournalReport, "aliJournalReport", QT_TR_NOOP("Electronic journal"));
+    make(aliSettlement, "aliSettlement", QT_TR_NOOP("Settlement"));
+    make(aliTurnover, "aliTurnover", QT_TR_NOOP("Turnover"));
+    make(aliTransactions, "aliTransactions", QT_TR_NOOP("Transactions"));
     aliJournalReport->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
         reports->addAction(aliJournalReport);
@@ -204,10 +207,12 @@ void TMainForm::BuildSystemActions()
         if (GetLoginSMX()->SignedIn())
             StatusBar()->RebuildStatusBar(true);
     });
-    // The X/Z report and the journal open for a signed-in user (asked to sign in
-    // first).
+    // The X/Z report, the journal and the settlement, turnover and transaction
+    // reports open for a signed-in user (asked to sign in first).
     for (const auto& [action, form] :
-         {std::pair{aliFiscalPrinter, "TCashBoxReportForm"}, std::pair{aliJournalReport, "TJournalReportFrm"}})
+         {std::pair{aliFiscalPrinter, "TCashBoxReportForm"}, std::pair{aliJournalReport, "TJournalReportFrm"},
+          std::pair{aliSettlement, "TSettlementReportForm"}, std::pair{aliTurnover, "TTurnoverReportForm"},
+          std::pair{aliTransactions, "TTransactionsReportForm"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())
