@@ -72,6 +72,7 @@ void TTSCommonXX::Bind(TReport& AReport, TChosenChildFormType AKind, TDataSet& A
         {"ShowWareGroupHeader", ATexts.ShowWareGroupHeader},
         {"ShowGroupSubtotals", ATexts.ShowGroupSubtotals},
         {"ShowKeyCard", ATexts.ShowKeyCard},
+        {"ShowDeleteNote", ATexts.ShowDeleteNote},
         {"ShowPieces", ATexts.ShownGroupField == QLatin1String("WareName")},
         {"OpenTableCount", ATexts.OpenTableCount},
         {"OpenTableTotal", ATexts.OpenTableTotal.ToString()},
@@ -113,6 +114,17 @@ void TTSCommonXX::Bind(TReport& AReport, TChosenChildFormType AKind, TDataSet& A
         AText = Field(*report, QStringLiteral("ChargedWithCard")).toInt() == 1 ? QStringLiteral("Y")
                                                                                : QStringLiteral("N");
     });
+    // The cancellation code's text and the deletion note under a deleted line.
+    const auto deleteNote = [report] {
+        QStringList parts{Field(*report, QStringLiteral("CancelCodeText")).toString().trimmed(),
+                          Field(*report, QStringLiteral("DeleteTranNote")).toString().trimmed()};
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(" - "));
+    };
+    AReport.SetGetTextHook(QStringLiteral("ppmDeleteNoteGetText"),
+                           [deleteNote](const TReportComponent&, QString& AText) { AText = deleteNote(); });
+    AReport.SetBeforePrintHook(QStringLiteral("ppmDeleteNoteBeforePrint"),
+                               [deleteNote](TBeforePrintArgs& AArgs) { AArgs.Visible = !deleteNote().isEmpty(); });
     AReport.SetGetTextHook(QStringLiteral("pplblPageOfPageGetText"), [report](const TReportComponent&, QString& AText) {
         AText = Text("Page %0:s of %1:s")
                     .replace(QStringLiteral("%0:s"), QString::number(PageVariable(*report, "Page")))

@@ -363,6 +363,7 @@ TTSCommonTexts TTSCommonXX::Texts() const
     texts.ShowWareNumbers = ShowWareNumbers && Sort == tssWare;
     texts.ShowKeyCard = FKind == ccftSettlement && THotelSetupTX::SettingBool(hsEnableKeycardControl, 0);
     texts.OwnerCaptions = ShowOwnerRoomInfo && FKind == ccftTurnover;
+    texts.ShowDeleteNote = ShowDeleteNote;
     return texts;
 }
 

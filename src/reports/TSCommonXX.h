@@ -51,6 +51,7 @@ struct TTSCommonTexts {
     bool ShowGroupSubtotals = false;
     bool ShowWareNumbers = false;
     bool ShowKeyCard = false;
+    bool ShowDeleteNote = false;
     bool OwnerCaptions = false;
     // -1: not computed, the region is not printed.
     int OpenTableCount = -1;

@@ -340,6 +340,27 @@ TEST_F(SettlementReportDb, MovedAndDeletedLinesFollowTheirThreeStates)
     }
 }
 
+TEST_F(SettlementReportDb, ADeletedLinesNotePrintsOnlyWithShowDeleteNote)
+{
+    MakeDay();
+    const int deleted = ShownLine(2);
+    db.Exec(QStringLiteral("UPDATE Transactions SET MovedDeleted = 1, MovedFolioNr = 0 WHERE TransactionNumber = %1")
+                .arg(deleted));
+    db.Exec("INSERT INTO CancellationCodes (CancellationCodeType, Text) VALUES (1, 'Wrong ware')");
+    db.Exec(QStringLiteral("INSERT INTO TransactionDeleteNote (DateStamp, FK_CancellationCodeNumber,"
+                           " FK_TransactionNumber, Note) VALUES ('2026-05-17 10:06:00.000', 1, %1, 'Guest changed"
+                           " mind')")
+                .arg(deleted));
+    for (bool shown : {false, true}) {
+        auto turnover = Report(ccftTurnover);
+        turnover->ShowDeleteNote = shown;
+        const std::optional<TReportJob> job = turnover->PrepareNew();
+        ASSERT_TRUE(job.has_value());
+        const QString text = PdfOf(*job->Report, QStringLiteral("notes.pdf"));
+        EXPECT_EQ(text.contains(QStringLiteral("Wrong ware - Guest changed mind")), shown) << text.toStdString();
+    }
+}
+
 TEST_F(SettlementReportDb, APostingSplitOverLinesPrintsOnceWithOriginalTransOnly)
 {
     MakeDay();
