@@ -130,7 +130,7 @@ void TTSCommonXX::LoadDepartments()
     else
         departments.SelectOnlyActive();
     departments.Open();
-    const int own = login->DepartmentNumber().toInt();
+    const int own = login->PK_Department();
     for (departments.First(); !departments.Eof(); departments.Next()) {
         const int hotel = departments.FieldByName(QStringLiteral("HotelNumber")).toInt();
         if (!byStaff && hotel > 0 && !hotels.contains(hotel))
