@@ -461,16 +461,15 @@ TEST_F(ReportForm, SettingsAreKeptPerUserUnderTheReportsName)
     EXPECT_FALSE(other.ExcelFormatNew) << "no settings: the defaults";
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM UISetting WHERE Name = 'SalesSettings'"), 1);
 
-    // Report automation makes the report from its type.
-    TReportFormRegistry::Register(rartSettlement, QStringLiteral("SalesSettings"),
+    // Report automation makes the report from its type (one the program leaves free).
+    TReportFormRegistry::Register(rartRevenue, QStringLiteral("SalesSettings"),
                                   [](const QString& AName) { return std::make_unique<TSalesReportXX>(AName); });
-    const std::unique_ptr<TReportFormXX> made = TReportFormRegistry::Create(rartSettlement);
+    const std::unique_ptr<TReportFormXX> made = TReportFormRegistry::Create(rartRevenue);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->ReportName(), QStringLiteral("SalesSettings"));
-    EXPECT_EQ(TReportFormRegistry::Create(rartSettlement, QStringLiteral("Other"))->ReportName(),
-              QStringLiteral("Other"));
-    EXPECT_EQ(TReportFormRegistry::Create(rartRevenue), nullptr);
-    TReportFormRegistry::Unregister(rartSettlement);
+    EXPECT_EQ(TReportFormRegistry::Create(rartRevenue, QStringLiteral("Other"))->ReportName(), QStringLiteral("Other"));
+    EXPECT_EQ(TReportFormRegistry::Create(rartSoldRooms), nullptr);
+    TReportFormRegistry::Unregister(rartRevenue);
 }
 
 TEST_F(ReportForm, StatusShowsItsPanelAtTheTopAndAllStacksItUnderThePeriod)

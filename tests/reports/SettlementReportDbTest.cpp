@@ -9,6 +9,7 @@
 #include "data/sets/DataSet.h"
 #include "receipts/ReceiptFixture.h"
 #include "ReportEngineFixture.h"
+#include "reports/ReportFormRegistry.h"
 #include "reports/TSCommonXX.h"
 #include "reports/engine/Report.h"
 #include "schema/defs/BillCardInfoDef.h"
@@ -451,6 +452,19 @@ TEST_F(SettlementReportDb, AccountReceivableLinesComeOnlyWithTheirWareAndTheSett
     EXPECT_EQ(receivableLines(true, true), 80);
     EXPECT_EQ(receivableLines(true, false), 0);
     EXPECT_EQ(receivableLines(false, true), 0);
+}
+
+TEST_F(SettlementReportDb, ReportAutomationMakesEachKindFromItsType)
+{
+    for (const auto& [type, kind, settings] : {std::tuple{rartSettlement, ccftSettlement, "VendrixSettlement"},
+                                               std::tuple{rartTurnover, ccftTurnover, "VendrixTurnover"},
+                                               std::tuple{rartTransactions, ccftTransactions, "VendrixTransactions"}}) {
+        const std::unique_ptr<TReportFormXX> made = TReportFormRegistry::Create(type);
+        auto* report = dynamic_cast<TTSCommonXX*>(made.get());
+        ASSERT_TRUE(report) << settings;
+        EXPECT_EQ(report->Kind(), kind);
+        EXPECT_EQ(report->ReportName(), QLatin1String(settings));
+    }
 }
 
 TEST_F(SettlementReportDb, TheThreeLayoutsPrintTheirPages)
