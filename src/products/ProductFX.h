@@ -13,6 +13,7 @@
 #include "schema/fx/BaseProductsFX.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <memory>
 
@@ -119,6 +120,27 @@ public:
                                    int ANumberOfRooms, int AAdults, int AChildren1, int AChildren2,
                                    const TSlot (&ASlots)[4], int AHotelNumber, TCurrency& ADayPrice,
                                    TCurrency& ATotalPrice);
+    // The price of the days ACalculateArrival to ACalculateDeparture of a
+    // reservation from AReservationArrival to AReservationDeparture (procedure
+    // ProductPricePeriod): the prices unless AOnlyAddon, the add-ons with
+    // AInclAddon; the real person counts (-1 for none) take the add-ons.
+    static void CalculatePricesPeriod(const QDateTime& AReservationArrival, const QDateTime& AReservationDeparture,
+                                      int AAdultPax, int AChild1Pax, int AChild2PAX, int AProductNumber,
+                                      int ARoomTypeNumber, const QDateTime& ACalculateArrival,
+                                      const QDateTime& ACalculateDeparture, bool AOnlyAddon, int ARealAdultPax,
+                                      int ARealChild1Pax, int ARealChild2PAX, TCurrency& ATotalPrice, bool AInclAddOn);
+    // A timed booking of the product from ArrivalDatetime to DepartureDatetime
+    // without a room type or persons (procedure ProductPrices); 0 and 0 for a
+    // product below 1, without a procedure.
+    static void CalculateProductPricePerHour(int AProductNumber, const QDateTime& AArrivalDatetime,
+                                             const QDateTime& ADepartureDatetime, int ANumberOfRooms,
+                                             TCurrency& ATotalPrice, TCurrency& AArrivalPrice, int AHotelNumber);
+    // An overwritten stay of ADays nights at AFirstDayPrice with the product's
+    // add-ons (procedure CalcAddonPrice); 0 for a product below 1, without a
+    // procedure.
+    static void GetAddonPrice(int AProductNumber, const TCurrency& AFirstDayPrice, const QDate& AArrival, quint16 ADays,
+                              int ARoomTypeNumber, qint16 AAdultPax, qint16 AChild1Pax, qint16 AChild2PAX,
+                              TCurrency& AAddonPrice);
 
     // Lookup columns of the product grids over an open code list (its Text
     // column), and the hotel name of a search in a chain of hotels.

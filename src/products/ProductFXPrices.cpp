@@ -142,4 +142,75 @@ void TProductFX::CalculatePricesExt(const QDate& AArrivalDate, const QDate& ADep
     }
 }
 
+void TProductFX::CalculatePricesPeriod(const QDateTime& AReservationArrival, const QDateTime& AReservationDeparture,
+                                       int AAdultPax, int AChild1Pax, int AChild2PAX, int AProductNumber,
+                                       int ARoomTypeNumber, const QDateTime& ACalculateArrival,
+                                       const QDateTime& ACalculateDeparture, bool AOnlyAddon, int ARealAdultPax,
+                                       int ARealChild1Pax, int ARealChild2PAX, TCurrency& ATotalPrice, bool AInclAddOn)
+{
+    ATotalPrice = TCurrency();
+    const auto day = [](const QDateTime& AMoment) { return AMoment.date().toString(QStringLiteral("yyyyMMdd")); };
+    TExtStoredProc proc(QStringLiteral("ProductPricePeriod"));
+    proc.ParamByName(QStringLiteral("ReservationArrival")).Value = day(AReservationArrival);
+    proc.ParamByName(QStringLiteral("ReservationDeparture")).Value = day(AReservationDeparture);
+    proc.ParamByName(QStringLiteral("Adults")).Value = AAdultPax;
+    proc.ParamByName(QStringLiteral("Children1")).Value = AChild1Pax;
+    proc.ParamByName(QStringLiteral("Children2")).Value = AChild2PAX;
+    proc.ParamByName(QStringLiteral("ProductNumber")).Value = AProductNumber;
+    proc.ParamByName(QStringLiteral("RoomTypeNumber")).Value = ARoomTypeNumber;
+    proc.ParamByName(QStringLiteral("PeriodStartDate")).Value = day(ACalculateArrival);
+    proc.ParamByName(QStringLiteral("PeriodEndDate")).Value = day(ACalculateDeparture);
+    proc.ParamByName(QStringLiteral("OnlyAddon")).Value = AOnlyAddon;
+    proc.ParamByName(QStringLiteral("RealAdults")).Value = ARealAdultPax;
+    proc.ParamByName(QStringLiteral("RealChildren1")).Value = ARealChild1Pax;
+    proc.ParamByName(QStringLiteral("RealChildren2")).Value = ARealChild2PAX;
+    proc.ParamByName(QStringLiteral("InclAddon")).Value = AInclAddOn;
+    proc.ExecProc();
+    ATotalPrice = proc.GetParamAsCurrency(QStringLiteral("TotalProductPrice"));
+}
+
+void TProductFX::CalculateProductPricePerHour(int AProductNumber, const QDateTime& AArrivalDatetime,
+                                              const QDateTime& ADepartureDatetime, int ANumberOfRooms,
+                                              TCurrency& ATotalPrice, TCurrency& AArrivalPrice, int AHotelNumber)
+{
+    ATotalPrice = TCurrency();
+    AArrivalPrice = TCurrency();
+    if (AProductNumber < 1)
+        return;
+    TExtStoredProc proc(QStringLiteral("ProductPrices"));
+    proc.ParamByName(QStringLiteral("PlusProduct")).Value = false;
+    proc.ParamByName(QStringLiteral("OldProductNumber")).Value = AProductNumber;
+    proc.ParamByName(QStringLiteral("StartDate")).Value = AArrivalDatetime;
+    proc.ParamByName(QStringLiteral("EndDate")).Value = ADepartureDatetime;
+    proc.ParamByName(QStringLiteral("OldRoomTypeNumber")).Value = 0;
+    proc.ParamByName(QStringLiteral("NumberOfRooms")).Value = ANumberOfRooms;
+    proc.ParamByName(QStringLiteral("AdultPax")).Value = 0;
+    proc.ParamByName(QStringLiteral("Child1Pax")).Value = 0;
+    proc.ParamByName(QStringLiteral("Child2Pax")).Value = 0;
+    proc.ParamByName(QStringLiteral("AHotelNumber")).Value = AHotelNumber;
+    proc.ExecProc();
+    AArrivalPrice = proc.GetParamAsCurrency(QStringLiteral("CalcArrivalPrice"));
+    ATotalPrice = proc.GetParamAsCurrency(QStringLiteral("CalcTotalPrice"));
+}
+
+void TProductFX::GetAddonPrice(int AProductNumber, const TCurrency& AFirstDayPrice, const QDate& AArrival,
+                               quint16 ADays, int ARoomTypeNumber, qint16 AAdultPax, qint16 AChild1Pax,
+                               qint16 AChild2PAX, TCurrency& AAddonPrice)
+{
+    AAddonPrice = TCurrency();
+    if (AProductNumber < 1)
+        return;
+    TExtStoredProc proc(QStringLiteral("CalcAddonPrice"));
+    proc.SetParamAsCurrency(QStringLiteral("AFirstDayPrice"), AFirstDayPrice);
+    proc.ParamByName(QStringLiteral("AProductNumber")).Value = AProductNumber;
+    proc.ParamByName(QStringLiteral("AStartDate")).Value = Midnight(AArrival);
+    proc.ParamByName(QStringLiteral("ANumberOfDays")).Value = int(ADays);
+    proc.ParamByName(QStringLiteral("ARoomTypeNumber")).Value = ARoomTypeNumber;
+    proc.ParamByName(QStringLiteral("AdultPax")).Value = AAdultPax;
+    proc.ParamByName(QStringLiteral("Child1Pax")).Value = AChild1Pax;
+    proc.ParamByName(QStringLiteral("Child2Pax")).Value = AChild2PAX;
+    proc.ExecProc();
+    AAddonPrice = proc.GetParamAsCurrency(QStringLiteral("TotalPrice"));
+}
+
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "customers/PointOfSaleLookup.h"
 #include "products/PointOfSalesFX.h"
+#include "products/procedures/DifferentialProcedures.h"
 #include "products/procedures/ProductPriceProcedures.h"
 #include "products/procedures/ProductProcedures.h"
 
@@ -11,6 +12,7 @@ void RegisterProducts()
 {
     RegisterProductProcedures();
     RegisterProductPriceProcedures();
+    RegisterDifferentialProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
 }

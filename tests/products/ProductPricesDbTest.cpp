@@ -9,6 +9,7 @@
 #include "data/sets/StoredProc.h"
 #include "products/ProductFX.h"
 #include "products/ProductPriceFX.h"
+#include "schema/defs/CustomerProductPriceDef.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         TProductStoreTest::SetUp();
+        db.CreateTable(OrvantaDef().CustomerProductPrice());
         AddProduct({.Number = 1, .Name = "Room"});
         AddProduct({.Number = 2, .Name = "Room per person"});
         AddProduct({.Number = 3, .Name = "Meeting", .DayProduct = true});
@@ -323,6 +325,109 @@ TEST_F(ProductPrices, AZeroPriceCountsOnANightOfTheStayAndOnlyWhereForbidden)
     EXPECT_TRUE(check()) << "forbidden";
     db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, AllowZeroPrice) VALUES (1, 1)");
     EXPECT_FALSE(check()) << "the product allows zero prices";
+}
+
+TEST_F(ProductPrices, ACustomersAgreedPriceIsEachNightsPriceBeforeTheGrid)
+{
+    db.Exec("INSERT INTO CustomerProductPrice (FK_CustomerNumber, FK_ProductNumber, ProductPrice) VALUES (77, 1, 250)");
+    const auto stay = [](int ACustomer, int ANights) {
+        TProductCalcPriceRecord r = Stay(1, 5, 1, 2, 1);
+        r.NumberOfDays = static_cast<quint16>(ANights);
+        r.CustomerNumber = ACustomer;
+        return r;
+    };
+    TProductCalcPriceRecord capped = stay(77, 2);
+    capped.RateCap = TCurrency::FromInt(200);
+    struct Case {
+        const char* Name;
+        TProductCalcPriceRecord Record;
+        TStayPrice Price;
+    };
+    // The grid's add-ons stay: 18 + 0 arriving, 9 + 2 staying.
+    const Case cases[] = {
+        {"the agreed price", stay(77, 2), {(250 + 18) + (250 + 11), 250 + 18}},
+        {"capped", capped, {(200 + 18) + (200 + 11), 200 + 18}},
+        {"nights past the grid cost the agreed price", stay(77, 9), {(250 + 18) + 6 * (250 + 11) + 2 * 250, 268}},
+        {"a customer without one", stay(78, 2), {(180 + 18) + (180 + 11), 180 + 18}},
+        {"no customer", stay(0, 2), {(180 + 18) + (180 + 11), 180 + 18}},
+    };
+    for (const Case& c : cases) {
+        const TStayPrice price = StayPrice(c.Record);
+        EXPECT_EQ(price.Total, c.Price.Total) << c.Name;
+        EXPECT_EQ(price.Arrival, c.Price.Arrival) << c.Name;
+    }
+}
+
+TEST_F(ProductPrices, APeriodPricesItsDaysAndTheAddOnsOfTheirPlaceInTheReservation)
+{
+    const QDate d(2024, 3, 4);
+    const auto period = [](const QDate& AArrival, const QDate& ADeparture, const QDate& AFirst, const QDate& ALast,
+                           bool AOnlyAddon, bool AInclAddon, int ARealAdults = -1) {
+        TCurrency total = TCurrency::FromInt(-1);
+        TProductFX::CalculatePricesPeriod(QDateTime(AArrival, QTime(0, 0)), QDateTime(ADeparture, QTime(0, 0)), 2, 1, 0,
+                                          1, 5, QDateTime(AFirst, QTime(0, 0)), QDateTime(ALast, QTime(0, 0)),
+                                          AOnlyAddon, ARealAdults, ARealAdults < 0 ? -1 : 0, ARealAdults < 0 ? -1 : 0,
+                                          total, AInclAddon);
+        return static_cast<int>(total.Units() / TCurrency::Scale);
+    };
+    // Two adults and a child: 150 + 30 a day; add-ons 18 + 0 arriving, 9 + 2
+    // staying, 12 departing.
+    const int dayOnly = period(d, d, d, d, false, false);
+    const int arrival = period(d, d, d, d, false, true);
+    const int arrivalAddon = period(d, d, d, d, true, true);
+    const int stay = arrival - arrivalAddon + period(d, d.addDays(3), d.addDays(1), d.addDays(1), true, true);
+    const int departure = arrival - arrivalAddon + period(d, d, d.addDays(-1), d.addDays(-1), true, true);
+    struct Case {
+        const char* Name;
+        int Price;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"the day alone", dayOnly, 180},
+        {"an arrival", arrival, 180 + 18},
+        {"a stay day", stay, 180 + 11},
+        {"a departure", departure, 180 + 12},
+        {"a package's stay item, a period that ends before it starts",
+         period(d.addDays(-3), d.addDays(3), d, d.addDays(-1), true, true), 11},
+        {"a package's departure item", period(d.addDays(-3), d, d.addDays(-1), d.addDays(-1), true, true), 12},
+        {"three days of a stay", period(QDate(2024, 3, 1), d, QDate(2024, 3, 1), QDate(2024, 3, 3), false, true),
+         (180 + 18) + (180 + 11) + (180 + 12)},
+        {"only add-ons, none included", period(d, d, d, d, true, false), 0},
+        {"the add-on of the real persons", period(d, d, d, d, true, true, 1), 10},
+        {"a day past the grid", period(d, d, d.addDays(9), d.addDays(9), false, true), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Price, c.Expected) << c.Name;
+}
+
+TEST_F(ProductPrices, AnOverwrittenStayKeepsItsAddOnsAndATimedBookingCostsItsDay)
+{
+    const auto addon = [](int AProduct, int ADays) {
+        TCurrency price = TCurrency::FromInt(-1);
+        TProductFX::GetAddonPrice(AProduct, TCurrency::FromInt(500), QDate(2024, 3, 1), static_cast<quint16>(ADays), 5,
+                                  2, 1, 0, price);
+        return static_cast<int>(price.Units() / TCurrency::Scale);
+    };
+    // 500 a night; add-ons by count 18 + 0, then 9 + 2; per person 10 * 2, then 5 * 2 + 2.
+    EXPECT_EQ(addon(1, 3), 3 * 500 + 18 + 2 * 11);
+    EXPECT_EQ(addon(2, 3), 3 * 500 + 20 + 2 * 12);
+    EXPECT_EQ(addon(1, 0), 0);
+    const auto timed = [](int AProduct, const QDateTime& AFrom, const QDateTime& ATo, int ARooms) {
+        TCurrency total = TCurrency::FromInt(-1);
+        TCurrency arrival = TCurrency::FromInt(-1);
+        TProductFX::CalculateProductPricePerHour(AProduct, AFrom, ATo, ARooms, total, arrival, 1);
+        return std::pair{static_cast<int>(total.Units() / TCurrency::Scale),
+                         static_cast<int>(arrival.Units() / TCurrency::Scale)};
+    };
+    const QDateTime morning(QDate(2024, 3, 2), QTime(8, 0));
+    // The fixed-price meeting costs AdultPrice1 a day, without persons no add-on.
+    EXPECT_EQ(timed(3, morning, QDateTime(QDate(2024, 3, 2), QTime(12, 0)), 1), std::pair(100, 100));
+    EXPECT_EQ(timed(3, morning, QDateTime(QDate(2024, 3, 2), QTime(12, 0)), 2), std::pair(200, 200));
+    EXPECT_EQ(timed(3, morning, QDateTime(QDate(2024, 3, 4), QTime(12, 0)), 1), std::pair(200, 100));
+    const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+    EXPECT_EQ(addon(0, 3), 0);
+    EXPECT_EQ(timed(0, morning, morning.addSecs(3600), 1), std::pair(0, 0));
+    EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread(), before) << "no product, no procedure";
 }
 
 } // namespace

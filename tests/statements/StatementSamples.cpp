@@ -40,6 +40,7 @@
 #include "products/ProductExtendedFX.h"
 #include "products/ProductLinksFX.h"
 #include "products/ProductPriceFX.h"
+#include "products/procedures/DifferentialProcedures.h"
 #include "reports/ReportArchiveFX.h"
 #include "reports/TransactionReportFX.h"
 #include "reservations/ReservationFX.h"
@@ -949,7 +950,18 @@ QList<TStatementSample> StatementSamples()
     Add<TProductExtendedFX>(all, {[](TProductExtendedFX& q) { q.SelectForOnlineSorting(); }});
     Add<TProductHotelXtabFX>(all, {[](TProductHotelXtabFX& q) { q.SelectHotels(1); }});
     Add<TProductPOSXTabFX>(all, {[](TProductPOSXTabFX& q) { q.SelectForConditionReport(); }});
-    AddText(all, {[](TDbState&) { return TProductPriceFX::ZeroPriceSQL(2); }});
+    AddText(all, {[](TDbState&) { return TProductPriceFX::ZeroPriceSQL(2); },
+                  [](TDbState& AState) { return UpdateLogInfoStatement(AState.Dialect()); }});
+    Add<TProductPriceFX>(
+        all, {
+                 [](TProductPriceFX& q) {
+                     q.Properties().SetProductNumber(1);
+                     q.SelectByDatePeriod(QDate(2024, 3, 1), QDate(2024, 3, 31));
+                 },
+                 [](TProductPriceFX& q) { q.SelectExpireDate(1); },
+                 [](TProductPriceFX& q) { q.SelectRoomTypesForCurrencyPlan(1, QDate(2024, 3, 1)); },
+                 [](TProductPriceFX& q) { q.SelectForMonthTabPrice(QDate(2024, 2, 1), QDate(2024, 2, 29)); },
+             });
     Add<TReservationMainFX>(all, {
                                      [](TReservationMainFX& q) { q.SelectWithResCount(); },
                                      [=](TReservationMainFX& q) {

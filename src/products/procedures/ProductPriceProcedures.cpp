@@ -6,10 +6,16 @@
 #include "products/PriceColumns.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <optional>
 
 namespace vendrix {
 
 namespace {
+
+const QString kAgreedPrice = QStringLiteral(
+    "/*ProductPrices.AgreedPrice*/SELECT ProductPrice FROM CustomerProductPrice"
+    " WHERE FK_CustomerNumber = :CustomerNumber AND FK_ProductNumber = :ProductNumber");
 
 const QString kProduct = QStringLiteral(
     "/*ProductPrices.Product*/SELECT Products.DayProduct, Products.FixedPrice, Products.AddonType,"
@@ -26,11 +32,12 @@ QString DayText(const QDate& ADate)
     return ADate.toString(QStringLiteral("yyyyMMdd"));
 }
 
-// The persons of a request, adults and the two child categories; false when a kind
-// has more than the grid prices.
-bool Persons(TProcParams& AParams, int (&APersons)[3])
+// The persons of a request, adults and the two child categories, from the
+// parameters named; false when a kind has more than the grid prices.
+bool Persons(TProcParams& AParams, int (&APersons)[3], const char* AAdults = "AdultPax",
+             const char* AChildren1 = "Child1Pax", const char* AChildren2 = "Child2Pax")
 {
-    const char* const names[] = {"AdultPax", "Child1Pax", "Child2Pax"};
+    const char* const names[] = {AAdults, AChildren1, AChildren2};
     for (int kind = 0; kind < 3; ++kind)
         APersons[kind] = qMax(AParams.ParamByName(QLatin1String(names[kind])).AsInteger(), 0);
     for (const int count : APersons)
@@ -73,8 +80,8 @@ struct TDayPrice {
 // AEnd, in day order, read with only the columns the persons are priced from.
 class TGridDays {
 public:
-    TGridDays(TDbState& AState, TProcParams& AParams, const TPricing& APricing, const int (&APersons)[3],
-              const QDate& AFirst, const QDate& AEnd)
+    TGridDays(TDbState& AState, int AProduct, int ARoomType, const TPricing& APricing, const int (&APersons)[3],
+              const int (&AAddonPersons)[3], const QDate& AFirst, const QDate& AEnd)
         : FRows(&AState)
     {
         QStringList columns{QStringLiteral("DateStamp")};
@@ -85,11 +92,11 @@ public:
         if (APricing.FixedPrice)
             FFixedPrice = add(PriceColumn(pckPrice, ppkAdult, 1));
         for (const TPricePersonKind kind : {ppkAdult, ppkChild1, ppkChild2}) {
-            const int count = APersons[kind];
+            if (APersons[kind] > 0 && !APricing.FixedPrice)
+                FPrice[kind] = add(PriceColumn(pckPrice, kind, APersons[kind]));
+            const int count = AAddonPersons[kind];
             if (count == 0)
                 continue;
-            if (!APricing.FixedPrice)
-                FPrice[kind] = add(PriceColumn(pckPrice, kind, count));
             for (const TPriceColumnKind addon : {pckArrivalAddon, pckStayAddon, pckDepartureAddon})
                 FAddon[kind][addon] = add(PriceColumn(addon, kind, APricing.PerPerson ? 1 : count));
             FAddonTimes[kind] = APricing.PerPerson ? count : 1;
@@ -98,10 +105,8 @@ public:
                                         " WHERE ProductNumber = :ProductNumber AND RoomtypeNumber = :RoomTypeNumber"
                                         " AND DateStamp >= :FirstDay AND DateStamp < :EndDay ORDER BY DateStamp")
                              .arg(columns.join(QStringLiteral(", "))));
-        FRows.CommandParams().Set(QStringLiteral("ProductNumber"),
-                                  AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
-        FRows.CommandParams().Set(QStringLiteral("RoomTypeNumber"),
-                                  AParams.ParamByName(QStringLiteral("OldRoomTypeNumber")).AsInteger());
+        FRows.CommandParams().Set(QStringLiteral("ProductNumber"), AProduct);
+        FRows.CommandParams().Set(QStringLiteral("RoomTypeNumber"), ARoomType);
         FRows.CommandParams().Set(QStringLiteral("FirstDay"), DayText(AFirst));
         FRows.CommandParams().Set(QStringLiteral("EndDay"), DayText(AEnd));
         FRows.Open();
@@ -147,23 +152,48 @@ void SetMoney(TProcParams& AParams, const char* AName, const TCurrency& AValue)
     AParams.ParamByName(QLatin1String(AName)).Value = QVariant::fromValue(AValue);
 }
 
+int Number(TProcParams& AParams, const char* AName)
+{
+    return AParams.ParamByName(QLatin1String(AName)).AsInteger();
+}
+
+// Which add-on a day of a stay from AArrival to ADeparture carries.
+TPriceColumnKind AddonOf(const QDate& ADay, const QDate& AArrival, const QDate& ADeparture)
+{
+    return ADay == AArrival ? pckArrivalAddon : ADay == ADeparture ? pckDepartureAddon : pckStayAddon;
+}
+
+// The customer's agreed price of the product, when one is stored.
+std::optional<TCurrency> AgreedPrice(TDbState& AState, int ACustomerNumber, int AProductNumber)
+{
+    if (ACustomerNumber <= 0)
+        return std::nullopt;
+    TBaseQuery agreed(&AState);
+    agreed.SetCommand(kAgreedPrice);
+    agreed.CommandParams().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
+    agreed.CommandParams().Set(QStringLiteral("ProductNumber"), AProductNumber);
+    agreed.Open();
+    if (agreed.Eof() || agreed.FieldValue(0).isNull())
+        return std::nullopt;
+    return TCurrency::VarToCurrencyDef(agreed.FieldValue(0), TCurrency());
+}
+
 int ProductPricesDay(TDbState& AState, TProcParams& AParams)
 {
     SetMoney(AParams, "CalcPriceDay", TCurrency());
     SetMoney(AParams, "Addon", TCurrency());
     int persons[3];
-    const TPricing pricing = ReadPricing(AState, AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+    const int product = Number(AParams, "OldProductNumber");
+    const TPricing pricing = ReadPricing(AState, product);
     if (!pricing.Found || !Persons(AParams, persons))
         return 0;
     const QDate day = DayOf(AParams.ParamByName(QStringLiteral("PriceDate")));
-    const TGridDays row(AState, AParams, pricing, persons, day, day.addDays(1));
+    const TGridDays row(AState, product, Number(AParams, "OldRoomTypeNumber"), pricing, persons, persons, day,
+                        day.addDays(1));
     if (row.Eof())
         return 0;
-    const TPriceColumnKind addon = day == DayOf(AParams.ParamByName(QStringLiteral("ArrivalDate"))) ? pckArrivalAddon
-                                   : day == DayOf(AParams.ParamByName(QStringLiteral("DepartureDate")))
-                                       ? pckDepartureAddon
-                                       : pckStayAddon;
-    const TDayPrice price = row.Price(addon);
+    const TDayPrice price = row.Price(AddonOf(day, DayOf(AParams.ParamByName(QStringLiteral("ArrivalDate"))),
+                                              DayOf(AParams.ParamByName(QStringLiteral("DepartureDate")))));
     const int rooms = Rooms(AParams);
     SetMoney(AParams, "CalcPriceDay", price.Price * rooms);
     SetMoney(AParams, "Addon", price.Addon * rooms);
@@ -174,24 +204,37 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
 {
     for (const char* output : {"CalcArrivalPrice", "CalcTotalPrice", "AddonAmount"})
         SetMoney(AParams, output, TCurrency());
-    const TPricing pricing = ReadPricing(AState, AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+    const int product = Number(AParams, "OldProductNumber");
+    const TPricing pricing = ReadPricing(AState, product);
     AParams.ParamByName(QStringLiteral("AForcepriceoverwrite")).Value = pricing.Force;
     int persons[3];
     if (!pricing.Found || !Persons(AParams, persons))
         return 0;
-    const QDate first = DayOf(AParams.ParamByName(QStringLiteral("StartDate")));
+    const QDateTime start = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime();
+    const QDateTime end = AParams.ParamByName(QStringLiteral("EndDate")).Value.toDateTime();
+    const QDate first = start.date();
+    // A booking that ends later on its first day is priced as that day.
+    const QDate endDay = end.date() == first && end > start ? first.addDays(1) : end.date();
+    const std::optional<TCurrency> agreed = AgreedPrice(AState, Number(AParams, "ACustomerNumber"), product);
     const TCurrency cap = AParams.ParamByName(QStringLiteral("ARateCap")).AsCurrency();
     const TCurrency discount = AParams.ParamByName(QStringLiteral("AFlatDiscount")).AsCurrency();
     const int rooms = Rooms(AParams);
-    const QString firstDay = DayText(first);
     TCurrency total;
     TCurrency addons;
-    for (TGridDays days(AState, AParams, pricing, persons, first,
-                        DayOf(AParams.ParamByName(QStringLiteral("EndDate"))));
-         !days.Eof(); days.Next()) {
-        const bool arrival = days.Day() == firstDay;
-        TDayPrice day = days.Price(arrival ? pckArrivalAddon : pckStayAddon);
-        // A night's price is capped, then lessened by the flat discount, never below 0.
+    TGridDays days(AState, product, Number(AParams, "OldRoomTypeNumber"), pricing, persons, persons, first, endDay);
+    for (QDate date = first; date < endDay; date = date.addDays(1)) {
+        const bool arrival = date == first;
+        TDayPrice day;
+        if (!days.Eof() && days.Day() == DayText(date)) {
+            day = days.Price(arrival ? pckArrivalAddon : pckStayAddon);
+            days.Next();
+        } else if (!agreed) {
+            continue;
+        }
+        // The agreed price replaces the grid's; a night's price is capped, then
+        // lessened by the flat discount, never below 0.
+        if (agreed)
+            day.Price = *agreed;
         if (cap > TCurrency() && day.Price > cap)
             day.Price = cap;
         day.Price = day.Price > discount ? day.Price - discount : TCurrency();
@@ -221,7 +264,8 @@ int ProductPricesDayRange(TDbState& AState, TProcParams& AParams)
     result->SetFields({day, price, addon});
     AParams.ResultRows = result;
     int persons[3];
-    const TPricing pricing = ReadPricing(AState, AParams.ParamByName(QStringLiteral("OldProductNumber")).AsInteger());
+    const int product = Number(AParams, "OldProductNumber");
+    const TPricing pricing = ReadPricing(AState, product);
     if (!pricing.Found || !Persons(AParams, persons))
         return 0;
     const QDate arrival = DayOf(AParams.ParamByName(QStringLiteral("ArrivalDate")));
@@ -229,7 +273,9 @@ int ProductPricesDayRange(TDbState& AState, TProcParams& AParams)
     const QString arrivalDay = DayText(arrival);
     const QString departureDay = DayText(departure);
     const int rooms = Rooms(AParams);
-    for (TGridDays days(AState, AParams, pricing, persons, arrival, departure.addDays(1)); !days.Eof(); days.Next()) {
+    for (TGridDays days(AState, product, Number(AParams, "OldRoomTypeNumber"), pricing, persons, persons, arrival,
+                        departure.addDays(1));
+         !days.Eof(); days.Next()) {
         const QString date = days.Day();
         const TPriceColumnKind kind = date == arrivalDay     ? pckArrivalAddon
                                       : date == departureDay ? pckDepartureAddon
@@ -238,6 +284,68 @@ int ProductPricesDayRange(TDbState& AState, TProcParams& AParams)
         result->LoadRow(
             {date, QVariant::fromValue(dayPrice.Price * rooms), QVariant::fromValue(dayPrice.Addon * rooms)});
     }
+    return 0;
+}
+
+QDate DayOfText(TProcParams& AParams, const char* AName)
+{
+    return QDate::fromString(AParams.ParamByName(QLatin1String(AName)).AsString(), QStringLiteral("yyyyMMdd"));
+}
+
+int ProductPricePeriod(TDbState& AState, TProcParams& AParams)
+{
+    SetMoney(AParams, "TotalProductPrice", TCurrency());
+    const int product = Number(AParams, "ProductNumber");
+    const TPricing pricing = ReadPricing(AState, product);
+    int persons[3];
+    int addonPersons[3];
+    if (!pricing.Found || !Persons(AParams, persons, "Adults", "Children1", "Children2"))
+        return 0;
+    if (Number(AParams, "RealAdults") < 0) {
+        std::copy(std::begin(persons), std::end(persons), std::begin(addonPersons));
+    } else if (!Persons(AParams, addonPersons, "RealAdults", "RealChildren1", "RealChildren2")) {
+        return 0;
+    }
+    const bool onlyAddon = AParams.ParamByName(QStringLiteral("OnlyAddon")).AsBoolean();
+    const bool inclAddon = AParams.ParamByName(QStringLiteral("InclAddon")).AsBoolean();
+    const QDate arrival = DayOfText(AParams, "ReservationArrival");
+    const QDate lastNight = DayOfText(AParams, "ReservationDeparture").addDays(-1);
+    const QDate first = DayOfText(AParams, "PeriodStartDate");
+    const QDate last = qMax(first, DayOfText(AParams, "PeriodEndDate"));
+    TCurrency total;
+    for (TGridDays days(AState, product, Number(AParams, "RoomTypeNumber"), pricing, persons, addonPersons, first,
+                        last.addDays(1));
+         !days.Eof(); days.Next()) {
+        const QDate day = QDate::fromString(days.Day(), QStringLiteral("yyyyMMdd"));
+        const TDayPrice price = days.Price(day == arrival     ? pckArrivalAddon
+                                           : day >= lastNight ? pckDepartureAddon
+                                                              : pckStayAddon);
+        if (!onlyAddon)
+            total = total + price.Price;
+        if (inclAddon)
+            total = total + price.Addon;
+    }
+    SetMoney(AParams, "TotalProductPrice", total);
+    return 0;
+}
+
+int CalcAddonPrice(TDbState& AState, TProcParams& AParams)
+{
+    SetMoney(AParams, "TotalPrice", TCurrency());
+    const int nights = Number(AParams, "ANumberOfDays");
+    const int product = Number(AParams, "AProductNumber");
+    const TPricing pricing = ReadPricing(AState, product);
+    int persons[3];
+    if (nights <= 0 || !pricing.Found || !Persons(AParams, persons))
+        return 0;
+    const QDate first = DayOf(AParams.ParamByName(QStringLiteral("AStartDate")));
+    TCurrency total = AParams.ParamByName(QStringLiteral("AFirstDayPrice")).AsCurrency() * nights;
+    const QString firstDay = DayText(first);
+    for (TGridDays days(AState, product, Number(AParams, "ARoomTypeNumber"), pricing, persons, persons, first,
+                        first.addDays(nights));
+         !days.Eof(); days.Next())
+        total = total + days.Price(days.Day() == firstDay ? pckArrivalAddon : pckStayAddon).Addon;
+    SetMoney(AParams, "TotalPrice", total);
     return 0;
 }
 
@@ -273,6 +381,18 @@ void RegisterProductPriceProcedures()
                                    In("DepartureDate", ftDateTime), In("OldRoomTypeNumber"), In("NumberOfRooms"),
                                    In("AdultPax"), In("Child1Pax"), In("Child2Pax")},
                                   &ProductPricesDayRange, true);
+    TStoredProcRegistry::Register(QStringLiteral("ProductPricePeriod"),
+                                  {In("ReservationArrival", ftString), In("ReservationDeparture", ftString),
+                                   In("Adults"), In("Children1"), In("Children2"), In("ProductNumber"),
+                                   In("RoomTypeNumber"), In("PeriodStartDate", ftString), In("PeriodEndDate", ftString),
+                                   In("OnlyAddon", ftBoolean), In("RealAdults"), In("RealChildren1"),
+                                   In("RealChildren2"), In("InclAddon", ftBoolean), Out("TotalProductPrice")},
+                                  &ProductPricePeriod, true);
+    TStoredProcRegistry::Register(QStringLiteral("CalcAddonPrice"),
+                                  {In("AFirstDayPrice", ftCurrency), In("AProductNumber"), In("AStartDate", ftDateTime),
+                                   In("ANumberOfDays"), In("ARoomTypeNumber"), In("AdultPax"), In("Child1Pax"),
+                                   In("Child2Pax"), Out("TotalPrice")},
+                                  &CalcAddonPrice, true);
 }
 
 } // namespace vendrix

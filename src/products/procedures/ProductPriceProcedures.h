@@ -21,18 +21,38 @@
 //     ACustomerNumber, ARateCap, AFlatDiscount, AHotelNumber; out CalcArrivalPrice,
 //     CalcTotalPrice, AForcepriceoverwrite, AddonAmount): a stay from StartDate up to
 //     (not including) EndDate, each day priced from its row as above, with the
-//     arrival add-on on the first day and the stay add-on on the others. A day's
-//     price above a rate cap (ARateCap above 0) is cut to it, then lessened by the
-//     flat discount, never below 0; add-ons are neither capped nor discounted.
-//     CalcTotalPrice is the sum of the days, CalcArrivalPrice the first day's,
-//     AddonAmount the add-ons in the total; a day without a row costs nothing.
-//     AForcepriceoverwrite is the product's AlwaysSetPriceOverride. The customer,
-//     hotel and plus-product inputs change nothing here.
+//     arrival add-on on the first day and the stay add-on on the others; a booking
+//     that ends later on the day it starts is priced as that day. The customer's
+//     agreed price of the product (CustomerProductPrice of ACustomerNumber), when
+//     one is stored, is each night's price instead of the grid's, also on a night
+//     the grid has no row for; the add-ons stay the grid's. A night's price above
+//     a rate cap (ARateCap above 0) is cut to it, then lessened by the flat
+//     discount, never below 0; add-ons are neither capped nor discounted.
+//     CalcTotalPrice is the sum of the nights, CalcArrivalPrice the first night's,
+//     AddonAmount the add-ons in the total; a night without a row (and without an
+//     agreed price) costs nothing. AForcepriceoverwrite is the product's
+//     AlwaysSetPriceOverride. The hotel and plus-product inputs change nothing here.
 //   ProductPricesDayRange(OldProductNumber, ArrivalDate, DepartureDate,
 //     OldRoomTypeNumber, NumberOfRooms, AdultPax, Child1Pax, Child2Pax): the rows
 //     PriceDate (yyyymmdd), CalcPriceDay and Addon of every day from ArrivalDate to
 //     DepartureDate, both included, that the grid holds, each as ProductPricesDay
 //     prices it, from one read.
+//   ProductPricePeriod(ReservationArrival, ReservationDeparture, Adults, Children1,
+//     Children2, ProductNumber, RoomTypeNumber, PeriodStartDate, PeriodEndDate,
+//     OnlyAddon, RealAdults, RealChildren1, RealChildren2, InclAddon; out
+//     TotalProductPrice), dates as text yyyymmdd: the days from PeriodStartDate to
+//     PeriodEndDate, both included (a period that ends before it starts is its
+//     first day), each from its row: the persons' price unless OnlyAddon, and with
+//     InclAddon the day's add-on for the real persons (the persons when RealAdults
+//     is below 0). A day's add-on is the arrival add-on on ReservationArrival, the
+//     departure add-on on the reservation's last night (the day before
+//     ReservationDeparture) and the days after it, otherwise the stay add-on. One room; a day without a row
+//     costs nothing.
+//   CalcAddonPrice(AFirstDayPrice, AProductNumber, AStartDate, ANumberOfDays,
+//     ARoomTypeNumber, AdultPax, Child1Pax, Child2Pax; out TotalPrice): an
+//     overwritten stay of ANumberOfDays nights from AStartDate, each at
+//     AFirstDayPrice, with the grid's add-ons of its nights (the arrival add-on on
+//     the first, the stay add-on on the others) for one room; 0 for no nights.
 
 namespace vendrix {
 
