@@ -40,6 +40,7 @@
 #include "products/ProductExtendedFX.h"
 #include "products/ProductLinksFX.h"
 #include "products/ProductPriceFX.h"
+#include "products/colours/ColorFX.h"
 #include "products/procedures/DifferentialProcedures.h"
 #include "reports/ReportArchiveFX.h"
 #include "reports/TransactionReportFX.h"
