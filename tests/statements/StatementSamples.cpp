@@ -953,6 +953,19 @@ QList<TStatementSample> StatementSamples()
     Add<TProductPOSXTabFX>(all, {[](TProductPOSXTabFX& q) { q.SelectForConditionReport(); }});
     AddText(all, {[](TDbState&) { return TProductPriceFX::ZeroPriceSQL(2); },
                   [](TDbState& AState) { return UpdateLogInfoStatement(AState.Dialect()); }});
+    Add<TColorFX>(all, {
+                           [](TColorFX& q) { q.SelectAll(); },
+                           [](TColorFX& q) { q.SelectAllByHotelCustomer(10, 0); },
+                           [](TColorFX& q) { q.SelectAllByHotelCustomer(10, 20); },
+                           [](TColorFX& q) { q.SelectColorByHotel(20); },
+                           [](TColorFX& q) { q.SelectOnlyAutoDayColor(); },
+                           [](TColorFX& q) { q.SelectOnlyYieldColors(); },
+                           [](TColorFX& q) { q.SelectWareGroupColor(); },
+                           [](TColorFX& q) { q.SelectYieldAndAutoDayColor(); },
+                           [](TColorFX& q) { q.SelectDescription(); },
+                       });
+    Add<TColorRGBFX>(all, {[](TColorRGBFX& q) { q.SelectColorIDByColor(255); }});
+    Add<TColorHotelXTABFX>(all, {[](TColorHotelXTABFX& q) { q.SelectHotelCustomerNumber(10); }});
     Add<TProductPriceFX>(
         all, {
                  [](TProductPriceFX& q) {
