@@ -89,7 +89,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("wares: arrangement bookings"), kArrangementsNotBuilt},
         {QStringLiteral("reservations: rate product pricing"),
          QStringLiteral("the rate products' price grid reads and the rate calculator are not built yet")},
-        {QStringLiteral("rooms: day colours"), QStringLiteral("the rate products' day colours are not built yet")},
     };
     return points;
 }

@@ -7,10 +7,15 @@
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 #include "products/colours/ColorFX.h"
+#include "products/colours/ColorMX.h"
+#include "rooms/availability/AvailabilityServices.h"
 #include "schema/defs/ColorDef.h"
 #include "schema/defs/ColorHotelXTABDef.h"
 #include "schema/defs/ColorRGBDef.h"
 #include "schema/defs/HotelColorXTabDef.h"
+#include "schema/defs/RoomBookingStatusYieldDef.h"
+#include "schema/defs/SalesChannelExtraFieldsDef.h"
+#include "schema/defs/YieldDef.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +226,93 @@ TEST_F(DayColours, TheClientsRowsAreFilteredEditedAndWrittenWithTheirNewIdentiti
     online.Client().Open();
     EXPECT_TRUE(online.LocateRecord(1, 10));
     EXPECT_FALSE(online.LocateRecord(2, 10));
+}
+
+class DayColoursOfADate : public DayColours {
+protected:
+    void SetUp() override
+    {
+        DayColours::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.RoomBookingStatusYield(), &c.Yield(),
+                                                                            &c.SalesChannelExtraFields()})
+            db.CreateTable(*def);
+        // Hotel 10 has bands at 0 (red), 5 (green) and 10 (blue) vacant rooms, hotel
+        // 30 at 5 (green) and 10 (blue) only, hotel 20 none.
+        db.Exec("INSERT INTO SalesChannelExtraFields (CustomerNumber, FK_ColorID, Availability) VALUES (10, 1, 0),"
+                " (10, 2, 5), (10, 3, 10), (30, 2, 5), (30, 3, 10)");
+        // Filter 7 is green, filter 8's colour is black (no colour).
+        db.Exec("INSERT INTO Yield (YieldNumber, FilterName, FilterType, FilterColorID) VALUES (7, 'High', 0, 2),"
+                " (8, 'Black', 0, 4)");
+        db.Exec("INSERT INTO RoomBookingStatusYield (HotelNumber, DateStamp, YieldFilter, DayColor) VALUES"
+                " (1, '2024-03-01 00:00:00.000', 7, 12345), (1, '2024-03-02 00:00:00.000', 0, 12345),"
+                " (1, '2024-03-03 00:00:00.000', 8, 0), (1, '2024-03-04 00:00:00.000', 9, 0),"
+                " (1, '2024-03-05 00:00:00.000', 0, 0)");
+    }
+};
+
+TEST_F(DayColoursOfADate, TheYieldFilterFirstThenTheStoredColourThenTheBand)
+{
+    struct Case {
+        const char* Name;
+        int Hotel;
+        int Day;
+        int Vacant;
+        int Color;
+        bool Automatic;
+    };
+    const int green = ColorValue(0, 255, 0);
+    const Case cases[] = {
+        {"a yield filter's colour over the stored one", 10, 1, 7, green, false},
+        {"the stored colour", 10, 2, 7, 12345, false},
+        {"a colourless filter takes the band", 10, 3, 12, ColorValue(0, 0, 255), true},
+        {"a filter that does not exist takes the band", 10, 4, 7, green, true},
+        {"no stored colour takes the band", 10, 5, 3, ColorValue(255, 0, 0), true},
+        {"a day without a row takes the band", 10, 9, 7, green, true},
+        {"no row and no bands", 20, 9, 7, 0, false},
+    };
+    for (const Case& c : cases) {
+        bool automatic = !c.Automatic;
+        EXPECT_EQ(TColorMX::GetDayColor(c.Hotel, QDate(2024, 3, c.Day), c.Vacant, automatic), c.Color) << c.Name;
+        EXPECT_EQ(automatic, c.Automatic) << c.Name;
+    }
+    EXPECT_EQ(TDayColourService::Get()->GetDayColor(10, QDate(2024, 3, 1), 7), green)
+        << "the availability overview's day colour";
+}
+
+TEST_F(DayColoursOfADate, TheBandWithTheMostVacantRoomsNotAboveTheVacancyGivesTheAutomaticColour)
+{
+    struct Case {
+        int Hotel;
+        int Vacant;
+        int Color;
+    };
+    const int red = ColorValue(255, 0, 0);
+    const int green = ColorValue(0, 255, 0);
+    const int blue = ColorValue(0, 0, 255);
+    const Case cases[] = {{10, 7, green}, {10, 3, red}, {10, 0, red},   {10, -1, red}, {10, 12, blue},
+                          {30, 3, 0},     {30, 0, 0},   {30, 6, green}, {20, 7, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TColorMX::GetAutoDayColor(c.Hotel, c.Vacant), c.Color) << c.Hotel << " with " << c.Vacant;
+}
+
+TEST_F(DayColours, ColourValuesAndYieldTextsAreListedByColour)
+{
+    EXPECT_EQ(TColorMX::GetColorByColorID(3), ColorValue(0, 0, 255));
+    EXPECT_EQ(TColorMX::GetColorByColorID(99), 0);
+    EXPECT_EQ(TColorMX::GetColorIDByColor(ColorValue(0, 255, 0), 1), 2);
+    EXPECT_EQ(TColorMX::GetColorIDByColor(ColorValue(200, 0, 0), 2), 1) << "a hotel's online colour";
+    EXPECT_EQ(TColorMX::GetColorIDByColor(ColorValue(200, 0, 0), 1), -1);
+    EXPECT_EQ(TColorMX::GetColorIDByColor(ColorValue(0, 255, 0), 3), -1);
+    EXPECT_EQ(TColorMX::GetColorIDByColor(ColorValue(9, 9, 9), 1), -1);
+    EXPECT_EQ(TColorMX::GetYieldTextByColor(ColorValue(0, 0, 255)), QStringLiteral("B"));
+    EXPECT_EQ(TColorMX::GetYieldTextByColor(ColorValue(9, 9, 9)), QString());
+    const QHash<int, int> colors{
+        {1, ColorValue(255, 0, 0)}, {2, ColorValue(0, 255, 0)}, {3, ColorValue(0, 0, 255)}, {4, 0}};
+    EXPECT_EQ(TColorMX::GetColorsAsList(), colors);
+    const QHash<int, QString> texts{
+        {ColorValue(255, 0, 0), "R"}, {ColorValue(0, 255, 0), "G"}, {ColorValue(0, 0, 255), "B"}, {0, ""}};
+    EXPECT_EQ(TColorMX::GetColorTextsAsList(), texts);
 }
 
 } // namespace
