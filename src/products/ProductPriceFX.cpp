@@ -1,5 +1,6 @@
 #include "products/ProductPriceFX.h"
 
+#include "data/SqlDialect.h"
 #include "data/sets/BaseQuery.h"
 #include "products/procedures/DateRange.h"
 #include "products/PriceColumns.h"
@@ -107,8 +108,8 @@ void TProductPriceFX::SelectForMonthTabPrice(const QDate& AStartDate, const QDat
                        " AND BedLog.ShowRoomOption = 1")
             .arg(DateRangeSQL(), UpdateLogInfoSQL(Dialect()), dayDifferentials));
     BindDateRange(Params(), AStartDate, AEndDate);
-    Params().Set(QStringLiteral("MonthFrom"), QDateTime(AStartDate, QTime(0, 0)));
-    Params().Set(QStringLiteral("MonthTo"), QDateTime(AEndDate.addDays(1), QTime(0, 0)));
+    Params().Set(QStringLiteral("MonthFrom"), Dialect().DateParam(AStartDate));
+    Params().Set(QStringLiteral("MonthTo"), Dialect().DateParam(AEndDate.addDays(1)));
     SetOrderBySQL(QStringLiteral("ORDER BY R.DateStamp"));
 }
 

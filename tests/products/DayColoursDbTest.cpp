@@ -9,6 +9,18 @@
 #include "products/colours/ColorFX.h"
 #include "products/colours/ColorMX.h"
 #include "rooms/availability/AvailabilityServices.h"
+#include "rooms/availability/RoomBookingStatusFX.h"
+#include "rooms/procedures/AvailabilityProcedures.h"
+#include "schema/defs/AllotmentLinesDef.h"
+#include "schema/defs/ReservationAddressDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
+#include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
+#include "schema/defs/RoomBookingStatusDef.h"
+#include "schema/defs/RoomBookingStatusInsaleDef.h"
+#include "schema/defs/RoomsDef.h"
+#include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/ColorDef.h"
 #include "schema/defs/ColorHotelXTABDef.h"
 #include "schema/defs/ColorRGBDef.h"
@@ -313,6 +325,64 @@ TEST_F(DayColours, ColourValuesAndYieldTextsAreListedByColour)
     const QHash<int, QString> texts{
         {ColorValue(255, 0, 0), "R"}, {ColorValue(0, 255, 0), "G"}, {ColorValue(0, 0, 255), "B"}, {0, ""}};
     EXPECT_EQ(TColorMX::GetColorTextsAsList(), texts);
+}
+
+class DayColoursOfAPeriod : public DayColoursOfADate {
+protected:
+    void SetUp() override
+    {
+        DayColoursOfADate::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.Rooms(), &c.RoomTypes(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(),
+                 &c.ReservationMain(), &c.ReservationAddressXTab(), &c.ReservationAddress(), &c.AllotmentLines(),
+                 &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
+            db.CreateTable(*def);
+        RegisterAvailabilityProcedures();
+        // Hotel 1 has seven vacant rooms every day.
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber) VALUES (1, 'DBL', 'Double', 1)");
+        for (int room = 101; room <= 107; ++room)
+            db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, CustomerNumber)"
+                    " VALUES (:r, :r, 1, 1, 0)",
+                    P({{"r", room}}));
+    }
+};
+
+TEST_F(DayColoursOfAPeriod, EveryDayOfTheVacancyHasItsColourFromOneReadOfTheYieldRowsAndOfTheBands)
+{
+    std::unique_ptr<TRowSet> days = TColorMX::GetDayColor(10, QDate(2024, 3, 1), QDate(2024, 3, 6), false);
+    QStringList rows;
+    for (days->First(); !days->Eof(); days->Next())
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(days->FieldByName(QStringLiteral("DateStamp")).toDateTime().date().day())
+                    .arg(days->FieldByName(QStringLiteral("YieldFilterNumber")).toInt())
+                    .arg(days->FieldByName(QStringLiteral("Color")).toInt())
+                    .arg(days->FieldByName(QStringLiteral("IsAutoDayColor")).toBool())
+                    .arg(days->FieldByName(QStringLiteral("NumberOfVacantRooms")).toInt());
+    // Seven vacant rooms take the band of 5 (green, 65280) where no colour rules.
+    EXPECT_EQ(rows.join(QLatin1Char('|')).toStdString(),
+              "1 7 65280 0 7|2 0 12345 0 7|3 8 65280 1 7|4 9 65280 1 7|5 0 65280 1 7|6 0 65280 1 7");
+    EXPECT_EQ(days->FieldIndex(QStringLiteral("NumberOfVacantBedType")), -1);
+    EXPECT_GE(TColorMX::GetDayColor(10, QDate(2024, 3, 1), QDate(2024, 3, 1), true)
+                  ->FieldIndex(QStringLiteral("NumberOfVacantBedType")),
+              0);
+    EXPECT_EQ(TColorMX::GetDayColor(10, QDate(2024, 3, 2), QDate(2024, 3, 1), false)->RecordCount(), 0) << "no days";
+    // A year: the vacancy as the rooms read it, then the yield rows and the bands
+    // once each.
+    const auto counted = [](const auto& ARead) {
+        const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+        ARead();
+        return TBaseQuery::StatementsRunOnThisThread() - before;
+    };
+    const QDateTime first(QDate(2024, 1, 1), QTime(0, 0));
+    const QDateTime last(QDate(2024, 12, 30), QTime(0, 0));
+    const quint64 vacancy = counted(
+        [&] { TRoomBookingStatusFX::GetVacantRoomsPeriod(first, last, 1, 7, false, false, false, 7, 0); });
+    int yearDays = 0;
+    const quint64 statements = counted(
+        [&] { yearDays = TColorMX::GetDayColor(10, first.date(), last.date(), false)->RecordCount(); });
+    EXPECT_EQ(yearDays, 365);
+    EXPECT_EQ(statements, vacancy + 2) << "the vacancy's " << vacancy << ", no statement a day";
 }
 
 } // namespace

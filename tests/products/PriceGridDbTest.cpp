@@ -152,8 +152,10 @@ protected:
         PriceGrid::SetUp();
         db.Exec("INSERT INTO RoomTypeDifferential (Id, Name, DifferentialType, IsDefault) VALUES"
                 " (1, 'Default rooms', 0, 1), (2, 'High season', 0, 0), (3, 'Beds', 0, 0), (4, 'Grid default', 1, 1)");
-        db.Exec("INSERT INTO RoomTypeDifferentialPerDate (FK_RoomTypeDifferentialId, DateStamp, ShowRoomOption) VALUES"
-                " (2, '2024-02-14 00:00:00', 0), (3, '2024-02-14 00:00:00', 1), (3, '2024-02-20 00:00:00', 1)");
+        db.Exec(
+            "INSERT INTO RoomTypeDifferentialPerDate (FK_RoomTypeDifferentialId, DateStamp, ShowRoomOption) VALUES"
+            " (2, '2024-02-14 00:00:00.000', 0), (3, '2024-02-14 00:00:00.000', 1), (3, '2024-02-20 00:00:00.000', 1),"
+            " (2, '2024-02-01 00:00:00.000', 0)");
         // Log 10 covers 10 to 20 February for rooms; log 11, written later, 15 to 16;
         // log 12 is a grid's for rooms on the 18th; log 13 covers beds on the 20th.
         db.Exec("INSERT INTO RoomTypeDifferentialUpdateLog (rtdulId, BasePrice, DateStamp, EndDate, FK_UserIdNumber,"
@@ -206,7 +208,8 @@ TEST_F(PriceGridMonth, AMonthHasOneRowADayWithItsWeekOnMondaysAndItsDifferential
     // The default room differential on a day without its own; the rooms' base
     // price of a room type differential's log or a log without links, never a grid's.
     const Case cases[] = {
-        {1, "20240201  1 Default rooms      "},
+        {1, "20240201  2 High season      "},
+        {2, "20240202  1 Default rooms      "},
         {14, "20240214  2 High season 3 Beds 500 20240105  "},
         {15, "20240215  1 Default rooms   550 20240106  "},
         {18, "20240218  1 Default rooms      "},

@@ -963,6 +963,8 @@ QList<TStatementSample> StatementSamples()
                            [](TColorFX& q) { q.SelectWareGroupColor(); },
                            [](TColorFX& q) { q.SelectYieldAndAutoDayColor(); },
                            [](TColorFX& q) { q.SelectDescription(); },
+                           [](TColorFX& q) { q.SelectYieldDays(1, QDate(2024, 3, 1), QDate(2024, 3, 31)); },
+                           [](TColorFX& q) { q.SelectAvailabilityBands(10); },
                        });
     Add<TColorRGBFX>(all, {[](TColorRGBFX& q) { q.SelectColorIDByColor(255); }});
     Add<TColorHotelXTABFX>(all, {[](TColorHotelXTABFX& q) { q.SelectHotelCustomerNumber(10); }});

@@ -1,7 +1,10 @@
 #include "products/colours/ColorFX.h"
 
+#include "data/SqlDialect.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/SharedQuery.h"
+
+#include <QDateTime>
 
 namespace vendrix {
 
@@ -153,6 +156,37 @@ void TColorFX::SelectDescription()
                     QStringLiteral("SELECT Color.*, ColorHotelXTAB.ColorHotelXTABID, ColorHotelXTAB.Description,"
                                    " ColorHotelXTAB.HotelCustomerNumber, ColorHotelXTAB.OnlineColor FROM Color"
                                    " INNER JOIN ColorHotelXTAB ON ColorHotelXTAB.FK_ColorID = Color.ColorID"));
+}
+
+void TColorFX::SelectYieldDays(int AHotelNumber, const QDate& AFirstDay, const QDate& ALastDay)
+{
+    ClearSQL(true);
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectYieldDays"),
+                    QStringLiteral("SELECT Days.DateStamp, Days.YieldFilter, Days.DayColor, Days.SalesNote,"
+                                   " %1 AS FilterColor FROM RoomBookingStatusYield Days"
+                                   " LEFT JOIN Yield ON Yield.YieldNumber = Days.YieldFilter"
+                                   " LEFT JOIN Color ON Color.ColorID = Yield.FilterColorID"
+                                   " LEFT JOIN ColorRGB ON ColorRGB.ColorRGBID = Color.FK_ColorRGBID"
+                                   " WHERE Days.HotelNumber = :YieldHotel AND Days.DateStamp >= :YieldFrom"
+                                   " AND Days.DateStamp < :YieldTo")
+                        .arg(kViewColor));
+    Params().Set(QStringLiteral("YieldHotel"), AHotelNumber);
+    Params().Set(QStringLiteral("YieldFrom"), Dialect().DateParam(AFirstDay));
+    Params().Set(QStringLiteral("YieldTo"), Dialect().DateParam(ALastDay.addDays(1)));
+    SetOrderBySQL(QStringLiteral("ORDER BY Days.DateStamp"));
+}
+
+void TColorFX::SelectAvailabilityBands(int AHotelCustomerNumber)
+{
+    ClearSQL(true);
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectAvailabilityBands"),
+                    QStringLiteral("SELECT Bands.Availability, %1 AS BandColor FROM SalesChannelExtraFields Bands"
+                                   " LEFT JOIN Color ON Color.ColorID = Bands.FK_ColorID"
+                                   " LEFT JOIN ColorRGB ON ColorRGB.ColorRGBID = Color.FK_ColorRGBID"
+                                   " WHERE Bands.CustomerNumber = :BandHotel")
+                        .arg(kViewColor));
+    Params().Set(QStringLiteral("BandHotel"), AHotelCustomerNumber);
+    SetOrderBySQL(QStringLiteral("ORDER BY Bands.Availability"));
 }
 
 void TColorFX::Filter(const QString& AColumn)

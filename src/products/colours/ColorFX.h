@@ -44,6 +44,13 @@ public:
     void SelectYieldAndAutoDayColor();
     // Every colour with each of its hotels' rows.
     void SelectDescription();
+    // The hotel's yield rows of the days from AFirstDay to ALastDay: DateStamp,
+    // YieldFilter, DayColor, SalesNote and FilterColor, the colour value of the
+    // filter's colour (null without one).
+    void SelectYieldDays(int AHotelNumber, const QDate& AFirstDay, const QDate& ALastDay);
+    // The hotel's availability bands: Availability and BandColor, the value of the
+    // band's colour (null without one).
+    void SelectAvailabilityBands(int AHotelCustomerNumber);
 
     // Filters the rows read to the automatic day colours, or the yield colours.
     void OnlyAutoDayColor();

@@ -7,8 +7,11 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <memory>
 
 namespace vendrix {
+
+class TRowSet;
 
 class TColorMX {
 public:
@@ -31,6 +34,13 @@ public:
     // for the day, else the automatic colour (AIsAutoDayColor then true when there
     // is one); 0 for none.
     static int GetDayColor(int AHotelCustomerNumber, const QDate& ADate, int AAvailability, bool& AIsAutoDayColor);
+    // The day colours of the dates from AStartDate to AEndDate, a row for each
+    // day of the hotel's vacancy: DateStamp, YieldFilterNumber, Color,
+    // IsAutoDayColor, SalesNote, NumberOfVacantRooms and, with
+    // ARoomBedNumberOfRooms, NumberOfVacantRoomType and NumberOfVacantBedType; the
+    // vacancy, the yield rows and the bands are each read once.
+    static std::unique_ptr<TRowSet> GetDayColor(int AHotelCustomerNumber, const QDate& AStartDate,
+                                                const QDate& AEndDate, bool ARoomBedNumberOfRooms);
 };
 
 } // namespace vendrix
