@@ -3173,6 +3173,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Transactions...</source>
         <translation>Transaktioner...</translation>
     </message>
+    <message>
+        <source>Customer card...</source>
+        <translation>Kundekort...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9354,6 +9358,313 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Deleted included</source>
         <translation>Slettede medtaget</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKunde</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>M. name:</source>
+        <translation>Mellemnavn:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffiks:</translation>
+    </message>
+    <message>
+        <source>Gender title:</source>
+        <translation>Tiltale:</translation>
+    </message>
+    <message>
+        <source>Job title:</source>
+        <translation>Stilling:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Postnr.:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>By:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Hotelnumber:</source>
+        <translation>Hotelnummer:</translation>
+    </message>
+    <message>
+        <source>Local hotel</source>
+        <translation>Lokalt hotel</translation>
+    </message>
+    <message>
+        <source>Online login:</source>
+        <translation>Online-login:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>Mail som PDF</translation>
+    </message>
+    <message>
+        <source>Force Anonymization</source>
+        <translation>Tving anonymisering</translation>
+    </message>
+    <message>
+        <source>Block GDPR mails</source>
+        <translation>Bloker GDPR-mails</translation>
+    </message>
+    <message>
+        <source>P.O.S.:</source>
+        <translation>Salgssted:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA-nr.:</translation>
+    </message>
+    <message>
+        <source>CVR no.:</source>
+        <translation>CVR-nr.:</translation>
+    </message>
+    <message>
+        <source>Debtor no.:</source>
+        <translation>Debitornr.:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.</source>
+        <translation>CPR/kortnr.</translation>
+    </message>
+    <message>
+        <source>Passport:</source>
+        <translation>Pas:</translation>
+    </message>
+    <message>
+        <source>WINDA Id:</source>
+        <translation>WINDA-id:</translation>
+    </message>
+    <message>
+        <source>DIBS Hotel ID:</source>
+        <translation>DIBS hotel-id:</translation>
+    </message>
+    <message>
+        <source>Not wanted</source>
+        <translation>Uønsket</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Oprettet:</translation>
+    </message>
+    <message>
+        <source>Last update:</source>
+        <translation>Sidst opdateret:</translation>
+    </message>
+    <message>
+        <source>Customer []</source>
+        <translation>Kunde []</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Save+&amp;Exit</source>
+        <translation>Gem+&amp;afslut</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>(set)</source>
+        <translation>(angivet)</translation>
+    </message>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Du har ikke adgang til denne kunde</translation>
+    </message>
+    <message>
+        <source>A&amp;greements</source>
+        <translation>A&amp;ftaler</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ducts</source>
+        <translation>Pro&amp;dukter</translation>
+    </message>
+    <message>
+        <source>L&amp;inks</source>
+        <translation>Relat&amp;ioner</translation>
+    </message>
+    <message>
+        <source>Contact&amp;pers.</source>
+        <translation>Kontakt&amp;pers.</translation>
+    </message>
+    <message>
+        <source>O&amp;rderbook</source>
+        <translation>O&amp;rdrebog</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation>&amp;Kontakter</translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation>N&amp;oter</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Præferencer</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>Samtykker</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurser</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories</source>
+        <translation>Ka&amp;tegorier</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>OTA</source>
+        <translation>OTA</translation>
+    </message>
+    <message>
+        <source>BestWestern</source>
+        <translation>BestWestern</translation>
+    </message>
+    <message>
+        <source>Longstay</source>
+        <translation>Langtidsophold</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Billede</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerCardXX</name>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunde ikke fundet</translation>
+    </message>
+    <message>
+        <source>Your Access to this Customer is Read-Only</source>
+        <translation>Din adgang til denne kunde er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Locking of Customer failed&#xd;
+</source>
+        <translation>Låsning af kunde mislykkedes&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Customer %0:s  [%1:s]</source>
+        <translation>Kunde %0:s  [%1:s]</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerTypeSelectForm</name>
+    <message>
+        <source>Create new customer</source>
+        <translation>Opret ny kunde</translation>
+    </message>
+    <message>
+        <source>Create new Customer</source>
+        <translation>Opret ny kunde</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Split: </source>
+        <translation>Opdeling: </translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Ny res.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
     </message>
 </context>
 </TS>

@@ -3155,6 +3155,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Transactions...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Customer card...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9305,6 +9309,312 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Deleted included</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKunde</name>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M. name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelnumber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Anonymization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block GDPR mails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.O.S.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CVR no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPR/Card no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WINDA Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIBS Hotel ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer []</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save+&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;greements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro&amp;ducts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;inks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact&amp;pers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;rderbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BestWestern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longstay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerCardXX</name>
+    <message>
+        <source>Customer not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Access to this Customer is Read-Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locking of Customer failed&#xd;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer %0:s  [%1:s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerTypeSelectForm</name>
+    <message>
+        <source>Create new customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3173,6 +3173,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Transactions...</source>
         <translation>Transaksjoner...</translation>
     </message>
+    <message>
+        <source>Customer card...</source>
+        <translation>Kundekort...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9354,6 +9358,313 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Deleted included</source>
         <translation>Slettede inkludert</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKunde</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Etternavn:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>M. name:</source>
+        <translation>Mellomnavn:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffiks:</translation>
+    </message>
+    <message>
+        <source>Gender title:</source>
+        <translation>Tiltale:</translation>
+    </message>
+    <message>
+        <source>Job title:</source>
+        <translation>Stilling:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Postnr.:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Sted:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Faks:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Nett:</translation>
+    </message>
+    <message>
+        <source>Hotelnumber:</source>
+        <translation>Hotellnummer:</translation>
+    </message>
+    <message>
+        <source>Local hotel</source>
+        <translation>Lokalt hotell</translation>
+    </message>
+    <message>
+        <source>Online login:</source>
+        <translation>Online-pålogging:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>E-post som PDF</translation>
+    </message>
+    <message>
+        <source>Force Anonymization</source>
+        <translation>Tving anonymisering</translation>
+    </message>
+    <message>
+        <source>Block GDPR mails</source>
+        <translation>Blokker GDPR-e-post</translation>
+    </message>
+    <message>
+        <source>P.O.S.:</source>
+        <translation>Salgssted:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA-nr.:</translation>
+    </message>
+    <message>
+        <source>CVR no.:</source>
+        <translation>Org.nr.:</translation>
+    </message>
+    <message>
+        <source>Debtor no.:</source>
+        <translation>Debitornr.:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.</source>
+        <translation>Personnr./kortnr.</translation>
+    </message>
+    <message>
+        <source>Passport:</source>
+        <translation>Pass:</translation>
+    </message>
+    <message>
+        <source>WINDA Id:</source>
+        <translation>WINDA-id:</translation>
+    </message>
+    <message>
+        <source>DIBS Hotel ID:</source>
+        <translation>DIBS hotell-id:</translation>
+    </message>
+    <message>
+        <source>Not wanted</source>
+        <translation>Uønsket</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Opprettet:</translation>
+    </message>
+    <message>
+        <source>Last update:</source>
+        <translation>Sist oppdatert:</translation>
+    </message>
+    <message>
+        <source>Customer []</source>
+        <translation>Kunde []</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Save+&amp;Exit</source>
+        <translation>Lagre+&amp;avslutt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>(set)</source>
+        <translation>(angitt)</translation>
+    </message>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Du har ikke tilgang til denne kunden</translation>
+    </message>
+    <message>
+        <source>A&amp;greements</source>
+        <translation>A&amp;vtaler</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ducts</source>
+        <translation>Pro&amp;dukter</translation>
+    </message>
+    <message>
+        <source>L&amp;inks</source>
+        <translation>&amp;Koblinger</translation>
+    </message>
+    <message>
+        <source>Contact&amp;pers.</source>
+        <translation>Kontakt&amp;pers.</translation>
+    </message>
+    <message>
+        <source>O&amp;rderbook</source>
+        <translation>O&amp;rdrebok</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation>&amp;Kontakter</translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation>N&amp;otater</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferanser</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>Samtykker</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories</source>
+        <translation>Ka&amp;tegorier</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>OTA</source>
+        <translation>OTA</translation>
+    </message>
+    <message>
+        <source>BestWestern</source>
+        <translation>BestWestern</translation>
+    </message>
+    <message>
+        <source>Longstay</source>
+        <translation>Langtidsopphold</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bilde</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerCardXX</name>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunde ikke funnet</translation>
+    </message>
+    <message>
+        <source>Your Access to this Customer is Read-Only</source>
+        <translation>Din tilgang til denne kunden er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Locking of Customer failed&#xd;
+</source>
+        <translation>Låsing av kunde mislyktes&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Customer %0:s  [%1:s]</source>
+        <translation>Kunde %0:s  [%1:s]</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerTypeSelectForm</name>
+    <message>
+        <source>Create new customer</source>
+        <translation>Opprett ny kunde</translation>
+    </message>
+    <message>
+        <source>Create new Customer</source>
+        <translation>Opprett ny kunde</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Split: </source>
+        <translation>Oppdeling: </translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Ny res.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 </TS>

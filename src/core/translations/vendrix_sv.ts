@@ -3173,6 +3173,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Transactions...</source>
         <translation>Transaktioner...</translation>
     </message>
+    <message>
+        <source>Customer card...</source>
+        <translation>Kundkort...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9354,6 +9358,313 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Deleted included</source>
         <translation>Raderade inkluderade</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKunde</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>M. name:</source>
+        <translation>Mellannamn:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>Gender title:</source>
+        <translation>Tilltal:</translation>
+    </message>
+    <message>
+        <source>Job title:</source>
+        <translation>Befattning:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adress:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Postnr:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Webb:</translation>
+    </message>
+    <message>
+        <source>Hotelnumber:</source>
+        <translation>Hotellnummer:</translation>
+    </message>
+    <message>
+        <source>Local hotel</source>
+        <translation>Lokalt hotell</translation>
+    </message>
+    <message>
+        <source>Online login:</source>
+        <translation>Online-inloggning:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>E-post som PDF</translation>
+    </message>
+    <message>
+        <source>Force Anonymization</source>
+        <translation>Tvinga anonymisering</translation>
+    </message>
+    <message>
+        <source>Block GDPR mails</source>
+        <translation>Blockera GDPR-mejl</translation>
+    </message>
+    <message>
+        <source>P.O.S.:</source>
+        <translation>Försäljningsställe:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA-nr:</translation>
+    </message>
+    <message>
+        <source>CVR no.:</source>
+        <translation>Org.nr:</translation>
+    </message>
+    <message>
+        <source>Debtor no.:</source>
+        <translation>Kundreskontranr:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.</source>
+        <translation>Personnr/kortnr</translation>
+    </message>
+    <message>
+        <source>Passport:</source>
+        <translation>Pass:</translation>
+    </message>
+    <message>
+        <source>WINDA Id:</source>
+        <translation>WINDA-id:</translation>
+    </message>
+    <message>
+        <source>DIBS Hotel ID:</source>
+        <translation>DIBS hotell-id:</translation>
+    </message>
+    <message>
+        <source>Not wanted</source>
+        <translation>Ej önskvärd</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Skapad:</translation>
+    </message>
+    <message>
+        <source>Last update:</source>
+        <translation>Senast uppdaterad:</translation>
+    </message>
+    <message>
+        <source>Customer []</source>
+        <translation>Kund []</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Save+&amp;Exit</source>
+        <translation>Spara+&amp;avsluta</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>(set)</source>
+        <translation>(angivet)</translation>
+    </message>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Du har inte åtkomst till denna kund</translation>
+    </message>
+    <message>
+        <source>A&amp;greements</source>
+        <translation>A&amp;vtal</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ducts</source>
+        <translation>Pro&amp;dukter</translation>
+    </message>
+    <message>
+        <source>L&amp;inks</source>
+        <translation>Relat&amp;ioner</translation>
+    </message>
+    <message>
+        <source>Contact&amp;pers.</source>
+        <translation>Kontakt&amp;pers.</translation>
+    </message>
+    <message>
+        <source>O&amp;rderbook</source>
+        <translation>O&amp;rderbok</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation>&amp;Kontakter</translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation>A&amp;nteckningar</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenser</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>Samtycken</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurser</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories</source>
+        <translation>Ka&amp;tegorier</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>OTA</source>
+        <translation>OTA</translation>
+    </message>
+    <message>
+        <source>BestWestern</source>
+        <translation>BestWestern</translation>
+    </message>
+    <message>
+        <source>Longstay</source>
+        <translation>Långtidsvistelse</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerCardXX</name>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunden hittades inte</translation>
+    </message>
+    <message>
+        <source>Your Access to this Customer is Read-Only</source>
+        <translation>Din åtkomst till denna kund är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>Locking of Customer failed&#xd;
+</source>
+        <translation>Låsning av kund misslyckades&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Customer %0:s  [%1:s]</source>
+        <translation>Kund %0:s  [%1:s]</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerTypeSelectForm</name>
+    <message>
+        <source>Create new customer</source>
+        <translation>Skapa ny kund</translation>
+    </message>
+    <message>
+        <source>Create new Customer</source>
+        <translation>Skapa ny kund</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Split: </source>
+        <translation>Uppdelning: </translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Ny bokn.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
     </message>
 </context>
 </TS>

@@ -3173,6 +3173,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Transactions...</source>
         <translation>İşlemler...</translation>
     </message>
+    <message>
+        <source>Customer card...</source>
+        <translation>Müşteri kartı...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9354,6 +9358,313 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Deleted included</source>
         <translation>Silinenler dahil</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKunde</name>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Soyadı:</translation>
+    </message>
+    <message>
+        <source>Firstname(s):</source>
+        <translation>Ad(lar):</translation>
+    </message>
+    <message>
+        <source>M. name:</source>
+        <translation>İkinci ad:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Sonek:</translation>
+    </message>
+    <message>
+        <source>Gender title:</source>
+        <translation>Hitap:</translation>
+    </message>
+    <message>
+        <source>Job title:</source>
+        <translation>Unvan:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Posta kodu:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Şehir:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Ülke:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Cep:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Faks:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Hotelnumber:</source>
+        <translation>Otel no.:</translation>
+    </message>
+    <message>
+        <source>Local hotel</source>
+        <translation>Yerel otel</translation>
+    </message>
+    <message>
+        <source>Online login:</source>
+        <translation>Çevrimiçi giriş:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>PDF olarak e-posta</translation>
+    </message>
+    <message>
+        <source>Force Anonymization</source>
+        <translation>Anonimleştirmeyi zorla</translation>
+    </message>
+    <message>
+        <source>Block GDPR mails</source>
+        <translation>GDPR e-postalarını engelle</translation>
+    </message>
+    <message>
+        <source>P.O.S.:</source>
+        <translation>Satış noktası:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA no.:</translation>
+    </message>
+    <message>
+        <source>CVR no.:</source>
+        <translation>Vergi no.:</translation>
+    </message>
+    <message>
+        <source>Debtor no.:</source>
+        <translation>Borçlu no.:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.</source>
+        <translation>Kimlik/kart no.</translation>
+    </message>
+    <message>
+        <source>Passport:</source>
+        <translation>Pasaport:</translation>
+    </message>
+    <message>
+        <source>WINDA Id:</source>
+        <translation>WINDA kimliği:</translation>
+    </message>
+    <message>
+        <source>DIBS Hotel ID:</source>
+        <translation>DIBS otel kimliği:</translation>
+    </message>
+    <message>
+        <source>Not wanted</source>
+        <translation>İstenmeyen</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Oluşturuldu:</translation>
+    </message>
+    <message>
+        <source>Last update:</source>
+        <translation>Son güncelleme:</translation>
+    </message>
+    <message>
+        <source>Customer []</source>
+        <translation>Müşteri []</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Save+&amp;Exit</source>
+        <translation>Kaydet+&amp;çık</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>(set)</source>
+        <translation>(ayarlı)</translation>
+    </message>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Bu müşteriye erişiminiz yok</translation>
+    </message>
+    <message>
+        <source>A&amp;greements</source>
+        <translation>&amp;Anlaşmalar</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ducts</source>
+        <translation>Ürün&amp;ler</translation>
+    </message>
+    <message>
+        <source>L&amp;inks</source>
+        <translation>Bağlant&amp;ılar</translation>
+    </message>
+    <message>
+        <source>Contact&amp;pers.</source>
+        <translation>İrtibat &amp;kişileri</translation>
+    </message>
+    <message>
+        <source>O&amp;rderbook</source>
+        <translation>Sipa&amp;riş defteri</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation>&amp;Temaslar</translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation>N&amp;otlar</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Günlük</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>İzinler</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurslar</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories</source>
+        <translation>Ka&amp;tegoriler</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Çevrimiçi</translation>
+    </message>
+    <message>
+        <source>OTA</source>
+        <translation>OTA</translation>
+    </message>
+    <message>
+        <source>BestWestern</source>
+        <translation>BestWestern</translation>
+    </message>
+    <message>
+        <source>Longstay</source>
+        <translation>Uzun konaklama</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerCardXX</name>
+    <message>
+        <source>Customer not found</source>
+        <translation>Müşteri bulunamadı</translation>
+    </message>
+    <message>
+        <source>Your Access to this Customer is Read-Only</source>
+        <translation>Bu müşteriye erişiminiz salt okunur</translation>
+    </message>
+    <message>
+        <source>Locking of Customer failed&#xd;
+</source>
+        <translation>Müşteri kilitlenemedi&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Customer %0:s  [%1:s]</source>
+        <translation>Müşteri %0:s  [%1:s]</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerTypeSelectForm</name>
+    <message>
+        <source>Create new customer</source>
+        <translation>Yeni müşteri oluştur</translation>
+    </message>
+    <message>
+        <source>Create new Customer</source>
+        <translation>Yeni müşteri oluştur</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>İrtibat</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Ajans</translation>
+    </message>
+    <message>
+        <source>Split: </source>
+        <translation>Bölme: </translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Yeni rez.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
     </message>
 </context>
 </TS>

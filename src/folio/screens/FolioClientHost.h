@@ -82,6 +82,10 @@ public:
     bool SearchCustomer(const QString& AFirstField,
                         const std::function<void(const TNewCustomerRequest&)>& AOnNewCustomer, int& ACustomerNumber,
                         QString& AEmail) override;
+    // The customer card (the registered TKunde), modal and centred over the folio
+    // window (or the main window); AOnClose gets its modal result.
+    bool ShowCustomerCard(QObject* AOwner, int ACustomerNumber, int AAccessLevel,
+                          const std::function<void(QObject* ACard, quint8 AModalResult)>& AOnClose) override;
     // The note dialog (TfrmSalesNote), modal, centred over the window.
     void ShowSalesNote(TFolioNotes& ANotes, QObject* AOver) override;
     bool BringOutputRuleClientToFront() override;

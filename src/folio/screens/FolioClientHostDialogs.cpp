@@ -18,6 +18,7 @@ namespace vendrix {
 namespace {
 const char* const kOutputRuleForm = "vendrix::TOutputRuleClientForm";
 const char* const kCustomerSearchForm = "vendrix::TCustomerSearchForm";
+const char* const kCustomerCard = "vendrix::TKunde";
 } // namespace
 
 bool TFolioClientHost::ShowAddressType(QObject* ASender, TFolioXX& AController, std::unique_ptr<TFolioXX>& AOwned)
@@ -72,6 +73,30 @@ bool TFolioClientHost::SearchCustomer(const QString& AFirstField,
     ACustomerNumber = form ? form->property("SelectedCustomerNumber").toInt() : 0;
     AEmail.clear();
     delete form.data();
+    return true;
+}
+
+bool TFolioClientHost::ShowCustomerCard(QObject* AOwner, int ACustomerNumber, int AAccessLevel,
+                                        const std::function<void(QObject* ACard, quint8 AModalResult)>& AOnClose)
+{
+    QWidget* main = qobject_cast<QWidget*>(MainWindow());
+    if (!main)
+        return false;
+    // The card is the customer register's window, made by its registered name
+    // without an owner: the caller gives it its customer.
+    QPointer<TFormOrvanta> card = qobject_cast<TFormOrvanta*>(TFormRegistry::Create(ClassNameKey(kCustomerCard)));
+    if (!card)
+        return false;
+    card->setProperty("NewCustomer", false);
+    card->setProperty("CustomerNumber", ACustomerNumber);
+    card->setProperty("AccessLevel", AAccessLevel);
+    card->setParent(main, Qt::Dialog);
+    auto* over = qobject_cast<QWidget*>(AOwner);
+    TTForm::CenterOverParent(over ? over : main, card);
+    const int result = card->ShowModal();
+    if (AOnClose)
+        AOnClose(card, static_cast<quint8>(result));
+    delete card.data();
     return true;
 }
 

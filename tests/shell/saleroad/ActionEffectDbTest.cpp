@@ -189,6 +189,7 @@ const TRow kTable[] = {
     {"aliTCashBoxReportForm", "window:vendrix::TCashBoxReportForm, active:vendrix::TCashBoxReportForm"},
     {"aliTChangeProjectForm", "window:vendrix::TChangeProjectForm, active:vendrix::TChangeProjectForm"},
     {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},
+    {"aliTKunde", "dialog:vendrix::TCustomerSearchForm"},
     {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTRoomTypeSelectForm", "window:vendrix::TRoomTypeSelectForm, active:vendrix::TRoomTypeSelectForm"},

@@ -1,0 +1,490 @@
+#include "customers/card/ui/CustomerCardForm.h"
+
+#include "core/Dialog.h"
+
+#include "customers/CountryFX.h"
+#include "customers/CustomerComponent.h"
+#include "products/PointOfSalesFX.h"
+#include "settings/HotelList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vendrix {
+
+namespace {
+
+struct TPage {
+    const char* Name;
+    const char* Caption;
+};
+
+// The pages in the order of TCardTab.
+const TPage kPages[CardTabCount] = {
+    {"tsAgreementsGuest", QT_TRANSLATE_NOOP("vendrix::TKunde", "A&greements")},
+    {"tsAgreements", QT_TRANSLATE_NOOP("vendrix::TKunde", "A&greements")},
+    {"tsProducts", QT_TRANSLATE_NOOP("vendrix::TKunde", "Pro&ducts")},
+    {"tsLinks", QT_TRANSLATE_NOOP("vendrix::TKunde", "L&inks")},
+    {"tsContacts", QT_TRANSLATE_NOOP("vendrix::TKunde", "Contact&pers.")},
+    {"tsOrderBook", QT_TRANSLATE_NOOP("vendrix::TKunde", "O&rderbook")},
+    {"tsVarious", QT_TRANSLATE_NOOP("vendrix::TKunde", "&Contacts")},
+    {"tsNotes", QT_TRANSLATE_NOOP("vendrix::TKunde", "N&otes")},
+    {"tsJournal", QT_TRANSLATE_NOOP("vendrix::TKunde", "&Journal")},
+    {"tsPreferences", QT_TRANSLATE_NOOP("vendrix::TKunde", "Preferences")},
+    {"tsGDPR", QT_TRANSLATE_NOOP("vendrix::TKunde", "Consents")},
+    {"tsEvents", QT_TRANSLATE_NOOP("vendrix::TKunde", "Courses")},
+    {"tsCategories", QT_TRANSLATE_NOOP("vendrix::TKunde", "Ca&tegories")},
+    {"tsRooms", QT_TRANSLATE_NOOP("vendrix::TKunde", "Rooms")},
+    {"tsOnline", QT_TRANSLATE_NOOP("vendrix::TKunde", "Online")},
+    {"tsOTA", QT_TRANSLATE_NOOP("vendrix::TKunde", "OTA")},
+    {"tsBestWestern", QT_TRANSLATE_NOOP("vendrix::TKunde", "BestWestern")},
+    {"tsVeskLongstay", QT_TRANSLATE_NOOP("vendrix::TKunde", "Longstay")},
+    {"tsPicture", QT_TRANSLATE_NOOP("vendrix::TKunde", "Picture")},
+};
+
+// The names the read-only switch leaves enabled.
+bool StaysEnabled(const QString& AName)
+{
+    return AName == QLatin1String("pcCustomer") || AName == QLatin1String("pnlBottom")
+           || AName == QLatin1String("ButtonCustomerCancel");
+}
+
+template <class T>
+T* Named(T* AWidget, const char* AName)
+{
+    AWidget->setObjectName(QString::fromLatin1(AName));
+    return AWidget;
+}
+
+} // namespace
+
+TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCustomerCardXX>())
+{
+    setObjectName(QStringLiteral("Kunde"));
+    setWindowTitle(tr("Customer"));
+    setMinimumSize(748, 601);
+    setMaximumWidth(773);
+
+    pnlCustomerMain = Named(new QWidget(this), "pnlCustomerMain");
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    const auto edit = [this](const char* AName, int AMaxLength = 50) {
+        auto* e = Named(new QLineEdit(pnlCustomerMain), AName);
+        e->setMaxLength(AMaxLength);
+        return e;
+    };
+    const auto add = [this](QGridLayout* AGrid, int ARow, int AColumn, const QString& ACaption, QWidget* AControl,
+                            int ASpan = 1) {
+        auto* label = new QLabel(ACaption, pnlCustomerMain);
+        label->setBuddy(AControl);
+        AGrid->addWidget(label, ARow, AColumn);
+        AGrid->addWidget(AControl, ARow, AColumn + 1, 1, ASpan);
+        FLabels.insert(AControl, label);
+        return label;
+    };
+    edtLastName = edit("edtLastName");
+    lblLastName = add(left, 0, 0, tr("Last Name:"), edtLastName, 3);
+    edtFirstName = edit("edtFirstName");
+    add(left, 1, 0, tr("Firstname(s):"), edtFirstName, 3);
+    edtMiddlename = edit("edtMiddlename");
+    add(left, 2, 0, tr("M. name:"), edtMiddlename);
+    edtSuffix = edit("edtSuffix", 20);
+    add(left, 2, 2, tr("Suffix:"), edtSuffix);
+    cbGenderTitle = Named(new QComboBox(pnlCustomerMain), "cbGenderTitle");
+    add(left, 3, 0, tr("Gender title:"), cbGenderTitle);
+    edtJobTitle = edit("edtJobTitle", 30);
+    add(left, 3, 2, tr("Job title:"), edtJobTitle);
+    EditAddress1 = edit("EditAddress1");
+    add(left, 4, 0, tr("Address:"), EditAddress1, 3);
+    EditAddress2 = edit("EditAddress2");
+    left->addWidget(EditAddress2, 5, 1, 1, 3);
+    EditAddress3 = edit("EditAddress3");
+    left->addWidget(EditAddress3, 6, 1, 1, 3);
+    EditZipCode = edit("EditZipCode", 20);
+    add(left, 7, 0, tr("Zip code:"), EditZipCode);
+    EditCity = edit("EditCity");
+    add(left, 7, 2, tr("City:"), EditCity);
+    cbxCountry = Named(new QComboBox(pnlCustomerMain), "cbxCountry");
+    add(left, 8, 0, tr("Country:"), cbxCountry);
+    lblCountryName = Named(new QLabel(pnlCustomerMain), "lblCountryName");
+    left->addWidget(lblCountryName, 8, 2, 1, 2);
+    edtPhone = edit("edtPhone", 30);
+    add(left, 9, 0, tr("Telephone:"), edtPhone);
+    edtMobile = edit("edtMobile", 30);
+    add(left, 9, 2, tr("Mobile:"), edtMobile);
+    edtFax = edit("edtFax", 30);
+    add(left, 10, 0, tr("Fax:"), edtFax);
+    edtWeb = edit("edtWeb", 80);
+    add(left, 10, 2, tr("Web:"), edtWeb);
+    EditHotelNumber = edit("EditHotelNumber", 6);
+    add(left, 11, 0, tr("Hotelnumber:"), EditHotelNumber);
+    cbxIsLocalHotel = Named(new QCheckBox(tr("Local hotel"), pnlCustomerMain), "cbxIsLocalHotel");
+    left->addWidget(cbxIsLocalHotel, 11, 2, 1, 2);
+    edtOnlineLogin = edit("edtOnlineLogin");
+    add(left, 12, 0, tr("Online login:"), edtOnlineLogin);
+    edtOnlinePassword = edit("edtOnlinePassword");
+    edtOnlinePassword->setEchoMode(QLineEdit::Password);
+    add(left, 12, 2, tr("Password:"), edtOnlinePassword);
+    cbxPDFConversion = Named(new QCheckBox(tr("Mail as PDF"), pnlCustomerMain), "cbxPDFConversion");
+    cxcbDoAnonymize = Named(new QCheckBox(tr("Force Anonymization"), pnlCustomerMain), "cxcbDoAnonymize");
+    cxcbBlockGDPRMails = Named(new QCheckBox(tr("Block GDPR mails"), pnlCustomerMain), "cxcbBlockGDPRMails");
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(cbxPDFConversion);
+    checks->addWidget(cxcbDoAnonymize);
+    checks->addWidget(cxcbBlockGDPRMails);
+    checks->addStretch();
+    left->addLayout(checks, 13, 0, 1, 4);
+
+    cbxPOS = Named(new QComboBox(pnlCustomerMain), "cbxPOS");
+    add(right, 0, 0, tr("P.O.S.:"), cbxPOS);
+    EditIATANumber = edit("EditIATANumber", 20);
+    add(right, 1, 0, tr("IATA no.:"), EditIATANumber);
+    edtCVRSE = edit("edtCVRSE", 20);
+    add(right, 2, 0, tr("CVR no.:"), edtCVRSE);
+    edtExternDebitor = edit("edtExternDebitor", 10);
+    add(right, 3, 0, tr("Debtor no.:"), edtExternDebitor);
+    edtCard = edit("edtCard", 30);
+    add(right, 4, 0, tr("CPR/Card no."), edtCard);
+    edtPassPort = edit("edtPassPort", 30);
+    add(right, 5, 0, tr("Passport:"), edtPassPort);
+    edtWindaId = edit("edtWindaId", 30);
+    add(right, 6, 0, tr("WINDA Id:"), edtWindaId);
+    EditDIBSHotelID = edit("EditDIBSHotelID", 10);
+    add(right, 7, 0, tr("DIBS Hotel ID:"), EditDIBSHotelID);
+    cbNotWanted = Named(new QCheckBox(tr("Not wanted"), pnlCustomerMain), "cbNotWanted");
+    right->addWidget(cbNotWanted, 8, 1);
+    edtCreated = edit("edtCreated", 10);
+    edtCreated->setReadOnly(true);
+    add(right, 9, 0, tr("Created:"), edtCreated);
+    edtUpdated = edit("edtUpdated", 10);
+    edtUpdated->setReadOnly(true);
+    add(right, 10, 0, tr("Last update:"), edtUpdated);
+    right->setRowStretch(11, 1);
+
+    auto* header = new QHBoxLayout(pnlCustomerMain);
+    header->setContentsMargins(4, 4, 4, 4);
+    header->addLayout(left, 3);
+    header->addLayout(right, 2);
+
+    auto* captionLine = new QHBoxLayout;
+    pnlCaption2 = Named(new QLabel(this), "pnlCaption2");
+    pnlCaption2->setTextFormat(Qt::PlainText);
+    QFont bold = pnlCaption2->font();
+    bold.setBold(true);
+    pnlCaption2->setFont(bold);
+    cxHotelComboBox = Named(new QComboBox(this), "cxHotelComboBox");
+    captionLine->addWidget(pnlCaption2, 1);
+    captionLine->addWidget(cxHotelComboBox);
+
+    pcCustomer = Named(new QTabWidget(this), "pcCustomer");
+    for (const TPage& page : kPages) {
+        auto* sheet = new QWidget(pcCustomer);
+        sheet->setObjectName(QString::fromLatin1(page.Name));
+        pcCustomer->addTab(sheet, tr(page.Caption));
+    }
+
+    pnlBottom = Named(new QWidget(this), "pnlBottom");
+    ButtonCustomerCancel = Named(new QPushButton(tr("&Close"), pnlBottom), "ButtonCustomerCancel");
+    ButtonSaveAndFinish = Named(new QPushButton(tr("Save+&Exit"), pnlBottom), "ButtonSaveAndFinish");
+    // Saving comes with the card's save; until then the card only shows.
+    ButtonSaveAndFinish->setEnabled(false);
+    auto* bottom = new QHBoxLayout(pnlBottom);
+    bottom->setContentsMargins(4, 4, 4, 4);
+    bottom->addStretch();
+    bottom->addWidget(ButtonSaveAndFinish);
+    bottom->addWidget(ButtonCustomerCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(pnlCustomerMain);
+    layout->addLayout(captionLine);
+    layout->addWidget(pcCustomer, 1);
+    layout->addWidget(pnlBottom);
+
+    connect(ButtonCustomerCancel, &QPushButton::clicked, this, [this] { ButtonCustomerCancelClick(); });
+    connect(pcCustomer, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
+    pnlCaption2->setText(tr("Customer []"));
+    FillLists();
+    TrackEdits();
+    qApp->installEventFilter(this);
+    ApplyModuleColors();
+}
+
+TKunde::~TKunde()
+{
+    qApp->removeEventFilter(this);
+}
+
+TKunde* TKunde::FindCustomer(int ASearchCustomerNumber)
+{
+    TKunde* found = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QMdiArea* area : top->findChildren<QMdiArea*>())
+            for (QMdiSubWindow* sub : area->subWindowList())
+                if (auto* card = qobject_cast<TKunde*>(sub->widget()))
+                    if (card->CustomerNumber() == ASearchCustomerNumber)
+                        found = card;
+    return found;
+}
+
+void TKunde::FillLists()
+{
+    cbGenderTitle->addItems(TCustomerCardXX::GenderTitles());
+    TCountryFX& countries = TCountryFX::Shared();
+    for (countries.First(); !countries.Eof(); countries.Next()) {
+        const QString code = countries.FieldByName(QStringLiteral("CountryCode")).toString().trimmed();
+        if (!code.isEmpty() && !countries.FieldByName(QStringLiteral("MarkAsDeleted")).toBool())
+            cbxCountry->addItem(code, countries.FieldByName(QStringLiteral("CountryNumber")).toInt());
+    }
+    cbxPOS->addItem(tr("None"), -1);
+    for (const auto& [number, text] : TPointOfSalesFX::LivePoints())
+        cbxPOS->addItem(text, number);
+    for (const THotelRow& hotel : THotelList::LoginHotels())
+        cxHotelComboBox->addItem(hotel.Name, hotel.HotelNumber);
+}
+
+void TKunde::showEvent(QShowEvent* AEvent)
+{
+    TFormOrvanta::showEvent(AEvent);
+    if (FShown)
+        return;
+    FShown = true;
+    if (!FormShow())
+        // Closed once the show has run to its end.
+        QTimer::singleShot(0, this, [this] { close(); });
+}
+
+bool TKunde::FormShow()
+{
+    if (!FXX->Open())
+        return false;
+    SetControlsReadOnly(this, FXX->ReadOnly(), true);
+    ApplyVisibilities();
+    InputValuesIntoFields();
+    const QString caption = FXX->Caption();
+    setWindowTitle(caption);
+    pnlCaption2->setText(caption);
+    (FXX->ReadOnly() ? ButtonCustomerCancel : ButtonSaveAndFinish)->setDefault(true);
+    ShowPage(FXX->FirstTab());
+    if (!FXX->ReadOnly())
+        edtLastName->setFocus();
+    FXX->SetInitialized();
+    return true;
+}
+
+void TKunde::ApplyVisibilities()
+{
+    const TCardVisibility& v = FXX->Visibility();
+    const auto show = [&](QWidget* AControl, TCardControl ARule) {
+        AControl->setVisible(v.Shown(ARule));
+        AControl->setEnabled(v.Enabled(ARule));
+        if (QLabel* label = FLabels.value(AControl))
+            label->setVisible(v.Shown(ARule));
+    };
+    show(cbxPDFConversion, ccoPDFConversion);
+    show(cxcbDoAnonymize, ccoDoAnonymize);
+    show(cxcbBlockGDPRMails, ccoBlockGDPRMails);
+    for (QWidget* w : {static_cast<QWidget*>(cbGenderTitle), static_cast<QWidget*>(edtJobTitle),
+                       static_cast<QWidget*>(edtFirstName), static_cast<QWidget*>(edtMobile)})
+        show(w, ccoPersonNames);
+    show(edtMiddlename, ccoMiddleNames);
+    show(edtSuffix, ccoMiddleNames);
+    show(edtPassPort, ccoPassPort);
+    show(EditHotelNumber, ccoHotelNumber);
+    show(cbxIsLocalHotel, ccoIsLocalHotel);
+    show(edtCVRSE, ccoCVRSE);
+    show(EditIATANumber, ccoIATANumber);
+    show(EditDIBSHotelID, ccoDIBSHotelID);
+    show(cbNotWanted, ccoNotWanted);
+    show(edtWindaId, ccoWindaId);
+    show(cxHotelComboBox, ccoHotelCombo);
+    show(edtOnlineLogin, ccoOnlineLogin);
+    show(edtOnlinePassword, ccoOnlineLogin);
+    lblLastName->setText(v.LastNameLabel);
+    for (int tab = 0; tab < CardTabCount; ++tab)
+        pcCustomer->setTabVisible(tab, v.Tabs[tab]);
+}
+
+void TKunde::InputValuesIntoFields()
+{
+    const TCardHeader& h = FXX->Header();
+    const QList<std::pair<QLineEdit*, QString>> texts = {
+        {edtLastName, h.LastName},
+        {edtFirstName, h.FirstName},
+        {edtMiddlename, h.MiddleName},
+        {edtSuffix, h.Suffix},
+        {edtJobTitle, h.JobTitle},
+        {EditAddress1, h.Address1},
+        {EditAddress2, h.Address2},
+        {EditAddress3, h.Address3},
+        {EditZipCode, h.ZipCode},
+        {EditCity, h.City},
+        {edtPhone, h.Phone},
+        {edtMobile, h.Mobile},
+        {edtFax, h.Fax},
+        {edtWeb, h.Web},
+        {EditHotelNumber, h.HotelNumber},
+        {edtOnlineLogin, h.OnlineLogin},
+        {EditIATANumber, h.IATANumber},
+        {edtCVRSE, h.CVRSE},
+        {edtExternDebitor, h.ExternDebitor},
+        {edtCard, h.MemberCard},
+        {edtPassPort, h.PassPort},
+        {edtWindaId, h.WindaId},
+        {EditDIBSHotelID, h.DIBSHotelID},
+        {edtCreated, h.Created},
+        {edtUpdated, h.Updated},
+    };
+    for (const auto& [control, text] : texts)
+        control->setText(text);
+    // The password is never read back: the field only tells whether one is set.
+    edtOnlinePassword->clear();
+    edtOnlinePassword->setPlaceholderText(h.OnlinePasswordSet ? tr("(set)") : QString());
+    cbGenderTitle->setCurrentIndex(h.GenderTitle);
+    cbxCountry->setCurrentIndex(cbxCountry->findData(h.CountryNumber));
+    cbxIsLocalHotel->setChecked(h.LocalHotel);
+    cbNotWanted->setChecked(h.NotWanted);
+    cbxPDFConversion->setChecked(h.PDFConversion);
+    cxcbDoAnonymize->setChecked(h.DoAnonymize);
+    cxcbBlockGDPRMails->setChecked(h.BlockGDPRMails);
+    const int pos = FXX->Customer() ? FXX->Customer()->PointOfSaleNumber() : 0;
+    const int posIndex = cbxPOS->findData(pos);
+    cbxPOS->setCurrentIndex(posIndex < 0 ? 0 : posIndex);
+    lblCountryName->setText(cbxCountry->currentIndex() < 0 ? QString() : TCountryFX::CountryName(h.CountryNumber));
+}
+
+void TKunde::TrackEdits()
+{
+    for (QLineEdit* e : pnlCustomerMain->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this,
+                [this, e](const QString& AText) { FXX->Edit(e->objectName(), AText); });
+    for (QCheckBox* c : pnlCustomerMain->findChildren<QCheckBox*>())
+        connect(c, &QCheckBox::clicked, this, [this, c](bool AChecked) { FXX->Edit(c->objectName(), AChecked); });
+    for (QComboBox* c : pnlCustomerMain->findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this,
+                [this, c](int AIndex) { FXX->Edit(c->objectName(), c->itemData(AIndex)); });
+}
+
+void TKunde::SetControlsReadOnly(QWidget* AControl, bool AReadOnly, bool ARecurse)
+{
+    for (QWidget* child : AControl->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        child->setEnabled(!AReadOnly || StaysEnabled(child->objectName()));
+        if (ARecurse && !StaysEnabled(child->objectName()))
+            SetControlsReadOnly(child, AReadOnly, true);
+    }
+}
+
+void TKunde::ShowPage(TCardTab ATab)
+{
+    if (pcCustomer->currentIndex() == ATab)
+        PageChanged();
+    else
+        pcCustomer->setCurrentIndex(ATab);
+}
+
+TCardTab TKunde::ActivePage() const
+{
+    return TCardTab(pcCustomer->currentIndex());
+}
+
+bool TKunde::PageVisible(TCardTab ATab) const
+{
+    return pcCustomer->isTabVisible(ATab);
+}
+
+void TKunde::PageChanged()
+{
+    if (FXX->IsOpen())
+        FXX->ShowTab(ActivePage());
+}
+
+void TKunde::ButtonCustomerCancelClick()
+{
+    FXX->Cancel();
+    SetModalResult(mrCancel);
+    close();
+}
+
+void TKunde::closeEvent(QCloseEvent* AEvent)
+{
+    if (!FClosing) {
+        FClosing = true;
+        if (FXX->CloseCode() == cccNone)
+            FXX->Cancel();
+        if (IsModal() && ModalResult() == mrNone)
+            SetModalResult(mrCancel);
+        if (OnFormClose)
+            OnFormClose(this, IsModal() ? ModalResult() : FXX->CloseCode());
+    }
+    TFormOrvanta::closeEvent(AEvent);
+}
+
+bool TKunde::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::Move && AWatched == parentWidget())
+        KeepInsideDocumentArea();
+    if (AEvent->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        if (widget && (widget == this || isAncestorOf(widget)) && HandleKey(static_cast<QKeyEvent*>(AEvent)))
+            return true;
+    }
+    return TFormOrvanta::eventFilter(AWatched, AEvent);
+}
+
+void TKunde::KeepInsideDocumentArea()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QSize client = area->viewport()->size();
+    QRect frame = sub->geometry();
+    // The right edge first, by moving the left one, then the bottom.
+    if (frame.right() >= client.width())
+        frame.moveLeft(client.width() - frame.width());
+    if (frame.bottom() >= client.height())
+        frame.moveTop(client.height() - frame.height());
+    frame.moveTopLeft(QPoint(std::max(frame.left(), 0), std::max(frame.top(), 0)));
+    if (frame.topLeft() != sub->pos())
+        sub->move(frame.topLeft());
+}
+
+bool TKunde::HandleKey(QKeyEvent* AKey)
+{
+    if (AKey->key() == Qt::Key_Escape && AKey->modifiers() == Qt::NoModifier) {
+        ButtonCustomerCancel->click();
+        return true;
+    }
+    if (AKey->modifiers() & Qt::ControlModifier && (AKey->key() == Qt::Key_Tab || AKey->key() == Qt::Key_Backtab)) {
+        const bool backwards = AKey->key() == Qt::Key_Backtab || (AKey->modifiers() & Qt::ShiftModifier);
+        ShowPage(FXX->NextVisibleTab(ActivePage(), backwards));
+        return true;
+    }
+    if (AKey->modifiers() == Qt::AltModifier && AKey->key() >= Qt::Key_A && AKey->key() <= Qt::Key_Z) {
+        bool handled = false;
+        const std::optional<TCardTab> tab = FXX->TabForAltKey(QChar(AKey->key()), handled);
+        if (tab)
+            ShowPage(*tab);
+        return handled;
+    }
+    return false;
+}
+
+} // namespace vendrix

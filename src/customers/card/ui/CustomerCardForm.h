@@ -1,0 +1,133 @@
+#pragma once
+// The customer card window: the header with the customer's name, address and
+// numbers, the page control of the customer's pages and the bottom buttons. It
+// shows what its controller decides and hands every click and key to it.
+//
+// A caller sets the customer (or a new one of a type), the user's access and the
+// presets, then shows the card; after a modal show it reads CustomerNumber unless
+// the modal result is 2 (closed without saving). Keys reach the card before the
+// focused control: Escape closes, Alt+letter and Ctrl+Tab switch pages.
+
+#include "customers/card/CustomerCardXX.h"
+#include "forms/FormOrvanta.h"
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vendrix {
+
+class TKunde : public TFormOrvanta {
+    Q_OBJECT
+    Q_PROPERTY(int CustomerNumber READ CustomerNumber WRITE SetCustomerNumber)
+    Q_PROPERTY(int CustomerType READ CustomerType WRITE SetCustomerType)
+    Q_PROPERTY(bool NewCustomer READ NewCustomer WRITE SetNewCustomer)
+    Q_PROPERTY(int AccessLevel READ AccessLevel WRITE SetAccessLevel)
+public:
+    explicit TKunde(QWidget* AOwner = nullptr);
+    ~TKunde() override;
+
+    TCustomerCardXX& XX() { return *FXX; }
+    int CustomerNumber() const { return FXX->CustomerNumber; }
+    void SetCustomerNumber(int AValue) { FXX->CustomerNumber = AValue; }
+    int CustomerType() const { return FXX->CustomerType; }
+    void SetCustomerType(int AValue) { FXX->CustomerType = TChosenType(AValue); }
+    bool NewCustomer() const { return FXX->NewCustomer; }
+    void SetNewCustomer(bool AValue) { FXX->NewCustomer = AValue; }
+    int AccessLevel() const { return FXX->AccessLevel; }
+    void SetAccessLevel(int AValue) { FXX->AccessLevel = TAccessLevel(AValue); }
+    // The close code (TCardCloseCode).
+    int Tag() const { return FXX->CloseCode(); }
+    // Called while the card closes, with the card and its modal result.
+    std::function<void(TKunde* ACard, int AModalResult)> OnFormClose;
+
+    // The first existing card of the main window's document area that shows the
+    // customer; none when no card shows it.
+    static TKunde* FindCustomer(int ASearchCustomerNumber);
+
+    // Opens the customer and fills the card (the first showing does it). False when
+    // the card closes instead.
+    bool FormShow();
+    // Close: nothing is saved.
+    void ButtonCustomerCancelClick();
+    // The page of ATab, shown and loaded.
+    void ShowPage(TCardTab ATab);
+    TCardTab ActivePage() const;
+    bool PageVisible(TCardTab ATab) const;
+    // Every windowed control but the page control, the bottom panel and Close is
+    // disabled while read-only.
+    void SetControlsReadOnly(QWidget* AControl, bool AReadOnly, bool ARecurse);
+
+    QWidget* pnlCustomerMain;
+    QLabel* lblLastName;
+    QLineEdit* edtLastName;
+    QLineEdit* edtFirstName;
+    QLineEdit* edtMiddlename;
+    QLineEdit* edtSuffix;
+    QComboBox* cbGenderTitle;
+    QLineEdit* edtJobTitle;
+    QLineEdit* EditAddress1;
+    QLineEdit* EditAddress2;
+    QLineEdit* EditAddress3;
+    QLineEdit* EditZipCode;
+    QLineEdit* EditCity;
+    QComboBox* cbxCountry;
+    QLabel* lblCountryName;
+    QLineEdit* edtPhone;
+    QLineEdit* edtMobile;
+    QLineEdit* edtFax;
+    QLineEdit* edtWeb;
+    QLineEdit* EditHotelNumber;
+    QCheckBox* cbxIsLocalHotel;
+    QLineEdit* edtOnlineLogin;
+    QLineEdit* edtOnlinePassword;
+    QCheckBox* cxcbDoAnonymize;
+    QCheckBox* cxcbBlockGDPRMails;
+    QCheckBox* cbxPDFConversion;
+    QComboBox* cbxPOS;
+    QLineEdit* EditIATANumber;
+    QLineEdit* edtCVRSE;
+    QLineEdit* edtExternDebitor;
+    QLineEdit* edtCard;
+    QLineEdit* edtPassPort;
+    QLineEdit* edtWindaId;
+    QLineEdit* EditDIBSHotelID;
+    QCheckBox* cbNotWanted;
+    QLineEdit* edtCreated;
+    QLineEdit* edtUpdated;
+    QLabel* pnlCaption2;
+    QComboBox* cxHotelComboBox;
+    QTabWidget* pcCustomer;
+    QWidget* pnlBottom;
+    QPushButton* ButtonCustomerCancel;
+    QPushButton* ButtonSaveAndFinish;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    void FillLists();
+    void InputValuesIntoFields();
+    void ApplyVisibilities();
+    void TrackEdits();
+    void PageChanged();
+    bool HandleKey(QKeyEvent* AKey);
+    // A card in the main window's document area is kept inside it when moved.
+    void KeepInsideDocumentArea();
+
+    std::unique_ptr<TCustomerCardXX> FXX;
+    // The labels beside the controls the visibility rules show or hide.
+    QHash<QWidget*, QLabel*> FLabels;
+    bool FShown = false;
+    bool FClosing = false;
+};
+
+} // namespace vendrix

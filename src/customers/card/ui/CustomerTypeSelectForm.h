@@ -1,0 +1,81 @@
+#pragma once
+// The choice of the kind of customer to create ("Create new customer"): a picture
+// button and a radio button per kind, the split line and OK or Close. The caller
+// may preselect a kind and reads the chosen one after OK; NumberSelected tells
+// whether anything was chosen (0: closed without OK).
+
+#include "forms/FormOrvanta.h"
+#include "types/ChosenType.h"
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace vendrix {
+
+class TCustomerTypeSelectForm : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TCustomerTypeSelectForm(QWidget* AOwner = nullptr);
+
+    // The kind of the first checked radio button (guest, company, contact, agent,
+    // agency); ctNotDefined when none is checked.
+    TChosenType CustomerType() const;
+    // Only guest, company, agency, agent and contact person are taken.
+    void SetCustomerType(TChosenType AValue);
+    // After closing: 1 guest, 2 company, 3 agency, 4 agent, 5 contact, 0 none.
+    int NumberSelected() const { return FNumberSelected; }
+    bool ShowContactPerson() const { return FShowContactPerson; }
+    // False takes the contact choice away for good.
+    void SetShowContactPerson(bool AValue);
+    bool ShowSplit() const { return FShowSplit; }
+    void SetShowSplit(bool AValue);
+    QString SplitText() const { return FSplitText; }
+    void SetSplitText(const QString& AValue);
+    QString SplitName() const { return FSplitName; }
+    void SetSplitName(const QString& AValue);
+
+    // OK, Close and the hidden "New res."
+    void btnOkClick();
+    void cxButton1Click();
+    void cxButton3Click();
+
+    QLabel* pnlCaption;
+    QToolButton* cxButtonGuest;
+    QRadioButton* GuestButton;
+    QToolButton* cxButtonCompany;
+    QRadioButton* CompanyButton;
+    QToolButton* cxButtonContact;
+    QRadioButton* ContactButton;
+    QToolButton* cxButtonAgent;
+    QRadioButton* AgentButton;
+    QToolButton* cxButtonAgency;
+    QRadioButton* AgencyButton;
+    QLabel* LabelSplit;
+    QLabel* LabelSplitName;
+    QLabel* LabelSplitBillText;
+    QPushButton* cxButton3;
+    QPushButton* btnOk;
+    QPushButton* cxButton1;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+
+private:
+    void Finish(int ANumber, int AModalResult);
+    // Moves the bottom buttons up and shrinks the form by ADelta.
+    void Shrink(int ADelta);
+
+    TChosenType FStoredType = ctNotDefined;
+    int FNumberSelected = 0;
+    bool FShowContactPerson = true;
+    bool FShowSplit = false;
+    QString FSplitText;
+    QString FSplitName;
+};
+
+} // namespace vendrix

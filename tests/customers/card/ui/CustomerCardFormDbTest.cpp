@@ -1,0 +1,163 @@
+// The customer card window as a person meets it: made by its registered name and
+// opened on a customer, on the first page of the customer's type; a read-only card
+// still switches pages and closes with Escape; a hidden page's key does nothing;
+// an unknown customer closes the card; and the folio opens its customer's card.
+
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
+#include "customers/LockedCustomersFX.h"
+#include "customers/card/ui/CustomerCardForm.h"
+#include "customers/card/ui/RegisterCardForms.h"
+#include "folio/screens/FolioClientHost.h"
+#include "support/ChainDatabase.h"
+#include "support/RecordingPrompter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace vendrix {
+
+namespace {
+
+class CustomerCardForm : public TChainDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TChainDatabaseTest::SetUp();
+        TDialog::SetPrompter(&Prompter);
+        RegisterCardForms();
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName, Address1,"
+                " MarkAsDeleted) VALUES (500, 1, 'Berg', 'Anna', 'Main Street 1', 0)");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, MarkAsDeleted)"
+                " VALUES (700, 8, 'Holm', 0)");
+    }
+    void TearDown() override
+    {
+        TLockedCustomersFX::Unlock(500);
+        TDialog::SetPrompter(nullptr);
+        TChainDatabaseTest::TearDown();
+    }
+    std::unique_ptr<TKunde> Card(int ACustomer, TAccessLevel AAccess)
+    {
+        std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+        EXPECT_NE(card, nullptr);
+        card->SetNewCustomer(false);
+        card->SetCustomerNumber(ACustomer);
+        card->SetAccessLevel(AAccess);
+        return card;
+    }
+    TRecordingPrompter Prompter;
+};
+
+} // namespace
+
+TEST_F(CustomerCardForm, TheCardOpensOnThePageOfTheCustomersType)
+{
+    auto guest = Card(500, alReadWrite);
+    guest->show();
+    QApplication::processEvents();
+    EXPECT_EQ(guest->ActivePage(), ctbAgreementsGuest);
+    EXPECT_EQ(guest->edtLastName->text(), QStringLiteral("Berg"));
+    EXPECT_EQ(guest->EditAddress1->text(), QStringLiteral("Main Street 1"));
+    EXPECT_TRUE(guest->windowTitle().startsWith(QStringLiteral("Customer Anna Berg  [")));
+    EXPECT_TRUE(guest->edtLastName->isEnabled());
+    EXPECT_TRUE(TLockedCustomersFX::HeldHere(500));
+    EXPECT_FALSE(guest->XX().SomethingChange()) << "loading is no edit";
+    QTest::keyClicks(guest->edtLastName, QStringLiteral("x"));
+    EXPECT_TRUE(guest->XX().SomethingChange());
+    guest->close();
+    EXPECT_FALSE(TLockedCustomersFX::HeldHere(500)) << "closing lets the customer go";
+
+    auto contact = Card(700, alReadOnly);
+    contact->show();
+    QApplication::processEvents();
+    EXPECT_EQ(contact->ActivePage(), ctbLinks);
+    EXPECT_FALSE(contact->PageVisible(ctbProducts));
+    // Alt+D names the hidden products page: nothing happens.
+    QTest::keyClick(contact->pcCustomer, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(contact->ActivePage(), ctbLinks);
+    QTest::keyClick(contact->pcCustomer, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(contact->ActivePage(), ctbOrderBook);
+}
+
+TEST_F(CustomerCardForm, AReadOnlyCardSwitchesPagesAndClosesWithEscape)
+{
+    auto card = Card(500, alReadOnly);
+    card->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Prompter.Messages, QStringList{"Your Access to this Customer is Read-Only"});
+    EXPECT_FALSE(card->edtLastName->isEnabled());
+    EXPECT_TRUE(card->pcCustomer->isEnabled());
+    EXPECT_TRUE(card->ButtonCustomerCancel->isEnabled());
+    EXPECT_FALSE(TLockedCustomersFX::HeldHere(500));
+    QTest::keyClick(card->pcCustomer, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(card->ActivePage(), ctbProducts);
+    QTest::keyClick(card->pcCustomer, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(card->ActivePage(), ctbAgreementsGuest);
+    EXPECT_TRUE(card->XX().TabLoaded(ctbProducts));
+    int closedWith = -1;
+    card->OnFormClose = [&](TKunde*, int AResult) { closedWith = AResult; };
+    QTest::keyClick(card->pcCustomer, Qt::Key_Escape);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(card->Tag(), cccCancelled);
+    EXPECT_EQ(closedWith, cccCancelled);
+}
+
+TEST_F(CustomerCardForm, AnUnknownCustomerClosesTheCard)
+{
+    auto card = Card(4711, alReadWrite);
+    card->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(Prompter.Messages, QStringList{"Customer not found"});
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LockedCustomers"), 0);
+}
+
+TEST_F(CustomerCardForm, ACardDraggedOutOfTheDocumentAreaSnapsBackInside)
+{
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    area->resize(1000, 800);
+    main.resize(1000, 800);
+    main.show();
+    auto card = Card(500, alReadOnly);
+    QMdiSubWindow* sub = area->addSubWindow(card.release());
+    sub->show();
+    QApplication::processEvents();
+    const QSize client = area->viewport()->size();
+    sub->move(-120, client.height() - 40);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->x(), 0);
+    EXPECT_LE(sub->geometry().bottom(), client.height() - 1);
+    EXPECT_GE(sub->y(), 0);
+}
+
+TEST_F(CustomerCardForm, TheFolioOpensItsCustomersCardModally)
+{
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    main.show();
+    TFolioClientHost host(area);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* card = qobject_cast<TKunde*>(QApplication::activeModalWidget());
+        ASSERT_NE(card, nullptr);
+        shown = card->edtLastName->text();
+        card->ButtonCustomerCancel->click();
+    });
+    int result = -1;
+    EXPECT_TRUE(host.ShowCustomerCard(nullptr, 500, alReadWrite, [&](QObject*, quint8 AResult) { result = AResult; }));
+    EXPECT_EQ(shown, QStringLiteral("Berg"));
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_FALSE(TLockedCustomersFX::HeldHere(500));
+}
+
+} // namespace vendrix
