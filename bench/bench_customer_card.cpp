@@ -4,8 +4,9 @@
 //   CardOpen/100000: the card opened on a customer and closed again: its lease taken
 //   (with the lock row that names the holder) and let go, its row read and its
 //   terms of hotel 0 read, as the agreements page does first
-//   RawCardOpen/100000: the same reads and the lease's insert and delete (with the
-//   lock row's) as statements prepared once through the driver
+//   RawCardOpen/100000: the same seven statements (the lease's insert, the lock
+//   row replaced, the two reads, the lease's and the lock row's deletes) prepared
+//   once through the driver, the writes in two transactions as the lease's
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
@@ -14,6 +15,7 @@
 #include "customers/CustomerComponent.h"
 #include "customers/RegisterCustomers.h"
 #include "customers/card/CustomerCardXX.h"
+#include "data/CaselessText.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
@@ -24,6 +26,7 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QUuid>
 #include <benchmark/benchmark.h>
@@ -90,7 +93,8 @@ void CardOpen(benchmark::State& ABench)
     }
 }
 
-// A connection of its own to the same database, for the plain statements.
+// A connection of its own to the same database, for the plain statements; on
+// SQLite with the collation of the text columns.
 QSqlDatabase RawConnection()
 {
     const QString name = QStringLiteral("bench_customer_card_raw");
@@ -99,6 +103,9 @@ QSqlDatabase RawConnection()
     QSqlDatabase db = QSqlDatabase::cloneDatabase(TXState::GetDefaultState()->Database(), name);
     if (!db.open())
         throw std::runtime_error("the raw connection did not open");
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        TCaselessText::InstallOnSQLite(*static_cast<sqlite3* const*>(handle.data()));
     return db;
 }
 
@@ -136,6 +143,8 @@ void RawCardOpen(benchmark::State& ABench)
         lease.bindValue(QStringLiteral(":now"), dialect.DateTimeParam(now));
         lease.bindValue(QStringLiteral(":expires"), dialect.DateTimeParam(now.addSecs(30)));
         Run(lease);
+        unlockRow.bindValue(QStringLiteral(":c"), number);
+        Run(unlockRow);
         lockRow.bindValue(QStringLiteral(":c"), number);
         lockRow.bindValue(QStringLiteral(":now"), dialect.DateTimeParam(now));
         Run(lockRow);

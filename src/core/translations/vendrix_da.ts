@@ -9579,8 +9579,8 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>OTA</translation>
     </message>
     <message>
-        <source>BestWestern</source>
-        <translation>BestWestern</translation>
+        <source>Best Western</source>
+        <translation>Best Western</translation>
     </message>
     <message>
         <source>Longstay</source>

@@ -9533,7 +9533,7 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BestWestern</source>
+        <source>Best Western</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -9579,8 +9579,8 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>OTA</translation>
     </message>
     <message>
-        <source>BestWestern</source>
-        <translation>BestWestern</translation>
+        <source>Best Western</source>
+        <translation>Best Western</translation>
     </message>
     <message>
         <source>Longstay</source>

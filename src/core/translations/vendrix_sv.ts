@@ -9579,8 +9579,8 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>OTA</translation>
     </message>
     <message>
-        <source>BestWestern</source>
-        <translation>BestWestern</translation>
+        <source>Best Western</source>
+        <translation>Best Western</translation>
     </message>
     <message>
         <source>Longstay</source>

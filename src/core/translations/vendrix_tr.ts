@@ -9579,8 +9579,8 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>OTA</translation>
     </message>
     <message>
-        <source>BestWestern</source>
-        <translation>BestWestern</translation>
+        <source>Best Western</source>
+        <translation>Best Western</translation>
     </message>
     <message>
         <source>Longstay</source>

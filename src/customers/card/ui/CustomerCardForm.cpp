@@ -51,7 +51,7 @@ const TPage kPages[CardTabCount] = {
     {"tsRooms", QT_TRANSLATE_NOOP("vendrix::TKunde", "Rooms")},
     {"tsOnline", QT_TRANSLATE_NOOP("vendrix::TKunde", "Online")},
     {"tsOTA", QT_TRANSLATE_NOOP("vendrix::TKunde", "OTA")},
-    {"tsBestWestern", QT_TRANSLATE_NOOP("vendrix::TKunde", "BestWestern")},
+    {"tsBestWestern", QT_TRANSLATE_NOOP("vendrix::TKunde", "Best Western")},
     {"tsVeskLongstay", QT_TRANSLATE_NOOP("vendrix::TKunde", "Longstay")},
     {"tsPicture", QT_TRANSLATE_NOOP("vendrix::TKunde", "Picture")},
 };
