@@ -1,14 +1,20 @@
 // The customer card window as a person meets it: made by its registered name and
 // opened on a customer, on the first page of the customer's type; a read-only card
 // still switches pages and closes with Escape; a hidden page's key does nothing;
-// an unknown customer closes the card; and the folio opens its customer's card.
+// an unknown customer closes the card; the Action menu's card asks for its customer
+// through the customer search; and the folio opens its customer's card.
 
 #include "core/Dialog.h"
+#include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
 #include "folio/screens/FolioClientHost.h"
+#include "receipts/ui/CustomerSearchForm.h"
+#include "receipts/ui/RegisterReceiptsForms.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
 #include "support/ChainDatabase.h"
 #include "support/RecordingPrompter.h"
 
@@ -18,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -40,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        TPersonelAccessFX::Shared().Invalidate();
         TLockedCustomersFX::Unlock(500);
         TDialog::SetPrompter(nullptr);
         TChainDatabaseTest::TearDown();
@@ -52,6 +61,24 @@ protected:
         card->SetCustomerNumber(ACustomer);
         card->SetAccessLevel(AAccess);
         return card;
+    }
+    // Signs in a user with the guests' customer card at AAccess.
+    void SignIn(int AAccess)
+    {
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (310, 'DESK', 'Desk',"
+                               " 'Clerk', '%1', 4, 1, 1, 0)")
+                    .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+        QSqlQuery q = db.Exec("SELECT MIN(PK_Department) FROM Departments");
+        const int department = q.next() ? q.value(0).toInt() : 0;
+        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (310, %1)")
+                    .arg(department));
+        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                               " VALUES (310, %1, 0, %2)")
+                    .arg(int(ppMarketing))
+                    .arg(AAccess));
+        TPersonelAccessFX::Shared().Invalidate();
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "DESK", "Secret-1", department, 1), erNone);
     }
     TRecordingPrompter Prompter;
 };
@@ -119,6 +146,60 @@ TEST_F(CustomerCardForm, AnUnknownCustomerClosesTheCard)
     EXPECT_EQ(Prompter.Messages, QStringList{"Customer not found"});
     EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LockedCustomers"), 0);
+}
+
+TEST_F(CustomerCardForm, TheMenusCardAsksForTheCustomerThroughTheSearch)
+{
+    RegisterReceiptsForms();
+    bool onMenu = false;
+    for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries())
+        if (entry.ClassName == QLatin1String("TKunde"))
+            onMenu = QLatin1String(entry.Caption) == QLatin1String("Customer card...")
+                     && QLatin1String(entry.MenuPlace) == QLatin1String("&Action");
+    EXPECT_TRUE(onMenu);
+    QWidget main;
+    main.show();
+    // Nobody signed in has no access to the customer: the search's choice opens no card.
+    QTimer::singleShot(0, [&] {
+        auto* search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(search, nullptr);
+        search->eLastName()->setText(QStringLiteral("Berg"));
+        ASSERT_TRUE(search->Search());
+        search->Grid()->setCurrentIndex(search->Grid()->model()->index(0, 0));
+        search->btnOK()->click();
+    });
+    EXPECT_EQ(TFormRegistry::Create(QStringLiteral("TKunde"), &main), nullptr);
+    EXPECT_EQ(Prompter.Messages, QStringList{"You have no Access to this Customer"});
+
+    SignIn(int(alReadWrite));
+    const struct {
+        const char* Case;
+        bool Choose;
+    } cases[] = {{"a customer chosen", true}, {"the search closed", false}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(search, nullptr) << c.Case;
+            if (!c.Choose) {
+                search->close();
+                return;
+            }
+            search->eLastName()->setText(QStringLiteral("Berg"));
+            ASSERT_TRUE(search->Search()) << c.Case;
+            search->Grid()->setCurrentIndex(search->Grid()->model()->index(0, 0));
+            search->btnOK()->click();
+        });
+        std::unique_ptr<QWidget> made(TFormRegistry::Create(QStringLiteral("TKunde"), &main));
+        auto* card = qobject_cast<TKunde*>(made.get());
+        if (!c.Choose) {
+            EXPECT_EQ(made, nullptr) << c.Case;
+            continue;
+        }
+        ASSERT_NE(card, nullptr) << c.Case;
+        EXPECT_EQ(card->CustomerNumber(), 500) << c.Case;
+        EXPECT_FALSE(card->NewCustomer()) << c.Case;
+        EXPECT_EQ(card->AccessLevel(), alReadWrite) << c.Case;
+    }
 }
 
 TEST_F(CustomerCardForm, ACardDraggedOutOfTheDocumentAreaSnapsBackInside)
