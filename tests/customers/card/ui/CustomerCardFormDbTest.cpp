@@ -16,6 +16,7 @@
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 #include "support/ChainDatabase.h"
+#include "support/CustomerCardSignIn.h"
 #include "support/RecordingPrompter.h"
 
 #include <QApplication>
@@ -62,24 +63,7 @@ protected:
         card->SetAccessLevel(AAccess);
         return card;
     }
-    // Signs in a user with the guests' customer card at AAccess.
-    void SignIn(int AAccess)
-    {
-        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
-                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (310, 'DESK', 'Desk',"
-                               " 'Clerk', '%1', 4, 1, 1, 0)")
-                    .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
-        QSqlQuery q = db.Exec("SELECT MIN(PK_Department) FROM Departments");
-        const int department = q.next() ? q.value(0).toInt() : 0;
-        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (310, %1)")
-                    .arg(department));
-        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
-                               " VALUES (310, %1, 0, %2)")
-                    .arg(int(ppMarketing))
-                    .arg(AAccess));
-        TPersonelAccessFX::Shared().Invalidate();
-        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "DESK", "Secret-1", department, 1), erNone);
-    }
+    void SignIn(int AAccess) { SignInWithGuestCardAccess(db, AAccess); }
     TRecordingPrompter Prompter;
 };
 
