@@ -42,7 +42,7 @@ int TSeriesLayout::GetLowestPossible(TIdentityType AIdentityType, int AKey, TDbS
     case idtCancellation:
         return TUsedNumbersFX::CancelationNumberUsed(AKey, AState) + 1;
     case idtGiftCertificate:
-        return TUsedNumbersFX::GiftCertificateHighestUsed(AKey) + 1;
+        return TUsedNumbersFX::GiftCertificateHighestUsed(AKey, AState) + 1;
     default:
         return -1;
     }
@@ -74,9 +74,9 @@ void TSeriesLayout::FoldToChainWide(TDbState* AState, TIdentityType AIdentityTyp
 {
     const QString series = TIdentityTypes::SeriesName(AIdentityType);
     if (!AState || !AState->InTransaction())
-        throw EOrvantaException(QStringLiteral("TSeriesLayout"), QStringLiteral("FoldToChainWide"),
-                                QStringLiteral("The series %1 can only be folded inside the save's transaction")
-                                    .arg(series));
+        throw EOrvantaException(
+            QStringLiteral("TSeriesLayout"), QStringLiteral("FoldToChainWide"),
+            QStringLiteral("The series %1 can only be folded inside the save's transaction").arg(series));
     TSeriesRowsFX rows(*AState, series);
     rows.LockSeries();
     const std::optional<int> highestCounter = rows.LockAndReadHighestCounter();

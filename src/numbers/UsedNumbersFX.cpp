@@ -31,7 +31,8 @@ int TUsedNumbersFX::HighestBillNumberUsed(const QString& AFieldName, int AHotelC
         && AFieldName.compare(QLatin1String("InvoiceNumber"), Qt::CaseInsensitive) != 0)
         throw EOrvantaException(QStringLiteral("TReceiptFX"), QStringLiteral("GetHighestBillNumberUsed"),
                                 QStringLiteral("%1 is not a number column of Invoice").arg(AFieldName));
-    return Max(AState, QStringLiteral("/*TUsedNumbersFX.HighestBillNumberUsed*/SELECT MAX(%1) FROM Invoice").arg(AFieldName),
+    return Max(AState,
+               QStringLiteral("/*TUsedNumbersFX.HighestBillNumberUsed*/SELECT MAX(%1) FROM Invoice").arg(AFieldName),
                QStringLiteral("FkCustomerHotel"), AHotelCustomerNumber);
 }
 
@@ -53,9 +54,10 @@ int TUsedNumbersFX::CancelationNumberUsed(int AHotelNumber, TDbState* AState)
                QStringLiteral("HotelNumber"), AHotelNumber);
 }
 
-int TUsedNumbersFX::GiftCertificateHighestUsed(int)
+int TUsedNumbersFX::GiftCertificateHighestUsed(int AHotelCustomerNumber, TDbState* AState)
 {
-    return 0;
+    const TGiftCertificateHighestUsedEvent highest = GiftCertificateHighestUsedPoint.Get();
+    return highest ? highest(AHotelCustomerNumber, AState) : 0;
 }
 
 } // namespace vendrix

@@ -1,13 +1,17 @@
 #pragma once
 // The highest numbers already used, as the series set-up needs them to start or
 // fold a series above every number handed out. They stand in for the receipt
-// store (TReceiptFX.GetHighestBillNumberUsed), the reservation store
-// (TReservationFX.ReservationRangeStartExt, CancelationNumberUsed) and the gift
-// certificate store (TGiftTokenFX.GetHighestUsed) until those areas provide them.
+// store (TReceiptFX.GetHighestBillNumberUsed) and the reservation store
+// (TReservationFX.ReservationRangeStartExt, CancelationNumberUsed) until those
+// areas provide them; the gift certificate store installs its own
+// (TGiftTokenFX.GetHighestUsed).
 // Each reads on the given state (the default state when none); a hotel of -1
 // means all hotels.
 
+#include "core/ServicePoint.h"
+
 #include <QString>
+#include <functional>
 
 namespace vendrix {
 
@@ -22,8 +26,11 @@ int HighestBillNumberUsed(const QString& AFieldName, int AHotelCustomerNumber, T
 int ReservationRangeStartExt(int AHotelNumber, TDbState* AState = nullptr);
 // The hotel's highest cancellation number; 0 without one.
 int CancelationNumberUsed(int AHotelNumber, TDbState* AState = nullptr);
-// The gift certificate store does not tell yet: 0.
-int GiftCertificateHighestUsed(int AHotelCustomerNumber);
+// The highest gift certificate number issued at the hotel; 0 without one.
+using TGiftCertificateHighestUsedEvent = std::function<int(int AHotelCustomerNumber, TDbState* AState)>;
+inline TServicePoint<TGiftCertificateHighestUsedEvent> GiftCertificateHighestUsedPoint{
+    "numbers: highest gift certificate number issued", "gift"};
+int GiftCertificateHighestUsed(int AHotelCustomerNumber, TDbState* AState = nullptr);
 } // namespace TUsedNumbersFX
 
 } // namespace vendrix

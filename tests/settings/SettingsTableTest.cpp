@@ -34,8 +34,9 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // start screen's links (not shown) and the failed logins that lock a name
     // (hsLoginLockoutAfter, on the page of the password settings) and the switch that
     // offers e-mail as a folio's receipt device (hsBillExportOutlook, on the bill
-    // page), which are our own.
-    ASSERT_EQ(SettingCount, 2225);
+    // page), and the gift-token service's address and client certificate (on the
+    // economy page), which are our own.
+    ASSERT_EQ(SettingCount, 2227);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -43,7 +44,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnBonusPoints, 14}, {tpnBooking, 76},       {tpnVendrix, 75},      {tpnChannel, 4},
         {tpnCheckIn, 10},     {tpnCleaning, 26},      {tpnCommissions, 7},   {tpnCustomerFile, 78},
         {tpnEvents, 41},      {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
-        {tpnEconomy, 88},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 23},
+        {tpnEconomy, 90},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 23},
         {tpnGDPR, 81},        {tpnHalls, 70},         {tpnHallScheduler, 1}, {tpnHeaderNames, 20},
         {tpnInterface, 91},   {tpnKeySystems, 17},    {tpnLetters, 10},      {tpnLicenses, 141},
         {tpnMaintenance, 6},  {tpnMisc, 32},          {tpnVesk, 55},         {tpnNameAddress, 36},

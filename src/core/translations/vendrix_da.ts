@@ -9667,4 +9667,54 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>&amp;Luk</translation>
     </message>
 </context>
+<context>
+    <name>TGiftCertificateKL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Udstedt</translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation>Indløst</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Udløbet</translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation>Indløst i kæden</translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation>Delvist indløst</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftTokenHelper</name>
+    <message>
+        <source>Error issue gift certificate</source>
+        <translation>Fejl ved udstedelse af gavekort</translation>
+    </message>
+    <message>
+        <source>Error redeeming gift certificate</source>
+        <translation>Fejl ved indløsning af gavekort</translation>
+    </message>
+    <message>
+        <source>Error cancel gift certificate</source>
+        <translation>Fejl ved annullering af gavekort</translation>
+    </message>
+</context>
 </TS>

@@ -9620,4 +9620,54 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TGiftCertificateKL</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGiftTokenHelper</name>
+    <message>
+        <source>Error issue gift certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error redeeming gift certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error cancel gift certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -9667,4 +9667,54 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>&amp;Lukk</translation>
     </message>
 </context>
+<context>
+    <name>TGiftCertificateKL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Utstedt</translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation>Innløst</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annullert</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Utløpt</translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation>Innløst i kjeden</translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation>Delvis innløst</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftTokenHelper</name>
+    <message>
+        <source>Error issue gift certificate</source>
+        <translation>Feil ved utstedelse av gavekort</translation>
+    </message>
+    <message>
+        <source>Error redeeming gift certificate</source>
+        <translation>Feil ved innløsning av gavekort</translation>
+    </message>
+    <message>
+        <source>Error cancel gift certificate</source>
+        <translation>Feil ved annullering av gavekort</translation>
+    </message>
+</context>
 </TS>

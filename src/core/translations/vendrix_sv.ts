@@ -9667,4 +9667,54 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>S&amp;täng</translation>
     </message>
 </context>
+<context>
+    <name>TGiftCertificateKL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Utfärdat</translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation>Inlöst</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annullerat</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Utgånget</translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation>Inlöst i kedjan</translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation>Delvis inlöst</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftTokenHelper</name>
+    <message>
+        <source>Error issue gift certificate</source>
+        <translation>Fel vid utfärdande av presentkort</translation>
+    </message>
+    <message>
+        <source>Error redeeming gift certificate</source>
+        <translation>Fel vid inlösen av presentkort</translation>
+    </message>
+    <message>
+        <source>Error cancel gift certificate</source>
+        <translation>Fel vid annullering av presentkort</translation>
+    </message>
+</context>
 </TS>

@@ -9667,4 +9667,54 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>&amp;Kapat</translation>
     </message>
 </context>
+<context>
+    <name>TGiftCertificateKL</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Düzenlendi</translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation>Kullanıldı</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Süresi doldu</translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation>Zincirde kullanıldı</translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation>Kısmen kullanıldı</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftTokenHelper</name>
+    <message>
+        <source>Error issue gift certificate</source>
+        <translation>Hediye çeki düzenleme hatası</translation>
+    </message>
+    <message>
+        <source>Error redeeming gift certificate</source>
+        <translation>Hediye çeki kullanma hatası</translation>
+    </message>
+    <message>
+        <source>Error cancel gift certificate</source>
+        <translation>Hediye çeki iptal hatası</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "core/OrvantaException.h"
 #include "core/net/Curl.h"
 
+#include <QHostAddress>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -30,11 +31,31 @@ bool TSoapClient::IsServiceAddress(const QString& AAddress)
            && !url.host().isEmpty();
 }
 
+bool TSoapClient::IsSecureOrLoopback(const QString& AAddress)
+{
+    if (!IsServiceAddress(AAddress))
+        return false;
+    const QUrl url(AAddress.trimmed(), QUrl::StrictMode);
+    if (url.scheme().toLower() == QLatin1String("https"))
+        return true;
+    const QHostAddress host(url.host());
+    return url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host.isLoopback();
+}
+
 TSoapClient::TSoapClient(const QString& AAddress) : FAddress(AAddress.trimmed())
 {
     if (!IsServiceAddress(FAddress))
         throw EOrvantaException(kClass, QStringLiteral("Create"),
                                 QStringLiteral("Not an http or https service address: '%1'").arg(FAddress));
+}
+
+TSoapClient::TSoapClient(const QString& AAddress, bool AHttpsOnly, const QString& AClientCertificate)
+    : TSoapClient(AAddress)
+{
+    if (AHttpsOnly && !IsSecureOrLoopback(FAddress))
+        throw EOrvantaException(kClass, QStringLiteral("Create"),
+                                QStringLiteral("The service is reached over https only: '%1'").arg(FAddress));
+    FClientCertificate = AClientCertificate.trimmed();
 }
 
 QByteArray TSoapClient::Envelope(const QString& ANamespace, const QString& AOperation,
@@ -133,6 +154,11 @@ TSoapAnswer TSoapClient::Call(const QString& ANamespace, const QString& AOperati
                                       QByteArrayLiteral("SOAPAction: \"") + AAction.toUtf8() + '"'});
     curl.SetOption(CURLOPT_WRITEFUNCTION, reinterpret_cast<void*>(&CollectBody));
     curl.SetOption(CURLOPT_WRITEDATA, static_cast<void*>(&response));
+    if (!FClientCertificate.isEmpty()) {
+        curl.SetOption(CURLOPT_SSLCERT, FClientCertificate.toLocal8Bit());
+        curl.SetOption(CURLOPT_SSLCERTTYPE, QByteArrayLiteral("PEM"));
+        curl.SetOption(CURLOPT_SSLKEY, FClientCertificate.toLocal8Bit());
+    }
     if (curl.Perform() != CURLE_OK)
         throw EOrvantaException(kClass, AOperation, QStringLiteral("%1: %2").arg(FAddress, curl.ErrorText()));
     const long status = curl.ResponseCode();

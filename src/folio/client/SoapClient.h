@@ -5,6 +5,9 @@
 // not hang on a service that is down), and the answer's body is handed back as
 // elements by local name. Only http and https addresses are accepted: a setting
 // holding anything else (a file, another protocol) is refused before any transfer.
+// A service that needs it is reached over https only (plain http only to a server
+// on this machine's loopback address, as tests run one) and may be sent a client
+// certificate.
 
 #include <QHash>
 #include <QList>
@@ -33,10 +36,16 @@ public:
     // AAddress must be an absolute http or https URL; anything else raises
     // EOrvantaException with the address.
     explicit TSoapClient(const QString& AAddress);
+    // AHttpsOnly: an http address is refused unless its host is a loopback
+    // address. AClientCertificate: a PEM file holding the certificate and its key
+    // that the server is sent; empty for none.
+    TSoapClient(const QString& AAddress, bool AHttpsOnly, const QString& AClientCertificate);
 
     QString Address() const { return FAddress; }
     // Whether AAddress is an absolute http or https URL with a host.
     static bool IsServiceAddress(const QString& AAddress);
+    // Whether AAddress is https, or http to a loopback host.
+    static bool IsSecureOrLoopback(const QString& AAddress);
 
     // Posts an envelope whose body holds one element AOperation in ANamespace,
     // filled by AWriteArguments, with the header SOAPAction: AAction. Raises
@@ -53,6 +62,7 @@ public:
 
 private:
     QString FAddress;
+    QString FClientCertificate;
 };
 
 } // namespace vendrix

@@ -234,6 +234,10 @@ bool TTransactionTX::Charge(int ACustomerNumber, TCharge& ACharge, TDbState* ASt
     if (ACharge.TransNrShowOnBillOnAdd > 0) {
         const TGiftCertificateEvent gift = OnGiftCertificate.Get();
         if (gift && IsGiftCertificateWare(ACharge.WareNumber)) {
+            // The handler sees the caller's unit of work when the posting is still in
+            // it, none when the facade's own unit was committed.
+            mx.SetState(own ? nullptr : AState);
+            const auto noState = qScopeGuard([&mx] { mx.SetState(nullptr); });
             try {
                 gift(&mx, ACharge);
             } catch (const std::exception& e) {

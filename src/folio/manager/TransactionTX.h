@@ -31,7 +31,8 @@ class TTransactionMX;
 // After each synchronous charge of a TTransaction (with the request), and when a
 // background charge ended (with the thread's copy, on the creating thread).
 using TAfterChargeEvent = std::function<void(TTransaction* ACharge)>;
-// After a committed sale of a gift-certificate ware.
+// After a sale of a gift-certificate ware: committed when the facade posted on a
+// unit of its own; still in the caller's unit (ASender->State()) otherwise.
 using TGiftCertificateEvent = std::function<void(TTransactionMX* ASender, TCharge& ACharge)>;
 // Updates the loyalty card of a bonus payment before it is posted; raises when the
 // card system refuses (called on the background thread).

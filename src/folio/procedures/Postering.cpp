@@ -148,6 +148,10 @@
 // HotelCustomerNumber (the folio's hotel when none was sent), Pieces and Price as
 // posted.
 //
+// Gift certificates: a plain posting of payment 15, 16 or 17 first has its
+// certificate rows written by TPostingServices::GiftCertificateRows on the same
+// state; the note it gives is the line's note.
+//
 // The correction and posting procedures that come later keep these invariants:
 // balanced (GTN, folio), one live shown line per (GTN, folio), marks instead of
 // deleted rows, and copies that keep their columns.
@@ -307,7 +311,8 @@ int Postering(TDbState& AState, TProcParams& AParams)
             const TProcParam& given = AParams.ParamByName(QStringLiteral("ExchangeRateOverwrite"));
             bool found = false;
             common.ExchangeRate = given.IsNull() || given.AsCurrency() <= TCurrency()
-                                      ? TCurrencyRateFX::GetCurrencyRate(ware.CountryNumber, when, found, false).ToDouble()
+                                      ? TCurrencyRateFX::GetCurrencyRate(ware.CountryNumber, when, found, false)
+                                            .ToDouble()
                                       : given.AsCurrency().ToDouble();
         }
 
@@ -328,7 +333,8 @@ int Postering(TDbState& AState, TProcParams& AParams)
         const TCurrency gross = price * pieces;
         const QString text = AParams.ParamByName(QStringLiteral("WareTextOverWrite")).AsString().trimmed();
         const bool discount = BoolParam(AParams, QStringLiteral("PostDiscount")) || ware.GroupKind == wgtProvision;
-        const bool postVAT = AParams.ParamByName(QStringLiteral("PostVAT")).IsNull() || BoolParam(AParams, QStringLiteral("PostVAT"));
+        const bool postVAT = AParams.ParamByName(QStringLiteral("PostVAT")).IsNull()
+                             || BoolParam(AParams, QStringLiteral("PostVAT"));
 
         if (movedTo > 0) {
             // A partial move without its line: the reduction here under the first
@@ -342,8 +348,8 @@ int Postering(TDbState& AState, TProcParams& AParams)
             reduction = model.PostLines(common, folio, ware, accounts, payment, pieces, gross, discount, postVAT,
                                         movedTo, true, text);
             common.GTN = firstGTN + 1;
-            shown = model.PostLines(common, movedTo, ware, accounts, payment, -pieces, -gross, discount, postVAT,
-                                    folio, false, text);
+            shown = model.PostLines(common, movedTo, ware, accounts, payment, -pieces, -gross, discount, postVAT, folio,
+                                    false, text);
             gtn = firstGTN;
         } else {
             if (gtn <= 0)
@@ -360,6 +366,19 @@ int Postering(TDbState& AState, TProcParams& AParams)
                     Refuse(kPostering, QStringLiteral("a transfer needs another folio than %1").arg(folio));
                 shown = model.PostTransfer(common, folio, to, ware, pieces, gross, text);
             } else {
+                if (!correction && payment >= ptGiftCertificateRedeem && payment <= ptGiftCertificateIssue)
+                    if (const TGiftPostingRowsEvent rows = TPostingServices::GiftCertificateRows.Get()) {
+                        TGiftPostingLine line;
+                        line.Payment = payment;
+                        line.WareNumber = ware.Number;
+                        line.GTN = gtn;
+                        line.Hotel = hotel;
+                        line.When = when;
+                        line.Amount = gross < TCurrency() ? -gross : gross;
+                        line.Note = common.Note;
+                        line.DoNotGetNewGiftTokenId = BoolParam(AParams, QStringLiteral("ADoNotGetNewGiftTokenId"));
+                        common.Note = rows(AState, line);
+                    }
                 shown = model.PostLines(common, folio, ware, accounts, payment, pieces, gross, discount, postVAT, 0,
                                         false, text);
             }
@@ -381,7 +400,8 @@ int Postering(TDbState& AState, TProcParams& AParams)
 
 int PostMoveDeleteTransaction(TDbState& AState, TProcParams& AParams)
 {
-    const std::vector<int> numbers = TransactionNumbers(AParams.ParamByName(QStringLiteral("ATransactionNumberStr")).AsString());
+    const std::vector<int> numbers = TransactionNumbers(
+        AParams.ParamByName(QStringLiteral("ATransactionNumberStr")).AsString());
     const int user = IntParam(AParams, QStringLiteral("AUserIdNumber"));
     const int movedTo = std::max(IntParam(AParams, QStringLiteral("AMovedFolioNumber")), 0);
     const int reductionPieces = IntParam(AParams, QStringLiteral("AReductionPcs"));
@@ -407,13 +427,15 @@ int PostMoveDeleteTransaction(TDbState& AState, TProcParams& AParams)
                 groups.push_back(std::move(group));
         }
         const int perPart = movedTo > 0 ? 2 : 1;
-        const int first = TIdentityFX::GetNext(idtGlobalTransaction, int(groups.size()) * perPart, -1, -1, when, nullptr);
+        const int first = TIdentityFX::GetNext(idtGlobalTransaction, int(groups.size()) * perPart, -1, -1, when,
+                                               nullptr);
         for (int i = 0; i < int(groups.size()) * perPart; ++i)
             model.CheckUnused(first + i);
         int gtn = first;
         for (const TGroup& group : groups) {
-            const auto [amount, pieces] = splitCount >= 1 ? SplitPart(group, splitCount)
-                                                          : AskedPart(group, reductionPieces, reductionPrice, kPostMoveDelete);
+            const auto [amount, pieces] = splitCount >= 1
+                                              ? SplitPart(group, splitCount)
+                                              : AskedPart(group, reductionPieces, reductionPrice, kPostMoveDelete);
             model.WritePart(group, amount, pieces, gtn, movedTo, splitCount >= 1 ? ltSplitPart : ltPartialMove);
             gtn += perPart;
         }
@@ -441,37 +463,65 @@ int PostMoveDeleteTransaction(TDbState& AState, TProcParams& AParams)
 
 void RegisterPostingProcedures()
 {
-    auto in = [](const char* name, TFieldType type) { return TProcParam{QString::fromLatin1(name), type, ptInput, {}}; };
+    auto in = [](const char* name, TFieldType type) {
+        return TProcParam{QString::fromLatin1(name), type, ptInput, {}};
+    };
     auto inOut = [](const char* name, TFieldType type) {
         return TProcParam{QString::fromLatin1(name), type, ptInputOutput, {}};
     };
-    auto out = [](const char* name, TFieldType type) { return TProcParam{QString::fromLatin1(name), type, ptOutput, {}}; };
-    TStoredProcRegistry::Register(
-        kPostering,
-        {in("PostForDatetime", ftTimeStamp), in("UserIDNumber", ftInteger), in("FolioNumber", ftInteger),
-         in("WareTextOverWrite", ftString), inOut("Pieces", ftInteger), inOut("Price", ftBCD),
-         in("CountryNumber", ftInteger), in("FK_DepartmentNumber", ftInteger), in("Payment", ftInteger),
-         inOut("Correction", ftBoolean), inOut("MovedTransactionNumber", ftInteger), in("Note", ftString),
-         in("PostDiscount", ftBoolean), in("PostVAT", ftBoolean), in("AutoReceivedPayment", ftBoolean),
-         in("ChargedWithCard", ftBoolean), in("PostOnReferenceNumber", ftInteger), in("PostOnGuestNumber", ftInteger),
-         in("RoomNumber", ftInteger), in("TransferToReferenceNumber", ftInteger),
-         in("TransferToGuestNumber", ftInteger), in("TransferToFolioNumber", ftInteger),
-         in("TransferToAddressTypeNumber", ftInteger), in("PaxAdult", ftInteger), in("PaxChild1", ftInteger),
-         in("PaxChild2", ftInteger), in("MovedFolioNumber", ftInteger), in("WareNumber", ftInteger),
-         in("DepositFollowupNumber", ftInteger), in("TakeAccountsFromWareNumber", ftInteger),
-         in("FirstGlobaltransactionNumber", ftInteger), in("ProductWareLinkNumber", ftInteger),
-         inOut("GlobalTransactionNumber", ftInteger), in("FirstAddressNumber", ftInteger),
-         inOut("HotelCustomerNumber", ftInteger), in("AXPMSTransfer", ftBoolean),
-         in("ADoNotGetNewGiftTokenId", ftBoolean), in("AMainTransactionNumber", ftInteger),
-         in("ACashDesk", ftInteger), in("ExchangeRateOverwrite", ftBCD), out("TransNrShowOnBillOnAdd", ftInteger),
-         out("TransNrReductionOnAdd", ftInteger)},
-        &Postering);
-    TStoredProcRegistry::Register(
-        kPostMoveDelete,
-        {in("ATransactionNumberStr", ftString), in("AUserIdNumber", ftInteger), in("AMovedFolioNumber", ftInteger),
-         in("AHotelCustomerNumber", ftInteger), in("AReductionPrice", ftBCD), in("AReductionPcs", ftInteger),
-         in("ASplitCount", ftInteger), in("ACashDesk1", ftInteger)},
-        &PostMoveDeleteTransaction);
+    auto out = [](const char* name, TFieldType type) {
+        return TProcParam{QString::fromLatin1(name), type, ptOutput, {}};
+    };
+    TStoredProcRegistry::Register(kPostering,
+                                  {in("PostForDatetime", ftTimeStamp),
+                                   in("UserIDNumber", ftInteger),
+                                   in("FolioNumber", ftInteger),
+                                   in("WareTextOverWrite", ftString),
+                                   inOut("Pieces", ftInteger),
+                                   inOut("Price", ftBCD),
+                                   in("CountryNumber", ftInteger),
+                                   in("FK_DepartmentNumber", ftInteger),
+                                   in("Payment", ftInteger),
+                                   inOut("Correction", ftBoolean),
+                                   inOut("MovedTransactionNumber", ftInteger),
+                                   in("Note", ftString),
+                                   in("PostDiscount", ftBoolean),
+                                   in("PostVAT", ftBoolean),
+                                   in("AutoReceivedPayment", ftBoolean),
+                                   in("ChargedWithCard", ftBoolean),
+                                   in("PostOnReferenceNumber", ftInteger),
+                                   in("PostOnGuestNumber", ftInteger),
+                                   in("RoomNumber", ftInteger),
+                                   in("TransferToReferenceNumber", ftInteger),
+                                   in("TransferToGuestNumber", ftInteger),
+                                   in("TransferToFolioNumber", ftInteger),
+                                   in("TransferToAddressTypeNumber", ftInteger),
+                                   in("PaxAdult", ftInteger),
+                                   in("PaxChild1", ftInteger),
+                                   in("PaxChild2", ftInteger),
+                                   in("MovedFolioNumber", ftInteger),
+                                   in("WareNumber", ftInteger),
+                                   in("DepositFollowupNumber", ftInteger),
+                                   in("TakeAccountsFromWareNumber", ftInteger),
+                                   in("FirstGlobaltransactionNumber", ftInteger),
+                                   in("ProductWareLinkNumber", ftInteger),
+                                   inOut("GlobalTransactionNumber", ftInteger),
+                                   in("FirstAddressNumber", ftInteger),
+                                   inOut("HotelCustomerNumber", ftInteger),
+                                   in("AXPMSTransfer", ftBoolean),
+                                   in("ADoNotGetNewGiftTokenId", ftBoolean),
+                                   in("AMainTransactionNumber", ftInteger),
+                                   in("ACashDesk", ftInteger),
+                                   in("ExchangeRateOverwrite", ftBCD),
+                                   out("TransNrShowOnBillOnAdd", ftInteger),
+                                   out("TransNrReductionOnAdd", ftInteger)},
+                                  &Postering);
+    TStoredProcRegistry::Register(kPostMoveDelete,
+                                  {in("ATransactionNumberStr", ftString), in("AUserIdNumber", ftInteger),
+                                   in("AMovedFolioNumber", ftInteger), in("AHotelCustomerNumber", ftInteger),
+                                   in("AReductionPrice", ftBCD), in("AReductionPcs", ftInteger),
+                                   in("ASplitCount", ftInteger), in("ACashDesk1", ftInteger)},
+                                  &PostMoveDeleteTransaction);
 }
 
 } // namespace vendrix

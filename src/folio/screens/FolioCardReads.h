@@ -8,6 +8,7 @@
 #include "core/EnumSet.h"
 #include "core/ServicePoint.h"
 #include "types/CardType.h"
+#include "types/GiftCertificateStatus.h"
 #include "types/PaymentType.h"
 
 #include <QHash>
@@ -21,9 +22,6 @@ using TCardTypeSet = TEnumSet<TCardType>;
 
 // Whether a subscriber kept a notification for itself or lets it go on.
 enum TNotificationResult { nrPassOn, nrProcessed };
-
-// The state of a gift certificate, by its stored number.
-enum TGiftCertificateStatus { gcsUnknown, gcsIssue, gcsRedeem, gcsCancel, gcsExpire, gcsRedeemGlobal, gcsRedeemPartly };
 
 class ICardTemplates {
 public:

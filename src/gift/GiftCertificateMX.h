@@ -1,0 +1,59 @@
+#pragma once
+// The gift certificate manager's class functions that the posting and the windows
+// share.
+
+#include "types/GiftCertificateStatus.h"
+
+#include "core/ServicePoint.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace vendrix {
+
+class TDbState;
+
+// The card register's insert of a new card (TCardFX.CardAdd: the card string, the
+// change-log entry's number) on the caller's state; the card's key.
+using TGiftCardAddEvent = std::function<int(TDbState* AState, const QString& ACardString, int ALogNumber)>;
+
+struct TGiftServices {
+    static inline TServicePoint<TGiftCardAddEvent> CardAdd{"gift: card register", "devices"};
+};
+
+// The latest certificate of a card and its state.
+struct TGiftCardCertificate {
+    QString GiftTokenNumber;
+    int GiftTokenTypeId = 0;
+    TGiftCertificateStatus Status = gcsUnknown;
+    // The card's string as stored, for its card number.
+    QString CardString;
+};
+
+class TGiftCertificateMX {
+public:
+    // The business date with the server's time of day, moved on by the months of
+    // hsGiftCertificateMonth.
+    static QDateTime CalcExpireDate();
+    // AFrom moved on by AMonths calendar months: a day past the end of the target
+    // month becomes its last day; the time of day is kept.
+    static QDateTime CalcExpireDate(const QDateTime& AFrom, int AMonths);
+
+    // The ware a card of the template posts with that payment, for the login's hotel.
+    static int GetGiftTokenWare(int APK_CardTemplate, int APayment);
+    // Whether the card string is a registered card (its key in AFK_Card); AWareNumber
+    // the template's issue ware either way.
+    static bool CardAssigned(const QString& ACardString, int APK_CardTemplate, int& AWareNumber, int& AFK_Card);
+    // Registers the card when it is new (through the card register, with a log row
+    // "Card created - Gift Certificate") and links it to the certificate row, on
+    // AState; the caller commits. Raises "no card register" without one.
+    static void AssignCard(TDbState* AState, const QString& ACardString, int AGiftTokenId);
+    // Whether the card's latest certificate may be redeemed: issued or partly
+    // redeemed, never after a cancel or a redeem to the end (whose state it then
+    // answers, expired or not); an expired one answers expired. ACertificate keeps
+    // the certificate and the state either way (the state is left as given when
+    // the card carries none).
+    static bool CanRedeem(int AFK_Card, TGiftCardCertificate& ACertificate);
+};
+
+} // namespace vendrix
