@@ -4,6 +4,7 @@
 #include "gift/GiftTokenFX.h"
 #include "gift/GiftTokenHelper.h"
 #include "gift/GiftTokenTypeFX.h"
+#include "gift/procedures/GiftFunctions.h"
 #include "gift/procedures/GiftPostingRows.h"
 
 #include "data/sets/BasicClient.h"
@@ -40,6 +41,7 @@ void RegisterGift()
     }();
     Q_UNUSED(handlersAdded);
     RegisterGiftTokenProcedures();
+    TSqlFunctionRegistry::Register(GiftTokenStatusFunction());
     TPostingServices::GiftCertificateRows.Install(&WriteGiftPostingRows);
     TUsedNumbersFX::GiftCertificateHighestUsedPoint.Install(&TGiftTokenFX::GetHighestUsed);
     TGiftTokens::Install(std::make_shared<TGiftTokenTypes>());

@@ -832,6 +832,12 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the SQL functions of the owner rooms' winter rules"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
          {}},
+        // Databases made before the gift certificates' status function existed.
+        {53,
+         QStringLiteral("GIFT_CERTIFICATE_FUNCTIONS"),
+         QStringLiteral("the SQL function of the gift certificates"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
     };
 }
 

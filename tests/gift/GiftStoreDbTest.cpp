@@ -1,15 +1,17 @@
 // The gift certificate store on both engines: the rows each gift-certificate
 // posting writes (issue, partial and full redeem, cancel, refusals that leave
 // nothing), the expiry list and the redeem view of an issued, partly redeemed and
-// expired certificate, the type filter, the series' highest issued number and the
-// expiry date of a month without the issue day. Balances are checked against the
-// amounts the test posted.
+// expired certificate, the database's status function, the type filter, the
+// series' highest issued number and the expiry date of a month without the issue
+// day. Balances are checked against the amounts the test posted.
 
 #include "GiftFixture.h"
 
 #include "gift/GiftCertificateKL.h"
 #include "gift/GiftCertificateMX.h"
 #include "gift/GiftTokenTypeFX.h"
+#include "data/SqlDialect.h"
+#include "data/sets/BaseQuery.h"
 #include "numbers/UsedNumbersFX.h"
 
 namespace vendrix {
@@ -166,6 +168,26 @@ TEST_F(GiftStore, TheExpiryListAndTheRedeemViewOfAnIssuedPartlyRedeemedAndExpire
         std::vector<QString> expected = c.Numbers;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(numbers, expected) << c.Why;
+    }
+
+    // The database's status function at a moment before and after the expiry.
+    struct StatusCase {
+        const char* Number;
+        QDateTime Moment;
+        int Status;
+    };
+    const QDateTime before(QDate(2027, 2, 1), QTime(0, 0)), after(QDate(2027, 3, 1), QTime(0, 0));
+    for (const StatusCase& c : std::vector<StatusCase>{{"P80", before, gcsRedeemPartly},
+                                                       {"P80", after, gcsExpire},
+                                                       {"N25", before, gcsIssue},
+                                                       {"K10", after, gcsCancel},
+                                                       {"NONE", before, gcsUnknown}}) {
+        TBaseQuery q(TXState::GetDefaultState());
+        q.SetCommand(QStringLiteral("SELECT GiftTokenStatus(:Number, :Moment)"));
+        q.CommandParams().Set(QStringLiteral("Number"), QString::fromLatin1(c.Number));
+        q.CommandParams().Set(QStringLiteral("Moment"), TSqlDialect::SQLite().DateTimeParam(c.Moment));
+        q.Open();
+        EXPECT_EQ(q.FieldValue(0).toInt(), c.Status) << c.Number;
     }
 
     // After the expiry: the list says expired, with the balance left.

@@ -267,7 +267,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0049_ROOM_LINE_DEPARTURE_INDEX",
                                 "MIGRATION0050_ONLINE_RESERVATION_ORDERS",
                                 "MIGRATION0051_HALL_LINE_INDEXES",
-                                "MIGRATION0052_OWNER_ROOM_WINTER_FUNCTIONS"}));
+                                "MIGRATION0052_OWNER_ROOM_WINTER_FUNCTIONS",
+                                "MIGRATION0053_GIFT_CERTIFICATE_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
