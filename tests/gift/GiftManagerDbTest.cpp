@@ -5,7 +5,11 @@
 
 #include "GiftFixture.h"
 
+#include "data/sets/BasicClient.h"
+
+#include <QScopeGuard>
 #include "gift/GiftCertificateMX.h"
+#include "gift/GiftCertificateTypeMX.h"
 #include "gift/GiftTokenCardXtabFX.h"
 
 namespace vendrix {
@@ -116,6 +120,42 @@ TEST_F(GiftManager, TheWareOfACardTemplateAndLinkingANewCard)
     EXPECT_TRUE(TGiftCertificateMX::CardAssigned(QStringLiteral("GC-NEW"), 1, ware, card));
     EXPECT_EQ(TGiftTokenCardXtabFX::GetGiftTokenId(card), token);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LogOrvanta WHERE Text = 'Card created - Gift Certificate'"), 1);
+}
+
+TEST_F(GiftManager, ATypeNeedsASortNumberAndItsSaveReachesTheSharedLists)
+{
+    // A writable state with no unit open: the save is a unit of its own.
+    TDbState* state = TXState::Get(QStringLiteral("GiftManager.Types"), nullptr, false);
+    const auto drop = qScopeGuard([state] { TXState::Drop(state, false); });
+    TGiftCertificateTypeMX types(state);
+    ASSERT_TRUE(types.RefreshData());
+    TBasicClient& rows = *types.GetDetailDataset();
+    ASSERT_EQ(rows.RecordCount(), 2);
+    EXPECT_TRUE(types.ValidateData());
+    // Two rows without a sort number: one error each, on SortNumber.
+    for (int sort : {0, -1}) {
+        rows.Append();
+        rows.SetFieldByName(QStringLiteral("Text"), QStringLiteral("New %1").arg(sort));
+        rows.SetFieldByName(QStringLiteral("SortNumber"), sort);
+        rows.SetFieldByName(QStringLiteral("FK_GlobalGiftTokenHotelId"), 90);
+        rows.Post();
+    }
+    EXPECT_FALSE(types.ValidateData());
+    ASSERT_EQ(types.ValidateDataSet().Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(types.ValidateDataSet().Items(i).ErrorCode, TGiftCertificateTypeMX::kSortNumberRequired);
+        EXPECT_EQ(types.ValidateDataSet().Items(i).Fields, QStringLiteral("SortNumber"));
+    }
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (rows.FieldByName(QStringLiteral("SortNumber")).toInt() < 1) {
+            rows.Edit();
+            rows.SetFieldByName(QStringLiteral("SortNumber"), 9);
+            rows.Post();
+        }
+    EXPECT_TRUE(types.ValidateData());
+    ASSERT_TRUE(types.ApplyData());
+    // The chain-wide list has the two new types without a new process.
+    EXPECT_EQ(TGiftTokenTypeFX::SharedGlobal().Client().RecordCount(), 3);
 }
 
 } // namespace
