@@ -72,8 +72,6 @@ TOwner ParseOwner(const QString& AOwner)
 // list when its owner fills it (the test then says so).
 const QMap<QString, QString>& NotFilledYet()
 {
-    static const QString kReservationSelectionsNotBuilt = QStringLiteral(
-        "the reservation selections, room lines and locks it answers from are not built yet");
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the halls' arrangements, packets and recurring patterns are not built yet");
     static const QMap<QString, QString> points{
@@ -83,7 +81,6 @@ const QMap<QString, QString>& NotFilledYet()
                         "log goes to files until the writer is safe on its own thread")},
         {QStringLiteral("folio/controller: day product departure charge"),
          QStringLiteral("the rate products' rule of a day product's departure charge is not built yet")},
-        {QStringLiteral("receipts/output: a reservation guest's open deposits"), kReservationSelectionsNotBuilt},
         {QStringLiteral("reservations: arrangement extras"), kArrangementsNotBuilt},
         {QStringLiteral("reservations: arrangement lines"), kArrangementsNotBuilt},
         {QStringLiteral("wares: arrangement bookings"), kArrangementsNotBuilt},

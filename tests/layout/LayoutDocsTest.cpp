@@ -527,7 +527,10 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         {"wares: room numbers", "wares", {QStringLiteral("rooms")}},
         {"wares: stay rooms", "wares", {QStringLiteral("reservations")}},
         {"receipts: reservations of the invoice view", "receipts", {QStringLiteral("reservations")}},
-        {"receipts/output: a reservation guest's open deposits", "receipts/output", {}}, // no area fills it yet
+        {"receipts/output: a reservation guest's open deposits",
+         "receipts/output",
+         {QStringLiteral("customers/followup")}},
+        {"rooms: day colours", "rooms", {}}, // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));

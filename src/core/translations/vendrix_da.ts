@@ -9717,4 +9717,31 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>Fejl ved annullering af gavekort</translation>
     </message>
 </context>
+<context>
+    <name>TFollowUpMX</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttet fra et andet hotel</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttet til et andet hotel</translation>
+    </message>
+</context>
 </TS>

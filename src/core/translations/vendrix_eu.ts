@@ -9670,4 +9670,31 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TFollowUpMX</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

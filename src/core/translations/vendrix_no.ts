@@ -9717,4 +9717,31 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Feil ved annullering av gavekort</translation>
     </message>
 </context>
+<context>
+    <name>TFollowUpMX</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttet fra et annet hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttet til et annet hotell</translation>
+    </message>
+</context>
 </TS>

@@ -9717,4 +9717,31 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Fel vid annullering av presentkort</translation>
     </message>
 </context>
+<context>
+    <name>TFollowUpMX</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttad från ett annat hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttad till ett annat hotell</translation>
+    </message>
+</context>
 </TS>

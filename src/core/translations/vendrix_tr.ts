@@ -9717,4 +9717,31 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Hediye çeki iptal hatası</translation>
     </message>
 </context>
+<context>
+    <name>TFollowUpMX</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oluşturuldu</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Değiştirildi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Başka bir otelden taşındı</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Başka bir otele taşındı</translation>
+    </message>
+</context>
 </TS>

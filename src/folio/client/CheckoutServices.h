@@ -1,10 +1,9 @@
 #pragma once
 // What the check-out, early check-out and energy charge of the folio client
-// controller ask of areas not built yet: the relation manager told of a closed
-// table, the reservation follow-ups and the status a deposit payment asks for,
-// the statistics of early check-outs and the room's power meter form. Until those
-// areas install theirs, no relation manager is told, a deposit asks for no status,
-// follow-ups and statistics are not kept and no power meter form is there.
+// controller ask of other areas: the relation manager told of a closed table,
+// the statistics of early check-outs and the room's power meter form (until the
+// front desk installs its own, none is told, kept or there), and the reservation
+// follow-ups with the status a deposit payment asks for (the follow-ups area's).
 
 #include "core/ServicePoint.h"
 
@@ -40,15 +39,6 @@ public:
     virtual ~IClientCheckoutServices() = default;
     // Starts the relation manager's own thread, which frees itself.
     virtual void StartRelationManager(const TRelationManagerRequest& /*ARequest*/) {}
-    // The reservation status the deposit follow-up asks for once paid; -1: none.
-    virtual int ChangeToStatusOnPayment(int /*ADepositFollowupNumber*/) { return -1; }
-    // A follow-up of the reservation guest on AState; true when it was written.
-    virtual bool CreateReservationFollowUp(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,
-                                           int /*AReservationAction*/, const QString& /*ANote*/, int /*AType*/,
-                                           int /*ASubType*/, int /*ASubType2*/)
-    {
-        return true;
-    }
     // The early check-out's statistics row on AState; true when it was written.
     virtual bool WriteEarlyCheckoutStatistic(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,
                                              int /*ARooms*/, int /*APax*/)
@@ -66,5 +56,29 @@ public:
 };
 
 using TClientCheckoutServices = TServiceInterface<IClientCheckoutServices, TNoClientCheckoutServices>;
+
+// The reservation follow-ups of the check-out, the early check-out, a table's
+// check-in and a paid deposit.
+class IClientReservationFollowUps {
+public:
+    virtual ~IClientReservationFollowUps() = default;
+    // The reservation status the deposit follow-up asks for once paid; -1: none.
+    virtual int ChangeToStatusOnPayment(int /*ADepositFollowupNumber*/) { return -1; }
+    // A follow-up of the reservation guest on AState; true when it was written.
+    virtual bool CreateReservationFollowUp(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,
+                                           int /*AReservationAction*/, const QString& /*ANote*/, int /*AType*/,
+                                           int /*ASubType*/, int /*ASubType2*/)
+    {
+        return true;
+    }
+};
+
+class TNoClientReservationFollowUps : public IClientReservationFollowUps {
+public:
+    static constexpr const char* kServiceName = "folio/client: reservation follow-ups";
+    static constexpr const char* kServiceOwner = "customers/followup";
+};
+
+using TClientReservationFollowUps = TServiceInterface<IClientReservationFollowUps, TNoClientReservationFollowUps>;
 
 } // namespace vendrix

@@ -228,7 +228,7 @@ void TFolioCX::DoCreateDeposit(TFolioXX* ASender)
         return;
     TPaymentData& entry = ASender->FolioMX().PaymentDataFolio();
     entry.PaymentDataResult = false;
-    const int status = TClientCheckoutServices::Get()->ChangeToStatusOnPayment(entry.DepositFollowupNumber);
+    const int status = TClientReservationFollowUps::Get()->ChangeToStatusOnPayment(entry.DepositFollowupNumber);
     if (status < 0)
         return;
     const auto frontDesk = TFrontDeskCheckout::Get();
@@ -290,11 +290,10 @@ bool TFolioCX::EarlyCheckOut(TDbState* AState, int AReferenceNumber, int AGuestN
         };
         result = preCharge.PreCharge();
         if (result) {
-            const auto services = TClientCheckoutServices::Get();
-            result = services->CreateReservationFollowUp(state, AReferenceNumber, AGuestNumber, 2,
-                                                         QStringLiteral("Early-Pay/Out."), 5, 2, 7)
-                     && services->WriteEarlyCheckoutStatistic(state, AReferenceNumber, AGuestNumber, 1,
-                                                              preCharge.Pax());
+            result = TClientReservationFollowUps::Get()->CreateReservationFollowUp(
+                         state, AReferenceNumber, AGuestNumber, 2, QStringLiteral("Early-Pay/Out."), 5, 2, 7)
+                     && TClientCheckoutServices::Get()->WriteEarlyCheckoutStatistic(state, AReferenceNumber,
+                                                                                    AGuestNumber, 1, preCharge.Pax());
         }
     } catch (...) {
         // The caller's state stays the caller's: only its transaction goes.

@@ -262,7 +262,7 @@ void TFolioCX::CheckinRestaurantReservation(int ATableNumber, int AChairNumber, 
         TXStateGuard unit(callName);
         const QDateTime now = SystemDateNow();
         checkedIn = tables->CheckInTable(unit.State(), reference, lineNumber, now, now)
-                    && TClientCheckoutServices::Get()->CreateReservationFollowUp(
+                    && TClientReservationFollowUps::Get()->CreateReservationFollowUp(
                         unit.State(), reference, line->GuestNumber, 2,
                         QStringLiteral("Checkin (Table ") + tables->ScreenTableNumber(table.ConferenceRoomNumber)
                             + QStringLiteral(")"),

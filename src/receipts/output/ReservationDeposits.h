@@ -20,7 +20,7 @@ public:
 class TNoReservationDeposits : public IReservationDeposits {
 public:
     static constexpr const char* kServiceName = "receipts/output: a reservation guest's open deposits";
-    static constexpr const char* kServiceOwner = "reservations";
+    static constexpr const char* kServiceOwner = "customers/followup";
     void ReservationDepositGet(int, int, TRowSet&) override {}
 };
 

@@ -7,6 +7,7 @@
 #include "controls/ui/SpeedButtonPanel.h"
 #include "controls/ColorCL.h"
 #include "controls/ui/HolidayCalendar.h"
+#include "customers/followup/FollowUpFX.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/ServicePoint.h"
@@ -17,6 +18,7 @@
 #include "receipts/output/ReceiptWCX.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
+#include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
 #include "session/output/PrintCX.h"
@@ -192,6 +194,13 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // The status bar's panels and timers; its input hooks tell the idle detector of
     // every input to the program's windows, and idle stops the timers.
     FStatusBar->OnUpdateFollowUpCounts = [this] { pnlCalendar->UpdateFollowUpCount(); };
+    // The calendar's to-do counts: the signed-in user's open to-dos on and up to
+    // the chosen day, of any hotel.
+    pnlCalendar->FollowUpCounter = [](const QDate& ADate, const QDate& ASystemDate, bool AOnlyOnDate) {
+        return TFollowUPFX::ShowActiveFollowUpCount(ASystemDate, THotelSetupMX::CurrentUser().UserIdNumber,
+                                                    {futReservation, futInternal, futPersonal, futCallSlip}, -1, ADate,
+                                                    AOnlyOnDate);
+    };
     FStatusBar->Attach(stbVendrix);
     // The base window applied the module theme before this window's controls
     // existed; they take it now.

@@ -111,7 +111,7 @@ public:
 
 // The follow-up (as status type * 10 + sub-type) and the statistics row (as adults)
 // go on the guest's reservation row; the statistics row may fail as told.
-class TServices : public IClientCheckoutServices {
+class TServices : public IClientCheckoutServices, public IClientReservationFollowUps {
 public:
     int ChangeToStatusOnPayment(int ADepositFollowupNumber) override { return ADepositFollowupNumber > 0 ? 2 : -1; }
     bool CreateReservationFollowUp(TDbState* AState, int AReferenceNumber, int AGuestNumber, int, const QString&,
@@ -400,6 +400,7 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutConsumptionChargesOnlyWhatIsNew)
     auto services = std::make_shared<TServices>();
     TServiceInstall<TRoomMeters, IRoomMeters> installMeters(meters);
     TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(services);
+    TServiceInstall<TClientReservationFollowUps, IClientReservationFollowUps> installFollowUps(services);
     const QDate today = THotelSetupMX::SystemDate();
     QObject sender;
 
@@ -468,7 +469,9 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutDepositMovesEveryReservationRowOr
 {
     auto frontDesk = std::make_shared<TStatusFrontDesk>();
     TServiceInstall<TFrontDeskCheckout, IFrontDeskCheckout> installFrontDesk(frontDesk);
-    TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(std::make_shared<TServices>());
+    auto services = std::make_shared<TServices>();
+    TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(services);
+    TServiceInstall<TClientReservationFollowUps, IClientReservationFollowUps> installFollowUps(services);
     TFolioXX* controller = OpenRoomFolio(1);
     ASSERT_TRUE(controller);
     const struct {
@@ -506,6 +509,7 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutEarlyCheckOutWritesPreChargeFollo
 {
     auto services = std::make_shared<TServices>();
     TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(services);
+    TServiceInstall<TClientReservationFollowUps, IClientReservationFollowUps> installFollowUps(services);
     TServiceInstall<TPreChargeForms, IPreChargeForms> installForms(std::make_shared<TPreChargeWriters>());
     TFolioXX* controller = OpenRoomFolio(1);
     ASSERT_TRUE(controller);

@@ -1,0 +1,199 @@
+#include "customers/followup/FollowUpFX.h"
+
+#include "core/OrvantaException.h"
+#include "data/DbState.h"
+#include "data/SqlDialect.h"
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
+#include "settings/HotelSetupMX.h"
+#include "settings/HotelSetupTX.h"
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TFollowUPFX");
+
+// The open follow-ups of one user, due from :From up to, not including, :To.
+const QString kUserCount = QStringLiteral(
+    "/*TFollowUPFX.ShowActiveFollowUpCount*/SELECT COUNT(F.FollowUpNumber) FROM FollowUp F"
+    " INNER JOIN PersonalFollowUpXTab PF ON PF.FollowUpNumber = F.FollowUpNumber AND PF.UserIDNumber = :User"
+    " WHERE F.State NOT IN (3, 4, 5) AND (:AnyHotel = 1 OR F.HotelNumber = :Hotel)"
+    " AND ((CAST(:Types AS BIGINT) >> F.Type) & 1) = 1 AND F.Date >= :From AND F.Date < :To");
+
+// The same over every user; :AllDays = 1 leaves the due date alone.
+const QString kAllUsersCount = QStringLiteral(
+    "/*TFollowUPFX.ShowActiveFollowUpCountAll*/SELECT COUNT(F.FollowUpNumber) FROM FollowUp F"
+    " WHERE F.State NOT IN (3, 4, 5) AND (:AnyHotel = 1 OR F.HotelNumber = :Hotel)"
+    " AND ((CAST(:Types AS BIGINT) >> F.Type) & 1) = 1"
+    " AND (:AllDays = 1 OR (F.Date >= :From AND F.Date < :To))");
+
+const QString kSubTodos = QStringLiteral(
+    "/*TFollowUPFX.GetNumberOfSubTodos*/SELECT COUNT(*) FROM FollowupFollowupXTab X"
+    " INNER JOIN FollowUp F ON F.FollowUpNumber = X.FK_FollowupNumberSub"
+    " WHERE X.FK_FollowupNumber = :Master AND F.Type = 19 AND ((CAST(:States AS BIGINT) >> F.State) & 1) = 1");
+
+const QString kExistingDeposits = QStringLiteral(
+    "/*TFollowUPFX.CheckExistingDeposits*/SELECT COUNT(*) FROM FollowUp F"
+    " INNER JOIN ReservationFollowUpXTab X ON X.FollowUpNumber = F.FollowUpNumber"
+    " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest AND F.Type IN (1, 9, 15)"
+    " AND F.State NOT IN (3, 4)");
+
+const QString kRuleOfFollowUp = QStringLiteral(
+    "/*TFollowUPFX.GetChangeToStatusOnPayment*/SELECT RuleNumber FROM FollowUp"
+    " WHERE FollowUpNumber = :Number");
+
+const QString kNameListDone = QStringLiteral(
+    "/*TFollowUPFX.UpdateNameListStatus*/UPDATE FollowUp SET State = 3 WHERE Type = 14 AND State <> 3"
+    " AND FollowUpNumber IN (SELECT X.FollowUpNumber FROM ReservationFollowUpXTab X"
+    " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest)");
+
+int FirstInt(TBaseQuery& AQuery)
+{
+    AQuery.Open();
+    return AQuery.IsEmpty() ? 0 : AQuery.FieldValue(0).toInt();
+}
+
+void BindHotel(TBaseQuery& AQuery, int AHotelNumber)
+{
+    AQuery.CommandParams().Set(QStringLiteral("AnyHotel"), AHotelNumber == -1 ? 1 : 0);
+    AQuery.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
+}
+
+void BindDays(TBaseQuery& AQuery, const QDate& AFrom, const QDate& ATo)
+{
+    const TSqlDialect& dialect = AQuery.State()->Dialect();
+    AQuery.CommandParams().Set(QStringLiteral("From"), dialect.DateTimeParam(QDateTime(AFrom, QTime(0, 0))));
+    AQuery.CommandParams().Set(QStringLiteral("To"), dialect.DateTimeParam(QDateTime(ATo, QTime(0, 0))));
+}
+
+// TReservationStatus rsGuaranteed.
+constexpr int kGuaranteed = 2;
+
+// Before every due date a follow-up can have.
+const QDate kEarliest(1900, 1, 1);
+
+const TSetting kChangeStatusTo[] = {hsDeposit1ChangeStatusTo, hsDeposit2ChangeStatusTo, hsDeposit3ChangeStatusTo,
+                                    hsDeposit4ChangeStatusTo, hsDeposit5ChangeStatusTo, hsDeposit6ChangeStatusTo,
+                                    hsDeposit7ChangeStatusTo, hsDeposit8ChangeStatusTo, hsDeposit9ChangeStatusTo,
+                                    hsDeposit10ChangeStatusTo};
+
+QString LogText(int AReservationAction)
+{
+    switch (AReservationAction) {
+    case 1:
+        return QStringLiteral("Created");
+    case 2:
+        return QStringLiteral("Changed");
+    case 3:
+        return QStringLiteral("Cancelled");
+    case 4:
+        return QStringLiteral("Moved from another hotel");
+    case 5:
+        return QStringLiteral("Moved to another hotel");
+    default:
+        return QStringLiteral("Unknown");
+    }
+}
+
+} // namespace
+
+TFollowUPFX::TFollowUPFX(TDbState* AState) : TBaseFollowUpFX(AState, kClass) {}
+
+int TFollowUPFX::ShowActiveFollowUpCount(const QDate& ASystemDate, int AUserIdNumber, TFollowUpTypeSet AFilterTypes,
+                                         int AHotelNumber, const QDate& AUntilDate, bool AOnlyOnDate)
+{
+    const QDate day = AUntilDate.isValid() ? AUntilDate : ASystemDate;
+    TBaseQuery q;
+    q.SetCommand(kUserCount);
+    q.CommandParams().Set(QStringLiteral("User"), AUserIdNumber);
+    BindHotel(q, AHotelNumber);
+    q.CommandParams().Set(QStringLiteral("Types"), FollowUpTypeMask(AFilterTypes));
+    BindDays(q, AOnlyOnDate ? day : kEarliest, day.addDays(1));
+    return FirstInt(q);
+}
+
+int TFollowUPFX::ShowActiveFollowUpCount(TFollowUpTypeSet AFilterTypes, int AHotelNumber, const QDate& ADate,
+                                         TFollowUpShowState AShowState)
+{
+    TBaseQuery q;
+    q.SetCommand(kAllUsersCount);
+    BindHotel(q, AHotelNumber);
+    q.CommandParams().Set(QStringLiteral("Types"), FollowUpTypeMask(AFilterTypes));
+    q.CommandParams().Set(QStringLiteral("AllDays"), AShowState == fussAll ? 1 : 0);
+    BindDays(q, AShowState == fussDate ? ADate : kEarliest, ADate.addDays(1));
+    return FirstInt(q);
+}
+
+int TFollowUPFX::GetNumberOfSubTodos(int AMasterFollowupNumber, TFollowUpStateSet AFollowUpStateSet)
+{
+    TBaseQuery q;
+    q.SetCommand(kSubTodos);
+    q.CommandParams().Set(QStringLiteral("Master"), AMasterFollowupNumber);
+    q.CommandParams().Set(QStringLiteral("States"), FollowUpStateMask(AFollowUpStateSet));
+    return FirstInt(q);
+}
+
+int TFollowUPFX::CheckExistingDeposits(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kExistingDeposits);
+    q.CommandParams().Set(QStringLiteral("Reference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Guest"), AGuestNumber);
+    return FirstInt(q);
+}
+
+int TFollowUPFX::GetChangeToStatusOnPayment(int AFollowupNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(kRuleOfFollowUp);
+    q.CommandParams().Set(QStringLiteral("Number"), AFollowupNumber);
+    const int rule = FirstInt(q);
+    if (rule < 1 || rule > 10)
+        return kGuaranteed;
+    return THotelSetupTX::SettingInt(kChangeStatusTo[rule - 1], 0);
+}
+
+bool TFollowUPFX::UpdateNameListStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kNameListDone);
+    q.CommandParams().Set(QStringLiteral("Reference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Guest"), AGuestNumber);
+    q.ExecSQL();
+    return true;
+}
+
+int TFollowUPFX::ReservationLogAdd(TDbState* AState, int AReservationAction, int AUserIdNumber, int AHotelNumber,
+                                   const QDateTime& ASystemDateTime)
+{
+    return InsertDone(AState, ASystemDateTime, futLogReservation, fustChanged, LogText(AReservationAction),
+                      AUserIdNumber, AHotelNumber);
+}
+
+int TFollowUPFX::InsertDone(TDbState* AState, const QDateTime& AWhen, TFollowUpType AType, TFollowUpSubType ASubType,
+                            const QString& ANote, int AUserIdNumber, int AHotelNumber)
+{
+    TFollowUPFX row(AState);
+    row.Insert();
+    TFollowUpAccess& p = row.Properties();
+    p.SetDate(AWhen);
+    p.SetCreatedDate(AWhen);
+    p.SetType_(AType);
+    p.SetPriority(fupNone);
+    p.SetState(fusDone);
+    p.SetNote(ANote);
+    p.SetCreatedBy(AUserIdNumber);
+    p.SetUserCreated(false);
+    p.SetSubType(ASubType);
+    p.SetOverWritten(false);
+    p.SetHotelNumber(AHotelNumber);
+    row.ExecSQL();
+    qint64 number = 0;
+    if (!row.GetIdentity(number))
+        throw EOrvantaException(kClass, QStringLiteral("InsertDone"),
+                                QStringLiteral("Error getting identity from FollowUp!"));
+    return int(number);
+}
+
+} // namespace vendrix

@@ -1,0 +1,89 @@
+#pragma once
+// The follow-up row (to-dos, wanted deposits and the log of reservations and
+// customers) and its counts and look-ups. Every count and look-up is one fixed
+// statement with its values bound; sets of types or states reach it as one
+// bound bit mask, so the statement text never changes with them.
+
+#include "schema/fx/BaseFollowUpFX.h"
+#include "types/FollowUpTypes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <utility>
+#include <vector>
+
+namespace vendrix {
+
+class TDbState;
+
+class TFollowUPFX : public TBaseFollowUpFX {
+public:
+    explicit TFollowUPFX(TDbState* AState = nullptr);
+
+    // The open follow-ups (states 0 to 2) assigned to the user of the types, of the
+    // hotel (-1: any hotel), due on the day (AOnlyOnDate) or up to the end of it.
+    // A null until-date counts up to the system date. The day is the whole day:
+    // a to-do due at 10:00 counts on and up to its day.
+    static int ShowActiveFollowUpCount(const QDate& ASystemDate, int AUserIdNumber, TFollowUpTypeSet AFilterTypes,
+                                       int AHotelNumber, const QDate& AUntilDate, bool AOnlyOnDate);
+    // The open follow-ups of every user: up to the end of the day (fussUntil), on
+    // the day (fussDate) or any day (fussAll).
+    static int ShowActiveFollowUpCount(TFollowUpTypeSet AFilterTypes, int AHotelNumber, const QDate& ADate,
+                                       TFollowUpShowState AShowState);
+    // The cleaning sub-to-dos of a master whose state is in the set.
+    static int GetNumberOfSubTodos(int AMasterFollowupNumber, TFollowUpStateSet AFollowUpStateSet);
+    // On AState: the guest's reservation, provisional and deposit follow-ups that
+    // are neither done nor withdrawn.
+    static int CheckExistingDeposits(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The reservation status (a TReservationStatus) a paid wanted deposit moves
+    // its reservation to: its rule's setting, 2 (guaranteed) for a follow-up
+    // without a rule (or none at all).
+    static int GetChangeToStatusOnPayment(int AFollowupNumber);
+    // On AState: the guest's name-list to-dos set done.
+    static bool UpdateNameListStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // Inserts a reservation log entry (done, type futLogReservation, sub type
+    // fustChanged) with the action's fixed text; the new follow-up number.
+    static int ReservationLogAdd(TDbState* AState, int AReservationAction, int AUserIdNumber, int AHotelNumber,
+                                 const QDateTime& ASystemDateTime);
+    // Inserts a done follow-up with priority fupNone made by the engine (not
+    // typed by a user); the new follow-up number.
+    static int InsertDone(TDbState* AState, const QDateTime& AWhen, TFollowUpType AType, TFollowUpSubType ASubType,
+                          const QString& ANote, int AUserIdNumber, int AHotelNumber);
+
+    // The engine's statements (FollowUpFXEngine.cpp). Writes run on AState.
+    static bool Exists(TDbState* AState, int AFollowupNumber);
+    // ACompletedBy 0 or more: also CompletedBy and CompletedDate.
+    static void SetState(TDbState* AState, int AFollowupNumber, TFollowUpState AFollowupState, int ACompletedBy,
+                         const QDateTime& ACompletedDate);
+    // The guest's open follow-ups of the types, by number.
+    static std::vector<int> OpenOfGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                        TFollowUpTypeSet ATypes);
+    // The row with its links to guests, users, customers, rooms, categories,
+    // departments and cleaning subs, and its pictures.
+    static void DeleteWithLinks(TDbState* AState, int AFollowupNumber);
+    static void DeleteCategoryLinks(TDbState* AState, int AFollowupNumber);
+    static int CountByMessage(int AReferenceNumber, int AGuestNumber, const QString& AMessage);
+    static int CountByKind(int AReferenceNumber, int AGuestNumber, TFollowUpType AType, TFollowUpSubType ASubType);
+    static int CountOfReservation(int AReferenceNumber, TFollowUpType AType, bool AOnlyEngineMade);
+    static int CountByRule(int AReferenceNumber, int AGuestNumber);
+    static int CountOfUser(int AUserIdNumber, TFollowUpTypeSet ATypes, TFollowUpStateSet AExcludedStates,
+                           const QDate& ADate);
+    // Whether the guest's cancellation is logged, as AState sees it.
+    static bool CancellationLogged(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The guests (reference, guest) of the lowest room line the guest is on.
+    static std::vector<std::pair<int, int>> GuestsOnFirstLine(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The guest of every room-line link of the reservation.
+    static std::vector<int> GuestsOfReservationLines(TDbState* AState, int AReferenceNumber);
+};
+
+// The bit mask a set is bound as: bit n for ordinal n.
+inline qint64 FollowUpTypeMask(TFollowUpTypeSet ASet)
+{
+    return qint64(ASet.Bits());
+}
+inline qint64 FollowUpStateMask(TFollowUpStateSet ASet)
+{
+    return qint64(ASet.Bits());
+}
+
+} // namespace vendrix
