@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "core/StringTokens.h"
 
+#include <utility>
+
 namespace vendrix {
 
 namespace {
@@ -17,6 +19,14 @@ QString ValueText(const QVariant& AValue)
     if (AValue.typeId() == QMetaType::Bool)
         return AValue.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     return AValue.toString();
+}
+
+// Whether a column is as a copy leaves it (Assign): no criterion, list, prefix or
+// bound dataset. Such a column of a template is shared instead of copied.
+bool Unconstrained(const TAttribute& AA)
+{
+    return !AA.FieldValue.isValid() && AA.FieldNull == niwNone && AA.FieldOperator == TOperatorInWhereSet{oiwEquals}
+           && !AA.BasicTab && !AA.FieldValues && AA.FieldNamePrefix.isEmpty() && !AA.Syncronized;
 }
 
 } // namespace
@@ -54,10 +64,9 @@ void TAttribute::Clear(bool AFullClear)
         SortNumber = 0;
 }
 
-int TTableDef::Add(const QString& AFieldName, TFieldType ADataType, int ASize, bool ARequired,
-                   bool AVisible, bool AKeyField, int ASortNumber, int AGroupNumber,
-                   const QString& AKeyNames, const QString& AFKeyNames,
-                   const QString& AFTableName, const QString& AResultField)
+int TTableDef::Add(const QString& AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible,
+                   bool AKeyField, int ASortNumber, int AGroupNumber, const QString& AKeyNames,
+                   const QString& AFKeyNames, const QString& AFTableName, const QString& AResultField)
 {
     const int existing = Exist(AFieldName);
     if (existing >= 0) {
@@ -67,7 +76,7 @@ int TTableDef::Add(const QString& AFieldName, TFieldType ADataType, int ASize, b
         a.FKeyNames = AFKeyNames;
         return existing;
     }
-    auto a = std::make_unique<TAttribute>();
+    auto a = std::make_shared<TAttribute>();
     a->Original = true;
     a->FieldName = AFieldName;
     a->DataType = ADataType;
@@ -87,15 +96,13 @@ int TTableDef::Add(const QString& AFieldName, TFieldType ADataType, int ASize, b
     return Count() - 1;
 }
 
-int TTableDef::Add(const QString& AFieldName, bool AIsCurrency, int APrecision,
-                   TFieldType ADataType, int ASize, bool ARequired, bool AVisible,
-                   bool AKeyField, int ASortNumber, int AGroupNumber, const QString& AKeyNames,
-                   const QString& AFKeyNames, const QString& AFTableName,
+int TTableDef::Add(const QString& AFieldName, bool AIsCurrency, int APrecision, TFieldType ADataType, int ASize,
+                   bool ARequired, bool AVisible, bool AKeyField, int ASortNumber, int AGroupNumber,
+                   const QString& AKeyNames, const QString& AFKeyNames, const QString& AFTableName,
                    const QString& AResultField)
 {
-    const int index = Add(AFieldName, ADataType, ASize, ARequired, AVisible, AKeyField,
-                          ASortNumber, AGroupNumber, AKeyNames, AFKeyNames, AFTableName,
-                          AResultField);
+    const int index = Add(AFieldName, ADataType, ASize, ARequired, AVisible, AKeyField, ASortNumber, AGroupNumber,
+                          AKeyNames, AFKeyNames, AFTableName, AResultField);
     TAttribute& a = Items(index);
     a.IsSpecial = true;
     a.IsCurrency = AIsCurrency;
@@ -115,7 +122,7 @@ int TTableDef::Add(const TAttribute& AAttribute, const QString& ANewFieldName)
         a.IsSpecial = false;
         return existing;
     }
-    auto a = std::make_unique<TAttribute>();
+    auto a = std::make_shared<TAttribute>();
     a->Assign(AAttribute);
     a->Original = false;
     a->FieldName = name;
@@ -130,7 +137,7 @@ int TTableDef::Add(const QString& AFieldName, const QVariant& AValue)
         Items(existing).FieldValue = AValue;
         return existing;
     }
-    auto a = std::make_unique<TAttribute>();
+    auto a = std::make_shared<TAttribute>();
     a->Original = true;
     a->FieldName = AFieldName;
     a->FieldValue = AValue;
@@ -146,7 +153,7 @@ int TTableDef::Add(const QString& AFieldName, const TValueList& AValues)
         Items(existing).FieldValues = AValues;
         return existing;
     }
-    auto a = std::make_unique<TAttribute>();
+    auto a = std::make_shared<TAttribute>();
     a->Original = true;
     a->FieldName = AFieldName;
     a->FieldValues = AValues;
@@ -155,19 +162,25 @@ int TTableDef::Add(const QString& AFieldName, const TValueList& AValues)
     return Count() - 1;
 }
 
-TAttribute& TTableDef::AddLookup(const QString& AFieldName, const TTableDef& ALookupDef,
-                                 TDataSet* ALookupDataSet, const QString& AKeyFieldNames,
-                                 const QString& ALookupKeyFieldNames,
+TAttribute& TTableDef::AddLookup(const QString& AFieldName, const TTableDef& ALookupDef, TDataSet* ALookupDataSet,
+                                 const QString& AKeyFieldNames, const QString& ALookupKeyFieldNames,
                                  const QString& ALookupResultFieldName)
 {
     const TAttribute& result = ALookupDef.GetItem(ALookupResultFieldName);
-    const int index = Add(AFieldName, result.DataType, result.FieldSize, false, true, false, 0, 0,
-                          AKeyFieldNames, ALookupKeyFieldNames, QStringLiteral("virtuel"),
-                          ALookupResultFieldName);
+    const int index = Add(AFieldName, result.DataType, result.FieldSize, false, true, false, 0, 0, AKeyFieldNames,
+                          ALookupKeyFieldNames, QStringLiteral("virtuel"), ALookupResultFieldName);
     TAttribute& a = Items(index);
     a.BasicTab = ALookupDataSet;
     a.Original = false;
     return a;
+}
+
+TAttribute& TTableDef::Items(int AIndex)
+{
+    std::shared_ptr<TAttribute>& a = FItems.at(static_cast<size_t>(AIndex));
+    if (a.use_count() > 1)
+        a = std::make_shared<TAttribute>(*a);
+    return *a;
 }
 
 int TTableDef::Exist(const QString& AFieldName) const
@@ -180,7 +193,8 @@ int TTableDef::Exist(const QString& AFieldName) const
 
 TAttribute& TTableDef::GetItem(const QString& AFieldName)
 {
-    return const_cast<TAttribute&>(std::as_const(*this).GetItem(AFieldName));
+    std::as_const(*this).GetItem(AFieldName); // raises for an unknown name
+    return Items(Exist(AFieldName));
 }
 
 const TAttribute& TTableDef::GetItem(const QString& AFieldName) const
@@ -192,34 +206,66 @@ const TAttribute& TTableDef::GetItem(const QString& AFieldName) const
     return Items(index);
 }
 
-QVariant TTableDef::GetValues(const QString& AFieldName) const { return GetItem(AFieldName).FieldValue; }
-void TTableDef::SetValues(const QString& AFieldName, const QVariant& AValue) { GetItem(AFieldName).FieldValue = AValue; }
-QVariant TTableDef::GetValuesIdx(int AIndex) const { return Items(AIndex).FieldValue; }
-void TTableDef::SetValuesIdx(int AIndex, const QVariant& AValue) { Items(AIndex).FieldValue = AValue; }
-TNullInWhere TTableDef::GetNullExt(const QString& AFieldName) const { return GetItem(AFieldName).FieldNull; }
-void TTableDef::SetNullExt(const QString& AFieldName, TNullInWhere AValue) { GetItem(AFieldName).FieldNull = AValue; }
-TOperatorInWhereSet TTableDef::GetOperatorExt(const QString& AFieldName) const { return GetItem(AFieldName).FieldOperator; }
-void TTableDef::SetOperatorExt(const QString& AFieldName, TOperatorInWhereSet AValue) { GetItem(AFieldName).FieldOperator = AValue; }
+QVariant TTableDef::GetValues(const QString& AFieldName) const
+{
+    return GetItem(AFieldName).FieldValue;
+}
+void TTableDef::SetValues(const QString& AFieldName, const QVariant& AValue)
+{
+    GetItem(AFieldName).FieldValue = AValue;
+}
+QVariant TTableDef::GetValuesIdx(int AIndex) const
+{
+    return Items(AIndex).FieldValue;
+}
+void TTableDef::SetValuesIdx(int AIndex, const QVariant& AValue)
+{
+    Items(AIndex).FieldValue = AValue;
+}
+TNullInWhere TTableDef::GetNullExt(const QString& AFieldName) const
+{
+    return GetItem(AFieldName).FieldNull;
+}
+void TTableDef::SetNullExt(const QString& AFieldName, TNullInWhere AValue)
+{
+    GetItem(AFieldName).FieldNull = AValue;
+}
+TOperatorInWhereSet TTableDef::GetOperatorExt(const QString& AFieldName) const
+{
+    return GetItem(AFieldName).FieldOperator;
+}
+void TTableDef::SetOperatorExt(const QString& AFieldName, TOperatorInWhereSet AValue)
+{
+    GetItem(AFieldName).FieldOperator = AValue;
+}
 
 void TTableDef::ClearAttrValues(bool AFullClear)
 {
-    for (auto& a : FItems) {
-        a->Clear(AFullClear);
-        if (a->FieldValues)
-            a->FieldValues->clear();
+    // Only the columns that change are copied from a shared one.
+    for (int i = 0; i < Count(); ++i) {
+        const TAttribute& a = std::as_const(*this).Items(i);
+        if (!a.FieldValue.isValid() && a.FieldNull == niwNone && a.FieldOperator == TOperatorInWhereSet{oiwEquals}
+            && (!AFullClear || a.SortNumber == 0) && (!a.FieldValues || a.FieldValues->empty()))
+            continue;
+        TAttribute& own = Items(i);
+        own.Clear(AFullClear);
+        if (own.FieldValues)
+            own.FieldValues->clear();
     }
 }
 
 void TTableDef::ClearPrefixes()
 {
-    for (auto& a : FItems)
-        a->FieldNamePrefix.clear();
+    for (int i = 0; i < Count(); ++i)
+        if (!std::as_const(*this).Items(i).FieldNamePrefix.isEmpty())
+            Items(i).FieldNamePrefix.clear();
 }
 
 void TTableDef::PrefixAllAttr(const QString& APrefix)
 {
-    for (auto& a : FItems)
-        a->FieldNamePrefix = APrefix;
+    for (int i = 0; i < Count(); ++i)
+        if (std::as_const(*this).Items(i).FieldNamePrefix != APrefix)
+            Items(i).FieldNamePrefix = APrefix;
 }
 
 void TTableDef::Convert(TAttribute& AAttribute, TFieldType AFieldType, int AFieldSize)
@@ -270,19 +316,27 @@ QString TTableDef::GetAssignedFieldValues() const
 
 void TTableDef::Assign(const TTableDef& ASource)
 {
-    FItems.clear();
-    FItems.reserve(ASource.FItems.size());
+    // A template's unconstrained columns, and those this source still shares
+    // with its template, are shared; every other column is copied.
+    std::vector<std::shared_ptr<TAttribute>> items;
+    items.reserve(ASource.FItems.size());
     for (const auto& src : ASource.FItems) {
-        auto a = std::make_unique<TAttribute>();
+        if ((ASource.FTemplate || src.use_count() > 1) && Unconstrained(*src)) {
+            items.push_back(src);
+            continue;
+        }
+        auto a = std::make_shared<TAttribute>();
         a->Assign(*src);
-        FItems.push_back(std::move(a));
+        items.push_back(std::move(a));
     }
+    FItems = std::move(items);
     TableName = ASource.TableName;
     FOwner = ASource.FOwner;
 }
 
 TTableDef& TDatabaseDef::Add(std::unique_ptr<TTableDef> ATableDef)
 {
+    ATableDef->FTemplate = true;
     FTables.push_back(std::move(ATableDef));
     return *FTables.back();
 }

@@ -3,7 +3,10 @@
 // descriptions (TAttribute) under the table's name (TTableDef), and the catalogue
 // of all tables (TDatabaseDef). The catalogue's definitions are templates; a
 // business object takes its own copy, whose columns then also carry its search
-// criteria (value, NULL rule, operator) and its sort order.
+// criteria (value, NULL rule, operator) and its sort order. A copy shares the
+// template's unchanged columns and copies a column the first time it is reached
+// for writing (the non-const accessors): a reference taken through a const
+// accessor may then still show the template's column.
 
 #include "data/FieldTypes.h"
 
@@ -31,14 +34,14 @@ public:
     TAttribute() = default;
 
     // Column description
-    bool Original = false;     // belongs to the table itself (qualified in SQL, written back)
-    QString FieldName;         // compared case-insensitively everywhere
+    bool Original = false; // belongs to the table itself (qualified in SQL, written back)
+    QString FieldName;     // compared case-insensitively everywhere
     TFieldType DataType = ftUnknown;
     int FieldSize = 0;
     bool Required = false;
     bool Visible = false;
     bool KeyField = false;
-    int SortNumber = 0;        // |n| orders ORDER BY, negative sorts descending, 0 unsorted
+    int SortNumber = 0; // |n| orders ORDER BY, negative sorts descending, 0 unsorted
     int GroupNumber = 0;
 
     // Criterion. FieldValue is "Null" (no criterion) when it is invalid or holds a
@@ -47,13 +50,13 @@ public:
     std::optional<TValueList> FieldValues;
     TNullInWhere FieldNull = niwNone;
     TOperatorInWhereSet FieldOperator;
-    QString FieldNamePrefix;   // table alias: SQL writes prefix.column
+    QString FieldNamePrefix; // table alias: SQL writes prefix.column
 
     // Relation (lookup column or detail relation)
-    QString KeyNames;          // ";"-separated columns of this table
-    QString FKeyNames;         // ";"-separated key columns of the related table
-    QString FTableName;        // related table; "virtuel" for run-time lookups
-    QString ResultField;       // lookup: column of the related table shown here
+    QString KeyNames;             // ";"-separated columns of this table
+    QString FKeyNames;            // ";"-separated key columns of the related table
+    QString FTableName;           // related table; "virtuel" for run-time lookups
+    QString ResultField;          // lookup: column of the related table shown here
     TDataSet* BasicTab = nullptr; // related dataset, owned by the query that bound it
 
     // Display settings
@@ -92,21 +95,20 @@ public:
     const QString& Owner() const { return FOwner; }
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    TAttribute& Items(int AIndex) { return *FItems.at(static_cast<size_t>(AIndex)); }
+    TAttribute& Items(int AIndex);
     const TAttribute& Items(int AIndex) const { return *FItems.at(static_cast<size_t>(AIndex)); }
 
     // Appends a column, or on an existing name replaces only its DataType, KeyNames
     // and FKeyNames. Returns the column's position.
-    int Add(const QString& AFieldName, TFieldType ADataType, int ASize, bool ARequired,
-            bool AVisible, bool AKeyField, int ASortNumber, int AGroupNumber,
-            const QString& AKeyNames = QString(), const QString& AFKeyNames = QString(),
-            const QString& AFTableName = QString(), const QString& AResultField = QString());
-    // As above, then marks the column special with its currency flag and precision.
-    int Add(const QString& AFieldName, bool AIsCurrency, int APrecision, TFieldType ADataType,
-            int ASize, bool ARequired, bool AVisible, bool AKeyField, int ASortNumber,
-            int AGroupNumber, const QString& AKeyNames = QString(),
+    int Add(const QString& AFieldName, TFieldType ADataType, int ASize, bool ARequired, bool AVisible, bool AKeyField,
+            int ASortNumber, int AGroupNumber, const QString& AKeyNames = QString(),
             const QString& AFKeyNames = QString(), const QString& AFTableName = QString(),
             const QString& AResultField = QString());
+    // As above, then marks the column special with its currency flag and precision.
+    int Add(const QString& AFieldName, bool AIsCurrency, int APrecision, TFieldType ADataType, int ASize,
+            bool ARequired, bool AVisible, bool AKeyField, int ASortNumber, int AGroupNumber,
+            const QString& AKeyNames = QString(), const QString& AFKeyNames = QString(),
+            const QString& AFTableName = QString(), const QString& AResultField = QString());
     // Appends a copy of AAttribute (not Original) under NewFieldName or its own name.
     int Add(const TAttribute& AAttribute, const QString& ANewFieldName);
     // Sets the criterion value of an existing column or appends a bare column with it.
@@ -116,9 +118,8 @@ public:
 
     // Adds a lookup column that shows ALookupResultFieldName of the lookup dataset,
     // whose definition gives the column's type and size.
-    TAttribute& AddLookup(const QString& AFieldName, const TTableDef& ALookupDef,
-                          TDataSet* ALookupDataSet, const QString& AKeyFieldNames,
-                          const QString& ALookupKeyFieldNames,
+    TAttribute& AddLookup(const QString& AFieldName, const TTableDef& ALookupDef, TDataSet* ALookupDataSet,
+                          const QString& AKeyFieldNames, const QString& ALookupKeyFieldNames,
                           const QString& ALookupResultFieldName);
 
     int Exist(const QString& AFieldName) const;
@@ -153,8 +154,12 @@ public:
     void Assign(const TTableDef& ASource);
 
 private:
-    std::vector<std::unique_ptr<TAttribute>> FItems;
+    friend class TDatabaseDef;
+    // A column held by more than this definition is never changed in place.
+    std::vector<std::shared_ptr<TAttribute>> FItems;
     QString FOwner;
+    // A catalogue template: its columns are shared by the copies made from it.
+    bool FTemplate = false;
 };
 
 class TDatabaseDef {

@@ -63,16 +63,15 @@ void TReservationFX::SelectForFolio()
                               " ON RX.ReferenceNumber = X.ReferenceNumber AND RX.GuestNumber = X.GuestNumber"
                               " WHERE X.")
                           + kHeadOrPerson.arg(QStringLiteral("X."));
+    // One table expression gives both the count of the row's booking lines and
+    // their last departure: SQLite joins two grouped expressions by building an
+    // index on one of them on every run.
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForFolio"),
-        QStringLiteral("WITH RoomlineCountCTE (Reference, Guest, RecCount) AS (SELECT X.ReferenceNumber, X.GuestNumber,"
-                       " COUNT(*) FROM ReservationRoomlineXTab X")
-            + GetTableHintSQL() + lines
-            + QStringLiteral(" GROUP BY X.ReferenceNumber, X.GuestNumber),"
-                             " RoomlineDepartureCTE (Reference, Guest, DepartureDate) AS (SELECT X.ReferenceNumber,"
-                             " X.GuestNumber, MAX(RL.DepartureDate) FROM ReservationRoomline RL")
-            + GetTableHintSQL() + QStringLiteral(" INNER JOIN ReservationRoomlineXTab X") + GetTableHintSQL()
-            + QStringLiteral(" ON X.LINENUMBER = RL.LINENUMBER") + lines
+        QStringLiteral("WITH RoomlineCTE (Reference, Guest, RecCount, DepartureDate) AS (SELECT X.ReferenceNumber,"
+                       " X.GuestNumber, COUNT(*), MAX(RL.DepartureDate) FROM ReservationRoomlineXTab X")
+            + GetTableHintSQL() + QStringLiteral(" LEFT JOIN ReservationRoomline RL") + GetTableHintSQL()
+            + QStringLiteral(" ON RL.LINENUMBER = X.LINENUMBER") + lines
             + QStringLiteral(" GROUP BY X.ReferenceNumber, X.GuestNumber),"
                              " SystemCTE (SystemDate) AS (SELECT SystemDate FROM System")
             + GetTableHintSQL() + QStringLiteral(" ORDER BY Number LIMIT 1)"));
@@ -80,7 +79,7 @@ void TReservationFX::SelectForFolio()
         " SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.SPLITBILL, R.Currency,"
         " R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime, R.AltResNo,"
         " R.FK_InvoiceAutoSettingId,"
-        " CASE WHEN R.GuestNumber = 0 AND RC.RecCount = 1 THEN RD.DepartureDate ELSE R.DepartureDate END"
+        " CASE WHEN R.GuestNumber = 0 AND RC.RecCount = 1 THEN RC.DepartureDate ELSE R.DepartureDate END"
         " AS DepartureDate,"
         " RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS HotelCustomerNumber, RC.RecCount AS RoomlineCount,"
         " NeedDayProductDepartureCharge(R.ReferenceNumber, R.GuestNumber, S.SystemDate)"
@@ -105,10 +104,8 @@ void TReservationFX::SelectForFolio()
     SelectSQL().Add(QStringLiteral("FROM Reservations R") + GetTableHintSQL()
                     + QStringLiteral(" INNER JOIN ReservationMain RM") + GetTableHintSQL()
                     + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber"
-                                     " LEFT JOIN RoomlineCountCTE RC ON RC.Reference = R.ReferenceNumber"
+                                     " LEFT JOIN RoomlineCTE RC ON RC.Reference = R.ReferenceNumber"
                                      " AND RC.Guest = R.GuestNumber"
-                                     " LEFT JOIN RoomlineDepartureCTE RD ON RD.Reference = R.ReferenceNumber"
-                                     " AND RD.Guest = R.GuestNumber"
                                      " LEFT JOIN SystemCTE S ON 1 = 1"));
     if (person)
         SelectSQL().Add(QStringLiteral("LEFT JOIN ReservationRoomlineXTab RLX") + GetTableHintSQL()

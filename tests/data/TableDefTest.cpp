@@ -1,7 +1,9 @@
 #include "core/OrvantaException.h"
 #include "data/TableDef.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace vendrix {
 
@@ -21,8 +23,8 @@ TTableDef Rooms()
 TEST(TableDef, AddOfAnExistingNameInOtherCaseChangesOnlyTypeAndRelationKeys)
 {
     TTableDef def = Rooms();
-    const int pos = def.Add(QStringLiteral("roomtype"), ftWideString, 99, true, false, true, 7, 7,
-                            QStringLiteral("K"), QStringLiteral("FK"), QStringLiteral("Other"), QStringLiteral("R"));
+    const int pos = def.Add(QStringLiteral("roomtype"), ftWideString, 99, true, false, true, 7, 7, QStringLiteral("K"),
+                            QStringLiteral("FK"), QStringLiteral("Other"), QStringLiteral("R"));
     ASSERT_EQ(pos, 1);
     const TAttribute& a = def.Items(1);
     EXPECT_EQ(a.FieldName, QStringLiteral("RoomType"));
@@ -65,7 +67,8 @@ TEST(TableDef, GetItemOfAMissingColumnNamesTableAndColumn)
         def.GetItem(QStringLiteral("X"));
         FAIL() << "no error";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("TTableDef.GetItem: TableDef 'Rooms' does not contain an item named 'X'!"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("TTableDef.GetItem: TableDef 'Rooms' does not contain an item named 'X'!"));
     }
     EXPECT_THROW(def.SetValues(QStringLiteral("X"), 1), Exception);
     EXPECT_THROW(def.SetNullExt(QStringLiteral("X"), niwOR), Exception);
@@ -141,6 +144,56 @@ TEST(TableDef, CopiesDropCriteriaAndRunTimeColumnsAreNotOriginal)
     EXPECT_EQ(lookup.FieldSize, 10);
     EXPECT_EQ(lookup.FTableName, QStringLiteral("virtuel"));
     EXPECT_FALSE(lookup.Original);
+}
+
+// Copies of a catalogue template share its unchanged columns: whatever one copy
+// changes, through any writer, reaches neither the template nor a second copy.
+TEST(TableDef, ACopysChangeReachesNeitherItsTemplateNorAnotherCopy)
+{
+    TDatabaseDef db;
+    const TTableDef& rooms = db.Add(std::make_unique<TTableDef>(Rooms()));
+    const struct {
+        const char* Writer;
+        std::function<void(TTableDef&)> Change;
+    } cases[] = {
+        {"SetValues", [](TTableDef& d) { d.SetValues(QStringLiteral("RoomNumber"), 7); }},
+        {"SetNullExt", [](TTableDef& d) { d.SetNullExt(QStringLiteral("RoomNumber"), niwAND); }},
+        {"SetOperatorExt", [](TTableDef& d) { d.SetOperatorExt(QStringLiteral("RoomNumber"), {oiwGreaterThan}); }},
+        {"Items", [](TTableDef& d) { d.Items(0).SortNumber = 9; }},
+        {"operator[]", [](TTableDef& d) { d[QStringLiteral("RoomNumber")].FieldSize = 99; }},
+        {"PrefixAllAttr", [](TTableDef& d) { d.PrefixAllAttr(QStringLiteral("R")); }},
+        {"RenameAttribute",
+         [](TTableDef& d) { d.RenameAttribute(QStringLiteral("RoomNumber"), QStringLiteral("No")); }},
+        {"Add of an existing name",
+         [](TTableDef& d) { d.Add(QStringLiteral("RoomNumber"), ftLargeint, 8, true, true, true, 1, 0); }},
+        {"ClearAttrValues", [](TTableDef& d) { d.ClearAttrValues(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Writer);
+        TTableDef changed;
+        changed.Assign(rooms);
+        TTableDef other;
+        other.Assign(rooms);
+        c.Change(changed);
+        TTableDef copyOfChanged;
+        copyOfChanged.Assign(changed);
+        for (const TTableDef* d : {&rooms, &static_cast<const TTableDef&>(other)}) {
+            const TAttribute& a = d->Items(0);
+            EXPECT_EQ(a.FieldName, QStringLiteral("RoomNumber"));
+            EXPECT_EQ(a.DataType, ftInteger);
+            EXPECT_EQ(a.FieldSize, 4);
+            EXPECT_EQ(a.SortNumber, 1);
+            EXPECT_FALSE(a.IsAssigned());
+            EXPECT_EQ(a.FieldNull, niwNone);
+            EXPECT_EQ(a.FieldOperator, TOperatorInWhereSet{oiwEquals});
+            EXPECT_TRUE(a.FieldNamePrefix.isEmpty());
+        }
+        // A copy made of the changed copy drops its criteria as every copy does.
+        const TAttribute& again = std::as_const(copyOfChanged).Items(0);
+        EXPECT_FALSE(again.IsAssigned());
+        EXPECT_EQ(again.FieldNull, niwNone);
+        EXPECT_TRUE(again.FieldNamePrefix.isEmpty());
+    }
 }
 
 TEST(TableDef, DeleteAttributeOfAMissingNameChangesNothing)

@@ -98,8 +98,8 @@ TBasicClient& TExtQuery::Client()
         FAutoSync = true;
         if (TableDef())
             for (int i = 0; i < TableDef()->Count(); ++i)
-                if (TableDef()->Items(i).DataType == ftAutoInc) {
-                    FClient->AutoIncFieldName = TableDef()->Items(i).FieldName;
+                if (std::as_const(*TableDef()).Items(i).DataType == ftAutoInc) {
+                    FClient->AutoIncFieldName = std::as_const(*TableDef()).Items(i).FieldName;
                     break;
                 }
     }
@@ -161,7 +161,8 @@ bool TExtQuery::GetAsBoolean(const QString& AFieldName) const
     if (IsNullValue(v))
         return false;
     if (v.typeId() == QMetaType::QString)
-        return v.toString() == QLatin1String("1") || v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        return v.toString() == QLatin1String("1")
+               || v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return v.toBool();
 }
 
@@ -359,7 +360,7 @@ void TExtQuery::PrepareStatement()
 QString TExtQuery::FieldSpelling(const QString& AName) const
 {
     const int at = TableDef() ? TableDef()->Exist(AName) : -1;
-    return at >= 0 ? TableDef()->Items(at).FieldName : QString();
+    return at >= 0 ? std::as_const(*TableDef()).Items(at).FieldName : QString();
 }
 
 bool TExtQuery::Open(TSQLTableHintSet AHintSet)
@@ -496,10 +497,11 @@ int TExtQuery::ExecSQL(bool AExecDirect, bool ADoReset)
     if (ExecSQLMode() != esqlNone)
         ExecSQLBuild();
     if (!FState || !FState->Writeable())
-        throw EOrvantaException(ClassName(), QStringLiteral("ExecSQL"), QStringLiteral("Do not use ReadOnly connection!"));
+        throw EOrvantaException(ClassName(), QStringLiteral("ExecSQL"),
+                                QStringLiteral("Do not use ReadOnly connection!"));
     if (inserting && TableDef()) {
         for (int i = 0; i < TableDef()->Count(); ++i) {
-            const TAttribute& a = TableDef()->Items(i);
+            const TAttribute& a = std::as_const(*TableDef()).Items(i);
             if (a.DataType == ftAutoInc && a.Original && !a.IsAssigned())
                 identity = a.FieldName;
         }
@@ -576,7 +578,8 @@ QString TExtQuery::GetLastSQL(int ASpid)
         QString result;
         if (state->Dialect().Provider() == TDbProvider::PostgreSQL) {
             TBaseQuery q(state);
-            q.SetCommand(QStringLiteral("/*DataComponents.GetLastSQL*/SELECT query FROM pg_stat_activity WHERE pid = :pSpid"));
+            q.SetCommand(
+                QStringLiteral("/*DataComponents.GetLastSQL*/SELECT query FROM pg_stat_activity WHERE pid = :pSpid"));
             q.CommandParams().Set(QStringLiteral("pSpid"), ASpid);
             q.Open();
             if (!q.IsEmpty())
@@ -630,7 +633,8 @@ void TExtQuery::CreateCustomFields(bool AClientOnly)
     const bool flexible = SelectMode().Contains(smAutoFlex);
     const bool custom = SelectMode().Contains(smCustom);
     for (int i = 0; i < TableDef()->Count(); ++i) {
-        TAttribute& column = TableDef()->Items(i);
+        // Read as shared: only a column given its lookup dataset becomes its own.
+        const TAttribute& column = std::as_const(*TableDef()).Items(i);
         if (flexible && column.Original && column.ResultField.isEmpty()
             && !FieldExistsSQL(column.FieldName, TableDef()->TableName))
             continue;
@@ -643,7 +647,7 @@ void TExtQuery::CreateCustomFields(bool AClientOnly)
                     const TTableDef* def = Catalogue() ? Catalogue()->GetTableByName(column.FTableName) : nullptr;
                     FRelated.push_back(std::make_unique<TExtQuery>(FState, QStringLiteral("TExtQuery"), def));
                     lookup = FRelated.back().get();
-                    column.BasicTab = lookup;
+                    TableDef()->Items(i).BasicTab = lookup;
                 }
                 if (auto* related = dynamic_cast<TExtQuery*>(lookup)) {
                     if (!related->TableDef())
@@ -658,8 +662,8 @@ void TExtQuery::CreateCustomFields(bool AClientOnly)
             } else if (column.KeyNames.isEmpty() && !custom && column.DataType != ftUnknown) {
                 TFieldDef& field = CreateDataSetField(*FClient, column.FieldName, column.DataType, column.Required,
                                                       column.FieldSize);
-                if (column.IsSpecial && (field.DataType == ftBCD || field.DataType == ftFMTBcd
-                                         || field.DataType == ftFloat)) {
+                if (column.IsSpecial
+                    && (field.DataType == ftBCD || field.DataType == ftFMTBcd || field.DataType == ftFloat)) {
                     field.Currency = column.IsCurrency;
                     if (column.Precision >= 0)
                         field.Precision = column.Precision;
@@ -687,9 +691,9 @@ void TExtQuery::SyncronizeAll()
     if (!TableDef())
         return;
     for (int i = 0; i < TableDef()->Count(); ++i) {
-        TAttribute& column = TableDef()->Items(i);
-        if (!column.BasicTab)
+        if (!std::as_const(*TableDef()).Items(i).BasicTab)
             continue;
+        TAttribute& column = TableDef()->Items(i);
         if (FAutoSync)
             Syncronize(column);
         else

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace vendrix {
 
@@ -25,7 +26,12 @@ bool SelectsAggregate(const QString& ASql)
 bool IsIntegerType(TFieldType AT)
 {
     switch (AT) {
-    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftLargeint: case ftByte:
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint:
+    case ftByte:
     case ftBoolean:
         return true;
     default:
@@ -391,7 +397,8 @@ void TSqlComposer::CreateSQL()
             FSQL << lock;
     }
     if (ownLinesOnly)
-        FLastSelect = {select, FWhereSQL.Lines(), FOrderBySQL, FHavingSQL, FDialect, FTableHintSet, FSQL, FConditionCount};
+        FLastSelect = {select,   FWhereSQL.Lines(), FOrderBySQL, FHavingSQL,
+                       FDialect, FTableHintSet,     FSQL,        FConditionCount};
     composed.done = true;
     if (FSQL == before)
         FSQLVersion = version;
@@ -437,19 +444,21 @@ void TSqlComposer::AddConditions()
     bool assign = true;
     const int columns = FTableDef->Count(); // writing conditions adds no column
     for (int i = 0; i < columns; ++i) {
-        const TAttribute& a = FTableDef->Items(i);
+        const TAttribute& a = std::as_const(*FTableDef).Items(i);
         const bool criterion = (a.DataType != ftUnknown && (a.HasValue() || a.FieldNull != niwNone))
                                || a.HasValueList();
         if (!criterion)
             continue;
         if (!continued)
             continued = count > 0
-                        || (LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE") && AnyLineHas(FSQL, QLatin1String("WHERE ")));
+                        || (LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE")
+                            && AnyLineHas(FSQL, QLatin1String("WHERE ")));
         const QString lead = continued ? QStringLiteral("AND ") : QStringLiteral("WHERE ");
         bool added = false;
         bool listUsed = false;
         const QString line = ConditionLine(a, lead, added, assign);
-        if (a.HasValueList() || (a.HasValue() && (a.FieldOperator.Contains(oiwIN) || a.FieldOperator.Contains(oiwNotIN))))
+        if (a.HasValueList()
+            || (a.HasValue() && (a.FieldOperator.Contains(oiwIN) || a.FieldOperator.Contains(oiwNotIN))))
             listUsed = true;
         // Only a written condition counts: a rule that writes nothing must not make
         // the next condition start with AND when no WHERE was written.
@@ -467,8 +476,7 @@ void TSqlComposer::AddConditions()
     }
 }
 
-QString TSqlComposer::ConditionLine(const TAttribute& AA, const QString& ALead, bool& AAddedLine,
-                                    bool& AAssign)
+QString TSqlComposer::ConditionLine(const TAttribute& AA, const QString& ALead, bool& AAddedLine, bool& AAssign)
 {
     const QString q = QualifiedName(AA);
     const QString p = QLatin1Char(':') + AA.FieldName;
@@ -479,8 +487,8 @@ QString TSqlComposer::ConditionLine(const TAttribute& AA, const QString& ALead, 
         for (const TValueItem& item : *AA.FieldValues)
             numbers << QString::number(item.Value);
         const bool negate = AA.FieldOperator.Contains(oiwNotIN) && !AA.FieldOperator.Contains(oiwIN);
-        return ALead + q + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in (")) + numbers.join(QLatin1Char(','))
-               + QLatin1Char(')');
+        return ALead + q + (negate ? QStringLiteral(" not in (") : QStringLiteral(" in ("))
+               + numbers.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     if (AA.HasValue() && AA.FieldOperator.Contains(oiwIN))
         return ALead + InListSQL(AA, false);
@@ -511,7 +519,8 @@ QString TSqlComposer::ConditionLine(const TAttribute& AA, const QString& ALead, 
         case niwOR:
             return (andLead ? QStringLiteral(" OR ") : QStringLiteral("WHERE ")) + q + QStringLiteral(" IS NULL");
         case niwNAND:
-            return (andLead ? QStringLiteral(" AND NOT ") : QStringLiteral("WHERE  NOT ")) + q + QStringLiteral(" IS NULL");
+            return (andLead ? QStringLiteral(" AND NOT ") : QStringLiteral("WHERE  NOT ")) + q
+                   + QStringLiteral(" IS NULL");
         case niwAND:
             return (andLead ? QStringLiteral(" AND ") : QStringLiteral("WHERE  ")) + q + QStringLiteral(" IS NULL");
         case niwNOR:
@@ -552,9 +561,9 @@ QString TSqlComposer::InListSQL(const TAttribute& AA, bool ANegate)
                     items << QString::number(v, 'g', 17);
             }
             if (!ok)
-                Raise(QStringLiteral("CreateSQL"),
-                      QStringLiteral("The list of column %1 holds '%2', which is not a number")
-                          .arg(AA.FieldName, token));
+                Raise(
+                    QStringLiteral("CreateSQL"),
+                    QStringLiteral("The list of column %1 holds '%2', which is not a number").arg(AA.FieldName, token));
         }
     } else {
         // Texts and dates are bound one parameter per entry.
@@ -614,8 +623,8 @@ void TSqlComposer::BuildOrderBy()
         return;
     std::vector<const TAttribute*> sorted;
     for (int i = 0; i < FTableDef->Count(); ++i)
-        if (FTableDef->Items(i).SortNumber != 0)
-            sorted.push_back(&FTableDef->Items(i));
+        if (std::as_const(*FTableDef).Items(i).SortNumber != 0)
+            sorted.push_back(&std::as_const(*FTableDef).Items(i));
     if (sorted.empty())
         return;
     std::stable_sort(sorted.begin(), sorted.end(), [](const TAttribute* x, const TAttribute* y) {
@@ -636,9 +645,16 @@ QVariant TSqlComposer::CreateParamSQL(const TAttribute& AAttribute, const QVaria
     if (AAttribute.DataType == ftBlob && AValue.typeId() == QMetaType::QByteArray)
         return AValue;
     switch (AAttribute.DataType) {
-    case ftString: case ftMemo: case ftWideString: case ftWideMemo:
+    case ftString:
+    case ftMemo:
+    case ftWideString:
+    case ftWideMemo:
         return AValue.toString();
-    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftByte:
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftByte:
         return AValue.toInt();
     case ftLargeint:
         return AValue.toLongLong();
@@ -646,7 +662,9 @@ QVariant TSqlComposer::CreateParamSQL(const TAttribute& AAttribute, const QVaria
         return FDialect->BooleanParam(AValue.toBool());
     case ftFloat:
         return AValue.toDouble();
-    case ftCurrency: case ftBCD: case ftFMTBcd: {
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd: {
         const TCurrency amount = AValue.metaType() == QMetaType::fromType<TCurrency>()
                                      ? AValue.value<TCurrency>()
                                      : TCurrency::FromDouble(AValue.toDouble());
@@ -656,14 +674,16 @@ QVariant TSqlComposer::CreateParamSQL(const TAttribute& AAttribute, const QVaria
         return FDialect->DateParam(AValue.toDate());
     case ftTime:
         return FDialect->TimeParam(AValue.toTime());
-    case ftDateTime: case ftTimeStamp:
+    case ftDateTime:
+    case ftTimeStamp:
         if (AValue.typeId() == QMetaType::QDate)
             return FDialect->DateParam(AValue.toDate());
         return FDialect->DateTimeParam(AValue.toDateTime());
     default:
         throw EOrvantaException::CreateFmt(
             FClassName, QStringLiteral("CreateParamSQL"),
-            QStringLiteral(": Variant Field \"%s\" Value of type \"%s\" does not match the original Field DataType \"%s\""),
+            QStringLiteral(
+                ": Variant Field \"%s\" Value of type \"%s\" does not match the original Field DataType \"%s\""),
             {AAttribute.FieldName, QString::fromLatin1(AValue.typeName()), FieldTypeName(AAttribute.DataType)});
     }
 }
@@ -680,7 +700,7 @@ void TSqlComposer::AssignValues()
     if (!FTableDef)
         return;
     for (int i = 0; i < FTableDef->Count(); ++i) {
-        const TAttribute& a = FTableDef->Items(i);
+        const TAttribute& a = std::as_const(*FTableDef).Items(i);
         if (!a.IsAssigned())
             continue;
         QString name = a.FieldName;
@@ -742,8 +762,8 @@ void TSqlComposer::ExecSQLBuild()
     case esqlInsert: {
         QStringList names;
         for (int i = 0; i < FTableDef->Count(); ++i)
-            if (FTableDef->Items(i).IsAssigned())
-                names.prepend(FTableDef->Items(i).FieldName);
+            if (std::as_const(*FTableDef).Items(i).IsAssigned())
+                names.prepend(std::as_const(*FTableDef).Items(i).FieldName);
         if (names.isEmpty())
             Raise(QStringLiteral("ExecSQLBuild"),
                   QStringLiteral("Nothing to insert into %1: no column has a value").arg(table));
@@ -760,7 +780,7 @@ void TSqlComposer::ExecSQLBuild()
     case esqlUpdate: {
         bool hasUpdateLine = false;
         for (int i = 0; i < FTableDef->Count(); ++i) {
-            const TAttribute& a = FTableDef->Items(i);
+            const TAttribute& a = std::as_const(*FTableDef).Items(i);
             if (!a.IsAssigned())
                 continue;
             // A SET value must not overwrite the value of a WHERE parameter of the
@@ -825,7 +845,8 @@ void TSqlComposer::ClearSortOrder()
     if (!FTableDef)
         return;
     for (int i = 0; i < FTableDef->Count(); ++i)
-        FTableDef->Items(i).SortNumber = 0;
+        if (std::as_const(*FTableDef).Items(i).SortNumber != 0)
+            FTableDef->Items(i).SortNumber = 0;
     SetSqlChanged(true);
 }
 
