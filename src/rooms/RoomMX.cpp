@@ -6,6 +6,7 @@
 #include "rooms/roomtypes/RoomSubTypeFX.h"
 #include "rooms/roomtypes/RoomSubTypeXTabFX.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
+#include "rooms/roomtypes/RoomTypeMX.h"
 
 #include "customers/AddressFX.h"
 #include "customers/CustomerFX.h"
@@ -494,6 +495,18 @@ int TRoomMX::DeleteOutOfOrderAndOutForService(TDbState* AState, int ARoomNumber)
     proc.ParamByName(kRoomNumber).Value = ARoomNumber;
     proc.ExecProc();
     return proc.ParamByName(QStringLiteral("DeletedRows")).AsInteger();
+}
+
+bool TRoomMX::IsRoomChangedBetweenMotherAndChild(int ANewRoomNumberID, int AOldRoomNumberID)
+{
+    if (ANewRoomNumberID < 1 || AOldRoomNumberID < 1)
+        return false;
+    TRoomFX& rooms = TRoomFX::Shared();
+    const auto typeOf = [&rooms](int ARoom) {
+        return rooms.Locate(QStringLiteral("RoomNumber"), {ARoom}) ? IntOf(rooms.FieldByName(kRoomTypeNumber)) : 0;
+    };
+    const int newType = typeOf(ANewRoomNumberID);
+    return TRoomTypeMX::IsRoomTypeChangedBetweenMotherAndChild(newType, typeOf(AOldRoomNumberID));
 }
 
 } // namespace vendrix

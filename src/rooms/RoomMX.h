@@ -99,6 +99,9 @@ public:
     // The child rooms of the list whose parent room type has a vacant unit on each
     // day the parent has no occupied child.
     static QList<int> isParentRoomsAvailable(const TRoomPeriodList& ARooms);
+    // Whether a room moved from the old room to the new one crosses between a
+    // mother room type and a child type; false when either id is below 1.
+    static bool IsRoomChangedBetweenMotherAndChild(int ANewRoomNumberID, int AOldRoomNumberID);
 
 private:
     void OnRoomEvent(int AEvent);

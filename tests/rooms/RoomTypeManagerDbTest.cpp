@@ -8,6 +8,7 @@
 
 #include "RoomHousekeepingFixture.h"
 #include "data/XState.h"
+#include "rooms/RoomMX.h"
 #include "rooms/procedures/AvailabilityProcedures.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
 #include "rooms/roomtypes/RoomTypeMX.h"
@@ -202,6 +203,10 @@ TEST_F(RoomTypeManager, TheClassFunctionsAnswerUseFamiliesAndFeatures)
     };
     for (const FamilyCase& c : families)
         EXPECT_EQ(TRoomTypeMX::IsRoomTypeChangedBetweenMotherAndChild(c.New, c.Old), c.Changed) << c.Name;
+    // Rooms: 102 is a bed of DBL room 101, 201 a single room.
+    EXPECT_TRUE(TRoomMX::IsRoomChangedBetweenMotherAndChild(101, 102));
+    EXPECT_FALSE(TRoomMX::IsRoomChangedBetweenMotherAndChild(102, 103));
+    EXPECT_FALSE(TRoomMX::IsRoomChangedBetweenMotherAndChild(101, 0));
 
     EXPECT_TRUE(TRoomTypeMX::RoomHasRoomSubType(102, {}));
     EXPECT_TRUE(TRoomTypeMX::RoomHasRoomSubType(101, {balcony, seaView}));
