@@ -530,7 +530,7 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         {"receipts/output: a reservation guest's open deposits",
          "receipts/output",
          {QStringLiteral("customers/followup")}},
-        {"rooms: day colours", "rooms", {}}, // no area fills it yet
+        {"folio/controller: day product departure charge", "folio/controller", {}}, // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));

@@ -9569,7 +9569,7 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer %0:s  [%1:s]</source>
+        <source>Customer %1  [%2]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9577,10 +9577,6 @@ Valid values hold between %1 and %2 ciphers</source>
     <name>vendrix::TCustomerTypeSelectForm</name>
     <message>
         <source>Create new customer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create new Customer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -9616,18 +9616,14 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Navn</translation>
     </message>
     <message>
-        <source>Customer %0:s  [%1:s]</source>
-        <translation>Kunde %0:s  [%1:s]</translation>
+        <source>Customer %1  [%2]</source>
+        <translation>Kunde %1  [%2]</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
     <message>
         <source>Create new customer</source>
-        <translation>Opprett ny kunde</translation>
-    </message>
-    <message>
-        <source>Create new Customer</source>
         <translation>Opprett ny kunde</translation>
     </message>
     <message>

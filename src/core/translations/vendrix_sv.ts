@@ -9616,18 +9616,14 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Namn</translation>
     </message>
     <message>
-        <source>Customer %0:s  [%1:s]</source>
-        <translation>Kund %0:s  [%1:s]</translation>
+        <source>Customer %1  [%2]</source>
+        <translation>Kund %1  [%2]</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
     <message>
         <source>Create new customer</source>
-        <translation>Skapa ny kund</translation>
-    </message>
-    <message>
-        <source>Create new Customer</source>
         <translation>Skapa ny kund</translation>
     </message>
     <message>

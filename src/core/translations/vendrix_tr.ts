@@ -9616,18 +9616,14 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Ad</translation>
     </message>
     <message>
-        <source>Customer %0:s  [%1:s]</source>
-        <translation>Müşteri %0:s  [%1:s]</translation>
+        <source>Customer %1  [%2]</source>
+        <translation>Müşteri %1  [%2]</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
     <message>
         <source>Create new customer</source>
-        <translation>Yeni müşteri oluştur</translation>
-    </message>
-    <message>
-        <source>Create new Customer</source>
         <translation>Yeni müşteri oluştur</translation>
     </message>
     <message>

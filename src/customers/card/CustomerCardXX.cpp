@@ -358,9 +358,8 @@ QString TCustomerCardXX::FullName() const
 
 QString TCustomerCardXX::Caption() const
 {
-    QString caption = Tr("Customer %0:s  [%1:s]");
-    caption.replace(QStringLiteral("%0:s"), FullName())
-        .replace(QStringLiteral("%1:s"), TString::FormatReferenceNumber(CustomerNumber));
+    // Qt's numbered pieces: a live change of language finds them in the shown text.
+    QString caption = Tr("Customer %1  [%2]").arg(FullName(), TString::FormatReferenceNumber(CustomerNumber));
     return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 

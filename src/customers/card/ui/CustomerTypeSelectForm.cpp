@@ -26,7 +26,7 @@ TCustomerTypeSelectForm::TCustomerTypeSelectForm(QWidget* AOwner) : TFormOrvanta
 {
     setObjectName(QStringLiteral("CustomerTypeSelectForm"));
     setWindowTitle(tr("Create new customer"));
-    pnlCaption = new QLabel(tr("Create new Customer"), this);
+    pnlCaption = new QLabel(tr("Create new customer"), this);
     pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
     pnlCaption->setAutoFillBackground(true);
     pnlCaption->setStyleSheet(QStringLiteral("background-color: #1f4e9a; color: white; font-weight: bold;"
