@@ -31,6 +31,10 @@ public:
     {
         return QStringLiteral("printf('%") + QString::number(AN) + QStringLiteral("s', '')");
     }
+    QString DayTextSQL(const QString& AMoment) const override
+    {
+        return QStringLiteral("strftime('%Y%m%d', %1)").arg(AMoment);
+    }
     QString PositionSQL(const QString& ASubstring, const QString& AText) const override
     {
         return QStringLiteral("instr(%1, %2)").arg(AText, ASubstring);
@@ -130,6 +134,10 @@ public:
     bool InProcess() const override { return false; }
     bool FailedStatementAbortsTransaction() const override { return true; }
     QString SpaceSQL(int AN) const override { return QStringLiteral("repeat(' ', %1)").arg(AN); }
+    QString DayTextSQL(const QString& AMoment) const override
+    {
+        return QStringLiteral("to_char(%1, 'YYYYMMDD')").arg(AMoment);
+    }
     QString PositionSQL(const QString& ASubstring, const QString& AText) const override
     {
         return QStringLiteral("strpos(%1, %2)").arg(AText, ASubstring);

@@ -62,6 +62,9 @@ public:
     QString RowLimitSQL(const QString& ACount) const { return QStringLiteral(" LIMIT ") + ACount; }
     // An expression giving a text of n blanks.
     virtual QString SpaceSQL(int AN) const = 0;
+    // The calendar day of a time stamp expression as text 'yyyymmdd', the form
+    // the rows keep their days in.
+    virtual QString DayTextSQL(const QString& AMoment) const = 0;
     // An expression giving the position (from 1) of substring in text, 0 when
     // it does not occur.
     virtual QString PositionSQL(const QString& ASubstring, const QString& AText) const = 0;

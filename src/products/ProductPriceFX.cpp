@@ -85,7 +85,7 @@ void TProductPriceFX::SelectForMonthTabPrice(const QDate& AStartDate, const QDat
                        " WHERE DateStamp >= :MonthFrom AND DateStamp < :MonthTo GROUP BY %1, ShowRoomOption),"
                        " DefaultRoom (Id) AS (SELECT MIN(Id) FROM RoomTypeDifferential"
                        " WHERE DifferentialType = 0 AND IsDefault = 1)")
-            .arg(DayTextSQL(Dialect(), QStringLiteral("DateStamp")));
+            .arg(Dialect().DayTextSQL(QStringLiteral("DateStamp")));
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForMonthTabPrice"),
         QStringLiteral("WITH RECURSIVE %1, %2, %3"

@@ -50,10 +50,4 @@ void BindDateRange(TSqlParams& AParams, const QDate& AFirstDay, const QDate& ALa
     AParams.Set(QStringLiteral("DateRangeDays"), static_cast<int>(AFirstDay.daysTo(ALastDay)));
 }
 
-QString DayTextSQL(const TSqlDialect& ADialect, const QString& AExpression)
-{
-    return ADialect.Provider() == TDbProvider::PostgreSQL ? QStringLiteral("to_char(%1, 'YYYYMMDD')").arg(AExpression)
-                                                          : QStringLiteral("strftime('%Y%m%d', %1)").arg(AExpression);
-}
-
 } // namespace vendrix

@@ -20,8 +20,5 @@ class TSqlParams;
 // "DateRange (...) AS (...)", to follow WITH RECURSIVE.
 QString DateRangeSQL();
 void BindDateRange(TSqlParams& AParams, const QDate& AFirstDay, const QDate& ALastDay);
-// The calendar day of a time stamp expression as text yyyymmdd, to meet the
-// range's DateStamp.
-QString DayTextSQL(const TSqlDialect& ADialect, const QString& AExpression);
 
 } // namespace vendrix

@@ -21,8 +21,8 @@ QString UpdateLogInfoSQL(const TSqlDialect& ADialect)
                " ORDER BY Log.DateStamp DESC, Log.rtdulId DESC) AS Latest"
                " FROM DateRange INNER JOIN RoomTypeDifferentialUpdateLog Log"
                " ON %1 <= DateRange.DateStamp AND %2 >= DateRange.DateStamp) Covering WHERE Latest = 1)")
-        .arg(DayTextSQL(ADialect, QStringLiteral("Log.FromDate")), DayTextSQL(ADialect, QStringLiteral("Log.EndDate")),
-             DayTextSQL(ADialect, QStringLiteral("Log.DateStamp")));
+        .arg(ADialect.DayTextSQL(QStringLiteral("Log.FromDate")), ADialect.DayTextSQL(QStringLiteral("Log.EndDate")),
+             ADialect.DayTextSQL(QStringLiteral("Log.DateStamp")));
 }
 
 QString UpdateLogInfoStatement(const TSqlDialect& ADialect)

@@ -7,7 +7,6 @@
 #include "core/NumberList.h"
 #include "data/sets/StoredProc.h"
 #include "reservations/ReservationFX.h"
-#include "reservations/selections/SelectionSql.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsTable.h"
 
@@ -147,10 +146,10 @@ QString LongStaySelect(const TSqlDialect& ADialect, const QString& AHint)
                QStringLiteral("CASE WHEN InvoiceAutoSetting.ArrivalCompDays <= InvoiceAutoSetting.NotificationDays"
                               " THEN 2 * InvoiceAutoSetting.ArrivalCompDays"
                               " ELSE InvoiceAutoSetting.ArrivalCompDays END"))
-           + QStringLiteral(" ELSE (SELECT MIN(") + DayOfMoment(ADialect, QStringLiteral("P.StartDateTime"))
+           + QStringLiteral(" ELSE (SELECT MIN(") + ADialect.DayTextSQL(QStringLiteral("P.StartDateTime"))
            + QStringLiteral(") FROM RecurringPatternSpecified P") + AHint
            + QStringLiteral(" WHERE P.FK_RecurringPatternId = InvoiceAutoSetting.FK_RecurringPattern AND ")
-           + DayOfMoment(ADialect, QStringLiteral("P.StartDateTime")) + QStringLiteral(" >= ")
+           + ADialect.DayTextSQL(QStringLiteral("P.StartDateTime")) + QStringLiteral(" >= ")
            + AddDays(ADialect, arrival, QStringLiteral("InvoiceAutoSetting.NotificationDays"))
            + QStringLiteral(") END AS DepartureDate FROM Reservations") + AHint
            + QStringLiteral(" INNER JOIN ReservationMain") + AHint

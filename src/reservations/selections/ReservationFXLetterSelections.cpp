@@ -4,7 +4,6 @@
 // Card numbers, their expiry and control codes never reach a letter.
 
 #include "reservations/ReservationFX.h"
-#include "reservations/selections/SelectionSql.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDate>
@@ -77,7 +76,7 @@ void TReservationFX::SelectLetterExtended(int AHotelCustomerNumber, int ACountry
                              " FROM Reservations INNER JOIN ReservationMain"
                              " ON ReservationMain.ReferenceNumber = Reservations.ReferenceNumber")
             + heads + QStringLiteral(" LEFT JOIN RoomBookingStatusYield ON ")
-            + DayOfMoment(Dialect(), QStringLiteral("RoomBookingStatusYield.DateStamp"))
+            + Dialect().DayTextSQL(QStringLiteral("RoomBookingStatusYield.DateStamp"))
             + QStringLiteral(" = Reservations.ArrivalDate"
                              " AND RoomBookingStatusYield.HotelNumber = ReservationMain.HotelNumber"
                              " LEFT JOIN Ware ON Ware.WareNumber = Reservations.METHODOFPAYMENT"
