@@ -10,6 +10,10 @@
 //   RawReceipt20: the same statements prepared once through the driver, in one
 //   transaction per iteration.
 //
+// The argument is the number of bills stored beside the folio (each a sale on a
+// folio of its own, billed): making a bill must not grow with the bills a hotel
+// has written over the years.
+//
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the database is made by the schema code.
 
@@ -32,7 +36,9 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -41,6 +47,12 @@ namespace {
 
 constexpr int kFolio = 1;
 constexpr int kPostings = 20;
+// The stored bills' numbers and global transaction numbers start above this, and
+// their staff number marks them.
+constexpr int kStoredBills = 10000000;
+constexpr int kSeedStaff = 99;
+// The last stored bill's key: the bills above it are the benchmark's own.
+int gLastStoredBill = 0;
 
 void InitDatabase()
 {
@@ -58,9 +70,10 @@ void InitDatabase()
     TDatabaseSchema::Update();
     TXStateGuard work(QStringLiteral("Bench.Receipts"));
     TDbState* s = work.State();
-    s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
-               " VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1), (2600, 2, 0, 0, 'VAT', 2),"
-               " (3000, 4, 0, 0, 'Cash', 2)");
+    s->Execute(
+        "INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
+        " VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1), (2600, 2, 0, 0, 'VAT', 2),"
+        " (3000, 4, 0, 0, 'Cash', 2)");
     s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Drinks'),"
                " (2, 1, 2, 'Payments')");
     s->Execute("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
@@ -83,14 +96,81 @@ void InitDatabase()
     THotelSetupTX::CacheClear(true);
 }
 
+// Stores bills up to AStored beside the folio: a folio each with one sale of its
+// own, its bill and the bill's link, written in batches by set statements.
+void SeedStoredBills(int AStored)
+{
+    static int stored = 0;
+    if (AStored <= stored)
+        return;
+    TXStateGuard work(QStringLiteral("Bench.Receipts.Seed"));
+    TDbState* s = work.State();
+    QStringList columns;
+    QSqlQuery first(s->Database());
+    Prepare(first, QStringLiteral("SELECT * FROM Transactions WHERE TransactionNumber = 1"));
+    Run(first);
+    for (int i = 0; i < first.record().count(); ++i)
+        columns << first.record().fieldName(i);
+    first.finish();
+    columns.removeIf([](const QString& c) {
+        return c.compare(QLatin1String("TransactionNumber"), Qt::CaseInsensitive) == 0
+               || c.compare(QLatin1String("FolioNumber"), Qt::CaseInsensitive) == 0
+               || c.compare(QLatin1String("GlobalTransactionNumber"), Qt::CaseInsensitive) == 0;
+    });
+    constexpr int kBatch = 50000;
+    for (int from = stored; from < AStored; from += kBatch) {
+        const int rows = std::min(kBatch, AStored - from);
+        const int folio = 1000 + from;        // folios 1001..
+        const int base = kStoredBills + from; // their global numbers and bill numbers
+        s->Execute(BenchNumbers(rows)
+                   + QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio)"
+                                    " SELECT %1 + i, 1000, 0 FROM n")
+                         .arg(folio));
+        s->Execute(
+            BenchNumbers(rows)
+            + QStringLiteral("INSERT INTO Transactions (FolioNumber, GlobalTransactionNumber, %1)"
+                             " SELECT %2 + n.i, %3 + n.i, %4 FROM n, Transactions T WHERE T.TransactionNumber = 1")
+                  .arg(columns.join(QLatin1String(", ")))
+                  .arg(folio)
+                  .arg(base)
+                  .arg(QStringList(columns)
+                           .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("T."))
+                           .join(QLatin1String(", "))));
+        s->Execute(BenchNumbers(rows)
+                   + QStringLiteral("INSERT INTO Invoice (CreatedDate, FkStaff, Note, FkCustomerHotel, FkBillLayout,"
+                                    " FkCountry, FkTemplate, FkDepartment, BillNumber, ReceiptNumber, ReceiptType)"
+                                    " SELECT CURRENT_TIMESTAMP, %2, '', 1000, 0, 0, 0, 0, %1 + i, %1 + i, 1 FROM n")
+                         .arg(base)
+                         .arg(kSeedStaff));
+        s->Execute(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
+                                  " SELECT I.PkInvoice, T.TransactionNumber FROM Invoice I"
+                                  " INNER JOIN Transactions T ON T.GlobalTransactionNumber = I.BillNumber"
+                                  " WHERE I.BillNumber > %1 AND I.BillNumber <= %2")
+                       .arg(base)
+                       .arg(base + rows));
+    }
+    stored = AStored;
+    QSqlQuery last(s->Database());
+    Prepare(last, QStringLiteral("SELECT MAX(PkInvoice) FROM Invoice"));
+    Run(last);
+    last.next();
+    gLastStoredBill = last.value(0).toInt();
+    last.finish();
+    s->Execute(QStringLiteral("ANALYZE"));
+    work.Commit();
+}
+
 // Removes the bill just made, untimed, so that every iteration finds the same
 // tables (a line's cancelled bills would pile up beside it otherwise).
 void Forget(benchmark::State& ABench)
 {
     ABench.PauseTiming();
     TXStateGuard work(QStringLiteral("Bench.Receipts.Forget"));
-    work.State()->Execute("/*Bench.Receipts.Forget*/DELETE FROM InvoiceTransactionXTab");
-    work.State()->Execute("/*Bench.Receipts.Forget*/DELETE FROM Invoice");
+    work.State()->Execute(
+        QStringLiteral("/*Bench.Receipts.Forget*/DELETE FROM InvoiceTransactionXTab WHERE FkInvoice > %1")
+            .arg(gLastStoredBill));
+    work.State()->Execute(
+        QStringLiteral("/*Bench.Receipts.Forget*/DELETE FROM Invoice WHERE PkInvoice > %1").arg(gLastStoredBill));
     work.Commit();
     ABench.ResumeTiming();
 }
@@ -98,6 +178,7 @@ void Forget(benchmark::State& ABench)
 void MakeReceipt20(benchmark::State& ABench)
 {
     InitDatabase();
+    SeedStoredBills(static_cast<int>(ABench.range(0)));
     TFolioFX folio;
     folio.Properties().SetFolioNumber(kFolio);
     folio.Open();
@@ -117,6 +198,7 @@ void MakeReceipt20(benchmark::State& ABench)
 void RawReceipt20(benchmark::State& ABench)
 {
     InitDatabase();
+    SeedStoredBills(static_cast<int>(ABench.range(0)));
     TTransactionFX payments(TXState::GetDefaultState());
     payments.SelectPaymentTypes();
     payments.CreateSQL();
@@ -203,11 +285,15 @@ int main(int argc, char** argv)
     using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = BenchEngine().toStdString();
-    for (const auto& [name, fn] : {std::pair{"RawReceipt20", &RawReceipt20}, std::pair{"MakeReceipt20", &MakeReceipt20}})
-        benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
+    // Our row and its raw row at each number of stored bills, the smaller first.
+    for (const int stored : {1000, 10000, 100000, 1000000})
+        for (const auto& [name, fn] :
+             {std::pair{"RawReceipt20", &RawReceipt20}, std::pair{"MakeReceipt20", &MakeReceipt20}})
+            benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
+                ->Arg(stored)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -28,8 +28,9 @@ protected:
     {
         TBillSpecTest::SetUp();
         // A second debtor account (type 6) carries the included lines of a package.
-        db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
-                " VALUES (1100, 6, 0, 0, 'A1100', 2)");
+        db.Exec(
+            "INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
+            " VALUES (1100, 6, 0, 0, 'A1100', 2)");
         db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (4, 7, 4, 'Rooms'),"
                 " (5, 1, 5, 'Meals')");
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
@@ -40,7 +41,8 @@ protected:
 
         TXStateGuard work(QStringLiteral("BillSpecDecorate.Seed"));
         TTransactionLineWriter writer(*work.State());
-        const auto write = [&](int gtn, int ware, int link, int product, int package, std::vector<TTransactionLine> lines) {
+        const auto write = [&](int gtn, int ware, int link, int product, int package,
+                               std::vector<TTransactionLine> lines) {
             TPostingValues posting;
             posting.GTN = gtn;
             posting.Hotel = 1000;
@@ -51,22 +53,29 @@ protected:
             posting.Package = package;
             return WriteLines(writer, posting, lines);
         };
-        write(10, 1, 0, 0, 0, {Line(1, 1000, true, "125", true, "25"), Line(1, 2000, false, "100", false, "25"),
-                               Line(1, 2600, false, "25", false, "25")});
-        write(11, 8, 0, 0, 0, {Line(1, 1000, true, "112", true, "12"), Line(1, 2100, false, "100", false, "12"),
-                               Line(1, 2600, false, "12", false, "12")});
-        write(20, 19, 7, 70, 5, {Line(1, 1000, true, "1000", true, "25"), Line(1, 2000, false, "800", false, "25"),
-                                 Line(1, 2600, false, "200", false, "25")});
-        write(21, 20, 7, 70, 5, {Line(1, 1100, true, "112", false, "12"), Line(1, 2100, false, "100", false, "12"),
-                                 Line(1, 2600, false, "12", false, "12")});
+        write(10, 1, 0, 0, 0,
+              {Line(1, 1000, true, "125", true, "25"), Line(1, 2000, false, "100", false, "25"),
+               Line(1, 2600, false, "25", false, "25")});
+        write(11, 8, 0, 0, 0,
+              {Line(1, 1000, true, "112", true, "12"), Line(1, 2100, false, "100", false, "12"),
+               Line(1, 2600, false, "12", false, "12")});
+        write(20, 19, 7, 70, 5,
+              {Line(1, 1000, true, "1000", true, "25"), Line(1, 2000, false, "800", false, "25"),
+               Line(1, 2600, false, "200", false, "25")});
+        write(21, 20, 7, 70, 5,
+              {Line(1, 1100, true, "112", false, "12"), Line(1, 2100, false, "100", false, "12"),
+               Line(1, 2600, false, "12", false, "12")});
         write(22, 21, 7, 70, 0, {Line(1, 1100, true, "88", false, "0"), Line(1, 2000, false, "88", false, "0")});
-        write(23, 19, 8, 71, 6, {Line(1, 1000, true, "500", true, "25"), Line(1, 2000, false, "400", false, "25"),
-                                 Line(1, 2600, false, "100", false, "25")});
-        write(24, 19, 9, 0, 0, {Line(1, 1000, true, "250", true, "25"), Line(1, 2000, false, "200", false, "25"),
-                                Line(1, 2600, false, "50", false, "25")});
-        const int source = write(30, 7, 0, 0, 0, {TransferLine(3, 1000, false, "300", true), TransferLine(3, 5000, true, "300", false)});
-        const int destination =
-            write(30, 7, 0, 0, 0, {TransferLine(1, 1000, true, "300", true), TransferLine(1, 5000, false, "300", false)});
+        write(23, 19, 8, 71, 6,
+              {Line(1, 1000, true, "500", true, "25"), Line(1, 2000, false, "400", false, "25"),
+               Line(1, 2600, false, "100", false, "25")});
+        write(24, 19, 9, 0, 0,
+              {Line(1, 1000, true, "250", true, "25"), Line(1, 2000, false, "200", false, "25"),
+               Line(1, 2600, false, "50", false, "25")});
+        const int source = write(
+            30, 7, 0, 0, 0, {TransferLine(3, 1000, false, "300", true), TransferLine(3, 5000, true, "300", false)});
+        const int destination = write(
+            30, 7, 0, 0, 0, {TransferLine(1, 1000, true, "300", true), TransferLine(1, 5000, false, "300", false)});
         write(30, 1, 0, 0, 0, {Line(1, 2000, false, "200", false, "25"), Line(1, 2600, false, "50", false, "25")});
         write(30, 8, 0, 0, 0, {Line(1, 2100, false, "50", false, "12"), Line(1, 2600, false, "6", false, "12")});
         write(31, 7, 0, 0, 0, {TransferLine(2, 1000, false, "40", true), TransferLine(2, 5000, true, "40", false)});
@@ -79,8 +88,9 @@ protected:
         // Bill 1 holds the beer and the transfer of 40.
         db.Exec("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff,"
                 " ReceiptNumber, ReceiptType) VALUES (1, 101, '2026-05-17 12:00:00.000', 1000, 1, 1, 101, 1)");
-        db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT 1, TransactionNumber"
-                " FROM Transactions WHERE FolioNumber = 1 AND ShowOnBillFlag = 1 AND GlobalTransactionNumber IN (10, 31)");
+        db.Exec(
+            "INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT 1, TransactionNumber"
+            " FROM Transactions WHERE FolioNumber = 1 AND ShowOnBillFlag = 1 AND GlobalTransactionNumber IN (10, 31)");
     }
 
 public:
@@ -124,8 +134,9 @@ const QStringList kShort = {"Content", "Text", "Price", "PriceVat", "PriceXVat",
 TEST_F(BillSpecDecorate, TheLayoutHasItsThirteenColumns)
 {
     TRowSet spec = Spec();
-    EXPECT_EQ(spec.FieldNames().join(QLatin1Char(',')),
-              QStringLiteral("Date,Grp,No,Pcs,Price,Text,Note,PriceVat,PriceXVat,VatPercent,Content,ProductNumber,GTN"));
+    EXPECT_EQ(
+        spec.FieldNames().join(QLatin1Char(',')),
+        QStringLiteral("Date,Grp,No,Pcs,Price,Text,Note,PriceVat,PriceXVat,VatPercent,Content,ProductNumber,GTN"));
     for (const char* money : {"Price", "PriceVat", "PriceXVat", "VatPercent"})
         EXPECT_EQ(spec.FieldDefs(spec.FieldIndex(QLatin1String(money))).DataType, ftBCD) << money;
 }
@@ -262,7 +273,8 @@ TEST_F(ReceiptProcContent, ReceiptContentKeepsHeadsByKind)
     // A bill: its lines whatever the folio; no folio: nothing.
     TRowSet bill = Spec();
     TTransactionFX::GetReceiptContent(bill, 2, 1, 1, 0, 0);
-    EXPECT_EQ(Dump(bill, {"Content", "Text", "Price"}), QStringLiteral("Content Text Price\n0 Transfer 40.0000\n0 W1 125.0000"));
+    EXPECT_EQ(Dump(bill, {"Content", "Text", "Price"}),
+              QStringLiteral("Content Text Price\n0 Transfer 40.0000\n0 W1 125.0000"));
     TRowSet none = Spec();
     TTransactionFX::GetReceiptContent(none, 2, 0, 1, 0, 0);
     EXPECT_TRUE(none.IsEmpty());
@@ -273,7 +285,8 @@ TEST_F(ReceiptProcContent, ReceiptContentErrorsAreRaisedAgainAndAddNoRows)
     TRowSet spec = Spec();
     TTransactionFX::GetSimpleSpec(spec, 1, 1);
     ASSERT_EQ(spec.RecordCount(), 1);
-    db.Exec("DROP VIEW TPriceTaxView");
+    // Every statement of the content reads the wares.
+    db.Exec("ALTER TABLE Ware RENAME TO WareAway");
     try {
         TTransactionFX::GetReceiptContent(spec, 2, 1, -1, 0, 0);
         FAIL() << "no error";
@@ -288,7 +301,8 @@ TEST_F(ReceiptProcContent, ReceiptContentErrorsAreRaisedAgainAndAddNoRows)
         query.GetReceiptContent_(1, 0, 0, 0, bptStatement);
         FAIL() << "no error";
     } catch (const EDbError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("TReceiptContentSP.GetTransactions4Bill (GetTransactions SP)\r")))
+        EXPECT_TRUE(
+            e.Message().startsWith(QStringLiteral("TReceiptContentSP.GetTransactions4Bill (GetTransactions SP)\r")))
             << e.Message().toStdString();
     }
 }

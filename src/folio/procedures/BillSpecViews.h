@@ -18,9 +18,4 @@ extern const char* const kBillItemisationMigration;
 
 void CreateBillItemisationObjects(TDbState& AState);
 
-// What the price view of ABalance (1 the net, 2 the VAT) holds for one posting
-// in one folio, as a scalar subquery (NULL without lines): summed from the
-// posting's own lines, found by its index, not from the whole store.
-QString PostingPriceSQL(const TSqlDialect& ADialect, int ABalance, const QString& AGTN, const QString& AFolio);
-
 } // namespace vendrix

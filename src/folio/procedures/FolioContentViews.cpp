@@ -2,7 +2,7 @@
 
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
-#include "folio/procedures/BillSpecViews.h"
+#include "folio/store/TransactionFX.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RDBFX.h"
 
@@ -15,15 +15,15 @@ namespace {
 
 // The signed factor of a line: a sale (0), transfer (5) and the discounts count
 // by their side on the debtor, a payment the other way round.
-const QString kSign = QStringLiteral(
-    "(CASE WHEN T.Payment IN (0, 5) THEN (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END)"
-    " ELSE (CASE WHEN T.Debit = 1 THEN -1 ELSE 1 END) END)");
+const QString kSign = QStringLiteral("(CASE WHEN T.Payment IN (0, 5) THEN (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END)"
+                                     " ELSE (CASE WHEN T.Debit = 1 THEN -1 ELSE 1 END) END)");
 
 QString FolioTransactionsViewSQL()
 {
     const QString total = QStringLiteral("T.PriceOverwrite * ") + kSign;
     return QStringLiteral(
-               "/*CreateFolioContentObjects.TFolioTransactionsView*/CREATE VIEW TFolioTransactionsView AS SELECT L.*, LB.BillNumber AS InvoiceBillNumber,"
+               "/*CreateFolioContentObjects.TFolioTransactionsView*/CREATE VIEW TFolioTransactionsView AS SELECT L.*, "
+               "LB.BillNumber AS InvoiceBillNumber,"
                " CASE WHEN L.FkInvoice > 0 THEN COALESCE(NULLIF(LB.BillNumber, 0), NULLIF(LB.ReceiptNumber, 0),"
                " LB.PkInvoice) ELSE 0 END AS Bill, LB.CreatedDate AS BillDate,"
                " CASE WHEN L.FkInvoice > 0 THEN 1 ELSE 0 END AS TransPrinted"
@@ -44,8 +44,10 @@ QString FolioTransactionsViewSQL()
                " AND A.MovedFolioNr > 0) >= 4 THEN 2 ELSE 1 END)"
                " WHEN COALESCE(T.OriginalGlobalTransactionNumber, T.GlobalTransactionNumber)"
                " <> T.GlobalTransactionNumber THEN 3 ELSE 0 END AS Mark,"
-               " (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X INNER JOIN Invoice I ON I.PkInvoice = X.FkInvoice"
-               " WHERE X.FkTransaction = T.TransactionNumber AND I.ReceiptType <> 0 AND I.CancelDate IS NULL) AS FkInvoice,"
+               " (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X INNER JOIN Invoice I ON I.PkInvoice = "
+               "X.FkInvoice"
+               " WHERE X.FkTransaction = T.TransactionNumber AND I.ReceiptType <> 0 AND I.CancelDate IS NULL) AS "
+               "FkInvoice,"
                " (SELECT MIN(K.KitchenStatementNumber) FROM TransactionKitchenStatementXTab K"
                " WHERE K.TransactionNumber = T.TransactionNumber) AS KSN,"
                " P.UserIDCode, P.LastName AS UserName, H.LastName, D.Name AS DepartmentName,"
@@ -67,7 +69,8 @@ QString FolioTransactionsViewSQL()
 // groups of a folio are joined (not looked up per line), so a folio number asked
 // for reaches both sides and each reads the folio's lines once.
 const QString kSplitView = QStringLiteral(
-    "/*CreateFolioContentObjects.TTransactionSplitView*/CREATE VIEW TTransactionSplitView AS SELECT TV.* FROM TFolioTransactionsView TV"
+    "/*CreateFolioContentObjects.TTransactionSplitView*/CREATE VIEW TTransactionSplitView AS SELECT TV.* FROM "
+    "TFolioTransactionsView TV"
     " INNER JOIN (SELECT DISTINCT P.FolioNumber AS PartFolio, P.OriginalGlobalTransactionNumber AS PartGroup"
     " FROM Transactions P WHERE P.GlobalTransactionNumber <> P.OriginalGlobalTransactionNumber"
     " AND P.ShowOnBillFlag = 1 AND P.MovedDeleted = 0) S ON S.PartFolio = TV.FolioNumber AND S.PartGroup = TV.MGTN"
@@ -76,17 +79,21 @@ const QString kSplitView = QStringLiteral(
 QString ProductContentViewSQL(const TSqlDialect& ADialect)
 {
     const QString total = QStringLiteral("(T.PriceOverwrite * ") + kSign + QLatin1Char(')');
-    const QString perPiece = QStringLiteral("ROUND(CASE WHEN T.Pieces = 0 THEN %1 ELSE (%1 * 1.0) / ABS(T.Pieces) END, 4)");
+    const QString perPiece = QStringLiteral(
+        "ROUND(CASE WHEN T.Pieces = 0 THEN %1 ELSE (%1 * 1.0) / ABS(T.Pieces) END, 4)");
     // The posting's net and VAT in the line's folio, looked up by the line (a
     // join to the summing price views would sum every posting of the store).
     const QString net = QStringLiteral("COALESCE(%1, 0)")
-                            .arg(PostingPriceSQL(ADialect, 1, QStringLiteral("T.GlobalTransactionNumber"),
-                                                 QStringLiteral("T.FolioNumber")));
+                            .arg(TTransactionFX::PostingPriceSQL(ADialect, 1,
+                                                                 QStringLiteral("T.GlobalTransactionNumber"),
+                                                                 QStringLiteral("T.FolioNumber")));
     const QString vat = QStringLiteral("COALESCE(%1, 0)")
-                            .arg(PostingPriceSQL(ADialect, 2, QStringLiteral("T.GlobalTransactionNumber"),
-                                                 QStringLiteral("T.FolioNumber")));
+                            .arg(TTransactionFX::PostingPriceSQL(ADialect, 2,
+                                                                 QStringLiteral("T.GlobalTransactionNumber"),
+                                                                 QStringLiteral("T.FolioNumber")));
     return QStringLiteral(
-               "/*CreateFolioContentObjects.TTransactionProductContentView*/CREATE VIEW TTransactionProductContentView AS SELECT T.TransactionNumber, T.FolioNumber,"
+               "/*CreateFolioContentObjects.TTransactionProductContentView*/CREATE VIEW TTransactionProductContentView "
+               "AS SELECT T.TransactionNumber, T.FolioNumber,"
                " T.GlobalTransactionNumber, T.DateStamp AS Date, WG.SortNumber AS Grp, W.SortNumber AS No,"
                " T.Pieces AS Pcs, %1 AS Price, %2 AS PriceXVat, %3 AS PriceVAT, %4 AS Total, %5 AS TotalXVat,"
                " %6 AS TotalVAT, T.TextOverwrite AS Text, T.ProductWareLinkNumber AS PWLN, T.ProductNumber,"

@@ -720,23 +720,43 @@ void TTransactionFX::SelectForBillSpecTranfer(bool AReceiptSql)
     SetOrderBySQL(QStringLiteral("ORDER BY GTN, ShowOnBillFlag DESC, TransactionNumber"));
 }
 
+QString TTransactionFX::PostingPriceSumSQL(const TSqlDialect& ADialect, const QString& ALine)
+{
+    return ADialect.MoneySumSQL(
+        QStringLiteral("%1.PriceOverwrite * (CASE WHEN %1.Debit = 1 THEN -1 ELSE 1 END)").arg(ALine));
+}
+
+QString TTransactionFX::PostingPriceLinesSQL(const QString& ALine, const QString& AAccount, int ABalance)
+{
+    return QStringLiteral("FROM Transactions %1 INNER JOIN Accounts %2 ON %2.AccountNumber = %1.AccountNumber"
+                          " WHERE %1.MovedDeleted = 0 AND %2.Balance = %3 AND %2.AccountType NOT IN (5, 6)")
+        .arg(ALine, AAccount)
+        .arg(ABalance);
+}
+
+QString TTransactionFX::PostingPriceSQL(const TSqlDialect& ADialect, int ABalance, const QString& AGTN,
+                                        const QString& AFolio)
+{
+    return QStringLiteral("(SELECT %1 %2 AND P.GlobalTransactionNumber = %3 AND P.FolioNumber = %4)")
+        .arg(PostingPriceSumSQL(ADialect, QStringLiteral("P")),
+             PostingPriceLinesSQL(QStringLiteral("P"), QStringLiteral("PA"), ABalance), AGTN, AFolio);
+}
+
 void TTransactionFX::Select4BillSpecSimple(bool AReceiptSql)
 {
     SetSelectMode(SelectMode().Exclude(smParam));
     SelectSQL().Add(ClassName(), QStringLiteral("Select4BillSpecSimple"),
                     QStringLiteral("SELECT %1 AS DateStamp, TR.TextOverwrite, TR.VATValue AS VatValue, TR.Pieces,"
                                    " TR.PriceOverwrite * (CASE WHEN TR.Debit = 1 THEN 1 ELSE -1 END) AS Price,"
-                                   " COALESCE(PTV.PriceTax, 0) AS PriceVat, COALESCE(PXTV.PriceXTax, 0) AS PriceXVat,"
-                                   " WG.Payment")
-                        .arg(DayOfSQL(Dialect(), QStringLiteral("TR.OriginalDate"))));
-    SelectSQL().Add(
-        QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
-        + QStringLiteral(" INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
-                         " INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
-                         " LEFT JOIN TPriceTaxView PTV ON PTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
-                         " AND PTV.FolioNumber = TR.FolioNumber"
-                         " LEFT JOIN TPriceXTaxView PXTV ON PXTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
-                         " AND PXTV.FolioNumber = TR.FolioNumber"));
+                                   " COALESCE(%2, 0) AS PriceVat, COALESCE(%3, 0) AS PriceXVat, WG.Payment")
+                        .arg(DayOfSQL(Dialect(), QStringLiteral("TR.OriginalDate")),
+                             PostingPriceSQL(Dialect(), 2, QStringLiteral("TR.GlobalTransactionNumber"),
+                                             QStringLiteral("TR.FolioNumber")),
+                             PostingPriceSQL(Dialect(), 1, QStringLiteral("TR.GlobalTransactionNumber"),
+                                             QStringLiteral("TR.FolioNumber"))));
+    SelectSQL().Add(QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
+                    + QStringLiteral(" INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+                                     " INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"));
     // A ware without a type is no transfer ware.
     SelectSQL().Add(
         QStringLiteral("WHERE ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))

@@ -262,8 +262,19 @@ public:
     // its bill's note, else its folio's.
     void SelectForBillSpecTranfer(bool AReceiptSql);
     // The shown sale lines that are neither product nor transfer lines, with the
-    // VAT and net of their posting (TPriceTaxView, TPriceXTaxView).
+    // VAT and net of their posting.
     void Select4BillSpecSimple(bool AReceiptSql);
+    // What a posting's lines on non-debtor accounts of ABalance (1 the net, 2 the
+    // VAT) sum to in one folio, credit positive, as a scalar subquery (NULL
+    // without lines): read from the posting's own lines by their index, never
+    // from a sum over the whole store. AGTN and AFolio are the outer statement's
+    // columns.
+    static QString PostingPriceSQL(const TSqlDialect& ADialect, int ABalance, const QString& AGTN,
+                                   const QString& AFolio);
+    // The parts of that sum: the signed sum of the lines ALine, and the FROM and
+    // WHERE of the live lines ALine on the accounts AAccount of ABalance.
+    static QString PostingPriceSumSQL(const TSqlDialect& ADialect, const QString& ALine);
+    static QString PostingPriceLinesSQL(const QString& ALine, const QString& AAccount, int ABalance);
     // The VAT summary of a folio or bill (GetTaxSpecReceipt): per rate
     // (TaxPercent) and VAT group (FkAccountTaxGroup) a net row (Tax 0) and a VAT
     // row (Tax 1), Amount signed as the shown lines, AmountRaw the gross of the

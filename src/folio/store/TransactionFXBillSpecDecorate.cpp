@@ -111,10 +111,11 @@ void RunSpec(const QString& AName, int AFolio, int APkInvoice, TSelect ASelect, 
     if (AFolio < 1 && APkInvoice < 1)
         return;
     const bool receipt = AFolio < 1;
-    TTransactionFX& query =
-        SpecQuery(receipt ? AName + QStringLiteral("Receipt") : AName, [&](TTransactionFX& q) { ASelect(q, receipt); });
+    TTransactionFX& query = SpecQuery(receipt ? AName + QStringLiteral("Receipt") : AName,
+                                      [&](TTransactionFX& q) { ASelect(q, receipt); });
     query.Close();
-    query.Params().Set(QStringLiteral("FolioNumber"), AFolio > 0 ? QVariant(AFolio) : QVariant(QMetaType::fromType<int>()));
+    query.Params().Set(QStringLiteral("FolioNumber"),
+                       AFolio > 0 ? QVariant(AFolio) : QVariant(QMetaType::fromType<int>()));
     query.Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
     query.Open();
     ADecorate(query);
@@ -136,10 +137,10 @@ QList<TFieldDef> TTransactionFX::BillSpecFields()
         def.Currency = AType == ftBCD;
         return def;
     };
-    return {field("Date", ftDate),          field("Grp", ftInteger),        field("No", ftInteger),
-            field("Pcs", ftInteger),        field("Price", ftBCD),          field("Text", ftString, 250),
-            field("Note", ftString, 250),   field("PriceVat", ftBCD),       field("PriceXVat", ftBCD),
-            field("VatPercent", ftBCD),     field("Content", ftInteger),    field("ProductNumber", ftInteger),
+    return {field("Date", ftDate),        field("Grp", ftInteger),     field("No", ftInteger),
+            field("Pcs", ftInteger),      field("Price", ftBCD),       field("Text", ftString, 250),
+            field("Note", ftString, 250), field("PriceVat", ftBCD),    field("PriceXVat", ftBCD),
+            field("VatPercent", ftBCD),   field("Content", ftInteger), field("ProductNumber", ftInteger),
             field("GTN", ftInteger)};
 }
 
@@ -164,7 +165,8 @@ void TTransactionFX::GetProductSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvo
         [&](TTransactionFX& q) { q.DecorateProductSpec(AVatSpecCD); });
 }
 
-void TTransactionFX::GetTransferSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice, bool AAddAnnexInfo, bool AContentOnly)
+void TTransactionFX::GetTransferSpec(TRowSet& AVatSpecCD, int AFolio, int APkInvoice, bool AAddAnnexInfo,
+                                     bool AContentOnly)
 {
     RunSpec(
         QStringLiteral("TTransactionFX_TransferSpec"), AFolio, APkInvoice,
@@ -486,34 +488,37 @@ void TTransactionFX::GetProductDiscount(TRowSet& AVatCD, int AFolio, int APkInvo
 void TTransactionFX::SelectForReceiptContent(bool AReceiptSql)
 {
     SetSelectMode(SelectMode().Exclude(smParam));
-    // The live bill of a line: one that is neither of ReceiptType 0 nor cancelled.
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForReceiptContent"),
-                    QStringLiteral(
-                        "SELECT TR.Payment, LB.ReceiptNumber, LB.ReceiptType, TR.TransactionNumber, TR.WareNumber,"
-                        " TR.FK_DepartmentNumber AS Department, TR.DateStamp, TR.OriginalDate,"
-                        " COALESCE(NULLIF(TL.Name, ''), TR.TextOverwrite) AS BillText, TR.Note, TR.Debit,"
-                        " TR.PriceOverwrite, TR.Pieces, COALESCE(PTV.PriceTax, 0) AS PriceTax, TR.VATValue AS VatPercent,"
-                        " TR.ExchangeRateOverwrite AS ExchangeRate,"
-                        " (SELECT MIN(CU.CurrencyCode) FROM Country CO"
-                        " INNER JOIN CountryCurrencyXTab CX ON CX.FK_Country = CO.PK_Country"
-                        " INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency"
-                        " WHERE CO.FK_OldCountry = TR.CurrencyNumber) AS CurrencyCode,"
-                        " TR.ProductWareLinkNumber, TR.ProductNumber"));
-    SelectSQL().Add(QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
-                    + QStringLiteral(
-                        " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
-                        " LEFT JOIN (SELECT X.FkTransaction, I.ReceiptNumber, I.ReceiptType FROM InvoiceTransactionXTab X"
-                        " INNER JOIN Invoice I ON I.PkInvoice = X.FkInvoice WHERE I.ReceiptType <> 0"
-                        " AND I.CancelDate IS NULL) LB ON LB.FkTransaction = TR.TransactionNumber"
-                        " LEFT JOIN Translation TL ON TL.Type = 1 AND TL.ObjectNumber = TR.WareNumber"
-                        " AND TL.CountryNumber = :LocaleId"
-                        " LEFT JOIN TPriceTaxView PTV ON PTV.GlobalTransactionNumber = TR.GlobalTransactionNumber"
-                        " AND PTV.FolioNumber = TR.FolioNumber"
-                        " LEFT JOIN (SELECT WaregroupNumber, MIN(OrderNumber) AS OrderNumber FROM WareGroupBillSortTypesXTab"
-                        " WHERE BillTypeNumber = :BillTypeNumber GROUP BY WaregroupNumber) GS"
-                        " ON GS.WaregroupNumber = W.WareGroupNumber"
-                        " LEFT JOIN (SELECT WareNumber, MIN(OrderNumber) AS OrderNumber FROM WareBillSortTypesXTab"
-                        " WHERE BillTypeNumber = :BillTypeNumber GROUP BY WareNumber) WS ON WS.WareNumber = TR.WareNumber"));
+    // The live bill of a line: one that is neither of ReceiptType 0 nor cancelled,
+    // found from the line's own links (a join to the set of every live bill, or
+    // to a view summing every posting, reads the whole store on each bill).
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForReceiptContent"),
+        QStringLiteral("SELECT TR.Payment, LB.ReceiptNumber, LB.ReceiptType, TR.TransactionNumber, TR.WareNumber,"
+                       " TR.FK_DepartmentNumber AS Department, TR.DateStamp, TR.OriginalDate,"
+                       " COALESCE(NULLIF(TL.Name, ''), TR.TextOverwrite) AS BillText, TR.Note, TR.Debit,"
+                       " TR.PriceOverwrite, TR.Pieces, COALESCE(%1, 0) AS PriceTax, TR.VATValue AS VatPercent,"
+                       " TR.ExchangeRateOverwrite AS ExchangeRate,"
+                       " (SELECT MIN(CU.CurrencyCode) FROM Country CO"
+                       " INNER JOIN CountryCurrencyXTab CX ON CX.FK_Country = CO.PK_Country"
+                       " INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency"
+                       " WHERE CO.FK_OldCountry = TR.CurrencyNumber) AS CurrencyCode,"
+                       " TR.ProductWareLinkNumber, TR.ProductNumber")
+            .arg(PostingPriceSQL(Dialect(), 2, QStringLiteral("TR.GlobalTransactionNumber"),
+                                 QStringLiteral("TR.FolioNumber"))));
+    SelectSQL().Add(
+        QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
+        + QStringLiteral(
+            " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
+            " LEFT JOIN Invoice LB ON LB.PkInvoice = (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X"
+            " INNER JOIN Invoice I ON I.PkInvoice = X.FkInvoice WHERE X.FkTransaction = TR.TransactionNumber"
+            " AND I.ReceiptType <> 0 AND I.CancelDate IS NULL)"
+            " LEFT JOIN Translation TL ON TL.Type = 1 AND TL.ObjectNumber = TR.WareNumber"
+            " AND TL.CountryNumber = :LocaleId"
+            " LEFT JOIN (SELECT WaregroupNumber, MIN(OrderNumber) AS OrderNumber FROM WareGroupBillSortTypesXTab"
+            " WHERE BillTypeNumber = :BillTypeNumber GROUP BY WaregroupNumber) GS"
+            " ON GS.WaregroupNumber = W.WareGroupNumber"
+            " LEFT JOIN (SELECT WareNumber, MIN(OrderNumber) AS OrderNumber FROM WareBillSortTypesXTab"
+            " WHERE BillTypeNumber = :BillTypeNumber GROUP BY WareNumber) WS ON WS.WareNumber = TR.WareNumber"));
     SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
                     + QStringLiteral(" AND TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0"));
     // Sorted groups and wares first, in their order; the rest after them.
@@ -530,18 +535,18 @@ void TTransactionFX::GetReceiptContent(TRowSet& AClientDataset, int AKind, int A
     const QString name = QStringLiteral("TTransactionFX_ReceiptContent");
     using TShared = TObjectComponent<TExtStoredProc>;
     TExtStoredProc& proc = *GetNexus()
-                                .FindOrCreate<TShared>(name,
-                                                       [&] {
-                                                           return std::make_unique<TShared>(
-                                                               name, std::make_unique<TExtStoredProc>(
-                                                                         QStringLiteral("GetTransactionNew"),
-                                                                         TXState::GetDefaultState()));
-                                                       })
+                                .FindOrCreate<TShared>(
+                                    name,
+                                    [&] {
+                                        return std::make_unique<TShared>(
+                                            name, std::make_unique<TExtStoredProc>(QStringLiteral("GetTransactionNew"),
+                                                                                   TXState::GetDefaultState()));
+                                    })
                                 .Item;
     proc.ParamByName(QStringLiteral("GetDatasetKind")).Value = AKind;
     proc.ParamByName(QStringLiteral("PkFolio")).Value = APkFolio;
-    proc.ParamByName(QStringLiteral("PkInvoice")).Value =
-        APkInvoice < 1 ? QVariant(QMetaType::fromType<int>()) : QVariant(APkInvoice);
+    proc.ParamByName(QStringLiteral("PkInvoice")).Value = APkInvoice < 1 ? QVariant(QMetaType::fromType<int>())
+                                                                         : QVariant(APkInvoice);
     proc.ParamByName(QStringLiteral("PkReceiptLayout")).Value = APkLayout;
     proc.ParamByName(QStringLiteral("LocaleId")).Value = APkLocale;
 
@@ -641,7 +646,10 @@ bool TTransactionFX::GetReceiptContent_(int AFolioNumber, int APkInvoice, int AL
 
 // --- TReceiptContentSP -------------------------------------------------------
 
-TReceiptContentSP::TReceiptContentSP(TDbState* AState) : TExtStoredProc(QStringLiteral("GetTransactions"), AState, false) {}
+TReceiptContentSP::TReceiptContentSP(TDbState* AState)
+    : TExtStoredProc(QStringLiteral("GetTransactions"), AState, false)
+{
+}
 
 void TReceiptContentSP::Prepare()
 {
