@@ -143,6 +143,7 @@ void TCashBoxComponent::SetupDataSet()
         FBoxes = std::make_unique<TCashBoxFX>();
     FBoxes->Close();
     FBoxes->ClearValues(true);
+    FPayments.reset();
     FBoxes->WhereSQL().Clear();
     FBoxes->ExcludeSystem();
     if (!IncludeDeleted)
@@ -464,12 +465,21 @@ void TCashBoxComponent::PackageSales()
     }
 }
 
+TAuditLogFX& TCashBoxComponent::DayPayments()
+{
+    if (!FPayments || FPaymentsDay != FromDate) {
+        FPayments = std::make_unique<TAuditLogFX>();
+        FPayments->SelectForPayment(-1, FromDate);
+        FPayments->Open();
+        FPaymentsDay = FromDate;
+    }
+    return *FPayments;
+}
+
 void TCashBoxComponent::CashReceiptsData()
 {
     // One count per sale receipt paid at the box, however many payment lines it has.
-    TAuditLogFX payments;
-    payments.SelectForPayment(-1, FromDate);
-    payments.Open();
+    TAuditLogFX& payments = DayPayments();
     const TSourceRow row(payments);
     QSet<QPair<int, int>> counted;
     for (payments.First(); !payments.Eof(); payments.Next()) {
@@ -613,9 +623,7 @@ void TCashBoxComponent::Proforma()
 
 void TCashBoxComponent::PaymentData()
 {
-    TAuditLogFX payments;
-    payments.SelectForPayment(-1, FromDate);
-    payments.Open();
+    TAuditLogFX& payments = DayPayments();
     const TSourceRow row(payments);
     QSet<QPair<int, int>> tipped, credited; // box and receipt
     for (payments.First(); !payments.Eof(); payments.Next()) {

@@ -24,6 +24,7 @@
 // discounts and the refunds of returns and credit notes.
 
 #include "cashbox/CashBoxFX.h"
+#include "cashbox/fiscal/AuditLogFX.h"
 #include "data/sets/DataSet.h"
 
 #include <QDate>
@@ -113,6 +114,9 @@ private:
     void AddReceiptVat(int ABox, int AReceipt, double ARate, const TCurrency& AAmount, const TCurrency& AVat);
     // The receipts' rounded VAT per rate into clVAT.
     void PostReceiptVat();
+    // The payment lines of the day from, read once for the fillers that count
+    // receipts and payments (a new run reads them again).
+    TAuditLogFX& DayPayments();
 
     struct TReceiptVat {
         double Rate = 0;
@@ -120,6 +124,8 @@ private:
     };
 
     std::unique_ptr<TCashBoxFX> FBoxes;
+    std::unique_ptr<TAuditLogFX> FPayments;
+    QDate FPaymentsDay;
     QHash<int, QString> FBoxNames;
     TRowSet FSales, FPayment, FDiscounts, FOther, FGrandTotal, FVAT;
     QStringList FVatList;
