@@ -50,6 +50,9 @@ struct TProductCalcPriceRecord {
     void Clear() { *this = TProductCalcPriceRecord(); }
 };
 
+// Whether a stay's length is allowed by a product.
+enum TStayIntervalError { sieNone = 0, sieShorter = 1, sieLonger = 2 };
+
 // How name lists are made for the bookings of a product.
 enum TNameListSetting { nlsFollowHotelSetup = 0, nlsNameListPerPerson = 1, nlsNameListPerRoomHall = 2 };
 
@@ -142,6 +145,53 @@ public:
                               int ARoomTypeNumber, qint16 AAdultPax, qint16 AChild1Pax, qint16 AChild2PAX,
                               TCurrency& AAddonPrice);
 
+    // --- Validity and stay checks (ProductFXChecks.cpp) ----------------------
+    // They answer and show nothing; a product that does not exist answers as
+    // named. On the current row: whether arrival on ADate's weekday is allowed
+    // (any day when only online days apply or no weekday is set), and whether a
+    // stay of whole days from AStartDate to AEndDate is too short or too long
+    // (never for a status after in-house, nor when the limits are for online
+    // bookings only; a maximum of 0 is none). Without a row every day and stay
+    // is allowed.
+    bool CheckArrivalDate(const QDate& ADate) const;
+    TStayIntervalError CheckStayInterval(const QDateTime& AStartDate, const QDateTime& AEndDate, int AStatus) const;
+    // CheckArrivalDate on the shared list's row of the product (it moves there);
+    // false for a product the list lacks.
+    static bool AllowArrival(int AProductNumber, const QDate& AArrival);
+    // Whether the product has a day from AStartDate to AEndDate (both included)
+    // with a price for one to eight persons of any kind.
+    static bool IsProductValid(int AProductNumber, const QDate& AStartDate, const QDate& AEndDate);
+    // No price day on or after ASystemDate (false below product 0); with a
+    // packet: the packet is on the product on no day from ASystemDate (true
+    // below product 0).
+    static bool IsExpired(int AProductNumber, const QDate& ASystemDate);
+    static bool IsExpired(int AProductNumber, int APacketNumber, const QDate& ASystemDate);
+    // Whether the day colour of the hotel on ADate, with AVacantRooms vacant
+    // rooms, is one of the product's colours.
+    static bool DayColorMatches(int AHotelNumber, int AProductNumber, int AVacantRooms, const QDate& ADate);
+    // The condition that a product (its number in AProductColumn) has a colour
+    // whose value is the parameter AColorParam: the one text of that test, for
+    // this check and the product searches.
+    static QString DayColorMatchesSQL(const QString& AProductColumn, const QString& AColorParam);
+    // Whether the product is linked to the hotel whose hotel number is
+    // AHotelNumber; true for an empty name or number below 1, and for a hotel
+    // below 0, without a query.
+    static bool BelongsToHotel(const QString& AProductName, int AHotelNumber);
+    static bool BelongsToHotel(int AProductNumber, int AHotelNumber);
+    // A price row of the product for a room type (above 0).
+    static bool HasRoomtypesAssigned(int AProductNumber);
+    static bool IsDayProduct(TDbState* AState, int AProductNumber);
+    static bool IsUsePaxCountEnabled(int AProductNumber);
+    static bool IsUseRoomCountEnabled(int AProductNumber);
+    // The first allotment linked to the product; -1 when none.
+    static int AssociatedAllotment(int AProductNumber);
+    // Whether a product of the rate level (deleted ones too) is its default; the
+    // first such product's number and name then, else they stay as they were.
+    static bool AnyRateLevelDefault(int AFKRateLevelId, int& ALOldProductNumber, QString& ALOldProductName);
+    // The ware of the energy-meter interface: electricity, cold water or warm
+    // water, the first set to a ware; else the heat ware as set.
+    static int FirstValidVeradineProduct();
+
     // Lookup columns of the product grids over an open code list (its Text
     // column), and the hotel name of a search in a chain of hotels.
     void AddPensionTypeLookupField(TDataSet* ADataSet);
@@ -151,6 +201,8 @@ public:
     void AddTableDefLastName(TDataSet* ADataSet);
 
 private:
+    // Whether the open rows have a current row to check.
+    bool HasRow() const;
     // The row of the open rows with the product; -1 when none.
     int IndexedRow(int AProductNumber);
     bool InPeriod(const QDate& AStartDate, const QDate& AEndDate) const;

@@ -6,6 +6,7 @@
 #include "ProductStoreFixture.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
+#include "products/ProductFX.h"
 #include "products/colours/ColorFX.h"
 #include "products/colours/ColorMX.h"
 #include "rooms/availability/AvailabilityServices.h"
@@ -383,6 +384,28 @@ TEST_F(DayColoursOfAPeriod, EveryDayOfTheVacancyHasItsColourFromOneReadOfTheYiel
         [&] { yearDays = TColorMX::GetDayColor(10, first.date(), last.date(), false)->RecordCount(); });
     EXPECT_EQ(yearDays, 365);
     EXPECT_EQ(statements, vacancy + 2) << "the vacancy's " << vacancy << ", no statement a day";
+}
+
+TEST_F(DayColoursOfADate, ProductValidityTheDayColourIsOneOfTheProductsColours)
+{
+    AddProduct({1, QStringLiteral("Green days")});
+    AddProduct({2, QStringLiteral("Red days")});
+    db.Exec("INSERT INTO ProductColorXTAB (ProductNumber, ColorID) VALUES (1, 2), (2, 1)");
+    struct Case {
+        const char* Why;
+        int Hotel;
+        int Product;
+        int Day;
+        int Vacant;
+        bool Matches;
+    };
+    const Case cases[] = {
+        {"the yield filter's green", 1, 1, 1, 7, true},          {"green is not red", 1, 2, 1, 7, false},
+        {"the band of 0 vacant rooms is red", 1, 2, 5, 3, true}, {"a stored colour no product has", 1, 1, 2, 7, false},
+        {"a hotel without colours", 2, 1, 9, 7, false},          {"a product without colours", 1, 3, 1, 7, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TProductFX::DayColorMatches(c.Hotel, c.Product, c.Vacant, QDate(2024, 3, c.Day)), c.Matches) << c.Why;
 }
 
 } // namespace
