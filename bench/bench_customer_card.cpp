@@ -7,6 +7,11 @@
 //   RawCardOpen/100000: the same seven statements (the lease's insert, the lock
 //   row replaced, the two reads, the lease's and the lock row's deletes) prepared
 //   once through the driver, the writes in two transactions as the lease's
+//   CardSave/100000: an open card's save of a changed name and two values of its
+//   hotel 0 terms: checks, the row and its terms read and written back, the log
+//   entry, in one unit of work (the card's opening and closing are not timed)
+//   RawCardSave/100000: the same reads and writes (row read, its update, the terms
+//   read, their update, the log insert) prepared once, in one transaction
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
@@ -93,6 +98,40 @@ void CardOpen(benchmark::State& ABench)
     }
 }
 
+void CardSave(benchmark::State& ABench)
+{
+    const int rows = static_cast<int>(ABench.range(0));
+    InitDatabase(rows);
+    int round = 0;
+    for (auto _ : ABench) {
+        ABench.PauseTiming();
+        TCustomerCardXX card;
+        card.CustomerNumber = NextCustomer(rows);
+        card.AccessLevel = alReadWrite;
+        card.User = TCardUser{301, QStringLiteral("Clerk"), ugUser, false, 0};
+        card.Settings = TCardSettings{};
+        if (!card.Open() || !card.Locked())
+            ABench.SkipWithError("the card did not open editable");
+        card.SetInitialized();
+        TCardInput in = card.InputAsLoaded();
+        in.LastName = QStringLiteral("Saved %1").arg(++round);
+        in.CountryText = QStringLiteral("DK");
+        in.Salesman = 301;
+        card.SetSelectedItem(0);
+        TCardHotelValues terms = card.SwitchHotelValues(TCustomerCardXX::hvkAgreements, {});
+        terms.Amounts[chaDiscountAll] = TCurrency::FromInt(round % 50);
+        terms.Amounts[chaDiscountRooms] = TCurrency::FromInt(round % 30);
+        card.SetSelectedItem(1);
+        card.SwitchHotelValues(TCustomerCardXX::hvkAgreements, terms);
+        ABench.ResumeTiming();
+        if (!card.Save(in, cscOkSave))
+            ABench.SkipWithError("the card did not save");
+        ABench.PauseTiming();
+        card.Cancel();
+        ABench.ResumeTiming();
+    }
+}
+
 // A connection of its own to the same database, for the plain statements; on
 // SQLite with the collation of the text columns.
 QSqlDatabase RawConnection()
@@ -167,6 +206,54 @@ void RawCardOpen(benchmark::State& ABench)
     }
 }
 
+void RawCardSave(benchmark::State& ABench)
+{
+    const int rows = static_cast<int>(ABench.range(0));
+    InitDatabase(rows);
+    QSqlDatabase db = RawConnection();
+    QSqlQuery customer(db);
+    Prepare(customer, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c"));
+    QSqlQuery update(db);
+    Prepare(update, QStringLiteral("UPDATE Customer SET LastName = :n, ArchiveDate = :d WHERE CustomerNumber = :c"));
+    QSqlQuery terms(db);
+    Prepare(terms,
+            QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :c AND HotelNumber = 0"));
+    QSqlQuery termsUpdate(db);
+    Prepare(termsUpdate, QStringLiteral("UPDATE CustomerFieldsPerHotel SET DiscountAll = :a, DiscountRooms = :r"
+                                        " WHERE CustomerNumber = :c AND HotelNumber = 0"));
+    QSqlQuery log(db);
+    Prepare(log, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType, Link)"
+                                " VALUES (:d, '12:00', 'Clerk', 'Customer altered', 'Customer altered by Vendrix', 2,"
+                                " :c)"));
+    int round = 0;
+    for (auto _ : ABench) {
+        const int number = NextCustomer(rows);
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        ++round;
+        db.transaction();
+        for (QSqlQuery* read : {&customer, &terms}) {
+            read->bindValue(QStringLiteral(":c"), number);
+            Run(*read);
+            if (!read->next())
+                ABench.SkipWithError("a row is missing");
+            benchmark::DoNotOptimize(read->value(0));
+            read->finish();
+        }
+        update.bindValue(QStringLiteral(":n"), QStringLiteral("Saved %1").arg(round));
+        update.bindValue(QStringLiteral(":d"), today);
+        update.bindValue(QStringLiteral(":c"), number);
+        Run(update);
+        termsUpdate.bindValue(QStringLiteral(":a"), round % 50);
+        termsUpdate.bindValue(QStringLiteral(":r"), round % 30);
+        termsUpdate.bindValue(QStringLiteral(":c"), number);
+        Run(termsUpdate);
+        log.bindValue(QStringLiteral(":d"), today);
+        log.bindValue(QStringLiteral(":c"), number);
+        Run(log);
+        db.commit();
+    }
+}
+
 } // namespace
 
 } // namespace vendrix
@@ -176,7 +263,10 @@ int main(int argc, char** argv)
     using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = BenchEngine().toStdString();
-    for (const auto& [name, fn] : {std::pair{"RawCardOpen", &RawCardOpen}, {"CardOpen", &CardOpen}})
+    for (const auto& [name, fn] : {std::pair{"RawCardOpen", &RawCardOpen},
+                                   {"CardOpen", &CardOpen},
+                                   {"RawCardSave", &RawCardSave},
+                                   {"CardSave", &CardSave}})
         benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
             ->Arg(100000)
             ->Repetitions(3)

@@ -180,6 +180,17 @@ int TCustomerFX::FillCompactPhones(TDbState& AState)
                                          " CellPhoneNumberCompact = REPLACE(CellPhoneNumber, ' ', '')"));
 }
 
+void TCustomerFX::UpdateCompactPhones(TDbState* AState, int ACustomerNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TCustomerFX.UpdateCompactPhones*/UPDATE Customer SET"
+                                " PhoneNumberCompact = REPLACE(PhoneNumber, ' ', ''),"
+                                " CellPhoneNumberCompact = REPLACE(CellPhoneNumber, ' ', '')"
+                                " WHERE CustomerNumber = :pCustomerNumber"));
+    q.CommandParams().Set(QStringLiteral("pCustomerNumber"), ACustomerNumber);
+    q.ExecSQL();
+}
+
 void TCustomerFX::DeriveWrittenValues()
 {
     const TTableDef* def = TableDef();

@@ -75,6 +75,8 @@ public:
     // indexed, so a search by the beginning of a number walks a key range.
     // Writes the copies of every stored customer; gives the number of customers.
     static int FillCompactPhones(TDbState& AState);
+    // The same for one customer, in AState (a writer that changed its phones).
+    static void UpdateCompactPhones(TDbState* AState, int ACustomerNumber);
     // The customer's attachment of the file group (its signature file), read on the
     // caller's state; -1 when it has none.
     static int SignatureFileAttachment(TDbState* AState, int ACustomerNumber, int AFileGroup);

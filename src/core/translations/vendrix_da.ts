@@ -9590,6 +9590,18 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Picture</source>
         <translation>Billede</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Ok/&amp;Save</source>
+        <translation>Ok/&amp;Gem</translation>
+    </message>
+    <message>
+        <source>Salesman:</source>
+        <translation>Sælger:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -9618,6 +9630,146 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Customer %1  [%2]</source>
         <translation>Kunde %1  [%2]</translation>
+    </message>
+    <message>
+        <source>Login must be specified or password removed</source>
+        <translation>Login skal angives, eller adgangskoden fjernes</translation>
+    </message>
+    <message>
+        <source>Password must be specified or login removed</source>
+        <translation>Adgangskode skal angives, eller login fjernes</translation>
+    </message>
+    <message>
+        <source>Login must be a valid mail address</source>
+        <translation>Login skal være en gyldig mailadresse</translation>
+    </message>
+    <message>
+        <source>Last name must be specified</source>
+        <translation>Efternavn skal angives</translation>
+    </message>
+    <message>
+        <source>Name must be speficied</source>
+        <translation>Navn skal angives</translation>
+    </message>
+    <message>
+        <source>Debtor account must be specified</source>
+        <translation>Debitornummer skal angives</translation>
+    </message>
+    <message>
+        <source>Only numbers between -2147483648 and 2147483647 allowed</source>
+        <translation>Kun tal mellem -2147483648 og 2147483647 er tilladt</translation>
+    </message>
+    <message>
+        <source>Countrycode must be specified</source>
+        <translation>Landekode skal angives</translation>
+    </message>
+    <message>
+        <source>Zipcode must be specified</source>
+        <translation>Postnummer skal angives</translation>
+    </message>
+    <message>
+        <source>Sales person must be specified</source>
+        <translation>Sælger skal angives</translation>
+    </message>
+    <message>
+        <source>%1 must be specified</source>
+        <translation>%1 skal angives</translation>
+    </message>
+    <message>
+        <source>Debitor account must be specified</source>
+        <translation>Debitorkonto skal angives</translation>
+    </message>
+    <message>
+        <source>Phonenumber must be specified</source>
+        <translation>Telefonnummer skal angives</translation>
+    </message>
+    <message>
+        <source>Mail address must be specified or check box checked off</source>
+        <translation>Mailadresse skal angives, eller afkrydsningen fjernes</translation>
+    </message>
+    <message>
+        <source>Have you resolved the newsletter issue?</source>
+        <translation>Har du afklaret spørgsmålet om nyhedsbrev?</translation>
+    </message>
+    <message>
+        <source>The customer is no longer locked by this card. Nothing was saved.</source>
+        <translation>Kunden er ikke længere låst af dette kort. Intet blev gemt.</translation>
+    </message>
+    <message>
+        <source>The customer was not saved:&#xd;
+%1</source>
+        <translation>Kunden blev ikke gemt:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to reactivate this customer?</source>
+        <translation>Er du sikker på, at du vil genaktivere denne kunde?</translation>
+    </message>
+    <message>
+        <source>This Sales Channel cannot be marked as deleted&#xd;
+There are active reservations&#xd;
+&#xd;
+Please contact Lumivert within office hours</source>
+        <translation>Denne salgskanal kan ikke markeres som slettet&#xd;
+Der er aktive reservationer&#xd;
+&#xd;
+Kontakt venligst Lumivert inden for kontortid</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate this customer?</source>
+        <translation>Er du sikker på, at du vil deaktivere denne kunde?</translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation>&amp;Genaktiver</translation>
+    </message>
+    <message>
+        <source>Reactivates the customer from a deactivated status</source>
+        <translation>Genaktiverer kunden fra deaktiveret status</translation>
+    </message>
+    <message>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Deaktiver</translation>
+    </message>
+    <message>
+        <source>Deactivates the customer</source>
+        <translation>Deaktiverer kunden</translation>
+    </message>
+    <message>
+        <source>The customer has been modified. Save changes before exiting?</source>
+        <translation>Kunden er ændret. Gem ændringerne før lukning?</translation>
+    </message>
+    <message>
+        <source>Only numbers between %1 and %2 are valid</source>
+        <translation>Kun tal mellem %1 og %2 er gyldige</translation>
+    </message>
+    <message>
+        <source>A Customer with that phone number already exists: </source>
+        <translation>Der findes allerede en kunde med det telefonnummer: </translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Hotelnumber is not allowed! &#xd;
+The following combination are not allowed (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Please select another hotel number</source>
+        <translation>Hotelnummeret er ikke tilladt! &#xd;
+Følgende kombinationer er ikke tilladt (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Vælg venligst et andet hotelnummer</translation>
+    </message>
+    <message>
+        <source>The entered hotel number is already in use.&#xd;
+Please select another hotel number.</source>
+        <translation>Det indtastede hotelnummer er allerede i brug.&#xd;
+Vælg venligst et andet hotelnummer.</translation>
+    </message>
+    <message>
+        <source>There already exist Reservations in this series (%1 - %2).&#xd;
+Please select another hotel number.</source>
+        <translation>Der findes allerede reservationer i denne serie (%1 - %2).&#xd;
+Vælg venligst et andet hotelnummer.</translation>
     </message>
 </context>
 <context>

@@ -9542,6 +9542,18 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok/&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salesman:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -9568,6 +9580,138 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Customer %1  [%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login must be specified or password removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password must be specified or login removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login must be a valid mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name must be speficied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor account must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only numbers between -2147483648 and 2147483647 allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countrycode must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zipcode must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales person must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debitor account must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phonenumber must be specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail address must be specified or check box checked off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have you resolved the newsletter issue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer is no longer locked by this card. Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer was not saved:&#xd;
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to reactivate this customer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Sales Channel cannot be marked as deleted&#xd;
+There are active reservations&#xd;
+&#xd;
+Please contact Lumivert within office hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate this customer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactivates the customer from a deactivated status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivates the customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer has been modified. Save changes before exiting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only numbers between %1 and %2 are valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Customer with that phone number already exists: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelnumber is not allowed! &#xd;
+The following combination are not allowed (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Please select another hotel number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered hotel number is already in use.&#xd;
+Please select another hotel number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There already exist Reservations in this series (%1 - %2).&#xd;
+Please select another hotel number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

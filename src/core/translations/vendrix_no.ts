@@ -9590,6 +9590,18 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Picture</source>
         <translation>Bilde</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Ok/&amp;Save</source>
+        <translation>Ok/&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Salesman:</source>
+        <translation>Selger:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -9618,6 +9630,146 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Customer %1  [%2]</source>
         <translation>Kunde %1  [%2]</translation>
+    </message>
+    <message>
+        <source>Login must be specified or password removed</source>
+        <translation>Pålogging må angis, eller passordet fjernes</translation>
+    </message>
+    <message>
+        <source>Password must be specified or login removed</source>
+        <translation>Passord må angis, eller påloggingen fjernes</translation>
+    </message>
+    <message>
+        <source>Login must be a valid mail address</source>
+        <translation>Påloggingen må være en gyldig e-postadresse</translation>
+    </message>
+    <message>
+        <source>Last name must be specified</source>
+        <translation>Etternavn må angis</translation>
+    </message>
+    <message>
+        <source>Name must be speficied</source>
+        <translation>Navn må angis</translation>
+    </message>
+    <message>
+        <source>Debtor account must be specified</source>
+        <translation>Debitornummer må angis</translation>
+    </message>
+    <message>
+        <source>Only numbers between -2147483648 and 2147483647 allowed</source>
+        <translation>Bare tall mellom -2147483648 og 2147483647 er tillatt</translation>
+    </message>
+    <message>
+        <source>Countrycode must be specified</source>
+        <translation>Landkode må angis</translation>
+    </message>
+    <message>
+        <source>Zipcode must be specified</source>
+        <translation>Postnummer må angis</translation>
+    </message>
+    <message>
+        <source>Sales person must be specified</source>
+        <translation>Selger må angis</translation>
+    </message>
+    <message>
+        <source>%1 must be specified</source>
+        <translation>%1 må angis</translation>
+    </message>
+    <message>
+        <source>Debitor account must be specified</source>
+        <translation>Debitorkonto må angis</translation>
+    </message>
+    <message>
+        <source>Phonenumber must be specified</source>
+        <translation>Telefonnummer må angis</translation>
+    </message>
+    <message>
+        <source>Mail address must be specified or check box checked off</source>
+        <translation>E-postadresse må angis, eller avkrysningen fjernes</translation>
+    </message>
+    <message>
+        <source>Have you resolved the newsletter issue?</source>
+        <translation>Har du avklart spørsmålet om nyhetsbrev?</translation>
+    </message>
+    <message>
+        <source>The customer is no longer locked by this card. Nothing was saved.</source>
+        <translation>Kunden er ikke lenger låst av dette kortet. Ingenting ble lagret.</translation>
+    </message>
+    <message>
+        <source>The customer was not saved:&#xd;
+%1</source>
+        <translation>Kunden ble ikke lagret:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to reactivate this customer?</source>
+        <translation>Er du sikker på at du vil reaktivere denne kunden?</translation>
+    </message>
+    <message>
+        <source>This Sales Channel cannot be marked as deleted&#xd;
+There are active reservations&#xd;
+&#xd;
+Please contact Lumivert within office hours</source>
+        <translation>Denne salgskanalen kan ikke merkes som slettet&#xd;
+Det finnes aktive reservasjoner&#xd;
+&#xd;
+Kontakt Lumivert i kontortiden</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate this customer?</source>
+        <translation>Er du sikker på at du vil deaktivere denne kunden?</translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation>&amp;Reaktiver</translation>
+    </message>
+    <message>
+        <source>Reactivates the customer from a deactivated status</source>
+        <translation>Reaktiverer kunden fra deaktivert status</translation>
+    </message>
+    <message>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Deaktiver</translation>
+    </message>
+    <message>
+        <source>Deactivates the customer</source>
+        <translation>Deaktiverer kunden</translation>
+    </message>
+    <message>
+        <source>The customer has been modified. Save changes before exiting?</source>
+        <translation>Kunden er endret. Lagre endringene før lukking?</translation>
+    </message>
+    <message>
+        <source>Only numbers between %1 and %2 are valid</source>
+        <translation>Bare tall mellom %1 og %2 er gyldige</translation>
+    </message>
+    <message>
+        <source>A Customer with that phone number already exists: </source>
+        <translation>Det finnes allerede en kunde med det telefonnummeret: </translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Hotelnumber is not allowed! &#xd;
+The following combination are not allowed (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Please select another hotel number</source>
+        <translation>Hotellnummeret er ikke tillatt! &#xd;
+Følgende kombinasjoner er ikke tillatt (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Velg et annet hotellnummer</translation>
+    </message>
+    <message>
+        <source>The entered hotel number is already in use.&#xd;
+Please select another hotel number.</source>
+        <translation>Det angitte hotellnummeret er allerede i bruk.&#xd;
+Velg et annet hotellnummer.</translation>
+    </message>
+    <message>
+        <source>There already exist Reservations in this series (%1 - %2).&#xd;
+Please select another hotel number.</source>
+        <translation>Det finnes allerede reservasjoner i denne serien (%1 - %2).&#xd;
+Velg et annet hotellnummer.</translation>
     </message>
 </context>
 <context>

@@ -9590,6 +9590,18 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Ok/&amp;Save</source>
+        <translation>Ok/&amp;Spara</translation>
+    </message>
+    <message>
+        <source>Salesman:</source>
+        <translation>Säljare:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -9618,6 +9630,146 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Customer %1  [%2]</source>
         <translation>Kund %1  [%2]</translation>
+    </message>
+    <message>
+        <source>Login must be specified or password removed</source>
+        <translation>Inloggning måste anges eller lösenordet tas bort</translation>
+    </message>
+    <message>
+        <source>Password must be specified or login removed</source>
+        <translation>Lösenord måste anges eller inloggningen tas bort</translation>
+    </message>
+    <message>
+        <source>Login must be a valid mail address</source>
+        <translation>Inloggningen måste vara en giltig e-postadress</translation>
+    </message>
+    <message>
+        <source>Last name must be specified</source>
+        <translation>Efternamn måste anges</translation>
+    </message>
+    <message>
+        <source>Name must be speficied</source>
+        <translation>Namn måste anges</translation>
+    </message>
+    <message>
+        <source>Debtor account must be specified</source>
+        <translation>Kundnummer i reskontran måste anges</translation>
+    </message>
+    <message>
+        <source>Only numbers between -2147483648 and 2147483647 allowed</source>
+        <translation>Endast tal mellan -2147483648 och 2147483647 är tillåtna</translation>
+    </message>
+    <message>
+        <source>Countrycode must be specified</source>
+        <translation>Landskod måste anges</translation>
+    </message>
+    <message>
+        <source>Zipcode must be specified</source>
+        <translation>Postnummer måste anges</translation>
+    </message>
+    <message>
+        <source>Sales person must be specified</source>
+        <translation>Säljare måste anges</translation>
+    </message>
+    <message>
+        <source>%1 must be specified</source>
+        <translation>%1 måste anges</translation>
+    </message>
+    <message>
+        <source>Debitor account must be specified</source>
+        <translation>Kundkonto måste anges</translation>
+    </message>
+    <message>
+        <source>Phonenumber must be specified</source>
+        <translation>Telefonnummer måste anges</translation>
+    </message>
+    <message>
+        <source>Mail address must be specified or check box checked off</source>
+        <translation>E-postadress måste anges eller kryssrutan avmarkeras</translation>
+    </message>
+    <message>
+        <source>Have you resolved the newsletter issue?</source>
+        <translation>Har du klarat ut frågan om nyhetsbrev?</translation>
+    </message>
+    <message>
+        <source>The customer is no longer locked by this card. Nothing was saved.</source>
+        <translation>Kunden är inte längre låst av detta kort. Inget sparades.</translation>
+    </message>
+    <message>
+        <source>The customer was not saved:&#xd;
+%1</source>
+        <translation>Kunden sparades inte:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to reactivate this customer?</source>
+        <translation>Är du säker på att du vill återaktivera denna kund?</translation>
+    </message>
+    <message>
+        <source>This Sales Channel cannot be marked as deleted&#xd;
+There are active reservations&#xd;
+&#xd;
+Please contact Lumivert within office hours</source>
+        <translation>Denna försäljningskanal kan inte markeras som borttagen&#xd;
+Det finns aktiva bokningar&#xd;
+&#xd;
+Kontakta Lumivert under kontorstid</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate this customer?</source>
+        <translation>Är du säker på att du vill inaktivera denna kund?</translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation>&amp;Återaktivera</translation>
+    </message>
+    <message>
+        <source>Reactivates the customer from a deactivated status</source>
+        <translation>Återaktiverar kunden från inaktiverad status</translation>
+    </message>
+    <message>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Inaktivera</translation>
+    </message>
+    <message>
+        <source>Deactivates the customer</source>
+        <translation>Inaktiverar kunden</translation>
+    </message>
+    <message>
+        <source>The customer has been modified. Save changes before exiting?</source>
+        <translation>Kunden har ändrats. Spara ändringarna innan du stänger?</translation>
+    </message>
+    <message>
+        <source>Only numbers between %1 and %2 are valid</source>
+        <translation>Endast tal mellan %1 och %2 är giltiga</translation>
+    </message>
+    <message>
+        <source>A Customer with that phone number already exists: </source>
+        <translation>Det finns redan en kund med det telefonnumret: </translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Hotelnumber is not allowed! &#xd;
+The following combination are not allowed (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Please select another hotel number</source>
+        <translation>Hotellnumret är inte tillåtet! &#xd;
+Följande kombinationer är inte tillåtna (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Välj ett annat hotellnummer</translation>
+    </message>
+    <message>
+        <source>The entered hotel number is already in use.&#xd;
+Please select another hotel number.</source>
+        <translation>Det angivna hotellnumret används redan.&#xd;
+Välj ett annat hotellnummer.</translation>
+    </message>
+    <message>
+        <source>There already exist Reservations in this series (%1 - %2).&#xd;
+Please select another hotel number.</source>
+        <translation>Det finns redan bokningar i denna serie (%1 - %2).&#xd;
+Välj ett annat hotellnummer.</translation>
     </message>
 </context>
 <context>

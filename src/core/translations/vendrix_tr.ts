@@ -9590,6 +9590,18 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Picture</source>
         <translation>Resim</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Ok/&amp;Save</source>
+        <translation>Tamam/&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Salesman:</source>
+        <translation>Satış temsilcisi:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -9618,6 +9630,146 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Customer %1  [%2]</source>
         <translation>Müşteri %1  [%2]</translation>
+    </message>
+    <message>
+        <source>Login must be specified or password removed</source>
+        <translation>Giriş adı belirtilmeli veya parola kaldırılmalı</translation>
+    </message>
+    <message>
+        <source>Password must be specified or login removed</source>
+        <translation>Parola belirtilmeli veya giriş adı kaldırılmalı</translation>
+    </message>
+    <message>
+        <source>Login must be a valid mail address</source>
+        <translation>Giriş adı geçerli bir e-posta adresi olmalı</translation>
+    </message>
+    <message>
+        <source>Last name must be specified</source>
+        <translation>Soyadı belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Name must be speficied</source>
+        <translation>Ad belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Debtor account must be specified</source>
+        <translation>Borçlu numarası belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Only numbers between -2147483648 and 2147483647 allowed</source>
+        <translation>Yalnızca -2147483648 ile 2147483647 arasındaki sayılara izin verilir</translation>
+    </message>
+    <message>
+        <source>Countrycode must be specified</source>
+        <translation>Ülke kodu belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Zipcode must be specified</source>
+        <translation>Posta kodu belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Sales person must be specified</source>
+        <translation>Satış temsilcisi belirtilmeli</translation>
+    </message>
+    <message>
+        <source>%1 must be specified</source>
+        <translation>%1 belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Debitor account must be specified</source>
+        <translation>Borçlu hesabı belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Phonenumber must be specified</source>
+        <translation>Telefon numarası belirtilmeli</translation>
+    </message>
+    <message>
+        <source>Mail address must be specified or check box checked off</source>
+        <translation>E-posta adresi belirtilmeli veya onay kutusu kaldırılmalı</translation>
+    </message>
+    <message>
+        <source>Have you resolved the newsletter issue?</source>
+        <translation>Bülten konusunu çözdünüz mü?</translation>
+    </message>
+    <message>
+        <source>The customer is no longer locked by this card. Nothing was saved.</source>
+        <translation>Müşteri artık bu kart tarafından kilitli değil. Hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The customer was not saved:&#xd;
+%1</source>
+        <translation>Müşteri kaydedilmedi:&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to reactivate this customer?</source>
+        <translation>Bu müşteriyi yeniden etkinleştirmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>This Sales Channel cannot be marked as deleted&#xd;
+There are active reservations&#xd;
+&#xd;
+Please contact Lumivert within office hours</source>
+        <translation>Bu satış kanalı silinmiş olarak işaretlenemez&#xd;
+Etkin rezervasyonlar var&#xd;
+&#xd;
+Lütfen mesai saatlerinde Lumivert ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate this customer?</source>
+        <translation>Bu müşteriyi devre dışı bırakmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>&amp;Reactivate</source>
+        <translation>&amp;Yeniden etkinleştir</translation>
+    </message>
+    <message>
+        <source>Reactivates the customer from a deactivated status</source>
+        <translation>Müşteriyi devre dışı durumundan yeniden etkinleştirir</translation>
+    </message>
+    <message>
+        <source>&amp;Deactivate</source>
+        <translation>&amp;Devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Deactivates the customer</source>
+        <translation>Müşteriyi devre dışı bırakır</translation>
+    </message>
+    <message>
+        <source>The customer has been modified. Save changes before exiting?</source>
+        <translation>Müşteri değiştirildi. Çıkmadan önce değişiklikler kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Only numbers between %1 and %2 are valid</source>
+        <translation>Yalnızca %1 ile %2 arasındaki sayılar geçerlidir</translation>
+    </message>
+    <message>
+        <source>A Customer with that phone number already exists: </source>
+        <translation>Bu telefon numarasına sahip bir müşteri zaten var: </translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Hotelnumber is not allowed! &#xd;
+The following combination are not allowed (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Please select another hotel number</source>
+        <translation>Otel numarasına izin verilmiyor! &#xd;
+Şu eşleşmelere izin verilmez (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Lütfen başka bir otel numarası seçin</translation>
+    </message>
+    <message>
+        <source>The entered hotel number is already in use.&#xd;
+Please select another hotel number.</source>
+        <translation>Girilen otel numarası zaten kullanılıyor.&#xd;
+Lütfen başka bir otel numarası seçin.</translation>
+    </message>
+    <message>
+        <source>There already exist Reservations in this series (%1 - %2).&#xd;
+Please select another hotel number.</source>
+        <translation>Bu seride zaten rezervasyonlar var (%1 - %2).&#xd;
+Lütfen başka bir otel numarası seçin.</translation>
     </message>
 </context>
 <context>

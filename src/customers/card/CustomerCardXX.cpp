@@ -243,6 +243,7 @@ void TCustomerCardXX::LoadHeader()
     if (c.ExternDebitorNumber() > 0)
         h.ExternDebitor = QString::number(c.ExternDebitorNumber());
     h.NotWanted = c.NotWanted();
+    FMarkAsDeleted = c.MarkAsDeleted();
     h.PDFConversion = c.PDFConversion();
     h.DoAnonymize = c.ForceAnonymization();
     h.BlockGDPRMails = c.GDPRMailBlocked();
@@ -259,6 +260,7 @@ void TCustomerCardXX::LoadHeader()
         if (TInetCustomerMX::LoadOnlineParams(CustomerNumber, login, passwordSet)) {
             h.OnlineLogin = login;
             h.OnlinePasswordSet = passwordSet;
+            FWebLoginExists = true;
         }
     }
 }

@@ -11,11 +11,16 @@
 // and no lease until it is saved. Edits wait in the card's change set; before the
 // card is shown to the end (Initialized) nothing the loading does counts as one.
 
+#include "core/ServicePoint.h"
 #include "customers/card/CardChangeSet.h"
+#include "customers/card/CardInput.h"
+#include "customers/card/CardPerHotel.h"
 #include "customers/card/CustomerCardTL.h"
 #include "session/LoginInfo.h"
 
+#include <QMap>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +28,8 @@
 namespace vendrix {
 
 class TCustomer;
+class TCustomerCardXX;
+class TDbState;
 
 // How a card ended: the Tag and modal result its caller reads.
 enum TCardCloseCode : int { cccNone = 0, cccClosing = 1, cccCancelled = 2, cccSaved = 6 };
@@ -60,8 +67,74 @@ struct TCardUser {
     static TCardUser SignedIn();
 };
 
+// The fields whose edits the card compares with the customer as loaded.
+enum TCardField : int {
+    cfSegment,
+    cfPOS,
+    cfPurpose,
+    cfGuestType,
+    cfSalesman,
+    cfBillDevice,
+    cfYield,
+    cfCountry,
+    cfZipCode,
+    cfWeb,
+    cfFlagA,
+    cfFlagB,
+    cfFlagC,
+    cfFlagD,
+    cfTitle,
+    cfPaymentAtCheckin,
+    cfOnlineBookingAllowed,
+    cfAddress1,
+    cfAddress2,
+    cfAddress3,
+};
+constexpr int CardFieldCount = cfAddress3 + 1;
+
+// The writers of the card's pages, in the order a save runs them.
+enum TCardWriterStep : int {
+    cwsPayTV,
+    cwsCourses,
+    cwsAddressHidden,
+    cwsNotes,
+    cwsMailAddresses,
+    cwsEANs,
+    cwsPicture,
+    cwsLocations,
+    cwsAttachments,
+    cwsLongStay,
+    cwsCategories,
+    cwsLinks,
+};
+constexpr int CardWriterStepCount = cwsLinks + 1;
+
+// What a page's writer is given: the save's unit of work and the row written in it.
+struct TCardSaveContext {
+    TDbState* State = nullptr;
+    TCustomer* Row = nullptr;
+    int CustomerNumber = 0;
+    bool NewCustomer = false;
+};
+using TCardSaveWriter = std::function<void(TCardSaveContext&)>;
+
+// A customer whose profile the channel must hear of: its newsletter consent
+// changed, or its mail address changed while it has that consent.
+struct TCardProfileChange {
+    int CustomerNumber = 0;
+    QString OldMailAddress;
+};
+// Called inside the save's unit of work: the channel keeps its messages there and
+// sends them once the unit is committed, so a rolled-back save sends nothing.
+using TCardProfileChanges = std::function<void(TDbState* AState, const QList<TCardProfileChange>& AChanges)>;
+
+// The bottom commands that save.
+enum TCardSaveCommand : int { cscSaveAndExit, cscSave, cscOkSave };
+
 class TCustomerCardXX {
 public:
+    static TServicePoint<TCardProfileChanges>& ProfileChanges();
+
     TCustomerCardXX();
     ~TCustomerCardXX();
     TCustomerCardXX(const TCustomerCardXX&) = delete;
@@ -127,6 +200,106 @@ public:
     bool SomethingChange() const { return FSomethingChange; }
     void SetSomethingChange(bool AValue);
 
+    // ------------------------------------------------ shared routines
+    // Whether AText is an amount between AMinimum and AMaximum.
+    static bool CheckNumber(const QString& AText, double AMinimum, double AMaximum);
+    // NumberCheck: empty when the edit's text passes (an empty text does), else the message.
+    static QString NumberCheck(const QString& AText, double AMinimum, double AMaximum);
+    // 0: no phone check, 1: a phone or a mobile, 2: a phone.
+    static int PhoneCheckMode();
+    // Keys a phone edit takes: control keys, the blank, "+" and digits.
+    static bool PhoneKeyAccepted(QChar AKey);
+    // The other customers with the phone number, named in a message the user
+    // closes; true to go on (nobody listed, or the message closed with OK).
+    bool DuplicatePhoneCheck(const QString& APhone);
+    // The hotel number's text after an edit: not a number of at least 0 is "-1".
+    static QString HotelNumberEdited(const QString& AText);
+    // Whether a chain hotel may take the number: 1..9 and its tenfold, and a
+    // multiple of 10 and its tenth, never both.
+    static bool HotelNumberAllowed(int ANumber);
+    // Leaving the hotel number: empty when the number may be kept, else the warning.
+    QString HotelNumberRefusal(const QString& AText) const;
+    // The city of the zip code in the country (empty without a country); when the
+    // register has several, AChoose picks one (none: the register's first).
+    using TCityChooser = std::function<std::optional<QString>(const QString& AZipCode, int ACountryNumber)>;
+    static QString FillCityFromZipCode(const QString& AZipCode, int ACountryNumber, const TCityChooser& AChoose);
+    // Grid order: whole numbers other than 0 by value, else texts without case,
+    // an empty cell after a filled one; negative: A first.
+    static int CompareGridRows(const QString& AA, const QString& AB, bool ADescending);
+    // An order-book row: an amount goes to its cell and, but for the bonus
+    // column 18, to the total column 17.
+    static void AddToTurnoverCell(QVector<TCurrency>& ARow, int AColumn, const TCurrency& AAmount);
+    static void AddToCountCell(QVector<int>& ARow, int AColumn, int ACount);
+    // Whether the user may edit this chain hotel's own values.
+    bool IsEditableChainHotel() const;
+
+    // ------------------------------------------------ per-hotel values
+    // Edits of several customers at once record per hotel what changed.
+    bool MultiSelect = false;
+    void SetArrayOfCustomers(const QList<int>& ACustomers, const QList<int>& AHotelItems);
+    TCustomerChangesPerHotelList& ChangesPerHotel() { return FChangesPerHotel; }
+    // The hotel selector's item: the hotel number it carries (-1 "All"), none
+    // while nothing is selected.
+    void SetSelectedItem(std::optional<int> AHotelNumber) { FSelectedItem = AHotelNumber; }
+    // The chosen hotel for the per-hotel values: 0 but on a multi-property database.
+    int SelectedHotelNumber() const;
+    // OnChange of a registered control (and of the shared agreement boxes).
+    void EditExtSingleONProductChange(QObject* ASender);
+    enum THotelValuesKind { hvkAgreements, hvkProducts };
+    // Keeps AShown for the hotel on screen and answers the values of the chosen
+    // hotel; nothing moves when the chosen hotel is already on screen.
+    TCardHotelValues SwitchHotelValues(THotelValuesKind AKind, const TCardHotelValues& AShown);
+    // The selector chose another hotel: a hotel change alone never changes the card.
+    void HotelSelected(std::optional<int> AHotelNumber);
+    // The values the card holds for a hotel (as loaded until changed).
+    TCardHotelValues HotelValues(int AHotelNumber);
+    // The order book's hotel filter: "-1" outside a multi-property database.
+    QString OrderBookHotelFilter() const;
+
+    // ------------------------------------------------ field edits
+    // The family rule: ADiffers is whether the control now differs from the
+    // customer as loaded; AAlways marks the card changed whatever it holds.
+    // Returns whether the field's marker shows (only when editing several).
+    bool FieldEdited(TCardField AField, bool ADiffers, bool AAlways = false);
+    bool FieldChanged(TCardField AField) const { return FFieldChanged[AField]; }
+    // Country closed up: the zip code counts as changed with the country.
+    bool CountryEdited(bool ACountryDiffers, bool AZipDiffers);
+    // Leaving the zip code: true when the city is to be looked up again.
+    bool ZipCodeLeft(const QString& AZipCode);
+    // The values the flag fields suggest, one read for all four.
+    static QStringList FlagLookups();
+
+    // ------------------------------------------------ checks and save
+    // What the card held as loaded, for the controls a window does not show.
+    TCardInput InputAsLoaded() const;
+    // The checks in their order; false at the first that fails (its message shown,
+    // ErrorCode set, FailedControl names the control to focus).
+    bool ValidateInputAndAssign(const TCardInput& AInput);
+    bool ErrorCode() const { return FErrorCode; }
+    QString FailedControl() const { return FFailedControl; }
+    // The page the failed check asks for (the consents after the newsletter question).
+    std::optional<TCardTab> FailedTab() const { return FFailedTab; }
+    const TCardValues& Values() const { return FValues; }
+    // The field write into ARow (in its edit mode), AMode "Insert" or "Edit".
+    void FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput& AInput, const QString& AMode);
+    // A page's writer, run by every save in its step's place.
+    void SetSaveWriter(TCardWriterStep AStep, TCardSaveWriter AWriter);
+    // Checks, then writes everything in one unit of work; the outside effects
+    // follow its commit. False when a check failed or the save was refused or
+    // failed (the error shown): nothing is written and the edits stay.
+    bool Save(const TCardInput& AInput, TCardSaveCommand ACommand);
+    // After "Save+&Exit" or "Save" of a new chain hotel: the number series are to be set up.
+    bool NumberSeriesWanted() const { return FNumberSeriesWanted; }
+    // Deactivate / Reactivate: only the flags change; the save writes them.
+    void ButtonMarkRecordAsDeletedClick();
+    bool MarkedAsDeleted() const { return FMarkAsDeleted; }
+    bool CustomerRestored() const { return FCustomerRestored; }
+    QString DeactivateCaption() const;
+    QString DeactivateHint() const;
+    // Close: a changed card asks to save first; true when the card closes (a
+    // Yes whose save fails keeps it open).
+    bool CloseCard(const TCardInput& AInput);
+
     // ------------------------------------------------ ending
     // Close: the lease goes; Tag and modal result become cccCancelled. A new
     // customer leaves nothing behind.
@@ -139,6 +312,7 @@ public:
     static QString NotFoundText();
     static QString ReadOnlyText();
     static QString LockFailedText();
+    static QStringList SaveTexts();
 
 private:
     bool LockCustomer();
@@ -160,6 +334,31 @@ private:
     bool FInitialized = false;
     bool FSomethingChange = false;
     int FCloseCode = cccNone;
+
+    void Fail(const QString& AControl, const QString& AText);
+    bool Ask(const QString& AText);
+    void WriteHotelValues(TCustomer& ARow);
+    void StoreHotelValues(THotelValuesKind AKind, int AHotelNumber, const TCardHotelValues& AShown);
+
+    TCustomerChangesPerHotelList FChangesPerHotel;
+    QList<int> FArrayOfCustomers;
+    std::optional<int> FSelectedItem;
+    int FProductHotelNumber = -666;
+    int FDiscountHotelNumber = -666;
+    // The per-hotel values the card holds, and those it loaded.
+    QMap<int, TCardHotelValues> FHotelValues;
+    QMap<int, TCardHotelValues> FHotelValuesLoaded;
+    std::array<bool, CardFieldCount> FFieldChanged{};
+    std::array<TCardSaveWriter, CardWriterStepCount> FWriters;
+    TCardValues FValues;
+    bool FErrorCode = false;
+    QString FFailedControl;
+    std::optional<TCardTab> FFailedTab;
+    QList<TCardProfileChange> FProfileChanges;
+    bool FMarkAsDeleted = false;
+    bool FCustomerRestored = false;
+    bool FWebLoginExists = false;
+    bool FNumberSeriesWanted = false;
 };
 
 } // namespace vendrix

@@ -3,8 +3,10 @@
 #include "core/Dialog.h"
 
 #include "customers/CountryFX.h"
+#include "core/ui/FormRegistry.h"
 #include "customers/CustomerComponent.h"
 #include "products/PointOfSalesFX.h"
+#include "session/PersonnelFX.h"
 #include "settings/HotelList.h"
 
 #include <QApplication>
@@ -151,6 +153,8 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
 
     cbxPOS = Named(new QComboBox(pnlCustomerMain), "cbxPOS");
     add(right, 0, 0, tr("P.O.S.:"), cbxPOS);
+    cbxSalesman = Named(new QComboBox(pnlCustomerMain), "cbxSalesman");
+    add(right, 11, 0, tr("Salesman:"), cbxSalesman);
     EditIATANumber = edit("EditIATANumber", 20);
     add(right, 1, 0, tr("IATA no.:"), EditIATANumber);
     edtCVRSE = edit("edtCVRSE", 20);
@@ -173,7 +177,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     edtUpdated = edit("edtUpdated", 10);
     edtUpdated->setReadOnly(true);
     add(right, 10, 0, tr("Last update:"), edtUpdated);
-    right->setRowStretch(11, 1);
+    right->setRowStretch(12, 1);
 
     auto* header = new QHBoxLayout(pnlCustomerMain);
     header->setContentsMargins(4, 4, 4, 4);
@@ -200,11 +204,15 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     pnlBottom = Named(new QWidget(this), "pnlBottom");
     ButtonCustomerCancel = Named(new QPushButton(tr("&Close"), pnlBottom), "ButtonCustomerCancel");
     ButtonSaveAndFinish = Named(new QPushButton(tr("Save+&Exit"), pnlBottom), "ButtonSaveAndFinish");
-    // Saving comes with the card's save; until then the card only shows.
-    ButtonSaveAndFinish->setEnabled(false);
+    ButtonSave = Named(new QPushButton(tr("Save"), pnlBottom), "ButtonSave");
+    ButtonUpdateCustomer = Named(new QPushButton(tr("Ok/&Save"), pnlBottom), "ButtonUpdateCustomer");
+    ButtonMarkRecordAsDeleted = Named(new QPushButton(pnlBottom), "ButtonMarkRecordAsDeleted");
     auto* bottom = new QHBoxLayout(pnlBottom);
     bottom->setContentsMargins(4, 4, 4, 4);
+    bottom->addWidget(ButtonMarkRecordAsDeleted);
     bottom->addStretch();
+    bottom->addWidget(ButtonUpdateCustomer);
+    bottom->addWidget(ButtonSave);
     bottom->addWidget(ButtonSaveAndFinish);
     bottom->addWidget(ButtonCustomerCancel);
 
@@ -217,10 +225,15 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     layout->addWidget(pnlBottom);
 
     connect(ButtonCustomerCancel, &QPushButton::clicked, this, [this] { ButtonCustomerCancelClick(); });
+    connect(ButtonSaveAndFinish, &QPushButton::clicked, this, [this] { ButtonSaveAndFinishClick(cscSaveAndExit); });
+    connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveAndFinishClick(cscSave); });
+    connect(ButtonUpdateCustomer, &QPushButton::clicked, this, [this] { ButtonSaveAndFinishClick(cscOkSave); });
+    connect(ButtonMarkRecordAsDeleted, &QPushButton::clicked, this, [this] { ButtonMarkRecordAsDeletedClick(); });
     connect(pcCustomer, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
     pnlCaption2->setText(tr("Customer []"));
     FillLists();
     TrackEdits();
+    WireHeaderHandlers();
     qApp->installEventFilter(this);
     ApplyModuleColors();
 }
@@ -254,6 +267,10 @@ void TKunde::FillLists()
     cbxPOS->addItem(tr("None"), -1);
     for (const auto& [number, text] : TPointOfSalesFX::LivePoints())
         cbxPOS->addItem(text, number);
+    cbxSalesman->addItem(QString(), -1);
+    for (const TPersonnelFX::TUserListRow& user : TPersonnelFX::SelectForPersonnelPicker())
+        cbxSalesman->addItem((user.FirstName.trimmed() + QLatin1Char(' ') + user.LastName.trimmed()).trimmed(),
+                             user.UserIDNumber);
     for (const THotelRow& hotel : THotelList::LoginHotels())
         cxHotelComboBox->addItem(hotel.Name, hotel.HotelNumber);
 }
@@ -365,6 +382,14 @@ void TKunde::InputValuesIntoFields()
     const int pos = FXX->Customer() ? FXX->Customer()->PointOfSaleNumber() : 0;
     const int posIndex = cbxPOS->findData(pos);
     cbxPOS->setCurrentIndex(posIndex < 0 ? 0 : posIndex);
+    const int salesman = FXX->Customer() ? FXX->Customer()->SalesmanNumber() : 0;
+    const int salesmanIndex = cbxSalesman->findData(salesman > 0 ? salesman : -1);
+    cbxSalesman->setCurrentIndex(salesmanIndex < 0 ? 0 : salesmanIndex);
+    ButtonMarkRecordAsDeleted->setText(FXX->DeactivateCaption());
+    ButtonMarkRecordAsDeleted->setToolTip(FXX->DeactivateHint());
+    ButtonMarkRecordAsDeleted->setEnabled(!FXX->ReadOnly() && !FXX->NewCustomer);
+    for (QPushButton* save : {ButtonSaveAndFinish, ButtonSave, ButtonUpdateCustomer})
+        save->setEnabled(!FXX->ReadOnly());
     lblCountryName->setText(cbxCountry->currentIndex() < 0 ? QString() : TCountryFX::CountryName(h.CountryNumber));
 }
 
@@ -415,11 +440,149 @@ void TKunde::PageChanged()
         FXX->ShowTab(ActivePage());
 }
 
+TCardInput TKunde::Input() const
+{
+    TCardInput in = FXX->InputAsLoaded();
+    in.OnlineLogin = edtOnlineLogin->text();
+    in.OnlinePassword = edtOnlinePassword->text();
+    in.LastName = edtLastName->text();
+    in.LastNameEnabled = edtLastName->isEnabled();
+    in.FirstName = edtFirstName->text();
+    in.MiddleName = edtMiddlename->text();
+    in.Suffix = edtSuffix->text();
+    in.JobTitle = edtJobTitle->text();
+    in.GenderTitle = cbGenderTitle->currentIndex();
+    in.Address1 = EditAddress1->text();
+    in.Address2 = EditAddress2->text();
+    in.Address3 = EditAddress3->text();
+    in.ZipCode = EditZipCode->text();
+    in.City = EditCity->text();
+    in.CountryText = cbxCountry->currentText();
+    in.CountryNumber = cbxCountry->currentIndex() < 0 ? -1 : cbxCountry->currentData().toInt();
+    in.CountryEnabled = cbxCountry->isEnabled();
+    in.ExternDebitor = edtExternDebitor->text();
+    in.PassPort = edtPassPort->text();
+    in.CVRSE = edtCVRSE->text();
+    in.IATANumber = EditIATANumber->text();
+    in.MemberCard = edtCard->text();
+    in.WindaId = edtWindaId->text();
+    in.Salesman = cbxSalesman->currentData().toInt() > 0 ? cbxSalesman->currentData().toInt() : -1;
+    in.PointOfSale = cbxPOS->currentData().toInt() >= 0 ? cbxPOS->currentData().toInt() : -1;
+    in.HotelNumber = EditHotelNumber->text();
+    in.LocalHotel = cbxIsLocalHotel->isChecked();
+    in.DIBSHotelID = EditDIBSHotelID->text();
+    in.Phone = edtPhone->text();
+    in.Mobile = edtMobile->text();
+    in.Fax = edtFax->text();
+    in.Web = edtWeb->text();
+    in.NotWanted = cbNotWanted->isChecked();
+    in.PDFConversion = cbxPDFConversion->isChecked();
+    in.DoAnonymize = cxcbDoAnonymize->isChecked();
+    in.BlockGDPRMails = cxcbBlockGDPRMails->isChecked();
+    return in;
+}
+
+void TKunde::FocusFailedControl()
+{
+    if (const std::optional<TCardTab> tab = FXX->FailedTab())
+        ShowPage(*tab);
+    if (QWidget* control = findChild<QWidget*>(FXX->FailedControl()); control && control->isVisible())
+        control->setFocus();
+}
+
+bool TKunde::ButtonSaveAndFinishClick(TCardSaveCommand ACommand)
+{
+    // A keyboard "Ok/&Save" while typing in an edit saves nothing (a click moves
+    // the focus to the button first).
+    if (ACommand == cscOkSave && qobject_cast<QLineEdit*>(QApplication::focusWidget())
+        && isAncestorOf(QApplication::focusWidget()))
+        return false;
+    if (!FXX->Save(Input(), ACommand)) {
+        FocusFailedControl();
+        return false;
+    }
+    InputValuesIntoFields();
+    const QString caption = FXX->Caption();
+    setWindowTitle(caption);
+    pnlCaption2->setText(caption);
+    if (FXX->NumberSeriesWanted())
+        if (QWidget* series = TFormRegistry::Create(QStringLiteral("TIdentitySetupForm"), parentWidget())) {
+            series->setGeometry(geometry());
+            series->show();
+        }
+    if (ACommand == cscSaveAndExit) {
+        FClosing = true;
+        SetModalResult(mrYes);
+        if (OnFormClose)
+            OnFormClose(this, IsModal() ? ModalResult() : FXX->CloseCode());
+        close();
+    }
+    return true;
+}
+
+void TKunde::ButtonMarkRecordAsDeletedClick()
+{
+    FXX->ButtonMarkRecordAsDeletedClick();
+    ButtonMarkRecordAsDeleted->setText(FXX->DeactivateCaption());
+    ButtonMarkRecordAsDeleted->setToolTip(FXX->DeactivateHint());
+}
+
 void TKunde::ButtonCustomerCancelClick()
 {
-    FXX->Cancel();
+    if (!FXX->CloseCard(Input())) {
+        FocusFailedControl();
+        return;
+    }
     SetModalResult(mrCancel);
     close();
+}
+
+void TKunde::WireHeaderHandlers()
+{
+    for (QLineEdit* phone : {edtPhone, edtMobile, edtFax})
+        connect(phone, &QLineEdit::editingFinished, this, [this, phone] {
+            if (FXX->IsOpen() && FXX->NewCustomer && phone != edtFax && TCustomerCardXX::PhoneCheckMode() != 0)
+                FXX->DuplicatePhoneCheck(phone->text());
+        });
+    connect(EditHotelNumber, &QLineEdit::textEdited, this, [this](const QString& AText) {
+        const QString text = TCustomerCardXX::HotelNumberEdited(AText);
+        if (text != AText)
+            EditHotelNumber->setText(text);
+        bool number = false;
+        if (text.toInt(&number) != 0 && number)
+            cbxIsLocalHotel->setChecked(false);
+    });
+    connect(EditHotelNumber, &QLineEdit::editingFinished, this, [this] {
+        if (!FXX->IsOpen() || !EditHotelNumber->isEnabled())
+            return;
+        EditHotelNumber->setText(EditHotelNumber->text().trimmed());
+        const QString refusal = FXX->HotelNumberRefusal(EditHotelNumber->text());
+        if (refusal.isEmpty())
+            return;
+        TDialog::MessageDLGCenter(this, refusal, mtWarning, {mbOK});
+        EditHotelNumber->setFocus();
+    });
+    connect(cbxIsLocalHotel, &QCheckBox::clicked, this, [this](bool AChecked) {
+        if (AChecked)
+            EditHotelNumber->setText(QStringLiteral("0"));
+        EditHotelNumber->setEnabled(!AChecked && FXX->NewCustomer && FXX->User && FXX->User->MasterLogin);
+    });
+    connect(EditZipCode, &QLineEdit::editingFinished, this, [this] {
+        if (FXX->IsOpen() && FXX->ZipCodeLeft(EditZipCode->text()))
+            EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
+                EditZipCode->text(), cbxCountry->currentIndex() < 0 ? 0 : cbxCountry->currentData().toInt(), {}));
+    });
+    connect(cbxCountry, &QComboBox::activated, this, [this] {
+        if (!FXX->IsOpen())
+            return;
+        const int country = cbxCountry->currentData().toInt();
+        const bool differs = country != FXX->Header().CountryNumber;
+        FXX->CountryEdited(differs, EditZipCode->text().trimmed() != FXX->Header().ZipCode);
+        if (differs) {
+            lblCountryName->setText(TCountryFX::CountryName(country));
+            EditCity->setText(TCustomerCardXX::FillCityFromZipCode(EditZipCode->text(), country, {}));
+        }
+    });
 }
 
 void TKunde::closeEvent(QCloseEvent* AEvent)
@@ -442,7 +605,12 @@ bool TKunde::eventFilter(QObject* AWatched, QEvent* AEvent)
         KeepInsideDocumentArea();
     if (AEvent->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(AWatched);
-        if (widget && (widget == this || isAncestorOf(widget)) && HandleKey(static_cast<QKeyEvent*>(AEvent)))
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        // The phone edits take control keys, the blank, "+" and digits only.
+        if ((widget == edtPhone || widget == edtMobile || widget == edtFax) && !key->text().isEmpty()
+            && !TCustomerCardXX::PhoneKeyAccepted(key->text().at(0)))
+            return true;
+        if (widget && (widget == this || isAncestorOf(widget)) && HandleKey(key))
             return true;
     }
     return TFormOrvanta::eventFilter(AWatched, AEvent);

@@ -54,8 +54,14 @@ public:
     // Opens the customer and fills the card (the first showing does it). False when
     // the card closes instead.
     bool FormShow();
-    // Close: nothing is saved.
+    // Close: a changed card asks to save first; a save that fails keeps it open.
     void ButtonCustomerCancelClick();
+    // "Save+&Exit" (closes), "Save" and "Ok/&Save" (stay open).
+    bool ButtonSaveAndFinishClick(TCardSaveCommand ACommand);
+    // Deactivate / Reactivate: the flags change, the next save writes them.
+    void ButtonMarkRecordAsDeletedClick();
+    // What the controls hold, over the customer as loaded.
+    TCardInput Input() const;
     // The page of ATab, shown and loaded.
     void ShowPage(TCardTab ATab);
     TCardTab ActivePage() const;
@@ -107,6 +113,10 @@ public:
     QWidget* pnlBottom;
     QPushButton* ButtonCustomerCancel;
     QPushButton* ButtonSaveAndFinish;
+    QPushButton* ButtonSave;
+    QPushButton* ButtonUpdateCustomer;
+    QPushButton* ButtonMarkRecordAsDeleted;
+    QComboBox* cbxSalesman;
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -118,6 +128,8 @@ private:
     void InputValuesIntoFields();
     void ApplyVisibilities();
     void TrackEdits();
+    void WireHeaderHandlers();
+    void FocusFailedControl();
     void PageChanged();
     bool HandleKey(QKeyEvent* AKey);
     // A card in the main window's document area is kept inside it when moved.

@@ -7,6 +7,7 @@
 #include "core/Dialog.h"
 #include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
+#include "customers/CountryFX.h"
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
@@ -20,6 +21,7 @@
 #include "support/RecordingPrompter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -223,6 +225,48 @@ TEST_F(CustomerCardForm, TheFolioOpensItsCustomersCardModally)
     EXPECT_EQ(shown, QStringLiteral("Berg"));
     EXPECT_EQ(result, mrCancel);
     EXPECT_FALSE(TLockedCustomersFX::HeldHere(500));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(CustomerCardForm, ANewCustomerIsSavedByKeyboardAndMouseAndTheCardCloses)
+{
+    SignIn(alReadWrite);
+    if (Scalar("SELECT COUNT(*) FROM Countries WHERE CountryNumber = 45") == 0)
+        db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted)"
+                " VALUES (45, 'DK', 'Denmark', 0, 0)");
+    TCountryFX::Shared().Close();
+    TCountryFX::Shared().Open();
+    // The card made without a caller: a new guest's.
+    std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+    ASSERT_NE(card, nullptr);
+    card->SetAccessLevel(alReadWrite);
+    card->show();
+    QApplication::processEvents();
+    const int customers = Scalar("SELECT COUNT(*) FROM Customer");
+    QTest::keyClicks(card->edtLastName, QStringLiteral("Lund"));
+    QTest::keyClicks(card->edtPhone, QStringLiteral("12a34"));
+    EXPECT_EQ(card->edtPhone->text(), QStringLiteral("1234")) << "a phone takes digits only";
+    QTest::mouseClick(card->ButtonSaveAndFinish, Qt::LeftButton);
+    EXPECT_EQ(Prompter.Messages.last(), QStringLiteral("Countrycode must be specified"));
+    EXPECT_TRUE(card->isVisible()) << "a failed check keeps the card open";
+    card->cbxCountry->setCurrentIndex(card->cbxCountry->findData(45));
+    QTest::mouseClick(card->ButtonSaveAndFinish, Qt::LeftButton);
+    EXPECT_EQ(Prompter.Messages.last(), QStringLiteral("Sales person must be specified"));
+    card->cbxSalesman->setCurrentIndex(card->cbxSalesman->findData(310));
+    int closedWith = -1;
+    card->OnFormClose = [&](TKunde*, int AResult) { closedWith = AResult; };
+    QTest::mouseClick(card->ButtonSaveAndFinish, Qt::LeftButton);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(closedWith, cccSaved);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer"), customers + 1);
+    const int number = card->CustomerNumber();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = %1 AND LastName = 'Lund'"
+                                    " AND PhoneNumber = '1234' AND SalesmanNumber = 310 AND CountryNumber = 45")
+                         .arg(number)),
+              1);
 }
 
 } // namespace vendrix

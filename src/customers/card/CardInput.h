@@ -1,0 +1,107 @@
+#pragma once
+// What the card's controls hold when a save starts (TCardInput), and the values
+// the checks take from them (TCardValues) before anything is written. The card
+// window fills the input from its controls; a control the window does not show
+// keeps the value the customer was loaded with.
+
+#include "core/Currency.h"
+
+#include <QString>
+
+namespace vendrix {
+
+// -1 in a list's selection: nothing is selected.
+struct TCardInput {
+    QString OnlineLogin;
+    QString OnlinePassword;
+    QString LastName;
+    bool LastNameEnabled = true;
+    QString FirstName;
+    QString MiddleName;
+    QString Suffix;
+    QString JobTitle;
+    int GenderTitle = -1;
+    QString Address1;
+    QString Address2;
+    QString Address3;
+    QString ZipCode;
+    QString City;
+    // The country list: its text, the number of the selected country (-1 none).
+    QString CountryText;
+    int CountryNumber = -1;
+    bool CountryEnabled = true;
+    int Region = -1;
+    QString ExternDebitor;
+    QString DebtorAccount;
+    QString PassPort;
+    QString CVRSE;
+    QString IATANumber;
+    QString NBDate;
+    QString MemberCard;
+    QString WindaId;
+    int Salesman = -1;
+    int Segment = -1;
+    int PointOfSale = -1;
+    int Purpose = -1;
+    int GuestType = -1;
+    // The agreements of the page shown for the customer's type.
+    QString PaymentMonth;
+    QString PaymentDays;
+    int LedgerType = -1;
+    QString HotelNumber;
+    bool LocalHotel = false;
+    QString DIBSHotelID;
+    QString Phone;
+    QString Mobile;
+    QString Fax;
+    QString Web;
+    QString Mail;
+    // "Mail" ticked: the customer is to have a mail address.
+    bool MailWanted = false;
+    bool PDFConversion = false;
+    bool DoAnonymize = false;
+    bool BlockGDPRMails = false;
+    bool PaymentAtCheckin = false;
+    bool OnlineBookingAllowed = false;
+    bool NotWanted = false;
+    // The consents page changed the newsletter consent.
+    bool NewsletterConsentChanged = false;
+    int BillDevice = -1;
+};
+
+// The values the checks assigned, read by the field write.
+struct TCardValues {
+    QString InetLogin;
+    QString InetPassWord;
+    int Region = 0;
+    int ExternDebitor = 0;
+    QString DebtorAccount;
+    QString PassportNumber;
+    QString CountryCodeStr;
+    QString ZipCode;
+    QString City;
+    QString GenderTitle;
+    QString CompanyNumber;
+    QString IATANumber;
+    QString NBDate;
+    QString NBDateCard;
+    QString PaymentMethodMonth;
+    QString PaymentMethodDays;
+    int LedgerTypeNumber = 0;
+    QString WindaId;
+    int HotelNumber = -1;
+    QString CustomerPhoneNumber;
+    QString CustomerCellPhoneNumber;
+    QString CustomerFaxNumber;
+    QString CustomerWeb;
+    bool PDFConversion = false;
+    bool ForceAnonymization = false;
+    bool GDPRMailBlocked = false;
+    bool PaymentAtCheckin = false;
+    bool OnlineBookingAllowed = false;
+    int DeviceType = -1;
+    // No mail address while none is required to be typed: the save logs it.
+    bool LogNoMail = false;
+};
+
+} // namespace vendrix

@@ -1,0 +1,593 @@
+// The card's checks, its field write and its save: one unit of work "TKunde.Save"
+// holds the row (a new customer's number drawn in it), its per-hotel rows, the
+// online login, the log entries and every page's writer, and is committed only
+// when all of them wrote. What happens outside the database (the recent
+// customers, the number-series window) follows the commit.
+
+#include "customers/card/CustomerCardXX.h"
+
+#include "controls/HeaderCL.h"
+#include "core/Dialog.h"
+#include "core/FormatSettings.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "core/StringFormat.h"
+#include "core/TextCipher.h"
+#include "core/Validation.h"
+#include "customers/CustomerComponent.h"
+#include "customers/CustomerFX.h"
+#include "customers/InetCustomerMX.h"
+#include "customers/LockedCustomersFX.h"
+#include "customers/UniversalLogMX.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "recent/RecentlyUsedObjectTX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <exception>
+
+namespace vendrix {
+
+namespace {
+
+const char* const kContext = "TCustomerCardXX";
+
+QString Tr(const char* AText)
+{
+    return QCoreApplication::translate(kContext, AText);
+}
+
+TServicePoint<TCardProfileChanges> profileChanges(
+    "customers card: profile changes", "channel", [](TDbState*, const QList<TCardProfileChange>& AChanges) {
+        if (GetGlobalLog())
+            Log().Add(letInfo, QStringLiteral("TCustomerCardXX.ProfileChanges"),
+                      QStringLiteral("No channel link: %1 profile change(s) not sent").arg(AChanges.size()));
+    });
+
+bool Setting(TSetting ASetting)
+{
+    return THotelSetupTX::SettingBool(ASetting, 0);
+}
+
+QString WithoutBlanks(QString AText)
+{
+    return AText.remove(QLatin1Char(' '));
+}
+
+// A payment term as stored: 0 below 1, at most 32767.
+int PaymentTerm(const QString& AText)
+{
+    bool number = false;
+    const qlonglong value = AText.trimmed().toLongLong(&number);
+    if (!number || value < 1)
+        return 0;
+    return int(std::min<qlonglong>(value, 32767));
+}
+
+bool HasType(TChosenType AType, std::initializer_list<TChosenType> ATypes)
+{
+    return std::find(ATypes.begin(), ATypes.end(), AType) != ATypes.end();
+}
+
+} // namespace
+
+TServicePoint<TCardProfileChanges>& TCustomerCardXX::ProfileChanges()
+{
+    return profileChanges;
+}
+
+QStringList TCustomerCardXX::SaveTexts()
+{
+    return {Tr("Login must be specified or password removed"),
+            Tr("Password must be specified or login removed"),
+            Tr("Login must be a valid mail address"),
+            Tr("Last name must be specified"),
+            Tr("Name must be speficied"),
+            Tr("Debtor account must be specified"),
+            Tr("Only numbers between -2147483648 and 2147483647 allowed"),
+            Tr("Countrycode must be specified"),
+            Tr("Zipcode must be specified"),
+            Tr("Sales person must be specified"),
+            Tr("%1 must be specified"),
+            Tr("Debitor account must be specified"),
+            Tr("Phonenumber must be specified"),
+            Tr("Mail address must be specified or check box checked off"),
+            Tr("Have you resolved the newsletter issue?"),
+            Tr("The customer is no longer locked by this card. Nothing was saved."),
+            Tr("The customer was not saved:\r\n%1"),
+            Tr("Are you sure you wish to reactivate this customer?"),
+            Tr("This Sales Channel cannot be marked as deleted\r\nThere are active reservations\r\n\r\nPlease "
+               "contact Lumivert within office hours"),
+            Tr("Are you sure you wish to deactivate this customer?"),
+            Tr("&Reactivate"),
+            Tr("Reactivates the customer from a deactivated status"),
+            Tr("&Deactivate"),
+            Tr("Deactivates the customer"),
+            Tr("The customer has been modified. Save changes before exiting?")};
+}
+
+void TCustomerCardXX::Fail(const QString& AControl, const QString& AText)
+{
+    FFailedControl = AControl;
+    FErrorCode = true;
+    if (!AText.isEmpty())
+        TDialog::MessageDLGCenter(nullptr, AText, mtInformation, {mbOK});
+}
+
+bool TCustomerCardXX::Ask(const QString& AText)
+{
+    return TDialog::MessageDLGCenter(nullptr, AText, mtConfirmation, {mbYes, mbNo}, mrNo, 0) == mrYes;
+}
+
+TCardInput TCustomerCardXX::InputAsLoaded() const
+{
+    TCardInput in;
+    const TCardHeader& h = FHeader;
+    in.OnlineLogin = h.OnlineLogin;
+    in.LastName = h.LastName;
+    in.FirstName = h.FirstName;
+    in.MiddleName = h.MiddleName;
+    in.Suffix = h.Suffix;
+    in.JobTitle = h.JobTitle;
+    in.GenderTitle = h.GenderTitle;
+    in.Address1 = h.Address1;
+    in.Address2 = h.Address2;
+    in.Address3 = h.Address3;
+    in.ZipCode = h.ZipCode;
+    in.City = h.City;
+    in.CountryNumber = h.CountryNumber > 0 ? h.CountryNumber : -1;
+    in.ExternDebitor = h.ExternDebitor;
+    in.PassPort = h.PassPort;
+    in.CVRSE = h.CVRSE;
+    in.IATANumber = h.IATANumber;
+    in.MemberCard = h.MemberCard;
+    in.WindaId = h.WindaId;
+    in.HotelNumber = h.HotelNumber;
+    in.LocalHotel = h.LocalHotel;
+    in.DIBSHotelID = h.DIBSHotelID;
+    in.Phone = h.Phone;
+    in.Mobile = h.Mobile;
+    in.Fax = h.Fax;
+    in.Web = h.Web;
+    in.NotWanted = h.NotWanted;
+    in.PDFConversion = h.PDFConversion;
+    in.DoAnonymize = h.DoAnonymize;
+    in.BlockGDPRMails = h.BlockGDPRMails;
+    if (const TCustomer* c = FCustomer.get()) {
+        const auto selected = [](int AValue) { return AValue > 0 ? AValue : -1; };
+        in.Region = selected(c->Region());
+        in.DebtorAccount = c->DebtorAccount();
+        in.NBDate = c->NBDate();
+        in.Salesman = selected(c->SalesmanNumber());
+        in.Segment = selected(c->SegmentNumber());
+        in.PointOfSale = selected(c->PointOfSaleNumber());
+        in.Purpose = selected(c->PurposeCodeNumber());
+        in.GuestType = selected(c->GuestTypeNumber());
+        in.PaymentMonth = QString::number(c->PaymentAfterMonth());
+        in.PaymentDays = QString::number(c->PaymentAfterDays());
+        in.LedgerType = selected(c->LedgerWareNumber());
+        in.PaymentAtCheckin = c->PaymentAtCheckin();
+        in.OnlineBookingAllowed = c->OnlineBookingAllowed();
+        in.BillDevice = int(c->DeviceType());
+    }
+    return in;
+}
+
+bool TCustomerCardXX::ValidateInputAndAssign(const TCardInput& AInput)
+{
+    FErrorCode = false;
+    FFailedControl.clear();
+    FFailedTab.reset();
+    FProfileChanges.clear();
+    TCardValues v;
+    const TChosenType type = CustomerType;
+    const bool newCustomer = NewCustomer;
+
+    // 1. The online login.
+    v.InetLogin = AInput.OnlineLogin.trimmed();
+    v.InetPassWord = AInput.OnlinePassword.trimmed();
+    if (Setting(hsEnableInetLogin)) {
+        if (!v.InetPassWord.isEmpty() && v.InetLogin.isEmpty()) {
+            Fail(QStringLiteral("edtOnlineLogin"), Tr("Login must be specified or password removed"));
+            return false;
+        }
+        // A stored password is never shown: a login that has one needs none typed.
+        if (v.InetPassWord.isEmpty() && !v.InetLogin.isEmpty() && !FHeader.OnlinePasswordSet) {
+            Fail(QStringLiteral("edtOnlinePassword"), Tr("Password must be specified or login removed"));
+            return false;
+        }
+        const bool mustBeMail = Setting(newCustomer ? hsForceInetLoginAsEmailNewCustomer
+                                                    : hsForceInetLoginAsEmailExistingCustomer);
+        if (mustBeMail && !v.InetLogin.isEmpty() && v.InetLogin != FHeader.OnlineLogin
+            && !TString::ValidEmailAddress(v.InetLogin)) {
+            Fail(QStringLiteral("edtOnlineLogin"), Tr("Login must be a valid mail address"));
+            return false;
+        }
+    }
+    // 2. The name.
+    if (AInput.LastName.isEmpty() && AInput.LastNameEnabled) {
+        Fail(QStringLiteral("edtLastName"), HasType(type, {ctGuest, ctContactPerson})
+                                                ? Tr("Last name must be specified")
+                                                : Tr("Name must be speficied"));
+        return false;
+    }
+    // 3.
+    v.Region = std::max(AInput.Region, 0);
+    // 4. The external debtor number.
+    const QString externDebitor = WithoutBlanks(AInput.ExternDebitor);
+    if (Setting(hsForceOnDebitorNumber) && type == ctCompany && externDebitor.isEmpty()) {
+        Fail(QStringLiteral("edtExternDebitor"), Tr("Debtor account must be specified"));
+        return false;
+    }
+    bool number = false;
+    const int externNumber = externDebitor.toInt(&number);
+    if (!externDebitor.isEmpty() && !number) {
+        Fail(QStringLiteral("edtExternDebitor"), Tr("Only numbers between -2147483648 and 2147483647 allowed"));
+        return false;
+    }
+    v.ExternDebitor = externDebitor.isEmpty() ? 0 : externNumber;
+    v.DebtorAccount = type == ctContactPerson ? QString() : WithoutBlanks(AInput.DebtorAccount);
+    v.PassportNumber = AInput.PassPort;
+    // 5. The country.
+    if (AInput.CountryText.trimmed().isEmpty() && AInput.CountryEnabled && (!MultiSelect || FieldChanged(cfCountry))) {
+        Fail(QStringLiteral("cbxCountry"), Tr("Countrycode must be specified"));
+        return false;
+    }
+    v.CountryCodeStr = AInput.CountryText;
+    // 6. The zip code.
+    if (AInput.ZipCode.trimmed().isEmpty() && THotelSetupTX::Setting(hsForceOnZipCode, 0) == QLatin1String("1")) {
+        Fail(QStringLiteral("EditZipCode"), Tr("Zipcode must be specified"));
+        return false;
+    }
+    v.ZipCode = AInput.ZipCode.trimmed();
+    v.City = AInput.City.trimmed();
+    v.GenderTitle = AInput.GenderTitle < 0 ? QString() : QString::number(AInput.GenderTitle);
+    v.CompanyNumber = AInput.CVRSE.trimmed();
+    v.IATANumber = AInput.IATANumber.trimmed();
+    // 7. The salesman, always.
+    if (AInput.Salesman < 0 && (!MultiSelect || FieldChanged(cfSalesman))) {
+        Fail(QStringLiteral("cbxSalesman"), Tr("Sales person must be specified"));
+        return false;
+    }
+    // 8. The classification lists the settings require.
+    const struct {
+        bool Required;
+        int Selected;
+        TCardField Field;
+        const char* Control;
+        QString Header;
+    } lists[] = {
+        {Setting(hsForceOnSegment), AInput.Segment, cfSegment, "cbxSegment", THeader::GetSegmentHeader(true)},
+        {Setting(hsForceOnPos), AInput.PointOfSale, cfPOS, "cbxPOS", THeader::GetPOSHeader(false, true)},
+        {Setting(hsPurposeCode), AInput.Purpose, cfPurpose, "cbxPurpose", THeader::GetPurposeHeader(false, true)},
+        {Setting(hsGuestType), AInput.GuestType, cfGuestType, "cbxGuestType", THeader::GetGuestTypeHeader(true)},
+    };
+    for (const auto& list : lists)
+        if (list.Required && list.Selected < 0 && (!MultiSelect || FieldChanged(list.Field))) {
+            Fail(QLatin1String(list.Control), Tr("%1 must be specified").arg(list.Header));
+            return false;
+        }
+    // 9. The date of birth without the locale's separators, and the card number.
+    v.NBDate = AInput.NBDate;
+    v.NBDate.remove(TFormatSettings::Current().DateSeparator, Qt::CaseInsensitive);
+    v.NBDateCard = AInput.MemberCard;
+    // 10. The agreements of the page shown for the type.
+    const bool agreements = type >= ctGuest && type <= ctSalesChannel;
+    if (agreements) {
+        v.PaymentMethodMonth = AInput.PaymentMonth;
+        v.PaymentMethodDays = AInput.PaymentDays;
+        v.LedgerTypeNumber = std::max(AInput.LedgerType, 0);
+        if (type == ctGuest)
+            v.WindaId = AInput.WindaId.trimmed();
+        if (type == ctSalesChannel && newCustomer && CardUser().MasterLogin) {
+            const int hotel = AInput.HotelNumber.trimmed().toInt(&number);
+            v.HotelNumber = number ? hotel : -1;
+        }
+    }
+    // 11. A debtor account where the settings require one for the type (bit of the type).
+    const int ledgerLoaded = FCustomer ? FCustomer->LedgerWareNumber() : 0;
+    const QString debtorLoaded = FCustomer ? FCustomer->DebtorAccount() : QString();
+    if (v.DebtorAccount.isEmpty() && HasType(type, {ctGuest, ctCompany, ctAgency, ctAgent})
+        && (THotelSetupTX::SettingInt(hsCustomerDebitorAccountRequired, 0) & (1 << int(type))) != 0
+        && v.LedgerTypeNumber > 0
+        && (newCustomer || v.DebtorAccount != debtorLoaded || v.LedgerTypeNumber != ledgerLoaded)) {
+        Fail(type == ctGuest ? QStringLiteral("edtDebtorGuest") : QStringLiteral("edtDebtor"),
+             Tr("Debitor account must be specified"));
+        return false;
+    }
+    // 13. The phone the settings require.
+    const QString phone = AInput.Phone.trimmed();
+    const QString mobile = AInput.Mobile.trimmed();
+    const int phoneMode = PhoneCheckMode();
+    if (!MultiSelect
+        && ((phoneMode == 1 && phone.isEmpty() && mobile.isEmpty()) || (phoneMode == 2 && phone.isEmpty()))) {
+        Fail(QStringLiteral("edtPhone"), Tr("Phonenumber must be specified"));
+        return false;
+    }
+    v.CustomerPhoneNumber = phone;
+    // 15. The mail address.
+    if (AInput.Mail.trimmed().isEmpty() && Setting(hsEmailCustomerRequired)) {
+        if (AInput.MailWanted) {
+            Fail(QStringLiteral("edtEmail"), Tr("Mail address must be specified or check box checked off"));
+            return false;
+        }
+        v.LogNoMail = true;
+    }
+    // 16. The newsletter question of a new customer.
+    if (newCustomer && Setting(hsNoNewsQuestion) && !AInput.NewsletterConsentChanged
+        && !Ask(Tr("Have you resolved the newsletter issue?"))) {
+        Fail(QString(), QString());
+        FFailedTab = ctbGDPR;
+        return false;
+    }
+    // 17. The channel hears of the profile after the save's commit, never before.
+    if (AInput.NewsletterConsentChanged)
+        FProfileChanges << TCardProfileChange{CustomerNumber, QString()};
+    // 18. The rest of the header.
+    v.CustomerCellPhoneNumber = mobile;
+    v.CustomerFaxNumber = AInput.Fax.trimmed();
+    v.CustomerWeb = AInput.Web.trimmed();
+    v.PDFConversion = AInput.PDFConversion;
+    v.ForceAnonymization = AInput.DoAnonymize;
+    v.GDPRMailBlocked = AInput.BlockGDPRMails;
+    v.PaymentAtCheckin = AInput.PaymentAtCheckin;
+    v.OnlineBookingAllowed = AInput.OnlineBookingAllowed;
+    // 19. The bill device.
+    if (AInput.BillDevice >= 0 && (!MultiSelect || FieldChanged(cfBillDevice)))
+        v.DeviceType = AInput.BillDevice;
+    FValues = v;
+    return true;
+}
+
+void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput& AInput, const QString& AMode)
+{
+    Q_UNUSED(AMode);
+    const TCardValues& v = FValues;
+    const TChosenType type = CustomerType;
+    const QDate today = THotelSetupTX::SystemDateGet();
+    if (NewCustomer)
+        ARow.SetEstablishDate(today);
+    ARow.SetArchiveDate(today);
+    ARow.SetGenderTitle(v.GenderTitle);
+    ARow.SetTitle(AInput.JobTitle.trimmed());
+    ARow.SetFirstName(AInput.FirstName.trimmed());
+    ARow.SetMiddleName(AInput.MiddleName.trimmed());
+    ARow.SetLastName(AInput.LastName.trimmed());
+    ARow.SetSuffix(AInput.Suffix.trimmed());
+    ARow.SetAddress1(AInput.Address1.trimmed());
+    ARow.SetAddress2(AInput.Address2.trimmed());
+    ARow.SetAddress3(AInput.Address3.trimmed());
+    ARow.SetRegion(v.Region);
+    ARow.SetWindaId(AInput.WindaId);
+    if (FMarkAsDeleted && !ARow.MarkAsDeleted())
+        ARow.SetDeletedDate(today);
+    ARow.SetMarkAsDeleted(FMarkAsDeleted);
+    ARow.SetPDFConversion(v.PDFConversion);
+    ARow.SetForceAnonymization(v.ForceAnonymization);
+    ARow.SetGDPRMailBlocked(v.GDPRMailBlocked);
+    ARow.SetPaymentAtCheckin(v.PaymentAtCheckin);
+    ARow.SetOnlineBookingAllowed(v.OnlineBookingAllowed);
+    ARow.SetPhoneNumber(v.CustomerPhoneNumber);
+    ARow.SetCellPhoneNumber(v.CustomerCellPhoneNumber);
+    ARow.SetFaxNumber(v.CustomerFaxNumber);
+    ARow.SetWWWAddress(v.CustomerWeb);
+    ARow.SetDebtorAccount(v.DebtorAccount);
+    if (v.DeviceType >= 0)
+        ARow.SetDeviceType(TOutputDevice(v.DeviceType));
+    ARow.SetCityOverwrite(v.City == QLatin1String("No city found") ? QString() : v.City);
+    ARow.SetZipCodeOverwrite(v.ZipCode);
+    // A list without a selection leaves the stored value.
+    const auto selected = [&](int ASelection, void (TCustomer::*ASetter)(int)) {
+        if (ASelection >= 0)
+            (ARow.*ASetter)(ASelection);
+    };
+    selected(AInput.Salesman, &TCustomer::SetSalesmanNumber);
+    selected(AInput.Segment, &TCustomer::SetSegmentNumber);
+    selected(AInput.PointOfSale, &TCustomer::SetPointOfSaleNumber);
+    selected(AInput.Purpose, &TCustomer::SetPurposeCodeNumber);
+    selected(AInput.GuestType, &TCustomer::SetGuestTypeNumber);
+    ARow.SetCountryNumber(AInput.CountryNumber);
+    if (type >= ctGuest && type <= ctSalesChannel) {
+        ARow.SetNBDate(v.NBDate);
+        ARow.SetLedgerWareNumber(std::max(AInput.LedgerType, 0));
+        ARow.SetPaymentAfterDays(PaymentTerm(v.PaymentMethodDays));
+        ARow.SetPaymentAfterMonth(PaymentTerm(v.PaymentMethodMonth));
+    }
+    WriteHotelValues(ARow);
+    ARow.SetCompanyNumber(v.CompanyNumber);
+    ARow.SetIATANumber(v.IATANumber);
+    ARow.SetExternDebitorNumber(v.ExternDebitor);
+    // The card shows a member card masked to a user who may not see it: only a
+    // number the user typed is stored.
+    if (v.NBDateCard != FHeader.MemberCard) {
+        if (v.NBDateCard.isEmpty() || Setting(hsMapMemberCardToAltResNo))
+            ARow.SetMemberCardNumber(v.NBDateCard);
+        else
+            ARow.SetMemberCardNumber(EncryptText(v.NBDateCard, TCipherKeys::Installed().Current));
+    }
+    ARow.SetNotWanted(AInput.NotWanted);
+    switch (type) {
+    case ctGuest:
+        ARow.SetPassPortNumber(v.PassportNumber);
+        ARow.SetWindaId(v.WindaId);
+        break;
+    case ctSalesChannel: {
+        ARow.SetLocalHotel(AInput.LocalHotel);
+        if (NewCustomer && CardUser().MasterLogin)
+            ARow.SetHotelNumber(v.HotelNumber);
+        bool number = false;
+        const int dibs = AInput.DIBSHotelID.trimmed().toInt(&number);
+        ARow.SetDIBSHotelID(number ? dibs : 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TCustomerCardXX::SetSaveWriter(TCardWriterStep AStep, TCardSaveWriter AWriter)
+{
+    FWriters[AStep] = std::move(AWriter);
+}
+
+bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
+{
+    FNumberSeriesWanted = false;
+    if (FReadOnly)
+        return false;
+    if (!ValidateInputAndAssign(AInput))
+        return false;
+    if (!NewCustomer && !TLockedCustomersFX::HeldHere(CustomerNumber)) {
+        // Somebody may have changed the customer since: nothing is written.
+        FLocked = false;
+        TDialog::MessageDLGCenter(nullptr, Tr("The customer is no longer locked by this card. Nothing was saved."),
+                                  mtWarning, {mbOK});
+        return false;
+    }
+    // Hashed before the unit of work, so no writer waits for it.
+    const TOnlinePassword password(FValues.InetPassWord);
+    const TCardUser& user = CardUser();
+    const bool wasNew = NewCustomer;
+    int number = CustomerNumber;
+    try {
+        TXStateGuard work(QStringLiteral("TKunde.Save"));
+        TDbState* state = work.State();
+        auto row = std::make_unique<TCustomer>(state);
+        row->IncludeDeleted = true;
+        if (wasNew) {
+            row->SetCustomerNumber(-1);
+            row->Open();
+            row->InsertWithCustomerType(CustomerType);
+            number = row->CustomerNumber();
+        } else {
+            row->SetCustomerNumber(number);
+            row->Open();
+            if (row->RecordCount() < 1)
+                throw EOrvantaException(QStringLiteral("TKunde"), QStringLiteral("Save"),
+                                        QStringLiteral("Customer %1 no longer exists").arg(number));
+            row->Edit();
+        }
+        const bool wasDeleted = !wasNew && row->MarkAsDeleted();
+        FieldValuesIntoCustomer(*row, AInput,
+                                ACommand == cscOkSave ? QStringLiteral("Edit") : QStringLiteral("Insert"));
+        row->Post();
+        row->ApplyUpdates();
+        TCustomerFX::UpdateCompactPhones(state, number);
+        if (Setting(hsEnableInetLogin)
+            && (FWebLoginExists || !FHeader.OnlineLogin.isEmpty() || !FValues.InetLogin.isEmpty()
+                || !password.IsEmpty()))
+            TInetCustomerMX::SaveOnlineParams(number, state, !FHeader.OnlineLogin.isEmpty() || FWebLoginExists,
+                                              FValues.InetLogin, password);
+        if (FMarkAsDeleted && !wasDeleted)
+            TUniversalLogMX::CustomerDeleted(state, user.UserName, number);
+        else if (FCustomerRestored && !FMarkAsDeleted)
+            TUniversalLogMX::CustomerRestored(state, user.UserName, number);
+        if (FValues.LogNoMail) {
+            const QDateTime now = THotelSetupTX::SystemDateTimeGet();
+            TUniversalLogMX::SaveLog(state, now.toString(QStringLiteral("yyyyMMdd")),
+                                     now.toString(QStringLiteral("hh:mm")), user.UserName,
+                                     QStringLiteral("Customer saved"),
+                                     QStringLiteral("Customer saved with no e-mail address"), wasNew ? 1 : 2, number);
+        }
+        TCardSaveContext context{state, row.get(), number, wasNew};
+        for (const TCardSaveWriter& writer : FWriters)
+            if (writer)
+                writer(context);
+        TUniversalLogMX::Basics(state, user.UserName, QStringLiteral("Vendrix"), number, wasNew);
+        if (!FProfileChanges.isEmpty()) {
+            for (TCardProfileChange& change : FProfileChanges)
+                change.CustomerNumber = number;
+            ProfileChanges().Get()(state, FProfileChanges);
+        }
+        row.reset();
+        work.Commit();
+    } catch (const std::exception& e) {
+        // Nothing of the save stays; the card keeps its edits and stays open.
+        TDialog::MessageDLGCenter(nullptr, Tr("The customer was not saved:\r\n%1").arg(QString::fromUtf8(e.what())),
+                                  mtError, {mbOK});
+        FErrorCode = true;
+        return false;
+    }
+    FProfileChanges.clear();
+    CustomerNumber = number;
+    if (wasNew) {
+        // From now on the card holds an existing customer: a further save edits it.
+        NewCustomer = false;
+        bool error = false;
+        FLocked = TLockedCustomersFX::LockCustomer(TXState::GetDefaultState(), true, number, user.UserIdNumber,
+                                                   user.UserName, error);
+    }
+    FHeader.OnlineLogin = FValues.InetLogin;
+    FHeader.OnlinePasswordSet = FHeader.OnlinePasswordSet || !password.IsEmpty();
+    FWebLoginExists = !FValues.InetLogin.isEmpty();
+    FHeader.MemberCard = FValues.NBDateCard;
+    FHotelValuesLoaded = FHotelValues;
+    FCustomerRestored = false;
+    FChanges.Clear();
+    FSomethingChange = false;
+    try {
+        TRecentlyUsedObjectTX::Add(recentCustomers, user.UserIdNumber, QDateTime::currentDateTime(), FullName(), number,
+                                   QString(), 0);
+    } catch (const std::exception& e) {
+        if (GetGlobalLog())
+            Log().Add(letWarning, QStringLiteral("TKunde.Save"), QString::fromUtf8(e.what()));
+    }
+    FNumberSeriesWanted = ACommand != cscOkSave && wasNew && CustomerType == ctSalesChannel && user.MasterLogin
+                          && (Setting(hsUseInvoiceSeries) || Setting(hsCentralOfficeSeperateResSeries)
+                              || THotelSetupTX::SettingInt(hsCancellationNumberSeriesPerHotel, 0) != 0
+                              || Setting(hsGiftCertificateNumberPerHotel));
+    FCloseCode = ACommand == cscSaveAndExit ? cccSaved : cccNone;
+    return true;
+}
+
+void TCustomerCardXX::ButtonMarkRecordAsDeletedClick()
+{
+    if (FReadOnly)
+        return;
+    if (FMarkAsDeleted) {
+        if (Ask(Tr("Are you sure you wish to reactivate this customer?"))) {
+            FSomethingChange = true;
+            FMarkAsDeleted = false;
+            FCustomerRestored = true;
+        }
+        return;
+    }
+    if (CustomerType == ctSalesChannel && FCustomer && TCustomerFX::BlockDeletion(FCustomer->HotelNumber())) {
+        TDialog::MessageDLGCenter(nullptr,
+                                  Tr("This Sales Channel cannot be marked as deleted\r\nThere are active "
+                                     "reservations\r\n\r\nPlease contact Lumivert within office hours"),
+                                  mtInformation, {mbOK});
+        return;
+    }
+    if (Ask(Tr("Are you sure you wish to deactivate this customer?"))) {
+        FSomethingChange = true;
+        FMarkAsDeleted = true;
+        FCustomerRestored = false;
+    }
+}
+
+QString TCustomerCardXX::DeactivateCaption() const
+{
+    return FMarkAsDeleted ? Tr("&Reactivate") : Tr("&Deactivate");
+}
+
+QString TCustomerCardXX::DeactivateHint() const
+{
+    return FMarkAsDeleted ? Tr("Reactivates the customer from a deactivated status") : Tr("Deactivates the customer");
+}
+
+bool TCustomerCardXX::CloseCard(const TCardInput& AInput)
+{
+    if (!FReadOnly && !NewCustomer && FSomethingChange
+        && TDialog::MessageDLGCenter(nullptr, Tr("The customer has been modified. Save changes before exiting?"),
+                                     mtConfirmation, {mbYes, mbNo})
+               == mrYes
+        && !Save(AInput, cscOkSave))
+        return false;
+    Cancel();
+    return true;
+}
+
+} // namespace vendrix
