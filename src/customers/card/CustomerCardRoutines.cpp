@@ -292,17 +292,25 @@ void TCustomerCardXX::WriteHotelValues(TCustomer& ARow)
 {
     for (auto it = FHotelValues.cbegin(); it != FHotelValues.cend(); ++it) {
         const TCardHotelValues& v = it.value();
-        if (!NewCustomer && FHotelValuesLoaded.value(it.key()) == v)
+        // A new customer's row takes every value; an existing one only those changed.
+        const std::optional<TCardHotelValues> loaded = NewCustomer ? std::nullopt
+                                                                   : std::optional<TCardHotelValues>(
+                                                                       FHotelValuesLoaded.value(it.key()));
+        if (loaded && *loaded == v)
             continue;
         ARow.ProductAllotmentHotelNumber = it.key();
         for (int amount = chaDiscountAll; amount <= chaProvisionRestaurant; ++amount)
-            ARow.SetHotelAmount(TCustomerHotelAmount(amount), v.Amounts[amount]);
-        ARow.SetProvisionNetto(v.ProvisionNetto);
-        ARow.SetProvisionOnGuest(v.ProvisionOnGuest);
+            if (!loaded || loaded->Amounts[amount] != v.Amounts[amount])
+                ARow.SetHotelAmount(TCustomerHotelAmount(amount), v.Amounts[amount]);
+        if (!loaded || loaded->ProvisionNetto != v.ProvisionNetto)
+            ARow.SetProvisionNetto(v.ProvisionNetto);
+        if (!loaded || loaded->ProvisionOnGuest != v.ProvisionOnGuest)
+            ARow.SetProvisionOnGuest(v.ProvisionOnGuest);
         for (int column = 0; column < CardProductColumnCount; ++column)
             for (int kind = 0; kind < CardProductKindCount; ++kind)
-                ARow.SetHotelProduct(TCustomerHotelProduct(column), TCustomerProductKind(kind + 1),
-                                     v.Products[column][kind]);
+                if (!loaded || loaded->Products[column][kind] != v.Products[column][kind])
+                    ARow.SetHotelProduct(TCustomerHotelProduct(column), TCustomerProductKind(kind + 1),
+                                         v.Products[column][kind]);
     }
 }
 

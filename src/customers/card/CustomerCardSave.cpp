@@ -1,8 +1,8 @@
 // The card's checks, its field write and its save: one unit of work "TKunde.Save"
 // holds the row (a new customer's number drawn in it), its per-hotel rows, the
 // online login, the log entries and every page's writer, and is committed only
-// when all of them wrote. What happens outside the database (the recent
-// customers, the number-series window) follows the commit.
+// when all of them wrote, with the user's recent customers. What happens outside
+// the database (the number-series window) follows the commit.
 
 #include "customers/card/CustomerCardXX.h"
 
@@ -21,7 +21,7 @@
 #include "customers/UniversalLogMX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
-#include "recent/RecentlyUsedObjectTX.h"
+#include "recent/RecentlyUsedObjectFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
@@ -253,20 +253,20 @@ bool TCustomerCardXX::ValidateInputAndAssign(const TCardInput& AInput)
     }
     // 8. The classification lists the settings require.
     const struct {
-        bool Required;
+        TSetting Required;
         int Selected;
         TCardField Field;
         const char* Control;
-        QString Header;
+        QString (*Header)();
     } lists[] = {
-        {Setting(hsForceOnSegment), AInput.Segment, cfSegment, "cbxSegment", THeader::GetSegmentHeader(true)},
-        {Setting(hsForceOnPos), AInput.PointOfSale, cfPOS, "cbxPOS", THeader::GetPOSHeader(false, true)},
-        {Setting(hsPurposeCode), AInput.Purpose, cfPurpose, "cbxPurpose", THeader::GetPurposeHeader(false, true)},
-        {Setting(hsGuestType), AInput.GuestType, cfGuestType, "cbxGuestType", THeader::GetGuestTypeHeader(true)},
+        {hsForceOnSegment, AInput.Segment, cfSegment, "cbxSegment", [] { return THeader::GetSegmentHeader(true); }},
+        {hsForceOnPos, AInput.PointOfSale, cfPOS, "cbxPOS", [] { return THeader::GetPOSHeader(false, true); }},
+        {hsPurposeCode, AInput.Purpose, cfPurpose, "cbxPurpose", [] { return THeader::GetPurposeHeader(false, true); }},
+        {hsGuestType, AInput.GuestType, cfGuestType, "cbxGuestType", [] { return THeader::GetGuestTypeHeader(true); }},
     };
     for (const auto& list : lists)
-        if (list.Required && list.Selected < 0 && (!MultiSelect || FieldChanged(list.Field))) {
-            Fail(QLatin1String(list.Control), Tr("%1 must be specified").arg(list.Header));
+        if (list.Selected < 0 && Setting(list.Required) && (!MultiSelect || FieldChanged(list.Field))) {
+            Fail(QLatin1String(list.Control), Tr("%1 must be specified").arg(list.Header()));
             return false;
         }
     // 9. The date of birth without the locale's separators, and the card number.
@@ -474,7 +474,8 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
                                 ACommand == cscOkSave ? QStringLiteral("Edit") : QStringLiteral("Insert"));
         row->Post();
         row->ApplyUpdates();
-        TCustomerFX::UpdateCompactPhones(state, number);
+        if (wasNew || FValues.CustomerPhoneNumber != FHeader.Phone || FValues.CustomerCellPhoneNumber != FHeader.Mobile)
+            TCustomerFX::UpdateCompactPhones(state, number);
         if (Setting(hsEnableInetLogin)
             && (FWebLoginExists || !FHeader.OnlineLogin.isEmpty() || !FValues.InetLogin.isEmpty()
                 || !password.IsEmpty()))
@@ -501,6 +502,11 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
                 change.CustomerNumber = number;
             ProfileChanges().Get()(state, FProfileChanges);
         }
+        // The recent customers' entry is committed with the save (and never
+        // stays after one that was rolled back).
+        TRecentlyUsedObjectFX::Add(
+            state, recentCustomers, QDateTime::currentDateTime(), user.UserIdNumber, 0, number, 0,
+            (AInput.FirstName.trimmed() + QLatin1Char(' ') + AInput.LastName.trimmed()).trimmed(), QString());
         row.reset();
         work.Commit();
     } catch (const std::exception& e) {
@@ -519,21 +525,33 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
         FLocked = TLockedCustomersFX::LockCustomer(TXState::GetDefaultState(), true, number, user.UserIdNumber,
                                                    user.UserName, error);
     }
-    FHeader.OnlineLogin = FValues.InetLogin;
-    FHeader.OnlinePasswordSet = FHeader.OnlinePasswordSet || !password.IsEmpty();
+    const bool passwordSet = FHeader.OnlinePasswordSet || !password.IsEmpty();
+    if (ACommand == cscOkSave && FCustomer) {
+        // The card stays as it is; what it compares with is now what it saved.
+        TCardHeader& h = FHeader;
+        h.LastName = AInput.LastName.trimmed();
+        h.FirstName = AInput.FirstName.trimmed();
+        h.ZipCode = FValues.ZipCode;
+        h.City = FValues.City;
+        h.CountryNumber = AInput.CountryNumber;
+        h.Phone = FValues.CustomerPhoneNumber;
+        h.Mobile = FValues.CustomerCellPhoneNumber;
+        h.MemberCard = FValues.NBDateCard;
+        h.OnlineLogin = FValues.InetLogin;
+    } else {
+        // The row as saved, read again.
+        FCustomer = std::make_unique<TCustomer>(TXState::GetDefaultState());
+        FCustomer->IncludeDeleted = true;
+        FCustomer->SetCustomerNumber(number);
+        FCustomer->Open();
+        LoadHeader();
+    }
+    FHeader.OnlinePasswordSet = passwordSet;
     FWebLoginExists = !FValues.InetLogin.isEmpty();
-    FHeader.MemberCard = FValues.NBDateCard;
     FHotelValuesLoaded = FHotelValues;
     FCustomerRestored = false;
     FChanges.Clear();
     FSomethingChange = false;
-    try {
-        TRecentlyUsedObjectTX::Add(recentCustomers, user.UserIdNumber, QDateTime::currentDateTime(), FullName(), number,
-                                   QString(), 0);
-    } catch (const std::exception& e) {
-        if (GetGlobalLog())
-            Log().Add(letWarning, QStringLiteral("TKunde.Save"), QString::fromUtf8(e.what()));
-    }
     FNumberSeriesWanted = ACommand != cscOkSave && wasNew && CustomerType == ctSalesChannel && user.MasterLogin
                           && (Setting(hsUseInvoiceSeries) || Setting(hsCentralOfficeSeperateResSeries)
                               || THotelSetupTX::SettingInt(hsCancellationNumberSeriesPerHotel, 0) != 0

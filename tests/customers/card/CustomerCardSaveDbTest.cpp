@@ -96,7 +96,8 @@ protected:
                                 " WHERE CustomerNumber = 500",
                                 "SELECT HotelNumber, DiscountAll FROM CustomerFieldsPerHotel WHERE CustomerNumber = 500"
                                 " ORDER BY HotelNumber",
-                                "SELECT COUNT(*) FROM UniversalLog", "SELECT COUNT(*) FROM Customer"}) {
+                                "SELECT COUNT(*) FROM UniversalLog", "SELECT COUNT(*) FROM Customer",
+                                "SELECT COUNT(*) FROM RecentlyUsedObjects"}) {
             QSqlQuery q = db.Exec(sql);
             while (q.next())
                 for (int i = 0; i < q.record().count(); ++i)
@@ -354,6 +355,8 @@ TEST_F(CardSave, ANewCustomerIsWrittenWithItsNumberHotelRowAndLogInOneUnit)
         card->Cancel();
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM UniversalLog"), logs + 4) << "one entry per new customer";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RecentlyUsedObjects WHERE UserIdNumber = 301"), 4)
+        << "each is among the user's recent customers";
 }
 
 TEST_F(CardSave, AFailingWriterRollsBackRowHotelRowsAndLog)

@@ -501,7 +501,9 @@ bool TKunde::ButtonSaveAndFinishClick(TCardSaveCommand ACommand)
         FocusFailedControl();
         return false;
     }
-    InputValuesIntoFields();
+    // "Ok/&Save" leaves the controls as they are; the others show the row as saved.
+    if (ACommand != cscOkSave)
+        InputValuesIntoFields();
     const QString caption = FXX->Caption();
     setWindowTitle(caption);
     pnlCaption2->setText(caption);
