@@ -9892,4 +9892,31 @@ Vælg venligst et andet hotelnummer.</translation>
         <translation>Flyttet til et andet hotel</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TZipCodeListForm</name>
+    <message>
+        <source>Zip codes</source>
+        <translation>Postnumre</translation>
+    </message>
+    <message>
+        <source> Zip codes</source>
+        <translation> Postnumre</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+</context>
 </TS>

@@ -9835,4 +9835,31 @@ Please select another hotel number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TZipCodeListForm</name>
+    <message>
+        <source>Zip codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Zip codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

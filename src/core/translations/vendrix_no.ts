@@ -9892,4 +9892,31 @@ Velg et annet hotellnummer.</translation>
         <translation>Flyttet til et annet hotell</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TZipCodeListForm</name>
+    <message>
+        <source>Zip codes</source>
+        <translation>Postnumre</translation>
+    </message>
+    <message>
+        <source> Zip codes</source>
+        <translation> Postnumre</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -9892,4 +9892,31 @@ Välj ett annat hotellnummer.</translation>
         <translation>Flyttad till ett annat hotell</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TZipCodeListForm</name>
+    <message>
+        <source>Zip codes</source>
+        <translation>Postnummerlista</translation>
+    </message>
+    <message>
+        <source> Zip codes</source>
+        <translation> Postnummerlista</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -9892,4 +9892,31 @@ Lütfen başka bir otel numarası seçin.</translation>
         <translation>Başka bir otele taşındı</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TZipCodeListForm</name>
+    <message>
+        <source>Zip codes</source>
+        <translation>Posta kodları</translation>
+    </message>
+    <message>
+        <source> Zip codes</source>
+        <translation> Posta kodları</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,21 @@ QList<TCustomerCardFX::TPhoneHolder> TCustomerCardFX::CustomersWithPhone(const Q
     return holders;
 }
 
+QList<std::pair<QString, QString>> TCustomerCardFX::ZipCodeRows(const QString& AZipCode, int ACountryNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(QStringLiteral("/*TCustomerCardFX.ZipCodeRows*/SELECT ZipCode, CityName FROM ZipCodes"
+                                " WHERE CountryNumber = :pCountry AND REPLACE(ZipCode, ' ', '') = :pZipCode"
+                                " ORDER BY ZipCodeNumber"));
+    q.CommandParams().Set(QStringLiteral("pCountry"), ACountryNumber);
+    q.CommandParams().Set(QStringLiteral("pZipCode"), QString(AZipCode).remove(QLatin1Char(' ')));
+    q.Open();
+    QList<std::pair<QString, QString>> rows;
+    for (q.First(); !q.Eof(); q.Next())
+        rows << std::pair{q.FieldValue(0).toString(), q.FieldValue(1).toString()};
+    return rows;
+}
+
 QStringList TCustomerCardFX::FlagValues()
 {
     TBaseQuery q(nullptr);

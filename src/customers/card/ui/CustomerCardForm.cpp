@@ -1,5 +1,7 @@
 #include "customers/card/ui/CustomerCardForm.h"
 
+#include "customers/card/ui/ZipCodeListForm.h"
+
 #include "core/Dialog.h"
 
 #include "customers/CountryFX.h"
@@ -539,6 +541,16 @@ void TKunde::ButtonCustomerCancelClick()
     close();
 }
 
+std::optional<QString> TKunde::ChooseCity(const QString& AZipCode, int ACountryNumber)
+{
+    TZipCodeListForm list(this);
+    list.ZipCode = AZipCode;
+    list.CountryNumber = ACountryNumber;
+    if (list.ShowModal() == mrOk && !list.SelectedCityName().isEmpty())
+        return list.SelectedCityName();
+    return std::nullopt;
+}
+
 void TKunde::WireHeaderHandlers()
 {
     for (QLineEdit* phone : {edtPhone, edtMobile, edtFax})
@@ -572,7 +584,8 @@ void TKunde::WireHeaderHandlers()
     connect(EditZipCode, &QLineEdit::editingFinished, this, [this] {
         if (FXX->IsOpen() && FXX->ZipCodeLeft(EditZipCode->text()))
             EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
-                EditZipCode->text(), cbxCountry->currentIndex() < 0 ? 0 : cbxCountry->currentData().toInt(), {}));
+                EditZipCode->text(), cbxCountry->currentIndex() < 0 ? 0 : cbxCountry->currentData().toInt(),
+                [this](const QString& AZipCode, int ACountry) { return ChooseCity(AZipCode, ACountry); }));
     });
     connect(cbxCountry, &QComboBox::activated, this, [this] {
         if (!FXX->IsOpen())
@@ -582,7 +595,9 @@ void TKunde::WireHeaderHandlers()
         FXX->CountryEdited(differs, EditZipCode->text().trimmed() != FXX->Header().ZipCode);
         if (differs) {
             lblCountryName->setText(TCountryFX::CountryName(country));
-            EditCity->setText(TCustomerCardXX::FillCityFromZipCode(EditZipCode->text(), country, {}));
+            EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
+                EditZipCode->text(), country,
+                [this](const QString& AZipCode, int ACountry) { return ChooseCity(AZipCode, ACountry); }));
         }
     });
 }

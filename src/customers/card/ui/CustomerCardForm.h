@@ -130,6 +130,8 @@ private:
     void TrackEdits();
     void WireHeaderHandlers();
     void FocusFailedControl();
+    // The zip code choice list over the card; none when cancelled.
+    std::optional<QString> ChooseCity(const QString& AZipCode, int ACountryNumber);
     void PageChanged();
     bool HandleKey(QKeyEvent* AKey);
     // A card in the main window's document area is kept inside it when moved.

@@ -6,6 +6,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/CustomerTypeSelectForm.h"
+#include "customers/card/ui/ZipCodeListForm.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 
@@ -85,6 +86,8 @@ void RegisterCardForms()
                              &MakeCard});
     TFormRegistry::Register(QStringLiteral("TCustomerTypeSelectForm"),
                             [](QWidget* AParent) { return new TCustomerTypeSelectForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TZipCodeListForm"),
+                            [](QWidget* AParent) { return new TZipCodeListForm(AParent); });
 }
 
 } // namespace vendrix

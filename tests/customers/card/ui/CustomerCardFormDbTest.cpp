@@ -11,6 +11,7 @@
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
+#include "customers/card/ui/ZipCodeListForm.h"
 #include "folio/screens/FolioClientHost.h"
 #include "receipts/ui/CustomerSearchForm.h"
 #include "receipts/ui/RegisterReceiptsForms.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +269,32 @@ TEST_F(CustomerCardForm, ANewCustomerIsSavedByKeyboardAndMouseAndTheCardCloses)
                                     " AND PhoneNumber = '1234' AND SalesmanNumber = 310 AND CountryNumber = 45")
                          .arg(number)),
               1);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(CustomerCardForm, TheZipCodeListOffersTheCitiesOfTheZipCodeAndOkTakesOne)
+{
+    if (Scalar("SELECT COUNT(*) FROM Countries WHERE CountryNumber = 45") == 0)
+        db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted)"
+                " VALUES (45, 'DK', 'Denmark', 0, 0)");
+    db.Exec("INSERT INTO ZipCodes (CountryNumber, ZipCode, CityName) VALUES (45, '1000', 'Kbh K')");
+    db.Exec("INSERT INTO ZipCodes (CountryNumber, ZipCode, CityName) VALUES (45, '10 00', 'Kbh')");
+    db.Exec("INSERT INTO ZipCodes (CountryNumber, ZipCode, CityName) VALUES (45, '8000', 'Aarhus')");
+    for (const bool ok : {true, false}) {
+        TZipCodeListForm list;
+        list.ZipCode = QStringLiteral("1000");
+        list.CountryNumber = 45;
+        list.show();
+        QApplication::processEvents();
+        ASSERT_EQ(list.cxGrid->rowCount(), 2) << "both rows of the zip code, blanks not counted";
+        list.cxGrid->selectRow(1);
+        QTest::mouseClick(ok ? list.bbOK : list.bbCancel, Qt::LeftButton);
+        EXPECT_EQ(list.SelectedCityName(), ok ? QStringLiteral("Kbh") : QString());
+        EXPECT_EQ(list.ModalResult(), ok ? mrOk : mrCancel);
+    }
 }
 
 } // namespace vendrix
