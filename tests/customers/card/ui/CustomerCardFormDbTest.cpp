@@ -298,3 +298,35 @@ TEST_F(CustomerCardForm, TheZipCodeListOffersTheCitiesOfTheZipCodeAndOkTakesOne)
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(CustomerCardForm, OkSaveByItsKeyWhileTypingInAnEditSavesNothingAndTheButtonSaves)
+{
+    SignIn(alReadWrite);
+    if (Scalar("SELECT COUNT(*) FROM Countries WHERE CountryNumber = 45") == 0)
+        db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted)"
+                " VALUES (45, 'DK', 'Denmark', 0, 0)");
+    TCountryFX::Shared().Close();
+    TCountryFX::Shared().Open();
+    db.Exec("UPDATE Customer SET SalesmanNumber = 310, CountryNumber = 45 WHERE CustomerNumber = 500");
+    auto card = Card(500, alReadWrite);
+    card->show();
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+    card->edtLastName->setFocus();
+    QTest::keyClicks(card->edtLastName, QStringLiteral("sen"));
+    // An accelerator presses the button without taking the focus from the edit.
+    card->ButtonUpdateCustomer->click();
+    ASSERT_EQ(QApplication::focusWidget(), card->edtLastName);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = 500 AND LastName = 'Bergsen'"), 0)
+        << "the key pressed while typing saves nothing";
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(" / ").toStdString();
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = 500 AND LastName = 'Bergsen'"), 1)
+        << Prompter.Messages.join(" / ").toStdString();
+    EXPECT_TRUE(card->isVisible()) << "Ok/Save keeps the card open";
+    EXPECT_EQ(card->edtLastName->text(), QStringLiteral("Bergsen"));
+}
+
+} // namespace vendrix
