@@ -395,12 +395,14 @@ TCustomerFieldsPerHotelFX& TCustomer::OpenFieldsPerHotel(bool AForWriting)
     if (!FFieldsPerHotel)
         FFieldsPerHotel = std::make_unique<TCustomerFieldsPerHotelFX>(XState());
     TBasicClient& row = FFieldsPerHotel->Client();
-    if (row.Active() && row.ChangeCount() > 0)
-        row.ExtApplyUpdates();
     const int customer = CustomerNumber();
     const int hotel = ProductAllotmentHotelNumber;
     const bool other = !row.Active() || row.IsEmpty() || row.FieldByName(QStringLiteral("HotelNumber")).toInt() != hotel
                        || row.FieldByName(QStringLiteral("CustomerNumber")).toInt() != customer;
+    // The pending changes of the row go before another hotel's (or a reload)
+    // replaces it; further changes of the same row wait for ApplyUpdates.
+    if ((other || ForceReload) && row.Active() && row.ChangeCount() > 0)
+        row.ExtApplyUpdates();
     if (other || ForceReload) {
         row.Close();
         FFieldsPerHotel->Close();
