@@ -11,6 +11,8 @@
 #include "settings/HotelSetupTX.h"
 #include "types/PaymentType.h"
 
+#include <utility>
+
 namespace vendrix {
 
 QDateTime TGiftCertificateMX::CalcExpireDate()
@@ -68,28 +70,27 @@ bool TGiftCertificateMX::CanRedeem(int AFK_Card, TGiftCardCertificate& ACertific
     ACertificate.GiftTokenNumber = rows.FieldByName(QStringLiteral("GiftTokenNumber")).toString();
     ACertificate.GiftTokenTypeId = rows.FieldByName(QStringLiteral("GiftTokenTypeId")).toInt();
     ACertificate.CardString = rows.FieldByName(QStringLiteral("CardString")).toString();
-    // The certificate's state: a cancel or a redeem to the end closes it whatever
-    // else its rows say; otherwise the view's first row of its number (the highest
-    // state, an expiry above the issue).
+    ACertificate.Status = ViewStatus(rows, ACertificate.GiftTokenNumber);
+    return ACertificate.Status == gcsIssue || ACertificate.Status == gcsRedeemPartly;
+}
+
+TGiftCertificateStatus TGiftCertificateMX::ViewStatus(TBasicClient& ARows, const QString& ANumber)
+{
     TGiftCertificateStatusSet statuses;
-    int first = -1;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        if (rows.FieldByName(QStringLiteral("GiftTokenNumber"))
-                .toString()
-                .compare(ACertificate.GiftTokenNumber, Qt::CaseInsensitive)
+    int first = gcsUnknown;
+    bool any = false;
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        if (ARows.FieldByName(QStringLiteral("GiftTokenNumber")).toString().compare(ANumber, Qt::CaseInsensitive)
             == 0) {
-            const int status = rows.FieldByName(QStringLiteral("Status")).toInt();
+            const int status = ARows.FieldByName(QStringLiteral("Status")).toInt();
             statuses.Include(static_cast<TGiftCertificateStatus>(status));
-            if (first < 0)
+            if (!std::exchange(any, true))
                 first = status;
         }
     for (TGiftCertificateStatus closed : {gcsCancel, gcsRedeem, gcsRedeemGlobal})
-        if (statuses.Contains(closed)) {
-            ACertificate.Status = closed;
-            return false;
-        }
-    ACertificate.Status = static_cast<TGiftCertificateStatus>(first);
-    return first == gcsIssue || first == gcsRedeemPartly;
+        if (statuses.Contains(closed))
+            return closed;
+    return static_cast<TGiftCertificateStatus>(first);
 }
 
 } // namespace vendrix

@@ -11,6 +11,7 @@
 
 namespace vendrix {
 
+class TBasicClient;
 class TDbState;
 
 // The card register's insert of a new card (TCardFX.CardAdd: the card string, the
@@ -54,6 +55,11 @@ public:
     // the certificate and the state either way (the state is left as given when
     // the card carries none).
     static bool CanRedeem(int AFK_Card, TGiftCardCertificate& ACertificate);
+    // The state of certificate ANumber in an open redeem view (compared without
+    // regard to case): a cancel or a redeem to the end closes it whatever else its
+    // rows say; otherwise its first row's (the highest state, an expiry above the
+    // issue). gcsUnknown when the view holds none of its rows.
+    static TGiftCertificateStatus ViewStatus(TBasicClient& ARows, const QString& ANumber);
 };
 
 } // namespace vendrix

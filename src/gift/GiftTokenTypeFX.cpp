@@ -4,6 +4,8 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/SharedQuery.h"
+#include "core/TemplateTexts.h"
+#include "types/CardType.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -23,6 +25,15 @@ const QString kOfNumber = QStringLiteral(
     " INNER JOIN GiftTokenGiftTokenTypeXTab X ON X.FK_GiftTokenId = G.Id"
     " INNER JOIN GiftTokenType GTT ON GTT.Id = X.FK_GiftTokenTypeId"
     " WHERE G.GiftTokenNumber = :Number ORDER BY G.Id");
+
+const QString kTemplates = QStringLiteral(
+    "/*TGiftTokenTypeFX.OpenTemplates*/SELECT TemplateNumber, Name FROM Templates"
+    " WHERE TemplateGroup = :TemplateGroup AND TemplateType = :TemplateType ORDER BY Name, TemplateNumber");
+
+const QString kCardTemplates = QStringLiteral(
+    "/*TGiftTokenTypeFX.OpenCardTemplates*/SELECT CT.PK_CardTemplate, CT.Note FROM CardTemplate CT"
+    " WHERE EXISTS (SELECT 1 FROM CardTypeTemplateXTab CTX WHERE CTX.FK_CardTemplate = CT.PK_CardTemplate"
+    " AND CTX.FK_CardType = :CardType) ORDER BY CT.Note, CT.PK_CardTemplate");
 
 // The GUI thread's list under its name, another thread's under the name and its
 // default state.
@@ -102,6 +113,25 @@ void TGiftTokenTypeFX::ReloadShared()
         list->Open();
         list->Client().Open();
     }
+}
+
+std::unique_ptr<TBaseQuery> TGiftTokenTypeFX::OpenTemplates(int ATemplateType)
+{
+    auto q = std::make_unique<TBaseQuery>(TXState::GetDefaultState());
+    q->SetCommand(kTemplates);
+    q->CommandParams().Set(QStringLiteral("TemplateGroup"), int(tgGiftCertificate));
+    q->CommandParams().Set(QStringLiteral("TemplateType"), ATemplateType);
+    q->Open();
+    return q;
+}
+
+std::unique_ptr<TBaseQuery> TGiftTokenTypeFX::OpenCardTemplates()
+{
+    auto q = std::make_unique<TBaseQuery>(TXState::GetDefaultState());
+    q->SetCommand(kCardTemplates);
+    q->CommandParams().Set(QStringLiteral("CardType"), int(ctGiftCertificate));
+    q->Open();
+    return q;
 }
 
 } // namespace vendrix

@@ -5,7 +5,11 @@
 
 #include "schema/fx/BaseGiftTokenTypeFX.h"
 
+#include <memory>
+
 namespace vendrix {
+
+class TBaseQuery;
 
 class TGiftTokenTypeFX : public TBaseGiftTokenTypeFX {
 public:
@@ -30,6 +34,13 @@ public:
     static TGiftTokenTypeFX& Shared();
     static TGiftTokenTypeFX& SharedGlobal();
     static void ReloadShared();
+
+    // The look-up lists of the type set-up, opened on the default state: the gift
+    // certificate templates of a kind (TTemplateTypeGiftCertificate; TemplateNumber,
+    // Name, by name) and the templates of gift certificate cards (PK_CardTemplate,
+    // Note, by note).
+    static std::unique_ptr<TBaseQuery> OpenTemplates(int ATemplateType);
+    static std::unique_ptr<TBaseQuery> OpenCardTemplates();
 };
 
 } // namespace vendrix

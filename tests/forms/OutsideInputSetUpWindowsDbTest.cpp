@@ -78,6 +78,7 @@ const QMap<QString, TSignIn>& NeededSignIns()
     static const QMap<QString, TSignIn> needed{{QStringLiteral("TOutputRuleClientForm"), siSetUpRight},
                                                {QStringLiteral("TIdentitySetupForm"), siMaster},
                                                {QStringLiteral("TDepartmentSetupForm"), siSetUpRight},
+                                               {QStringLiteral("TGiftCertificateTypeFormUnit"), siSetUpRight},
                                                // Opens for everyone; it writes only with read-write
                                                // access to the customer card.
                                                {QStringLiteral("TfrmCategorySetup"), siNoSetUpRight}};

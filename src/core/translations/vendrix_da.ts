@@ -3177,6 +3177,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Customer card...</source>
         <translation>Kundekort...</translation>
     </message>
+    <message>
+        <source>Gift certificate types...</source>
+        <translation>Gavekorttyper...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9917,6 +9921,118 @@ Vælg venligst et andet hotelnummer.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateRedeemForm</name>
+    <message>
+        <source>Redeem Gift certificate</source>
+        <translation>Indløs gavekort</translation>
+    </message>
+    <message>
+        <source> Max amount</source>
+        <translation> Maks. beløb</translation>
+    </message>
+    <message>
+        <source> Gift Cert. Id</source>
+        <translation> Gavekort-id</translation>
+    </message>
+    <message>
+        <source> Card Id</source>
+        <translation> Kort-id</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløb</translation>
+    </message>
+    <message>
+        <source>&amp;Redeem</source>
+        <translation>&amp;Indløs</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>C&amp;heck Id</source>
+        <translation>&amp;Kontrollér id</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede indløst.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has been canceled and can not be redeemed.</source>
+        <translation>Gavekortet er annulleret og kan ikke indløses.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired and can not be redeemed.</source>
+        <translation>Gavekortet er udløbet og kan ikke indløses.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate Id does not exists. Please retype and try again.</source>
+        <translation>Gavekort-id&apos;et findes ikke. Indtast det igen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Wrong Payment used.</source>
+        <translation>Forkert betaling anvendt.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired. Do you want to redeem it anyway?</source>
+        <translation>Gavekortet er udløbet. Vil du indløse det alligevel?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateTypeFormUnit</name>
+    <message>
+        <source>Gift certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global id can not be changed.<byte value="xd"/>
+Gift certificates are already issued</source>
+        <translation>Global id kan ikke ændres.<byte value="xd"/>
+Der er allerede udstedt gavekort</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Setup template</source>
+        <translation>Opsæt skabelon</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+    <message>
+        <source>Sort number is required!</source>
+        <translation>Sorteringsnummer skal angives!</translation>
+    </message>
+    <message>
+        <source>Template card</source>
+        <translation>Skabelon kort</translation>
+    </message>
+    <message>
+        <source>Template generate id</source>
+        <translation>Skabelon generér id</translation>
+    </message>
+    <message>
+        <source>Template issue</source>
+        <translation>Skabelon udstedelse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>The template viewer is not installed in the program&apos;s folder.</source>
+        <translation>Skabelonfremviseren er ikke installeret i programmets mappe.</translation>
     </message>
 </context>
 </TS>

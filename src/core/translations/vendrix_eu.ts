@@ -3161,6 +3161,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Customer card...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gift certificate types...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9861,6 +9865,117 @@ Please select another hotel number.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateRedeemForm</name>
+    <message>
+        <source>Redeem Gift certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Max amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Gift Cert. Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Card Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redeem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has been canceled and can not be redeemed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired and can not be redeemed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Gift Certificate Id does not exists. Please retype and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Payment used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired. Do you want to redeem it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateTypeFormUnit</name>
+    <message>
+        <source>Gift certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global id can not be changed.<byte value="xd"/>
+Gift certificates are already issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort number is required!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template generate id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template viewer is not installed in the program&apos;s folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

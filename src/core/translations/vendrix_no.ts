@@ -3177,6 +3177,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Customer card...</source>
         <translation>Kundekort...</translation>
     </message>
+    <message>
+        <source>Gift certificate types...</source>
+        <translation>Gavekorttyper...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9917,6 +9921,118 @@ Velg et annet hotellnummer.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateRedeemForm</name>
+    <message>
+        <source>Redeem Gift certificate</source>
+        <translation>Løs inn gavekort</translation>
+    </message>
+    <message>
+        <source> Max amount</source>
+        <translation> Maks. beløp</translation>
+    </message>
+    <message>
+        <source> Gift Cert. Id</source>
+        <translation> Gavekort-id</translation>
+    </message>
+    <message>
+        <source> Card Id</source>
+        <translation> Kort-id</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Beløp</translation>
+    </message>
+    <message>
+        <source>&amp;Redeem</source>
+        <translation>&amp;Løs inn</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>C&amp;heck Id</source>
+        <translation>&amp;Kontroller id</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Gavekortet er allerede løst inn.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has been canceled and can not be redeemed.</source>
+        <translation>Gavekortet er annullert og kan ikke løses inn.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired and can not be redeemed.</source>
+        <translation>Gavekortet er utløpt og kan ikke løses inn.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate Id does not exists. Please retype and try again.</source>
+        <translation>Gavekort-id-en finnes ikke. Skriv den inn på nytt og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Wrong Payment used.</source>
+        <translation>Feil betaling brukt.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired. Do you want to redeem it anyway?</source>
+        <translation>Gavekortet er utløpt. Vil du løse det inn likevel?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateTypeFormUnit</name>
+    <message>
+        <source>Gift certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global id can not be changed.<byte value="xd"/>
+Gift certificates are already issued</source>
+        <translation>Global id kan ikke endres.<byte value="xd"/>
+Det er allerede utstedt gavekort</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Setup template</source>
+        <translation>Sett opp mal</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+    <message>
+        <source>Sort number is required!</source>
+        <translation>Sorteringsnummer må angis!</translation>
+    </message>
+    <message>
+        <source>Template card</source>
+        <translation>Mal kort</translation>
+    </message>
+    <message>
+        <source>Template generate id</source>
+        <translation>Mal generer id</translation>
+    </message>
+    <message>
+        <source>Template issue</source>
+        <translation>Mal utstedelse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>The template viewer is not installed in the program&apos;s folder.</source>
+        <translation>Malviseren er ikke installert i programmets mappe.</translation>
     </message>
 </context>
 </TS>

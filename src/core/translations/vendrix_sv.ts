@@ -3177,6 +3177,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Customer card...</source>
         <translation>Kundkort...</translation>
     </message>
+    <message>
+        <source>Gift certificate types...</source>
+        <translation>Presentkortstyper...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9917,6 +9921,118 @@ Välj ett annat hotellnummer.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateRedeemForm</name>
+    <message>
+        <source>Redeem Gift certificate</source>
+        <translation>Lös in presentkort</translation>
+    </message>
+    <message>
+        <source> Max amount</source>
+        <translation> Max belopp</translation>
+    </message>
+    <message>
+        <source> Gift Cert. Id</source>
+        <translation> Presentkorts-id</translation>
+    </message>
+    <message>
+        <source> Card Id</source>
+        <translation> Kort-id</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Belopp</translation>
+    </message>
+    <message>
+        <source>&amp;Redeem</source>
+        <translation>&amp;Lös in</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>C&amp;heck Id</source>
+        <translation>&amp;Kontrollera id</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Presentkortet är redan inlöst.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has been canceled and can not be redeemed.</source>
+        <translation>Presentkortet är makulerat och kan inte lösas in.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired and can not be redeemed.</source>
+        <translation>Presentkortet har gått ut och kan inte lösas in.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate Id does not exists. Please retype and try again.</source>
+        <translation>Presentkorts-id:t finns inte. Skriv in det igen och försök på nytt.</translation>
+    </message>
+    <message>
+        <source>Wrong Payment used.</source>
+        <translation>Fel betalning använd.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired. Do you want to redeem it anyway?</source>
+        <translation>Presentkortet har gått ut. Vill du lösa in det ändå?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateTypeFormUnit</name>
+    <message>
+        <source>Gift certificate</source>
+        <translation>Presentkort</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global id can not be changed.<byte value="xd"/>
+Gift certificates are already issued</source>
+        <translation>Globalt id kan inte ändras.<byte value="xd"/>
+Presentkort har redan utfärdats</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Setup template</source>
+        <translation>Konfigurera mall</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sorteringsnummer</translation>
+    </message>
+    <message>
+        <source>Sort number is required!</source>
+        <translation>Sorteringsnummer måste anges!</translation>
+    </message>
+    <message>
+        <source>Template card</source>
+        <translation>Mall kort</translation>
+    </message>
+    <message>
+        <source>Template generate id</source>
+        <translation>Mall generera id</translation>
+    </message>
+    <message>
+        <source>Template issue</source>
+        <translation>Mall utfärdande</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The template viewer is not installed in the program&apos;s folder.</source>
+        <translation>Mallvisaren är inte installerad i programmets mapp.</translation>
     </message>
 </context>
 </TS>

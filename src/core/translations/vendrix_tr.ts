@@ -3177,6 +3177,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Customer card...</source>
         <translation>Müşteri kartı...</translation>
     </message>
+    <message>
+        <source>Gift certificate types...</source>
+        <translation>Hediye çeki türleri...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9917,6 +9921,118 @@ Lütfen başka bir otel numarası seçin.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateRedeemForm</name>
+    <message>
+        <source>Redeem Gift certificate</source>
+        <translation>Hediye çekini kullan</translation>
+    </message>
+    <message>
+        <source> Max amount</source>
+        <translation> Azami tutar</translation>
+    </message>
+    <message>
+        <source> Gift Cert. Id</source>
+        <translation> Hediye çeki no</translation>
+    </message>
+    <message>
+        <source> Card Id</source>
+        <translation> Kart no</translation>
+    </message>
+    <message>
+        <source> Amount</source>
+        <translation> Tutar</translation>
+    </message>
+    <message>
+        <source>&amp;Redeem</source>
+        <translation>&amp;Kullan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>C&amp;heck Id</source>
+        <translation>No&amp;yu kontrol et</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has already been redeemed.</source>
+        <translation>Hediye çeki zaten kullanılmış.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has been canceled and can not be redeemed.</source>
+        <translation>Hediye çeki iptal edilmiş ve kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired and can not be redeemed.</source>
+        <translation>Hediye çekinin süresi dolmuş ve kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate Id does not exists. Please retype and try again.</source>
+        <translation>Hediye çeki numarası bulunamadı. Lütfen yeniden yazıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Wrong Payment used.</source>
+        <translation>Yanlış ödeme kullanıldı.</translation>
+    </message>
+    <message>
+        <source>The Gift Certificate has expired. Do you want to redeem it anyway?</source>
+        <translation>Hediye çekinin süresi dolmuş. Yine de kullanmak istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateTypeFormUnit</name>
+    <message>
+        <source>Gift certificate</source>
+        <translation>Hediye çeki</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global id can not be changed.<byte value="xd"/>
+Gift certificates are already issued</source>
+        <translation>Global kimlik değiştirilemez.<byte value="xd"/>
+Hediye çekleri zaten düzenlenmiş</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Çevrimiçi</translation>
+    </message>
+    <message>
+        <source>Setup template</source>
+        <translation>Şablonu ayarla</translation>
+    </message>
+    <message>
+        <source>Sort number</source>
+        <translation>Sıra numarası</translation>
+    </message>
+    <message>
+        <source>Sort number is required!</source>
+        <translation>Sıra numarası gerekli!</translation>
+    </message>
+    <message>
+        <source>Template card</source>
+        <translation>Kart şablonu</translation>
+    </message>
+    <message>
+        <source>Template generate id</source>
+        <translation>Numara üretme şablonu</translation>
+    </message>
+    <message>
+        <source>Template issue</source>
+        <translation>Düzenleme şablonu</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>The template viewer is not installed in the program&apos;s folder.</source>
+        <translation>Şablon görüntüleyici program klasöründe kurulu değil.</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,18 @@
 
 #include "gift/GiftCertificateMX.h"
 #include "gift/GiftTokenCardXtabFX.h"
+#include "gift/GiftTokenTypes.h"
+#include "gift/GiftCertificateTypeXX.h"
+#include "gift/ui/GiftCertificateRedeemForm.h"
+#include "gift/ui/GiftCertificateTypeFormUnit.h"
+
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
 
 #include "folio/screens/FolioCardReads.h"
 #include "session/LoginSMX.h"
+
+#include <memory>
 
 namespace vendrix {
 
@@ -48,10 +57,64 @@ public:
     }
 };
 
+// The type window: the set-up, or the pick list of a chain-wide issuer; null
+// (the user told why) when the user may not open it.
+QWidget* TypeForm(QWidget* AParent, bool APickList)
+{
+    auto* form = new TGiftCertificateTypeFormUnit(AParent);
+    auto* xx = new TGiftCertificateTypeXX;
+    if (!xx->LoadData(APickList)) {
+        const QString refusal = xx->Refusal();
+        delete xx;
+        return TFormRegistry::Refused(AParent, form, refusal);
+    }
+    if (APickList)
+        form->SetChildType(ctSearchResult);
+    form->SetGiftCertificateTypeXX(xx);
+    return form;
+}
+
+// The payment entry's gift-token types with the windows over the main window: the
+// redeem dialog and the pick list of the chain-wide issuers.
+class TGiftTokenWindows : public TGiftTokenTypes {
+public:
+    int ChooseGlobalHotel(QObject* AMainWindow) override
+    {
+        auto* form = static_cast<TGiftCertificateTypeFormUnit*>(TypeForm(qobject_cast<QWidget*>(AMainWindow), true));
+        if (!form)
+            return 0;
+        std::unique_ptr<TGiftCertificateTypeFormUnit> owned(form);
+        form->setWindowFlag(Qt::Dialog);
+        return form->ShowModal() == mrOk ? form->SelectedGlobalHotelId() : 0;
+    }
+    bool Redeem(QObject* AMainWindow, TGiftRedeemRequest& ARequest) override
+    {
+        TGiftCertificateRedeemForm form(qobject_cast<QWidget*>(AMainWindow));
+        form.setWindowFlag(Qt::Dialog);
+        form.SetGlobalHotelId(ARequest.GlobalHotelId);
+        form.SetGiftTokenTypeId(ARequest.GiftTokenTypeId);
+        form.SetGiftTokenNumber(ARequest.Token);
+        form.SetGiftTokenSwipeCardNo(ARequest.SwipeCard);
+        if (form.ShowModal() != mrOk)
+            return false;
+        ARequest.Amount = form.GiftCertificateAmount();
+        ARequest.RedeemedToken = form.GiftTokenNumber();
+        return true;
+    }
+};
+
 } // namespace
 
 void RegisterGiftForms()
 {
+    TGiftTokens::Install(std::make_shared<TGiftTokenWindows>());
+    TFormRegistry::Register(QStringLiteral("TGiftCertificateRedeemForm"),
+                            [](QWidget* AParent) { return new TGiftCertificateRedeemForm(AParent); });
+    TFormRegistry::Register({QStringLiteral("TGiftCertificateTypeFormUnit"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Gift certificate types..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),
+                             {},
+                             [](QWidget* AParent) { return TypeForm(AParent, false); }});
     TGiftCertificateCards::Install(std::make_shared<TGiftCards>());
 }
 
