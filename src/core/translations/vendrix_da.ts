@@ -3181,6 +3181,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Gift certificate types...</source>
         <translation>Gavekorttyper...</translation>
     </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -10033,6 +10037,108 @@ Der er allerede udstedt gavekort</translation>
     <message>
         <source>The template viewer is not installed in the program&apos;s folder.</source>
         <translation>Skabelonfremviseren er ikke installeret i programmets mappe.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateForm</name>
+    <message>
+        <source>Gift Certificate - Expired</source>
+        <translation>Gavekort - udløbet</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Indtil</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type:</source>
+        <translation>Gavekorttype:</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Fjern &amp;markering</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Markér alle</translation>
+    </message>
+    <message>
+        <source>&amp;Prolong</source>
+        <translation>&amp;Forlæng</translation>
+    </message>
+    <message>
+        <source>Prolong selected gift certificate(s)</source>
+        <translation>Forlæng valgte gavekort</translation>
+    </message>
+    <message>
+        <source>Prolong</source>
+        <translation>Forlæng</translation>
+    </message>
+    <message>
+        <source>Gift Cert. number</source>
+        <translation>Gavekortnummer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Udløbsdato</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folionummer</translation>
+    </message>
+    <message>
+        <source>Gift Cert. type</source>
+        <translation>Gavekorttype</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>The gift certificate service did not prolong: %1</source>
+        <translation>Gavekorttjenesten forlængede ikke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TProlongGiftCertificateForm</name>
+    <message>
+        <source>Select months</source>
+        <translation>Vælg måneder</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
     </message>
 </context>
 </TS>

@@ -3163,6 +3163,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Gift certificate types...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -9974,6 +9978,108 @@ Gift certificates are already issued</source>
     </message>
     <message>
         <source>The template viewer is not installed in the program&apos;s folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateForm</name>
+    <message>
+        <source>Gift Certificate - Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Prolong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolong selected gift certificate(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gift certificate service did not prolong: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TProlongGiftCertificateForm</name>
+    <message>
+        <source>Select months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3181,6 +3181,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Gift certificate types...</source>
         <translation>Gavekorttyper...</translation>
     </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -10033,6 +10037,108 @@ Det er allerede utstedt gavekort</translation>
     <message>
         <source>The template viewer is not installed in the program&apos;s folder.</source>
         <translation>Malviseren er ikke installert i programmets mappe.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateForm</name>
+    <message>
+        <source>Gift Certificate - Expired</source>
+        <translation>Gavekort - utløpt</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Inntil</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type:</source>
+        <translation>Gavekorttype:</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Fjern &amp;markering</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Merk alle</translation>
+    </message>
+    <message>
+        <source>&amp;Prolong</source>
+        <translation>&amp;Forleng</translation>
+    </message>
+    <message>
+        <source>Prolong selected gift certificate(s)</source>
+        <translation>Forleng valgte gavekort</translation>
+    </message>
+    <message>
+        <source>Prolong</source>
+        <translation>Forleng</translation>
+    </message>
+    <message>
+        <source>Gift Cert. number</source>
+        <translation>Gavekortnummer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Utløpsdato</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folionummer</translation>
+    </message>
+    <message>
+        <source>Gift Cert. type</source>
+        <translation>Gavekorttype</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>The gift certificate service did not prolong: %1</source>
+        <translation>Gavekorttjenesten forlenget ikke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TProlongGiftCertificateForm</name>
+    <message>
+        <source>Select months</source>
+        <translation>Velg måneder</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 </TS>

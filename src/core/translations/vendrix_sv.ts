@@ -3181,6 +3181,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Gift certificate types...</source>
         <translation>Presentkortstyper...</translation>
     </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Presentkort</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -10033,6 +10037,108 @@ Presentkort har redan utfärdats</translation>
     <message>
         <source>The template viewer is not installed in the program&apos;s folder.</source>
         <translation>Mallvisaren är inte installerad i programmets mapp.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateForm</name>
+    <message>
+        <source>Gift Certificate - Expired</source>
+        <translation>Presentkort - utgångna</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Till och med</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type:</source>
+        <translation>Presentkortstyp:</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Av&amp;markera alla</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Markera alla</translation>
+    </message>
+    <message>
+        <source>&amp;Prolong</source>
+        <translation>&amp;Förläng</translation>
+    </message>
+    <message>
+        <source>Prolong selected gift certificate(s)</source>
+        <translation>Förläng valda presentkort</translation>
+    </message>
+    <message>
+        <source>Prolong</source>
+        <translation>Förläng</translation>
+    </message>
+    <message>
+        <source>Gift Cert. number</source>
+        <translation>Presentkortsnummer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Utgångsdatum</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folionummer</translation>
+    </message>
+    <message>
+        <source>Gift Cert. type</source>
+        <translation>Presentkortstyp</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>The gift certificate service did not prolong: %1</source>
+        <translation>Presentkortstjänsten förlängde inte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TProlongGiftCertificateForm</name>
+    <message>
+        <source>Select months</source>
+        <translation>Välj månader</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Månad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -3181,6 +3181,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Gift certificate types...</source>
         <translation>Hediye çeki türleri...</translation>
     </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Hediye çeki</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -10033,6 +10037,108 @@ Hediye çekleri zaten düzenlenmiş</translation>
     <message>
         <source>The template viewer is not installed in the program&apos;s folder.</source>
         <translation>Şablon görüntüleyici program klasöründe kurulu değil.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateForm</name>
+    <message>
+        <source>Gift Certificate - Expired</source>
+        <translation>Hediye çeki - süresi dolan</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Kadar</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type:</source>
+        <translation>Hediye çeki türü:</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Tüm &amp;işaretleri kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>Tümünü &amp;işaretle</translation>
+    </message>
+    <message>
+        <source>&amp;Prolong</source>
+        <translation>&amp;Uzat</translation>
+    </message>
+    <message>
+        <source>Prolong selected gift certificate(s)</source>
+        <translation>Seçili hediye çeklerini uzat</translation>
+    </message>
+    <message>
+        <source>Prolong</source>
+        <translation>Uzat</translation>
+    </message>
+    <message>
+        <source>Gift Cert. number</source>
+        <translation>Hediye çeki numarası</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folyo numarası</translation>
+    </message>
+    <message>
+        <source>Gift Cert. type</source>
+        <translation>Hediye çeki türü</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kart no.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>The gift certificate service did not prolong: %1</source>
+        <translation>Hediye çeki hizmeti şunları uzatmadı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TProlongGiftCertificateForm</name>
+    <message>
+        <source>Select months</source>
+        <translation>Ay seçin</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 </TS>

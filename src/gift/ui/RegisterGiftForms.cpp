@@ -4,6 +4,8 @@
 #include "gift/GiftTokenCardXtabFX.h"
 #include "gift/GiftTokenTypes.h"
 #include "gift/GiftCertificateTypeXX.h"
+#include "gift/GiftCertificateXX.h"
+#include "gift/ui/GiftCertificateForm.h"
 #include "gift/ui/GiftCertificateRedeemForm.h"
 #include "gift/ui/GiftCertificateTypeFormUnit.h"
 
@@ -12,6 +14,7 @@
 
 #include "folio/screens/FolioCardReads.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelSetupMX.h"
 
 #include <memory>
 
@@ -110,6 +113,23 @@ void RegisterGiftForms()
     TGiftTokens::Install(std::make_shared<TGiftTokenWindows>());
     TFormRegistry::Register(QStringLiteral("TGiftCertificateRedeemForm"),
                             [](QWidget* AParent) { return new TGiftCertificateRedeemForm(AParent); });
+    // The list of open certificates until the business date, every type, the login
+    // hotel's lines.
+    TFormRegistry::Register({QStringLiteral("TGiftCertificateForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Gift Certificate"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
+                             {afExecVendrix, TGiftCertificateForm::GiftCertificateFunction},
+                             [](QWidget* AParent) -> QWidget* {
+                                 auto* form = new TGiftCertificateForm(AParent);
+                                 auto* xx = new TGiftCertificateXX;
+                                 TLoginSMX* login = GetLoginSMX();
+                                 xx->LoadData({gcsExpire}, QString(), THotelSetupMX::SystemDate(), dsmUntil,
+                                              login->SignedIn() ? login->HotelCustomerNumber() : -1);
+                                 form->SetXX(xx);
+                                 return form;
+                             }});
+    TFormRegistry::Register(QStringLiteral("TProlongGiftCertificateForm"),
+                            [](QWidget* AParent) { return new TProlongGiftCertificateForm(AParent); });
     TFormRegistry::Register({QStringLiteral("TGiftCertificateTypeFormUnit"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Gift certificate types..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),

@@ -1,0 +1,130 @@
+#include "gift/GiftCertificateXX.h"
+
+#include "gift/GiftCertificateMX.h"
+#include "gift/GiftTokenHelper.h"
+#include "gift/GiftTokenTypeFX.h"
+
+#include "data/XState.h"
+#include "data/sets/BasicClient.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupMX.h"
+
+#include <exception>
+
+namespace vendrix {
+
+TGiftCertificateXX::TGiftCertificateXX() : TBaseXX(false, QStringLiteral("TGiftCertificateXX")) {}
+
+TGiftCertificateXX::~TGiftCertificateXX() = default;
+
+bool TGiftCertificateXX::LoadData(TGiftCertificateStatusSet AStatusSet, const QString& AGiftTokenTypeCSV,
+                                  const QDate& AShowDate, TDateSearchMode AShowDateType, int AHotelCustomerNumber)
+{
+    StatusSet = AStatusSet;
+    GiftCertificateTypeCSV = AGiftTokenTypeCSV;
+    ShowDate = AShowDate;
+    ShowDateType = AShowDateType;
+    HotelCustomerNumber = AHotelCustomerNumber;
+    return RefreshData();
+}
+
+bool TGiftCertificateXX::RefreshData()
+{
+    if (!FList)
+        FList = std::make_unique<TGiftTokenFX>(TXState::GetDefaultState());
+    FList->Client().Close();
+    if (StatusSet.Contains(gcsExpire))
+        FList->SelectForExpired(GiftCertificateTypeCSV, ShowDateType == dsmAll ? QDate() : ShowDate, ShowDateType,
+                                HotelCustomerNumber);
+    else
+        FList->SelectByStatusSet(StatusSet);
+    FList->Open();
+    FList->Client().Open();
+    return true;
+}
+
+TBasicClient* TGiftCertificateXX::List() const
+{
+    return FList ? &FList->Client() : nullptr;
+}
+
+bool TGiftCertificateXX::ProlongOne(const TProlongRow& ARow, int AMonths, QDateTime& AOld, QDateTime& ANew,
+                                    QDateTime& AAt)
+{
+    TXStateGuard unit(ClassName() + QStringLiteral(".Prolong"));
+    TGiftTokenExpireFX expire(unit.State());
+    expire.Properties().SetFK_GiftTokenId(ARow.Id);
+    expire.Open();
+    if (expire.Eof())
+        return false;
+    AOld = expire.Properties().ExpireDate();
+    expire.Close();
+    ANew = TGiftCertificateMX::CalcExpireDate(AOld, AMonths);
+    TGiftTokenExpireFX change(unit.State());
+    change.Properties().SetFK_GiftTokenId(ARow.Id);
+    change.Edit();
+    change.Properties().SetExpireDate(ANew);
+    change.ExecSQL();
+    AAt = THotelSetupMX::SystemDateTime();
+    TGiftTokenProlongLogFX log(unit.State());
+    log.Insert();
+    log.Properties().SetFK_GiftTokenId(ARow.Id);
+    log.Properties().SetFK_UserIdNumber(GetLoginSMX()->UserIDNumber());
+    log.Properties().SetNew_ExpireDate(ANew);
+    log.Properties().SetOld_ExpireDate(AOld);
+    log.Properties().SetProlongDate(AAt);
+    log.ExecSQL();
+    unit.Commit();
+    return true;
+}
+
+void TGiftCertificateXX::UndoProlong(int AId, const QDateTime& AOld, const QDateTime& ANew, const QDateTime& AAt)
+{
+    TXStateGuard unit(ClassName() + QStringLiteral(".UndoProlong"));
+    TGiftTokenExpireFX change(unit.State());
+    change.Properties().SetFK_GiftTokenId(AId);
+    change.Edit();
+    change.Properties().SetExpireDate(AOld);
+    change.ExecSQL();
+    TGiftTokenProlongLogFX log(unit.State());
+    log.Properties().SetFK_GiftTokenId(AId);
+    log.Properties().SetNew_ExpireDate(ANew);
+    log.Properties().SetProlongDate(AAt);
+    log.Delete();
+    log.ExecSQL();
+    unit.Commit();
+}
+
+QStringList TGiftCertificateXX::Prolong(const QList<TProlongRow>& ARows, int AMonths)
+{
+    QStringList refused;
+    if (AMonths <= 0)
+        return refused;
+    for (const TProlongRow& row : ARows) {
+        if (row.Id <= 0)
+            continue;
+        QDateTime old;
+        QDateTime renewed;
+        QDateTime at;
+        if (!ProlongOne(row, AMonths, old, renewed, at))
+            continue;
+        // The chain hears of it once the new date is committed here.
+        const int issuer = TGiftTokenTypeFX::GetGlobalHotelId(row.GiftTokenTypeId);
+        if (issuer <= 0)
+            continue;
+        bool agreed = false;
+        try {
+            agreed = TGiftTokenHelper::ProlongGiftToken(AMonths, issuer, row.GiftTokenNumber);
+        } catch (const std::exception&) {
+            // No answer is no agreement: the certificate keeps its date on both sides.
+        }
+        if (!agreed) {
+            UndoProlong(row.Id, old, renewed, at);
+            refused << row.GiftTokenNumber;
+        }
+    }
+    RefreshData();
+    return refused;
+}
+
+} // namespace vendrix

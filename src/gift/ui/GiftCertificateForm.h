@@ -1,0 +1,88 @@
+#pragma once
+// "Gift Certificate - Expired": the certificates still open (issued or partly
+// redeemed) with expiry, balance, folio, buyer and card, narrowed by the expiry day
+// ("All", "Date", "Until") and the types ticked; "&Prolong" moves the chosen ones'
+// expiry on by the months of "Select months" (TProlongGiftCertificateForm). The
+// rules are TGiftCertificateXX's; prolonging needs read-write access to the gift
+// certificate function.
+
+#include "forms/FormChild.h"
+
+#include <memory>
+
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class QToolButton;
+
+namespace vendrix {
+
+class TGiftCertificateXX;
+class TRowSetModel;
+
+// "Select months": how many months a prolongation adds.
+class TProlongGiftCertificateForm : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TProlongGiftCertificateForm(QWidget* AOwner = nullptr);
+    int ProlongMonth() const;
+    QSpinBox* seMonth() const { return FMonth; }
+    QPushButton* btnOk() const { return FOk; }
+
+private:
+    QSpinBox* FMonth;
+    QPushButton* FOk;
+};
+
+class TGiftCertificateForm : public TFormChild {
+    Q_OBJECT
+public:
+    static constexpr int GiftCertificateFunction = 26;
+
+    explicit TGiftCertificateForm(QWidget* AOwner = nullptr);
+    ~TGiftCertificateForm() override;
+
+    TGiftCertificateXX* GiftCertificateXX() const;
+    // A date of 0 is the business date; the pressed button says how it counts.
+    void SetShowDate(const QDate& AValue);
+    // The types ticked in the type list become the list's filter (none ticked:
+    // every type).
+    void TypesChosen();
+    void MarkAll();
+    // Asks the months (AMonths above 0 skips the question) and prolongs the chosen
+    // rows; the certificates the chain refused are named.
+    void Prolong(int AMonths = 0);
+
+    QTableView* Grid() const { return FGrid; }
+    QToolButton* btnAll() const { return FAll; }
+    QToolButton* btnDate() const { return FDate; }
+    QToolButton* btnUntil() const { return FUntil; }
+    QToolButton* cbTypes() const { return FTypes; }
+    QMenu* TypeMenu() const { return FTypeMenu; }
+    QPushButton* btnMarkAll() const { return FMarkAll; }
+    QPushButton* btnProlong() const { return FProlong; }
+
+protected:
+    void ScreenBinder() override;
+    void changeEvent(QEvent* AEvent) override;
+
+private:
+    void Retranslate();
+    void SetupColumns();
+    void FillTypes();
+    void Reload();
+
+    std::unique_ptr<TRowSetModel> FModel;
+    QDate FShowDate;
+    QTableView* FGrid;
+    QToolButton* FAll;
+    QToolButton* FDate;
+    QToolButton* FUntil;
+    QToolButton* FTypes;
+    QMenu* FTypeMenu;
+    QPushButton* FMarkAll;
+    QPushButton* FProlong;
+};
+
+} // namespace vendrix

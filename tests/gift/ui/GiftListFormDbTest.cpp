@@ -1,0 +1,162 @@
+// The gift certificate list window offscreen on both engines, as the Action menu
+// opens it: the open certificates until the business date, the expiry-day buttons,
+// the type list (none ticked shows every type), "&Mark all", and "&Prolong" through
+// "Select months" (0 months writes nothing), which needs read-write access.
+
+#include "GiftUiFixture.h"
+
+#include "core/ui/FormRegistry.h"
+#include "data/sets/BasicClient.h"
+#include "gift/GiftCertificateXX.h"
+#include "gift/GiftTokenTypeFX.h"
+#include "gift/ui/GiftCertificateForm.h"
+#include "session/PersonelAccessFX.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vendrix {
+
+namespace {
+
+class GiftListForm : public TGiftUiTest {
+protected:
+    void SetUp() override
+    {
+        TGiftUiTest::SetUp();
+        for (const char* number : {"L1", "L2"})
+            ASSERT_EQ(PostGift(kIssue, ptGiftCertificateIssue, 40, QString::fromLatin1(number)),
+                      QString::fromLatin1(number));
+        ASSERT_EQ(PostGift(kUntypedIssue, ptGiftCertificateIssue, 25, QStringLiteral("N1")), QStringLiteral("N1"));
+        // L1 ran out before the business date.
+        db.Exec("UPDATE GiftTokenExpire SET ExpireDate = '2027-01-20 12:00:00.000' WHERE FK_GiftTokenId IN"
+                " (SELECT Id FROM GiftToken WHERE GiftTokenNumber = 'L1')");
+        TGiftTokenTypeFX::ReloadShared();
+    }
+
+    std::unique_ptr<TGiftCertificateForm> Window()
+    {
+        std::unique_ptr<TGiftCertificateForm> form(
+            qobject_cast<TGiftCertificateForm*>(TFormRegistry::Create(QStringLiteral("TGiftCertificateForm"))));
+        if (form) {
+            form->show();
+            QApplication::processEvents();
+        }
+        return form;
+    }
+
+    static QStringList Shown(TGiftCertificateForm& AForm)
+    {
+        QStringList numbers;
+        TBasicClient* rows = AForm.GiftCertificateXX()->List();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            numbers << rows->FieldByName(QStringLiteral("GiftTokenNumber")).toString();
+        numbers.sort();
+        return numbers;
+    }
+
+    QString Expiry(const char* ANumber)
+    {
+        return Text(QStringLiteral("SELECT E.ExpireDate FROM GiftTokenExpire E INNER JOIN GiftToken G"
+                                   " ON G.Id = E.FK_GiftTokenId WHERE G.GiftTokenNumber = '%1'")
+                        .arg(QLatin1String(ANumber)))
+            .left(10);
+    }
+
+    // "Select months" answered with AMonths and OK once it shows.
+    void AnswerMonths(QTimer& APress, int AMonths)
+    {
+        QObject::connect(&APress, &QTimer::timeout, [&APress, AMonths] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* ask = qobject_cast<TProlongGiftCertificateForm*>(window); ask && ask->isVisible()) {
+                    APress.stop();
+                    ask->seMonth()->setValue(AMonths);
+                    ask->btnOk()->click();
+                }
+        });
+        APress.start(10);
+    }
+};
+
+} // namespace
+
+TEST_F(GiftListForm, TheDayButtonsAndTheTypeListNarrowTheList)
+{
+    auto form = Window();
+    ASSERT_TRUE(form);
+    // Until the business date (31 January 2027): only the one that ran out.
+    EXPECT_TRUE(form->btnUntil()->isChecked());
+    EXPECT_EQ(Shown(*form), QStringList{QStringLiteral("L1")});
+    form->btnAll()->click();
+    EXPECT_EQ(Shown(*form), (QStringList{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("N1")}));
+    Keep(*form, "list-all");
+    form->btnDate()->click();
+    EXPECT_TRUE(Shown(*form).isEmpty());
+    form->SetShowDate(QDate(2027, 1, 20));
+    EXPECT_EQ(Shown(*form), QStringList{QStringLiteral("L1")});
+    form->btnAll()->click();
+    // Only "Local" ticked, then none: none ticked is no type filter.
+    ASSERT_EQ(form->TypeMenu()->actions().size(), 2);
+    form->TypeMenu()->actions().at(1)->setChecked(false);
+    form->TypesChosen();
+    EXPECT_EQ(Shown(*form), (QStringList{QStringLiteral("L1"), QStringLiteral("L2")}));
+    form->TypeMenu()->actions().at(0)->setChecked(false);
+    form->TypesChosen();
+    EXPECT_EQ(Shown(*form), (QStringList{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("N1")}));
+    // "&Mark all" chooses every row and then none.
+    form->btnMarkAll()->click();
+    EXPECT_EQ(form->Grid()->selectionModel()->selectedRows().size(), 3);
+    EXPECT_EQ(form->btnMarkAll()->text(), QStringLiteral("Un&mark all"));
+    form->btnMarkAll()->click();
+    EXPECT_FALSE(form->Grid()->selectionModel()->hasSelection());
+    EXPECT_EQ(form->btnMarkAll()->text(), QStringLiteral("&Mark all"));
+}
+
+TEST_F(GiftListForm, ProlongAsksTheMonthsAndMovesTheChosenExpiries)
+{
+    auto form = Window();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->btnProlong()->isEnabled());
+    form->btnAll()->click();
+    form->btnMarkAll()->click();
+    QTimer none;
+    AnswerMonths(none, 0);
+    form->btnProlong()->click();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GiftTokenProlongLog"), 0);
+    EXPECT_EQ(Expiry("L1"), QStringLiteral("2027-01-20"));
+    // The list is read again: the chosen rows are chosen anew.
+    form->btnMarkAll()->click();
+    QTimer three;
+    AnswerMonths(three, 3);
+    form->btnProlong()->click();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Expiry("L1"), QStringLiteral("2027-04-20"));
+    EXPECT_EQ(Expiry("N1"), QStringLiteral("2028-04-30"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GiftTokenProlongLog"), 3);
+    // Out of "Until" now.
+    form->btnUntil()->click();
+    EXPECT_TRUE(Shown(*form).isEmpty());
+}
+
+TEST_F(GiftListForm, ProlongNeedsReadWriteAccessToTheGiftCertificateFunction)
+{
+    db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                           " VALUES (301, %1, %2, %3)")
+                .arg(int(ppVendrix))
+                .arg(TGiftCertificateForm::GiftCertificateFunction)
+                .arg(int(alReadOnly)));
+    TPersonelAccessFX::Shared().Invalidate();
+    auto form = Window();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->btnProlong()->isEnabled());
+    EXPECT_FALSE(form->Grid()->actions().at(0)->isEnabled());
+}
+
+} // namespace vendrix
