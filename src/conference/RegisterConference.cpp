@@ -1,12 +1,16 @@
 #include "conference/RegisterConference.h"
 
+#include "conference/halls/ConferenceHallBookings.h"
 #include "conference/procedures/HallProcedures.h"
+#include "conference/procedures/ScheduleProcedures.h"
 
 namespace vendrix {
 
 void RegisterConference()
 {
     RegisterHallProcedures();
+    RegisterScheduleProcedures();
+    THallBookings::Install(std::make_shared<TConferenceHallBookings>());
 }
 
 } // namespace vendrix

@@ -3,7 +3,8 @@
 namespace vendrix {
 
 // What the halls register: the hall register's procedures (SetOutOfOrderHall,
-// SetInOrderHall, GetClimbingSchedulePaxInfo).
+// SetInOrderHall, GetClimbingSchedulePaxInfo), the hall schedule's
+// GetSchedulerExpressData and the reservation model's hall bookings.
 
 void RegisterConference();
 

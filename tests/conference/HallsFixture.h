@@ -110,9 +110,9 @@ protected:
         return out;
     }
 
-    QVariant Value(const QString& ASql)
+    QVariant Value(const QString& ASql, const TSqlParams& AParams = TSqlParams())
     {
-        QSqlQuery q = db.Exec(ASql);
+        QSqlQuery q = db.Exec(ASql, AParams);
         return q.next() ? q.value(0) : QVariant();
     }
 };

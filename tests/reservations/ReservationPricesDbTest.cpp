@@ -5,6 +5,8 @@
 #include "data/sets/StoredProc.h"
 #include "reservations/ReservationFX.h"
 
+#include "support/ProductPricesDayStandIn.h"
+
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -163,17 +165,7 @@ int DayPriceFixture(TDbState&, TProcParams& AParams)
 
 TEST_F(ReservationPrices, TheDayPriceComesFromThePeriodCoveringTheDate)
 {
-    const auto in = [](const char* AName, TFieldType AType) {
-        return TProcParam{QLatin1String(AName), AType, ptInput, 0};
-    };
-    TStoredProcRegistry::Register(
-        QStringLiteral("ProductPricesDay"),
-        {in("ArrivalDate", ftDateTime), in("DepartureDate", ftDateTime), in("NumberOfRooms", ftInteger),
-         in("OldProductNumber", ftInteger), in("AdultPax", ftInteger), in("Child1Pax", ftInteger),
-         in("Child2Pax", ftInteger), in("PriceDate", ftDateTime), in("OldRoomTypeNumber", ftInteger),
-         in("AGetPackage", ftBoolean), TProcParam{QStringLiteral("Addon"), ftCurrency, ptOutput, 0},
-         TProcParam{QStringLiteral("CalcPriceDay"), ftCurrency, ptOutput, 0}},
-        &DayPriceFixture, true);
+    RegisterProductPricesDay(&DayPriceFixture);
     // Reservation 1, person 1: 10 to 16 June, period 2 from day 3 (12 June),
     // products 7 and 8, two adults; person 2: one period, product 5, period
     // priced by hand at 100; both on line 1 (product 3, hand-set 100).

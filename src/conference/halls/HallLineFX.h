@@ -13,8 +13,12 @@
 #include "schema/fx/BaseReservationConferenceLineFX.h"
 #include "types/HallTypeResourceType.h"
 
+#include "core/Currency.h"
+#include "reservations/ReservationFX.h"
+
 #include <QDate>
 #include <QList>
+#include <memory>
 
 namespace vendrix {
 
@@ -93,6 +97,124 @@ public:
     // htrtUndefined when there is no such type.
     static THallTypeResourceType GetConferenceRoomType(int AConferenceRoomTypeNumber);
     static TConferenceRoomDetails GetConferenceRoomDetails(int AConferenceRoomNumber);
+
+    // --- One value of one line; a line that is not there answers 0, false or ""
+    static int GetGuestNumber(int AHallLineID);
+    static int GetReferenceNumber(int AHallLineNumber);
+    // Both at once; 0 and 0 when there is no such line.
+    static void GetHallLineRefAndGuestNo(int AHallLineID, int& AReferenceNumer, int& AGuestNumber);
+    static int GetConferenceRoomNumber(int AHallLineNumber);
+    static int GetProductNumber(int AHallLineID);
+    static bool HasProduct(int AHallLineNumber);
+    static int GetPacketNumber(TDbState* AState, int AHallLineID);
+    static bool GetHallLineAllocationLocked(TDbState* AState, int AHallLineID);
+    static int GetHallLineBookedConferenceTypeNumber(int AHallLineID);
+    static int GetHallLineNumberOfRooms(int AHallLineID);
+    static int GetHallLineRebookedID(int AHallLineID);
+    static TCurrency GetHallLineFirstDayPrice(TDbState* AState, int AHallLineID);
+    static TReservationStatus GetStatus(TDbState* AXState, int AHallLineNumber);
+    static TReservationStatus GetTableStatus(int AHallLineID);
+    // The line's day and time as one moment; invalid when there is no such line.
+    static QDateTime GetArrivalDatetime(int AHallLineNumber);
+    static QDateTime GetDepartureDatetime(int AHallLineNumber);
+    // (Adults + Children1 + Children2) x NumberOfRooms.
+    static int GetPaxCountForHallLineID(TDbState* AState, int AHallLineID);
+    // The kind of the line's booked hall type.
+    static THallTypeResourceType GetHallLineResourceType(int AHallLineID);
+    static bool ExistsHallLineID(TDbState* AState, int AHallLineID);
+    static bool IsTableBooking(int AHallLineID);
+    // The line has participants.
+    static bool NameListExists(int AHallLineNumber);
+    // The table booking has no posted line on any of its folios.
+    static bool CheckNoEconomyOnTable(TDbState* AState, int AHallLineID);
+    void SelectForEconomyCheck(int AHallLineID);
+
+    // --- The lines of a reservation
+    // Every line, table bookings included.
+    static int GetCount(int AReferenceNumber);
+    // The lines of the reservation (0 for a number below 1): of the guest when
+    // AGuestNumber is 0 or more (NULL counting as 0); with hltTable only table
+    // bookings, of the statuses when the set is not empty.
+    static int Count(int AReferenceNumber, int AGuestNumber, THallLineTypeSet AHallLineTypeSet,
+                     TReservationStatusSet AStatusSet);
+    // The table bookings still open (below cancelled) with ATableBooking, else
+    // the other lines.
+    static int Exists(int AReferenceNumber, bool ATableBooking);
+    static bool HallExists(int AHallNumber);
+    static bool HasHallResourceType(int AReferenceNumber, THallTypeResourceType AResourceType);
+    static int GetProductNumberForResourceType(int AReferenceNumber, THallTypeResourceType AResourceType);
+    // The guest's distinct products above 0, joined by ",".
+    static QString GetProductNumberList(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    static int GetTableLineID(int AReferenceNumber, int AGuestNumber);
+    static int GetTreaterHallLineID(TDbState* AState, int AReferenceNumber, int AConferenceRoomNumber);
+    static int GetScreenLineCount(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The start of the line that starts first and the end of the line that ends
+    // last (by day, then time); invalid without lines.
+    static QDateTime GetMinArrivaltime(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetMaxDepartureTime(TDbState* AState, int AReferenceNumber);
+    static int GetPlenumCount(TDbState* AState, int AReferenceNumber);
+    static int GetPlenumHallLineID(TDbState* AState, int AReferenceNumber);
+    static bool IsHallNumberPlenum(TDbState* AState, int AHallNumber, int AReferenceNumber, int AGuestNumber);
+    // An exception or cancellation line of the reservation spans the day.
+    static bool IsDayInException(int AReferenceNumber, const QDate& ADate);
+    // False when a plenary line of a reservation still booked lies on the hall
+    // with exactly these days and times and carries another product. Dates are
+    // completed from the system date as typed dates are.
+    static bool IsHallProductValid(int AHallNumber, int AProductNumber, const QString& AArrivalDate,
+                                   const QString& AArrivalTime, const QString& ADepartureDate,
+                                   const QString& ADepartureTime);
+
+    // --- Persons; a sum beyond the integer range raises
+    static int GetHallPaxCountForReservation(int AReferenceNumber);
+    // Participants of the reservation's lines whose person is neither cancelled
+    // nor a no show.
+    static int GetPaxCountForReferenceNumber(int AReferenceNumber);
+    // The persons of the course lines of the course's attendee reservations still
+    // booked (status up to 5), not multiplied by the units.
+    static int GetUsedPaxCountForMainReferenceNumber(int AReferenceNumber);
+    // The participants on the course lines whose person is on the waiting list.
+    static int GetWaitinglistPaxCountForMainReferenceNumber(int AReferenceNumber);
+
+    // --- On the lines the caller opened: the first plenary (table booking) row;
+    // "" (0) when the rows are closed or none matches. The rows stay on it.
+    QString GetPlenumArrivalDate();
+    QString GetPlenumArrivalTime();
+    QString GetPlenumDepartureDate();
+    QString GetPlenumDepartureTime();
+    int GetPlenumPAX();
+    QString GetTableArrivalDate();
+    QString GetTableArrivalTime();
+    QString GetTableDepartureDate();
+    QString GetTableDepartureTime();
+
+    // The price of ADate of the line's product for the person groups; 0 when the
+    // line is not there (AProductNumber then keeps its value).
+    static TCurrency GetProductDayPriceFromReservation(int AConfLineNumber, const QDate& ADate, int ANumberOfRooms,
+                                                       TPersonTypeSet APersonTypeSet, int& AProductNumber);
+
+    // --- Table bookings by business day: a day runs from the hotel's day start
+    // (hsArr24HoursStarts, 07:00 when empty) to that time on the next calendar
+    // day. Each call hands out rows of its own, opened (on the client with
+    // ...Client); empty lists take every status, kind or hotel ("-1" every hotel).
+    static std::unique_ptr<THallLineFX> OpenBetweenDates(const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                                         const QString& AStatusCSV, const QString& AKindCSV,
+                                                         const QString& AHotelNumberCSV);
+    static std::unique_ptr<THallLineFX> OpenBetweenDatesClient(const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                                               const QString& AStatusCSV, const QString& AKindCSV,
+                                                               const QString& AHotelNumberCSV);
+    // The table bookings (not linked to another line) that arrive within the
+    // start's business day or before it and depart within the end's business day
+    // or after it, with their table, reservation, folios, main address, codes and
+    // every hall that the table's bookings occupy.
+    void SelectForOpenBetweenDates(const QDateTime& AStartDate, const QDateTime& AEndDate, const QString& AStatusCSV,
+                                   const QString& AKindCSV, const QString& AHotelNumberCSV);
+    // The bookings of the table (screen number) over the business days from
+    // AStart to AEnd with AArr24H as the day start, of the statuses (1 to 5 when
+    // the set is empty).
+    static std::unique_ptr<THallLineFX> GetTableLine(const QString& AArr24H, TReservationStatusSet AStatusSet,
+                                                     int ATable, const QDateTime& AStart, const QDateTime& AEnd);
+    void SelectForTable(int ATable, TReservationStatusSet AStatusSet);
+    void WhereBetweenDates(const QString& AArr24H, const QDateTime& AStart, const QDateTime& AEnd);
 };
 
 } // namespace vendrix

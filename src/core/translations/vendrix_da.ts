@@ -10141,4 +10141,19 @@ Der er allerede udstedt gavekort</translation>
         <translation>Annuller</translation>
     </message>
 </context>
+<context>
+    <name>THallMX</name>
+    <message>
+        <source>There are no more available starting places.</source>
+        <translation>Der er ikke flere ledige startpladser.</translation>
+    </message>
+    <message>
+        <source>Available for starting is: %1</source>
+        <translation>Ledige til start: %1</translation>
+    </message>
+    <message>
+        <source>Hall is not available. There are %1 available places left</source>
+        <translation>Salen er ikke ledig. Der er %1 ledige pladser tilbage</translation>
+    </message>
+</context>
 </TS>

@@ -10085,4 +10085,19 @@ Gift certificates are already issued</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>THallMX</name>
+    <message>
+        <source>There are no more available starting places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available for starting is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall is not available. There are %1 available places left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -10141,4 +10141,19 @@ Det er allerede utstedt gavekort</translation>
         <translation>Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>THallMX</name>
+    <message>
+        <source>There are no more available starting places.</source>
+        <translation>Det er ingen flere ledige startplasser.</translation>
+    </message>
+    <message>
+        <source>Available for starting is: %1</source>
+        <translation>Ledige for start: %1</translation>
+    </message>
+    <message>
+        <source>Hall is not available. There are %1 available places left</source>
+        <translation>Salen er ikke ledig. Det er %1 ledige plasser igjen</translation>
+    </message>
+</context>
 </TS>

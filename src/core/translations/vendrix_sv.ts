@@ -10141,4 +10141,19 @@ Presentkort har redan utfärdats</translation>
         <translation>Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>THallMX</name>
+    <message>
+        <source>There are no more available starting places.</source>
+        <translation>Det finns inga fler lediga startplatser.</translation>
+    </message>
+    <message>
+        <source>Available for starting is: %1</source>
+        <translation>Lediga för start: %1</translation>
+    </message>
+    <message>
+        <source>Hall is not available. There are %1 available places left</source>
+        <translation>Salen är inte ledig. Det finns %1 lediga platser kvar</translation>
+    </message>
+</context>
 </TS>

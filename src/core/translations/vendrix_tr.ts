@@ -10141,4 +10141,19 @@ Hediye çekleri zaten düzenlenmiş</translation>
         <translation>İptal</translation>
     </message>
 </context>
+<context>
+    <name>THallMX</name>
+    <message>
+        <source>There are no more available starting places.</source>
+        <translation>Başka uygun başlangıç yeri yok.</translation>
+    </message>
+    <message>
+        <source>Available for starting is: %1</source>
+        <translation>Başlangıç için uygun: %1</translation>
+    </message>
+    <message>
+        <source>Hall is not available. There are %1 available places left</source>
+        <translation>Salon müsait değil. %1 boş yer kaldı</translation>
+    </message>
+</context>
 </TS>

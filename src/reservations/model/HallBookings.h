@@ -8,6 +8,7 @@
 
 #include "core/ServicePoint.h"
 #include "reservations/ReservationTL.h"
+#include "types/HallTypeResourceType.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,12 +18,8 @@ namespace vendrix {
 
 class TDbState;
 
-// The kinds of bookable resource a hall line may book; only the bowling lanes
-// are asked for by kind.
-enum THallResourceType { htrtHall, htrtBowling, htrtBowlingSchedule };
-
 struct TConferenceRoomDetails {
-    THallResourceType ResourceType = htrtHall;
+    THallTypeResourceType ResourceType = htrtUndefined;
     bool IsTable = false;
     bool WasFound = false;
 };
@@ -55,7 +52,7 @@ public:
     // Gives every hall line of the reservation (its tables when AIsTable) of
     // those resource types the status.
     virtual void ChangeStatusForAll(TDbState* AState, int AReferenceNumber, bool AIsTable,
-                                    const QList<THallResourceType>& AResourceTypes, TReservationStatus AStatus,
+                                    const QList<THallTypeResourceType>& AResourceTypes, TReservationStatus AStatus,
                                     const QDate& AArrivalDate, bool AIncludeUnallocated, int AGuestNumber) = 0;
 };
 
@@ -69,7 +66,7 @@ public:
     int GetGuestCount(TDbState*, int) override { return 0; }
     bool TableExistsAfterDate(int, int, const QDate&) override { return false; }
     void CancelTableBookings(TDbState*, int, int, const QDate&) override {}
-    void ChangeStatusForAll(TDbState*, int, bool, const QList<THallResourceType>&, TReservationStatus, const QDate&,
+    void ChangeStatusForAll(TDbState*, int, bool, const QList<THallTypeResourceType>&, TReservationStatus, const QDate&,
                             bool, int) override
     {
     }
