@@ -7,7 +7,10 @@
 #include "HallsFixture.h"
 #include "conference/halls/HallLineFX.h"
 #include "data/sets/StoredProc.h"
+#include "rooms/RoomFXReads.h"
+#include "schema/defs/FolioRestResTableChairsXTabDef.h"
 #include "schema/defs/ProductsDef.h"
+#include "schema/defs/TransactionsDef.h"
 #include "schema/defs/ReservationMeetingXTabDef.h"
 #include "schema/defs/ReservationReservationXtabDef.h"
 
@@ -221,6 +224,28 @@ TEST_F(HallLookups, ThePersonsOfLinesReservationsAndCourses)
     Set(4, QStringLiteral("Adults = 32767, Children1 = 32767, Children2 = 32767, NumberOfRooms = 32767"));
     EXPECT_THROW(THallLineFX::GetHallPaxCountForReservation(100), EOrvantaException) << "beyond the integer range";
     EXPECT_THROW(THallLineFX::GetPaxCountForHallLineID(nullptr, 4), EOrvantaException);
+}
+
+TEST_F(HallLookups, ATableBookingWithoutPostingsHasNoEconomy)
+{
+    const TOrvantaDef& c = OrvantaDef();
+    db.CreateTable(c.FolioRestResTableChairsXTab());
+    db.CreateTable(c.Transactions());
+    AddLine({1, 1});
+    AddLine({2, 1});
+    db.Exec("UPDATE ReservationConferenceLine SET TableBooking = 1");
+    for (auto [line, folio] : {std::pair{1, 11}, {2, 12}})
+        db.Exec("INSERT INTO FolioRestResTableChairsXTab (RestaurantReservationNumber, FolioNumber, TableNumber,"
+                " ChairNumber) VALUES (:l, :f, 1, 1)",
+                P({{"l", line}, {"f", folio}}));
+    db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
+            " FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces,"
+            " PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber)"
+            " VALUES (1000, 1, :d, 1, 1, 12, 1, 0, 1, 0, 1, 100, :d, 1, 'Soup', 7, 2)",
+            P({{"d", RoomTimeStamp(QDateTime(kDay1, QTime(19, 0)))}}));
+    EXPECT_TRUE(THallLineFX::CheckNoEconomyOnTable(nullptr, 1));
+    EXPECT_FALSE(THallLineFX::CheckNoEconomyOnTable(nullptr, 2));
+    EXPECT_TRUE(THallLineFX::CheckNoEconomyOnTable(nullptr, 3)) << "no such line";
 }
 
 TEST_F(HallLookups, APlenaryLineOnTheHallWithAnotherProductMakesTheProductInvalid)

@@ -14,6 +14,10 @@
 #include "schema/defs/ArrangementLinesDef.h"
 #include "schema/defs/ArrangementReservationConferenceLineXtabDef.h"
 #include "schema/defs/ConferenceRoomSubTypeRoomsEXTabDef.h"
+#include "schema/defs/ConferenceroomSetupDef.h"
+#include "schema/defs/ConferenceroomTablesDef.h"
+#include "schema/defs/PacketDef.h"
+#include "schema/defs/ProductPricePacketDef.h"
 #include "schema/defs/ConferenceroomSubtypesDef.h"
 #include "schema/defs/DepartmentsDef.h"
 #include "schema/defs/OnlineBookTypeDef.h"
@@ -360,6 +364,77 @@ TEST_F(HallManager, TableBookingsAtCheckOut)
         << "every day's open tables";
     AddLine({30, 1, 100, "20240110", "08:00", "20240110", "09:00", QVariant(), QVariant(), QVariant(), 0});
     EXPECT_TRUE(THallMX::ReservationHasHalls(100));
+}
+
+TEST_F(HallManager, AHallsTypeAreaAndOccupant)
+{
+    const TOrvantaDef& c = OrvantaDef();
+    for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+             &c.ConferenceroomSetup(), &c.ConferenceroomTables(), &c.Packet(), &c.ProductPricePacket()})
+        db.CreateTable(*def);
+    EXPECT_EQ(THallMX::HallTypeGet(1), QStringLiteral("B"));
+    EXPECT_EQ(THallMX::HallTypeGet(42), QString());
+    EXPECT_TRUE(THallMX::IsHallTypeValid(nullptr, 1, QStringLiteral("b")));
+    EXPECT_FALSE(THallMX::IsHallTypeValid(nullptr, 1, QStringLiteral("M")));
+    EXPECT_FALSE(THallMX::IsHallTypeValid(nullptr, 1, QStringLiteral("none")));
+
+    db.Exec("INSERT INTO ConferenceroomTables (ConferenceRoomTableNumber, Text, SortNumber) VALUES (1, 'U', 1)");
+    db.Exec("INSERT INTO ConferenceRoomSetup (ConferenceRoomSetupNumber, ConferenceRoomNumber,"
+            " ConferenceRoomTableNumber, MaxPax) VALUES (1, 1, 1, 12)");
+    struct Case {
+        const char* Name;
+        int Hall;
+        QString Description;
+        int PerWorkStation;
+    };
+    for (const Case& c : {
+             Case{"100 square metres, 12 stations", 1, "100", 100 / 12},
+             Case{"no number", 1, "large", 0},
+             Case{"a hall without set-ups", 2, "100", 0},
+             Case{"hall 0", 0, "100", 0},
+         }) {
+        db.Exec("UPDATE ConferenceRooms SET Description = :d", P({{"d", c.Description}}));
+        EXPECT_EQ(THallMX::NumberOfSqMPerWorkStation(c.Hall), c.PerWorkStation) << c.Name;
+    }
+
+    AddLine({1, 1, 100});
+    db.Exec("UPDATE ReservationConferenceLine SET GuestNo = 3");
+    int reference = -1;
+    int guest = -1;
+    THallMX::GetReferenceNumberOccupying(reference, guest, 1, 0, QDate(2024, 1, 5), At(11), At(13), false, 0, true,
+                                         true);
+    EXPECT_EQ(std::pair(reference, guest), std::pair(100, 3));
+    THallMX::GetReferenceNumberOccupying(reference, guest, 1, 0, QDate(2024, 1, 5), At(13), At(14), false, 0, true,
+                                         true);
+    EXPECT_EQ(std::pair(reference, guest), std::pair(0, 0));
+    EXPECT_FALSE(THallMX::IsHallInstructorAvailable(1, 0, QDate(2024, 1, 5), At(11), At(13), false, 0, true, false));
+    EXPECT_TRUE(THallMX::IsHallInstructorAvailable(1, 1, QDate(2024, 1, 5), At(11), At(13), false, 0, true, false))
+        << "its own line";
+
+    // Product 5's arrival packet 8 from 1 January, a stay packet 9 and a deleted one.
+    db.Exec("INSERT INTO Packet (PacketNumber, Text) VALUES (8, 'Arrival'), (9, 'Stay')");
+    db.Exec("INSERT INTO Packet (PacketNumber, Text, MarkAsdeleted) VALUES (10, 'Old', :d)",
+            P({{"d", RoomTimeStamp(At(8, 0, QDate(2023, 12, 1)))}}));
+    for (auto [packet, type] : {std::pair{8, 0}, {9, 1}, {10, 0}})
+        db.Exec("INSERT INTO ProductPricePacket (FK_PacketNumber, FK_ProductNumber, PacketType, StartDate, EndDate)"
+                " VALUES (:p, 5, :t, :s, :e)",
+                P({{"p", packet},
+                   {"t", type},
+                   {"s", RoomTimeStamp(QDateTime(QDate(2024, 1, 1), QTime(0, 0)))},
+                   {"e", RoomTimeStamp(QDateTime(QDate(2024, 12, 31), QTime(0, 0)))}}));
+    AddType(17, QStringLiteral("I"), 1, int(htrtInstructor));
+    db.Exec("UPDATE ConferenceRoomTypes SET IsPlenum = 1 WHERE ConferenceRoomTypeNumber = 17");
+    TXStateGuard work(QStringLiteral("HallManagerTest"));
+    const int line = THallMX::CreateNewHallInstructorLine(work.State(), 100, 1, 17, 1, At(10), At(12), 5, 2);
+    work.Commit();
+    QSqlQuery q = db.Exec("SELECT ProductNumber, PackageNumber, Plenum, ScreenLine FROM ReservationConferenceLine"
+                          " WHERE ReservationConfLineNumber = :l",
+                          P({{"l", line}}));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 5);
+    EXPECT_EQ(q.value(1).toInt(), 8) << "the arrival packet of the arrival day";
+    EXPECT_EQ(q.value(2).toInt(), 1) << "a plenary type";
+    EXPECT_EQ(q.value(3).toInt(), 2);
 }
 
 TEST_F(HallManager, TheReservationModelsHallQuestionsAreAnsweredByTheHalls)

@@ -4,6 +4,7 @@
 
 #include "HallsFixture.h"
 #include "conference/RegisterConference.h"
+#include "conference/halls/HallTypeFX.h"
 #include "conference/halls/ScheduleFX.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
@@ -190,6 +191,13 @@ TEST_F(HallSchedule, TheSchedulerLoadsTheEventsOfAHotelsHallTypes)
         std::sort(resources.begin(), resources.end());
         EXPECT_EQ(resources, c.Resources) << c.Name;
     }
+    THallTypeFX types;
+    types.Open();
+    TScheduleFX events;
+    events.LoadHallTypeData(At(kMonday, 0), At(kMonday, 0), &types.ActiveDataset(), QString(), 2);
+    events.Client().First();
+    EXPECT_EQ(events.Client().FieldByName(QStringLiteral("HallType")).toString(), QStringLiteral("T"))
+        << "the hall type's code beside its event";
 }
 
 } // namespace
