@@ -9,10 +9,15 @@
 #include "schema/defs/FolioRestResTableChairsXTabDef.h"
 #include "schema/defs/GuestTypesDef.h"
 #include "schema/defs/PointOfSalesDef.h"
+#include "schema/defs/ProductsDef.h"
 #include "schema/defs/PurposeCodesDef.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationNotesDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/RoomsDef.h"
 #include "schema/defs/SegmentsDef.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +41,9 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.ReservationMain(), &c.ReservationAddress(), &c.ReservationAddressXTab(),
-                 &c.FolioRestResTableChairsXTab(), &c.GuestTypes(), &c.Segments(), &c.PurposeCodes(),
-                 &c.PointOfSales()})
+                 &c.FolioRestResTableChairsXTab(), &c.GuestTypes(), &c.Segments(), &c.PurposeCodes(), &c.PointOfSales(),
+                 &c.ReservationNotes(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(), &c.Rooms(),
+                 &c.Products()})
             db.CreateTable(*def);
         AddType(3, QStringLiteral("T"), 1, int(htrtTable));
         AddType(9, QStringLiteral("BW"), 1, int(htrtBowling));
@@ -152,6 +158,51 @@ TEST_F(TableBusinessDay, EachCallerKeepsItsOwnRows)
     EXPECT_EQ(first->ActiveDataset().FieldByName(QStringLiteral("Number")).toInt(), 21);
     EXPECT_EQ(first->ActiveDataset().FieldByName(QStringLiteral("LastName")).toString(), QStringLiteral("Hansen"));
     EXPECT_EQ(first->ActiveDataset().FieldByName(QStringLiteral("HotelNumber")).toInt(), 1);
+}
+
+TEST_F(TableBusinessDay, ABookingShowsItsNotesAndTheGuestsRoomAsTheSettingsSay)
+{
+    db.Exec("UPDATE ReservationMain SET FkCustomerHotel = 10");
+    for (auto [page, hotel, text] : {std::tuple{1, 10, "Window table"}, {2, 20, "Other hotel's page"}})
+        db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+                " VALUES (100, 0, :p, :h, :t)",
+                P({{"p", page}, {"h", hotel}, {"t", text}}));
+    db.Exec("INSERT INTO Rooms (RoomNumber, Number, Name) VALUES (7, 107, 'Sea view')");
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
+            " VALUES (5, 'Bed and breakfast', 0, 0, 0, 0)");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms, RoomNumber,"
+            " ProductNumber, ScreenLine) VALUES (1, '20240110', '20240111', 1, 7, 5, 1)");
+    db.Exec("INSERT INTO ReservationRoomlineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (100, 0, 1)");
+    AddTable(1, 100, "20240110", "19:00", "20240110", "21:00");
+    struct Case {
+        const char* Name;
+        bool NotesPerHotel;
+        bool ShowRooms;
+        QString Note2;
+        QVariant RoomNumber;
+        QString RoomName;
+    };
+    for (const Case& c : {
+             Case{"every hotel's pages, no rooms", false, false, "Other hotel's page", QVariant(), ""},
+             Case{"the hotel's own pages and the room", true, true, "", 107, "Sea view"},
+         }) {
+        db.Exec("DELETE FROM HotelSetup");
+        StoreGlobal(hsNotesPerHotel, c.NotesPerHotel ? "1" : "0");
+        StoreGlobal(hsShowRoomNumberInTableBooking, c.ShowRooms ? "1" : "0");
+        StoreGlobal(hsShowRoomNameInTableBooking, c.ShowRooms ? "1" : "0");
+        THotelSetupTX::CacheClear(true);
+        std::unique_ptr<THallLineFX> lines = THallLineFX::OpenBetweenDates(Day(0), Day(0), "", "", "");
+        TDataSet& row = lines->ActiveDataset();
+        ASSERT_EQ(row.RecordCount(), 1) << c.Name;
+        row.First();
+        EXPECT_EQ(row.FieldByName(QStringLiteral("Note1")).toString(), QStringLiteral("Window table")) << c.Name;
+        EXPECT_EQ(row.FieldByName(QStringLiteral("Note2")).toString(), c.Note2) << c.Name;
+        EXPECT_EQ(row.FieldByName(QStringLiteral("RoomNumber")).isNull(), !c.RoomNumber.isValid()) << c.Name;
+        EXPECT_EQ(row.FieldByName(QStringLiteral("RoomNumber")).toInt(), c.RoomNumber.toInt()) << c.Name;
+        EXPECT_EQ(row.FieldByName(QStringLiteral("RoomName")).toString(), c.RoomName) << c.Name;
+        EXPECT_EQ(row.FieldByName(QStringLiteral("RoomProduct")).toString(), QStringLiteral("Bed and breakfast"))
+            << c.Name;
+    }
 }
 
 TEST_F(TableBusinessDay, TheBookingsOfOneTable)
