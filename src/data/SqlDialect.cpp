@@ -35,6 +35,10 @@ public:
     {
         return QStringLiteral("strftime('%Y%m%d', %1)").arg(AMoment);
     }
+    QString TimeTextSQL(const QString& AMoment) const override
+    {
+        return QStringLiteral("strftime('%H:%M:%f', %1)").arg(AMoment);
+    }
     QString PositionSQL(const QString& ASubstring, const QString& AText) const override
     {
         return QStringLiteral("instr(%1, %2)").arg(AText, ASubstring);
@@ -137,6 +141,10 @@ public:
     QString DayTextSQL(const QString& AMoment) const override
     {
         return QStringLiteral("to_char(%1, 'YYYYMMDD')").arg(AMoment);
+    }
+    QString TimeTextSQL(const QString& AMoment) const override
+    {
+        return QStringLiteral("to_char(%1, 'HH24:MI:SS.MS')").arg(AMoment);
     }
     QString PositionSQL(const QString& ASubstring, const QString& AText) const override
     {

@@ -65,6 +65,9 @@ public:
     // The calendar day of a time stamp expression as text 'yyyymmdd', the form
     // the rows keep their days in.
     virtual QString DayTextSQL(const QString& AMoment) const = 0;
+    // The time of day of a time stamp expression as text 'hh:mm:ss.zzz', which
+    // orders as the times do.
+    virtual QString TimeTextSQL(const QString& AMoment) const = 0;
     // An expression giving the position (from 1) of substring in text, 0 when
     // it does not occur.
     virtual QString PositionSQL(const QString& ASubstring, const QString& AText) const = 0;

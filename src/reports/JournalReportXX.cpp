@@ -6,6 +6,7 @@
 #include "core/FormatSettings.h"
 #include "customers/CustomerFX.h"
 #include "reports/JournalReportLayout.h"
+#include "reports/ReportFilterSettings.h"
 #include "reports/ReportArchiveFX.h"
 #include "reports/ReportFormHooks.h"
 #include "reports/engine/EmailInfo.h"
@@ -37,7 +38,6 @@ TLoginSMX* SignedIn()
     return login && login->SignedIn() ? login : nullptr;
 }
 
-using ReportCheckList::Apply;
 using ReportCheckList::Ids;
 
 } // namespace
@@ -274,35 +274,17 @@ void TJournalReportXX::SetFormComponents()
 void TJournalReportXX::SaveProperties(TIniText& APSFile, const QString& AKey) const
 {
     TReportFormXX::SaveProperties(APSFile, AKey);
-    APSFile.WriteString(AKey, QStringLiteral("User"), CheckedCSV(Users));
-    APSFile.WriteString(AKey, QStringLiteral("Departments"), UncheckedCSV(Departments));
-    APSFile.WriteString(AKey, QStringLiteral("WareGroups"), CheckedCSV(WareGroups));
-    APSFile.WriteBool(AKey, QStringLiteral("WareGroupsABC"), SortWareGroupsByName);
-    APSFile.WriteBool(AKey, QStringLiteral("WareGroupsNO"), !SortWareGroupsByName);
-    APSFile.WriteString(AKey, QStringLiteral("Ware"), UncheckedCSV(Wares));
-    APSFile.WriteBool(AKey, QStringLiteral("WareABC"), SortWaresByName);
-    APSFile.WriteBool(AKey, QStringLiteral("WareNo"), !SortWaresByName);
+    ReportFilterSettings::Save(APSFile, AKey, QStringLiteral("User"), Users, Departments, WareGroups, Wares,
+                               SortWareGroupsByName, SortWaresByName);
 }
 
 void TJournalReportXX::ReadProperties(const TIniText& APSFile, const QString& AKey)
 {
     TReportFormXX::ReadProperties(APSFile, AKey);
-    if (!APSFile.SectionExists(AKey))
-        return;
-    // Staff and ware groups keep what was checked (ones added later come
-    // unchecked); departments and wares keep what was unchecked (ones added later
-    // come checked).
-    Apply(Users, Ids(APSFile.ReadString(AKey, QStringLiteral("User"), QString())), true);
-    Apply(Departments, Ids(APSFile.ReadString(AKey, QStringLiteral("Departments"), QString())), false);
-    Apply(WareGroups, Ids(APSFile.ReadString(AKey, QStringLiteral("WareGroups"), QString())), true);
-    const bool groupsByName = APSFile.ReadBool(AKey, QStringLiteral("WareGroupsABC"), SortWareGroupsByName);
-    if (groupsByName != SortWareGroupsByName) {
-        SortWareGroupsByName = groupsByName;
-        LoadWareGroups();
-    }
-    SortWaresByName = APSFile.ReadBool(AKey, QStringLiteral("WareABC"), SortWaresByName);
-    LoadWares();
-    Apply(Wares, Ids(APSFile.ReadString(AKey, QStringLiteral("Ware"), QString())), false);
+    ReportFilterSettings::Read(
+        APSFile, AKey,
+        {Users, Departments, WareGroups, Wares, SortWareGroupsByName, SortWaresByName, QStringLiteral("User")},
+        [this] { LoadWareGroups(); }, [this] { LoadWares(); });
 }
 
 } // namespace vendrix

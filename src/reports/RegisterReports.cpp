@@ -3,6 +3,7 @@
 #include "reports/CashBoxReportXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/TSCommonXX.h"
+#include "reports/TurnoverReportXX.h"
 #include "schema/DatabaseSchema.h"
 
 namespace vendrix {
@@ -27,6 +28,12 @@ void RegisterReports()
         TReportFormRegistry::Register(
             type, TTSCommonXX::SettingsName(kind),
             [kind = kind](const QString& ASettingsName) { return std::make_unique<TTSCommonXX>(ASettingsName, kind); });
+    for (const auto& [type, kind] : {std::pair{rartTurnoverPerHour, srtTurnoverPerHour},
+                                     std::pair{rartTurnoverPerTimeInterval, srtTurnoverPerTimeInterval}})
+        TReportFormRegistry::Register(type, QStringLiteral("TurnoverPerHourReportForm"),
+                                      [kind = kind](const QString& ASettingsName) {
+                                          return std::make_unique<TTurnoverPerHourXX>(ASettingsName, kind);
+                                      });
 }
 
 } // namespace vendrix

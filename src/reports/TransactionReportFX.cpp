@@ -238,6 +238,72 @@ void TTransactionReportFX::SelectReport(const TTransactionReportArgs& AArgs)
     }
 }
 
+void TTransactionReportFX::SelectReportTurnoverHour(const TTurnoverHourArgs& AArgs)
+{
+    Close();
+    ClearValues(true);
+    SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
+    const TSqlDialect& dialect = Dialect();
+    const QString clock = dialect.TimeTextSQL(QStringLiteral("T.DateStamp"));
+    // The hour, or the slice holding the moment (both ends included); the slices'
+    // times are written by the program, never typed text.
+    QString hour = QStringLiteral("CAST(substr(%1, 1, 2) AS INTEGER)").arg(clock);
+    if (AArgs.PerTimeInterval) {
+        hour = QStringLiteral("CASE");
+        for (const TTimeIntervalRow& interval : AArgs.Intervals)
+            hour += QStringLiteral(" WHEN %1 >= '%2' AND %1 <= '%3' THEN %4")
+                        .arg(clock, interval.FromTime.toString(QStringLiteral("HH:mm:ss.zzz")),
+                             interval.ToTime.toString(QStringLiteral("HH:mm:ss.zzz")))
+                        .arg(interval.Id);
+        hour += QStringLiteral(" ELSE 999 END");
+        if (AArgs.Intervals.isEmpty())
+            hour = QStringLiteral("999");
+    }
+    const QString pos = AArgs.PerPos ? QStringLiteral(", POSNumber, POSName") : QString();
+    QString lines =
+        QStringLiteral(
+            "/*TTransactionReportFX.SelectReportTurnoverHour*/SELECT DateStamp, HourNo, SUM(Pieces) AS Pieces,"
+            " %1 AS PriceOverwrite, Debit, WareGroupNumber, WareGroupName, WareGroupSortNumber, WareNumber,"
+            " WareName, WareSortNumber%2 FROM (SELECT %3 AS DateStamp, %4 AS HourNo, T.Pieces,"
+            " T.PriceOverwrite * (CASE WHEN T.Payment = 5 THEN -1 ELSE 1 END)"
+            " * (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END) AS Amount, T.Debit, T.Payment, W.WareGroupNumber,"
+            " WG.Text AS WareGroupName, WG.SortNumber AS WareGroupSortNumber, T.WareNumber, W.WareName,"
+            " W.SortNumber AS WareSortNumber")
+            .arg(dialect.MoneySumSQL(QStringLiteral("Amount")), pos, dialect.DayTextSQL(QStringLiteral("T.DateStamp")),
+                 hour);
+    if (AArgs.PerPos)
+        lines += QStringLiteral(", COALESCE(PS.Number, 0) AS POSNumber, COALESCE(PS.Text, 'None/Unknown') AS POSName");
+    lines += QStringLiteral(" FROM Transactions T INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
+                            " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber");
+    if (AArgs.PerPos)
+        lines += QStringLiteral(" INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+                                " INNER JOIN Reservations R ON R.ReferenceNumber = F.ReferenceNumber"
+                                " AND R.GuestNumber = F.GuestNumber"
+                                " LEFT JOIN PointOfSales PS ON PS.Number = R.POINTOFSALE");
+    lines += QStringLiteral(" WHERE T.ShowOnBillFlag = 1 AND COALESCE(WG.Payment, 0) <> 1"
+                            " AND T.DateStamp >= :BeginDate AND T.DateStamp < :EndDate");
+    if (!AArgs.PerTimeInterval)
+        lines += QStringLiteral(" AND %1 >= %2 AND %1 <= %3")
+                     .arg(QStringLiteral("CAST(substr(%1, 1, 2) AS INTEGER)").arg(clock))
+                     .arg(AArgs.FromHour)
+                     .arg(AArgs.ToHour);
+    lines += InList(QStringLiteral("T.HotelCustomerNumber"), AArgs.HotelCustomerCSV);
+    lines += InList(QStringLiteral("T.UserIDNumber"), AArgs.UserCSV);
+    lines += InList(QStringLiteral("T.FK_DepartmentNumber"), AArgs.DepartmentCSV);
+    lines += InList(QStringLiteral("T.WareNumber"), AArgs.WareCSV);
+    lines += InList(QStringLiteral("W.WareGroupNumber"), AArgs.WareGroupCSV);
+    lines += QStringLiteral(") L GROUP BY DateStamp, HourNo, Debit, WareGroupNumber, WareGroupName,"
+                            " WareGroupSortNumber, WareNumber, WareName, WareSortNumber, Payment%1"
+                            " ORDER BY DateStamp, HourNo, WareGroupSortNumber, WareSortNumber, WareNumber, Debit,"
+                            " Payment%1")
+                 .arg(pos);
+    SelectSQL().Add(lines);
+    Params().Set(QStringLiteral("BeginDate"), dialect.DateTimeParam(AArgs.BeginDate.startOfDay()));
+    Params().Set(
+        QStringLiteral("EndDate"),
+        dialect.DateTimeParam((AArgs.EndDate.isValid() ? AArgs.EndDate : AArgs.BeginDate).addDays(1).startOfDay()));
+}
+
 void TTransactionReportFX::SelectFolioByGlobalTransactionNumber(int AGlobalTransactionNumber, int ATransactionNumber)
 {
     Close();

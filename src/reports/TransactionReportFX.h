@@ -4,6 +4,7 @@
 // group, staff, department, currency, card, bill and folio, and the posting lines
 // that share a posting.
 
+#include "reports/TimeIntervalFX.h"
 #include "schema/fx/BaseTransactionsFX.h"
 #include "types/ChosenChildFormType.h"
 #include "types/YesNo.h"
@@ -57,6 +58,21 @@ struct TTransactionReportArgs {
     bool IncludingVAT = true;
 };
 
+// What the turnover grid asks of the lines: per day and clock hour (or per time
+// interval), ware and, with PerPos, the point of sale of the folio's reservation.
+struct TTurnoverHourArgs {
+    QDate BeginDate, EndDate;
+    // Lists of whole numbers joined by ","; empty for no condition.
+    QString HotelCustomerCSV, UserCSV, WareGroupCSV, WareCSV, DepartmentCSV;
+    // Clock hours, both included; not used per time interval.
+    int FromHour = 0, ToHour = 23;
+    bool PerPos = false;
+    // The slices the hour number becomes (their Id, 999 outside all); they must
+    // not share a moment.
+    bool PerTimeInterval = false;
+    QList<TTimeIntervalRow> Intervals;
+};
+
 class TTransactionReportFX : public TBaseTransactionsFX {
 public:
     explicit TTransactionReportFX(TDbState* AState = nullptr,
@@ -67,6 +83,11 @@ public:
 
     // The report lines; the caller opens the query.
     void SelectReport(const TTransactionReportArgs& AArgs);
+    // The turnover grid: per day ('yyyymmdd' DateStamp), HourNo, debit flag, ware
+    // and payment type the summed Pieces and the signed PriceOverwrite (a transfer
+    // counts positive when not debit, every other line positive when debit), of
+    // the printed lines of non-payment ware groups; the caller opens the query.
+    void SelectReportTurnoverHour(const TTurnoverHourArgs& AArgs);
     // The printable lines of the posting AGlobalTransactionNumber below
     // ATransactionNumber; the caller opens the query.
     void SelectFolioByGlobalTransactionNumber(int AGlobalTransactionNumber, int ATransactionNumber);

@@ -4446,6 +4446,22 @@ Price: %2</source>
         <source>Transactions</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Turnover per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover per Time Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover per month</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7572,6 +7588,18 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>On: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand total:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -10097,6 +10125,265 @@ Gift certificates are already issued</source>
     </message>
     <message>
         <source>Hall is not available. There are %1 available places left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerHourFrm</name>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware groups: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These time intervals overlap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerDay</name>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to generate text file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverGridForm</name>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show cancelled wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverHourGridForm</name>
+    <message>
+        <source>Turnover - Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover - Time Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverDayGridForm</name>
+    <message>
+        <source>Turnover - Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover - Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty waregr and ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include empty waregroup and ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover in 1.000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware / Point Of Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

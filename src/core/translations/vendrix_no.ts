@@ -4469,6 +4469,22 @@ Pris: %2</translation>
         <source>Transactions</source>
         <translation>Transaksjoner</translation>
     </message>
+    <message>
+        <source>Turnover per hour</source>
+        <translation>Omsetning per time</translation>
+    </message>
+    <message>
+        <source>Turnover per Time Interval</source>
+        <translation>Omsetning per tidsintervall</translation>
+    </message>
+    <message>
+        <source>Turnover per day</source>
+        <translation>Omsetning per dag</translation>
+    </message>
+    <message>
+        <source>Turnover per month</source>
+        <translation>Omsetning per måned</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7606,6 +7622,18 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>On: </source>
         <translation>Den: </translation>
     </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Grand Total:</source>
+        <translation>Totalsum:</translation>
+    </message>
+    <message>
+        <source>Grand total:</source>
+        <translation>Totalsum:</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -10154,6 +10182,265 @@ Det er allerede utstedt gavekort</translation>
     <message>
         <source>Hall is not available. There are %1 available places left</source>
         <translation>Salen er ikke ledig. Det er %1 ledige plasser igjen</translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerHourFrm</name>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation>Omsetning fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsetning</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Status criteria: </source>
+        <translation>Statuskriterier: </translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation>Brukere: </translation>
+    </message>
+    <message>
+        <source>Ware groups: </source>
+        <translation>Varegrupper: </translation>
+    </message>
+    <message>
+        <source>Ware: </source>
+        <translation>Vare: </translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation>Avdelinger: </translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>These time intervals overlap:</source>
+        <translation>Disse tidsintervallene overlapper hverandre:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation>Omsetningsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerDay</name>
+    <message>
+        <source>January</source>
+        <translation>januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>april</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>august</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>september</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>november</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>desember</translation>
+    </message>
+    <message>
+        <source>Do you want to generate text file?</source>
+        <translation>Vil du lage en tekstfil?</translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation>Omsetningsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverGridForm</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Varegrupper</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares</source>
+        <translation>Vis annullerte varer</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med deaktivert/slettet personale</translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation>Overføring som vare</translation>
+    </message>
+    <message>
+        <source>Page per day</source>
+        <translation>Side per dag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverHourGridForm</name>
+    <message>
+        <source>Turnover - Hour</source>
+        <translation>Omsetning - time</translation>
+    </message>
+    <message>
+        <source>Turnover - Time Interval</source>
+        <translation>Omsetning - tidsintervall</translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation>Fra time</translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation>Til time</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverDayGridForm</name>
+    <message>
+        <source>Turnover - Month</source>
+        <translation>Omsetning - måned</translation>
+    </message>
+    <message>
+        <source>Turnover - Day</source>
+        <translation>Omsetning - dag</translation>
+    </message>
+    <message>
+        <source>Empty waregr and ware</source>
+        <translation>Tomme varegr. og varer</translation>
+    </message>
+    <message>
+        <source>Include empty waregroup and ware</source>
+        <translation>Ta med tomme varegrupper og varer</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsetning</translation>
+    </message>
+    <message>
+        <source>Turnover in 1.000</source>
+        <translation>Omsetning i 1.000</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Ware / Point Of Sale</source>
+        <translation>Vare / salgssted</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
 </context>
 </TS>

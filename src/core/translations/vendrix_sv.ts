@@ -4469,6 +4469,22 @@ Pris: %2</translation>
         <source>Transactions</source>
         <translation>Transaktioner</translation>
     </message>
+    <message>
+        <source>Turnover per hour</source>
+        <translation>Omsättning per timme</translation>
+    </message>
+    <message>
+        <source>Turnover per Time Interval</source>
+        <translation>Omsättning per tidsintervall</translation>
+    </message>
+    <message>
+        <source>Turnover per day</source>
+        <translation>Omsättning per dag</translation>
+    </message>
+    <message>
+        <source>Turnover per month</source>
+        <translation>Omsättning per månad</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7606,6 +7622,18 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>On: </source>
         <translation>Den: </translation>
     </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Grand Total:</source>
+        <translation>Totalsumma:</translation>
+    </message>
+    <message>
+        <source>Grand total:</source>
+        <translation>Totalsumma:</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -10154,6 +10182,265 @@ Presentkort har redan utfärdats</translation>
     <message>
         <source>Hall is not available. There are %1 available places left</source>
         <translation>Salen är inte ledig. Det finns %1 lediga platser kvar</translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerHourFrm</name>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation>Omsättning från %s till %s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsättning</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flera</translation>
+    </message>
+    <message>
+        <source>Status criteria: </source>
+        <translation>Statuskriterier: </translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation>Användare: </translation>
+    </message>
+    <message>
+        <source>Ware groups: </source>
+        <translation>Varugrupper: </translation>
+    </message>
+    <message>
+        <source>Ware: </source>
+        <translation>Vara: </translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation>Avdelningar: </translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>These time intervals overlap:</source>
+        <translation>Dessa tidsintervall överlappar varandra:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation>Omsättningsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerDay</name>
+    <message>
+        <source>January</source>
+        <translation>januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>april</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>augusti</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>september</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>november</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>december</translation>
+    </message>
+    <message>
+        <source>Do you want to generate text file?</source>
+        <translation>Vill du skapa en textfil?</translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation>Omsättningsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverGridForm</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Varugrupper</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares</source>
+        <translation>Visa annullerade varor</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med inaktiverad/raderad personal</translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation>Överföring som vara</translation>
+    </message>
+    <message>
+        <source>Page per day</source>
+        <translation>Sida per dag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverHourGridForm</name>
+    <message>
+        <source>Turnover - Hour</source>
+        <translation>Omsättning - timme</translation>
+    </message>
+    <message>
+        <source>Turnover - Time Interval</source>
+        <translation>Omsättning - tidsintervall</translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation>Från timme</translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation>Till timme</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverDayGridForm</name>
+    <message>
+        <source>Turnover - Month</source>
+        <translation>Omsättning - månad</translation>
+    </message>
+    <message>
+        <source>Turnover - Day</source>
+        <translation>Omsättning - dag</translation>
+    </message>
+    <message>
+        <source>Empty waregr and ware</source>
+        <translation>Tomma varugr. och varor</translation>
+    </message>
+    <message>
+        <source>Include empty waregroup and ware</source>
+        <translation>Ta med tomma varugrupper och varor</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Omsättning</translation>
+    </message>
+    <message>
+        <source>Turnover in 1.000</source>
+        <translation>Omsättning i 1.000</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Ware / Point Of Sale</source>
+        <translation>Vara / försäljningsställe</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -4469,6 +4469,22 @@ Fiyat: %2</translation>
         <source>Transactions</source>
         <translation>İşlemler</translation>
     </message>
+    <message>
+        <source>Turnover per hour</source>
+        <translation>Saatlik ciro</translation>
+    </message>
+    <message>
+        <source>Turnover per Time Interval</source>
+        <translation>Zaman aralığına göre ciro</translation>
+    </message>
+    <message>
+        <source>Turnover per day</source>
+        <translation>Günlük ciro</translation>
+    </message>
+    <message>
+        <source>Turnover per month</source>
+        <translation>Aylık ciro</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7606,6 +7622,18 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>On: </source>
         <translation>Tarih: </translation>
     </message>
+    <message>
+        <source>Total:</source>
+        <translation>Toplam:</translation>
+    </message>
+    <message>
+        <source>Grand Total:</source>
+        <translation>Genel toplam:</translation>
+    </message>
+    <message>
+        <source>Grand total:</source>
+        <translation>Genel toplam:</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -10154,6 +10182,265 @@ Hediye çekleri zaten düzenlenmiş</translation>
     <message>
         <source>Hall is not available. There are %1 available places left</source>
         <translation>Salon müsait değil. %1 boş yer kaldı</translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerHourFrm</name>
+    <message>
+        <source>Turnover on %s to %s</source>
+        <translation>%s - %s cirosu</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Birkaç</translation>
+    </message>
+    <message>
+        <source>Status criteria: </source>
+        <translation>Durum ölçütleri: </translation>
+    </message>
+    <message>
+        <source>Users: </source>
+        <translation>Kullanıcılar: </translation>
+    </message>
+    <message>
+        <source>Ware groups: </source>
+        <translation>Ürün grupları: </translation>
+    </message>
+    <message>
+        <source>Ware: </source>
+        <translation>Ürün: </translation>
+    </message>
+    <message>
+        <source>Departments: </source>
+        <translation>Departmanlar: </translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>These time intervals overlap:</source>
+        <translation>Bu zaman aralıkları çakışıyor:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation>Ciro raporu</translation>
+    </message>
+</context>
+<context>
+    <name>TTurnoverPerDay</name>
+    <message>
+        <source>January</source>
+        <translation>Ocak</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Şubat</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mart</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Nisan</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayıs</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Haziran</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Temmuz</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Ağustos</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Eylül</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Ekim</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Kasım</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Aralık</translation>
+    </message>
+    <message>
+        <source>Do you want to generate text file?</source>
+        <translation>Metin dosyası oluşturmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Turnover report</source>
+        <translation>Ciro raporu</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverGridForm</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departmanlar</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Ware groups</source>
+        <translation>Ürün grupları</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Show cancelled wares</source>
+        <translation>İptal edilmiş ürünleri göster</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Devre dışı/silinmiş personeli dahil et</translation>
+    </message>
+    <message>
+        <source>Transfer as ware</source>
+        <translation>Ürün olarak aktarım</translation>
+    </message>
+    <message>
+        <source>Page per day</source>
+        <translation>Gün başına sayfa</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverHourGridForm</name>
+    <message>
+        <source>Turnover - Hour</source>
+        <translation>Ciro - Saat</translation>
+    </message>
+    <message>
+        <source>Turnover - Time Interval</source>
+        <translation>Ciro - Zaman aralığı</translation>
+    </message>
+    <message>
+        <source>From Hour</source>
+        <translation>Başlangıç saati</translation>
+    </message>
+    <message>
+        <source>To Hour</source>
+        <translation>Bitiş saati</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTurnoverDayGridForm</name>
+    <message>
+        <source>Turnover - Month</source>
+        <translation>Ciro - Ay</translation>
+    </message>
+    <message>
+        <source>Turnover - Day</source>
+        <translation>Ciro - Gün</translation>
+    </message>
+    <message>
+        <source>Empty waregr and ware</source>
+        <translation>Boş ürün grubu ve ürün</translation>
+    </message>
+    <message>
+        <source>Include empty waregroup and ware</source>
+        <translation>Boş ürün gruplarını ve ürünleri dahil et</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>Turnover in 1.000</source>
+        <translation>1.000 olarak ciro</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Ware / Point Of Sale</source>
+        <translation>Ürün / Satış noktası</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
     </message>
 </context>
 </TS>

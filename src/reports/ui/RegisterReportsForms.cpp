@@ -7,6 +7,7 @@
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
 #include "reports/ui/TSCommonChildForm.h"
+#include "reports/ui/TurnoverGridForms.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -111,6 +112,16 @@ void RegisterReportsForms()
     // Norwegian mode enables.
     TFormRegistry::Register(QStringLiteral("TJournalReportFrm"),
                             [](QWidget* AParent) { return new TJournalReportFrm(AParent); });
+    // The turnover grids open from the main window's own actions; the time
+    // interval one only when the hotel has time intervals.
+    TFormRegistry::Register(QStringLiteral("TTurnoverPerHourFrm"),
+                            [](QWidget* AParent) { return new TTurnoverPerHourFrm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TTurnoverPerTimeIntervalFrm"),
+                            [](QWidget* AParent) { return new TTurnoverPerTimeIntervalFrm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TTurnoverPerDay"),
+                            [](QWidget* AParent) { return new TTurnoverPerDay(AParent); });
+    TFormRegistry::Register(QStringLiteral("TTurnoverPerMonth"),
+                            [](QWidget* AParent) { return new TTurnoverPerMonth(AParent); });
     TReportFormHooks::SetSplash(ShowSplash);
     TReportFormHooks::SetPrinterDialog(ChoosePrinter);
     TReportFormHooks::SetFileDialog(ChooseFile);

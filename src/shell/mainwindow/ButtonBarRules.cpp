@@ -98,6 +98,9 @@ TUserBars TButtonBarRules::UserBars(const TUserBarsInput& AInput)
     b.Show("aliGiftCertificate", b.Allowed(kFnGiftCertificateReport) && in.GiftCertificateEnable);
     b.Show("aliTurnoverPerHour", b.Allowed(kFnTurnover));
     b.Show("aliTurnoverPerDay", b.Allowed(kFnTurnover));
+    b.Show("aliTurnoverPerTimeInterval", b.Allowed(kFnTurnover));
+    b.Enable("aliTurnoverPerTimeInterval", in.TimeIntervalsAvailable);
+    b.Show("aliTurnoverPerMonth", b.Allowed(kFnTurnover));
     b.Bars().ServiceMenuVisible = in.MasterLogin;
     b.Enable("aliJournalReport", in.JournalAvailable);
 

@@ -39,6 +39,8 @@ struct TUserBarsInput {
     bool MasterLogin = false;
     // The login hotel is above 0 and has a fiscal control unit.
     bool JournalAvailable = false;
+    // The hotel has time intervals to cut the turnover by.
+    bool TimeIntervalsAvailable = false;
     // The view of lines not posted can open: its library is installed and the
     // hotel setting switches it on.
     bool NotPostedView = false;

@@ -558,6 +558,12 @@ public:
     QAction* aliSettlement = nullptr;
     QAction* aliTurnover = nullptr;
     QAction* aliTransactions = nullptr;
+    // The turnover grids (Reports menu); the time interval one is enabled only
+    // when the hotel has time intervals.
+    QAction* aliTurnoverPerHour = nullptr;
+    QAction* aliTurnoverPerTimeInterval = nullptr;
+    QAction* aliTurnoverPerDay = nullptr;
+    QAction* aliTurnoverPerMonth = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

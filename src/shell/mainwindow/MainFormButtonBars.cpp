@@ -7,6 +7,7 @@
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
+#include "reports/TimeIntervalFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/ButtonBarRules.h"
@@ -279,6 +280,7 @@ void TMainForm::ApplyUserBars()
         in.Unavailable.insert(QString::fromLatin1(name));
     in.MasterLogin = login->IsMasterLogin();
     in.JournalAvailable = hotel > 0 && FiscalPrinterNorway();
+    in.TimeIntervalsAvailable = !TTimeIntervalFX::SharedRows().isEmpty();
     in.NotPostedView = NotPostedViewAvailable();
     in.ShowExchangeBtnInTopbar = THotelSetupTX::SettingBool(hsShowExchangeBtnInTopbar, 0);
     in.ShowTodoBtnInTopbar = THotelSetupTX::SettingBool(hsShowTodoBtnInTopbar, 0);

@@ -117,9 +117,15 @@ void TMainForm::BuildSystemActions()
     make(aliSettlement, "aliSettlement", QT_TR_NOOP("Settlement"));
     make(aliTurnover, "aliTurnover", QT_TR_NOOP("Turnover"));
     make(aliTransactions, "aliTransactions", QT_TR_NOOP("Transactions"));
+    make(aliTurnoverPerHour, "aliTurnoverPerHour", QT_TR_NOOP("Turnover per hour"));
+    make(aliTurnoverPerTimeInterval, "aliTurnoverPerTimeInterval", QT_TR_NOOP("Turnover per Time Interval"));
+    make(aliTurnoverPerDay, "aliTurnoverPerDay", QT_TR_NOOP("Turnover per day"));
+    make(aliTurnoverPerMonth, "aliTurnoverPerMonth", QT_TR_NOOP("Turnover per month"));
     aliJournalReport->setEnabled(false);
+    aliTurnoverPerTimeInterval->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
-        reports->addAction(aliJournalReport);
+        reports->addActions(
+            {aliJournalReport, aliTurnoverPerHour, aliTurnoverPerTimeInterval, aliTurnoverPerDay, aliTurnoverPerMonth});
     for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
         action->setEnabled(false);
 
@@ -212,7 +218,9 @@ void TMainForm::BuildSystemActions()
     for (const auto& [action, form] :
          {std::pair{aliFiscalPrinter, "TCashBoxReportForm"}, std::pair{aliJournalReport, "TJournalReportFrm"},
           std::pair{aliSettlement, "TSettlementReportForm"}, std::pair{aliTurnover, "TTurnoverReportForm"},
-          std::pair{aliTransactions, "TTransactionsReportForm"}})
+          std::pair{aliTransactions, "TTransactionsReportForm"}, std::pair{aliTurnoverPerHour, "TTurnoverPerHourFrm"},
+          std::pair{aliTurnoverPerTimeInterval, "TTurnoverPerTimeIntervalFrm"},
+          std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())
