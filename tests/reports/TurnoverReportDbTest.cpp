@@ -377,6 +377,36 @@ TEST_F(TurnoverHourReportDb, TheHourColumnsFillTwelveARowAndASecondRunKeepsEvery
     }
 }
 
+TEST_F(TurnoverHourReportDb, SavedFiltersKeepLaterDepartmentsAndWaresCheckedAndLaterStaffUnchecked)
+{
+    auto saved = Hour(srtTurnoverPerHour, may17, may17);
+    saved->Users = {{7, QStringLiteral("Anna Berg"), true}, {8, QStringLiteral("Bo Dahl"), false}};
+    saved->Departments = {{1, QStringLiteral("Bar"), false}, {2, QStringLiteral("Restaurant"), true}};
+    for (TReportCheckItem& ware : saved->Wares)
+        ware.Checked = ware.Id != 8;
+    TIniText settings;
+    saved->SaveProperties(settings, QStringLiteral("TurnoverPerHourReportForm"));
+    for (const char* key :
+         {"Users", "Departments", "WareGroups", "WareGroupsABC", "WareGroupsNO", "Ware", "WareABC", "WareNo"})
+        EXPECT_NE(
+            settings.ReadString(QStringLiteral("TurnoverPerHourReportForm"), QLatin1String(key), QStringLiteral("?")),
+            QStringLiteral("?"))
+            << key;
+
+    auto restored = Hour(srtTurnoverPerHour, may17, may17);
+    restored->Users = {{7, QStringLiteral("Anna Berg"), true},
+                       {8, QStringLiteral("Bo Dahl"), true},
+                       {9, QStringLiteral("New Staff"), true}};
+    restored->Departments = {
+        {1, QStringLiteral("Bar"), true}, {2, QStringLiteral("Restaurant"), true}, {3, QStringLiteral("Spa"), true}};
+    restored->ReadProperties(settings, QStringLiteral("TurnoverPerHourReportForm"));
+    const auto checked = [](const TReportCheckList& AList) { return ReportCheckList::KeysCSV(AList, true); };
+    EXPECT_EQ(checked(restored->Users), QStringLiteral("7"));
+    EXPECT_EQ(checked(restored->Departments), QStringLiteral("2,3"));
+    EXPECT_EQ(ReportCheckList::KeysCSV(restored->Wares, false), QStringLiteral("8"));
+    EXPECT_FALSE(restored->Wares.isEmpty());
+}
+
 TEST_F(TurnoverHourReportDb, ReportAutomationMakesBothKindsFromTheirTypes)
 {
     for (const auto& [type, kind] : {std::pair{rartTurnoverPerHour, srtTurnoverPerHour},
