@@ -4,6 +4,10 @@
 //   lines, every posting split over two of them, keeping the first line of each
 //   posting (one statement), opened and read.
 //   RawSelectReport/N: the same selection without that condition: every line.
+//   TurnoverPerHour/N: the turnover per hour's grid of a day of N lines of 50
+//   wares spread over the 24 hours, selected and filled into its dataset.
+//   RawTurnoverGroups/N: one plain statement grouping the same lines by hour and
+//   ware, prepared through the driver and read.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the database is made by the schema code.
@@ -17,6 +21,9 @@
 #include "receipts/RegisterReceipts.h"
 #include "reports/RegisterReports.h"
 #include "reports/TransactionReportFX.h"
+#include "reports/TurnoverReportXX.h"
+#include "data/sets/BaseQuery.h"
+#include "data/SqlDialect.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RegisterSchema.h"
 #include "settings/HotelSetupTX.h"
@@ -103,6 +110,77 @@ void RawSelectReport(benchmark::State& ABench)
     Select(ABench, false);
 }
 
+const QDate kGridDay(2026, 5, 18);
+
+// The grid's day: ALines lines of wares 101 to 150 (a ware group of its own),
+// spread evenly over the hours.
+void InitTurnover(int ALines)
+{
+    InitDatabase(ALines);
+    static int made = 0;
+    if (made == ALines)
+        return;
+    made = ALines;
+    TXStateGuard work(QStringLiteral("Bench.Turnover"));
+    TDbState* s = work.State();
+    s->Execute("DELETE FROM Transactions WHERE WareNumber > 100");
+    s->Execute("DELETE FROM Ware WHERE WareNumber > 100");
+    s->Execute("DELETE FROM Waregroups WHERE WareGroupNumber = 2");
+    s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (2, 0, 2, 'Kitchen')");
+    s->Execute(BenchNumbers(50)
+               + QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                                " SortNumber, Arrangement) SELECT 100 + i, 2, 0, 2000, 'Dish', i, 0 FROM n"));
+    for (int hour = 0; hour < 24; ++hour)
+        s->Execute(
+            BenchNumbers(ALines / 24)
+            + QStringLiteral("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit,"
+                             " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, MovedDeleted,"
+                             " OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
+                             " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber,"
+                             " WareNumber, HotelCustomerNumber) SELECT 2000, 0, '%1', 1, 1, 1, -1, 0, 0, 0, 1,"
+                             " 10, '%1', 1, 'Dish', 1, 101 + i % 50, 1000 FROM n")
+                  .arg(QDateTime(kGridDay, QTime(hour, 30)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
+    // The planner knows the day's rows, as it would after the server's own analysis.
+    s->Execute(s->Dialect().AnalyzeSQL());
+    work.Commit();
+}
+
+void TurnoverPerHour(benchmark::State& ABench)
+{
+    InitTurnover(static_cast<int>(ABench.range(0)));
+    TTurnoverPerHourXX report(QStringLiteral("TurnoverPerHourReportForm"), srtTurnoverPerHour);
+    report.SetFromDate(kGridDay);
+    report.SetToDate(kGridDay);
+    for (auto _ : ABench) {
+        report.BuildReportData();
+        if (report.Turnover()->RecordCount() != 50)
+            throw std::runtime_error("the grid has another number of lines");
+    }
+}
+
+void RawTurnoverGroups(benchmark::State& ABench)
+{
+    InitTurnover(static_cast<int>(ABench.range(0)));
+    for (auto _ : ABench) {
+        TBaseQuery query;
+        const TSqlDialect& dialect = query.StateDialect();
+        query.SetCommand(QStringLiteral("SELECT CAST(substr(%1, 1, 2) AS INTEGER) AS HourNo, WareNumber, SUM(Pieces),"
+                                        " SUM(PriceOverwrite) FROM Transactions WHERE DateStamp >= '%2' AND DateStamp"
+                                        " < '%3' AND ShowOnBillFlag = 1 GROUP BY 1, WareNumber")
+                             .arg(dialect.TimeTextSQL(QStringLiteral("DateStamp")),
+                                  dialect.DateTimeParam(kGridDay.startOfDay()).toString(),
+                                  dialect.DateTimeParam(kGridDay.addDays(1).startOfDay()).toString()));
+        query.Open();
+        int read = 0;
+        for (query.First(); !query.Eof(); query.Next()) {
+            benchmark::DoNotOptimize(query.FieldValue(3));
+            ++read;
+        }
+        if (read != 24 * 50)
+            throw std::runtime_error("the statement gave another number of groups");
+    }
+}
+
 } // namespace
 
 } // namespace vendrix
@@ -113,7 +191,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     for (const auto& [name, fn] :
          {std::pair<const char*, void (*)(benchmark::State&)>{"RawSelectReport", RawSelectReport},
-          std::pair<const char*, void (*)(benchmark::State&)>{"OriginalTransOnly", OriginalTransOnly}})
+          std::pair<const char*, void (*)(benchmark::State&)>{"OriginalTransOnly", OriginalTransOnly},
+          std::pair<const char*, void (*)(benchmark::State&)>{"RawTurnoverGroups", RawTurnoverGroups},
+          std::pair<const char*, void (*)(benchmark::State&)>{"TurnoverPerHour", TurnoverPerHour}})
         benchmark::RegisterBenchmark(name, fn)->Arg(20000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(
             benchmark::kMillisecond);
     return RunBenchmarks(argc, argv);

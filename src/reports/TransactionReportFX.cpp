@@ -259,17 +259,20 @@ void TTransactionReportFX::SelectReportTurnoverHour(const TTurnoverHourArgs& AAr
         if (AArgs.Intervals.isEmpty())
             hour = QStringLiteral("999");
     }
+    // The lines are grouped on their keys first; the ware and its group join the
+    // groups, so that their texts are not part of the grouping.
     const QString pos = AArgs.PerPos ? QStringLiteral(", POSNumber, POSName") : QString();
     QString lines =
         QStringLiteral(
-            "/*TTransactionReportFX.SelectReportTurnoverHour*/SELECT DateStamp, HourNo, SUM(Pieces) AS Pieces,"
-            " %1 AS PriceOverwrite, Debit, WareGroupNumber, WareGroupName, WareGroupSortNumber, WareNumber,"
-            " WareName, WareSortNumber%2 FROM (SELECT %3 AS DateStamp, %4 AS HourNo, T.Pieces,"
+            "/*TTransactionReportFX.SelectReportTurnoverHour*/SELECT G.DateStamp, G.HourNo, G.Pieces,"
+            " G.PriceOverwrite, G.Debit, W.WareGroupNumber, WG.Text AS WareGroupName, WG.SortNumber AS"
+            " WareGroupSortNumber, G.WareNumber, W.WareName, W.SortNumber AS WareSortNumber%1"
+            " FROM (SELECT DateStamp, HourNo, WareNumber, Debit, Payment%2, SUM(Pieces) AS Pieces, %3 AS"
+            " PriceOverwrite FROM (SELECT %4 AS DateStamp, %5 AS HourNo, T.WareNumber, T.Debit, T.Payment, T.Pieces,"
             " T.PriceOverwrite * (CASE WHEN T.Payment = 5 THEN -1 ELSE 1 END)"
-            " * (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END) AS Amount, T.Debit, T.Payment, W.WareGroupNumber,"
-            " WG.Text AS WareGroupName, WG.SortNumber AS WareGroupSortNumber, T.WareNumber, W.WareName,"
-            " W.SortNumber AS WareSortNumber")
-            .arg(dialect.MoneySumSQL(QStringLiteral("Amount")), pos, dialect.DayTextSQL(QStringLiteral("T.DateStamp")),
+            " * (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END) AS Amount")
+            .arg(AArgs.PerPos ? QStringLiteral(", G.POSNumber, G.POSName") : QString(), pos,
+                 dialect.MoneySumSQL(QStringLiteral("Amount")), dialect.DayTextSQL(QStringLiteral("T.DateStamp")),
                  hour);
     if (AArgs.PerPos)
         lines += QStringLiteral(", COALESCE(PS.Number, 0) AS POSNumber, COALESCE(PS.Text, 'None/Unknown') AS POSName");
@@ -282,20 +285,19 @@ void TTransactionReportFX::SelectReportTurnoverHour(const TTurnoverHourArgs& AAr
                                 " LEFT JOIN PointOfSales PS ON PS.Number = R.POINTOFSALE");
     lines += QStringLiteral(" WHERE T.ShowOnBillFlag = 1 AND COALESCE(WG.Payment, 0) <> 1"
                             " AND T.DateStamp >= :BeginDate AND T.DateStamp < :EndDate");
-    if (!AArgs.PerTimeInterval)
-        lines += QStringLiteral(" AND %1 >= %2 AND %1 <= %3")
-                     .arg(QStringLiteral("CAST(substr(%1, 1, 2) AS INTEGER)").arg(clock))
-                     .arg(AArgs.FromHour)
-                     .arg(AArgs.ToHour);
     lines += InList(QStringLiteral("T.HotelCustomerNumber"), AArgs.HotelCustomerCSV);
     lines += InList(QStringLiteral("T.UserIDNumber"), AArgs.UserCSV);
     lines += InList(QStringLiteral("T.FK_DepartmentNumber"), AArgs.DepartmentCSV);
     lines += InList(QStringLiteral("T.WareNumber"), AArgs.WareCSV);
     lines += InList(QStringLiteral("W.WareGroupNumber"), AArgs.WareGroupCSV);
-    lines += QStringLiteral(") L GROUP BY DateStamp, HourNo, Debit, WareGroupNumber, WareGroupName,"
-                            " WareGroupSortNumber, WareNumber, WareName, WareSortNumber, Payment%1"
-                            " ORDER BY DateStamp, HourNo, WareGroupSortNumber, WareSortNumber, WareNumber, Debit,"
-                            " Payment%1")
+    lines += QStringLiteral(") L");
+    if (!AArgs.PerTimeInterval)
+        lines += QStringLiteral(" WHERE HourNo >= %1 AND HourNo <= %2").arg(AArgs.FromHour).arg(AArgs.ToHour);
+    lines += QStringLiteral(" GROUP BY DateStamp, HourNo, WareNumber, Debit, Payment%1) G"
+                            " INNER JOIN Ware W ON W.WareNumber = G.WareNumber"
+                            " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                            " ORDER BY G.DateStamp, G.HourNo, WG.SortNumber, W.SortNumber, G.WareNumber, G.Debit,"
+                            " G.Payment")
                  .arg(pos);
     SelectSQL().Add(lines);
     Params().Set(QStringLiteral("BeginDate"), dialect.DateTimeParam(AArgs.BeginDate.startOfDay()));
