@@ -9,6 +9,7 @@
 #include "core/OrvantaException.h"
 #include "reports/ReportFormHooks.h"
 #include "reports/engine/EmailInfo.h"
+#include "reports/engine/FileInfo.h"
 #include "reports/engine/LayoutBuilding.h"
 #include "reports/engine/Report.h"
 #include "settings/HotelSetupTX.h"
@@ -399,6 +400,8 @@ std::optional<TReportJob> TTurnoverPerDayXX::PrepareNew()
     auto report = std::make_shared<TReport>();
     report->SetTemplateName(QStringLiteral("ppTurnoverDayReport"));
     BuildDayColumns(*report);
+    // The day columns are narrow: the sheet's columns too.
+    TReportBuilderComponent::SetExcelColSpacing(10500);
     BindHeader(*report);
     report->BindPipeline(kPipeline, FTurnover.get());
     GetEmailInfo().Subject = Text("Turnover report");
