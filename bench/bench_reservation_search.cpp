@@ -12,28 +12,8 @@
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
-#include "BenchDatabase.h"
-#include "BenchSchema.h"
-#include "data/XState.h"
-#include "reservations/RegisterReservations.h"
+#include "BenchReservationSearch.h"
 #include "reservations/ReservationFX.h"
-#include "schema/OrvantaDef.h"
-#include "schema/defs/ConferenceRoomTypesDef.h"
-#include "schema/defs/HotelSetupDef.h"
-#include "schema/defs/HotelSetupValueDef.h"
-#include "schema/defs/HotelSetupValueXTabDef.h"
-#include "schema/defs/LockedReservationsDef.h"
-#include "schema/defs/ProductsDef.h"
-#include "schema/defs/ReservationAddressDef.h"
-#include "schema/defs/ReservationAddressXTabDef.h"
-#include "schema/defs/ReservationConferenceLineDef.h"
-#include "schema/defs/ReservationMainDef.h"
-#include "schema/defs/ReservationRoomLineXTabDef.h"
-#include "schema/defs/ReservationRoomlineDef.h"
-#include "schema/defs/ReservationsDef.h"
-#include "schema/defs/SystemDef.h"
-#include "settings/HotelSetupTX.h"
-#include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -46,58 +26,10 @@ namespace {
 // The reservations either side of the number that the search finds too.
 constexpr int kRange = 25;
 
-QString Numbers(int AN)
-{
-    return QStringLiteral("WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < %1)").arg(AN);
-}
-
 // Makes the tables anew with ARows reservation rows, unless they hold that many.
 void Fill(int ARows)
 {
-    static int filled = -1;
-    if (filled == ARows)
-        return;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        RegisterSettings();
-        RegisterReservations();
-        InitBenchPool();
-    }
-    TXStateGuard work(QStringLiteral("Bench.ReservationSearch"));
-    TDbState* s = work.State();
-    const TOrvantaDef& c = OrvantaDef();
-    CreateBenchTables(s,
-                      {&c.Reservations(), &c.ReservationMain(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(),
-                       &c.ReservationAddress(), &c.ReservationAddressXTab(), &c.ReservationConferenceLine(),
-                       &c.ConferenceRoomTypes(), &c.Products(), &c.LockedReservations(), &c.System(), &c.HotelSetup(),
-                       &c.HotelSetupValue(), &c.HotelSetupValueXTab()});
-    const int reservations = ARows / 2;
-    s->Execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20260517')");
-    s->Execute(Numbers(reservations)
-               + QStringLiteral(" INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER,"
-                                " FkCustomerHotel) SELECT n, 0, 1, 11 FROM seq"));
-    s->Execute(Numbers(ARows)
-               + QStringLiteral(" INSERT INTO Reservations (ReferenceNumber, GuestNumber, ArrivalDate, ArrivalTime,"
-                                " DepartureDate, DepartureTime, Status, Adults) SELECT (n + 1) / 2, (n + 1) % 2,"
-                                " '20260515', '14:00', '20260519', '11:00', 5, 1 FROM seq"));
-    s->Execute(Numbers(reservations)
-               + QStringLiteral(" INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, ArrivalTime, DepartureDate,"
-                                " DepartureTime, RoomNumber, NumberOfRooms, Adults) SELECT n, '20260515', '14:00',"
-                                " '20260519', '11:00', n % 300 + 1, 1, 2 FROM seq"));
-    s->Execute(Numbers(ARows)
-               + QStringLiteral(" INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER)"
-                                " SELECT (n + 1) / 2, (n + 1) % 2, (n + 1) / 2 FROM seq"));
-    s->Execute(Numbers(ARows)
-               + QStringLiteral(" INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME)"
-                                " SELECT n, 1, 'Guest' || n, 'First' FROM seq"));
-    s->Execute(Numbers(ARows)
-               + QStringLiteral(" INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
-                                " REFERENCENUMBER) SELECT n, 1, (n + 1) % 2, (n + 1) / 2 FROM seq"));
-    s->Execute(s->Dialect().AnalyzeSQL());
-    work.Commit();
-    THotelSetupTX::CacheClear(true);
-    filled = ARows;
+    FillSearchReservationsOnce(ARows, QStringLiteral("'Guest' || n"));
 }
 
 // A reservation in the middle of the stored ones, another on each run.

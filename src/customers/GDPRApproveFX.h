@@ -5,37 +5,13 @@
 
 #include "core/EnumSet.h"
 #include "schema/fx/BaseGDPRApproveFX.h"
+#include "session/SystemConstants.h"
 #include "types/ChosenType.h"
 
 namespace vendrix {
 
-// The kind of an approval, stored in GDPRApprove.GDPRApprovalType.
-enum TGDPRApproveType {
-    TGDPRatUnknown,
-    TGDPRatNewsLetter,
-    TGDPRatOrvantaCustomer,
-    TGDPRatRevinate,
-    TGDPRatRidizavud,
-    TGDPRatRidizavudCRM,
-    TGDPRatKVB,
-    TGDPRatUpsell,
-    TGDPRatLoopon,
-    TGDPRatRelationManager,
-    TGDPRatDigitalGuestBook,
-    TGDPRatCarma,
-    TGDPRatKontaktcenter,
-    TGDPRatAPSIS,
-    TGDPRatLundalogik,
-    TGDPRVarious,
-    TGDPRCheckinOut,
-    TGDPRatGoodiePack,
-    TGDPRatFeratel,
-    TGDPRatSurveyXact,
-    TGDPREasyGuest,
-    TGDPRatTallyKey,
-    TGDPRatLoyall,
-    TGDPRpubQ,
-};
+// The kind of an approval (TGDPRApproveType of the system constants), stored in
+// GDPRApprove.GDPRApprovalType.
 using TGDPRApproveTypeSet = TEnumSet<TGDPRApproveType>;
 
 class TGDPRApproveFX : public TBaseGDPRApproveFX {

@@ -527,6 +527,12 @@ void CreateHallLineIndexes(TDbState& AState)
                              QStringLiteral("ConferenceroomsXTab"), QStringLiteral("CollectsConferenceRoomNumber"));
 }
 
+void CreateReservationNameIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_ReservationAddress_LastName"),
+                             QStringLiteral("ReservationAddress"), QStringLiteral("LASTNAME"));
+}
+
 void CreateBillNumberIndexes(TDbState& AState)
 {
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Invoice_BillNumber"), QStringLiteral("Invoice"),
@@ -838,6 +844,11 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the SQL function of the gift certificates"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
          {}},
+        // The reservation search by a guest's last name walks a key range of the
+        // name, however many reservations the hotel has.
+        {54, QStringLiteral("RESERVATION_NAME_INDEX"), QStringLiteral("the guest last name index of the reservations"),
+         [](TDbState& state, const TSchemaProgress&) { CreateReservationNameIndex(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateReservationNameIndex(state); }},
     };
 }
 

@@ -1,11 +1,5 @@
 #pragma once
 
-namespace vendrix {
-
-// How the members of a list combine in a test: a ware "in the hotels" 1,2 under
-// bfOR is in either of them, under bfAND in both, under bfNOT in neither. Stored
-// and passed to database functions by its ordinal.
-
-enum TBooleanFunction { bfAND, bfOR, bfXOR, bfNOT, bfNAND, bfNOR, bfXNOR, bfExact };
-
-} // namespace vendrix
+// The way criteria and list members combine lives with the text helpers, so that
+// the search-criteria base of the business framework shares it.
+#include "core/BooleanFunction.h"

@@ -86,6 +86,12 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("wares: arrangement bookings"), kArrangementsNotBuilt},
         {QStringLiteral("reservations: rate product pricing"),
          QStringLiteral("the rate products' price grid reads and the rate calculator are not built yet")},
+        {QStringLiteral("folio/client: checked-out folio's lists"),
+         QStringLiteral("the search windows whose lists follow a check-out are not built yet")},
+        {QStringLiteral("folio/client: reservation search for a transfer"),
+         QStringLiteral("the till's reservation search window is not built yet")},
+        {QStringLiteral("reports/ui: product search of a report window"),
+         QStringLiteral("the product search window is not built yet")},
     };
     return points;
 }

@@ -268,7 +268,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0050_ONLINE_RESERVATION_ORDERS",
                                 "MIGRATION0051_HALL_LINE_INDEXES",
                                 "MIGRATION0052_OWNER_ROOM_WINTER_FUNCTIONS",
-                                "MIGRATION0053_GIFT_CERTIFICATE_FUNCTIONS"}));
+                                "MIGRATION0053_GIFT_CERTIFICATE_FUNCTIONS",
+                                "MIGRATION0054_RESERVATION_NAME_INDEX"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -282,6 +283,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_ware_plunumber"));
     EXPECT_TRUE(indexes.contains("ix_reservationconferenceline_hall_days"));
     EXPECT_TRUE(indexes.contains("ix_conferenceroomsxtab_collects"));
+    EXPECT_TRUE(indexes.contains("ix_reservationaddress_lastname"));
     for (const char* name : {"ix_customer_lastname", "ix_customer_phonenumbercompact",
                              "ix_customer_cellphonenumbercompact", "ix_ware_warename"})
         EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;

@@ -10443,4 +10443,63 @@ Der er allerede udstedt gavekort</translation>
         <translation>CSV-filer (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>TSearchKL</name>
+    <message>
+        <source>Change</source>
+        <translation>Ændre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Name list</source>
+        <translation>Navneliste</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Checkin</source>
+        <translation>Check ind</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Check ud</translation>
+    </message>
+    <message>
+        <source>Add table</source>
+        <translation>Tilføj bord</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overfør</translation>
+    </message>
+    <message>
+        <source>Transfer to invoice</source>
+        <translation>Overfør til faktura</translation>
+    </message>
+    <message>
+        <source>Open reservation list</source>
+        <translation>Åbn reservationsliste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Add hall</source>
+        <translation>Tilføj sal</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+</context>
 </TS>

@@ -10443,4 +10443,63 @@ Det er allerede utstedt gavekort</translation>
         <translation>CSV-filer (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>TSearchKL</name>
+    <message>
+        <source>Change</source>
+        <translation>Endre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbestill</translation>
+    </message>
+    <message>
+        <source>Name list</source>
+        <translation>Navneliste</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Checkin</source>
+        <translation>Innsjekk</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source>Add table</source>
+        <translation>Legg til bord</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overfør</translation>
+    </message>
+    <message>
+        <source>Transfer to invoice</source>
+        <translation>Overfør til faktura</translation>
+    </message>
+    <message>
+        <source>Open reservation list</source>
+        <translation>Åpne reservasjonsliste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Add hall</source>
+        <translation>Legg til sal</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+</context>
 </TS>

@@ -10443,4 +10443,63 @@ Presentkort har redan utfärdats</translation>
         <translation>CSV-filer (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>TSearchKL</name>
+    <message>
+        <source>Change</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avboka</translation>
+    </message>
+    <message>
+        <source>Name list</source>
+        <translation>Namnlista</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Checkin</source>
+        <translation>Incheckning</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Add table</source>
+        <translation>Lägg till bord</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överför</translation>
+    </message>
+    <message>
+        <source>Transfer to invoice</source>
+        <translation>Överför till faktura</translation>
+    </message>
+    <message>
+        <source>Open reservation list</source>
+        <translation>Öppna bokningslista</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Add hall</source>
+        <translation>Lägg till sal</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupp</translation>
+    </message>
+</context>
 </TS>

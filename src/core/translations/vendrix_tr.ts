@@ -10443,4 +10443,63 @@ Hediye çekleri zaten düzenlenmiş</translation>
         <translation>CSV dosyaları (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>TSearchKL</name>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Name list</source>
+        <translation>İsim listesi</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Checkin</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Checkout</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Add table</source>
+        <translation>Masa ekle</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktar</translation>
+    </message>
+    <message>
+        <source>Transfer to invoice</source>
+        <translation>Faturaya aktar</translation>
+    </message>
+    <message>
+        <source>Open reservation list</source>
+        <translation>Rezervasyon listesini aç</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Add hall</source>
+        <translation>Salon ekle</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+</context>
 </TS>

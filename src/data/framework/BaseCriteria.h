@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/BooleanFunction.h"
+
 class QObject;
 
 namespace vendrix {
 
 // The common base of the search-criteria components of the search forms: which
 // hotels to search, how the criteria combine, and whether any criterion is set.
-
-
-enum TBooleanFunction { bfAND, bfOR, bfNOT };
 
 class TBaseCriteria {
 public:

@@ -5,6 +5,7 @@
 
 #include "core/Translation.h"
 #include "types/FolioType.h"
+#include "uisettings/ColumnLayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,24 +13,9 @@
 
 namespace vendrix {
 
-enum TSortOrder { sortNone, sortAscending, sortDescending };
-
 // What a roll-back of a folio may remove: nothing, every line, the ledger and
 // voucher payments, or today's lines.
 enum TRollbackMode { rbmNone, rbmAll, rbmLedgerVoucher, rbmAllToday };
-
-// One column of a search list: the SQL expression it shows (empty: the column of
-// the same name), its field name and its caption.
-struct TColumnProperty {
-    QString Field;
-    QString FieldName;
-    QString Caption;
-    int Width = -1;
-    TSortOrder SortOrder = sortNone;
-    bool LockedWidth = false;
-    bool LookUp = false;
-    QString LookUpForreignKey;
-};
 
 namespace TFolioKL {
 // "None", "Sales", "Invoice", "Room", "Hall", "Table", "Main", "Invalid Reservation".

@@ -80,7 +80,13 @@ std::unique_ptr<TQuery> MakeQuery(TDbState* AState, TSQLTableHint AHint)
 
 } // namespace
 
-TReservationMX::TReservationMX(TDbState* AState) : TBaseMX(AState) {}
+TReservationMX::TReservationMX(TDbState* AState) : TBaseSearchMX(AState) {}
+
+TReservationMX::TReservationMX(TDbState* AState, const QString& APropSaverName,
+                               TRecentlyUsedObjectTypes ARecentObjectType, int ARecentObjectSubType)
+    : TBaseSearchMX(AState, APropSaverName, ARecentObjectType, ARecentObjectSubType)
+{
+}
 
 TReservationMX::~TReservationMX() = default;
 

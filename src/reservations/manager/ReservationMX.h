@@ -26,6 +26,8 @@
 #include "data/SqlTypes.h"
 #include "data/framework/BaseMX.h"
 #include "reservations/ReservationFX.h"
+#include "reservations/selections/ReservationSearchTL.h"
+#include "search/framework/BaseSearchMX.h"
 
 #include <QDateTime>
 #include <memory>
@@ -40,9 +42,12 @@ class TReservationNoteFX;
 class TReservationRoomLineFX;
 class TReservationRoomLineXTabFX;
 
-class TReservationMX : public TBaseMX {
+class TReservationMX : public TBaseSearchMX {
 public:
     explicit TReservationMX(TDbState* AState = nullptr);
+    // As the manager of a reservation search (ReservationMXSearch.cpp).
+    TReservationMX(TDbState* AState, const QString& APropSaverName, TRecentlyUsedObjectTypes ARecentObjectType,
+                   int ARecentObjectSubType);
     ~TReservationMX() override;
 
     QString ClassName() const override { return QStringLiteral("TReservationMX"); }
@@ -58,6 +63,18 @@ public:
 
     // Set by the search when an external reference was searched and not found.
     bool CRSNotFound = false;
+
+    // ------------------------------------------------------------ the search grid
+    // The search's criteria, made on first use and kept by the manager.
+    TSearchReservationCriteria* Criteria() override;
+    // The base's list, else the default columns of the search list.
+    QString VisibleFieldNames(const QString& ASettingsName) override;
+    // Runs the search into the person query: the central reservation system's
+    // numbers resolved into the reference first (unless ReturnSpec; none found:
+    // false and no search), then the search statement over the visible columns;
+    // the cursor stays on the row that was current, else goes to the reference
+    // searched. True when a row was found.
+    bool RefreshData() override;
     // The current person row was booked by a channel user.
     bool IsCreatedByChannel() const;
 
@@ -188,6 +205,7 @@ private:
     std::unique_ptr<TBaseReservationConferenceLineFX> FHallLines;
     bool FLoadFailed = false;
     int FReferenceNumber = 0;
+    std::unique_ptr<TSearchReservationCriteria> FCriteria;
 };
 
 } // namespace vendrix

@@ -59,35 +59,52 @@ private:
         return QLatin1Char(':') + name;
     }
     QString Text(const QString& AValue) { return QStringLiteral("CAST(%1 AS CITEXT)").arg(Bind(AValue)); }
-    // A LIKE on a column in its own caseless comparison, with "\" as the escape
-    // on both engines; the literal beginning of the pattern becomes a key range.
-    QString Like(const QString& AColumn, const QString& APattern, qsizetype ALiteral)
+    // A LIKE of the pattern on a column in its own caseless comparison, with "\"
+    // as the escape on both engines; the literal beginning becomes a key range.
+    QString Ranged(const QString& AColumn, const QString& ALiteral, const QString& APattern)
     {
-        QString escaped = APattern;
-        if (ALiteral < 0) {
-            escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-            ALiteral = 0;
-            while (ALiteral < APattern.size() && APattern.at(ALiteral) != QLatin1Char('%')
-                   && APattern.at(ALiteral) != QLatin1Char('_'))
-                ++ALiteral;
-        }
-        const QString like = QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(AColumn, Text(escaped));
-        const std::optional<TCaselessText::TPrefixRange> range = TCaselessText::PrefixRange(APattern.left(ALiteral));
+        const QString like = QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(AColumn, Text(APattern));
+        const std::optional<TCaselessText::TPrefixRange> range = TCaselessText::PrefixRange(ALiteral);
         if (!range)
             return like;
         return QStringLiteral("(%1 >= %2 AND %1 < %3 AND %4)").arg(AColumn, Text(range->From), Text(range->To), like);
     }
-    // A typed pattern: trimmed, "*" and "?" as wildcards, a prefix unless it
-    // holds one.
+    // A typed pattern: trimmed, "*" and "?" its only wildcards (a typed "%", "_"
+    // or "\" is a character of the text), a beginning unless it holds one.
+    // ALiteral: the typed text before the first wildcard.
+    static QString TypedPattern(const QString& AValue, QString& ALiteral)
+    {
+        const QString typed = AValue.trimmed();
+        QString pattern;
+        bool wildcard = false;
+        for (QChar c : typed) {
+            if (c == QLatin1Char('*') || c == QLatin1Char('?')) {
+                wildcard = true;
+                pattern += c == QLatin1Char('*') ? QLatin1Char('%') : QLatin1Char('_');
+                continue;
+            }
+            if (!wildcard)
+                ALiteral += c;
+            if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+                pattern += QLatin1Char('\\');
+            pattern += c;
+        }
+        if (!wildcard)
+            pattern += QLatin1Char('%');
+        return pattern;
+    }
     QString Pattern(const QString& AColumn, const QString& AValue)
     {
-        return Like(AColumn, TString::FormatCriteria(QStringLiteral("Column"), AValue, false).Pattern, -1);
+        QString literal;
+        const QString pattern = TypedPattern(AValue, literal);
+        return Ranged(AColumn, literal, pattern);
     }
     // A phone without blanks on both sides (no index serves the column so).
     QString Phone(const QString& AColumn)
     {
-        QString pattern = TString::FormatCriteria(QStringLiteral("Column"), C.GuestPhone, true).Pattern;
-        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        QString literal;
+        QString typed = C.GuestPhone;
+        const QString pattern = TypedPattern(typed.remove(QLatin1Char(' ')), literal);
         return QStringLiteral("CAST(REPLACE(%1, ' ', '') AS CITEXT) LIKE %2 ESCAPE '\\'").arg(AColumn, Text(pattern));
     }
     // The typed text taken literally, as a beginning.
@@ -101,11 +118,7 @@ private:
         }
         escaped += QLatin1Char('%');
         // The range is of the text itself; the LIKE of its escaped form.
-        const std::optional<TCaselessText::TPrefixRange> range = TCaselessText::PrefixRange(AValue);
-        const QString like = QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(AColumn, Text(escaped));
-        if (!range)
-            return like;
-        return QStringLiteral("(%1 >= %2 AND %1 < %3 AND %4)").arg(AColumn, Text(range->From), Text(range->To), like);
+        return Ranged(AColumn, AValue, escaped);
     }
     QString Zip(const QString& AColumn)
     {

@@ -1,0 +1,263 @@
+// The reservation search through its controller and manager on the engine under
+// test: external references resolved into the reference or nothing searched,
+// the cursor on the reference searched, the room search's status, the neighbours
+// of a reference, typed texts taken literally, and the consent criterion.
+
+#include "ReservationSearchFixture.h"
+#include "reservations/codes/ReservationExternalRefXtabMX.h"
+#include "schema/defs/ExternalReferenceDef.h"
+#include "schema/defs/GDPRApproveDef.h"
+#include "schema/defs/ReservationExternalRefXtabDef.h"
+#include "search/SearchReservationXX.h"
+
+namespace vendrix {
+
+namespace {
+
+const QString kGrid = QStringLiteral("TformSearchResultReservation");
+
+class ResSearchManagerDb : public TReservationSearchTest {
+protected:
+    void SetUp() override
+    {
+        TReservationSearchTest::SetUp();
+        db.CreateTable(OrvantaDef().ExternalReference());
+        db.CreateTable(OrvantaDef().ReservationExternalRefXtab());
+        db.CreateTable(OrvantaDef().GDPRApprove());
+    }
+    // A head with its guest, and persons 1..APersons on the head's line.
+    void Booking(int AReference, const QString& ALastName, int APersons = 0, int AStatus = rsConfirmed)
+    {
+        Head(AReference, AStatus);
+        Address({AReference, 0, ALastName});
+        for (int g = 1; g <= APersons; ++g) {
+            Res({AReference, g, AStatus});
+            Address({AReference, g, QStringLiteral("%1 %2").arg(ALastName).arg(g)});
+            Link(AReference, g, AReference);
+        }
+    }
+    void Reference(int AReference, int AGuest, const char* AValue, const char* AQualifier)
+    {
+        TXStateGuard work(QStringLiteral("ResSearchManagerDb.Reference"));
+        TReservationExternalRefXtabMX::Add(work.State(), AReference, AGuest, efgHotelResID, QString::fromLatin1(AValue),
+                                           QString::fromLatin1(AQualifier));
+        work.Commit();
+    }
+    // The rows found, each once, sorted.
+    static QStringList Found(TReservationMX& AMX) { return Distinct(Rows(*AMX.ReservationDataSet())); }
+    static QString Current(TReservationMX& AMX)
+    {
+        TReservationFX& q = *AMX.ReservationDataSet();
+        return QStringLiteral("%1/%2").arg(q.GetAsInteger("ReferenceNumber")).arg(q.GetAsInteger("GuestNumber"));
+    }
+};
+
+TEST_F(ResSearchManagerDb, AnUnknownExternalReferenceSearchesNothing)
+{
+    Booking(1234, "Known", 1);
+    Reference(1234, 1, "CONF-1", "CONFIRMATION");
+    Reference(1234, 1, "LEG-1", "LEG");
+    Reference(1234, 0, "CXL-9", "CANCEL");
+    using C = TSearchReservationCriteria;
+    const struct {
+        const char* Name;
+        std::function<void(C&)> Set;
+        bool Found;
+        QString Reference;
+    } cases[] = {
+        {"confirmation", [](C& c) { c.SetCRSConfirmation("CONF-1"); }, true, "1234/1"},
+        {"confirmation and leg",
+         [](C& c) {
+             c.SetCRSConfirmation("CONF-1");
+             c.SetCRSLegNo("LEG-1");
+         },
+         true, "1234/1"},
+        {"leg", [](C& c) { c.SetCRSLegNo("LEG-1"); }, true, "1234/1"},
+        {"cancellation", [](C& c) { c.SetCRSCancellation("CXL-9"); }, true, "1234/0"},
+        {"unknown confirmation", [](C& c) { c.SetCRSConfirmation("NONE"); }, false, ""},
+        {"known confirmation, unknown cancellation",
+         [](C& c) {
+             c.SetCRSConfirmation("CONF-1");
+             c.SetCRSCancellation("NONE");
+         },
+         false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSearchReservationXX xx(false, kGrid, RecentReservationFind);
+        xx.SetEditable(true);
+        c.Set(*xx.MX()->Criteria());
+        EXPECT_EQ(xx.ReloadData(), c.Found);
+        EXPECT_EQ(xx.MX()->CRSNotFound, !c.Found);
+        EXPECT_EQ(xx.MX()->Criteria()->ReferenceNo, c.Reference);
+        if (c.Found) {
+            EXPECT_EQ(Current(*xx.MX()), c.Reference) << "the cursor on the person referred to";
+            EXPECT_TRUE(xx.Editable());
+        } else {
+            EXPECT_FALSE(xx.Editable()) << "nothing found";
+            EXPECT_FALSE(xx.MX()->ReservationDataSet()->Active()) << "no search was run";
+            EXPECT_EQ(xx.MX()->ReservationDataSet()->SelectSQL().Count(), 0) << "no search was run";
+        }
+    }
+}
+
+TEST_F(ResSearchManagerDb, WithRoomLineColumnsTheExternalReferencesAreNotResolved)
+{
+    Booking(1234, "Known");
+    Booking(1300, "Other");
+    TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+    mx.Criteria()->ReturnSpec = true;
+    mx.Criteria()->SetCRSConfirmation("NONE");
+    mx.Criteria()->SetLastName("Other");
+    EXPECT_TRUE(mx.RefreshData());
+    EXPECT_FALSE(mx.CRSNotFound);
+    EXPECT_EQ(mx.Criteria()->ReferenceNo, "");
+    EXPECT_EQ(Found(mx), QStringList{"1300/0"});
+    EXPECT_TRUE(mx.ReservationDataSet()->FieldExists("SpecArrivalDate"));
+}
+
+TEST_F(ResSearchManagerDb, TheCursorGoesToTheReferenceSearchedAndStaysOnTheCurrentRow)
+{
+    Booking(5000, "Group", 3);
+    Booking(5001, "Next", 1);
+    TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+    const struct {
+        const char* Text;
+        QString Current;
+    } cases[] = {{"5000/2", "5000/2"}, {" 5001 / 1 ", "5001/1"}, {"5001", "5001/0"}, {"5000", "5000/0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TReservationMX fresh(nullptr, kGrid, recentReservations, -1);
+        fresh.Criteria()->SetReferenceNo(QString::fromLatin1(c.Text));
+        ASSERT_TRUE(fresh.RefreshData());
+        EXPECT_EQ(Current(fresh), c.Current);
+    }
+    mx.Criteria()->SetReferenceNo("5000/2");
+    ASSERT_TRUE(mx.RefreshData());
+    ASSERT_TRUE(mx.ReservationDataSet()->LocateX("ReferenceNumber;GuestNumber", {5001, 1}));
+    mx.Criteria()->SetReferenceNo("5000");
+    ASSERT_TRUE(mx.RefreshData());
+    EXPECT_EQ(Current(mx), "5001/1") << "the row current before the reload";
+}
+
+TEST_F(ResSearchManagerDb, ARoomSearchAsksForInHouseGuests)
+{
+    Room(11, 101);
+    Booking(1001, "Inside", 0, rsInhouse);
+    Booking(1002, "Booked", 0, rsConfirmed);
+    db.Exec("UPDATE ReservationRoomline SET RoomNumber = 11");
+    TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+    mx.Criteria()->RoomNumber = 101;
+    EXPECT_TRUE(mx.RefreshData());
+    EXPECT_EQ(mx.Criteria()->StatusSet, TReservationStatusSet{rsInhouse});
+    EXPECT_EQ(Found(mx), QStringList{"1001/0"});
+}
+
+TEST_F(ResSearchManagerDb, AReferenceShowsItsNeighboursUnlessSerialsAreSearched)
+{
+    for (int reference : {4974, 4975, 5000, 5025, 5026})
+        Booking(reference, QStringLiteral("Guest%1").arg(reference));
+    const struct {
+        quint8 Mode;
+        QStringList Found;
+    } cases[] = {{0, {"4975/0", "5000/0", "5025/0"}}, {1, {"5000/0"}}};
+    for (const auto& c : cases) {
+        TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+        mx.Criteria()->SetReferenceNo("5000");
+        mx.Criteria()->ResultMode = c.Mode;
+        EXPECT_TRUE(mx.RefreshData());
+        EXPECT_EQ(Current(mx), "5000/0") << "on the reference searched";
+        EXPECT_EQ(Found(mx), c.Found) << int(c.Mode);
+    }
+}
+
+TEST_F(ResSearchManagerDb, TypedTextsAreTakenLiterallyAndEmptyNumbersFilterNothing)
+{
+    Booking(701, "O'Br%en");
+    Booking(702, "O'Brien");
+    Booking(703, "OXBrXen");
+    Booking(704, "Br_wn");
+    Booking(705, "Brown");
+    using C = TSearchReservationCriteria;
+    const struct {
+        const char* Name;
+        std::function<void(C&)> Set;
+        QStringList Found;
+    } cases[] = {
+        {"quote and percent", [](C& c) { c.SetLastName("O'Br%en"); }, {"701/0"}},
+        {"quote", [](C& c) { c.SetLastName("O'Brien"); }, {"702/0"}},
+        {"underscore", [](C& c) { c.SetLastName("Br_wn"); }, {"704/0"}},
+        {"a star is any run", [](C& c) { c.SetLastName("O*en"); }, {"701/0", "702/0", "703/0"}},
+        {"a question mark is one character", [](C& c) { c.SetLastName("Br?wn"); }, {"704/0", "705/0"}},
+        {"no cancellation number, no country",
+         [](C& c) {
+             c.SetLastName("Br?wn");
+             c.CancellationNumber = -1;
+             c.CountryID = -1;
+         },
+         {"704/0", "705/0"}},
+    };
+    for (const auto& c : cases) {
+        TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+        c.Set(*mx.Criteria());
+        EXPECT_EQ(mx.RefreshData(), !c.Found.isEmpty()) << c.Name;
+        EXPECT_EQ(Found(mx), c.Found) << c.Name;
+    }
+}
+
+TEST_F(ResSearchManagerDb, WithoutASavedLayoutTheDefaultColumnsAreSelected)
+{
+    TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+    const QString list = mx.VisibleFieldNames(kGrid);
+    EXPECT_TRUE(list.startsWith(";Hotel;ReferenceNumber;GuestNumber;")) << list.toStdString();
+    EXPECT_TRUE(list.endsWith(";DoAnonymize;")) << list.toStdString();
+    EXPECT_FALSE(list.contains(";AltResNo;")) << "not shown at first";
+    EXPECT_FALSE(list.contains(";GroupName;")) << "not shown at first";
+    mx.SetVisibleFieldNames(";Room;");
+    EXPECT_EQ(mx.VisibleFieldNames(kGrid), ";Room;");
+}
+
+TEST_F(ResSearchManagerDb, TheConsentKindTellsWhetherAPersonalConsentIsNeeded)
+{
+    db.Exec(QStringLiteral("INSERT INTO GDPRApprove (Name, DescriptionShort, GDPRApprovalType, IncludedInCommonTerms,"
+                           " EnableForSendDataCheck) VALUES ('News', 'News', %1, 0, 1)")
+                .arg(int(TGDPRatNewsLetter)));
+    db.Exec(QStringLiteral("INSERT INTO GDPRApprove (Name, DescriptionShort, GDPRApprovalType, IncludedInCommonTerms,"
+                           " EnableForSendDataCheck) VALUES ('Terms', 'Terms', %1, 1, 1)")
+                .arg(int(TGDPRatKVB)));
+    const struct {
+        TGDPRApproveType Type;
+        TYesNo General;
+    } cases[] = {{TGDPRatNewsLetter, ynNo}, {TGDPRatKVB, ynYes}, {TGDPRatLoopon, ynNo}};
+    for (const auto& c : cases) {
+        TSearchReservationCriteria criteria;
+        criteria.SetGDPRApproveType(c.Type);
+        EXPECT_EQ(criteria.GDPRApproveType, c.Type);
+        EXPECT_EQ(criteria.GDPRIsGeneralApprovementSet, c.General) << int(c.Type);
+    }
+}
+
+TEST_F(ResSearchManagerDb, TheControllersShortConstructorsRaise)
+{
+    for (bool transaction : {false, true}) {
+        try {
+            if (transaction)
+                TSearchReservationXX refused(true);
+            else
+                TSearchReservationXX refused;
+            FAIL() << "no error";
+        } catch (const EOrvantaException& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "TSearchReservationXX.Create: Use new constructor with transaction parameter!");
+        }
+    }
+    TSearchReservationXX xx(false, kGrid, RecentReservationCopy);
+    EXPECT_EQ(xx.MX()->State(), xx.State());
+    EXPECT_EQ(xx.MX()->PropSaverName(), kGrid);
+    EXPECT_EQ(xx.MX()->ObjectType(), RecentReservationCopy);
+    EXPECT_EQ(xx.MX()->RecentObjectSubType(), -1);
+}
+
+} // namespace
+
+} // namespace vendrix
