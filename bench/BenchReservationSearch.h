@@ -23,6 +23,8 @@
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
+#include "schema/defs/RoomTypesDef.h"
+#include "schema/defs/RoomsDef.h"
 #include "schema/defs/SystemDef.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/RegisterSettings.h"
@@ -41,7 +43,7 @@ inline void FillSearchReservations(TDbState* AState, int ARows, const QString& A
                       {&c.Reservations(), &c.ReservationMain(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(),
                        &c.ReservationAddress(), &c.ReservationAddressXTab(), &c.ReservationConferenceLine(),
                        &c.ConferenceRoomTypes(), &c.Products(), &c.LockedReservations(), &c.System(), &c.HotelSetup(),
-                       &c.HotelSetupValue(), &c.HotelSetupValueXTab()});
+                       &c.HotelSetupValue(), &c.HotelSetupValueXTab(), &c.Rooms(), &c.RoomTypes()});
     const int reservations = ARows / 2;
     s->Execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20260517')");
     s->Execute(numbers(reservations)

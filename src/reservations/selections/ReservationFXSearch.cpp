@@ -55,17 +55,17 @@ void TReservationFX::SelectSearchResult(TSearchReservationCriteria& ACriteria, c
             SelectSQL().Add(statement.SelectLines[i]);
         WhereSQL().SetLines(statement.WhereLines);
         SetOrderBySQL(statement.OrderBy);
+        // The columns follow the statement's shape: the same shape keeps them.
+        TTableDef& def = *TableDef();
+        for (int i = def.Count() - 1; i >= 0; --i)
+            if (!statement.KeptColumns.contains(def.Items(i).FieldName, Qt::CaseInsensitive))
+                def.DeleteAttribute(def.Items(i).FieldName);
+        for (const TSearchColumn& column : statement.AddedColumns)
+            def.Add(column.Name, column.Type, column.Size, false, true, false, 0, 0);
     }
     Params().Clear();
     for (const auto& [name, value] : statement.Params)
         Params().Set(name, value);
-
-    TTableDef& def = *TableDef();
-    for (int i = def.Count() - 1; i >= 0; --i)
-        if (!statement.KeptColumns.contains(def.Items(i).FieldName, Qt::CaseInsensitive))
-            def.DeleteAttribute(def.Items(i).FieldName);
-    for (const TSearchColumn& column : statement.AddedColumns)
-        def.Add(column.Name, column.Type, column.Size, false, true, false, 0, 0);
 }
 
 } // namespace vendrix

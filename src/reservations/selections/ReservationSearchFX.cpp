@@ -6,6 +6,7 @@
 #include "data/SqlDialect.h"
 #include "reservations/ReservationFX.h"
 
+#include <QSet>
 #include <optional>
 
 namespace vendrix {
@@ -47,6 +48,9 @@ public:
         : C(ACriteria), FVisible(AVisible), FSettings(ASettings), FCardIds(ACardIds), FClassName(AClassName),
           FDialect(ADialect)
     {
+        // The visible names once, without regard to case, for the many tests below.
+        for (const QString& name : AVisible.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            FVisibleNames.insert(name.toLower());
     }
 
     TReservationSearchSQL Build();
@@ -136,7 +140,10 @@ private:
     }
     // The kind's conditions; a phone under bfAND is one item "(phone OR cell)".
     QStringList KindItems(TKind AKind, bool AOrGroup);
-    bool Visible(const char* AName) const { return TReservationSearch::Visible(FVisible, QString::fromLatin1(AName)); }
+    bool Visible(const char* AName) const
+    {
+        return FVisible.isEmpty() || FVisibleNames.contains(QString::fromLatin1(AName).toLower());
+    }
     bool TakesPart(TKind AKind) const
     {
         switch (AKind) {
@@ -166,6 +173,7 @@ private:
 
     TSearchReservationCriteria& C;
     const QString& FVisible;
+    QSet<QString> FVisibleNames;
     const TReservationSearchSettings& FSettings;
     const QList<int>& FCardIds;
     const QString& FClassName;
