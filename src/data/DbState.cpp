@@ -387,9 +387,12 @@ void TDbState::Close()
         d->Db.close();
     FOpened = false;
     FSPID = 0;
+    const bool ended = FInTransaction;
     FInTransaction = false;
     if (FNested)
         FNested->Reset();
+    if (ended)
+        UnitEnded(false);
 }
 
 void TDbState::AnnounceReconnect()
@@ -751,8 +754,10 @@ void TDbState::Commit()
                                 QStringLiteral("You are not allowed to write to a ReadOnly connection!"));
     if (!FInTransaction)
         return;
-    if (EndUnitThatSentNothing())
+    if (EndUnitThatSentNothing()) {
+        UnitEnded(true);
         return;
+    }
     // PostgreSQL answers the COMMIT of an aborted transaction with a roll-back
     // and no error; the caller must learn that nothing was committed.
     if (TransactionAborted()) {
@@ -769,6 +774,7 @@ void TDbState::Commit()
             FInTransaction = false;
             if (FNested)
                 FNested->Reset();
+            UnitEnded(false);
         }
         if (IsAlive())
             throw;
@@ -779,6 +785,7 @@ void TDbState::Commit()
     FInTransaction = false;
     if (FNested)
         FNested->Reset();
+    UnitEnded(true);
 }
 
 void TDbState::RollBack()
@@ -786,8 +793,10 @@ void TDbState::RollBack()
     CheckThread("RollBack");
     if (!FInTransaction)
         return;
-    if (EndUnitThatSentNothing())
+    if (EndUnitThatSentNothing()) {
+        UnitEnded(false);
         return;
+    }
     struct Ended {
         TDbState* self;
         ~Ended()
@@ -795,6 +804,7 @@ void TDbState::RollBack()
             self->FInTransaction = false;
             if (self->FNested)
                 self->FNested->Reset();
+            self->UnitEnded(false);
         }
     } ended{this};
     // Rolling back what the engine ended already would only raise "no transaction
@@ -810,6 +820,46 @@ void TDbState::RollBack()
                 QStringLiteral("Broken connection (RollbackFreeAndNil failed)\r%s"), {e.Message()}));
         throw;
     }
+}
+
+void TDbState::AfterCommit(std::function<void()> AWork)
+{
+    if (!AWork)
+        return;
+    if (!FInTransaction) {
+        FAfterCommit.push_back(std::move(AWork));
+        UnitEnded(true);
+        return;
+    }
+    FAfterCommit.push_back(std::move(AWork));
+}
+
+void TDbState::AtUnitEnd(std::function<void()> AWork)
+{
+    if (!AWork)
+        return;
+    FAtUnitEnd.push_back(std::move(AWork));
+    if (!FInTransaction)
+        UnitEnded(false);
+}
+
+void TDbState::UnitEnded(bool ACommitted) noexcept
+{
+    // Work queued while this runs belongs to the next unit.
+    std::vector<std::function<void()>> afterCommit = std::exchange(FAfterCommit, {});
+    std::vector<std::function<void()>> atEnd = std::exchange(FAtUnitEnd, {});
+    if (!ACommitted)
+        afterCommit.clear();
+    for (auto* queue : {&afterCommit, &atEnd})
+        for (const std::function<void()>& work : *queue) {
+            try {
+                work();
+            } catch (const std::exception& e) {
+                DataLogError(ClassName() + QStringLiteral(".UnitEnded"), QString::fromUtf8(e.what()));
+            } catch (...) {
+                DataLogError(ClassName() + QStringLiteral(".UnitEnded"), QStringLiteral("unknown failure"));
+            }
+        }
 }
 
 int TDbState::TransactionCount()

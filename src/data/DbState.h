@@ -17,9 +17,11 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 class QSqlDatabase;
 class QSqlError;
@@ -233,6 +235,15 @@ public:
     // misuse first.
     void StartTransaction(const QString& AStateName);
 
+    // Work that waits for the end of the unit of work now open on this state:
+    // AfterCommit runs once when the unit commits and is dropped when it rolls
+    // back (an outside effect of the unit: a device call, a message); AtUnitEnd
+    // runs once when it ends either way (letting go of its locks, showing what it
+    // collected), after the after-commit work. Outside a unit both run at once. A
+    // failure of such work is logged; the unit's end stands.
+    void AfterCommit(std::function<void()> AWork);
+    void AtUnitEnd(std::function<void()> AWork);
+
     // The connection of this state (for queries run on it). Refused from another thread.
     QSqlDatabase& Database();
     // A statement prepared once on this connection and kept for reuse, found by
@@ -321,6 +332,10 @@ private:
     bool FAnnounceOwed = false;
     bool FInTransaction = false;
     bool FBeginOwed = false;
+    std::vector<std::function<void()>> FAfterCommit;
+    std::vector<std::function<void()>> FAtUnitEnd;
+    // Runs (ACommitted) or drops the after-commit work, then the unit-end work.
+    void UnitEnded(bool ACommitted) noexcept;
     quint64 FTransactionSerial = 0;
     int FSPID = 0;
     bool FOpened = false; // opened by us and not closed by us since

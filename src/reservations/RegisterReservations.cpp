@@ -11,6 +11,7 @@
 #include "reservations/procedures/ReservationPriceProcedures.h"
 #include "reservations/procedures/ReservationStays.h"
 #include "reservations/procedures/RoomMarkers.h"
+#include "reservations/procedures/RoomOrder.h"
 #include "reservations/procedures/SegmentProcedures.h"
 #include "reservations/roomlines/RoomLineServices.h"
 #include "reservations/procedures/InvoiceViewFunctions.h"
@@ -51,6 +52,7 @@ void RegisterReservations()
     RegisterLockedReservationCleanUp();
     RegisterReservationStays();
     RegisterRoomMarkers();
+    RegisterRoomOrder();
     RegisterDeleteOldReservations();
     for (const TSqlFunction& function : ReservationFunctions())
         TSqlFunctionRegistry::Register(function);

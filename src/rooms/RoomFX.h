@@ -191,26 +191,30 @@ public:
     void SelectOccupiedWithinPeriod(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,
                                     bool AIsParentRoom);
     // 0 for a room without parent, -1 for a room that does not exist.
-    static int GetParentRoomID(int ARoomNumberID);
-    static bool HasChilds(int ARoomNumberID);
+    static int GetParentRoomID(int ARoomNumberID, TDbState* AState = nullptr);
+    static bool HasChilds(int ARoomNumberID, TDbState* AState = nullptr);
     static std::unique_ptr<TRoomFX> GetParentRooms(const QString& ARoomNumberCSV);
     static TRoomDataList GetChildList(int ARoomNumber);
     static QList<int> GetChildNumber(int ARoomNumber);
     static QList<int> GetChildRoomNumber(int ARoomNumber);
     static QString GetChildNumbersCSV(int ARoomNumber, const QString& ADelimiter);
+    // The family reads below read on AState when given (a unit of work sees its own
+    // blocks), else on the shared read state.
     static bool ExistsOtherRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
-                                               const QDateTime& AEndDate, TSubRoomSearchOption ASubRoomSearch);
+                                               const QDateTime& AEndDate, TSubRoomSearchOption ASubRoomSearch,
+                                               TDbState* AState = nullptr);
     static bool ExistsOtherReservedRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
-                                                       const QDateTime& AEndDate);
+                                                       const QDateTime& AEndDate, TDbState* AState = nullptr);
     static bool ExistsOtherOOORoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
-                                                  const QDateTime& AEndDate);
+                                                  const QDateTime& AEndDate, TDbState* AState = nullptr);
     // Both dates become invalid (0) when no line matches.
     static void GetMinMaxDatesSameParent(int ARoomNumberID, QDateTime& AStartDate, QDateTime& AEndDate,
-                                         bool AIsParentRoom);
+                                         bool AIsParentRoom, TDbState* AState = nullptr);
     static std::vector<TRoomPeriod> GetPeriodsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
-                                                             const QDateTime& AEndDate, bool AIsParentRoom);
-    static bool ExistsOccupiedParentRoom(int ARoomID, const QDate& ADate);
-    static int GetNumberOfOccupiedRoomsInParentRoom(int AParentRoomID, const QDate& ADate);
+                                                             const QDateTime& AEndDate, bool AIsParentRoom,
+                                                             TDbState* AState = nullptr);
+    static bool ExistsOccupiedParentRoom(int ARoomID, const QDate& ADate, TDbState* AState = nullptr);
+    static int GetNumberOfOccupiedRoomsInParentRoom(int AParentRoomID, const QDate& ADate, TDbState* AState = nullptr);
     // Whether a day of the stay has no occupied child; those days are added.
     static bool isParentRoomEmpty(int AParentRoomID, const QDateTime& AArrivalDate, const QDateTime& ADepartureDate,
                                   QList<QDateTime>& AEmptyDates);

@@ -197,14 +197,14 @@ void TRoomFX::SelectOccupiedWithinPeriod(int ARoomNumberID, const QDateTime& ASt
     SetOrderBySQL(QStringLiteral("ORDER BY RL.ArrivalDate, RL.ArrivalTime"));
 }
 
-int TRoomFX::GetParentRoomID(int ARoomNumberID)
+int TRoomFX::GetParentRoomID(int ARoomNumberID, TDbState* AState)
 {
-    return RoomScalarInt(nullptr, kParentOfRoom, RoomParam(ARoomNumberID), -1);
+    return RoomScalarInt(AState, kParentOfRoom, RoomParam(ARoomNumberID), -1);
 }
 
-bool TRoomFX::HasChilds(int ARoomNumberID)
+bool TRoomFX::HasChilds(int ARoomNumberID, TDbState* AState)
 {
-    return RoomScalarInt(nullptr, kChildExists, RoomParam(ARoomNumberID), 0) > 0;
+    return RoomScalarInt(AState, kChildExists, RoomParam(ARoomNumberID), 0) > 0;
 }
 
 std::unique_ptr<TRoomFX> TRoomFX::GetParentRooms(const QString& ARoomNumberCSV)
@@ -246,30 +246,31 @@ QString TRoomFX::GetChildNumbersCSV(int ARoomNumber, const QString& ADelimiter)
 }
 
 bool TRoomFX::ExistsOtherRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate, const QDateTime& AEndDate,
-                                             TSubRoomSearchOption ASubRoomSearch)
+                                             TSubRoomSearchOption ASubRoomSearch, TDbState* AState)
 {
-    TRoomFX q;
-    q.SelectReservedRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, HasChilds(ARoomNumberID), ASubRoomSearch);
+    TRoomFX q(AState);
+    q.SelectReservedRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, HasChilds(ARoomNumberID, AState),
+                                        ASubRoomSearch);
     q.Open();
     return !q.Eof();
 }
 
 bool TRoomFX::ExistsOtherReservedRoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
-                                                     const QDateTime& AEndDate)
+                                                     const QDateTime& AEndDate, TDbState* AState)
 {
-    return ExistsOtherRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, srsoOnlyBooked);
+    return ExistsOtherRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, srsoOnlyBooked, AState);
 }
 
 bool TRoomFX::ExistsOtherOOORoomsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
-                                                const QDateTime& AEndDate)
+                                                const QDateTime& AEndDate, TDbState* AState)
 {
-    return ExistsOtherRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, srsoOnlyOOO);
+    return ExistsOtherRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, srsoOnlyOOO, AState);
 }
 
 void TRoomFX::GetMinMaxDatesSameParent(int ARoomNumberID, QDateTime& AStartDate, QDateTime& AEndDate,
-                                       bool AIsParentRoom)
+                                       bool AIsParentRoom, TDbState* AState)
 {
-    TRoomFX q;
+    TRoomFX q(AState);
     q.SelectMinMaxDatesOnReservedRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, AIsParentRoom);
     q.Open();
     const bool found = !q.Eof() && q.FieldByName(QStringLiteral("NumberOfRooms")).toInt() > 0;
@@ -278,11 +279,12 @@ void TRoomFX::GetMinMaxDatesSameParent(int ARoomNumberID, QDateTime& AStartDate,
 }
 
 std::vector<TRoomPeriod> TRoomFX::GetPeriodsWithSameParent(int ARoomNumberID, const QDateTime& AStartDate,
-                                                           const QDateTime& AEndDate, bool AIsParentRoom)
+                                                           const QDateTime& AEndDate, bool AIsParentRoom,
+                                                           TDbState* AState)
 {
     std::vector<TRoomPeriod> periods;
     {
-        TRoomFX lines;
+        TRoomFX lines(AState);
         lines.SelectReservedRoomsWithSameParent(ARoomNumberID, AStartDate, AEndDate, AIsParentRoom, srsoAll);
         lines.Open();
         for (lines.First(); !lines.Eof(); lines.Next()) {
@@ -297,7 +299,7 @@ std::vector<TRoomPeriod> TRoomFX::GetPeriodsWithSameParent(int ARoomNumberID, co
         }
     }
     for (TRoomPeriod& period : periods) {
-        TRoomFX occupied;
+        TRoomFX occupied(AState);
         occupied.SelectOccupiedWithinPeriod(ARoomNumberID, period.StartDate, period.EndDate, AIsParentRoom);
         occupied.Open();
         for (occupied.First(); !occupied.Eof(); occupied.Next()) {
@@ -313,14 +315,14 @@ std::vector<TRoomPeriod> TRoomFX::GetPeriodsWithSameParent(int ARoomNumberID, co
     return periods;
 }
 
-bool TRoomFX::ExistsOccupiedParentRoom(int ARoomID, const QDate& ADate)
+bool TRoomFX::ExistsOccupiedParentRoom(int ARoomID, const QDate& ADate, TDbState* AState)
 {
-    return RoomScalarInt(nullptr, kOccupiedParent, ParentOnDate(GetParentRoomID(ARoomID), ADate), 0) > 0;
+    return RoomScalarInt(AState, kOccupiedParent, ParentOnDate(GetParentRoomID(ARoomID, AState), ADate), 0) > 0;
 }
 
-int TRoomFX::GetNumberOfOccupiedRoomsInParentRoom(int AParentRoomID, const QDate& ADate)
+int TRoomFX::GetNumberOfOccupiedRoomsInParentRoom(int AParentRoomID, const QDate& ADate, TDbState* AState)
 {
-    return RoomScalarInt(nullptr, kOccupiedChildren, ParentOnDate(AParentRoomID, ADate), 0);
+    return RoomScalarInt(AState, kOccupiedChildren, ParentOnDate(AParentRoomID, ADate), 0);
 }
 
 bool TRoomFX::isParentRoomEmpty(int AParentRoomID, const QDateTime& AArrivalDate, const QDateTime& ADepartureDate,

@@ -10502,4 +10502,53 @@ Der er allerede udstedt gavekort</translation>
         <translation>Gruppe</translation>
     </message>
 </context>
+<context>
+    <name>TBaseRoomOutNative</name>
+    <message>
+        <source>Setting sub rooms occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Det mislykkedes at sætte underværelserne til optaget for dette værelse.
+Kontakt venligst Lumivert.</translation>
+    </message>
+    <message>
+        <source>Setting parent room occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Det mislykkedes at sætte hovedværelset til optaget for dette værelse.
+Kontakt venligst Lumivert.</translation>
+    </message>
+</context>
+<context>
+    <name>TLockNative</name>
+    <message>
+        <source>You already have Reservation %1 open elsewhere and you are %2!</source>
+        <translation>Du har allerede reservation %1 åben et andet sted, og du er %2!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by another user!</source>
+        <translation>Reservation %1 er låst af en anden bruger!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by user; %2 who is %3!</source>
+        <translation>Reservation %1 er låst af bruger; %2 som er %3!</translation>
+    </message>
+    <message>
+        <source>The reservation is open by somebody!</source>
+        <translation>Reservationen er åben hos en anden!</translation>
+    </message>
+    <message>
+        <source>The reservation could not be locked!</source>
+        <translation>Reservationen kunne ikke låses!</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue loading reservation?</source>
+        <translation>Vil du fortsætte med at indlæse reservationen?</translation>
+    </message>
+</context>
+<context>
+    <name>TBaseNativeReservationComponent</name>
+    <message>
+        <source>A reservation already exists or the room is Out of order</source>
+        <translation>Der findes allerede en reservation, eller værelset er ude af drift</translation>
+    </message>
+</context>
 </TS>

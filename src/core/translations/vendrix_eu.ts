@@ -10446,4 +10446,51 @@ Gift certificates are already issued</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TBaseRoomOutNative</name>
+    <message>
+        <source>Setting sub rooms occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting parent room occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLockNative</name>
+    <message>
+        <source>You already have Reservation %1 open elsewhere and you are %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by another user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by user; %2 who is %3!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reservation is open by somebody!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reservation could not be locked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to continue loading reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBaseNativeReservationComponent</name>
+    <message>
+        <source>A reservation already exists or the room is Out of order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

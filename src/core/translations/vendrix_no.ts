@@ -10502,4 +10502,53 @@ Det er allerede utstedt gavekort</translation>
         <translation>Gruppe</translation>
     </message>
 </context>
+<context>
+    <name>TBaseRoomOutNative</name>
+    <message>
+        <source>Setting sub rooms occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Det mislyktes å sette underrommene som opptatt for dette rommet.
+Vennligst kontakt Lumivert.</translation>
+    </message>
+    <message>
+        <source>Setting parent room occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Det mislyktes å sette hovedrommet som opptatt for dette rommet.
+Vennligst kontakt Lumivert.</translation>
+    </message>
+</context>
+<context>
+    <name>TLockNative</name>
+    <message>
+        <source>You already have Reservation %1 open elsewhere and you are %2!</source>
+        <translation>Du har allerede reservasjon %1 åpen et annet sted, og du er %2!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by another user!</source>
+        <translation>Reservasjon %1 er låst av en annen bruker!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by user; %2 who is %3!</source>
+        <translation>Reservasjon %1 er låst av bruker; %2 som er %3!</translation>
+    </message>
+    <message>
+        <source>The reservation is open by somebody!</source>
+        <translation>Reservasjonen er åpen hos noen andre!</translation>
+    </message>
+    <message>
+        <source>The reservation could not be locked!</source>
+        <translation>Reservasjonen kunne ikke låses!</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue loading reservation?</source>
+        <translation>Vil du fortsette å laste inn reservasjonen?</translation>
+    </message>
+</context>
+<context>
+    <name>TBaseNativeReservationComponent</name>
+    <message>
+        <source>A reservation already exists or the room is Out of order</source>
+        <translation>Det finnes allerede en reservasjon, eller rommet er ute av drift</translation>
+    </message>
+</context>
 </TS>

@@ -10502,4 +10502,53 @@ Presentkort har redan utfärdats</translation>
         <translation>Grupp</translation>
     </message>
 </context>
+<context>
+    <name>TBaseRoomOutNative</name>
+    <message>
+        <source>Setting sub rooms occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Det gick inte att markera underrummen som upptagna för detta rum.
+Kontakta Lumivert.</translation>
+    </message>
+    <message>
+        <source>Setting parent room occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Det gick inte att markera huvudrummet som upptaget för detta rum.
+Kontakta Lumivert.</translation>
+    </message>
+</context>
+<context>
+    <name>TLockNative</name>
+    <message>
+        <source>You already have Reservation %1 open elsewhere and you are %2!</source>
+        <translation>Du har redan reservation %1 öppen på ett annat ställe och du är %2!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by another user!</source>
+        <translation>Reservation %1 är låst av en annan användare!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by user; %2 who is %3!</source>
+        <translation>Reservation %1 är låst av användare; %2 som är %3!</translation>
+    </message>
+    <message>
+        <source>The reservation is open by somebody!</source>
+        <translation>Reservationen är öppen hos någon annan!</translation>
+    </message>
+    <message>
+        <source>The reservation could not be locked!</source>
+        <translation>Reservationen kunde inte låsas!</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue loading reservation?</source>
+        <translation>Vill du fortsätta att läsa in reservationen?</translation>
+    </message>
+</context>
+<context>
+    <name>TBaseNativeReservationComponent</name>
+    <message>
+        <source>A reservation already exists or the room is Out of order</source>
+        <translation>Det finns redan en reservation eller så är rummet ur funktion</translation>
+    </message>
+</context>
 </TS>

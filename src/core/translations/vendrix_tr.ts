@@ -10502,4 +10502,53 @@ Hediye çekleri zaten düzenlenmiş</translation>
         <translation>Grup</translation>
     </message>
 </context>
+<context>
+    <name>TBaseRoomOutNative</name>
+    <message>
+        <source>Setting sub rooms occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Bu oda için alt odaları dolu olarak ayarlama başarısız oldu.
+Lütfen Lumivert ile iletişime geçin.</translation>
+    </message>
+    <message>
+        <source>Setting parent room occupied for this room failed.
+Please contact Lumivert.</source>
+        <translation>Bu oda için ana odayı dolu olarak ayarlama başarısız oldu.
+Lütfen Lumivert ile iletişime geçin.</translation>
+    </message>
+</context>
+<context>
+    <name>TLockNative</name>
+    <message>
+        <source>You already have Reservation %1 open elsewhere and you are %2!</source>
+        <translation>Rezervasyon %1 zaten başka bir yerde sizde açık ve siz %2!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by another user!</source>
+        <translation>Rezervasyon %1 başka bir kullanıcı tarafından kilitlendi!</translation>
+    </message>
+    <message>
+        <source>Reservation %1 is locked by user; %2 who is %3!</source>
+        <translation>Rezervasyon %1 kullanıcı tarafından kilitlendi; %2, %3!</translation>
+    </message>
+    <message>
+        <source>The reservation is open by somebody!</source>
+        <translation>Rezervasyon başka biri tarafından açık!</translation>
+    </message>
+    <message>
+        <source>The reservation could not be locked!</source>
+        <translation>Rezervasyon kilitlenemedi!</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue loading reservation?</source>
+        <translation>Rezervasyonu yüklemeye devam etmek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>TBaseNativeReservationComponent</name>
+    <message>
+        <source>A reservation already exists or the room is Out of order</source>
+        <translation>Zaten bir rezervasyon var veya oda hizmet dışı</translation>
+    </message>
+</context>
 </TS>

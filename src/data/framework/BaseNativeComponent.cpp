@@ -2,6 +2,10 @@
 
 #include "core/FileCL.h"
 #include "core/ServicePoint.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+
+#include <algorithm>
 
 namespace vendrix {
 
@@ -9,39 +13,137 @@ TBaseNativeComponent::~TBaseNativeComponent() = default;
 IKeyCardRoutines::~IKeyCardRoutines() = default;
 IRogerKeyBatchForm::~IRogerKeyBatchForm() = default;
 
+void TNativeAnswerList::Add(TNativeQuestion AQuestion, bool AAnswer)
+{
+    FItems.push_back({AQuestion, AAnswer});
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [](const TNativeAnswer& a, const TNativeAnswer& b) { return a.Question < b.Question; });
+}
+
+const TNativeAnswer* TNativeAnswerList::Find(TNativeQuestion AQuestion) const
+{
+    const auto it = std::lower_bound(FItems.begin(), FItems.end(), AQuestion,
+                                     [](const TNativeAnswer& a, TNativeQuestion q) { return a.Question < q; });
+    return it != FItems.end() && it->Question == AQuestion ? &*it : nullptr;
+}
+
+bool TNativeAnswerList::Exists(TNativeQuestion AQuestion) const
+{
+    return Find(AQuestion) != nullptr;
+}
+
+bool TNativeAnswerList::Answer(TNativeQuestion AQuestion) const
+{
+    const TNativeAnswer* answer = Find(AQuestion);
+    return answer && answer->Answer;
+}
+
+void TBaseNativeComponent::InitFields()
+{
+    Connection = nullptr;
+    Confirm = false;
+    IgnoreLock = false;
+    NightAuditRunning = false;
+    Buttons = TMsgDlgButtons{mbYes, mbNo};
+    OnError = nullptr;
+    OnQuestion = nullptr;
+    OnWriteLog = nullptr;
+    OnWriteToEventView = nullptr;
+    OnCallInterface = nullptr;
+    OnMakeKeyCard = nullptr;
+    OnMakeRogerKey = nullptr;
+    OnMakeTesaKey = nullptr;
+    OnMakeTimeLoxKey = nullptr;
+    OnSendSMS = nullptr;
+    OnSendMail = nullptr;
+    OnAllocateOptions = nullptr;
+    OnLockError = nullptr;
+    OnCheckPassword = nullptr;
+    OnProgressInit = nullptr;
+    OnProgressCurrentItem = nullptr;
+    OnProgressStepIt = nullptr;
+    OnProgressClose = nullptr;
+}
+
+void TBaseNativeComponent::Clear()
+{
+    FDoCommit = false;
+    FKeepConnection = false;
+    FAborted = false;
+    FErrorMessage.clear();
+}
+
 void TBaseNativeComponent::Reset()
 {
-    FAnswers.clear();
-    FAnsweredToAll.clear();
+    FAlreadyAsked.Clear();
     FErrorMessage.clear();
+}
+
+bool TBaseNativeComponent::BeginExecute()
+{
+    Step(QStringLiteral("Execute"));
+    WriteLog(letInfo, FMethodName, ClassName() + QStringLiteral(" starting"));
+    BeforeExecute();
+    Clear();
+    return false;
+}
+
+void TBaseNativeComponent::InitConnection(const QString& AStateName)
+{
+    if (!Connection) {
+        Connection = TXState::Get(AStateName, nullptr, true, false);
+        FDoCommit = true;
+        return;
+    }
+    FKeepConnection = true;
+    if (!Connection->InTransaction()) {
+        Connection->StartTransaction(AStateName);
+        FDoCommit = true;
+    }
+}
+
+bool TBaseNativeComponent::EndWork(bool ASucceeded)
+{
+    if (!FDoCommit || NightAuditRunning || !Connection)
+        return false;
+    TDbState* state = Connection;
+    const bool commit = ASucceeded && state->InTransaction();
+    if (!FKeepConnection)
+        Connection = nullptr;
+    FDoCommit = false;
+    TXState::Drop(state, commit, FKeepConnection);
+    return commit;
+}
+
+bool TBaseNativeComponent::InUnitOfWork() const
+{
+    return Connection && Connection->InTransaction();
 }
 
 int TBaseNativeComponent::Ask(TNativeQuestion AQuestion, int AType, const QString& AMsg)
 {
-    if (FAnsweredToAll.contains(AQuestion))
-        return FAnswers.value(AQuestion) ? mrYes : mrNo;
+    if (FAlreadyAsked.Exists(AQuestion))
+        return FAlreadyAsked.Answer(AQuestion) ? mrYes : mrNo;
     if (!OnQuestion)
         return mrNone;
-    const int answer = OnQuestion(this, AType, AMsg, Buttons);
-    switch (answer) {
-    case mrYesToAll:
-        FAnsweredToAll.insert(AQuestion);
-        FAnswers.insert(AQuestion, true);
-        return mrYes;
-    case mrNoToAll:
-        FAnsweredToAll.insert(AQuestion);
-        FAnswers.insert(AQuestion, false);
-        return mrNo;
-    default:
-        FAnswers.insert(AQuestion, answer == mrYes || answer == mrOk);
-        return answer;
+    if (InUnitOfWork()) {
+        // Nobody is kept waiting while the unit holds its rows: the default holds.
+        WriteLog(letWarning, FMethodName,
+                 QStringLiteral("Question %1 not asked inside a unit of work: %2").arg(AQuestion).arg(AMsg));
+        return mrNone;
     }
+    const int answer = OnQuestion(this, AType, AMsg, Buttons);
+    if (answer == mrYesToAll || answer == mrNoToAll) {
+        FAlreadyAsked.Add(AQuestion, answer == mrYesToAll);
+        return answer == mrYesToAll ? mrYes : mrNo;
+    }
+    return answer;
 }
 
 void TBaseNativeComponent::Error(int AErrorCode, const QString& AErrorMessage)
 {
     FErrorMessage = AErrorMessage;
-    if (OnError)
+    if (OnError && !FAborted)
         OnError(this, AErrorCode, AErrorMessage);
 }
 
@@ -49,6 +151,14 @@ void TBaseNativeComponent::WriteLog(TLogEntryType AEntryType, const QString& AMe
 {
     if (OnWriteLog)
         OnWriteLog(this, AEntryType, AMethodName, ALogMessage);
+}
+
+void TBaseNativeComponent::DoLockError(int ALockStatus, int ALockedByFunction, int ALockedUserIDNumber,
+                                       bool& ACallNative)
+{
+    ACallNative = true;
+    if (OnLockError)
+        OnLockError(ALockStatus, ALockedByFunction, ALockedUserIDNumber, ACallNative);
 }
 
 namespace {

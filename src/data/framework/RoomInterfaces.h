@@ -1,0 +1,48 @@
+#pragma once
+// The room devices and outside interfaces the front-desk commands and the
+// searches reach beside the key-card routines: the interface hub, the heat
+// system's file, pay-TV, telephones, the interface library's dialog, internet
+// access, camping cards, Roger key cards, keys from a request, key reading and
+// card authorisations. The devices area installs them; until then none is
+// installed, and each call answers as a hotel without that device does.
+
+#include "core/InterfaceParams.h"
+
+#include <QString>
+
+namespace vendrix {
+
+class IRoomInterfaces {
+public:
+    virtual ~IRoomInterfaces();
+    // Sends a reservation event (check-in, check-out, room move, new period) to the
+    // room interfaces and key systems.
+    virtual void SetInterface(TInterfaceParams& AParams) = 0;
+    // True when the heat system is off or its input file exists.
+    virtual bool HeatFileExists() = 0;
+    virtual bool PayTVMessagePossible() = 0;
+    virtual void PayTVMessageForReservation(int AReferenceNumber, int AGuestNumber) = 0;
+    // AKind 0 telephone, 1 pay-TV; true when done or there is nothing to call.
+    virtual bool OpenCloseRoomInterface(int ARoomNumber, bool AOpen, int AKind, int AHotelNumber) = 0;
+    virtual bool OpenClosePossible(int AKind, int AHotelNumber) = 0;
+    virtual bool InterfaceChoicePossible() = 0;
+    // True when there is no library or room.
+    virtual bool InterfaceChoiceDialog(int ARoomNumber) = 0;
+    virtual bool InternetAccessExists() = 0;
+    virtual void CheckInCampingCard(int ARoomNumber, int AReferenceNumber, int AGuestNumber, int AHotelNumber) = 0;
+    // With the Roger key system: its queue flushed; true on success.
+    virtual bool FlushRogerKeyQueue(int AHotelCustomerNumber) = 0;
+    virtual bool RemoveRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber) = 0;
+    // A key card made from a filled request; true when made.
+    virtual bool MakeKeyFromParams(TMakeKeyParams& AParams) = 0;
+    // The room number read from a key card; 0 or less when none.
+    virtual int ReadRoomKey(int AHotelNumber) = 0;
+    // A card authorisation exists on the reservation (guest -1: any).
+    virtual bool CardAuthorized(int AReferenceNumber, int AGuestNumber) = 0;
+};
+
+// The routines stay the caller's; nullptr goes back to "none installed".
+void SetRoomInterfaces(IRoomInterfaces* AInterfaces);
+IRoomInterfaces& RoomInterfaces();
+
+} // namespace vendrix
