@@ -1,5 +1,7 @@
 #include "data/framework/BaseGUIComponent.h"
 
+#include "data/DbState.h"
+
 #include "core/Format.h"
 
 namespace vendrix {
@@ -52,14 +54,29 @@ int TBaseGUIComponent::AskQuestion(TBaseNativeComponent*, int, const QString& AM
     return TDialog::MessageDLGCenter(CallingForm, AMsg, mtConfirmation, AButtons);
 }
 
-void TBaseGUIComponent::NativeError(TBaseNativeComponent*, int AErrorCode, const QString& AErrorMessage)
+void TBaseGUIComponent::ShowError(int AErrorCode, const QString& AErrorMessage)
+{
+    if (!AErrorMessage.isEmpty())
+        TDialog::MessageDLGCenter(CallingForm, AErrorMessage, mtInformation, {mbOK});
+    else
+        HandleErrorCode(AErrorCode);
+}
+
+void TBaseGUIComponent::NativeError(TBaseNativeComponent* ASender, int AErrorCode, const QString& AErrorMessage)
 {
     if (!FHandledErrors.contains(AErrorCode)) {
         if (!CollectErrorMessages) {
-            if (!AErrorMessage.isEmpty())
-                TDialog::MessageDLGCenter(CallingForm, AErrorMessage, mtInformation, {mbOK});
-            else
-                HandleErrorCode(AErrorCode);
+            TDbState* state = ASender ? ASender->Connection : nullptr;
+            if (state && state->InTransaction()) {
+                // Nobody waits on a box while the unit holds its rows.
+                std::weak_ptr<bool> alive = FAlive;
+                state->AtUnitEnd([this, alive, AErrorCode, AErrorMessage] {
+                    if (alive.lock())
+                        ShowError(AErrorCode, AErrorMessage);
+                });
+            } else {
+                ShowError(AErrorCode, AErrorMessage);
+            }
         } else if (!AErrorMessage.isEmpty()) {
             FErrorMessageList << AErrorMessage;
         }
@@ -70,7 +87,8 @@ void TBaseGUIComponent::NativeError(TBaseNativeComponent*, int AErrorCode, const
 
 void TBaseGUIComponent::HandleErrorCode(int AErrorCode)
 {
-    TDialog::MessageDLGCenter(CallingForm, FormatText(QStringLiteral("No error message.\r\nError code: %d"), {AErrorCode}),
+    TDialog::MessageDLGCenter(CallingForm,
+                              FormatText(QStringLiteral("No error message.\r\nError code: %d"), {AErrorCode}),
                               mtInformation, {mbOK});
 }
 

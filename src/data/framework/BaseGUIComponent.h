@@ -3,11 +3,13 @@
 // dialogs and its errors information dialogs over the calling form, or are
 // collected for later. For a selection of reservations the answers "to all" and the
 // error codes already shown carry over from one reservation to the next until
-// ClearAnswers starts a new selection.
+// ClearAnswers starts a new selection. An error reported while the command's unit
+// of work is open is shown when that unit ends.
 
 #include "data/framework/BaseComponent.h"
 
 #include <QObject>
+#include <memory>
 
 namespace vendrix {
 
@@ -46,6 +48,11 @@ private:
 
     TMsgDlgButtons FButtons{mbYes, mbNo};
     bool FMultiSelect = false;
+    // Lives as long as the component: a message waiting for the end of a unit
+    // of work is shown by the component only while it exists.
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    // Shows the error's message, or the code's text without one.
+    void ShowError(int AErrorCode, const QString& AErrorMessage);
 };
 
 } // namespace vendrix

@@ -4,6 +4,8 @@
 #include "data/framework/BaseGUIComponent.h"
 #include "data/DbState.h"
 #include "data/PoolFixture.h"
+#include "core/Dialog.h"
+#include "support/RecordingPrompter.h"
 
 namespace vendrix {
 
@@ -12,6 +14,21 @@ namespace {
 class TNothing : public TBaseNativeComponent {
 public:
     bool Execute() override { return true; }
+};
+
+// Reports the error its test sets, on the connection it is given.
+class TFailing : public TBaseNativeComponent {
+public:
+    bool Execute() override
+    {
+        Error(4, QStringLiteral("Setting parent room occupied for this room failed."));
+        return false;
+    }
+};
+
+class TFailingOperation : public TBaseGUIComponent {
+protected:
+    std::unique_ptr<TBaseNativeComponent> CreateNative() override { return std::make_unique<TFailing>(); }
 };
 
 class TLetterOperation : public TBaseGUIComponent {
@@ -61,6 +78,37 @@ TEST_F(OperationComponentDb, WithTheCallersStateTheCallerDecides)
     EXPECT_TRUE(work.State()->InTransaction()) << "the caller's unit of work goes on";
     work.Commit();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Letters"), 1);
+}
+
+TEST_F(OperationComponentDb, AnErrorInsideTheCallersUnitIsShownWhenTheUnitEnds)
+{
+    TRecordingPrompter prompter;
+    TDialogPrompter* before = TDialog::Prompter();
+    TDialog::SetPrompter(&prompter);
+    for (const bool commit : {true, false}) {
+        prompter.Messages.clear();
+        auto operation = CreateOperationComponent<TFailingOperation>();
+        TDbState* caller = TXState::Get(QStringLiteral("OperationComponentDb.Caller"));
+        operation->SetConnection(caller);
+        EXPECT_FALSE(operation->Native()->Execute());
+        EXPECT_TRUE(prompter.Messages.isEmpty()) << "no box while the unit is open";
+        TXState::Drop(caller, commit);
+        EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Setting parent room occupied for this room failed.")})
+            << (commit ? "after the commit" : "after the roll-back");
+    }
+    // Outside a unit the box shows at once; a component gone before its unit
+    // ended shows nothing.
+    prompter.Messages.clear();
+    auto operation = CreateOperationComponent<TFailingOperation>();
+    operation->Native()->Execute();
+    EXPECT_EQ(prompter.Messages.size(), 1);
+    TDbState* caller = TXState::Get(QStringLiteral("OperationComponentDb.Caller"));
+    operation->SetConnection(caller);
+    operation->Native()->Execute();
+    operation.reset();
+    TXState::Drop(caller, false);
+    EXPECT_EQ(prompter.Messages.size(), 1);
+    TDialog::SetPrompter(before);
 }
 
 } // namespace vendrix
