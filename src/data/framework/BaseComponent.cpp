@@ -62,6 +62,13 @@ void TBaseComponent::SetErrorHandling(bool AValue)
         FNative->OnError = nullptr;
 }
 
+void TBaseComponent::CollectAnswers()
+{
+    BeforeExecute();
+    AssignToNative();
+    FNative->CollectAnswers();
+}
+
 bool TBaseComponent::Execute()
 {
     BeforeExecute();

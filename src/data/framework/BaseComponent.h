@@ -5,6 +5,7 @@
 // allocation defaults). TBaseGUIComponent adds the user's dialogs.
 //
 //     auto checkOut = CreateOperationComponent<TCheckOutGUI>();
+//     checkOut->CollectAnswers();          // before the unit: questions may be put
 //     checkOut->SetConnection(work.State()); ...
 //     if (checkOut->Execute()) { work.Commit(); checkOut->AfterCommit(); }
 
@@ -62,6 +63,9 @@ public:
     QString ErrorMessage() const { return GetErrorMessage(); }
     TBaseNativeComponent* Native() const { return FNative.get(); }
 
+    // Before the caller's unit of work begins: the command asks what its run will
+    // need (its settings passed on first).
+    virtual void CollectAnswers();
     virtual bool Execute();
     virtual bool AfterCommit();
     // Starts a new selection: the command forgets its answers, the error lists empty.

@@ -32,14 +32,22 @@ public:
         ButtonsAtExecute = Buttons;
         for (const Step& s : Steps) {
             switch (s.Kind) {
-            case Step::Ask: Results << Ask(s.Number, 0, s.Text); break;
-            case Step::Error: Error(s.Number, s.Text); break;
-            case Step::Log: WriteLog(letInfo, QStringLiteral("TScriptedCommand.Execute"), s.Text); break;
+            case Step::Ask:
+                Results << Ask(s.Number, 0, s.Text);
+                break;
+            case Step::Error:
+                Error(s.Number, s.Text);
+                break;
+            case Step::Log:
+                WriteLog(letInfo, QStringLiteral("TScriptedCommand.Execute"), s.Text);
+                break;
             case Step::EventView:
                 if (OnWriteToEventView)
                     OnWriteToEventView(this, QStringLiteral("TScriptedCommand"), QStringLiteral("Execute"), s.Text);
                 break;
-            case Step::Sms: Results << (OnSendSMS && OnSendSMS(this, 10, 1, s.Number, false)); break;
+            case Step::Sms:
+                Results << (OnSendSMS && OnSendSMS(this, 10, 1, s.Number, false));
+                break;
             case Step::Pincode: {
                 TMakeTimeloxKeyParams params;
                 params.HotelCustomerNumber = s.Number;
@@ -52,7 +60,10 @@ public:
         }
         return true;
     }
+    // The question its run will need, asked before any unit of work.
+    void CollectAnswers() override { Collected << Ask(5, -1, QStringLiteral("Remove the keys?")); }
     TMakeTimeloxKeyParams LastKeyParams;
+    QList<int> Collected;
 };
 
 class TTestOperation : public TBaseGUIComponent {
@@ -139,6 +150,18 @@ TEST_F(OperationComponentTest, ButtonsFollowTheSizeOfTheSelectionAndReachTheComm
     EXPECT_EQ(FOperation->Buttons(), (TMsgDlgButtons{mbYes, mbNo}));
 }
 
+TEST_F(OperationComponentTest, TheCommandAsksWhatItsRunNeedsBeforeTheRunWithTheSelectionsButtons)
+{
+    FOperation->ClearAnswers(true);
+    FPrompter.Answers = {mrYesToAll};
+    FOperation->CollectAnswers();
+    EXPECT_EQ(FPrompter.Messages, QStringList{QStringLiteral("Remove the keys?")});
+    EXPECT_EQ(FPrompter.Buttons.value(0), (TMsgDlgButtons{mbYes, mbNo, mbNoToAll, mbYesToAll}));
+    FOperation->CollectAnswers();
+    EXPECT_EQ(FPrompter.Messages.size(), 1) << "the answer to all holds for the next reservation";
+    EXPECT_EQ(Command().Collected, (QList<int>{mrYes, mrYes}));
+}
+
 TEST_F(OperationComponentTest, AnAnswerToAllCarriesOverTheSelectionUntilClearAnswers)
 {
     FOperation->ClearAnswers(true);
@@ -148,9 +171,9 @@ TEST_F(OperationComponentTest, AnAnswerToAllCarriesOverTheSelectionUntilClearAns
     FOperation->Execute(); // first reservation: both asked
     FPrompter.Answers = {mrYes};
     FOperation->Execute(); // second: only the second question
-    EXPECT_EQ(FPrompter.Messages, (QStringList{QStringLiteral("Balance open. Check out anyway?"),
-                                               QStringLiteral("Print the invoice?"),
-                                               QStringLiteral("Print the invoice?")}));
+    EXPECT_EQ(FPrompter.Messages,
+              (QStringList{QStringLiteral("Balance open. Check out anyway?"), QStringLiteral("Print the invoice?"),
+                           QStringLiteral("Print the invoice?")}));
     EXPECT_EQ(Command().Results, (QList<int>{mrYes, mrNo, mrYes, mrYes}));
     EXPECT_TRUE(FOperation->GetAnswer(1));
 
@@ -194,7 +217,8 @@ TEST_F(OperationComponentTest, AnErrorWithoutTextShowsItsCode)
 TEST_F(OperationComponentTest, CollectedErrorsKeepTheirTextsAndDropEmptyOnes)
 {
     FOperation->CollectErrorMessages = true;
-    Script({{Step::Error, 5, QStringLiteral("Room 12 is locked.")}, {Step::Error, 17, QString()},
+    Script({{Step::Error, 5, QStringLiteral("Room 12 is locked.")},
+            {Step::Error, 17, QString()},
             {Step::Error, 6, QStringLiteral("Guest has left.")}});
     FOperation->Execute();
     EXPECT_TRUE(FPrompter.Messages.isEmpty());
