@@ -246,6 +246,35 @@ TEST_F(ReservationCommandLock, AFailedWriteIsReportedOrRaisedAndItsChangesCancel
     }
 }
 
+TEST_F(ReservationCommandLock, TheHotelOfTheGuestsRoomIsTheRoomsElseTheBookedTypesElseTheReservations)
+{
+    // The head (hotel 1's reservation) stays on line 2 alone.
+    db.Exec("DELETE FROM ReservationRoomLineXTab WHERE ReferenceNumber = 500 AND GuestNumber = 0 AND LineNumber = 1");
+    struct Case {
+        const char* Name;
+        const char* Room;
+        int BookedType;
+        int Hotel;
+    };
+    const Case cases[] = {
+        {"a room of hotel 2", "201", 12, 2},
+        {"only a room type of hotel 2", "NULL", 21, 2},
+        {"neither", "NULL", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(QStringLiteral("UPDATE ReservationRoomline SET RoomNumber = %1, BookedTypeNumber = %2 WHERE"
+                               " LineNumber = 2")
+                    .arg(QLatin1String(c.Room))
+                    .arg(c.BookedType));
+        int hotel = -99;
+        command->IgnoreLock = true;
+        command->WhileWriting = [&] { hotel = command->RoomHotelNumber(); };
+        EXPECT_TRUE(command->Execute());
+        EXPECT_EQ(hotel, c.Hotel);
+    }
+}
+
 TEST_F(ReservationCommandLock, AGuestTheReservationLacksIsRaised)
 {
     command->GuestNumber = 7;
