@@ -4,10 +4,13 @@
 // folio moves its lines or transfers its balance to the chosen invoice. And what
 // the folio client needs of the invoice search: the search window itself. They
 // sit here, below both, so the folio client fills the first two and the receipts'
-// forms the third; the stand-ins open nothing and create no folio.
+// forms the third; the stand-ins open nothing and create no folio. The customer a
+// new invoice is for comes from the customer search, which sits above.
 
 #include "core/ServicePoint.h"
 #include "folio/store/FolioItem.h"
+
+#include <QString>
 
 namespace vendrix {
 
@@ -63,5 +66,27 @@ public:
     void Show(TFolioMX*) override {}
 };
 using TInvoiceSearchWindow = TServiceInterface<IInvoiceSearchWindow, TInvoiceSearchWindowNone>;
+
+// What the customer search answered for a new invoice.
+struct TInvoiceCustomerChoice {
+    int ModalResult = 0;
+    int CustomerNumber = 0;
+    // The owner-invoice box was ticked, with the owner house chosen.
+    bool OwnerInvoice = false;
+    int OwnerHouse = 0;
+};
+class IInvoiceCustomerSearch {
+public:
+    virtual ~IInvoiceCustomerSearch() = default;
+    // The customer search with its cancel button captioned ACancelCaption.
+    virtual TInvoiceCustomerChoice Pick(const QString& ACancelCaption) = 0;
+};
+class TInvoiceCustomerSearchNone : public IInvoiceCustomerSearch {
+public:
+    static constexpr const char* kServiceName = "receipts: customer search of a new invoice";
+    static constexpr const char* kServiceOwner = "customers/lookup";
+    TInvoiceCustomerChoice Pick(const QString&) override { return {}; }
+};
+using TInvoiceCustomerSearch = TServiceInterface<IInvoiceCustomerSearch, TInvoiceCustomerSearchNone>;
 
 } // namespace vendrix

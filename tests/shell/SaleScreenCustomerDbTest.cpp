@@ -10,8 +10,8 @@
 #include "diagnostics/ScriptedPrompter.h"
 #include "folio/screens/FolioAddressPanel.h"
 #include "folio/screens/FolioWindow.h"
-#include "receipts/ui/CustomerSearchForm.h"
-#include "receipts/ui/RegisterReceiptsForms.h"
+#include "customers/lookup/ui/CustomerSearchForms.h"
+#include "customers/lookup/ui/RegisterLookupForms.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAbstractItemModel>
@@ -33,27 +33,13 @@ namespace {
 
 constexpr int kCustomer = 300;
 
-// The row of a customer in the search's grid; -1 when not listed.
-int RowOf(TCustomerSearchForm* AForm, int ACustomerNumber)
-{
-    QAbstractItemModel* model = AForm->Grid()->model();
-    for (int column = 0; model && column < model->columnCount(); ++column) {
-        if (model->headerData(column, Qt::Horizontal).toString() != QLatin1String("Customer no."))
-            continue;
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (model->index(row, column).data().toInt() == ACustomerNumber)
-                return row;
-    }
-    return -1;
-}
-
 class SaleScreenCustomerDb : public TMainActionsTest<TScriptedPrompter> {
 protected:
     void SetUp() override
     {
         TMainActionsTest::SetUp();
         // The program's own customer search.
-        RegisterReceiptsForms();
+        RegisterLookupForms();
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName,"
                                " MarkAsDeleted) VALUES (%1, 1, 'Hansen', 'Anne', 0)")
                     .arg(kCustomer));
@@ -79,11 +65,11 @@ protected:
         return form->PopupMenuCustoemer->isVisible() ? form->PopupMenuCustoemer : nullptr;
     }
     // Picks "Search for customer" by keys; AStep runs on the search once it shows.
-    void SearchBy(QMenu* AMenu, std::function<void(TCustomerSearchForm*)> AStep)
+    void SearchBy(QMenu* AMenu, std::function<void(TCustomerSearchWithNewForm*)> AStep)
     {
         bool shown = false;
         QTimer::singleShot(0, [&shown, step = std::move(AStep)] {
-            auto* search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
+            auto* search = qobject_cast<TCustomerSearchWithNewForm*>(QApplication::activeModalWidget());
             if (!search)
                 return;
             shown = true;
@@ -126,7 +112,7 @@ TEST_F(SaleScreenCustomerDb, TheCustomerMenuPictureAtThePointerAndASearchThatGiv
     EXPECT_TRUE(menu->grab().save(QStringLiteral("pictures/SaleScreenCustomerMenu.png")));
 
     // Cancelled: the sale stays a sale of nobody.
-    SearchBy(menu, [](TCustomerSearchForm* search) { search->ButtonCancelSearch()->click(); });
+    SearchBy(menu, [](TCustomerSearchWithNewForm* search) { search->CloseButton()->click(); });
     EXPECT_EQ(AddressLink(sale), 0);
     form->ActionUpdateIdlePass();
     EXPECT_EQ(form->ActiveFolioForm(), sale);
@@ -134,13 +120,10 @@ TEST_F(SaleScreenCustomerDb, TheCustomerMenuPictureAtThePointerAndASearchThatGiv
     // Chosen: the customer is the sale's address, and the sale goes on as its invoice.
     menu = PressCustomer();
     ASSERT_NE(menu, nullptr);
-    SearchBy(menu, [](TCustomerSearchForm* search) {
-        search->eLastName()->setText(QStringLiteral("hans"));
-        ASSERT_TRUE(search->Search());
-        const int row = RowOf(search, kCustomer);
-        ASSERT_GE(row, 0);
-        search->Grid()->selectRow(row);
-        search->btnOK()->click();
+    SearchBy(menu, [](TCustomerSearchWithNewForm* search) {
+        // A customer number names one customer: chosen without the grid.
+        search->Field(sfCustomerNo)->setText(QString::number(kCustomer));
+        search->OKButton()->click();
     });
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress WHERE LINK = %1").arg(kCustomer)), 1);
     form->ActionUpdateIdlePass();

@@ -7173,6 +7173,82 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Phone</source>
         <translation>Telefon</translation>
     </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Bestilling</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Midlertidig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Course Reservation</source>
+        <translation>Kursusreservation</translation>
+    </message>
+    <message>
+        <source>Main course</source>
+        <translation>Hovedkursus</translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Ny res.</translation>
+    </message>
+    <message>
+        <source>Create the reservation without a customer</source>
+        <translation>Opret reservationen uden kunde</translation>
+    </message>
+    <message>
+        <source>BWR enroll</source>
+        <translation>Tilmeld BWR</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Enkelt</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation>Uanmeldt</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konference</translation>
+    </message>
+    <message>
+        <source>Daymeeting</source>
+        <translation>Dagmøde</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Dagværelse</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultInvoice</name>
@@ -10549,6 +10625,412 @@ Kontakt venligst Lumivert.</translation>
     <message>
         <source>A reservation already exists or the room is Out of order</source>
         <translation>Der findes allerede en reservation, eller værelset er ude af drift</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultXX</name>
+    <message>
+        <source> hit</source>
+        <translation> resultat</translation>
+    </message>
+    <message>
+        <source> hits</source>
+        <translation> resultater</translation>
+    </message>
+    <message>
+        <source>This Contact Person is already linked to Customer no. %1</source>
+        <translation>Denne kontaktperson er allerede knyttet til kunde nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksXX</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Søger efter forbindelse</translation>
+    </message>
+    <message>
+        <source>Searching for Contactperson</source>
+        <translation>Søger efter kontaktperson</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunden blev ikke fundet</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLookupServices</name>
+    <message>
+        <source>The loyalty programme</source>
+        <translation>Loyalitetsprogrammet</translation>
+    </message>
+    <message>
+        <source>The telephone directory search</source>
+        <translation>Søgning i telefonbogen</translation>
+    </message>
+    <message>
+        <source>The hostel member search</source>
+        <translation>Søgning efter vandrerhjemsmedlemmer</translation>
+    </message>
+    <message>
+        <source>%1 is not available.</source>
+        <translation>%1 er ikke tilgængelig.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerCreate</name>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Du har ikke adgang til denne kunde</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchResultForm</name>
+    <message>
+        <source>Search result</source>
+        <translation>Søgeresultat</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Fulde navn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>SE No.</source>
+        <translation>SE-nr.</translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation>IATA-nr.</translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation>EAN-nr.</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>Customer No.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Customer Link No.</source>
+        <translation>Forbundet kundenr.</translation>
+    </message>
+    <message>
+        <source>Owner Room No.</source>
+        <translation>Ejers værelsesnr.</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotelnavn</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Firmakoncern</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Bureaukoncern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundetype</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnr.</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>Mailadresse</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Hjemmeside</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>Search &amp;Link Mobility</source>
+        <translation>Søg i &amp;Link Mobility</translation>
+    </message>
+    <message>
+        <source>Search &amp;Ridizavud</source>
+        <translation>Søg i &amp;Ridizavud</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerSearchOptions</name>
+    <message>
+        <source>Search in</source>
+        <translation>Søg i</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Link Mobility</source>
+        <translation>Link Mobility</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward</source>
+        <translation>Zavu Vizidiv Reward</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Corporate</source>
+        <translation>Zavu Vizidiv Corporate</translation>
+    </message>
+    <message>
+        <source>Ridizavud</source>
+        <translation>Ridizavud</translation>
+    </message>
+    <message>
+        <source>CPR register</source>
+        <translation>CPR-registret</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchForm</name>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <source>Contact &amp;person:</source>
+        <translation>Kontakt&amp;person:</translation>
+    </message>
+    <message>
+        <source>A&amp;gency:</source>
+        <translation>&amp;Bureau:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.:</source>
+        <translation>CPR-/kortnr.:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Ag&amp;ent:</source>
+        <translation>A&amp;gent:</translation>
+    </message>
+    <message>
+        <source>Company corp.:</source>
+        <translation>Firmakoncern:</translation>
+    </message>
+    <message>
+        <source>Phone no.:</source>
+        <translation>Telefonnr.:</translation>
+    </message>
+    <message>
+        <source>Cus&amp;tomer no.:</source>
+        <translation>&amp;Kundenr.:</translation>
+    </message>
+    <message>
+        <source>Mobile no.:</source>
+        <translation>Mobilnr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>RidIzavud Card</source>
+        <translation>RidIzavud-kort</translation>
+    </message>
+    <message>
+        <source>Bonus Card:</source>
+        <translation>Bonuskort:</translation>
+    </message>
+    <message>
+        <source>&amp;EAN no.:</source>
+        <translation>&amp;EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>&amp;ALL customer types:</source>
+        <translation>&amp;Alle kundetyper:</translation>
+    </message>
+    <message>
+        <source>Owner room no.:</source>
+        <translation>Ejers værelsesnr.:</translation>
+    </message>
+    <message>
+        <source>Owner invoice</source>
+        <translation>Ejerfaktura</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søg</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunden blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Customer search</source>
+        <translation>Kundesøgning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchWithNewForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksForm</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Søger efter forbindelse</translation>
+    </message>
+    <message>
+        <source>Search type:</source>
+        <translation>Søgetype:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Telephone no.:</source>
+        <translation>Telefonnr.:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Kundenr.:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA-nr.:</translation>
+    </message>
+    <message>
+        <source>Se no. / Org. no.:</source>
+        <translation>SE-nr. / CVR-nr.:</translation>
+    </message>
+    <message>
+        <source>Mail address:</source>
+        <translation>Mailadresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søg</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Searchresult for Customer links</source>
+        <translation>Søgeresultat for kundeforbindelser</translation>
     </message>
 </context>
 </TS>

@@ -7137,6 +7137,82 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Phone</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Course Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the reservation without a customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR enroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daymeeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultInvoice</name>
@@ -10488,6 +10564,412 @@ Please contact Lumivert.</source>
     <name>TBaseNativeReservationComponent</name>
     <message>
         <source>A reservation already exists or the room is Out of order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultXX</name>
+    <message>
+        <source> hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Contact Person is already linked to Customer no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksXX</name>
+    <message>
+        <source>Searching for link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for Contactperson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLookupServices</name>
+    <message>
+        <source>The loyalty programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The telephone directory search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hostel member search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerCreate</name>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchResultForm</name>
+    <message>
+        <source>Search result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Link No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner Room No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp;Link Mobility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp;Ridizavud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerSearchOptions</name>
+    <message>
+        <source>Search in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Mobility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Corporate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridizavud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPR register</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchForm</name>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact &amp;person:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;gency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPR/Card no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ag&amp;ent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company corp.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cus&amp;tomer no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RidIzavud Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus Card:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;EAN no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;ALL customer types:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner room no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchWithNewForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksForm</name>
+    <message>
+        <source>Searching for link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se no. / Org. no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searchresult for Customer links</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

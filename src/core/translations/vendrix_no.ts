@@ -7173,6 +7173,82 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Phone</source>
         <translation>Telefon</translation>
     </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Reservasjon</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Midlertidig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Course Reservation</source>
+        <translation>Kursreservasjon</translation>
+    </message>
+    <message>
+        <source>Main course</source>
+        <translation>Hovedkurs</translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Ny res.</translation>
+    </message>
+    <message>
+        <source>Create the reservation without a customer</source>
+        <translation>Opprett reservasjonen uten kunde</translation>
+    </message>
+    <message>
+        <source>BWR enroll</source>
+        <translation>Meld inn BWR</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Enkelt</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation>Uanmeldt</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konferanse</translation>
+    </message>
+    <message>
+        <source>Daymeeting</source>
+        <translation>Dagsmøte</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Dagrom</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultInvoice</name>
@@ -10549,6 +10625,412 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>A reservation already exists or the room is Out of order</source>
         <translation>Det finnes allerede en reservasjon, eller rommet er ute av drift</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultXX</name>
+    <message>
+        <source> hit</source>
+        <translation> treff</translation>
+    </message>
+    <message>
+        <source> hits</source>
+        <translation> treff</translation>
+    </message>
+    <message>
+        <source>This Contact Person is already linked to Customer no. %1</source>
+        <translation>Denne kontaktpersonen er allerede knyttet til kunde nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksXX</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Søker etter kobling</translation>
+    </message>
+    <message>
+        <source>Searching for Contactperson</source>
+        <translation>Søker etter kontaktperson</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunden ble ikke funnet</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLookupServices</name>
+    <message>
+        <source>The loyalty programme</source>
+        <translation>Lojalitetsprogrammet</translation>
+    </message>
+    <message>
+        <source>The telephone directory search</source>
+        <translation>Søk i telefonkatalogen</translation>
+    </message>
+    <message>
+        <source>The hostel member search</source>
+        <translation>Søk etter vandrerhjemsmedlemmer</translation>
+    </message>
+    <message>
+        <source>%1 is not available.</source>
+        <translation>%1 er ikke tilgjengelig.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerCreate</name>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Du har ikke tilgang til denne kunden</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchResultForm</name>
+    <message>
+        <source>Search result</source>
+        <translation>Søkeresultat</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Fullt navn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>SE No.</source>
+        <translation>Org.nr.</translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation>IATA-nr.</translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation>EAN-nr.</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>Customer No.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Customer Link No.</source>
+        <translation>Koblet kundenr.</translation>
+    </message>
+    <message>
+        <source>Owner Room No.</source>
+        <translation>Eiers romnr.</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnavn</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Firmakonsern</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Byråkonsern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundetype</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnr.</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Hjemmeside</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>Search &amp;Link Mobility</source>
+        <translation>Søk i &amp;Link Mobility</translation>
+    </message>
+    <message>
+        <source>Search &amp;Ridizavud</source>
+        <translation>Søk i &amp;Ridizavud</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerSearchOptions</name>
+    <message>
+        <source>Search in</source>
+        <translation>Søk i</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Link Mobility</source>
+        <translation>Link Mobility</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward</source>
+        <translation>Zavu Vizidiv Reward</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Corporate</source>
+        <translation>Zavu Vizidiv Corporate</translation>
+    </message>
+    <message>
+        <source>Ridizavud</source>
+        <translation>Ridizavud</translation>
+    </message>
+    <message>
+        <source>CPR register</source>
+        <translation>Folkeregisteret</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchForm</name>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <source>Contact &amp;person:</source>
+        <translation>Kontakt&amp;person:</translation>
+    </message>
+    <message>
+        <source>A&amp;gency:</source>
+        <translation>&amp;Byrå:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.:</source>
+        <translation>Personnr./kortnr.:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Etternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Ag&amp;ent:</source>
+        <translation>A&amp;gent:</translation>
+    </message>
+    <message>
+        <source>Company corp.:</source>
+        <translation>Firmakonsern:</translation>
+    </message>
+    <message>
+        <source>Phone no.:</source>
+        <translation>Telefonnr.:</translation>
+    </message>
+    <message>
+        <source>Cus&amp;tomer no.:</source>
+        <translation>&amp;Kundenr.:</translation>
+    </message>
+    <message>
+        <source>Mobile no.:</source>
+        <translation>Mobilnr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>RidIzavud Card</source>
+        <translation>RidIzavud-kort</translation>
+    </message>
+    <message>
+        <source>Bonus Card:</source>
+        <translation>Bonuskort:</translation>
+    </message>
+    <message>
+        <source>&amp;EAN no.:</source>
+        <translation>&amp;EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>&amp;ALL customer types:</source>
+        <translation>&amp;Alle kundetyper:</translation>
+    </message>
+    <message>
+        <source>Owner room no.:</source>
+        <translation>Eiers romnr.:</translation>
+    </message>
+    <message>
+        <source>Owner invoice</source>
+        <translation>Eierfaktura</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søk</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunden ble ikke funnet</translation>
+    </message>
+    <message>
+        <source>Customer search</source>
+        <translation>Kundesøk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchWithNewForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksForm</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Søker etter kobling</translation>
+    </message>
+    <message>
+        <source>Search type:</source>
+        <translation>Søketype:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Etternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Telephone no.:</source>
+        <translation>Telefonnr.:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Kundenr.:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA-nr.:</translation>
+    </message>
+    <message>
+        <source>Se no. / Org. no.:</source>
+        <translation>Org.nr.:</translation>
+    </message>
+    <message>
+        <source>Mail address:</source>
+        <translation>E-postadresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søk</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Searchresult for Customer links</source>
+        <translation>Søkeresultat for kundekoblinger</translation>
     </message>
 </context>
 </TS>

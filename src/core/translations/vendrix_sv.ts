@@ -7173,6 +7173,82 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Phone</source>
         <translation>Telefon</translation>
     </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Bokning</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Tillfällig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Course Reservation</source>
+        <translation>Kursbokning</translation>
+    </message>
+    <message>
+        <source>Main course</source>
+        <translation>Huvudkurs</translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Ny bokn.</translation>
+    </message>
+    <message>
+        <source>Create the reservation without a customer</source>
+        <translation>Skapa bokningen utan kund</translation>
+    </message>
+    <message>
+        <source>BWR enroll</source>
+        <translation>Anslut BWR</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Enkel</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupp</translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation>Drop-in-gäst</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konferens</translation>
+    </message>
+    <message>
+        <source>Daymeeting</source>
+        <translation>Dagmöte</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Dagrum</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultInvoice</name>
@@ -10549,6 +10625,412 @@ Kontakta Lumivert.</translation>
     <message>
         <source>A reservation already exists or the room is Out of order</source>
         <translation>Det finns redan en reservation eller så är rummet ur funktion</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultXX</name>
+    <message>
+        <source> hit</source>
+        <translation> träff</translation>
+    </message>
+    <message>
+        <source> hits</source>
+        <translation> träffar</translation>
+    </message>
+    <message>
+        <source>This Contact Person is already linked to Customer no. %1</source>
+        <translation>Denna kontaktperson är redan kopplad till kund nr %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksXX</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Söker efter koppling</translation>
+    </message>
+    <message>
+        <source>Searching for Contactperson</source>
+        <translation>Söker efter kontaktperson</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunden hittades inte</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLookupServices</name>
+    <message>
+        <source>The loyalty programme</source>
+        <translation>Lojalitetsprogrammet</translation>
+    </message>
+    <message>
+        <source>The telephone directory search</source>
+        <translation>Sökning i telefonkatalogen</translation>
+    </message>
+    <message>
+        <source>The hostel member search</source>
+        <translation>Sökning efter vandrarhemsmedlemmar</translation>
+    </message>
+    <message>
+        <source>%1 is not available.</source>
+        <translation>%1 är inte tillgänglig.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerCreate</name>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Du har inte åtkomst till denna kund</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchResultForm</name>
+    <message>
+        <source>Search result</source>
+        <translation>Sökresultat</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Fullständigt namn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>SE No.</source>
+        <translation>Org.nr</translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation>IATA-nr</translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation>EAN-nr</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr</translation>
+    </message>
+    <message>
+        <source>Customer No.</source>
+        <translation>Kundnr</translation>
+    </message>
+    <message>
+        <source>Customer Link No.</source>
+        <translation>Kopplat kundnr</translation>
+    </message>
+    <message>
+        <source>Owner Room No.</source>
+        <translation>Ägarens rumsnr</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnamn</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Företagskoncern</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Byråkoncern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Försäljningskanal</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundtyp</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnr</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-postadress</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Hemsida</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>Search &amp;Link Mobility</source>
+        <translation>Sök i &amp;Link Mobility</translation>
+    </message>
+    <message>
+        <source>Search &amp;Ridizavud</source>
+        <translation>Sök i &amp;Ridizavud</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerSearchOptions</name>
+    <message>
+        <source>Search in</source>
+        <translation>Sök i</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Link Mobility</source>
+        <translation>Link Mobility</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward</source>
+        <translation>Zavu Vizidiv Reward</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Corporate</source>
+        <translation>Zavu Vizidiv Corporate</translation>
+    </message>
+    <message>
+        <source>Ridizavud</source>
+        <translation>Ridizavud</translation>
+    </message>
+    <message>
+        <source>CPR register</source>
+        <translation>Folkbokföringen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchForm</name>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Företag:</translation>
+    </message>
+    <message>
+        <source>Contact &amp;person:</source>
+        <translation>Kontakt&amp;person:</translation>
+    </message>
+    <message>
+        <source>A&amp;gency:</source>
+        <translation>&amp;Byrå:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.:</source>
+        <translation>Personnr/kortnr:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Ag&amp;ent:</source>
+        <translation>A&amp;gent:</translation>
+    </message>
+    <message>
+        <source>Company corp.:</source>
+        <translation>Företagskoncern:</translation>
+    </message>
+    <message>
+        <source>Phone no.:</source>
+        <translation>Telefonnr:</translation>
+    </message>
+    <message>
+        <source>Cus&amp;tomer no.:</source>
+        <translation>&amp;Kundnr:</translation>
+    </message>
+    <message>
+        <source>Mobile no.:</source>
+        <translation>Mobilnr:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>RidIzavud Card</source>
+        <translation>RidIzavud-kort</translation>
+    </message>
+    <message>
+        <source>Bonus Card:</source>
+        <translation>Bonuskort:</translation>
+    </message>
+    <message>
+        <source>&amp;EAN no.:</source>
+        <translation>&amp;EAN-nr:</translation>
+    </message>
+    <message>
+        <source>&amp;ALL customer types:</source>
+        <translation>&amp;Alla kundtyper:</translation>
+    </message>
+    <message>
+        <source>Owner room no.:</source>
+        <translation>Ägarens rumsnr:</translation>
+    </message>
+    <message>
+        <source>Owner invoice</source>
+        <translation>Ägarfaktura</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Sök</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Kunden hittades inte</translation>
+    </message>
+    <message>
+        <source>Customer search</source>
+        <translation>Kundsökning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchWithNewForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksForm</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Söker efter koppling</translation>
+    </message>
+    <message>
+        <source>Search type:</source>
+        <translation>Söktyp:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Telephone no.:</source>
+        <translation>Telefonnr:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Kundnr:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA-nr:</translation>
+    </message>
+    <message>
+        <source>Se no. / Org. no.:</source>
+        <translation>Org.nr:</translation>
+    </message>
+    <message>
+        <source>Mail address:</source>
+        <translation>E-postadress:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Sök</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Searchresult for Customer links</source>
+        <translation>Sökresultat för kundkopplingar</translation>
     </message>
 </context>
 </TS>

@@ -7173,6 +7173,82 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Phone</source>
         <translation>Telefon</translation>
     </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Rezervasyon</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Ön kayıt</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Course Reservation</source>
+        <translation>Kurs rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Main course</source>
+        <translation>Ana kurs</translation>
+    </message>
+    <message>
+        <source>&amp;New res.</source>
+        <translation>&amp;Yeni rez.</translation>
+    </message>
+    <message>
+        <source>Create the reservation without a customer</source>
+        <translation>Rezervasyonu müşterisiz oluştur</translation>
+    </message>
+    <message>
+        <source>BWR enroll</source>
+        <translation>BWR kaydı</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Tekli</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation>Kapıdan</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konferans</translation>
+    </message>
+    <message>
+        <source>Daymeeting</source>
+        <translation>Günlük toplantı</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Günlük oda</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultInvoice</name>
@@ -10549,6 +10625,412 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>A reservation already exists or the room is Out of order</source>
         <translation>Zaten bir rezervasyon var veya oda hizmet dışı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultXX</name>
+    <message>
+        <source> hit</source>
+        <translation> sonuç</translation>
+    </message>
+    <message>
+        <source> hits</source>
+        <translation> sonuç</translation>
+    </message>
+    <message>
+        <source>This Contact Person is already linked to Customer no. %1</source>
+        <translation>Bu ilgili kişi zaten %1 numaralı müşteriye bağlı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksXX</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Bağlantı aranıyor</translation>
+    </message>
+    <message>
+        <source>Searching for Contactperson</source>
+        <translation>İlgili kişi aranıyor</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Müşteri bulunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLookupServices</name>
+    <message>
+        <source>The loyalty programme</source>
+        <translation>Sadakat programı</translation>
+    </message>
+    <message>
+        <source>The telephone directory search</source>
+        <translation>Telefon rehberi araması</translation>
+    </message>
+    <message>
+        <source>The hostel member search</source>
+        <translation>Hostel üyesi araması</translation>
+    </message>
+    <message>
+        <source>%1 is not available.</source>
+        <translation>%1 kullanılamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerCreate</name>
+    <message>
+        <source>You have no Access to this Customer</source>
+        <translation>Bu müşteriye erişiminiz yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchResultForm</name>
+    <message>
+        <source>Search result</source>
+        <translation>Arama sonucu</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Unvan</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Tam ad</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Cep telefonu</translation>
+    </message>
+    <message>
+        <source>SE No.</source>
+        <translation>Vergi No.</translation>
+    </message>
+    <message>
+        <source>IATA no.</source>
+        <translation>IATA numarası</translation>
+    </message>
+    <message>
+        <source>EAN no.</source>
+        <translation>EAN numarası</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kart no.</translation>
+    </message>
+    <message>
+        <source>Customer No.</source>
+        <translation>Müşteri No.</translation>
+    </message>
+    <message>
+        <source>Customer Link No.</source>
+        <translation>Bağlı müşteri No.</translation>
+    </message>
+    <message>
+        <source>Owner Room No.</source>
+        <translation>Sahip oda No.</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Otel adı</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Şirket grubu</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Acente grubu</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Temsilci</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Satış kanalı</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Müşteri türü</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Web sayfası</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchResultForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>Search &amp;Link Mobility</source>
+        <translation>&amp;Link Mobility&apos;de ara</translation>
+    </message>
+    <message>
+        <source>Search &amp;Ridizavud</source>
+        <translation>&amp;Ridizavud&apos;da ara</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerSearchOptions</name>
+    <message>
+        <source>Search in</source>
+        <translation>Arama yeri</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Link Mobility</source>
+        <translation>Link Mobility</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward</source>
+        <translation>Zavu Vizidiv Reward</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Corporate</source>
+        <translation>Zavu Vizidiv Corporate</translation>
+    </message>
+    <message>
+        <source>Ridizavud</source>
+        <translation>Ridizavud</translation>
+    </message>
+    <message>
+        <source>CPR register</source>
+        <translation>Nüfus kaydı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBaseCustomerSearchForm</name>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>Ş&amp;irket:</translation>
+    </message>
+    <message>
+        <source>Contact &amp;person:</source>
+        <translation>İlgili &amp;kişi:</translation>
+    </message>
+    <message>
+        <source>A&amp;gency:</source>
+        <translation>&amp;Acente:</translation>
+    </message>
+    <message>
+        <source>CPR/Card no.:</source>
+        <translation>Kimlik/Kart no.:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Soyadı:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Adı:</translation>
+    </message>
+    <message>
+        <source>Ag&amp;ent:</source>
+        <translation>&amp;Temsilci:</translation>
+    </message>
+    <message>
+        <source>Company corp.:</source>
+        <translation>Şirket grubu:</translation>
+    </message>
+    <message>
+        <source>Phone no.:</source>
+        <translation>Telefon no.:</translation>
+    </message>
+    <message>
+        <source>Cus&amp;tomer no.:</source>
+        <translation>&amp;Müşteri no.:</translation>
+    </message>
+    <message>
+        <source>Mobile no.:</source>
+        <translation>Cep telefonu:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-posta:</translation>
+    </message>
+    <message>
+        <source>RidIzavud Card</source>
+        <translation>RidIzavud kartı</translation>
+    </message>
+    <message>
+        <source>Bonus Card:</source>
+        <translation>Bonus kartı:</translation>
+    </message>
+    <message>
+        <source>&amp;EAN no.:</source>
+        <translation>&amp;EAN numarası:</translation>
+    </message>
+    <message>
+        <source>&amp;ALL customer types:</source>
+        <translation>&amp;Tüm müşteri türleri:</translation>
+    </message>
+    <message>
+        <source>Owner room no.:</source>
+        <translation>Sahip oda no.:</translation>
+    </message>
+    <message>
+        <source>Owner invoice</source>
+        <translation>Mal sahibi faturası</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>İsim</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Ara</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Customer not found</source>
+        <translation>Müşteri bulunamadı</translation>
+    </message>
+    <message>
+        <source>Customer search</source>
+        <translation>Müşteri arama</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerSearchWithNewForm</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchForLinksForm</name>
+    <message>
+        <source>Searching for link</source>
+        <translation>Bağlantı aranıyor</translation>
+    </message>
+    <message>
+        <source>Search type:</source>
+        <translation>Arama türü:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Soyadı:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Adı:</translation>
+    </message>
+    <message>
+        <source>Telephone no.:</source>
+        <translation>Telefon no.:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Müşteri no.:</translation>
+    </message>
+    <message>
+        <source>IATA no.:</source>
+        <translation>IATA numarası:</translation>
+    </message>
+    <message>
+        <source>Se no. / Org. no.:</source>
+        <translation>Vergi no. / Sicil no.:</translation>
+    </message>
+    <message>
+        <source>Mail address:</source>
+        <translation>E-posta adresi:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Ara</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Searchresult for Customer links</source>
+        <translation>Müşteri bağlantıları arama sonucu</translation>
     </message>
 </context>
 </TS>

@@ -1,15 +1,16 @@
 #pragma once
 // What a folio window asks when a card is read on it: which kinds of card the
-// string is (the hotel's card templates) and what the gift certificate bound to
-// a card allows. The key-card and gift certificate areas install the answers;
-// until they do no card matches a template and no card is known, so a read card
-// is only passed on.
+// string is (the hotel's card templates, wares/CardTemplates.h) and what the gift
+// certificate bound to a card allows. The key-card and gift certificate areas
+// install the answers; until they do no card is known, so a read card is only
+// passed on.
 
 #include "core/EnumSet.h"
 #include "core/ServicePoint.h"
 #include "types/CardType.h"
 #include "types/GiftCertificateStatus.h"
 #include "types/PaymentType.h"
+#include "wares/CardTemplates.h"
 
 #include <QHash>
 #include <QString>
@@ -18,40 +19,8 @@ namespace vendrix {
 
 class TDbState;
 
-using TCardTypeSet = TEnumSet<TCardType>;
-
 // Whether a subscriber kept a notification for itself or lets it go on.
 enum TNotificationResult { nrPassOn, nrProcessed };
-
-class ICardTemplates {
-public:
-    virtual ~ICardTemplates() = default;
-    // The kinds whose templates match the card string at the hotel.
-    virtual TCardTypeSet SuggestCardType(const QString& ACardNumber, int AHotelCustomerNumber) = 0;
-    // The key of the template of that kind matching the card; 0 when none.
-    virtual int SuggestPK_CardTemplate(const QString& ACardNumber, int AHotelCustomerNumber, TCardType ACardType) = 0;
-    // The matching template's key (0: none) with the kinds it matched and its
-    // tags by name ("CardNumber"); ABreakIfOneFound stops at the first match.
-    virtual int GetTemplate(const QString& ACardNumber, int AHotelCustomerNumber, TCardType ACardType,
-                            bool ABreakIfOneFound, TCardTypeSet& ACardTypeSet, QHash<QString, QString>& ATags) = 0;
-};
-
-class TNoCardTemplates : public ICardTemplates {
-public:
-    static constexpr const char* kServiceName = "folio/screens: card templates";
-    static constexpr const char* kServiceOwner = "devices";
-    TCardTypeSet SuggestCardType(const QString&, int) override { return {}; }
-    int SuggestPK_CardTemplate(const QString&, int, TCardType) override { return 0; }
-    int GetTemplate(const QString&, int, TCardType, bool, TCardTypeSet& ACardTypeSet,
-                    QHash<QString, QString>& ATags) override
-    {
-        ACardTypeSet = {};
-        ATags.clear();
-        return 0;
-    }
-};
-
-using TCardTemplates = TServiceInterface<ICardTemplates, TNoCardTemplates>;
 
 // The gift certificate a card may redeem.
 struct TGiftCertificateOnCard {

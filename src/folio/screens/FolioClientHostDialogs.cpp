@@ -9,6 +9,7 @@
 #include "forms/FormOrvanta.h"
 #include "forms/TForm.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QWidget>
@@ -56,22 +57,24 @@ bool TFolioClientHost::SearchCustomer(const QString& AFirstField,
                                       const std::function<void(const TNewCustomerRequest&)>& AOnNewCustomer,
                                       int& ACustomerNumber, QString& AEmail)
 {
-    // The search names its last name field; it has no field per kind of address,
-    // and a new customer it makes with its own dialog.
+    // The search makes a new customer with its own registered sequence.
     Q_UNUSED(AFirstField)
     Q_UNUSED(AOnNewCustomer)
     QWidget* main = qobject_cast<QWidget*>(MainWindow());
     if (!main)
         return false;
-    // The search is the receipts' window: made by its registered name.
+    // The search is the customer searches' window: made by its registered name.
     QPointer<TFormOrvanta> form = qobject_cast<TFormOrvanta*>(
         TFormRegistry::Create(ClassNameKey(kCustomerSearchForm), main));
     if (!form)
         return false;
     form->setWindowFlag(Qt::Dialog);
+    form->setProperty("UsedByFolieForm", true);
+    form->setProperty("ShowReservationStatus", false);
     form->ShowModal();
     ACustomerNumber = form ? form->property("SelectedCustomerNumber").toInt() : 0;
-    AEmail.clear();
+    const auto* email = form ? form->findChild<QLineEdit*>(QStringLiteral("EditEmail")) : nullptr;
+    AEmail = email ? email->text() : QString();
     delete form.data();
     return true;
 }

@@ -21,28 +21,6 @@ class TFolioMX;
 class TfrmSearchCriteriaInvoiceOld;
 class TformSearchResultInvoice;
 
-// What the customer search answered for a new invoice.
-struct TInvoiceCustomerChoice {
-    int ModalResult = 0;
-    int CustomerNumber = 0;
-    // The owner-invoice box was ticked, with the owner house chosen.
-    bool OwnerInvoice = false;
-    int OwnerHouse = 0;
-};
-class IInvoiceCustomerSearch {
-public:
-    virtual ~IInvoiceCustomerSearch() = default;
-    // The customer search with its cancel button captioned ACancelCaption.
-    virtual TInvoiceCustomerChoice Pick(const QString& ACancelCaption) = 0;
-};
-class TInvoiceCustomerSearchNone : public IInvoiceCustomerSearch {
-public:
-    static constexpr const char* kServiceName = "receipts: customer search of a new invoice";
-    static constexpr const char* kServiceOwner = "receipts";
-    TInvoiceCustomerChoice Pick(const QString&) override { return {}; }
-};
-using TInvoiceCustomerSearch = TServiceInterface<IInvoiceCustomerSearch, TInvoiceCustomerSearchNone>;
-
 class TInvoiceCX : public QObject {
     Q_OBJECT
 public:

@@ -5,8 +5,6 @@
 #include "core/ui/FormRegistry.h"
 #include "receipts/BillApproval.h"
 #include "receipts/ui/BillAprovalForm.h"
-#include "receipts/ui/CustomerCreate.h"
-#include "receipts/ui/CustomerSearchForm.h"
 #include "receipts/ui/FrameVeskLongstayInvoiceAutoSettings.h"
 #include "receipts/ui/InvoiceCX.h"
 #include "receipts/ui/InvoiceViewForm.h"
@@ -45,25 +43,6 @@ public:
             onChoice(sender == guard->BtnNo() ? bacNo : sender == guard->BtnExtra() ? bacExtra : bacYes);
         };
         form->show();
-    }
-};
-
-// The customer search of a new invoice, in the screen's centre.
-class TInvoiceCustomerSearchDialog : public IInvoiceCustomerSearch {
-public:
-    TInvoiceCustomerChoice Pick(const QString& ACancelCaption) override
-    {
-        TCustomerSearchForm form(QApplication::activeWindow());
-        form.setWindowFlag(Qt::Dialog);
-        form.ButtonCancelSearch()->setText(ACancelCaption);
-        form.ButtonCancelSearch()->setToolTip(QString());
-        form.OnNewCustomer = &TCustomerCreate::CreateCustomer;
-        TInvoiceCustomerChoice choice;
-        choice.ModalResult = form.ShowModal();
-        choice.CustomerNumber = form.SelectedCustomerNumber();
-        choice.OwnerInvoice = form.OwnerInvoice();
-        choice.OwnerHouse = form.SelectedOwnerHouseNumber();
-        return choice;
     }
 };
 
@@ -139,18 +118,6 @@ void RegisterReceiptsForms()
         form->SetTimeSpent(spent);
         return form;
     });
-    TFormRegistry::Register(QStringLiteral("TCustomerSearchForm"), [](QWidget* parent) {
-        auto* form = new TCustomerSearchForm(parent);
-        form->ButtonCancelSearch()->setText(QCoreApplication::translate("vendrix::TInvoiceCX", "&No cust."));
-        form->OnNewCustomer = &TCustomerCreate::CreateCustomer;
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TCustomerCreateForm"), [](QWidget* parent) {
-        auto* form = new TCustomerCreateForm(parent);
-        form->Prefill({QString(), QStringLiteral("Hansen"), QStringLiteral("Anne"), QString(), nullptr});
-        return form;
-    });
-    TInvoiceCustomerSearch::Install(std::make_shared<TInvoiceCustomerSearchDialog>());
     TInvoiceSearchWindow::Install(std::make_shared<TSharedInvoiceSearchWindow>());
 }
 

@@ -7,17 +7,20 @@
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/CustomerTypeSelectForm.h"
 #include "customers/card/ui/ZipCodeListForm.h"
+#include "customers/lookup/LookupServices.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 namespace vendrix {
 
 namespace {
 
-// The customer search is the receipts' window, made by its registered name.
+// The customer search is the customer searches' window, made by its registered name.
 const char* const kCustomerSearchForm = "vendrix::TCustomerSearchForm";
 
 TAccessLevel AccessFor(TChosenType AType)
@@ -75,6 +78,49 @@ QWidget* MakeCard(QWidget* AParent)
     return card;
 }
 
+// A new customer's card for the customer search, filled with what was typed once
+// the card has opened; the number it saved with, or Cancel.
+TNewCustomerCardAnswer OpenNewCustomerCard(const TNewCustomerCard& ANew)
+{
+    QPointer<TKunde> card = new TKunde(qobject_cast<QWidget*>(ANew.Parent));
+    card->setWindowFlag(Qt::Dialog);
+    card->SetNewCustomer(true);
+    card->SetCustomerType(ANew.Type);
+    card->SetAccessLevel(ANew.AccessLevel);
+    QTimer::singleShot(0, card, [card, ANew] {
+        const std::pair<QLineEdit*, QString> fields[] = {{card->edtLastName, ANew.Name},
+                                                         {card->edtFirstName, ANew.FirstName},
+                                                         {card->edtPhone, ANew.Phone},
+                                                         {card->edtMobile, ANew.Mobile},
+                                                         {card->edtCVRSE, ANew.SENo},
+                                                         {card->EditIATANumber, ANew.IATANo},
+                                                         {card->edtCard, ANew.MemberCardNumber},
+                                                         {card->EditAddress1, ANew.Address1},
+                                                         {card->EditZipCode, ANew.ZipCode},
+                                                         {card->EditCity, ANew.City},
+                                                         {card->edtWeb, ANew.WWWAddress}};
+        for (const auto& [edit, text] : fields)
+            if (!text.isEmpty() && edit->isEnabled())
+                edit->setText(text);
+    });
+    TNewCustomerCardAnswer answer;
+    answer.ModalResult = card->ShowModal();
+    answer.CustomerNumber = card && answer.ModalResult != mrCancel ? card->CustomerNumber() : 0;
+    delete card.data();
+    return answer;
+}
+
+TCustomerTypeChoice ChooseCustomerType(QObject* AOver, TChosenType APreset)
+{
+    TCustomerTypeSelectForm form(qobject_cast<QWidget*>(AOver));
+    form.setWindowFlag(Qt::Dialog);
+    form.SetCustomerType(APreset);
+    TCustomerTypeChoice choice;
+    choice.ModalResult = form.ShowModal();
+    choice.Type = form.CustomerType();
+    return choice;
+}
+
 } // namespace
 
 void RegisterCardForms()
@@ -88,6 +134,9 @@ void RegisterCardForms()
                             [](QWidget* AParent) { return new TCustomerTypeSelectForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TZipCodeListForm"),
                             [](QWidget* AParent) { return new TZipCodeListForm(AParent); });
+    // The customer search makes new customers with this card and its kind choice.
+    TLookupServices::CustomerCard.Install(&OpenNewCustomerCard);
+    TLookupServices::CustomerTypeChoice.Install(&ChooseCustomerType);
 }
 
 } // namespace vendrix

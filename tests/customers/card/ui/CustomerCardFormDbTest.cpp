@@ -12,9 +12,9 @@
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
 #include "customers/card/ui/ZipCodeListForm.h"
+#include "customers/lookup/ui/CustomerSearchForms.h"
+#include "customers/lookup/ui/RegisterLookupForms.h"
 #include "folio/screens/FolioClientHost.h"
-#include "receipts/ui/CustomerSearchForm.h"
-#include "receipts/ui/RegisterReceiptsForms.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 #include "support/ChainDatabase.h"
@@ -138,7 +138,7 @@ TEST_F(CustomerCardForm, AnUnknownCustomerClosesTheCard)
 
 TEST_F(CustomerCardForm, TheMenusCardAsksForTheCustomerThroughTheSearch)
 {
-    RegisterReceiptsForms();
+    RegisterLookupForms();
     bool onMenu = false;
     for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries())
         if (entry.ClassName == QLatin1String("TKunde"))
@@ -151,10 +151,8 @@ TEST_F(CustomerCardForm, TheMenusCardAsksForTheCustomerThroughTheSearch)
     QTimer::singleShot(0, [&] {
         auto* search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
         ASSERT_NE(search, nullptr);
-        search->eLastName()->setText(QStringLiteral("Berg"));
-        ASSERT_TRUE(search->Search());
-        search->Grid()->setCurrentIndex(search->Grid()->model()->index(0, 0));
-        search->btnOK()->click();
+        search->Field(sfCustomerNo)->setText(QStringLiteral("500"));
+        search->OKButton()->click();
     });
     EXPECT_EQ(TFormRegistry::Create(QStringLiteral("TKunde"), &main), nullptr);
     EXPECT_EQ(Prompter.Messages, QStringList{"You have no Access to this Customer"});
@@ -172,10 +170,8 @@ TEST_F(CustomerCardForm, TheMenusCardAsksForTheCustomerThroughTheSearch)
                 search->close();
                 return;
             }
-            search->eLastName()->setText(QStringLiteral("Berg"));
-            ASSERT_TRUE(search->Search()) << c.Case;
-            search->Grid()->setCurrentIndex(search->Grid()->model()->index(0, 0));
-            search->btnOK()->click();
+            search->Field(sfCustomerNo)->setText(QStringLiteral("500"));
+            search->OKButton()->click();
         });
         std::unique_ptr<QWidget> made(TFormRegistry::Create(QStringLiteral("TKunde"), &main));
         auto* card = qobject_cast<TKunde*>(made.get());

@@ -1,4 +1,4 @@
-#include "receipts/ui/CustomerCreate.h"
+#include "customers/lookup/ui/CustomerCreateForm.h"
 
 #include "core/Dialog.h"
 #include "customers/CustomerFX.h"
@@ -68,13 +68,13 @@ TCustomerCreateForm::TCustomerCreateForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     UpdateButtons();
 }
 
-void TCustomerCreateForm::Prefill(const TCustomerCreateArgs& AArgs)
+void TCustomerCreateForm::Prefill(const TNewCustomerCard& ACard)
 {
-    const bool company = !AArgs.CompanyName.trimmed().isEmpty();
+    const bool company = ACard.Type != ctGuest && ACard.Type != ctContactPerson;
     FType->setCurrentIndex(FType->findData(int(company ? ctCompany : ctGuest)));
-    FLastName->setText(company ? AArgs.CompanyName : AArgs.LastName);
-    FFirstName->setText(company ? QString() : AArgs.FirstName);
-    FPhone->setText(AArgs.Phone);
+    FLastName->setText(ACard.Name);
+    FFirstName->setText(company ? QString() : ACard.FirstName);
+    FPhone->setText(ACard.Phone);
 }
 
 TChosenType TCustomerCreateForm::CustomerType() const
@@ -92,7 +92,7 @@ bool TCustomerCreateForm::Save()
 {
     if (FLastName->text().trimmed().isEmpty())
         return false;
-    FCustomerNumber = TCustomerCreate::Insert(CustomerType(), FLastName->text(), FFirstName->text(), FPhone->text());
+    FCustomerNumber = Insert(CustomerType(), FLastName->text(), FFirstName->text(), FPhone->text());
     SetModalResult(mrOk);
     close();
     return true;
@@ -106,22 +106,22 @@ void TCustomerCreateForm::closeEvent(QCloseEvent* AEvent)
     TFormOrvanta::closeEvent(AEvent);
 }
 
-TCustomerCreateResult TCustomerCreate::CreateCustomer(const TCustomerCreateArgs& AArgs)
+TNewCustomerCardAnswer OpenQuickCustomerForm(const TNewCustomerCard& ACard)
 {
-    TCustomerCreateForm form(AArgs.Parent);
+    TCustomerCreateForm form(qobject_cast<QWidget*>(ACard.Parent));
     form.setWindowFlag(Qt::Dialog);
-    form.Prefill(AArgs);
-    TCustomerCreateResult result;
-    result.ModalResult = form.ShowModal();
-    if (result.ModalResult == mrOk)
-        result.CustomerNumber = form.CustomerNumber();
-    return result;
+    form.Prefill(ACard);
+    TNewCustomerCardAnswer answer;
+    answer.ModalResult = form.ShowModal();
+    if (answer.ModalResult == mrOk)
+        answer.CustomerNumber = form.CustomerNumber();
+    return answer;
 }
 
-int TCustomerCreate::Insert(TChosenType AType, const QString& ALastName, const QString& AFirstName,
-                            const QString& APhone)
+int TCustomerCreateForm::Insert(TChosenType AType, const QString& ALastName, const QString& AFirstName,
+                                const QString& APhone)
 {
-    TXStateGuard work(QStringLiteral("TCustomerCreate.CreateCustomer"));
+    TXStateGuard work(QStringLiteral("TCustomerCreateForm.Insert"));
     const int number = TIdentityFX::GetNext(idtCustomer, 1, -1, -1, QDateTime(), work.State());
     TCustomerFX customer(work.State());
     customer.Insert();

@@ -1,0 +1,79 @@
+#include "customers/lookup/ui/RegisterLookupForms.h"
+
+#include "core/ui/FormRegistry.h"
+#include "customers/lookup/CustomerCreate.h"
+#include "customers/lookup/LookupServices.h"
+#include "customers/lookup/ui/CustomerCreateForm.h"
+#include "customers/lookup/ui/CustomerSearchForms.h"
+#include "customers/lookup/ui/CustomerSearchResultForm.h"
+#include "customers/lookup/ui/SearchForLinksForm.h"
+#include "receipts/InvoiceSearchHooks.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace vendrix {
+
+namespace {
+
+void NewCustomer(const TSearchDialogNewCustomer& ANew, int& ANumber, int& AResult)
+{
+    TCustomerCreate::CreateCustomer(ANew, ANumber, AResult);
+}
+
+// The customer of a new invoice; cancel ("&No cust.") bills nobody.
+class TInvoiceCustomerSearchDialog : public IInvoiceCustomerSearch {
+public:
+    TInvoiceCustomerChoice Pick(const QString& ACancelCaption) override
+    {
+        TCustomerSearchForm form(QApplication::activeWindow());
+        form.setWindowFlag(Qt::Dialog);
+        form.ButtonCancelSearch()->setText(ACancelCaption);
+        form.ButtonCancelSearch()->setToolTip(QString());
+        form.OnNewCustomer = &NewCustomer;
+        TInvoiceCustomerChoice choice;
+        choice.ModalResult = form.ShowModal();
+        choice.CustomerNumber = form.CustomerNumberSelected();
+        choice.OwnerInvoice = form.OwnerInvoice();
+        choice.OwnerHouse = form.OwnerHouseNumberSelected() > 0 ? form.OwnerHouseNumberSelected() : 0;
+        return choice;
+    }
+};
+
+} // namespace
+
+void RegisterLookupForms()
+{
+    TFormRegistry::Register(QStringLiteral("TCustomerSearchForm"), [](QWidget* AParent) {
+        auto* form = new TCustomerSearchForm(AParent);
+        form->OnNewCustomer = &NewCustomer;
+        return form;
+    });
+    // The result grid over a search for "Hansen", the search freed with the form.
+    TFormRegistry::Register(QStringLiteral("TCustomerSearchResultForm"), [](QWidget* AParent) {
+        auto* search = new TCustomerSearchResultXX;
+        search->SearchTypeCustomer = stNameAndType;
+        search->SetSearchString(QStringLiteral("Hansen"));
+        search->UpdateSearch();
+        auto* form = new TCustomerSearchResultForm(AParent, QStringLiteral("CustomerSearch"), *search);
+        QObject::connect(form, &QObject::destroyed, [search] { delete search; });
+        form->Fill();
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TSearchForLinksForm"),
+                            [](QWidget* AParent) { return new TSearchForLinksForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TCustomerCreateForm"), [](QWidget* AParent) {
+        auto* form = new TCustomerCreateForm(AParent);
+        TNewCustomerCard card;
+        card.Name = QStringLiteral("Hansen");
+        card.FirstName = QStringLiteral("Anne");
+        form->Prefill(card);
+        return form;
+    });
+    TInvoiceCustomerSearch::Install(std::make_shared<TInvoiceCustomerSearchDialog>());
+    // The customer card, ranked above, installs its own card and kind choice after this.
+    TLookupServices::CustomerCard.Install(&OpenQuickCustomerForm);
+}
+
+} // namespace vendrix

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vendrix {
+
+// The customer searches' windows: the search dialog (without its reservation
+// panel for the folio windows), the result grid, the links search and the quick
+// new customer, registered by name; the new invoice's customer search; and,
+// until the customer card fills them, the quick form as the new customer's card
+// and the kind its search names as the kind chosen.
+void RegisterLookupForms();
+
+} // namespace vendrix
