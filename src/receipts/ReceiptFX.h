@@ -168,12 +168,16 @@ public:
     // fiscal identifiers, folio, names, UserIDCode and InvoiceDueDate.
     void SelectForBillReport(const TBillReportRec& ABillReportRec, bool AExtendedData = false);
 
-    // The receipts' lines of the listed payment wares by the listed users in the
+    // The bills' lines of the listed payment wares by the listed users in the
     // period, summed per folio address and the reservation's point of sale:
     // HotelName, Link, FullName ("last, first"), POSNumber, POSName,
-    // PriceOverwrite (signed, a transfer negated), Pieces; an empty user or payment
-    // list selects nothing. Sorted by point of sale and then name (brobCustomer),
-    // amount (brobAmount) or pieces (brobPieces) descending; else unsorted.
+    // PriceOverwrite (signed, a transfer negated), Pieces; a folio without
+    // reservation counts under point of sale -1 with no name, one without address
+    // under customer 0. The bills and lines are kept as the bill report keeps them
+    // (Aproved, Cancelled, the reference toggles, Correction, departments, hotels,
+    // CustomerNumber); an empty user or payment list selects nothing. Sorted by
+    // point of sale and then name (brobCustomer), amount (brobAmount) or pieces
+    // (brobPieces) descending; else unsorted.
     void SelectForBillPerCustomerReport(const TBillReportRec& ABillReportRec);
 
     // The receipts of the period [BeginDate's day, EndDate's day) to print in a
@@ -182,7 +186,8 @@ public:
     // shown line of a listed payment ware and, with OnlyWares, also those with
     // shown sale lines and no shown payment line. Bill, customer and owner-house
     // lists and AHotelCustomerNumber (above 0) narrow both; an empty user or
-    // payment list selects nothing. FolioTypeSet is not used.
+    // payment list selects nothing. A folio type set that is not empty keeps the
+    // folios of its kinds (sales, invoice, room, hall, table, main).
     void SelectForBillBatchReport(const QString& AUserCsvSet, const QString& APaymentCsvSet, const QString& ABillCsv,
                                   const QString& ACustomerCsv, const QString& AOwnerHouseCsv,
                                   TFolioTypeSet AFolioTypeSet, const QDateTime& ABeginDate, const QDateTime& AEndDate,

@@ -3185,6 +3185,14 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Gift Certificate</source>
         <translation>Gavekort</translation>
     </message>
+    <message>
+        <source>Bill Batch...</source>
+        <translation>Regningsbatch...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer...</source>
+        <translation>Regninger pr. kunde...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4484,6 +4492,10 @@ Pris: %2</translation>
     <message>
         <source>Turnover per month</source>
         <translation>Omsætning pr. måned</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Regningsbatch</translation>
     </message>
 </context>
 <context>
@@ -11031,6 +11043,377 @@ Kontakt venligst Lumivert.</translation>
     <message>
         <source>Searchresult for Customer links</source>
         <translation>Søgeresultat for kundeforbindelser</translation>
+    </message>
+</context>
+<context>
+    <name>TReportNumberFilter</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid list of numbers (n, n, n-m). Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; er ikke en gyldig liste af numre (n, n, n-m). Ret den, eller ryd feltet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one whole number. Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; skal være ét helt tal. Ret det, eller ryd feltet.</translation>
+    </message>
+</context>
+<context>
+    <name>TBillBatchReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betaling</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Ejerhusnumre</translation>
+    </message>
+    <message>
+        <source>Check at least one member of the staff.</source>
+        <translation>Markér mindst én fra personalet.</translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation>Markér mindst én betaling.</translation>
+    </message>
+    <message>
+        <source>Check at least one folio kind.</source>
+        <translation>Markér mindst én foliotype.</translation>
+    </message>
+    <message>
+        <source>Fill number of copies in Reprint or Copy options!!</source>
+        <translation>Udfyld antal kopier under Genudskriv eller Kopier!!</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Beklager, ingen poster opfylder søgekriterierne</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Regningsbatch</translation>
+    </message>
+    <message>
+        <source>There is no Preview method handler defined!</source>
+        <translation>Der er ingen visning for dette vindue!</translation>
+    </message>
+    <message>
+        <source>There is no Email method handler defined!</source>
+        <translation>Der er ingen e-mail for dette vindue!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillBatchReportForm</name>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Regningsbatch</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Ejerhusnumre</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>fx n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Medtag deaktiveret/slettet personale</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Hovedreservationer</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Owner House Only</source>
+        <translation>Kun ejerhuse</translation>
+    </message>
+    <message>
+        <source>Owner House All</source>
+        <translation>Alle ejerhuse</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Genudskriv</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Ejers husnummer</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TBillPerCustomerReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betaling</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Rettelser</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udchecket</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referencenummer</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typekriterier: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Detaljekriterier: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Bill per Customer on %s to %s</source>
+        <translation>Regninger pr. kunde fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Danner %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer</source>
+        <translation>Regninger pr. kunde</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> af </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Beklager, ingen poster opfylder søgekriterierne</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillPerCustomerReportForm</name>
+    <message>
+        <source>Vendrix - Bill per Customer</source>
+        <translation>Vendrix - Regninger pr. kunde</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Medtag deaktiveret/slettet personale</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>fx n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udchecket</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Kun rettelser</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Ingen rettelser</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Rettelser medtaget</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referencenummer</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hoved</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Gæster</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 </TS>

@@ -3167,6 +3167,14 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Gift Certificate</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bill Batch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill per Customer...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4458,6 +4466,10 @@ Price: %2</source>
     </message>
     <message>
         <source>Turnover per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10970,6 +10982,377 @@ Please contact Lumivert.</source>
     </message>
     <message>
         <source>Searchresult for Customer links</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportNumberFilter</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid list of numbers (n, n, n-m). Correct it or clear the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one whole number. Correct it or clear the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBillBatchReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check at least one member of the staff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check at least one folio kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill number of copies in Reprint or Copy options!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Preview method handler defined!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Email method handler defined!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillBatchReportForm</name>
+    <message>
+        <source>Bill Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner House Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner House All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBillPerCustomerReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill per Customer on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill per Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillPerCustomerReportForm</name>
+    <message>
+        <source>Vendrix - Bill per Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

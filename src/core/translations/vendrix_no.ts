@@ -3185,6 +3185,14 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Gift Certificate</source>
         <translation>Gavekort</translation>
     </message>
+    <message>
+        <source>Bill Batch...</source>
+        <translation>Regningsbunke...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer...</source>
+        <translation>Regninger per kunde...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4484,6 +4492,10 @@ Pris: %2</translation>
     <message>
         <source>Turnover per month</source>
         <translation>Omsetning per måned</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Regningsbunke</translation>
     </message>
 </context>
 <context>
@@ -11031,6 +11043,377 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>Searchresult for Customer links</source>
         <translation>Søkeresultat for kundekoblinger</translation>
+    </message>
+</context>
+<context>
+    <name>TReportNumberFilter</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid list of numbers (n, n, n-m). Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; er ikke en gyldig liste med numre (n, n, n-m). Rett den, eller tøm feltet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one whole number. Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; skal være ett heltall. Rett det, eller tøm feltet.</translation>
+    </message>
+</context>
+<context>
+    <name>TBillBatchReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betaling</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Eierhusnumre</translation>
+    </message>
+    <message>
+        <source>Check at least one member of the staff.</source>
+        <translation>Merk minst én fra personalet.</translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation>Merk minst én betaling.</translation>
+    </message>
+    <message>
+        <source>Check at least one folio kind.</source>
+        <translation>Merk minst én foliotype.</translation>
+    </message>
+    <message>
+        <source>Fill number of copies in Reprint or Copy options!!</source>
+        <translation>Fyll inn antall kopier under Skriv ut på nytt eller Kopier!!</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Beklager, ingen poster oppfyller søkekriteriene</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Regningsbunke</translation>
+    </message>
+    <message>
+        <source>There is no Preview method handler defined!</source>
+        <translation>Det finnes ingen forhåndsvisning for dette vinduet!</translation>
+    </message>
+    <message>
+        <source>There is no Email method handler defined!</source>
+        <translation>Det finnes ingen e-post for dette vinduet!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillBatchReportForm</name>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Regningsbunke</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Eierhusnumre</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>f.eks. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med deaktivert/slettet personale</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Hovedreservasjoner</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Saler</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Owner House Only</source>
+        <translation>Kun eierhus</translation>
+    </message>
+    <message>
+        <source>Owner House All</source>
+        <translation>Alle eierhus</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Skriv ut på nytt</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Eiers husnummer</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TBillPerCustomerReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betaling</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Korreksjoner</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referansenummer</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typekriterier: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Detaljkriterier: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Bill per Customer on %s to %s</source>
+        <translation>Regninger per kunde fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer</source>
+        <translation>Regninger per kunde</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> av </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Beklager, ingen poster oppfyller søkekriteriene</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillPerCustomerReportForm</name>
+    <message>
+        <source>Vendrix - Bill per Customer</source>
+        <translation>Vendrix - Regninger per kunde</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med deaktivert/slettet personale</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>f.eks. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Kun korreksjoner</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Ingen korreksjoner</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Korreksjoner inkludert</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referansenummer</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hoved</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Gjester</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 </TS>

@@ -3185,6 +3185,14 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Gift Certificate</source>
         <translation>Presentkort</translation>
     </message>
+    <message>
+        <source>Bill Batch...</source>
+        <translation>Notabatch...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer...</source>
+        <translation>Notor per kund...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4484,6 +4492,10 @@ Pris: %2</translation>
     <message>
         <source>Turnover per month</source>
         <translation>Omsättning per månad</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Notabatch</translation>
     </message>
 </context>
 <context>
@@ -11031,6 +11043,377 @@ Kontakta Lumivert.</translation>
     <message>
         <source>Searchresult for Customer links</source>
         <translation>Sökresultat för kundkopplingar</translation>
+    </message>
+</context>
+<context>
+    <name>TReportNumberFilter</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid list of numbers (n, n, n-m). Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; är inte en giltig lista med nummer (n, n, n-m). Rätta den eller rensa fältet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one whole number. Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; ska vara ett heltal. Rätta det eller rensa fältet.</translation>
+    </message>
+</context>
+<context>
+    <name>TBillBatchReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betalning</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Ägarhusnummer</translation>
+    </message>
+    <message>
+        <source>Check at least one member of the staff.</source>
+        <translation>Markera minst en i personalen.</translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation>Markera minst en betalning.</translation>
+    </message>
+    <message>
+        <source>Check at least one folio kind.</source>
+        <translation>Markera minst en foliotyp.</translation>
+    </message>
+    <message>
+        <source>Fill number of copies in Reprint or Copy options!!</source>
+        <translation>Fyll i antal kopior under Skriv ut igen eller Kopior!!</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Notabatch</translation>
+    </message>
+    <message>
+        <source>There is no Preview method handler defined!</source>
+        <translation>Det finns ingen förhandsgranskning för detta fönster!</translation>
+    </message>
+    <message>
+        <source>There is no Email method handler defined!</source>
+        <translation>Det finns ingen e-post för detta fönster!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillBatchReportForm</name>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Notabatch</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Ägarhusnummer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>t.ex. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med inaktiverad/raderad personal</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Huvudbokningar</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salar</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Owner House Only</source>
+        <translation>Endast ägarhus</translation>
+    </message>
+    <message>
+        <source>Owner House All</source>
+        <translation>Alla ägarhus</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Skriv ut igen</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopior</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Ägarens husnummer</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+</context>
+<context>
+    <name>TBillPerCustomerReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betalning</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Rättelser</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referensnummer</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typkriterier: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flera</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Detaljkriterier: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Bill per Customer on %s to %s</source>
+        <translation>Notor per kund från %s till %s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer</source>
+        <translation>Notor per kund</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sida </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> av </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillPerCustomerReportForm</name>
+    <message>
+        <source>Vendrix - Bill per Customer</source>
+        <translation>Vendrix - Notor per kund</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med inaktiverad/raderad personal</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>t.ex. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Endast rättelser</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Inga rättelser</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Rättelser inkluderade</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referensnummer</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Huvud</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Gäster</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 </TS>

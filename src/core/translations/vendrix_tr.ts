@@ -3185,6 +3185,14 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Gift Certificate</source>
         <translation>Hediye çeki</translation>
     </message>
+    <message>
+        <source>Bill Batch...</source>
+        <translation>Toplu fiş...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer...</source>
+        <translation>Müşteri başına fişler...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4484,6 +4492,10 @@ Fiyat: %2</translation>
     <message>
         <source>Turnover per month</source>
         <translation>Aylık ciro</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Toplu fiş</translation>
     </message>
 </context>
 <context>
@@ -11031,6 +11043,377 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>Searchresult for Customer links</source>
         <translation>Müşteri bağlantıları arama sonucu</translation>
+    </message>
+</context>
+<context>
+    <name>TReportNumberFilter</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid list of numbers (n, n, n-m). Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; geçerli bir numara listesi değil (n, n, n-m). Düzeltin veya alanı temizleyin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one whole number. Correct it or clear the field.</source>
+        <translation>&quot;%1&quot; tek bir tam sayı olmalı. Düzeltin veya alanı temizleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>TBillBatchReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ödeme yok</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Fiş numarası</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Sahip ev numaraları</translation>
+    </message>
+    <message>
+        <source>Check at least one member of the staff.</source>
+        <translation>Personelden en az birini işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation>En az bir ödeme işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Check at least one folio kind.</source>
+        <translation>En az bir folyo türü işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Fill number of copies in Reprint or Copy options!!</source>
+        <translation>Yeniden yazdır veya Kopyalar seçeneğine kopya sayısı girin!!</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Üzgünüz, arama ölçütlerine uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Toplu fiş</translation>
+    </message>
+    <message>
+        <source>There is no Preview method handler defined!</source>
+        <translation>Bu pencere için önizleme tanımlı değil!</translation>
+    </message>
+    <message>
+        <source>There is no Email method handler defined!</source>
+        <translation>Bu pencere için e-posta tanımlı değil!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillBatchReportForm</name>
+    <message>
+        <source>Bill Batch</source>
+        <translation>Toplu fiş</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Fiş numarası</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Owner House Numbers</source>
+        <translation>Sahip ev numaraları</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>örn. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Devre dışı/silinmiş personeli dahil et</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Ana rezervasyonlar</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salonlar</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Owner House Only</source>
+        <translation>Yalnızca sahip evleri</translation>
+    </message>
+    <message>
+        <source>Owner House All</source>
+        <translation>Tüm sahip evleri</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Yeniden yazdır</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopyalar</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Fiş numarası</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Sahip ev numarası</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+</context>
+<context>
+    <name>TBillPerCustomerReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ödeme yok</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Düzeltmeler</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referans numarası</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fatura numarası</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Tür ölçütleri: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Birkaç</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Ayrıntı ölçütleri: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Bill per Customer on %s to %s</source>
+        <translation>%s - %s müşteri başına fişler</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Bill per Customer</source>
+        <translation>Müşteri başına fişler</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sayfa </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Üzgünüz, arama ölçütlerine uyan kayıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillPerCustomerReportForm</name>
+    <message>
+        <source>Vendrix - Bill per Customer</source>
+        <translation>Vendrix - Müşteri başına fişler</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Devre dışı/silinmiş personeli dahil et</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>örn. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Yalnızca düzeltmeler</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Düzeltme yok</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Düzeltmeler dahil</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referans numarası</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Ana</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Misafirler</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fatura numarası</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "core/ui/FormRegistry.h"
 #include "forms/OrvantaSplash.h"
 #include "reports/ReportFormHooks.h"
+#include "reports/ui/BillBatchReportForm.h"
+#include "reports/ui/BillPerCustomerReportForm.h"
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
@@ -108,6 +110,17 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {afExecVendrix, TTransactionsReportForm::kRight},
                              [](QWidget* AParent) { return new TTransactionsReportForm(AParent); }});
+    // The bill batch reprint, for a user with the bill batch right.
+    TFormRegistry::Register({QStringLiteral("TBillBatchReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Bill Batch..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {afExecVendrix, TBillBatchReportForm::kRight},
+                             [](QWidget* AParent) { return new TBillBatchReportForm(AParent); }});
+    TFormRegistry::Register({QStringLiteral("TBillPerCustomerReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Bill per Customer..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {},
+                             [](QWidget* AParent) { return new TBillPerCustomerReportForm(AParent); }});
     // The electronic journal opens from the main window's own action, which the
     // Norwegian mode enables.
     TFormRegistry::Register(QStringLiteral("TJournalReportFrm"),

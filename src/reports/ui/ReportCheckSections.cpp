@@ -2,6 +2,7 @@
 
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "reports/ui/StandardReportForm.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,35 @@ void TReportCheckSections::AddToPanel(QScrollArea* APanel, QWidget* AWidget)
 {
     auto* layout = static_cast<QVBoxLayout*>(TStandardReportModulForm_W10::PanelContent(APanel)->layout());
     layout->insertWidget(layout->count() - 1, AWidget);
+}
+
+void TReportCheckSections::ConnectAllAndNone(QObject* AContext) const
+{
+    for (const TSection& section : FSections)
+        for (auto [button, check] : {std::pair{section.All, true}, std::pair{section.None, false}})
+            QObject::connect(button, &QPushButton::clicked, AContext, [list = section.List, check = check] {
+                for (int i = 0; i < list->count(); ++i)
+                    list->SetChecked(i, check);
+            });
+}
+
+TReportCheckSections::TPeriod TReportCheckSections::AddPeriod(QScrollArea* APanel, TReportFormXX& AReport)
+{
+    QWidget* content = TStandardReportModulForm_W10::PanelContent(APanel);
+    TPeriod period{new QLabel(content), new QLabel(content), new QPushButton(content), new QPushButton(content)};
+    period.From->setObjectName(QStringLiteral("lblFrom"));
+    period.To->setObjectName(QStringLiteral("lblTo"));
+    period.Today->setObjectName(QStringLiteral("bbtnToday"));
+    period.Yesterday->setObjectName(QStringLiteral("bbtnYesterday"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{period.From, period.To, period.Today, period.Yesterday})
+        AddToPanel(APanel, widget);
+    for (auto [button, days] : {std::pair{period.Today, 0}, std::pair{period.Yesterday, -1}})
+        QObject::connect(button, &QPushButton::clicked, button, [&AReport, days = days] {
+            const QDate day = THotelSetupTX::SystemDateGet().addDays(days);
+            AReport.SetFromDate(day);
+            AReport.SetToDate(day);
+        });
+    return period;
 }
 
 QToolButton* TReportCheckSections::ToggleButton(QWidget* AParent, const char* AName)

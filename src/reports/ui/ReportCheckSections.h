@@ -16,6 +16,7 @@ class QToolButton;
 namespace vendrix {
 
 class TOrvantaCheckListBox;
+class TReportFormXX;
 
 class TReportCheckSections {
 public:
@@ -35,6 +36,19 @@ public:
     static void Read(const TOrvantaCheckListBox* AList, TReportCheckList& AEntries);
     // True while a list is filled: its changes are not the user's.
     bool Filling = false;
+
+    // Each section's "All" and "None" check or uncheck every entry of its list.
+    void ConnectAllAndNone(QObject* AContext) const;
+
+    // The period panel's date labels and its Today and Yesterday buttons, which
+    // set both dates of AReport to the hotel's system date or the day before.
+    struct TPeriod {
+        QLabel* From = nullptr;
+        QLabel* To = nullptr;
+        QPushButton* Today = nullptr;
+        QPushButton* Yesterday = nullptr;
+    };
+    static TPeriod AddPeriod(QScrollArea* APanel, TReportFormXX& AReport);
 
     // Adds a widget to a panel's content, above its stretch.
     static void AddToPanel(QScrollArea* APanel, QWidget* AWidget);

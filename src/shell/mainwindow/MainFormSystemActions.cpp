@@ -121,6 +121,7 @@ void TMainForm::BuildSystemActions()
     make(aliTurnoverPerTimeInterval, "aliTurnoverPerTimeInterval", QT_TR_NOOP("Turnover per Time Interval"));
     make(aliTurnoverPerDay, "aliTurnoverPerDay", QT_TR_NOOP("Turnover per day"));
     make(aliTurnoverPerMonth, "aliTurnoverPerMonth", QT_TR_NOOP("Turnover per month"));
+    make(aliBillBatch, "aliBillBatch", QT_TR_NOOP("Bill Batch"));
     aliJournalReport->setEnabled(false);
     aliTurnoverPerTimeInterval->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
@@ -213,14 +214,15 @@ void TMainForm::BuildSystemActions()
         if (GetLoginSMX()->SignedIn())
             StatusBar()->RebuildStatusBar(true);
     });
-    // The X/Z report, the journal and the settlement, turnover and transaction
-    // reports open for a signed-in user (asked to sign in first).
+    // The X/Z report, the journal, the settlement, turnover and transaction
+    // reports and the bill batch open for a signed-in user (asked to sign in first).
     for (const auto& [action, form] :
          {std::pair{aliFiscalPrinter, "TCashBoxReportForm"}, std::pair{aliJournalReport, "TJournalReportFrm"},
           std::pair{aliSettlement, "TSettlementReportForm"}, std::pair{aliTurnover, "TTurnoverReportForm"},
           std::pair{aliTransactions, "TTransactionsReportForm"}, std::pair{aliTurnoverPerHour, "TTurnoverPerHourFrm"},
           std::pair{aliTurnoverPerTimeInterval, "TTurnoverPerTimeIntervalFrm"},
-          std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"}})
+          std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"},
+          std::pair{aliBillBatch, "TBillBatchReportForm"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())
