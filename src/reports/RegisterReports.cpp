@@ -1,5 +1,6 @@
 #include "reports/RegisterReports.h"
 
+#include "reports/BillReportXX.h"
 #include "reports/CashBoxReportXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/TSCommonXX.h"
@@ -22,6 +23,9 @@ void RegisterReports()
     // no report of its own.
     TReportFormRegistry::Register(rartCashBox, QStringLiteral("CashBoxReportForm"), [](const QString& ASettingsName) {
         return std::make_unique<TCashBoxReportXX>(ASettingsName);
+    });
+    TReportFormRegistry::Register(rartBillJournal, TBillReportXX::SettingsName(), [](const QString& ASettingsName) {
+        return std::make_unique<TBillReportXX>(ASettingsName);
     });
     for (const auto& [type, kind] : {std::pair{rartSettlement, ccftSettlement}, std::pair{rartTurnover, ccftTurnover},
                                      std::pair{rartTransactions, ccftTransactions}})

@@ -3193,6 +3193,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Bill per Customer...</source>
         <translation>Regninger pr. kunde...</translation>
     </message>
+    <message>
+        <source>Bill journal...</source>
+        <translation>Regningsjournal...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4496,6 +4500,10 @@ Pris: %2</translation>
     <message>
         <source>Bill Batch</source>
         <translation>Regningsbatch</translation>
+    </message>
+    <message>
+        <source>Bill nr.</source>
+        <translation>Regningsnr.</translation>
     </message>
 </context>
 <context>
@@ -11398,6 +11406,288 @@ Kontakt venligst Lumivert.</translation>
     <message>
         <source>Pieces</source>
         <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TBillReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betaling</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Rettelser</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udchecket</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referencenummer</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Afregnet</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typekriterier: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Detaljekriterier: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Expedia Journal on %s to %s</source>
+        <translation>Expedia-journal fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Bill Journal on %s to %s</source>
+        <translation>Regningsjournal fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotelnavn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfaldsdato</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Danner %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill Journal</source>
+        <translation>Regningsjournal</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. res.-nr.</translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation>Bemærk: </translation>
+    </message>
+    <message>
+        <source>  The report only shows invoice/bill numbers with payments created at the bill printed day.</source>
+        <translation>  Rapporten viser kun faktura-/regningsnumre med betalinger oprettet den dag, regningen blev udskrevet.</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> af </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Beklager, ingen poster opfylder søgekriterierne</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillReportForm</name>
+    <message>
+        <source>Vendrix - Bill journal</source>
+        <translation>Vendrix - Regningsjournal</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Medtag deaktiveret/slettet personale</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Payment</source>
+        <translation>Medtag deaktiveret/slettet betaling</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>fx n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Specificeret</translation>
+    </message>
+    <message>
+        <source>Page pr Day</source>
+        <translation>Side pr. dag</translation>
+    </message>
+    <message>
+        <source>Today payments</source>
+        <translation>Dagens betalinger</translation>
+    </message>
+    <message>
+        <source>Today payments only</source>
+        <translation>Kun dagens betalinger</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udchecket</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Kun rettelser</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Ingen rettelser</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Rettelser medtaget</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referencenummer</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hoved</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Gæster</translation>
+    </message>
+    <message>
+        <source>Show hotel name</source>
+        <translation>Vis hotelnavn</translation>
+    </message>
+    <message>
+        <source>Show Due date</source>
+        <translation>Vis forfaldsdato</translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation>Vis ejers værelsesinfo</translation>
+    </message>
+    <message>
+        <source>Show Alt. Res. No</source>
+        <translation>Vis alt. res.-nr.</translation>
+    </message>
+    <message>
+        <source>Show Contact name</source>
+        <translation>Vis kontaktnavn</translation>
+    </message>
+    <message>
+        <source>Show Customer name</source>
+        <translation>Vis kundenavn</translation>
+    </message>
+    <message>
+        <source>Expedia format</source>
+        <translation>Expedia-format</translation>
+    </message>
+    <message>
+        <source>External Entity ID</source>
+        <translation>Eksternt enheds-id</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfaldsdato</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Ejers husnummer</translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation>Ejers hustype</translation>
     </message>
     <message>
         <source>Today</source>

@@ -3177,6 +3177,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Bill per Customer...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bill journal...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4472,6 +4476,10 @@ Price: %2</source>
     </message>
     <message>
         <source>Bill Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill nr.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11339,6 +11347,288 @@ Please contact Lumivert.</source>
     </message>
     <message>
         <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBillReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expedia Journal on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Journal on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  The report only shows invoice/bill numbers with payments created at the bill printed day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillReportForm</name>
+    <message>
+        <source>Vendrix - Bill journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page pr Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today payments only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Alt. Res. No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Contact name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Customer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expedia format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Entity ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

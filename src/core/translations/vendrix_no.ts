@@ -3193,6 +3193,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Bill per Customer...</source>
         <translation>Regninger per kunde...</translation>
     </message>
+    <message>
+        <source>Bill journal...</source>
+        <translation>Regningsjournal...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4496,6 +4500,10 @@ Pris: %2</translation>
     <message>
         <source>Bill Batch</source>
         <translation>Regningsbunke</translation>
+    </message>
+    <message>
+        <source>Bill nr.</source>
+        <translation>Regningsnr.</translation>
     </message>
 </context>
 <context>
@@ -11398,6 +11406,288 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>Pieces</source>
         <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TBillReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betaling</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Korreksjoner</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullert</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referansenummer</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Avregnet</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typekriterier: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Detaljkriterier: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Expedia Journal on %s to %s</source>
+        <translation>Expedia-journal fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Bill Journal on %s to %s</source>
+        <translation>Regningsjournal fra %s til %s</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnavn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfallsdato</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill Journal</source>
+        <translation>Regningsjournal</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. res.-nr.</translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation>Merk: </translation>
+    </message>
+    <message>
+        <source>  The report only shows invoice/bill numbers with payments created at the bill printed day.</source>
+        <translation>  Rapporten viser bare faktura-/regningsnumre med betalinger opprettet den dagen regningen ble skrevet ut.</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annullert</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> av </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Beklager, ingen poster oppfyller søkekriteriene</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillReportForm</name>
+    <message>
+        <source>Vendrix - Bill journal</source>
+        <translation>Vendrix - Regningsjournal</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med deaktivert/slettet personale</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Payment</source>
+        <translation>Ta med deaktivert/slettet betaling</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>f.eks. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Spesifisert</translation>
+    </message>
+    <message>
+        <source>Page pr Day</source>
+        <translation>Side per dag</translation>
+    </message>
+    <message>
+        <source>Today payments</source>
+        <translation>Dagens betalinger</translation>
+    </message>
+    <message>
+        <source>Today payments only</source>
+        <translation>Kun dagens betalinger</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullert</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Kun korreksjoner</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Ingen korreksjoner</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Korreksjoner inkludert</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referansenummer</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hoved</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Gjester</translation>
+    </message>
+    <message>
+        <source>Show hotel name</source>
+        <translation>Vis hotellnavn</translation>
+    </message>
+    <message>
+        <source>Show Due date</source>
+        <translation>Vis forfallsdato</translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation>Vis eiers rominfo</translation>
+    </message>
+    <message>
+        <source>Show Alt. Res. No</source>
+        <translation>Vis alt. res.-nr.</translation>
+    </message>
+    <message>
+        <source>Show Contact name</source>
+        <translation>Vis kontaktnavn</translation>
+    </message>
+    <message>
+        <source>Show Customer name</source>
+        <translation>Vis kundenavn</translation>
+    </message>
+    <message>
+        <source>Expedia format</source>
+        <translation>Expedia-format</translation>
+    </message>
+    <message>
+        <source>External Entity ID</source>
+        <translation>Eksternt enhets-id</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfallsdato</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Eiers husnummer</translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation>Eiers hustype</translation>
     </message>
     <message>
         <source>Today</source>

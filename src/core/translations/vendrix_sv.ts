@@ -3193,6 +3193,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Bill per Customer...</source>
         <translation>Notor per kund...</translation>
     </message>
+    <message>
+        <source>Bill journal...</source>
+        <translation>Notajournal...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4496,6 +4500,10 @@ Pris: %2</translation>
     <message>
         <source>Bill Batch</source>
         <translation>Notabatch</translation>
+    </message>
+    <message>
+        <source>Bill nr.</source>
+        <translation>Notanr</translation>
     </message>
 </context>
 <context>
@@ -11398,6 +11406,288 @@ Kontakta Lumivert.</translation>
     <message>
         <source>Pieces</source>
         <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+</context>
+<context>
+    <name>TBillReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ingen betalning</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Rättelser</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullerad</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referensnummer</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Reglerad</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typkriterier: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Flera</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Detaljkriterier: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Expedia Journal on %s to %s</source>
+        <translation>Expedia-journal från %s till %s</translation>
+    </message>
+    <message>
+        <source>Bill Journal on %s to %s</source>
+        <translation>Notajournal från %s till %s</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnamn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Förfallodatum</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill Journal</source>
+        <translation>Notajournal</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. bokn.-nr</translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation>Observera: </translation>
+    </message>
+    <message>
+        <source>  The report only shows invoice/bill numbers with payments created at the bill printed day.</source>
+        <translation>  Rapporten visar endast faktura-/notanummer med betalningar skapade den dag notan skrevs ut.</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annullerad</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sida </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> av </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillReportForm</name>
+    <message>
+        <source>Vendrix - Bill journal</source>
+        <translation>Vendrix - Notajournal</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med inaktiverad/raderad personal</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Payment</source>
+        <translation>Ta med inaktiverad/raderad betalning</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>t.ex. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Specificerad</translation>
+    </message>
+    <message>
+        <source>Page pr Day</source>
+        <translation>Sida per dag</translation>
+    </message>
+    <message>
+        <source>Today payments</source>
+        <translation>Dagens betalningar</translation>
+    </message>
+    <message>
+        <source>Today payments only</source>
+        <translation>Endast dagens betalningar</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullerad</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Endast rättelser</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Inga rättelser</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Rättelser inkluderade</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referensnummer</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Huvud</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Gäster</translation>
+    </message>
+    <message>
+        <source>Show hotel name</source>
+        <translation>Visa hotellnamn</translation>
+    </message>
+    <message>
+        <source>Show Due date</source>
+        <translation>Visa förfallodatum</translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation>Visa ägarens rumsinfo</translation>
+    </message>
+    <message>
+        <source>Show Alt. Res. No</source>
+        <translation>Visa alt. bokn.-nr</translation>
+    </message>
+    <message>
+        <source>Show Contact name</source>
+        <translation>Visa kontaktnamn</translation>
+    </message>
+    <message>
+        <source>Show Customer name</source>
+        <translation>Visa kundnamn</translation>
+    </message>
+    <message>
+        <source>Expedia format</source>
+        <translation>Expedia-format</translation>
+    </message>
+    <message>
+        <source>External Entity ID</source>
+        <translation>Externt enhets-id</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Förfallodatum</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Ägarens husnummer</translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation>Ägarens hustyp</translation>
     </message>
     <message>
         <source>Today</source>

@@ -3193,6 +3193,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Bill per Customer...</source>
         <translation>Müşteri başına fişler...</translation>
     </message>
+    <message>
+        <source>Bill journal...</source>
+        <translation>Fiş günlüğü...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4496,6 +4500,10 @@ Fiyat: %2</translation>
     <message>
         <source>Bill Batch</source>
         <translation>Toplu fiş</translation>
+    </message>
+    <message>
+        <source>Bill nr.</source>
+        <translation>Fiş no.</translation>
     </message>
 </context>
 <context>
@@ -11398,6 +11406,288 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>Pieces</source>
         <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+</context>
+<context>
+    <name>TBillReportForm</name>
+    <message>
+        <source>No payment</source>
+        <translation>Ödeme yok</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Düzeltmeler</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referans numarası</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fatura numarası</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Kapatıldı</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Tür ölçütleri: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Birkaç</translation>
+    </message>
+    <message>
+        <source>Detail criteria: </source>
+        <translation>Ayrıntı ölçütleri: </translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Expedia Journal on %s to %s</source>
+        <translation>%s - %s Expedia günlüğü</translation>
+    </message>
+    <message>
+        <source>Bill Journal on %s to %s</source>
+        <translation>%s - %s fiş günlüğü</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Otel adı</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Vade tarihi</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Bill Journal</source>
+        <translation>Fiş günlüğü</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. rez. no.</translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation>Lütfen dikkat: </translation>
+    </message>
+    <message>
+        <source>  The report only shows invoice/bill numbers with payments created at the bill printed day.</source>
+        <translation>  Rapor yalnızca fişin yazdırıldığı gün oluşturulan ödemeleri olan fatura/fiş numaralarını gösterir.</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sayfa </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria</source>
+        <translation>Üzgünüz, arama ölçütlerine uyan kayıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBillReportForm</name>
+    <message>
+        <source>Vendrix - Bill journal</source>
+        <translation>Vendrix - Fiş günlüğü</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Devre dışı/silinmiş personeli dahil et</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Payment</source>
+        <translation>Devre dışı/silinmiş ödemeyi dahil et</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>örn. n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Ayrıntılı</translation>
+    </message>
+    <message>
+        <source>Page pr Day</source>
+        <translation>Gün başına sayfa</translation>
+    </message>
+    <message>
+        <source>Today payments</source>
+        <translation>Bugünün ödemeleri</translation>
+    </message>
+    <message>
+        <source>Today payments only</source>
+        <translation>Yalnızca bugünün ödemeleri</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Corrections only</source>
+        <translation>Yalnızca düzeltmeler</translation>
+    </message>
+    <message>
+        <source>No corrections</source>
+        <translation>Düzeltme yok</translation>
+    </message>
+    <message>
+        <source>Corrections included</source>
+        <translation>Düzeltmeler dahil</translation>
+    </message>
+    <message>
+        <source>Reference Number</source>
+        <translation>Referans numarası</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Ana</translation>
+    </message>
+    <message>
+        <source>Guests</source>
+        <translation>Misafirler</translation>
+    </message>
+    <message>
+        <source>Show hotel name</source>
+        <translation>Otel adını göster</translation>
+    </message>
+    <message>
+        <source>Show Due date</source>
+        <translation>Vade tarihini göster</translation>
+    </message>
+    <message>
+        <source>Show owner room info</source>
+        <translation>Sahip oda bilgisini göster</translation>
+    </message>
+    <message>
+        <source>Show Alt. Res. No</source>
+        <translation>Alt. rez. no. göster</translation>
+    </message>
+    <message>
+        <source>Show Contact name</source>
+        <translation>İlgili kişi adını göster</translation>
+    </message>
+    <message>
+        <source>Show Customer name</source>
+        <translation>Müşteri adını göster</translation>
+    </message>
+    <message>
+        <source>Expedia format</source>
+        <translation>Expedia biçimi</translation>
+    </message>
+    <message>
+        <source>External Entity ID</source>
+        <translation>Dış birim kimliği</translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Fiş numarası</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Vade tarihi</translation>
+    </message>
+    <message>
+        <source>Owner house number</source>
+        <translation>Sahip ev numarası</translation>
+    </message>
+    <message>
+        <source>Owner house type</source>
+        <translation>Sahip ev türü</translation>
     </message>
     <message>
         <source>Today</source>

@@ -5,6 +5,7 @@
 #include "reports/ReportFormHooks.h"
 #include "reports/ui/BillBatchReportForm.h"
 #include "reports/ui/BillPerCustomerReportForm.h"
+#include "reports/ui/BillReportForm.h"
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
@@ -110,6 +111,12 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {afExecVendrix, TTransactionsReportForm::kRight},
                              [](QWidget* AParent) { return new TTransactionsReportForm(AParent); }});
+    // The bill journal, for a user with the bill number right.
+    TFormRegistry::Register({QStringLiteral("TBillReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Bill journal..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {afExecVendrix, TBillReportForm::kRight},
+                             [](QWidget* AParent) { return new TBillReportForm(AParent); }});
     // The bill batch reprint, for a user with the bill batch right.
     TFormRegistry::Register({QStringLiteral("TBillBatchReportForm"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Bill Batch..."),

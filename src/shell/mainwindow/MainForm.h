@@ -565,6 +565,7 @@ public:
     QAction* aliTurnoverPerDay = nullptr;
     QAction* aliTurnoverPerMonth = nullptr;
     QAction* aliBillBatch = nullptr;
+    QAction* aliBillReport = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

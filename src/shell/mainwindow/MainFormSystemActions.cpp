@@ -122,6 +122,7 @@ void TMainForm::BuildSystemActions()
     make(aliTurnoverPerDay, "aliTurnoverPerDay", QT_TR_NOOP("Turnover per day"));
     make(aliTurnoverPerMonth, "aliTurnoverPerMonth", QT_TR_NOOP("Turnover per month"));
     make(aliBillBatch, "aliBillBatch", QT_TR_NOOP("Bill Batch"));
+    make(aliBillReport, "aliBillReport", QT_TR_NOOP("Bill nr."));
     aliJournalReport->setEnabled(false);
     aliTurnoverPerTimeInterval->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
@@ -215,14 +216,14 @@ void TMainForm::BuildSystemActions()
             StatusBar()->RebuildStatusBar(true);
     });
     // The X/Z report, the journal, the settlement, turnover and transaction
-    // reports and the bill batch open for a signed-in user (asked to sign in first).
+    // reports, the bill journal and the bill batch open for a signed-in user (asked to sign in first).
     for (const auto& [action, form] :
          {std::pair{aliFiscalPrinter, "TCashBoxReportForm"}, std::pair{aliJournalReport, "TJournalReportFrm"},
           std::pair{aliSettlement, "TSettlementReportForm"}, std::pair{aliTurnover, "TTurnoverReportForm"},
           std::pair{aliTransactions, "TTransactionsReportForm"}, std::pair{aliTurnoverPerHour, "TTurnoverPerHourFrm"},
           std::pair{aliTurnoverPerTimeInterval, "TTurnoverPerTimeIntervalFrm"},
           std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"},
-          std::pair{aliBillBatch, "TBillBatchReportForm"}})
+          std::pair{aliBillBatch, "TBillBatchReportForm"}, std::pair{aliBillReport, "TBillReportForm"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())

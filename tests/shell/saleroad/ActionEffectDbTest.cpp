@@ -189,6 +189,7 @@ const TRow kTable[] = {
     {"aliTBillBatchReportForm", "window:vendrix::TBillBatchReportForm, active:vendrix::TBillBatchReportForm"},
     {"aliTBillPerCustomerReportForm",
      "window:vendrix::TBillPerCustomerReportForm, active:vendrix::TBillPerCustomerReportForm"},
+    {"aliTBillReportForm", "window:vendrix::TBillReportForm, active:vendrix::TBillReportForm"},
     {"aliTCashBoxReportForm", "window:vendrix::TCashBoxReportForm, active:vendrix::TCashBoxReportForm"},
     {"aliTChangeProjectForm", "window:vendrix::TChangeProjectForm, active:vendrix::TChangeProjectForm"},
     {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},

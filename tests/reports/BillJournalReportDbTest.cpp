@@ -1,0 +1,257 @@
+// The bill journal on bills of one day: the filter record the toggles make, the
+// toggles' rules, the customer number refused unless it is one number, the
+// specified journal leaving out bills without payments unless "No payment" is
+// checked, the empty selection's warning, the automation type, and the three
+// layouts' pages.
+
+#include "core/Dialog.h"
+#include "receipts/ReceiptFixture.h"
+#include "ReportEngineFixture.h"
+#include "reports/BillReportXX.h"
+#include "reports/ReportFormRegistry.h"
+#include "reports/engine/Report.h"
+#include "schema/defs/PersonelDepartmentsXtabDef.h"
+#include "schema/defs/PrinterTypeTemplateXtabDef.h"
+#include "schema/defs/AccountsDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
+#include "schema/defs/ReservationsDef.h"
+#include "schema/defs/TemplatesDef.h"
+#include "settings/HotelSetupTX.h"
+#include "support/GoldenFile.h"
+#include "support/RecordingPrompter.h"
+
+#include <QTemporaryDir>
+
+namespace vendrix {
+
+namespace {
+
+class BillJournalReportDb : public TReceiptTest {
+protected:
+    void SetUp() override
+    {
+        TReceiptTest::SetUp();
+        SystemDay("20260517");
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &OrvantaDef().Templates(), &OrvantaDef().PrinterTypeTemplateXtab(),
+                 &OrvantaDef().PersonelDepartmentsXtab(), &OrvantaDef().Reservations(),
+                 &OrvantaDef().ReservationAddressXTab(), &OrvantaDef().Accounts()})
+            if (!db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
+                db.CreateTable(*def);
+        db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash)"
+                " VALUES (7, 'ANNA', 'Anna', 'Berg', 'x')");
+        db.Exec("UPDATE ReservationAddress SET FIRSTNAME = 'Ann' WHERE AddressNumber = 1");
+        TDialog::SetPrompter(&prompter);
+        // Bill 501 on reservation 500's folio paid cash, 502 on the sales folio unpaid,
+        // 503 on the sales folio paid cash and cancelled.
+        paid = Bill(2, 501, {{2, 10}});
+        unpaid = Bill(1, 502, {});
+        cancelled = Bill(1, 503, {{2, 12}}, true);
+    }
+
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        TReceiptTest::TearDown();
+    }
+
+    int Bill(int AFolio, int ANumber, const QList<QPair<int, int>>& APayments, bool ACancelled = false)
+    {
+        QList<int> gtns{++gtn};
+        Sale(AFolio, gtn);
+        for (const auto& [ware, amount] : APayments) {
+            const int payment = Scalar(QStringLiteral("SELECT Payment FROM Ware WHERE WareNumber = %1").arg(ware));
+            Post({QStringLiteral("FolioNumber=%1").arg(AFolio), QStringLiteral("WareNumber=%1").arg(ware),
+                  QStringLiteral("Payment=%1").arg(payment), "Pieces=1", QStringLiteral("Price=%1").arg(amount),
+                  QStringLiteral("GlobalTransactionNumber=%1").arg(++gtn)});
+            gtns << gtn;
+        }
+        return Receipt(1, ACancelled, AFolio, gtns, 1, ANumber);
+    }
+
+    std::unique_ptr<TBillReportXX> Report()
+    {
+        auto report = std::make_unique<TBillReportXX>();
+        report->SetFromDate(QDate(2026, 5, 17));
+        report->SetToDate(QDate(2026, 5, 17));
+        report->HotelList.Entries = {{1, QStringLiteral("Fjordhotel"), true}};
+        report->Users = {{7, QStringLiteral("Anna Berg"), true}, {8, QStringLiteral("Bo Dahl"), true}};
+        report->Payments = {{0, QStringLiteral("No payment"), true}, {2, QStringLiteral("Cash"), true}};
+        return report;
+    }
+
+    static QList<int> Keys(TDataSet& ARows)
+    {
+        QList<int> keys;
+        for (ARows.First(); !ARows.Eof(); ARows.Next())
+            if (const int key = ARows.FieldByName(QStringLiteral("PkInvoice")).toInt(); !keys.contains(key))
+                keys << key;
+        return keys;
+    }
+
+    QString Pages(TBillReportXX& AReport, const QString& AName)
+    {
+        TBillReportTexts texts = AReport.Texts();
+        texts.SysInfo = QStringLiteral("Anna Berg 17.05.2026 hr. 15:00");
+        TReport pages;
+        TBillReportXX::Bind(pages, AReport.Layout(), *AReport.Bills(), AReport.PaymentLines(), AReport.WareLines(),
+                            texts);
+        pages.SetFormatSettings(test::ReportSettings());
+        const QString pdf = folder.filePath(AName);
+        pages.SaveToPdf(pdf);
+        return QString::fromUtf8(test::PdfText(pdf));
+    }
+
+    TRecordingPrompter prompter;
+    int gtn = 100;
+    int paid = 0, unpaid = 0, cancelled = 0;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(BillJournalReportDb, TheTogglesMakeTheFilterRecord)
+{
+    auto report = Report();
+    report->Payments[0].Checked = false;
+    report->Users[1].Checked = false;
+    report->CustomerNumber = QStringLiteral(" 42 ");
+    report->SetReference(true);
+    report->SetReferenceMain(true);
+    report->TodayPayments = true;
+    report->UseContactName = true;
+    report->Corrections = ynNo;
+    report->Order = brobUser;
+    const std::optional<TBillReportRec> rec = report->Record();
+    ASSERT_TRUE(rec.has_value());
+    EXPECT_EQ(rec->UserCSV, QStringLiteral("7"));
+    EXPECT_EQ(rec->PaymentCsv, QStringLiteral("2"));
+    EXPECT_EQ(rec->HotelCsv, QStringLiteral("-1")) << "one hotel's database";
+    EXPECT_EQ(rec->StartDate, QDateTime(QDate(2026, 5, 17), QTime(0, 0)));
+    EXPECT_EQ(rec->EndDate, QDateTime(QDate(2026, 5, 18), QTime(0, 0)));
+    EXPECT_FALSE(rec->TransferAsWare);
+    EXPECT_TRUE(rec->Aproved && rec->Cancelled && rec->Reference && rec->ReferenceMain && !rec->ReferenceGuests);
+    EXPECT_TRUE(rec->TodayPaymentsOnly && rec->UseContactName);
+    EXPECT_EQ(rec->Correction, ynNo);
+    EXPECT_EQ(rec->CustomerNumber, 42);
+    EXPECT_EQ(rec->OrderBy, brobUser);
+    report->Payments[0].Checked = true;
+    ReportCheckList::CheckAll(report->Users, false);
+    EXPECT_TRUE(report->Record()->TransferAsWare);
+    EXPECT_EQ(report->Record()->UserCSV, QStringLiteral("-1")) << "nobody checked lists nobody";
+}
+
+TEST_F(BillJournalReportDb, TheTogglesKeepTheirRules)
+{
+    TBillReportXX report;
+    report.SetAproved(false);
+    EXPECT_TRUE(report.Cancelled());
+    report.SetCancelled(false);
+    EXPECT_TRUE(report.Aproved()) << "never both off";
+    report.SetCancelled(true);
+    report.Order = brobUser;
+    report.SetExpedia(true);
+    report.SetSpecified(true);
+    EXPECT_TRUE(report.Aproved());
+    EXPECT_FALSE(report.Cancelled());
+    EXPECT_FALSE(report.Expedia());
+    EXPECT_EQ(report.Order, brobBill);
+    EXPECT_EQ(report.Layout(), brlJournal);
+    report.SetExpedia(true);
+    EXPECT_FALSE(report.Specified());
+    EXPECT_EQ(report.Layout(), brlExpedia);
+    report.SetExpedia(false);
+    EXPECT_EQ(report.Layout(), brlLines);
+    report.SetReference(true);
+    report.SetReferenceMain(false);
+    EXPECT_TRUE(report.ReferenceGuests());
+}
+
+TEST_F(BillJournalReportDb, TheSelectedBillsOfEachChoice)
+{
+    struct Case {
+        const char* Why;
+        std::function<void(TBillReportXX&)> Set;
+        std::function<QList<int>()> Expected;
+    };
+    const Case cases[] = {
+        {"lines: the paid bills made and cancelled in the period", [](TBillReportXX&) {},
+         [this] {
+             return QList<int>{paid, cancelled};
+         }},
+        {"lines: the cancelled ones", [](TBillReportXX& R) { R.SetAproved(false); },
+         [this] { return QList<int>{cancelled}; }},
+        {"specified with \"No payment\"", [](TBillReportXX& R) { R.SetSpecified(true); },
+         [this] {
+             return QList<int>{paid, unpaid};
+         }},
+        {"specified without \"No payment\": only paid bills",
+         [](TBillReportXX& R) {
+             R.SetSpecified(true);
+             R.Payments[0].Checked = false;
+         },
+         [this] { return QList<int>{paid}; }},
+        {"reservations' bills", [](TBillReportXX& R) { R.SetReference(true); }, [this] { return QList<int>{paid}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        auto report = Report();
+        c.Set(*report);
+        ASSERT_TRUE(report->PrepareNew().has_value());
+        EXPECT_EQ(Keys(*report->Bills()), c.Expected());
+    }
+}
+
+TEST_F(BillJournalReportDb, RefusedFiltersAndEmptySelectionsMakeNoReport)
+{
+    const QString one = QStringLiteral("\"Customer number\" takes one whole number. Correct it or clear the field.");
+    const QString none = QStringLiteral("Sorry, no items meet the search criteria");
+    for (const auto& [text, message] :
+         {std::pair{"1-5", one}, std::pair{"7, 8", one}, std::pair{"x", one}, std::pair{"99", none}}) {
+        SCOPED_TRACE(text);
+        prompter.Messages.clear();
+        auto report = Report();
+        report->CustomerNumber = QLatin1String(text);
+        EXPECT_FALSE(report->PrepareNew().has_value());
+        EXPECT_EQ(prompter.Messages, QStringList{message});
+    }
+}
+
+TEST_F(BillJournalReportDb, ReportAutomationMakesTheJournalFromItsType)
+{
+    const std::unique_ptr<TReportFormXX> made = TReportFormRegistry::Create(rartBillJournal);
+    ASSERT_TRUE(dynamic_cast<TBillReportXX*>(made.get()));
+    EXPECT_EQ(made->ReportName(), QStringLiteral("VendrixBillReport"));
+}
+
+TEST_F(BillJournalReportDb, TheThreeLayoutsPrintTheirPages)
+{
+    const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("bills"));
+    struct Case {
+        const char* File;
+        std::function<void(TBillReportXX&)> Set;
+    };
+    const Case cases[] = {
+        {"journal", [](TBillReportXX& R) { R.SetSpecified(true); }},
+        {"lines",
+         [](TBillReportXX& R) {
+             R.ShowDueDate = true;
+             R.TodayPayments = false;
+         }},
+        {"expedia",
+         [](TBillReportXX& R) {
+             R.SetExpedia(true);
+             R.ExternalEntityId = QStringLiteral("4711");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        auto report = Report();
+        c.Set(*report);
+        ASSERT_TRUE(report->PrepareNew().has_value());
+        const QString text = Pages(*report, QLatin1String(c.File) + QStringLiteral(".pdf"));
+        EXPECT_TRUE(golden.Matches(text.toUtf8(), QLatin1String(c.File) + QStringLiteral(".pdf.txt")));
+    }
+}
+
+} // namespace vendrix
