@@ -51,23 +51,9 @@ TBillPerCustomerReportXX::~TBillPerCustomerReportXX() = default;
 
 void TBillPerCustomerReportXX::SetReference(bool AValue)
 {
-    FReference = AValue;
+    FReferences.On = AValue;
     if (AValue)
         Aproved = true;
-}
-
-void TBillPerCustomerReportXX::SetReferenceMain(bool AValue)
-{
-    FReferenceMain = AValue;
-    if (!AValue && !FReferenceGuests)
-        FReferenceGuests = true;
-}
-
-void TBillPerCustomerReportXX::SetReferenceGuests(bool AValue)
-{
-    FReferenceGuests = AValue;
-    if (!AValue && !FReferenceMain)
-        FReferenceMain = true;
 }
 
 void TBillPerCustomerReportXX::LoadUsers(bool ASelectLoginUser)
@@ -96,9 +82,7 @@ std::optional<TBillReportRec> TBillPerCustomerReportXX::Record() const
     rec.CustomerNumber = *customer;
     rec.DepartmentCsv = DepartmentCSV;
     rec.Aproved = Aproved;
-    rec.Reference = FReference;
-    rec.ReferenceMain = FReferenceMain;
-    rec.ReferenceGuests = FReferenceGuests;
+    FReferences.Fill(rec);
     rec.Correction = Corrections;
     rec.StartDate = GetFromDate().startOfDay();
     rec.EndDate = GetToDate().addDays(1).startOfDay();
@@ -113,7 +97,7 @@ QString TBillPerCustomerReportXX::TypesLine() const
         types << Text("Corrections");
     if (Aproved)
         types << Text("Out of house");
-    if (FReference)
+    if (FReferences.On)
         types << Text("Reference Number");
     if (InvoiceNumber)
         types << Text("Invoice Number");
@@ -210,7 +194,7 @@ void TBillPerCustomerReportXX::SetFormComponents()
 {
     TReportFormXX::SetFormComponents();
     Aproved = true;
-    FReference = false;
+    FReferences.On = false;
     InvoiceNumber = false;
     IncludeDeletedUsers = true;
     LoadPayments();

@@ -6,6 +6,7 @@
 // sale and a grand total.
 
 #include "receipts/ReceiptFX.h"
+#include "reports/BillReportFilter.h"
 #include "reports/ReportCheckList.h"
 #include "reports/ReportFormXX.h"
 #include "types/YesNo.h"
@@ -51,12 +52,12 @@ public:
     // ynYes: corrections only; ynNo: no corrections; ynUndefined: included.
     TYesNo Corrections = ynUndefined;
     // "Reference Number" turns "Out of house" on; "Main" and "Guests" never both off.
-    bool Reference() const { return FReference; }
-    bool ReferenceMain() const { return FReferenceMain; }
-    bool ReferenceGuests() const { return FReferenceGuests; }
+    bool Reference() const { return FReferences.On; }
+    bool ReferenceMain() const { return FReferences.Main; }
+    bool ReferenceGuests() const { return FReferences.Guests; }
     void SetReference(bool AValue);
-    void SetReferenceMain(bool AValue);
-    void SetReferenceGuests(bool AValue);
+    void SetReferenceMain(bool AValue) { FReferences.SetMain(AValue); }
+    void SetReferenceGuests(bool AValue) { FReferences.SetGuests(AValue); }
     bool InvoiceNumber = false;
     // brobCustomer, brobAmount or brobPieces.
     TBillReportOrderBy Order = brobCustomer;
@@ -89,9 +90,7 @@ protected:
     QString SplashCaption() const override;
 
 private:
-    bool FReference = false;
-    bool FReferenceMain = false;
-    bool FReferenceGuests = false;
+    TBillReferenceChoice FReferences;
     std::shared_ptr<TReceiptFX> FBillMaster;
 };
 

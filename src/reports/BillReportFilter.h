@@ -2,10 +2,35 @@
 // What the bill report windows share in their filter record: the hotel list as
 // the receipt store's bill selections read it, and the staff and payment lists.
 
+#include "receipts/ReceiptFX.h"
 #include "reports/ReportCheckList.h"
 #include "reports/ReportFormXX.h"
 
 namespace vendrix {
+
+// "Reference Number" (the bills of reservations) with its "Main" (the head's
+// folio) and "Guests" (the name-list guests' folios), never both off.
+struct TBillReferenceChoice {
+    bool On = false;
+    bool Main = false;
+    bool Guests = false;
+    void SetMain(bool AValue)
+    {
+        Main = AValue;
+        Guests = Guests || !Main;
+    }
+    void SetGuests(bool AValue)
+    {
+        Guests = AValue;
+        Main = Main || !Guests;
+    }
+    void Fill(TBillReportRec& ARec) const
+    {
+        ARec.Reference = On;
+        ARec.ReferenceMain = Main;
+        ARec.ReferenceGuests = Guests;
+    }
+};
 
 namespace BillReportFilter {
 

@@ -106,23 +106,9 @@ void TBillReportXX::SetCancelled(bool AValue)
 
 void TBillReportXX::SetReference(bool AValue)
 {
-    FReference = AValue;
+    FReferences.On = AValue;
     if (AValue)
         FAproved = true;
-}
-
-void TBillReportXX::SetReferenceMain(bool AValue)
-{
-    FReferenceMain = AValue;
-    if (!AValue && !FReferenceGuests)
-        FReferenceGuests = true;
-}
-
-void TBillReportXX::SetReferenceGuests(bool AValue)
-{
-    FReferenceGuests = AValue;
-    if (!AValue && !FReferenceMain)
-        FReferenceMain = true;
 }
 
 void TBillReportXX::LoadUsers(bool ASelectLoginUser)
@@ -154,9 +140,7 @@ std::optional<TBillReportRec> TBillReportXX::Record() const
     rec.Specified = FSpecified;
     rec.Aproved = FAproved;
     rec.Cancelled = FCancelled;
-    rec.Reference = FReference;
-    rec.ReferenceMain = FReferenceMain;
-    rec.ReferenceGuests = FReferenceGuests;
+    FReferences.Fill(rec);
     rec.TodayPaymentsOnly = TodayPayments;
     rec.TransferAsWare = !Payments.isEmpty() && Payments.first().Id == 0 && Payments.first().Checked;
     rec.UseContactName = UseContactName;
@@ -176,10 +160,11 @@ QString TBillReportXX::TypesLine() const
     QStringList types;
     if (Corrections == ynYes)
         types << Text("Corrections");
-    for (const auto& [on, caption] : {std::pair{FAproved, QT_TRANSLATE_NOOP("TBillReportForm", "Out of house")},
-                                      std::pair{FCancelled, QT_TRANSLATE_NOOP("TBillReportForm", "Cancelled")},
-                                      std::pair{FReference, QT_TRANSLATE_NOOP("TBillReportForm", "Reference Number")},
-                                      std::pair{InvoiceNumber, QT_TRANSLATE_NOOP("TBillReportForm", "Invoice Number")}})
+    for (const auto& [on, caption] :
+         {std::pair{FAproved, QT_TRANSLATE_NOOP("TBillReportForm", "Out of house")},
+          std::pair{FCancelled, QT_TRANSLATE_NOOP("TBillReportForm", "Cancelled")},
+          std::pair{FReferences.On, QT_TRANSLATE_NOOP("TBillReportForm", "Reference Number")},
+          std::pair{InvoiceNumber, QT_TRANSLATE_NOOP("TBillReportForm", "Invoice Number")}})
         if (on)
             types << Text(caption);
     if (Settled == ynYes)
@@ -402,7 +387,7 @@ void TBillReportXX::SetFormComponents()
     LoadPayments();
     FAproved = true;
     FCancelled = true;
-    FReference = false;
+    FReferences.On = false;
     InvoiceNumber = false;
     Settled = ynUndefined;
     IncludeDeletedUsers = true;

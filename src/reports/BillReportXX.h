@@ -5,6 +5,7 @@
 // billing statement ("Expedia format").
 
 #include "receipts/ReceiptFX.h"
+#include "reports/BillReportFilter.h"
 #include "reports/ReportCheckList.h"
 #include "reports/ReportFormXX.h"
 #include "types/YesNo.h"
@@ -67,12 +68,12 @@ public:
     void SetAproved(bool AValue);
     void SetCancelled(bool AValue);
     // "Reference Number" turns "Out of house" on; "Main" and "Guests" never both off.
-    bool Reference() const { return FReference; }
-    bool ReferenceMain() const { return FReferenceMain; }
-    bool ReferenceGuests() const { return FReferenceGuests; }
+    bool Reference() const { return FReferences.On; }
+    bool ReferenceMain() const { return FReferences.Main; }
+    bool ReferenceGuests() const { return FReferences.Guests; }
     void SetReference(bool AValue);
-    void SetReferenceMain(bool AValue);
-    void SetReferenceGuests(bool AValue);
+    void SetReferenceMain(bool AValue) { FReferences.SetMain(AValue); }
+    void SetReferenceGuests(bool AValue) { FReferences.SetGuests(AValue); }
     bool TodayPayments = false;
     // ynYes: corrections only; ynNo: no corrections; ynUndefined: included.
     TYesNo Corrections = ynUndefined;
@@ -120,9 +121,7 @@ private:
     bool FExpedia = false;
     bool FAproved = true;
     bool FCancelled = true;
-    bool FReference = false;
-    bool FReferenceMain = false;
-    bool FReferenceGuests = false;
+    TBillReferenceChoice FReferences;
     struct TData;
     std::shared_ptr<TData> FData;
 };
