@@ -2,6 +2,7 @@
 
 #include "reports/BillReportXX.h"
 #include "reports/CashBoxReportXX.h"
+#include "reports/ReportBillSumXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/TSCommonXX.h"
 #include "reports/TurnoverReportXX.h"
@@ -26,6 +27,9 @@ void RegisterReports()
     });
     TReportFormRegistry::Register(rartBillJournal, TBillReportXX::SettingsName(), [](const QString& ASettingsName) {
         return std::make_unique<TBillReportXX>(ASettingsName);
+    });
+    TReportFormRegistry::Register(rartBillSum, TReportBillSumXX::SettingsName(), [](const QString& ASettingsName) {
+        return std::make_unique<TReportBillSumXX>(ASettingsName);
     });
     for (const auto& [type, kind] : {std::pair{rartSettlement, ccftSettlement}, std::pair{rartTurnover, ccftTurnover},
                                      std::pair{rartTransactions, ccftTransactions}})

@@ -3181,6 +3181,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Bill journal...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bill sum...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -11629,6 +11633,88 @@ Please contact Lumivert.</source>
     </message>
     <message>
         <source>Owner house type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportBillSum</name>
+    <message>
+        <source>Bill sum on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill sum on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill sum report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportBillSum</name>
+    <message>
+        <source>Report Bill Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3197,6 +3197,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Bill journal...</source>
         <translation>Regningsjournal...</translation>
     </message>
+    <message>
+        <source>Bill sum...</source>
+        <translation>Regningssum...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -11688,6 +11692,88 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>Owner house type</source>
         <translation>Eiers hustype</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TReportBillSum</name>
+    <message>
+        <source>Bill sum on %s</source>
+        <translation>Regningssum for %s</translation>
+    </message>
+    <message>
+        <source>Bill sum on %0:s to %1:s</source>
+        <translation>Regningssum fra %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill sum</source>
+        <translation>Regningssum</translation>
+    </message>
+    <message>
+        <source>Bill sum report</source>
+        <translation>Regningssumrapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation>Merk minst én betaling.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportBillSum</name>
+    <message>
+        <source>Report Bill Sum</source>
+        <translation>Rapport regningssum</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Vis </translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Today</source>

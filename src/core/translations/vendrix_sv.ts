@@ -3197,6 +3197,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Bill journal...</source>
         <translation>Notajournal...</translation>
     </message>
+    <message>
+        <source>Bill sum...</source>
+        <translation>Notasumma...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -11688,6 +11692,88 @@ Kontakta Lumivert.</translation>
     <message>
         <source>Owner house type</source>
         <translation>Ägarens hustyp</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+</context>
+<context>
+    <name>TReportBillSum</name>
+    <message>
+        <source>Bill sum on %s</source>
+        <translation>Notasumma för %s</translation>
+    </message>
+    <message>
+        <source>Bill sum on %0:s to %1:s</source>
+        <translation>Notasumma från %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bill sum</source>
+        <translation>Notasumma</translation>
+    </message>
+    <message>
+        <source>Bill sum report</source>
+        <translation>Notasummerapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation>Markera minst en betalning.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller valda villkor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportBillSum</name>
+    <message>
+        <source>Report Bill Sum</source>
+        <translation>Rapport notasumma</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Visa </translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Today</source>

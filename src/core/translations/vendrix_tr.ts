@@ -3197,6 +3197,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Bill journal...</source>
         <translation>Fiş günlüğü...</translation>
     </message>
+    <message>
+        <source>Bill sum...</source>
+        <translation>Fiş toplamı...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -11688,6 +11692,88 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>Owner house type</source>
         <translation>Sahip ev türü</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+</context>
+<context>
+    <name>TReportBillSum</name>
+    <message>
+        <source>Bill sum on %s</source>
+        <translation>%s fiş toplamı</translation>
+    </message>
+    <message>
+        <source>Bill sum on %0:s to %1:s</source>
+        <translation>%0:s - %1:s fiş toplamı</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Bill sum</source>
+        <translation>Fiş toplamı</translation>
+    </message>
+    <message>
+        <source>Bill sum report</source>
+        <translation>Fiş toplamı raporu</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>Check at least one payment.</source>
+        <translation>En az bir ödeme işaretleyin.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportBillSum</name>
+    <message>
+        <source>Report Bill Sum</source>
+        <translation>Fiş toplamı raporu</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Göster: </translation>
+    </message>
+    <message>
+        <source>Bill Number</source>
+        <translation>Fiş numarası</translation>
     </message>
     <message>
         <source>Today</source>

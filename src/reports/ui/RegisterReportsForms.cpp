@@ -7,6 +7,7 @@
 #include "reports/ui/BillPerCustomerReportForm.h"
 #include "reports/ui/BillReportForm.h"
 #include "reports/ui/CashBoxReportForm.h"
+#include "reports/ui/ReportBillSumForm.h"
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
 #include "reports/ui/TSCommonChildForm.h"
@@ -128,6 +129,11 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {},
                              [](QWidget* AParent) { return new TBillPerCustomerReportForm(AParent); }});
+    TFormRegistry::Register({QStringLiteral("TReportBillSum"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Bill sum..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {},
+                             [](QWidget* AParent) { return new TReportBillSum(AParent); }});
     // The electronic journal opens from the main window's own action, which the
     // Norwegian mode enables.
     TFormRegistry::Register(QStringLiteral("TJournalReportFrm"),

@@ -196,6 +196,7 @@ const TRow kTable[] = {
     {"aliTKunde", "dialog:vendrix::TCustomerSearchForm"},
     {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
+    {"aliTReportBillSum", "window:vendrix::TReportBillSum, active:vendrix::TReportBillSum"},
     {"aliTRoomTypeSelectForm", "window:vendrix::TRoomTypeSelectForm, active:vendrix::TRoomTypeSelectForm"},
     {"aliTSettlementReportForm", "window:vendrix::TSettlementReportForm, active:vendrix::TSettlementReportForm"},
     {"aliTTransactionsReportForm", "window:vendrix::TTransactionsReportForm, active:vendrix::TTransactionsReportForm"},

@@ -1,0 +1,174 @@
+// The bill sum report on bills of beers around the 17th: the sums per bill and the
+// account totals against a recount of what was sold, the payment ware filter,
+// the empty choice and the empty period refused, the one- and two-day mail
+// subjects, the automation type and the page.
+
+#include "core/Dialog.h"
+#include "data/sets/DataSet.h"
+#include "receipts/ReceiptFixture.h"
+#include "ReportEngineFixture.h"
+#include "reports/ReportBillSumXX.h"
+#include "reports/ReportFormRegistry.h"
+#include "reports/engine/Report.h"
+#include "schema/defs/PrinterTypeTemplateXtabDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
+#include "schema/defs/TemplatesDef.h"
+#include "support/GoldenFile.h"
+#include "support/RecordingPrompter.h"
+
+#include <QTemporaryDir>
+
+namespace vendrix {
+
+namespace {
+
+// A bill: the day it is made, its beers of 10 (8 without VAT), paid on account or
+// not, cancelled or not.
+struct TSumBill {
+    int Day;
+    int Beers;
+    bool OnAccount;
+    bool Cancelled;
+};
+
+class BillSumReportDb : public TReceiptTest {
+protected:
+    void SetUp() override
+    {
+        TReceiptTest::SetUp();
+        SystemDay("20260517");
+        for (const TTableDef* def :
+             std::initializer_list<const TTableDef*>{&OrvantaDef().ReservationAddressXTab(), &OrvantaDef().Templates(),
+                                                     &OrvantaDef().PrinterTypeTemplateXtab()})
+            if (!db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
+                db.CreateTable(*def);
+        TDialog::SetPrompter(&prompter);
+        int gtn = 100;
+        int number = 501;
+        for (const TSumBill& bill : bills) {
+            QList<int> gtns;
+            for (int i = 0; i < bill.Beers; ++i) {
+                Sale(1, gtn);
+                gtns << gtn++;
+            }
+            if (bill.OnAccount) {
+                Post({"FolioNumber=1", "WareNumber=11", "Payment=1", "Pieces=1",
+                      QStringLiteral("Price=%1").arg(10 * bill.Beers),
+                      QStringLiteral("GlobalTransactionNumber=%1").arg(gtn)});
+                gtns << gtn++;
+            }
+            const int key = Receipt(1, bill.Cancelled, 1, gtns, 1, number++);
+            db.Exec(QStringLiteral("UPDATE Invoice SET CreatedDate = '2026-05-%1 12:00:00.000' WHERE PkInvoice = %2")
+                        .arg(bill.Day)
+                        .arg(key));
+        }
+    }
+
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        TReceiptTest::TearDown();
+    }
+
+    std::unique_ptr<TReportBillSumXX> Report(int AFrom, int ATo)
+    {
+        auto report = std::make_unique<TReportBillSumXX>();
+        report->SetFromDate(QDate(2026, 5, AFrom));
+        report->SetToDate(QDate(2026, 5, ATo));
+        report->HotelList.Entries = {{1, QStringLiteral("Fjordhotel"), true}};
+        report->Payments = {{11, QStringLiteral("11. Ledger"), true}};
+        return report;
+    }
+
+    // The amounts without VAT per bill number of the bills on account of the days.
+    QMap<int, qint64> Recount(int AFrom, int ATo) const
+    {
+        QMap<int, qint64> sums;
+        for (int i = 0; i < int(std::size(bills)); ++i)
+            if (bills[i].Day >= AFrom && bills[i].Day <= ATo && bills[i].OnAccount && !bills[i].Cancelled)
+                sums[501 + i] += 8 * bills[i].Beers;
+        return sums;
+    }
+
+    static QMap<int, qint64> PerBill(TDataSet& ARows, qint64* AVat)
+    {
+        QMap<int, qint64> sums;
+        for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+            sums[ARows.FieldByName(QStringLiteral("BillNumber")).toInt()] += qRound64(
+                ARows.FieldByName(QStringLiteral("Price")).toDouble());
+            *AVat += qRound64(ARows.FieldByName(QStringLiteral("VAT")).toDouble());
+        }
+        return sums;
+    }
+
+    const TSumBill bills[5] = {
+        {16, 1, true, false}, {17, 2, true, false}, {17, 1, true, true}, {17, 3, true, false}, {18, 1, false, false}};
+    TRecordingPrompter prompter;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(BillSumReportDb, TheSumsPerBillAndTheAccountTotalsMatchARecount)
+{
+    for (const auto& [from, to] : {std::pair{17, 17}, std::pair{16, 18}}) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        auto report = Report(from, to);
+        ASSERT_TRUE(report->PrepareNew().has_value());
+        qint64 vat = 0;
+        const QMap<int, qint64> expected = Recount(from, to);
+        EXPECT_EQ(PerBill(*report->Lines(), &vat), expected);
+        qint64 net = 0;
+        for (const qint64 sum : expected)
+            net += sum;
+        // A beer of 10 holds 2 of VAT on its 8.
+        EXPECT_EQ(vat, net / 4);
+        // The totals: each account once, with the opposite sign.
+        TDataSet& totals = *report->Totals();
+        ASSERT_EQ(totals.RecordCount(), 1);
+        totals.First();
+        EXPECT_EQ(qRound64(totals.FieldByName(QStringLiteral("Price")).toDouble()), -net);
+    }
+}
+
+TEST_F(BillSumReportDb, NoPaymentWareOrNoBillMakesNoReport)
+{
+    auto none = Report(17, 17);
+    none->Payments[0].Checked = false;
+    EXPECT_FALSE(none->PrepareNew().has_value());
+    auto empty = Report(20, 21);
+    EXPECT_FALSE(empty->PrepareNew().has_value());
+    EXPECT_EQ(prompter.Messages, (QStringList{QStringLiteral("Check at least one payment."),
+                                              QStringLiteral("No items meet selected criteria")}));
+}
+
+TEST_F(BillSumReportDb, TheMailSubjectNamesOneDayOrThePeriod)
+{
+    EXPECT_EQ(Report(17, 17)->Subject(), QStringLiteral("Bill sum on 2026-05-17"));
+    EXPECT_EQ(Report(16, 17)->Subject(), QStringLiteral("Bill sum on 2026-05-16 to 2026-05-17"));
+}
+
+TEST_F(BillSumReportDb, ReportAutomationMakesItFromItsType)
+{
+    const std::unique_ptr<TReportFormXX> made = TReportFormRegistry::Create(rartBillSum);
+    ASSERT_TRUE(dynamic_cast<TReportBillSumXX*>(made.get()));
+    EXPECT_EQ(made->ReportName(), QStringLiteral("ReportBillSum"));
+}
+
+TEST_F(BillSumReportDb, TheLayoutPrintsItsPage)
+{
+    auto report = Report(16, 18);
+    report->SortByPayment = true;
+    ASSERT_TRUE(report->PrepareNew().has_value());
+    TReportBillSumTexts texts = report->Texts();
+    texts.SysInfo = QStringLiteral("Anna Berg 17.05.2026 hr. 15:00");
+    TReport pages;
+    TReportBillSumXX::Bind(pages, *report->Lines(), *report->Totals(), texts);
+    pages.SetFormatSettings(test::ReportSettings());
+    const QString pdf = folder.filePath(QStringLiteral("billsum.pdf"));
+    pages.SaveToPdf(pdf);
+    const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("bills"));
+    EXPECT_TRUE(golden.Matches(test::PdfText(pdf), QStringLiteral("billsum.pdf.txt")));
+}
+
+} // namespace vendrix
