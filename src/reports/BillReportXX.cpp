@@ -207,6 +207,7 @@ TBillReportTexts TBillReportXX::Texts() const
     const int hotel = login && login->SignedIn() ? login->HotelCustomerNumber() : -1;
     texts.InvoiceNumbers = THotelSetupTX::Setting(hsUseInvoiceNumber, hotel) == QLatin1String("1");
     texts.AltResNo = ShowAltResNo;
+    texts.CashRegister = THotelSetupTX::SettingBool(hsFiscalPrinterSweden, hotel);
     if (ShowHotelName) {
         texts.ExtraCaption = Text("Hotel name");
         texts.ExtraField = QStringLiteral("HotelName");
@@ -262,6 +263,7 @@ void TBillReportXX::Bind(TReport& AReport, TBillReportLayout ALayout, TDataSet& 
         {"ExtraCaption", ATexts.ExtraCaption},
         {"ShowExtra", !ATexts.ExtraField.isEmpty()},
         {"ShowInvoice", ATexts.InvoiceNumbers},
+        {"ShowCashRegister", ATexts.CashRegister},
         {"PaymentCaption", ATexts.AltResNo ? Text("Alt. Res. No.") : Text("Payment")},
         {"TodayNote", ATexts.TodayPaymentsNote
                           ? Text("Please note: ")

@@ -34,6 +34,8 @@ struct TBillReportTexts {
     bool TodayPaymentsNote = false;
     bool InvoiceNumbers = false;
     bool AltResNo = false;
+    // The Swedish cash register's marking (hsFiscalPrinterSweden).
+    bool CashRegister = false;
 };
 
 class TBillReportXX : public TReportFormXX {

@@ -232,7 +232,12 @@ TEST_F(BillJournalReportDb, TheThreeLayoutsPrintTheirPages)
         std::function<void(TBillReportXX&)> Set;
     };
     const Case cases[] = {
-        {"journal", [](TBillReportXX& R) { R.SetSpecified(true); }},
+        {"journal",
+         [](TBillReportXX& R) {
+             R.SetSpecified(true);
+             EXPECT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, "1", -1));
+             THotelSetupTX::CacheClear(true);
+         }},
         {"lines",
          [](TBillReportXX& R) {
              R.ShowDueDate = true;
@@ -251,6 +256,20 @@ TEST_F(BillJournalReportDb, TheThreeLayoutsPrintTheirPages)
         ASSERT_TRUE(report->PrepareNew().has_value());
         const QString text = Pages(*report, QLatin1String(c.File) + QStringLiteral(".pdf"));
         EXPECT_TRUE(golden.Matches(text.toUtf8(), QLatin1String(c.File) + QStringLiteral(".pdf.txt")));
+    }
+}
+
+TEST_F(BillJournalReportDb, TheCashRegisterColumnPrintsOnlyWithTheSwedishCashRegister)
+{
+    for (const bool sweden : {false, true}) {
+        SCOPED_TRACE(sweden);
+        EXPECT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, sweden ? "1" : "0", -1));
+        THotelSetupTX::CacheClear(true);
+        auto report = Report();
+        report->SetSpecified(true);
+        ASSERT_TRUE(report->PrepareNew().has_value());
+        EXPECT_EQ(Pages(*report, QStringLiteral("sweden.pdf")).contains(QStringLiteral("Cash Register marking")),
+                  sweden);
     }
 }
 
