@@ -3535,7 +3535,7 @@ YENİ bir parola seçmeniz gerektiğini unutmayın</translation>
     </message>
     <message>
         <source>SE no.</source>
-        <translation>SE no.</translation>
+        <translation>SE numarası</translation>
     </message>
     <message>
         <source>SE no.s</source>
@@ -3551,7 +3551,7 @@ YENİ bir parola seçmeniz gerektiğini unutmayın</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation>IATA no.</translation>
+        <translation>IATA numarası</translation>
     </message>
     <message>
         <source>IATA no.s</source>
