@@ -5,9 +5,15 @@
 #include "gift/GiftTokenTypeFX.h"
 
 #include "data/XState.h"
+#include "folio/manager/Charge.h"
+#include "folio/manager/TransactionTX.h"
+#include "folio/store/FolioFX.h"
 #include "data/sets/BasicClient.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
+#include "settings/HotelSetupTX.h"
+#include "types/FolioType.h"
+#include "types/PaymentType.h"
 
 #include <exception>
 
@@ -125,6 +131,92 @@ QStringList TGiftCertificateXX::Prolong(const QList<TProlongRow>& ARows, int AMo
     }
     RefreshData();
     return refused;
+}
+
+bool TGiftCertificateXX::CreateFolio()
+{
+    if (FFolio && FFolioNumber > 0 && FFolio->Locked(FFolioNumber))
+        return true;
+    CloseFolio();
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        return false;
+    int folio = 0;
+    {
+        TXStateGuard unit(ClassName() + QStringLiteral(".CreateFolio"));
+        TFolioFX insert(unit.State());
+        insert.Insert();
+        insert.Properties().SetReferenceNumber(0);
+        insert.Properties().SetGuestNumber(0);
+        insert.Properties().SetOpenFolio(true);
+        insert.Properties().SetHotelCustomerNumber(login->HotelCustomerNumber());
+        insert.Properties().SetBillTypeNumber(THotelSetupTX::SettingInt(hsBillTypeSales, 0));
+        insert.ExecSQL(false, false);
+        qint64 identity = 0;
+        if (!insert.GetIdentity(identity) || identity <= 0)
+            return false;
+        folio = int(identity);
+        unit.Commit();
+    }
+    FFolio = std::make_unique<TFolioFX>(TXState::GetDefaultState());
+    if (!FFolio->Lock(folio)) {
+        FFolio.reset();
+        return false;
+    }
+    FFolioNumber = folio;
+    return true;
+}
+
+void TGiftCertificateXX::CloseFolio()
+{
+    if (FFolio && FFolioNumber > 0)
+        FFolio->Unlock(FFolioNumber);
+    FFolio.reset();
+    FFolioNumber = 0;
+}
+
+QList<TGiftCertificateXX::TCancelOutcome> TGiftCertificateXX::Cancel(const QList<TCancelRow>& ARows)
+{
+    QList<TCancelOutcome> outcomes;
+    const bool leased = FFolio && FFolioNumber > 0 && FFolio->Locked(FFolioNumber);
+    for (const TCancelRow& row : ARows)
+        outcomes << (leased ? CancelOne(row) : coRefused);
+    RefreshData();
+    return outcomes;
+}
+
+TGiftCertificateXX::TCancelOutcome TGiftCertificateXX::CancelOne(const TCancelRow& ARow)
+{
+    TLoginSMX* login = GetLoginSMX();
+    const int hotel = login->SignedIn() ? login->HotelCustomerNumber() : 0;
+    QString wareName;
+    int ware = TGiftTokenTypeFX::GetTypeWare(ARow.GiftTokenTypeId, ptGiftCertificateRedeem, false, wareName);
+    if (ware <= 0
+        && (ARow.GiftTokenTypeId <= 0 || THotelSetupTX::SettingBool(hsGiftCertificateAllowRedeemOfWrongType, hotel)))
+        ware = TGiftTokenTypeFX::GetTypeWare(0, ptGiftCertificateRedeem, true, wareName);
+    if (ware <= 0 || !login->SignedIn())
+        return coNoWare;
+    const TCurrency balance = TGiftTokenFX::GetGiftTokenAmount(ARow.GiftTokenNumber);
+    if (!(balance > TCurrency()))
+        return coNoBalance;
+    TCharge charge;
+    charge.UserIDNumber = login->UserIDNumber();
+    charge.FolioNumber = FFolioNumber;
+    charge.WareTextOverwrite = wareName;
+    charge.Price = balance;
+    charge.FK_Department = login->PK_Department();
+    charge.WareNumber = ware;
+    charge.Payment = ptGiftCertificateCancel;
+    charge.HotelCustomerNumber = hotel;
+    charge.Note = ARow.GiftTokenNumber;
+    // The posting's own unit of work; a chain-wide certificate is then cancelled
+    // at the chain's service by the posting path.
+    if (!TTransactionTX::Charge(hotel, charge, nullptr, true) || charge.TransNrShowOnBillOnAdd <= 0)
+        return coRefused;
+    // The chain refused a chain-wide certificate's line, and it was reversed.
+    if (charge.ResultCode == rcfGlobalGiftCertificate)
+        return coRefused;
+    return coCancelled;
 }
 
 } // namespace vendrix

@@ -6,6 +6,9 @@
 // certificate is then prolonged at the chain's service, and a refusal (or no
 // answer) there puts
 // the old expiry back and removes the log row, so both sides keep the same date.
+// A cancellation posts the certificate's balance back (payment 16, the number as
+// the line's note) on a new open sales folio the list holds by the folio's lease
+// from its first cancellation until CloseFolio; each line is a unit of its own.
 
 #include "data/framework/BaseXX.h"
 #include "gift/GiftTokenFX.h"
@@ -13,6 +16,8 @@
 #include <memory>
 
 namespace vendrix {
+
+class TFolioFX;
 
 class TGiftCertificateXX : public TBaseXX {
 public:
@@ -45,13 +50,36 @@ public:
     // The list is read again.
     QStringList Prolong(const QList<TProlongRow>& ARows, int AMonths);
 
+    // A new open sales folio of the login's hotel, written in a unit of its own,
+    // with its lease taken; true while the lease is held (at once when it is).
+    bool CreateFolio();
+    // Lets the folio's lease go; the next cancellation makes a new folio.
+    void CloseFolio();
+    // The cancellation folio; 0 before CreateFolio.
+    int FolioNumber() const { return FFolioNumber; }
+
+    enum TCancelOutcome { coCancelled, coNoWare, coNoBalance, coRefused };
+    struct TCancelRow {
+        QString GiftTokenNumber;
+        int GiftTokenTypeId = 0;
+    };
+    // Posts a cancellation line of each row's balance on the folio, in the rows'
+    // order: the type's redeem ware names it (any redeem ware for a certificate
+    // without a type, or with hsGiftCertificateAllowRedeemOfWrongType); one outcome
+    // per row (refused: nothing stands, the chain's refusal included). Nothing is
+    // posted without the folio's lease. The list is read again.
+    QList<TCancelOutcome> Cancel(const QList<TCancelRow>& ARows);
+
 private:
+    TCancelOutcome CancelOne(const TCancelRow& ARow);
     // One certificate's new expiry and log row, committed; false without an
     // expiry row.
     bool ProlongOne(const TProlongRow& ARow, int AMonths, QDateTime& AOld, QDateTime& ANew, QDateTime& AAt);
     void UndoProlong(int AId, const QDateTime& AOld, const QDateTime& ANew, const QDateTime& AAt);
 
     std::unique_ptr<TGiftTokenFX> FList;
+    std::unique_ptr<TFolioFX> FFolio;
+    int FFolioNumber = 0;
 };
 
 } // namespace vendrix

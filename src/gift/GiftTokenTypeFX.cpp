@@ -26,6 +26,10 @@ const QString kOfNumber = QStringLiteral(
     " INNER JOIN GiftTokenType GTT ON GTT.Id = X.FK_GiftTokenTypeId"
     " WHERE G.GiftTokenNumber = :Number ORDER BY G.Id");
 
+const QString kTypeWare = QStringLiteral(
+    "/*TGiftTokenTypeFX.GetTypeWare*/SELECT W.WareNumber, W.WareName FROM Ware W WHERE W.Payment = :Payment"
+    " AND (W.FK_GiftTokenTypeId = :TypeId OR :AnyType = 1) ORDER BY W.WareNumber");
+
 const QString kTemplates = QStringLiteral(
     "/*TGiftTokenTypeFX.OpenTemplates*/SELECT TemplateNumber, Name FROM Templates"
     " WHERE TemplateGroup = :TemplateGroup AND TemplateType = :TemplateType ORDER BY Name, TemplateNumber");
@@ -61,6 +65,20 @@ TGiftTokenTypeFX::TGiftTokenTypeFX(TDbState* AState) : TBaseGiftTokenTypeFX(ASta
 int TGiftTokenTypeFX::GetGiftTokenType(int AWareNumber, TDbState* AState)
 {
     return FirstInt(kOfWare, QStringLiteral("WareNumber"), AWareNumber, AState);
+}
+
+int TGiftTokenTypeFX::GetTypeWare(int AGiftTokenTypeId, int APayment, bool AAnyType, QString& AWareName)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(kTypeWare);
+    q.CommandParams().Set(QStringLiteral("Payment"), APayment);
+    q.CommandParams().Set(QStringLiteral("TypeId"), AGiftTokenTypeId);
+    q.CommandParams().Set(QStringLiteral("AnyType"), AAnyType ? 1 : 0);
+    q.Open();
+    if (q.Eof())
+        return 0;
+    AWareName = q.FieldValue(1).toString();
+    return q.FieldValue(0).toInt();
 }
 
 int TGiftTokenTypeFX::GetGlobalHotelIdByGiftTokenNumber(const QString& AGiftTokenNumber)

@@ -17,6 +17,9 @@ public:
 
     // The type of the ware (Ware.FK_GiftTokenTypeId); -1 when it has none.
     static int GetGiftTokenType(int AWareNumber, TDbState* AState = nullptr);
+    // The lowest-numbered ware of the payment kind for the type (of any type when
+    // AAnyType), its name in AWareName; 0 when there is none.
+    static int GetTypeWare(int AGiftTokenTypeId, int APayment, bool AAnyType, QString& AWareName);
     // FK_GlobalGiftTokenHotelId of the type of a certificate row with that number;
     // -1 when none.
     static int GetGlobalHotelIdByGiftTokenNumber(const QString& AGiftTokenNumber);

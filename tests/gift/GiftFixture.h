@@ -38,6 +38,10 @@ protected:
                         .arg(type));
         SetSystemDate(QDate(2027, 1, 31));
         THotelSetupTX::SetSettingInt(hsGiftCertificateMonth, 12, 0);
+        // The till numbered its folios itself; the server numbers new ones after them.
+        if (TTestDatabase::UsePostgres())
+            db.Exec("SELECT setval(pg_get_serial_sequence('folios', 'folionumber'), (SELECT MAX(FolioNumber) FROM "
+                    "Folios))");
     }
 
     void SetSystemDate(const QDate& ADate)

@@ -1,7 +1,8 @@
 // The gift certificate list's controller on both engines: the type and expiry
 // filters, and prolongation: nothing for 0 months, a local certificate's new expiry
 // and log row without a call to the chain, a chain-wide one kept only when the
-// chain agrees (a refusal or no answer puts the old date back and names it).
+// chain agrees (a refusal or no answer puts the old date back and names it);
+// cancellation lines of the balance on a leased sales folio of the list's own.
 
 #include "GiftFixture.h"
 #include "MiniHttpServer.h"
@@ -9,6 +10,7 @@
 #include "data/sets/BasicClient.h"
 #include "gift/GiftCertificateXX.h"
 #include "gift/GiftTokenTypeFX.h"
+#include "folio/store/FolioFX.h"
 
 namespace vendrix {
 
@@ -142,6 +144,96 @@ TEST_F(GiftList, AChainWideProlongationStaysOnlyWhenTheChainAgrees)
     EXPECT_TRUE(list.Prolong({Row("C1")}, 2).isEmpty());
     EXPECT_EQ(Expiry("C1"), QStringLiteral("2028-03-31"));
     EXPECT_EQ(Logs("C1"), 1);
+}
+
+TEST_F(GiftList, ACancellationPostsTheBalanceBackOnALeasedSalesFolioOfItsOwn)
+{
+    using TOutcomes = QList<TGiftCertificateXX::TCancelOutcome>;
+    // A redeem posting leaves L2 with 40 - 15.
+    ASSERT_EQ(PostGift(kRedeem, ptGiftCertificateRedeem, 15, QStringLiteral("L2")), QStringLiteral("L2"));
+    TGiftCertificateXX list;
+    ASSERT_TRUE(list.LoadData({gcsExpire}, QString(), QDate(), dsmAll, -1));
+    // Nothing is posted before the folio is leased.
+    EXPECT_EQ(list.Cancel({{QStringLiteral("L1"), 1}}), TOutcomes{TGiftCertificateXX::coRefused});
+    EXPECT_EQ(Count("Payment = 16"), 0);
+    ASSERT_TRUE(list.CreateFolio());
+    const int folio = list.FolioNumber();
+    ASSERT_GT(folio, 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio = 1"
+                                    " AND ReferenceNumber = 0 AND HotelCustomerNumber = 1")
+                         .arg(folio)),
+              1);
+    {
+        TFolioFX other;
+        EXPECT_FALSE(other.Lock(folio));
+    }
+    // Taking it again keeps the folio.
+    ASSERT_TRUE(list.CreateFolio());
+    EXPECT_EQ(list.FolioNumber(), folio);
+
+    struct Case {
+        const char* Name;
+        QList<TGiftCertificateXX::TCancelRow> Rows;
+        TOutcomes Outcomes;
+        // The cancellation lines on the folio afterwards, as number:price.
+        QStringList Lines;
+    };
+    const std::vector<Case> cases = {
+        {"nothing marked", {}, {}, {}},
+        {"issued and partly redeemed",
+         {{QStringLiteral("L1"), 1}, {QStringLiteral("L2"), 1}},
+         {TGiftCertificateXX::coCancelled, TGiftCertificateXX::coCancelled},
+         {"L1:40", "L2:25"}},
+        {"already cancelled", {{QStringLiteral("L1"), 1}}, {TGiftCertificateXX::coNoBalance}, {"L1:40", "L2:25"}},
+        {"no type takes the first redeem ware",
+         {{QStringLiteral("N1"), -1}},
+         {TGiftCertificateXX::coCancelled},
+         {"L1:40", "L2:25", "N1:40"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.Cancel(c.Rows), c.Outcomes) << c.Name;
+        QStringList lines;
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT Note, PriceOverwrite, WareNumber FROM Transactions WHERE Payment = 16"
+                           " AND ShowOnBillFlag = 1 AND FolioNumber = %1 ORDER BY Note")
+                .arg(folio));
+        while (q.next()) {
+            lines << q.value(0).toString() + QLatin1Char(':') + QString::number(q.value(1).toDouble());
+            // The redeem ware of the type names the line.
+            EXPECT_EQ(q.value(2).toInt(), kRedeem) << c.Name;
+        }
+        EXPECT_EQ(lines, QStringList(c.Lines.begin(), c.Lines.end())) << c.Name;
+        EXPECT_EQ(Count("Payment = 16 AND FolioNumber <> " + QString::number(folio)), 0) << c.Name;
+    }
+    // No chain service answers: the chain-wide line is reversed and the certificate stays open.
+    EXPECT_EQ(list.Cancel({{QStringLiteral("C1"), 2}}), TOutcomes{TGiftCertificateXX::coRefused});
+    EXPECT_EQ(Scalar("SELECT COALESCE(SUM(Pieces * PriceOverwrite), 0) FROM Transactions WHERE Payment = 16"
+                     " AND Note = 'C1'"),
+              0);
+    EXPECT_EQ(Numbers(list), QStringList{QStringLiteral("C1")});
+    EXPECT_EQ(GiftRows("GiftTokenNumber = 'L1' AND Status = " + QString::number(int(gcsCancel))), 1);
+    list.CloseFolio();
+    EXPECT_EQ(list.FolioNumber(), 0);
+    TFolioFX other;
+    EXPECT_TRUE(other.Lock(folio));
+}
+
+TEST_F(GiftList, ACancellationWithoutARedeemWareOfItsTypeNeedsTheWrongTypeSetting)
+{
+    db.Exec("UPDATE Ware SET Payment = 17 WHERE WareNumber = " + QString::number(kRedeem));
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+            " Arrangement, FK_GiftTokenTypeId) VALUES (34, 2, 15, 3000, 'Gift 34', 34, 0, 0)");
+    TGiftCertificateXX list;
+    ASSERT_TRUE(list.LoadData({gcsExpire}, QString(), QDate(), dsmAll, -1));
+    ASSERT_TRUE(list.CreateFolio());
+    EXPECT_EQ(list.Cancel({{QStringLiteral("L1"), 1}}),
+              QList<TGiftCertificateXX::TCancelOutcome>{TGiftCertificateXX::coNoWare});
+    EXPECT_EQ(Count("Payment = 16"), 0);
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsGiftCertificateAllowRedeemOfWrongType, true, 0));
+    EXPECT_EQ(list.Cancel({{QStringLiteral("L1"), 1}}),
+              QList<TGiftCertificateXX::TCancelOutcome>{TGiftCertificateXX::coCancelled});
+    // The lowest-numbered redeem ware left.
+    EXPECT_EQ(Count("Payment = 16 AND ShowOnBillFlag = 1 AND WareNumber = 34 AND Note = 'L1'"), 1);
 }
 
 } // namespace vendrix

@@ -10249,6 +10249,34 @@ Der er allerede udstedt gavekort</translation>
         <source>The gift certificate service did not prolong: %1</source>
         <translation>Gavekorttjenesten forlængede ikke: %1</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Cancel selected gift certificate(s) and close to open folio.</source>
+        <translation>Annuller valgte gavekort og afslut til åben folio.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel selected Gift Certificate(s)?</source>
+        <translation>Er du sikker på, at du vil annullere valgte gavekort?</translation>
+    </message>
+    <message>
+        <source>No payment for cancel/redeem Gift Certificate.</source>
+        <translation>Ingen betaling til annullering/indløsning af gavekort.</translation>
+    </message>
+    <message>
+        <source>Balance on Gift Certificate is 0.</source>
+        <translation>Saldoen på gavekortet er 0.</translation>
+    </message>
+    <message>
+        <source>These gift certificates were not cancelled: %1</source>
+        <translation>Disse gavekort blev ikke annulleret: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>

@@ -10193,6 +10193,34 @@ Gift certificates are already issued</source>
         <source>The gift certificate service did not prolong: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel selected gift certificate(s) and close to open folio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel selected Gift Certificate(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No payment for cancel/redeem Gift Certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance on Gift Certificate is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These gift certificates were not cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>

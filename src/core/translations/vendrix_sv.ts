@@ -10249,6 +10249,34 @@ Presentkort har redan utfärdats</translation>
         <source>The gift certificate service did not prolong: %1</source>
         <translation>Presentkortstjänsten förlängde inte: %1</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annullera</translation>
+    </message>
+    <message>
+        <source>Cancel selected gift certificate(s) and close to open folio.</source>
+        <translation>Annullera valda presentkort och avsluta till öppen folio.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullera</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel selected Gift Certificate(s)?</source>
+        <translation>Är du säker på att du vill annullera valda presentkort?</translation>
+    </message>
+    <message>
+        <source>No payment for cancel/redeem Gift Certificate.</source>
+        <translation>Ingen betalning för annullering/inlösen av presentkort.</translation>
+    </message>
+    <message>
+        <source>Balance on Gift Certificate is 0.</source>
+        <translation>Saldot på presentkortet är 0.</translation>
+    </message>
+    <message>
+        <source>These gift certificates were not cancelled: %1</source>
+        <translation>Dessa presentkort annullerades inte: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>

@@ -10249,6 +10249,34 @@ Hediye çekleri zaten düzenlenmiş</translation>
         <source>The gift certificate service did not prolong: %1</source>
         <translation>Hediye çeki hizmeti şunları uzatmadı: %1</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal et</translation>
+    </message>
+    <message>
+        <source>Cancel selected gift certificate(s) and close to open folio.</source>
+        <translation>Seçili hediye çeklerini iptal et ve açık folyoya kapat.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal et</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel selected Gift Certificate(s)?</source>
+        <translation>Seçili hediye çeklerini iptal etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>No payment for cancel/redeem Gift Certificate.</source>
+        <translation>Hediye çeki iptali/kullanımı için ödeme yok.</translation>
+    </message>
+    <message>
+        <source>Balance on Gift Certificate is 0.</source>
+        <translation>Hediye çekinin bakiyesi 0.</translation>
+    </message>
+    <message>
+        <source>These gift certificates were not cancelled: %1</source>
+        <translation>Bu hediye çekleri iptal edilmedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,12 +142,16 @@ TGiftCertificateForm::TGiftCertificateForm(QWidget* AOwner) : TFormChild(AOwner)
     FProlong->setObjectName(QStringLiteral("btnProlong"));
     connect(FMarkAll, &QPushButton::clicked, this, &TGiftCertificateForm::MarkAll);
     connect(FProlong, &QPushButton::clicked, this, [this] { Prolong(); });
+    FCancel = new QPushButton(this);
+    FCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(FCancel, &QPushButton::clicked, this, &TGiftCertificateForm::Cancel);
     bar->addWidget(FTypes);
     bar->addStretch(1);
     for (QToolButton* button : {FAll, FDate, FUntil})
         bar->addWidget(button);
     bar->addSpacing(15);
     bar->addWidget(FProlong);
+    bar->addWidget(FCancel);
     bar->addWidget(FMarkAll);
     main->addLayout(bar);
 
@@ -161,6 +166,12 @@ TGiftCertificateForm::TGiftCertificateForm(QWidget* AOwner) : TFormChild(AOwner)
     prolong->setObjectName(QStringLiteral("miProlong"));
     connect(prolong, &QAction::triggered, this, [this] { Prolong(); });
     FGrid->addAction(prolong);
+    FCancelAction = new QAction(this);
+    FCancelAction->setObjectName(QStringLiteral("miCancel"));
+    connect(FCancelAction, &QAction::triggered, this, &TGiftCertificateForm::Cancel);
+    FGrid->addAction(FCancelAction);
+    // After the title's own handler has taken the chosen hotel.
+    connect(HotelBox, &QComboBox::activated, this, &TGiftCertificateForm::HotelChosen);
     main->addWidget(FGrid);
     bbZoom->hide();
     bbEdit->hide();
@@ -174,6 +185,8 @@ TGiftCertificateForm::TGiftCertificateForm(QWidget* AOwner) : TFormChild(AOwner)
 TGiftCertificateForm::~TGiftCertificateForm()
 {
     FGrid->setModel(nullptr);
+    if (TGiftCertificateXX* xx = GiftCertificateXX())
+        xx->CloseFolio();
 }
 
 void TGiftCertificateForm::Retranslate()
@@ -191,6 +204,9 @@ void TGiftCertificateForm::Retranslate()
     FProlong->setText(tr("&Prolong"));
     FProlong->setToolTip(tr("Prolong selected gift certificate(s)"));
     FGrid->actions().value(0)->setText(tr("Prolong"));
+    FCancel->setText(tr("&Cancel"));
+    FCancel->setToolTip(tr("Cancel selected gift certificate(s) and close to open folio."));
+    FCancelAction->setText(tr("Cancel"));
     if (FModel)
         SetupColumns();
 }
@@ -215,12 +231,35 @@ void TGiftCertificateForm::ScreenBinder()
         return;
     xx->SetHandleInvalidData([](TDataSet*, TValidateDataSet*) { return true; });
     FShowDate = xx->ShowDate;
+    // The box starts on the login's hotel, as the list does.
+    UpdateHotelBox({eqastAll}, false);
     Reload();
     FillTypes();
     TLoginSMX* login = GetLoginSMX();
     const bool mayWrite = login->SignedIn() && login->HasAccess(afExecVendrix, GiftCertificateFunction) == alReadWrite;
     FProlong->setEnabled(mayWrite);
     FGrid->actions().value(0)->setEnabled(mayWrite);
+    FCancel->setEnabled(mayWrite);
+    FCancelAction->setEnabled(mayWrite);
+}
+
+void TGiftCertificateForm::HotelChosen()
+{
+    TGiftCertificateXX* xx = GiftCertificateXX();
+    if (!xx)
+        return;
+    xx->HotelCustomerNumber = HotelCustomerNumber();
+    xx->RefreshData();
+    Reload();
+}
+
+QList<int> TGiftCertificateForm::ChosenRows() const
+{
+    QList<int> chosen;
+    for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
+        chosen << index.row();
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }
 
 void TGiftCertificateForm::Reload()
@@ -323,11 +362,7 @@ void TGiftCertificateForm::Prolong(int AMonths)
     }
     QList<TGiftCertificateXX::TProlongRow> rows;
     TBasicClient* list = xx->List();
-    QList<int> chosen;
-    for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
-        chosen << index.row();
-    std::sort(chosen.begin(), chosen.end());
-    for (int row : chosen) {
+    for (int row : ChosenRows()) {
         list->SetRecNo(row);
         rows.append({list->FieldByName(QStringLiteral("Id")).toInt(),
                      list->FieldByName(QStringLiteral("GiftTokenNumber")).toString(),
@@ -339,6 +374,43 @@ void TGiftCertificateForm::Prolong(int AMonths)
         TDialog::MessageDLGCenter(
             this, tr("The gift certificate service did not prolong: %1").arg(refused.join(QStringLiteral(", "))),
             mtError, {mbOK});
+}
+
+void TGiftCertificateForm::Cancel()
+{
+    TGiftCertificateXX* xx = GiftCertificateXX();
+    if (!xx || !FCancel->isEnabled())
+        return;
+    if (TDialog::MessageDLGCenter(this, tr("Are you sure you want to cancel selected Gift Certificate(s)?"),
+                                  mtConfirmation, TMsgDlgButtons{mbOK, mbCancel})
+        != mrOk)
+        return;
+    if (xx->FolioNumber() <= 0 && OnChargeEvent)
+        OnChargeEvent();
+    if (!xx->CreateFolio())
+        return;
+    QList<TGiftCertificateXX::TCancelRow> rows;
+    TBasicClient* list = xx->List();
+    for (int row : ChosenRows()) {
+        list->SetRecNo(row);
+        rows.append({list->FieldByName(QStringLiteral("GiftTokenNumber")).toString(),
+                     list->FieldByName(QStringLiteral("GiftTokenTypeId")).toInt()});
+    }
+    const QList<TGiftCertificateXX::TCancelOutcome> outcomes = xx->Cancel(rows);
+    Reload();
+    QStringList refused;
+    for (qsizetype i = 0; i < outcomes.size(); ++i)
+        if (outcomes.at(i) == TGiftCertificateXX::coRefused)
+            refused << rows.at(i).GiftTokenNumber;
+    for (TGiftCertificateXX::TCancelOutcome outcome : outcomes)
+        if (outcome == TGiftCertificateXX::coNoWare)
+            TDialog::MessageDLGCenter(this, tr("No payment for cancel/redeem Gift Certificate."), mtError, {mbOK});
+        else if (outcome == TGiftCertificateXX::coNoBalance)
+            TDialog::MessageDLGCenter(this, tr("Balance on Gift Certificate is 0."), mtInformation, {mbOK});
+    if (!refused.isEmpty())
+        TDialog::MessageDLGCenter(
+            this, tr("These gift certificates were not cancelled: %1").arg(refused.join(QStringLiteral(", "))), mtError,
+            {mbOK});
 }
 
 } // namespace vendrix

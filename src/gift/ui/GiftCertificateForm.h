@@ -2,12 +2,15 @@
 // "Gift Certificate - Expired": the certificates still open (issued or partly
 // redeemed) with expiry, balance, folio, buyer and card, narrowed by the expiry day
 // ("All", "Date", "Until") and the types ticked; "&Prolong" moves the chosen ones'
-// expiry on by the months of "Select months" (TProlongGiftCertificateForm). The
-// rules are TGiftCertificateXX's; prolonging needs read-write access to the gift
-// certificate function.
+// expiry on by the months of "Select months" (TProlongGiftCertificateForm);
+// "&Cancel" posts the chosen ones' balances back on the list's own sales folio.
+// The hotel box narrows the list to a hotel. The rules are TGiftCertificateXX's;
+// prolonging and cancelling need read-write access to the gift certificate
+// function.
 
 #include "forms/FormChild.h"
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -53,6 +56,12 @@ public:
     // Asks the months (AMonths above 0 skips the question) and prolongs the chosen
     // rows; the certificates the chain refused are named.
     void Prolong(int AMonths = 0);
+    // After "Are you sure ...": the chosen rows' cancellation lines on the list's
+    // folio (made, and OnChargeEvent run, before the first one); a message per row
+    // that posted nothing, shown after the postings.
+    void Cancel();
+    // Run once before the list's folio is made.
+    std::function<void()> OnChargeEvent;
 
     QTableView* Grid() const { return FGrid; }
     QToolButton* btnAll() const { return FAll; }
@@ -62,6 +71,7 @@ public:
     QMenu* TypeMenu() const { return FTypeMenu; }
     QPushButton* btnMarkAll() const { return FMarkAll; }
     QPushButton* btnProlong() const { return FProlong; }
+    QPushButton* btnCancel() const { return FCancel; }
 
 protected:
     void ScreenBinder() override;
@@ -72,6 +82,9 @@ private:
     void SetupColumns();
     void FillTypes();
     void Reload();
+    void HotelChosen();
+    // The chosen rows, top first.
+    QList<int> ChosenRows() const;
 
     std::unique_ptr<TRowSetModel> FModel;
     QDate FShowDate;
@@ -83,6 +96,8 @@ private:
     QMenu* FTypeMenu;
     QPushButton* FMarkAll;
     QPushButton* FProlong;
+    QPushButton* FCancel;
+    QAction* FCancelAction;
 };
 
 } // namespace vendrix

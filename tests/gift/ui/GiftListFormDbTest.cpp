@@ -1,7 +1,8 @@
 // The gift certificate list window offscreen on both engines, as the Action menu
 // opens it: the open certificates until the business date, the expiry-day buttons,
 // the type list (none ticked shows every type), "&Mark all", and "&Prolong" through
-// "Select months" (0 months writes nothing), which needs read-write access.
+// "Select months" (0 months writes nothing), "&Cancel" after its question on the
+// window's own folio, both needing read-write access.
 
 #include "GiftUiFixture.h"
 
@@ -10,6 +11,7 @@
 #include "gift/GiftCertificateXX.h"
 #include "gift/GiftTokenTypeFX.h"
 #include "gift/ui/GiftCertificateForm.h"
+#include "folio/store/FolioFX.h"
 #include "session/PersonelAccessFX.h"
 
 #include <QAction>
@@ -157,6 +159,86 @@ TEST_F(GiftListForm, ProlongNeedsReadWriteAccessToTheGiftCertificateFunction)
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->btnProlong()->isEnabled());
     EXPECT_FALSE(form->Grid()->actions().at(0)->isEnabled());
+    EXPECT_FALSE(form->btnCancel()->isEnabled());
+    EXPECT_FALSE(form->Grid()->actions().at(1)->isEnabled());
+    form->Cancel();
+    EXPECT_TRUE(prompter.Messages.isEmpty());
+    EXPECT_EQ(form->GiftCertificateXX()->FolioNumber(), 0);
+}
+
+TEST_F(GiftListForm, CancelAsksAndPostsTheChosenBalancesOnTheWindowsOwnFolio)
+{
+    auto form = Window();
+    ASSERT_TRUE(form);
+    form->btnAll()->click();
+    int charges = 0;
+    form->OnChargeEvent = [&charges] { ++charges; };
+    const auto choose = [&form](const QStringList& ANumbers) {
+        form->Grid()->clearSelection();
+        TBasicClient* rows = form->GiftCertificateXX()->List();
+        for (int row = 0; row < form->Grid()->model()->rowCount(); ++row) {
+            rows->SetRecNo(row);
+            if (ANumbers.contains(rows->FieldByName(QStringLiteral("GiftTokenNumber")).toString()))
+                form->Grid()->selectionModel()->select(form->Grid()->model()->index(row, 0),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    };
+    const QString sure = QStringLiteral("Are you sure you want to cancel selected Gift Certificate(s)?");
+    struct Case {
+        const char* Name;
+        QStringList Chosen;
+        int Answer;
+        // The messages after the question.
+        QStringList Told;
+        QStringList Cancelled;
+        QStringList Shown;
+    };
+    const std::vector<Case> cases = {
+        {"answered Cancel", {"L1"}, mrCancel, {}, {}, {"L1", "L2", "N1"}},
+        {"nothing marked", {}, mrOk, {}, {}, {"L1", "L2", "N1"}},
+        {"issued", {"L1", "N1"}, mrOk, {}, {"L1:40", "N1:25"}, {"L2"}},
+    };
+    for (const Case& c : cases) {
+        choose(c.Chosen);
+        prompter.Messages.clear();
+        prompter.Answers = {c.Answer};
+        form->btnCancel()->click();
+        EXPECT_EQ(prompter.Messages.value(0), sure) << c.Name;
+        EXPECT_EQ(prompter.Messages.mid(1), c.Told) << c.Name;
+        QStringList lines;
+        QSqlQuery q = db.Exec("SELECT Note, PriceOverwrite FROM Transactions WHERE Payment = 16 AND ShowOnBillFlag = 1"
+                              " ORDER BY Note");
+        while (q.next())
+            lines << q.value(0).toString() + QLatin1Char(':') + QString::number(q.value(1).toDouble());
+        EXPECT_EQ(lines, c.Cancelled) << c.Name;
+        EXPECT_EQ(Shown(*form), c.Shown) << c.Name;
+    }
+    const int folio = form->GiftCertificateXX()->FolioNumber();
+    ASSERT_GT(folio, 0);
+    EXPECT_EQ(charges, 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT FolioNumber) FROM Transactions WHERE Payment = 16 AND ShowOnBillFlag = 1"),
+              1);
+    EXPECT_EQ(Scalar("SELECT MIN(FolioNumber) FROM Transactions WHERE Payment = 16"), folio);
+    Keep(*form, "list-cancelled");
+    // The window lets its folio go when it closes.
+    form.reset();
+    TFolioFX other;
+    EXPECT_TRUE(other.Lock(folio));
+}
+
+TEST_F(GiftListForm, CancelTellsOfACertificateWithoutARedeemWareOrBalance)
+{
+    db.Exec("UPDATE Ware SET Payment = 17 WHERE WareNumber IN (" + QString::number(kRedeem) + ", "
+            + QString::number(kGlobalRedeem) + ")");
+    auto form = Window();
+    ASSERT_TRUE(form);
+    form->btnAll()->click();
+    form->btnMarkAll()->click();
+    prompter.Answers = {mrOk};
+    form->btnCancel()->click();
+    EXPECT_EQ(prompter.Messages.mid(1),
+              QStringList(3, QStringLiteral("No payment for cancel/redeem Gift Certificate.")));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE Payment = 16"), 0);
 }
 
 } // namespace vendrix
