@@ -2,7 +2,7 @@
 // opens it: the open certificates until the business date, the expiry-day buttons,
 // the type list (none ticked shows every type), "&Mark all", and "&Prolong" through
 // "Select months" (0 months writes nothing), "&Cancel" after its question on the
-// window's own folio, both needing read-write access.
+// window's own folio, both needing read-write access, and the hotel box.
 
 #include "GiftUiFixture.h"
 
@@ -13,9 +13,12 @@
 #include "gift/ui/GiftCertificateForm.h"
 #include "folio/store/FolioFX.h"
 #include "session/PersonelAccessFX.h"
+#include "settings/HotelList.h"
+#include "customers/CustomerFX.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
@@ -239,6 +242,39 @@ TEST_F(GiftListForm, CancelTellsOfACertificateWithoutARedeemWareOrBalance)
     EXPECT_EQ(prompter.Messages.mid(1),
               QStringList(3, QStringLiteral("No payment for cancel/redeem Gift Certificate.")));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE Payment = 16"), 0);
+}
+
+TEST_F(GiftListForm, TheHotelBoxNarrowsTheListToTheChosenHotel)
+{
+    if (Scalar("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = 1002") == 0)
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
+                "MarkAsDeleted) VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+    for (int hotel : {1, 1002})
+        db.Exec(
+            QStringLiteral("INSERT INTO PersonelHotelXTab (FK_UserIdNumber, FK_HotelCustomerNumber) VALUES (301, %1)")
+                .arg(hotel));
+    THotelList::Reset();
+    TCustomerFX::ResetSharedHotels();
+    // N1 was sold at the other hotel.
+    db.Exec("UPDATE Transactions SET HotelCustomerNumber = 1002 WHERE Note = 'N1'");
+    auto form = Window();
+    ASSERT_TRUE(form);
+    form->btnAll()->click();
+    EXPECT_EQ(Shown(*form), (QStringList{QStringLiteral("L1"), QStringLiteral("L2")}));
+    // The box starts on the login's hotel.
+    EXPECT_EQ(form->HotelBox->currentText(), QStringLiteral("Hotel"));
+    struct Case {
+        const char* Hotel;
+        QStringList Shown;
+    };
+    for (const Case& c :
+         {Case{"Harbour Hotel", {"N1"}}, Case{"<All>", {"L1", "L2", "N1"}}, Case{"Hotel", {"L1", "L2"}}}) {
+        const int index = form->HotelBox->findText(QString::fromLatin1(c.Hotel));
+        ASSERT_GE(index, 0) << c.Hotel;
+        form->HotelBox->setCurrentIndex(index);
+        emit form->HotelBox->activated(index);
+        EXPECT_EQ(Shown(*form), c.Shown) << c.Hotel;
+    }
 }
 
 } // namespace vendrix
