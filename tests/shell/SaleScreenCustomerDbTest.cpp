@@ -2,7 +2,9 @@
 // the customer menu up at the pointer; "Search for customer" shows the customer
 // search over the main window, a cancelled search leaves the sale as it was, and
 // a chosen customer becomes the sale's address, after which the idle pass reopens
-// the sale as an invoice whose customer can be edited.
+// the sale as an invoice whose customer can be edited. A customer made from the
+// search's New on the program's customer card becomes the sale's customer with
+// the address saved on the card.
 
 #include "MainActionsFixture.h"
 #include "customers/AddressML.h"
@@ -10,12 +12,16 @@
 #include "diagnostics/ScriptedPrompter.h"
 #include "folio/screens/FolioAddressPanel.h"
 #include "folio/screens/FolioWindow.h"
+#include "customers/card/ui/CustomerCardForm.h"
+#include "customers/card/ui/CustomerTypeSelectForm.h"
+#include "customers/card/ui/RegisterCardForms.h"
 #include "customers/lookup/ui/CustomerSearchForms.h"
 #include "customers/lookup/ui/RegisterLookupForms.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +153,64 @@ TEST_F(SaleScreenCustomerDb, TheCustomerMenuPictureAtThePointerAndASearchThatGiv
     form->ActionUpdateIdlePass();
     EXPECT_TRUE(form->MenuItemEditCustomer->isEnabled());
     EXPECT_TRUE(classic->AddressPanel()->LabelEdit->isEnabled());
+}
+
+TEST_F(SaleScreenCustomerDb, ACustomerMadeOnTheCardFromTheSearchsNewIsTheSalesCustomerWithTheSavedAddress)
+{
+    // The program's customer card makes the search's new customers.
+    RegisterCardForms();
+    if (Scalar(QStringLiteral("SELECT COUNT(*) FROM Countries WHERE CountryNumber = 45")) == 0)
+        db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted)"
+                " VALUES (45, 'DK', 'Denmark', 0, 0)");
+    TFolioCommonForm* sale = OpenSale();
+    ASSERT_NE(sale, nullptr);
+    form->ActionUpdateIdlePass();
+    QMenu* menu = PressCustomer();
+    ASSERT_NE(menu, nullptr);
+    QStringList seen;
+    SearchBy(menu, [this, &seen](TCustomerSearchWithNewForm* search) {
+        QTest::keyClicks(search->GuestLastName(), QStringLiteral("Lund"));
+        // Each window the New button opens is answered as a person would: the
+        // kind of customer kept, then the card filled in and saved.
+        auto answer = std::make_shared<std::function<void()>>();
+        *answer = [this, &seen, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* kind = qobject_cast<TCustomerTypeSelectForm*>(modal)) {
+                seen << QStringLiteral("kind");
+                QTest::mouseClick(kind->btnOk, Qt::LeftButton);
+            } else if (auto* card = qobject_cast<TKunde*>(modal)) {
+                seen << QStringLiteral("card:") + card->edtLastName->text();
+                QTest::keyClicks(card->EditAddress1, QStringLiteral("Strandvej 1"));
+                card->cbxCountry->setCurrentIndex(card->cbxCountry->findData(45));
+                // The first salesman of the list (the blank entry before him).
+                card->cbxSalesman->setCurrentIndex(1);
+                QTest::mouseClick(card->ButtonSaveAndFinish, Qt::LeftButton);
+                if (card->isVisible()) {
+                    seen << QStringLiteral("still open:") + prompter.Messages.value(prompter.Messages.size() - 1);
+                    card->close();
+                }
+                return;
+            }
+            if (seen.size() < 10)
+                QTimer::singleShot(50, *answer);
+        };
+        QTimer::singleShot(50, *answer);
+        search->NewButton()->click();
+    });
+    EXPECT_EQ(seen.join(QLatin1Char(' ')), QStringLiteral("kind card:Lund")) << "the kind, then the card with the name";
+    const int number = Scalar(QStringLiteral(
+        "SELECT MAX(CustomerNumber) FROM Customer WHERE LastName = 'Lund' AND Address1 = 'Strandvej 1'"));
+    ASSERT_GT(number, 0) << "the card saved the customer with the address";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddress WHERE LINK = %1 AND LASTNAME = 'Lund'"
+                                    " AND ADDRESS1 = 'Strandvej 1'")
+                         .arg(number)),
+              1)
+        << "the sale's address is the saved customer's";
+    form->ActionUpdateIdlePass();
+    QApplication::processEvents();
+    TFolioCommonForm* invoice = LockProbed(form->ActiveFolioForm());
+    ASSERT_NE(invoice, nullptr);
+    EXPECT_EQ(AddressLink(invoice), number);
 }
 
 } // namespace vendrix
