@@ -8,6 +8,7 @@
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 #include "products/colours/ColorMX.h"
+#include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 #include "types/ReservationStatus.h"
 
@@ -150,12 +151,8 @@ QString TProductFX::DayColorMatchesSQL(const QString& AProductColumn, const QStr
 
 bool TProductFX::DayColorMatches(int AHotelNumber, int AProductNumber, int AVacantRooms, const QDate& ADate)
 {
-    TBaseQuery hotel;
-    hotel.SetCommand(QStringLiteral("/*TProductFX.DayColorMatches*/SELECT CustomerNumber FROM Customer"
-                                    " WHERE HotelNumber = :pHotelNumber ORDER BY CustomerNumber"));
-    hotel.CommandParams().Set(QStringLiteral("pHotelNumber"), AHotelNumber);
-    hotel.Open();
-    const int customer = hotel.Eof() ? -1 : hotel.FieldValue(0).toInt();
+    // The hotel's day colours are kept under its hotel customer number.
+    const int customer = THotelList::ByHotelNumber(AHotelNumber).CustomerNumber;
     bool automatic = false;
     const int color = TColorMX::GetDayColor(customer, ADate, AVacantRooms, automatic);
     if (color == 0)
