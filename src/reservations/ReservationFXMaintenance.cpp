@@ -6,6 +6,7 @@
 #include "data/DbUser.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
+#include "data/sets/DeleteProcedure.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "numbers/UsedNumbersFX.h"
@@ -25,15 +26,8 @@ constexpr int kDeleteBatch = 200;
 
 TDeleteInfo RunDeleteOldReservations(TDbState* AState, TProgramPart ADeletedBy, int ABatchSize)
 {
-    TExtStoredProc proc(QStringLiteral("DeleteOldReservations"), AState);
-    proc.ParamByName(QStringLiteral("DeletedFrom")).Value = int(ADeletedBy);
-    proc.ParamByName(QStringLiteral("BatchSize")).Value = ABatchSize;
-    proc.ExecProc();
-    TDeleteInfo info;
-    info.Deleted = proc.ParamByName(QStringLiteral("Deleted")).AsInteger();
-    info.TotalRowsAffected = proc.ParamByName(QStringLiteral("TotalRowsAffected")).AsInteger();
-    info.TimeSpentMSec = proc.ParamByName(QStringLiteral("TimeSpent")).AsLargeInt();
-    return info;
+    return ExecDeleteProcedure(QStringLiteral("DeleteOldReservations"), AState, int(ADeletedBy),
+                               QStringLiteral("BatchSize"), ABatchSize);
 }
 
 // The current connection's settings and parameters, against which a copy target
@@ -91,20 +85,9 @@ TDeleteInfo TReservationFX::DeleteOldReservations(TDbState* AState, TProgramPart
 {
     if (AState)
         return RunDeleteOldReservations(AState, ADeletedBy, 0);
-    const int maximum = THotelSetupTX::SettingInt(hsMaximumDeletesReservations, 0);
-    TDeleteInfo total;
-    while (total.Deleted < maximum) {
-        const int size = std::min(kDeleteBatch, maximum - total.Deleted);
-        TXStateGuard work(QStringLiteral("TReservationFX.DeleteOldReservations"));
-        const TDeleteInfo batch = RunDeleteOldReservations(work.State(), ADeletedBy, size);
-        work.Commit();
-        total.Deleted += batch.Deleted;
-        total.TotalRowsAffected += batch.TotalRowsAffected;
-        total.TimeSpentMSec += batch.TimeSpentMSec;
-        if (batch.Deleted < size)
-            break;
-    }
-    return total;
+    return DeleteInUnits(QStringLiteral("TReservationFX.DeleteOldReservations"), kDeleteBatch,
+                         THotelSetupTX::SettingInt(hsMaximumDeletesReservations, 0),
+                         [&](TDbState* AOn, int ABatch) { return RunDeleteOldReservations(AOn, ADeletedBy, ABatch); });
 }
 
 bool TReservationFX::DeleteCCInfo(TDbState* AState, const QDate& ADate)

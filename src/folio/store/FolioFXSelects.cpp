@@ -4,6 +4,7 @@
 #include "core/Dialog.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
+#include "data/sets/DeleteProcedure.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"
@@ -584,14 +585,7 @@ int TFolioFX::GetVeradineFolioNumber(TDbState* AState, int AReferenceNumber, int
 
 TDeleteInfo TFolioFX::DeleteOldFolios(TDbState* AState, TProgramPart ADeletedBy)
 {
-    TExtStoredProc proc(QStringLiteral("DeleteOldFolios"), AState);
-    proc.ParamByName(QStringLiteral("DeletedFrom")).Value = int(ADeletedBy);
-    proc.ExecProc();
-    TDeleteInfo info;
-    info.Deleted = proc.ParamByName(QStringLiteral("Deleted")).AsInteger();
-    info.TotalRowsAffected = proc.ParamByName(QStringLiteral("TotalRowsAffected")).AsInteger();
-    info.TimeSpentMSec = proc.ParamByName(QStringLiteral("TimeSpent")).Value.toLongLong();
-    return info;
+    return ExecDeleteProcedure(QStringLiteral("DeleteOldFolios"), AState, int(ADeletedBy));
 }
 
 TFolioTypeSet TFolioFX::BillApprovalFolioTypes()

@@ -5,6 +5,7 @@
 #include "core/StringTokens.h"
 #include "data/DbError.h"
 #include "data/XState.h"
+#include "data/sets/DeleteProcedure.h"
 #include "data/sets/SharedQuery.h"
 #include "data/sets/StoredProc.h"
 #include "rooms/SharedRoomLists.h"
@@ -545,29 +546,12 @@ TDeleteInfo TAllotmentFX::DeleteOldAllotments(TDbState* AState, TProgramPart ADe
     // A batch is small enough that its unit of work stays short.
     constexpr int kBatch = 50;
     const auto run = [&](TDbState* AOn, int AMost) {
-        TExtStoredProc proc(QStringLiteral("DeleteOldAllotments"), AOn);
-        proc.ParamByName(QStringLiteral("DeletedFrom")).Value = int(ADeletedBy);
-        proc.ParamByName(QStringLiteral("MaxAllotments")).Value = AMost;
-        proc.ExecProc();
-        TDeleteInfo info;
-        info.Deleted = proc.ParamByName(QStringLiteral("Deleted")).AsInteger();
-        info.TotalRowsAffected = proc.ParamByName(QStringLiteral("TotalRowsAffected")).AsInteger();
-        info.TimeSpentMSec = proc.ParamByName(QStringLiteral("TimeSpent")).Value.toLongLong();
-        return info;
+        return ExecDeleteProcedure(QStringLiteral("DeleteOldAllotments"), AOn, int(ADeletedBy),
+                                   QStringLiteral("MaxAllotments"), AMost);
     };
     if (AState)
         return run(AState, 0);
-    TDeleteInfo total;
-    for (;;) {
-        TXStateGuard work(QStringLiteral("TAllotmentFX.DeleteOldAllotments"));
-        const TDeleteInfo batch = run(work.State(), kBatch);
-        work.Commit();
-        total.Deleted += batch.Deleted;
-        total.TotalRowsAffected += batch.TotalRowsAffected;
-        total.TimeSpentMSec += batch.TimeSpentMSec;
-        if (batch.Deleted < kBatch)
-            return total;
-    }
+    return DeleteInUnits(QStringLiteral("TAllotmentFX.DeleteOldAllotments"), kBatch, -1, run);
 }
 
 } // namespace vendrix
