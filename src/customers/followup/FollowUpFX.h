@@ -4,6 +4,10 @@
 // statement with its values bound; sets of types or states reach it as one
 // bound bit mask, so the statement text never changes with them.
 
+#include "core/CodeTexts.h"
+#include "core/Dialog.h"
+#include "core/SystemCL.h"
+#include "numbers/CentralOfficeSMX.h"
 #include "schema/fx/BaseFollowUpFX.h"
 #include "types/FollowUpTypes.h"
 
@@ -14,11 +18,55 @@
 
 namespace vendrix {
 
+class TBaseQuery;
 class TDbState;
+
+// What the to-do list keeps for each of its grids and hands to SelectByRecord.
+// FXName, SystemDate, ExtendedData and MustByCompletedBy do not change the
+// statement.
+struct TFollowUpSelectRec {
+    QString FXName;
+    int UserIDNumber = 0;
+    TFollowUpState FollowUpState = fusNone;
+    TFollowUpShowState ShowState = fussAll;
+    QDate SystemDate;
+    QDate ShowDate;
+    bool ExtendedData = false;
+    bool ExcludeDone = false;
+    // The due-date column compared with ShowDate: "Date", "CompletedDate" or
+    // "CreatedDate" (with or without "FollowUp."); any other name is refused.
+    QString DateField = QStringLiteral("Date");
+    int MustByCompletedBy = 0;
+    int HotelNumber = -1;
+    TCentralOfficeType CentralBookingType = cotNone;
+    bool ShowAllUsers = false;
+};
 
 class TFollowUPFX : public TBaseFollowUpFX {
 public:
     explicit TFollowUPFX(TDbState* AState = nullptr);
+
+    // Sets AQuery to the to-do list's rows: the follow-ups of the types (an empty
+    // set: reservation to-dos only) whose reservation, if any, is of the
+    // reservation types; due up to or on the show date as the show state says; of
+    // the record's hotel when several hotels share the database; done ones only
+    // for fusDone, else every state but the cancelled deposits and tasks (unless
+    // shown) and the done ones when excluded; the user's own unless all users are
+    // shown; cleaning sub-to-dos hidden. By state, due date and priority. Each
+    // row carries the linked guest's reference and guest number, the shown name
+    // and phone (the customer's for a customer follow-up), the guest's, company's,
+    // agency's and agent's names and phones, the hotel's name, PicExists, the
+    // reservation's ArrivalDate ('yyyymmdd' as stored) and SegmentName. The
+    // caller opens it.
+    static void SelectByRecord(TBaseQuery& AQuery, const TFollowUpSelectRec& ARec, TFollowUpTypeSet AShowTypes,
+                               bool AShowCancledDeposits, bool AShowCancledTasks,
+                               TReservationTypeSet AReservationTypeSet);
+    // On AState (none: nothing happens): the done cleaning to-dos of past days with
+    // their sub-to-dos and links go. Any failure is logged and swallowed; -1.
+    static int DeleteCleaningTodo(TDbState* AState);
+    // The done log entries over two years old with their links. On AState when
+    // given, else 1,000 a unit of work until none is left.
+    static TDeleteInfo DeleteOldFollowup(TDbState* AState, TProgramPart ADeletedBy);
 
     // The open follow-ups (states 0 to 2) assigned to the user of the types, of the
     // hotel (-1: any hotel), due on the day (AOnlyOnDate) or up to the end of it.
@@ -59,8 +107,8 @@ public:
     static std::vector<int> OpenOfGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                         TFollowUpTypeSet ATypes);
     // The row with its links to guests, users, customers, rooms, categories,
-    // departments and cleaning subs, and its pictures.
-    static void DeleteWithLinks(TDbState* AState, int AFollowupNumber);
+    // departments and cleaning subs, and its pictures; the rows deleted.
+    static int DeleteWithLinks(TDbState* AState, int AFollowupNumber);
     static void DeleteCategoryLinks(TDbState* AState, int AFollowupNumber);
     static int CountByMessage(int AReferenceNumber, int AGuestNumber, const QString& AMessage);
     static int CountByKind(int AReferenceNumber, int AGuestNumber, TFollowUpType AType, TFollowUpSubType ASubType);

@@ -99,12 +99,12 @@ int Count(TBaseQuery& AQuery)
     return AQuery.IsEmpty() ? 0 : AQuery.FieldValue(0).toInt();
 }
 
-void RunFor(TDbState* AState, const char* ASql, int AFollowupNumber)
+int RunFor(TDbState* AState, const char* ASql, int AFollowupNumber)
 {
     TBaseQuery q(AState);
     q.SetCommand(QString::fromLatin1(ASql));
     q.CommandParams().Set(QStringLiteral("Number"), AFollowupNumber);
-    q.ExecSQL();
+    return q.ExecSQL();
 }
 
 } // namespace
@@ -148,10 +148,12 @@ std::vector<int> TFollowUPFX::OpenOfGuest(TDbState* AState, int AReferenceNumber
     return numbers;
 }
 
-void TFollowUPFX::DeleteWithLinks(TDbState* AState, int AFollowupNumber)
+int TFollowUPFX::DeleteWithLinks(TDbState* AState, int AFollowupNumber)
 {
+    int rows = 0;
     for (const char* sql : kDeletes)
-        RunFor(AState, sql, AFollowupNumber);
+        rows += RunFor(AState, sql, AFollowupNumber);
+    return rows;
 }
 
 void TFollowUPFX::DeleteCategoryLinks(TDbState* AState, int AFollowupNumber)

@@ -3,6 +3,7 @@
 #include "core/NumberDate.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/DataSet.h"
+#include "data/sets/SharedQuery.h"
 
 namespace vendrix {
 
@@ -167,6 +168,35 @@ void TFollowupRoomsXtabFX::DeleteExisting(TDbState* AState, int AFollowupNumber)
     links.Properties().SetFK_FollowupNumber(AFollowupNumber);
     links.Delete();
     links.ExecSQL();
+}
+
+TCustomerXTABFollowUpFX& TCustomerXTABFollowUpFX::Shared()
+{
+    return SharedOpenQuery<TCustomerXTABFollowUpFX>(QStringLiteral("TCustomerXTABFollowUpFX.Shared"),
+                                                    [](TCustomerXTABFollowUpFX&) {});
+}
+
+TCustomerFollowUpXTab::TCustomerFollowUpXTab(TDbState* AState)
+    : TBaseCustomerXTABFollowUPFX(AState, QStringLiteral("TCustomerFollowUpXTab"))
+{
+}
+
+bool TCustomerFollowUpXTab::SelectCustomerSpecific(int ACustNumber)
+{
+    return MoveTo(QStringLiteral("CustomerNumber"), ACustNumber);
+}
+
+bool TCustomerFollowUpXTab::SelectFollowUpSpecific(int AFollowUpNumber)
+{
+    return MoveTo(QStringLiteral("FollowupNumber"), AFollowUpNumber);
+}
+
+bool TCustomerFollowUpXTab::MoveTo(const QString& AField, int ANumber)
+{
+    TDataSet& rows = ActiveDataset();
+    if (!rows.Active())
+        return false;
+    return rows.Locate(AField, {ANumber});
 }
 
 } // namespace vendrix

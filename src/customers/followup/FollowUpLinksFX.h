@@ -43,6 +43,22 @@ public:
     // Inserts the link on AState unless it is there.
     static void Add(TDbState* AState, int ACustomerNumber, int AFollowUpNumber);
     static void Remove(TDbState* AState, int ACustomerNumber, int AFollowUpNumber);
+    // The whole table, opened on first use and kept for the program's life.
+    static TCustomerXTABFollowUpFX& Shared();
+};
+
+// The customer links as an open list that is searched where it stands.
+class TCustomerFollowUpXTab : public TBaseCustomerXTABFollowUPFX {
+public:
+    explicit TCustomerFollowUpXTab(TDbState* AState = nullptr);
+
+    // Moves to the first row of the customer or the follow-up; false when the
+    // list is closed or has no such row.
+    bool SelectCustomerSpecific(int ACustNumber);
+    bool SelectFollowUpSpecific(int AFollowUpNumber);
+
+private:
+    bool MoveTo(const QString& AField, int ANumber);
 };
 
 class TPersonelFollowUpXTabFX : public TBasePersonalFollowUpXTabFX {

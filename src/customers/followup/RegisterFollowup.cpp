@@ -3,6 +3,7 @@
 #include "customers/followup/FollowUpFX.h"
 #include "customers/followup/FollowUpLinksFX.h"
 #include "customers/followup/FollowUpMX.h"
+#include "customers/followup/procedures/FollowUpProcedures.h"
 #include "folio/client/CheckoutServices.h"
 #include "receipts/output/ReservationDeposits.h"
 
@@ -52,6 +53,7 @@ void RegisterFollowup()
 {
     TReservationDeposits::Install(std::make_shared<TFollowUpDeposits>());
     TClientReservationFollowUps::Install(std::make_shared<TFolioFollowUps>());
+    RegisterFollowUpProcedures();
 }
 
 } // namespace vendrix

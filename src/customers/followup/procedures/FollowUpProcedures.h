@@ -1,0 +1,18 @@
+#pragma once
+// The database procedures of the follow-ups, registered by RegisterFollowup().
+//
+//   CleaningTodoDelete(): the done cleaning to-dos (type 19, state 3) due before
+//     the system date that are no sub-to-do of another go, each with its
+//     sub-to-dos (whatever their state) and every link of either.
+//   DeleteOldFollowup(DeletedFrom, BatchSize): the done log entries (types 5 to
+//     7, state 3) due more than two years before the system date go with every
+//     link, the oldest first, at most BatchSize of them (0: all). Answers
+//     Deleted (follow-ups), TotalRowsAffected (rows of every table) and
+//     TimeSpent (milliseconds). DeletedFrom names the program part asking and
+//     changes nothing.
+
+namespace vendrix {
+
+void RegisterFollowUpProcedures();
+
+} // namespace vendrix
