@@ -75,6 +75,7 @@ const QMap<QString, QString>& NotFilledYet()
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the halls' arrangements, packets and recurring patterns are not built yet");
     static const QString kCheckOutNotBuilt = QStringLiteral("the front desk's check-out command is not built yet");
+    static const QString kKitchenNotBuilt = QStringLiteral("the restaurant's kitchen is not built yet");
     static const QMap<QString, QString> points{
         {QStringLiteral("folio/client: capture of an online payment"),
          QStringLiteral("the front desk's payment capture at check-in is not built yet")},
@@ -107,6 +108,11 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the till's reservation search window is not built yet")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is not built yet")},
+        {QStringLiteral("folio/controller: kitchen orders"), kKitchenNotBuilt},
+        {QStringLiteral("receipts/output: kitchen printer picker"), kKitchenNotBuilt},
+        {QStringLiteral("receipts/output: kitchen window"), kKitchenNotBuilt},
+        {QStringLiteral("reports: open tables of the day"),
+         QStringLiteral("the tables overview's load of the day's tables with their balances is not built yet")},
     };
     return points;
 }

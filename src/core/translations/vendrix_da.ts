@@ -11820,4 +11820,19 @@ Kontakt venligst Lumivert.</translation>
         <translation>Valgt til dato</translation>
     </message>
 </context>
+<context>
+    <name>TTableBookingMX</name>
+    <message>
+        <source>Table %1 not available from %2 to %3</source>
+        <translation>Bord %1 er ikke ledigt fra %2 til %3</translation>
+    </message>
+    <message>
+        <source>The table booking was not found.</source>
+        <translation>Bordbestillingen blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>The table can not be checked in because of the reservation status.</source>
+        <translation>Bordet kan ikke checkes ind på grund af reservationens status.</translation>
+    </message>
+</context>
 </TS>

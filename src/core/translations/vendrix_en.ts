@@ -11760,4 +11760,19 @@ Please contact Lumivert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TTableBookingMX</name>
+    <message>
+        <source>Table %1 not available from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table booking was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table can not be checked in because of the reservation status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -11820,4 +11820,19 @@ Kontakta Lumivert.</translation>
         <translation>Valt till datum</translation>
     </message>
 </context>
+<context>
+    <name>TTableBookingMX</name>
+    <message>
+        <source>Table %1 not available from %2 to %3</source>
+        <translation>Bord %1 är inte ledigt från %2 till %3</translation>
+    </message>
+    <message>
+        <source>The table booking was not found.</source>
+        <translation>Bordsbokningen hittades inte.</translation>
+    </message>
+    <message>
+        <source>The table can not be checked in because of the reservation status.</source>
+        <translation>Bordet kan inte checkas in på grund av bokningens status.</translation>
+    </message>
+</context>
 </TS>

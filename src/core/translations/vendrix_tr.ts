@@ -11820,4 +11820,19 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <translation>Seçilen bitiş tarihi</translation>
     </message>
 </context>
+<context>
+    <name>TTableBookingMX</name>
+    <message>
+        <source>Table %1 not available from %2 to %3</source>
+        <translation>Masa %1, %2 ile %3 arasında müsait değil</translation>
+    </message>
+    <message>
+        <source>The table booking was not found.</source>
+        <translation>Masa rezervasyonu bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The table can not be checked in because of the reservation status.</source>
+        <translation>Rezervasyon durumu nedeniyle masaya giriş yapılamaz.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,193 @@
+#include "restaurant/Table.h"
+
+#include "conference/halls/HallLineFX.h"
+#include "conference/halls/HallTypeFX.h"
+#include "conference/halls/HallXtabFX.h"
+#include "customers/CustomerFX.h"
+#include "numbers/IdentityFX.h"
+#include "reservations/ReservationFX.h"
+#include "reservations/ReservationMainFX.h"
+#include "restaurant/FolioRestTableChairXtabFX.h"
+#include "restaurant/RestaurantDay.h"
+#include "restaurant/SeatingFX.h"
+#include "restaurant/TableBookingFX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QHash>
+
+namespace vendrix {
+
+namespace {
+
+const QString kDoNotShow = QStringLiteral("DoNotShow");
+
+// The row's booking period on the day: its times as "HH:mm"; none without both.
+bool RowPeriod(const TDataSet& ARows, const QDate& ADay, QDateTime& AStart, QDateTime& AEnd)
+{
+    const QTime start = QTime::fromString(ARows.FieldByName(QStringLiteral("ArrivalTime")).toString().trimmed(),
+                                          QStringLiteral("H:mm"));
+    const QTime end = QTime::fromString(ARows.FieldByName(QStringLiteral("DepartureTime")).toString().trimmed(),
+                                        QStringLiteral("H:mm"));
+    if (!start.isValid() || !end.isValid())
+        return false;
+    AStart = QDateTime(ADay, start);
+    AEnd = QDateTime(ADay, end);
+    return true;
+}
+
+bool Within(const QList<TSeatingSpan>& ASpans, const QString& ADayStart, const QDateTime& AStart, const QDateTime& AEnd,
+            const QDate& ADay)
+{
+    for (const TSeatingSpan& span : ASpans) {
+        QDateTime from, to;
+        TSeatingFX::Period(span, ADay, ADayStart, from, to);
+        if (AEnd > from && AStart < to)
+            return true;
+    }
+    return false;
+}
+
+void HideRowsOutside(TRowSet& ARows, const QDate& ADay, const QList<TSeatingSpan>& ASpans, const QString& ADayStart)
+{
+    if (!ARows.Active() || !ARows.FieldExists(kDoNotShow))
+        return;
+    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+        QDateTime start, end;
+        if (!RowPeriod(ARows, ADay, start, end) || Within(ASpans, ADayStart, start, end, ADay))
+            continue;
+        ARows.Edit();
+        ARows.SetFieldByName(kDoNotShow, true);
+        ARows.Post();
+    }
+}
+
+void ShowOnlyShown(TRowSet& ARows)
+{
+    const int field = ARows.FieldIndex(kDoNotShow);
+    if (field < 0)
+        return;
+    ARows.SetFilter([field](const QVariantList& AValues) { return !AValues.value(field).toBool(); });
+    ARows.SetFiltered(true);
+}
+
+} // namespace
+
+TTable::TTable() : FAutoRefreshInterval(THotelSetupTX::SettingInt(hsTableAutoRefreshInterval, 0)) {}
+
+const QStringList& TTable::BookingColumns()
+{
+    static const QStringList columns = {"ReservationConfLineNumber",
+                                        "TableStatus",
+                                        "Smoker",
+                                        "Balance",
+                                        "Name",
+                                        "ReferenceNumber",
+                                        "GuestNo",
+                                        "Adults",
+                                        "Children1",
+                                        "Children2",
+                                        "ArrivalTime",
+                                        "DepartureTime",
+                                        "ArrivalDate",
+                                        "DepartureDate",
+                                        "RoomNumber",
+                                        "RoomName",
+                                        "GuestType",
+                                        "CountryCode",
+                                        "FolioNumber",
+                                        "Note1",
+                                        "Note2",
+                                        "Note3",
+                                        "NoteExists",
+                                        "Plenum",
+                                        "IsOpenTable",
+                                        "Segment",
+                                        "PointOfSale",
+                                        "PurposeCode",
+                                        "Roomproduct",
+                                        "PHONE",
+                                        "Cell",
+                                        "ActiveKitchenNote",
+                                        "ArrangementLineText"};
+    return columns;
+}
+
+bool TTable::CurrentBookingIsWithinSeatingPeriods(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                                  const QDateTime& ACurrentDate, const QString& ASeatingCSV)
+{
+    return Within(TSeatingFX::Spans(ASeatingCSV), RestaurantDayStart(), AStartDateTime, AEndDateTime,
+                  ACurrentDate.date());
+}
+
+void TTable::FilterBySeatings(const QDate& AFromDate, const QString& ASeatingCSV)
+{
+    if (ASeatingCSV.trimmed().isEmpty())
+        return;
+    const QList<TSeatingSpan> spans = TSeatingFX::Spans(ASeatingCSV);
+    const QString dayStart = RestaurantDayStart();
+    if (FList.Active() && FList.FieldExists(kDoNotShow)) {
+        // The rows of each table, counted once before any row changes.
+        QHash<int, int> rowsOfTable;
+        for (FList.First(); !FList.Eof(); FList.Next())
+            ++rowsOfTable[FList.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt()];
+        for (FList.First(); !FList.Eof(); FList.Next()) {
+            QDateTime start, end;
+            if (!RowPeriod(FList, AFromDate, start, end) || Within(spans, dayStart, start, end, AFromDate))
+                continue;
+            FList.Edit();
+            if (rowsOfTable.value(FList.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt()) > 1
+                && FList.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt() > 0)
+                FList.SetFieldByName(kDoNotShow, true);
+            else
+                for (const QString& column : BookingColumns())
+                    if (FList.FieldExists(column))
+                        FList.SetFieldByName(column, QVariant());
+            FList.Post();
+        }
+        ShowOnlyShown(FList);
+    }
+    HideRowsOutside(FListNotAllocated, AFromDate, spans, dayStart);
+    ShowOnlyShown(FListNotAllocated);
+}
+
+void TTable::DeleteTable(TDbState* AXState, int ATableNumber, int AChairNumber, const QDate& ADate)
+{
+    if (!TTableBookingFX::TableOfDay(AXState, ATableNumber, AChairNumber, ADate))
+        return;
+    THallXtabFX::RemoveAll(AXState, ATableNumber);
+    TTableBookingFX::RemoveCollectedBy(AXState, ATableNumber);
+    TTableBookingFX::DeleteTableRow(AXState, ATableNumber);
+}
+
+bool TTable::UndoCheckin(int ALineNumberId, int AFolioNumber, int AReferenceNumber, TDbState* AXState,
+                         int& ATableNumber)
+{
+    ATableNumber = 0;
+    if (TTableBookingFX::FolioLines(AXState, AFolioNumber) != 0)
+        return false;
+    if (const std::optional<TTableLineRow> line = TTableBookingFX::Line(AXState, ALineNumberId)) {
+        ATableNumber = line->TableNumber;
+        int hotelCustomer = 0;
+        TCustomerFX::GetCustomerNumberFromHotelNumber(TConferenceRoomTypeFX::GetHotelNumber(line->BookedType),
+                                                      hotelCustomer);
+        THallLineFX::SetTableLineIDStatus(
+            AXState, ALineNumberId,
+            static_cast<TReservationStatus>(THotelSetupTX::SettingInt(hsDefaultResStatus, hotelCustomer)));
+    }
+    TFolioRestTableChairXtabFX::RemoveFolio(AXState, AFolioNumber);
+    if (TTableBookingFX::BooksTablesOnly(AXState, AReferenceNumber))
+        TReservationFX::ChangeStatus(
+            AXState, AReferenceNumber, 0,
+            static_cast<TReservationStatus>(THotelSetupTX::SettingInt(
+                hsDefaultResStatus, TReservationMainFX::GetHotelCustomerNumberFromReferenceNumber(AReferenceNumber))));
+    return true;
+}
+
+void TTable::CheckAndFixIdentityProblem(TDbState* AXState)
+{
+    const int highest = TTableBookingFX::HighestLinkedBooking(AXState);
+    if (highest > TIdentityFX::GetIdentity(idtRoomline, -1, AXState))
+        TIdentityFX::CreateOrUpdateIdentity(idtRoomline, highest + 10, -1, AXState);
+}
+
+} // namespace vendrix

@@ -1,0 +1,60 @@
+#pragma once
+// The data object of the restaurant tables overview (TTable): the day's rows, the
+// seating test and filter, a table of a day removed, a table check-in undone and
+// the repair of the table line series. List holds the tables (and chairs) of the
+// day with their bookings, one row per booking; ListNotAllocated the day's table
+// bookings without a table. Both are filled by the overview's load.
+
+#include "data/sets/DataSet.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace vendrix {
+
+class TDbState;
+
+class TTable {
+public:
+    TTable();
+
+    TRowSet& List() { return FList; }
+    TRowSet& ListNotAllocated() { return FListNotAllocated; }
+    // hsTableAutoRefreshInterval, read at creation.
+    int AutoRefreshInterval() const { return FAutoRefreshInterval; }
+    bool IsGraphicTable() const { return true; }
+
+    // Whether the booking from AStartDateTime to AEndDateTime touches one of the
+    // seatings of the comma list on the business day of ACurrentDate (both bounds
+    // strict: a booking that ends as a seating starts does not). Tokens that are
+    // no number and seatings not stored are skipped; an empty list gives false.
+    static bool CurrentBookingIsWithinSeatingPeriods(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                                     const QDateTime& ACurrentDate, const QString& ASeatingCSV);
+    // Hides the rows of AFromDate outside the seatings (nothing for an empty
+    // list): a table whose other row shows it loses the row (DoNotShow), a table
+    // with that row alone shows free with its booking columns cleared; rows of
+    // ListNotAllocated outside are hidden. Rows without both times stay.
+    void FilterBySeatings(const QDate& AFromDate, const QString& ASeatingCSV);
+
+    // Removes the table (or chair) of the day with its combined-hall links on the
+    // caller's state, which the caller commits.
+    void DeleteTable(TDbState* AXState, int ATableNumber, int AChairNumber, const QDate& ADate);
+    // Undoes a table check-in on the caller's state: false, changing nothing, when
+    // the folio has lines. Otherwise the line takes the hotel's default status,
+    // the folio's table link goes, and a reservation of tables only takes the
+    // default status too. ATableNumber receives the line's table (0 when none).
+    bool UndoCheckin(int ALineNumberId, int AFolioNumber, int AReferenceNumber, TDbState* AXState, int& ATableNumber);
+    // Raises the table line series (idtRoomline) above the highest booking linked
+    // to a folio when it lies below it, on the state.
+    static void CheckAndFixIdentityProblem(TDbState* AXState);
+
+    // The booking columns a free table shows empty.
+    static const QStringList& BookingColumns();
+
+private:
+    TRowSet FList;
+    TRowSet FListNotAllocated;
+    int FAutoRefreshInterval = 0;
+};
+
+} // namespace vendrix

@@ -1,0 +1,277 @@
+// The day's tables as the till sees them through the restaurant's answers: the
+// tables and chairs of a day, the day's booking lines with their folios, and the
+// till's table entry (TFolioCX::TableRoomExecute) that checks a free table in and
+// opens its table folio, and opens the same folio on a second entry.
+
+#include "FakeTableBookings.h"
+#include "MessageRecorder.h"
+#include "RestaurantFixture.h"
+#include "folio/client/FolioCX.h"
+#include "restaurant/FolioRestTableChairXtabFX.h"
+#include "restaurant/RestaurantTableBookings.h"
+#include "restaurant/Table.h"
+
+namespace vendrix {
+
+namespace {
+
+class TablesOfDay : public TRestaurantTest {
+protected:
+    void SetUp() override
+    {
+        TRestaurantTest::SetUp();
+        // What the program's own registration installs.
+        TTableBookings::Install(std::make_shared<TRestaurantTableBookings>());
+        Host = std::make_shared<TFakeTableHost>();
+        Client = std::make_unique<TFolioCX>(Host);
+    }
+    void TearDown() override
+    {
+        Client.reset();
+        Host.reset();
+        TRestaurantTest::TearDown();
+    }
+    QList<int> OpenedFolios()
+    {
+        QList<int> folios;
+        for (QObject* window : Host->MdiChildren())
+            if (TFolioXX* controller = Host->FolioXXOf(window))
+                folios << controller->FolioMX().FolioItem().FolioNumber;
+        return folios;
+    }
+
+    TMessageRecorder Prompter;
+    std::shared_ptr<TFakeTableHost> Host;
+    std::unique_ptr<TFolioCX> Client;
+};
+
+// A day's row: table, booking line and times ("" for none).
+struct TDayRow {
+    int Table;
+    int Line;
+    const char* Arrival;
+    const char* Departure;
+};
+
+void Fill(TRowSet& ARows, std::initializer_list<TDayRow> ARowsOfDay)
+{
+    ARows.SetFields({{QStringLiteral("Index"), ftInteger},
+                     {QStringLiteral("DoNotShow"), ftBoolean},
+                     {QStringLiteral("ConferenceRoomNumber"), ftInteger},
+                     {QStringLiteral("ReservationConfLineNumber"), ftInteger},
+                     {QStringLiteral("ArrivalTime"), ftString},
+                     {QStringLiteral("DepartureTime"), ftString},
+                     {QStringLiteral("Name"), ftString}});
+    int index = 0;
+    for (const TDayRow& row : ARowsOfDay)
+        ARows.LoadRow({++index, false, row.Table, row.Line, QString::fromLatin1(row.Arrival),
+                       QString::fromLatin1(row.Departure), QStringLiteral("Guest %1").arg(row.Line)});
+}
+
+// The shown rows as "table:line:name".
+QStringList Shown(TRowSet& ARows)
+{
+    QStringList rows;
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        rows << QStringLiteral("%1:%2:%3")
+                    .arg(ARows.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt())
+                    .arg(ARows.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt())
+                    .arg(ARows.FieldByName(QStringLiteral("Name")).toString());
+    return rows;
+}
+
+TReservationStatusSet OpenStatuses()
+{
+    return {rsConfirmed, rsProvisional, rsGuaranteed, rsWaitinglist, rsTentative, rsInhouse};
+}
+
+} // namespace
+
+TEST_F(TablesOfDay, TablesOfDayTheTablesAndLinesOfADayComeWithTheirFolios)
+{
+    const std::shared_ptr<ITableBookings> tables = TTableBookings::Get();
+    const QList<TTableChair> day = tables->TablesOfDate(QDate(2026, 3, 1), -1);
+    QStringList seen;
+    for (const TTableChair& table : day)
+        seen << QStringLiteral("%1/%2=%3").arg(table.Number).arg(table.ChairNumber).arg(table.ConferenceRoomNumber);
+    EXPECT_EQ(seen, (QStringList{"1/0=301", "1/1=304", "2/0=302", "3/0=303"}));
+    EXPECT_TRUE(tables->TablesOfDate(QDate(2026, 3, 2), -1).isEmpty());
+    EXPECT_EQ(tables->TablesOfDate(QDate(2026, 3, 1), 2).size(), 0) << "another hotel's tables";
+
+    // Line 30 at 01:00 after midnight is the evening's; line 31 is the next day's.
+    AddLine(30, 970, 301, "20260302", "01:00", "20260302", "02:00");
+    AddLine(31, 971, 302, "20260302", "19:00", "20260302", "21:00");
+    AddLine(32, 972, 303, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 7 WHERE ReservationConfLineNumber = 32");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber)"
+            " VALUES (80, 1, 1, 970, 0)");
+    db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+            " ChairNumber) VALUES (80, 30, 301, 0)");
+    const QList<TTableBookingLine> lines = tables->DayLines(QDate(2026, 3, 1), OpenStatuses());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].LineNumber, 30);
+    EXPECT_EQ(lines[0].FolioNumber, 80);
+    EXPECT_EQ(lines[0].ConferenceRoomNumber, 301);
+    EXPECT_EQ(tables->LineFolio(30), 80);
+    EXPECT_EQ(tables->LineAdults(30), 2);
+    EXPECT_EQ(tables->LineAdults(99), -1);
+    EXPECT_EQ(tables->Count(970, 0, OpenStatuses()), 1);
+    EXPECT_EQ(tables->ScreenTableNumber(303), QStringLiteral("3"));
+    EXPECT_EQ(tables->TableHotel(303), 1);
+}
+
+TEST_F(TablesOfDay, TablesOfDayTheTillsTableEntryChecksInAFreeTableAndOpensItsFolio)
+{
+    Host->Entry.TableNumber = 2;
+    Host->Entry.ChairNumber = 0;
+    Host->Entry.RoomNumber = 0;
+    Client->TableRoomExecute();
+    const int line = Scalar(QStringLiteral("SELECT MAX(ReservationConfLineNumber) FROM ReservationConferenceLine"
+                                           " WHERE ConferenceRoomNumber = 302"));
+    ASSERT_GT(line, 0) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    const int folio = TFolioRestTableChairXtabFX::GetFolioNumber(line);
+    ASSERT_GT(folio, 0);
+    EXPECT_EQ(OpenedFolios(), QList<int>{folio}) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT TableStatus FROM ReservationConferenceLine"
+                                    " WHERE ReservationConfLineNumber = %1")
+                         .arg(line)),
+              5);
+    for (QObject* window : Host->MdiChildren())
+        Host->Close(window);
+
+    // The second entry finds the booking and opens the same folio, booking nothing new.
+    Client->TableRoomExecute();
+    EXPECT_EQ(OpenedFolios(), QList<int>{folio}) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationConferenceLine WHERE ConferenceRoomNumber = 302")),
+              1);
+}
+
+TEST_F(TablesOfDay, TablesOfDayClosingATableFolioTakesTheReservationOfTablesOnlyOutOfHouse)
+{
+    AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(41, 980, 302, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 5 WHERE ReferenceNumber = 980");
+    db.Exec("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber = 980");
+    const auto status = [this](const QString& AWhere) { return Scalar(QStringLiteral("SELECT %1").arg(AWhere)); };
+    const std::shared_ptr<ITableBookings> tables = TTableBookings::Get();
+    {
+        TXStateGuard unit(QStringLiteral("TablesOfDayTest"));
+        tables->CloseFolioBooking(unit.State(), 980, 40);
+        unit.Commit();
+    }
+    EXPECT_EQ(status("TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 40"), 6);
+    EXPECT_EQ(status("Status FROM Reservations WHERE ReferenceNumber = 980"), 5) << "table 2 is still open";
+    {
+        TXStateGuard unit(QStringLiteral("TablesOfDayTest"));
+        tables->CloseFolioBooking(unit.State(), 980, 41);
+        unit.Commit();
+    }
+    EXPECT_EQ(status("TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 41"), 6);
+    EXPECT_EQ(status("Status FROM Reservations WHERE ReferenceNumber = 980"), 6);
+}
+
+TEST_F(TablesOfDay, TablesOfDayTheSeatingTestTouchesASeatingOnlyWithinItsBounds)
+{
+    const QDateTime day(QDate(2026, 3, 1), QTime(0, 0));
+    const auto at = [](int ADay, int AHour, int AMinute) {
+        return QDateTime(QDate(2026, 3, ADay), QTime(AHour, AMinute));
+    };
+    const struct {
+        const char* Why;
+        QDateTime Start, End;
+        QString Seatings;
+        bool Within;
+    } cases[] = {
+        {"inside the early seating", at(1, 19, 0), at(1, 20, 0), "1", true},
+        {"ends as the early seating starts", at(1, 16, 0), at(1, 18, 0), "1", false},
+        {"starts as the early seating ends", at(1, 21, 0), at(1, 22, 0), "1", false},
+        {"after midnight in the late seating", at(2, 1, 0), at(2, 1, 30), "1,2", true},
+        {"after the late seating's end", at(2, 2, 0), at(2, 3, 0), "2", false},
+        {"no seating", at(1, 19, 0), at(1, 20, 0), "", false},
+        {"a token that is no number and an unknown seating", at(1, 19, 0), at(1, 20, 0), "x,99", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TTable::CurrentBookingIsWithinSeatingPeriods(c.Start, c.End, day, c.Seatings), c.Within) << c.Why;
+}
+
+TEST_F(TablesOfDay, TablesOfDayTheSeatingFilterShowsOnlyBookingsWithinTheSeatings)
+{
+    TTable table;
+    // Table 301: one booking in, one outside; 302: its only booking outside; 303
+    // free; 304: its booking has no times.
+    Fill(table.List(), {{301, 1, "19:00", "20:00"},
+                        {301, 2, "16:00", "17:00"},
+                        {302, 3, "16:00", "18:00"},
+                        {303, 0, "", ""},
+                        {304, 4, "", ""}});
+    Fill(table.ListNotAllocated(), {{0, 5, "19:00", "20:00"}, {0, 6, "12:00", "13:00"}, {0, 7, "", ""}});
+    table.FilterBySeatings(QDate(2026, 3, 1), QString());
+    EXPECT_EQ(table.List().RecordCount(), 5) << "no seatings: nothing filtered";
+    table.FilterBySeatings(QDate(2026, 3, 1), QStringLiteral("1"));
+    EXPECT_EQ(Shown(table.List()), (QStringList{"301:1:Guest 1", "302:0:", "303:0:Guest 0", "304:4:Guest 4"}));
+    EXPECT_EQ(Shown(table.ListNotAllocated()), (QStringList{"0:5:Guest 5", "0:7:Guest 7"}));
+}
+
+TEST_F(TablesOfDay, TablesOfDayUndoingACheckInRefusesAPostedFolioAndDeletingATableRemovesItsLinks)
+{
+    AddLine(50, 990, 301, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 5, BookedConferenceRoomTypeNumber = 3"
+            " WHERE ReservationConfLineNumber = 50");
+    db.Exec("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber = 990");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber)"
+            " VALUES (90, 1, 1, 990, 0)");
+    db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+            " ChairNumber) VALUES (90, 50, 301, 0)");
+    Posting(90, 1, 10.0);
+    TTable table;
+    int tableNumber = -1;
+    {
+        TXStateGuard unit(QStringLiteral("TablesOfDayTest"));
+        EXPECT_FALSE(table.UndoCheckin(50, 90, 990, unit.State(), tableNumber)) << "the folio has a posted line";
+        unit.Commit();
+    }
+    EXPECT_EQ(tableNumber, 0);
+    EXPECT_EQ(Scalar("SELECT TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 50"), 5);
+    EXPECT_EQ(TFolioRestTableChairXtabFX::GetFolioNumber(50), 90);
+
+    db.Exec("DELETE FROM Transactions WHERE FolioNumber = 90");
+    {
+        TXStateGuard unit(QStringLiteral("TablesOfDayTest"));
+        EXPECT_TRUE(table.UndoCheckin(50, 90, 990, unit.State(), tableNumber));
+        unit.Commit();
+    }
+    EXPECT_EQ(tableNumber, 301);
+    EXPECT_EQ(Scalar("SELECT TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 50"), 0);
+    EXPECT_EQ(Scalar("SELECT Status FROM Reservations WHERE ReferenceNumber = 990 AND GuestNumber = 0"), 0);
+    EXPECT_EQ(TFolioRestTableChairXtabFX::GetFolioNumber(50), 0);
+
+    // Table 302 is collected by hall 310; deleting it removes both links.
+    db.Exec("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber) VALUES (310, 302)");
+    {
+        TXStateGuard unit(QStringLiteral("TablesOfDayTest"));
+        table.DeleteTable(unit.State(), 302, 0, QDate(2026, 3, 2));
+        unit.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = 302"), 1) << "another day";
+    {
+        TXStateGuard unit(QStringLiteral("TablesOfDayTest"));
+        table.DeleteTable(unit.State(), 302, 0, QDate(2026, 3, 1));
+        unit.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = 302"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ConferenceroomsXTab WHERE ConferenceRoomNumber = 302"
+                     " OR CollectsConferenceRoomNumber = 302"),
+              0);
+
+    // The table line series is raised above the highest linked booking.
+    db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+            " ChairNumber) VALUES (91, 9000, 301, 0)");
+    {
+        TXStateGuard unit(QStringLiteral("TablesOfDayTest"));
+        TTable::CheckAndFixIdentityProblem(unit.State());
+        unit.Commit();
+    }
+    EXPECT_EQ(TIdentityFX::GetIdentity(idtRoomline, -1, nullptr), 9010);
+}
+
+} // namespace vendrix
