@@ -20,6 +20,13 @@ void RegisterReports()
                                               progress(QStringLiteral("Adding the hotel of archived reports"));
                                           TDatabaseSchema::CreateCatalogueTables(&state);
                                       });
+    // Teller gains FileHash, the content hash of an imported settlement file.
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("TELLER_FILE_HASH"),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          if (progress)
+                                              progress(QStringLiteral("Adding the hash of imported settlement files"));
+                                          TDatabaseSchema::CreateCatalogueTables(&state);
+                                      });
     // The report windows register their types as they come; the frame itself runs
     // no report of its own.
     TReportFormRegistry::Register(rartCashBox, QStringLiteral("CashBoxReportForm"), [](const QString& ASettingsName) {

@@ -849,6 +849,9 @@ std::vector<TSchemaMigration> MakeMigrations()
         {54, QStringLiteral("RESERVATION_NAME_INDEX"), QStringLiteral("the guest last name index of the reservations"),
          [](TDbState& state, const TSchemaProgress&) { CreateReservationNameIndex(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateReservationNameIndex(state); }},
+        // An imported card settlement file is known by the hash of its content.
+        OwnerMigration(55, QStringLiteral("TELLER_FILE_HASH"),
+                       QStringLiteral("the content hash of imported card settlement files"), false),
     };
 }
 

@@ -269,7 +269,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0051_HALL_LINE_INDEXES",
                                 "MIGRATION0052_OWNER_ROOM_WINTER_FUNCTIONS",
                                 "MIGRATION0053_GIFT_CERTIFICATE_FUNCTIONS",
-                                "MIGRATION0054_RESERVATION_NAME_INDEX"}));
+                                "MIGRATION0054_RESERVATION_NAME_INDEX",
+                                "MIGRATION0055_TELLER_FILE_HASH"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

@@ -4484,6 +4484,10 @@ Price: %2</source>
         <source>Bill nr.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Teller report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7696,6 +7700,22 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Grand total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teller Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11772,6 +11792,163 @@ Please contact Lumivert.</source>
     </message>
     <message>
         <source>The table can not be checked in because of the reservation status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTellerFileImport</name>
+    <message>
+        <source>Selected Teller file already imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teller import ini file not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (%3): &quot;%4&quot; is not %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a moment (YYMMDDhhmmss)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file with the same content has already been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch %1 of the selected file has already been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTellerReport</name>
+    <message>
+        <source>Teller on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teller on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teller report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected file successfully imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you still import the file? This may result in duplicates in the report?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to import from selected file. \r\nTry another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTellerReport</name>
+    <message>
+        <source>Teller report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CSV file from Teller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teller date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSVFile (*.CSV)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4509,6 +4509,10 @@ Pris: %2</translation>
         <source>Bill nr.</source>
         <translation>Regningsnr.</translation>
     </message>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller-rapport</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7733,6 +7737,22 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Grand total:</source>
         <translation>Totalsum:</translation>
+    </message>
+    <message>
+        <source>Teller Info</source>
+        <translation>Teller-info</translation>
+    </message>
+    <message>
+        <source>Orvanta Info</source>
+        <translation>Orvanta-info</translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
     </message>
 </context>
 <context>
@@ -11833,6 +11853,163 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>The table can not be checked in because of the reservation status.</source>
         <translation>Bordet kan ikke sjekkes inn på grunn av reservasjonens status.</translation>
+    </message>
+</context>
+<context>
+    <name>TTellerFileImport</name>
+    <message>
+        <source>Selected Teller file already imported</source>
+        <translation>Den valgte Teller-filen er allerede importert</translation>
+    </message>
+    <message>
+        <source>Teller import ini file not found</source>
+        <translation>Ini-filen for Teller-import ble ikke funnet</translation>
+    </message>
+    <message>
+        <source>Nothing to import</source>
+        <translation>Ingenting å importere</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is not closed</source>
+        <translation>Linje %1: et felt i anførselstegn er ikke avsluttet</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (%3): &quot;%4&quot; is not %5</source>
+        <translation>Linje %1, kolonne %2 (%3): &quot;%4&quot; er ikke %5</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>en dato</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>et heltall</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>et beløp</translation>
+    </message>
+    <message>
+        <source>a moment (YYMMDDhhmmss)</source>
+        <translation>et tidspunkt (ÅÅMMDDttmmss)</translation>
+    </message>
+    <message>
+        <source>A file with the same content has already been imported.</source>
+        <translation>En fil med samme innhold er allerede importert.</translation>
+    </message>
+    <message>
+        <source>Batch %1 of the selected file has already been imported.</source>
+        <translation>Batch %1 i den valgte filen er allerede importert.</translation>
+    </message>
+</context>
+<context>
+    <name>TTellerReport</name>
+    <message>
+        <source>Teller on %s</source>
+        <translation>Teller den %s</translation>
+    </message>
+    <message>
+        <source>Teller on %0:s to %1:s</source>
+        <translation>Teller fra %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Teller</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller-rapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>Selected file successfully imported</source>
+        <translation>Den valgte filen er importert</translation>
+    </message>
+    <message>
+        <source>Would you still import the file? This may result in duplicates in the report?</source>
+        <translation>Vil du fortsatt importere filen? Det kan gi duplikater i rapporten.</translation>
+    </message>
+    <message>
+        <source>Nothing to import from selected file. \r\nTry another file.</source>
+        <translation>Ingenting å importere fra den valgte filen. \r\nPrøv en annen fil.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTellerReport</name>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller-rapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Import CSV file from Teller</source>
+        <translation>Importer CSV-fil fra Teller</translation>
+    </message>
+    <message>
+        <source>Orvanta date</source>
+        <translation>Orvanta-dato</translation>
+    </message>
+    <message>
+        <source>Teller date</source>
+        <translation>Teller-dato</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+    <message>
+        <source>CSVFile (*.CSV)</source>
+        <translation>CSV-fil (*.CSV)</translation>
     </message>
 </context>
 </TS>

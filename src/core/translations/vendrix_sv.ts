@@ -4509,6 +4509,10 @@ Pris: %2</translation>
         <source>Bill nr.</source>
         <translation>Notanr</translation>
     </message>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller-rapport</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7733,6 +7737,22 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Grand total:</source>
         <translation>Totalsumma:</translation>
+    </message>
+    <message>
+        <source>Teller Info</source>
+        <translation>Teller-info</translation>
+    </message>
+    <message>
+        <source>Orvanta Info</source>
+        <translation>Orvanta-info</translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
     </message>
 </context>
 <context>
@@ -11833,6 +11853,163 @@ Kontakta Lumivert.</translation>
     <message>
         <source>The table can not be checked in because of the reservation status.</source>
         <translation>Bordet kan inte checkas in på grund av bokningens status.</translation>
+    </message>
+</context>
+<context>
+    <name>TTellerFileImport</name>
+    <message>
+        <source>Selected Teller file already imported</source>
+        <translation>Den valda Teller-filen är redan importerad</translation>
+    </message>
+    <message>
+        <source>Teller import ini file not found</source>
+        <translation>Ini-filen för Teller-import hittades inte</translation>
+    </message>
+    <message>
+        <source>Nothing to import</source>
+        <translation>Inget att importera</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is not closed</source>
+        <translation>Rad %1: ett fält inom citattecken är inte avslutat</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (%3): &quot;%4&quot; is not %5</source>
+        <translation>Rad %1, kolumn %2 (%3): &quot;%4&quot; är inte %5</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>ett datum</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>ett heltal</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>ett belopp</translation>
+    </message>
+    <message>
+        <source>a moment (YYMMDDhhmmss)</source>
+        <translation>en tidpunkt (ÅÅMMDDttmmss)</translation>
+    </message>
+    <message>
+        <source>A file with the same content has already been imported.</source>
+        <translation>En fil med samma innehåll har redan importerats.</translation>
+    </message>
+    <message>
+        <source>Batch %1 of the selected file has already been imported.</source>
+        <translation>Batch %1 i den valda filen har redan importerats.</translation>
+    </message>
+</context>
+<context>
+    <name>TTellerReport</name>
+    <message>
+        <source>Teller on %s</source>
+        <translation>Teller den %s</translation>
+    </message>
+    <message>
+        <source>Teller on %0:s to %1:s</source>
+        <translation>Teller från %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Teller</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller-rapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>Selected file successfully imported</source>
+        <translation>Den valda filen har importerats</translation>
+    </message>
+    <message>
+        <source>Would you still import the file? This may result in duplicates in the report?</source>
+        <translation>Vill du ändå importera filen? Det kan ge dubbletter i rapporten.</translation>
+    </message>
+    <message>
+        <source>Nothing to import from selected file. \r\nTry another file.</source>
+        <translation>Inget att importera från den valda filen. \r\nFörsök med en annan fil.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTellerReport</name>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller-rapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>Import CSV file from Teller</source>
+        <translation>Importera CSV-fil från Teller</translation>
+    </message>
+    <message>
+        <source>Orvanta date</source>
+        <translation>Orvanta-datum</translation>
+    </message>
+    <message>
+        <source>Teller date</source>
+        <translation>Teller-datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Igår</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+    <message>
+        <source>CSVFile (*.CSV)</source>
+        <translation>CSV-fil (*.CSV)</translation>
     </message>
 </context>
 </TS>

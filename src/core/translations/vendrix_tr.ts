@@ -4509,6 +4509,10 @@ Fiyat: %2</translation>
         <source>Bill nr.</source>
         <translation>Fiş no.</translation>
     </message>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller raporu</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7733,6 +7737,22 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Grand total:</source>
         <translation>Genel toplam:</translation>
+    </message>
+    <message>
+        <source>Teller Info</source>
+        <translation>Teller bilgisi</translation>
+    </message>
+    <message>
+        <source>Orvanta Info</source>
+        <translation>Orvanta bilgisi</translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation>Kart Numarası</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal no.</translation>
     </message>
 </context>
 <context>
@@ -11833,6 +11853,163 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>The table can not be checked in because of the reservation status.</source>
         <translation>Rezervasyon durumu nedeniyle masaya giriş yapılamaz.</translation>
+    </message>
+</context>
+<context>
+    <name>TTellerFileImport</name>
+    <message>
+        <source>Selected Teller file already imported</source>
+        <translation>Seçilen Teller dosyası zaten içe aktarıldı</translation>
+    </message>
+    <message>
+        <source>Teller import ini file not found</source>
+        <translation>Teller içe aktarma ini dosyası bulunamadı</translation>
+    </message>
+    <message>
+        <source>Nothing to import</source>
+        <translation>İçe aktarılacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted field is not closed</source>
+        <translation>Satır %1: tırnak içindeki bir alan kapatılmamış</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (%3): &quot;%4&quot; is not %5</source>
+        <translation>Satır %1, sütun %2 (%3): &quot;%4&quot; geçerli değil, beklenen: %5</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>bir tarih</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>bir tam sayı</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>bir tutar</translation>
+    </message>
+    <message>
+        <source>a moment (YYMMDDhhmmss)</source>
+        <translation>bir zaman (YYAAGGssddss)</translation>
+    </message>
+    <message>
+        <source>A file with the same content has already been imported.</source>
+        <translation>Aynı içeriğe sahip bir dosya zaten içe aktarıldı.</translation>
+    </message>
+    <message>
+        <source>Batch %1 of the selected file has already been imported.</source>
+        <translation>Seçilen dosyanın %1 numaralı grubu zaten içe aktarıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>TTellerReport</name>
+    <message>
+        <source>Teller on %s</source>
+        <translation>Teller %s tarihinde</translation>
+    </message>
+    <message>
+        <source>Teller on %0:s to %1:s</source>
+        <translation>Teller %0:s ile %1:s arası</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Teller</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller raporu</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>Selected file successfully imported</source>
+        <translation>Seçilen dosya başarıyla içe aktarıldı</translation>
+    </message>
+    <message>
+        <source>Would you still import the file? This may result in duplicates in the report?</source>
+        <translation>Dosyayı yine de içe aktarmak istiyor musunuz? Bu, raporda yinelenen kayıtlara yol açabilir.</translation>
+    </message>
+    <message>
+        <source>Nothing to import from selected file. \r\nTry another file.</source>
+        <translation>Seçilen dosyada içe aktarılacak bir şey yok. \r\nBaşka bir dosya deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTellerReport</name>
+    <message>
+        <source>Teller report</source>
+        <translation>Teller raporu</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal no.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message>
+        <source>Import CSV file from Teller</source>
+        <translation>Teller&apos;dan CSV dosyası içe aktar</translation>
+    </message>
+    <message>
+        <source>Orvanta date</source>
+        <translation>Orvanta tarihi</translation>
+    </message>
+    <message>
+        <source>Teller date</source>
+        <translation>Teller tarihi</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kart numarası</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>CSVFile (*.CSV)</source>
+        <translation>CSV dosyası (*.CSV)</translation>
     </message>
 </context>
 </TS>
