@@ -11,6 +11,7 @@
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
 #include "reports/ui/TSCommonChildForm.h"
+#include "reports/ui/TellerReportForm.h"
 #include "reports/ui/TurnoverGridForms.h"
 
 #include <QApplication>
@@ -148,6 +149,10 @@ void RegisterReportsForms()
                             [](QWidget* AParent) { return new TTurnoverPerDay(AParent); });
     TFormRegistry::Register(QStringLiteral("TTurnoverPerMonth"),
                             [](QWidget* AParent) { return new TTurnoverPerMonth(AParent); });
+    // The card settlement report opens from the main window's own action, which a
+    // card terminal system enables.
+    TFormRegistry::Register(QStringLiteral("TTellerReport"),
+                            [](QWidget* AParent) { return new TTellerReport(AParent); });
     TReportFormHooks::SetSplash(ShowSplash);
     TReportFormHooks::SetPrinterDialog(ChoosePrinter);
     TReportFormHooks::SetFileDialog(ChooseFile);

@@ -566,6 +566,7 @@ public:
     QAction* aliTurnoverPerMonth = nullptr;
     QAction* aliBillBatch = nullptr;
     QAction* aliBillReport = nullptr;
+    QAction* aliTeller = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

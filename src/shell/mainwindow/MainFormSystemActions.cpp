@@ -123,11 +123,15 @@ void TMainForm::BuildSystemActions()
     make(aliTurnoverPerMonth, "aliTurnoverPerMonth", QT_TR_NOOP("Turnover per month"));
     make(aliBillBatch, "aliBillBatch", QT_TR_NOOP("Bill Batch"));
     make(aliBillReport, "aliBillReport", QT_TR_NOOP("Bill nr."));
+    make(aliTeller, "aliTeller", QT_TR_NOOP("Teller report"));
     aliJournalReport->setEnabled(false);
     aliTurnoverPerTimeInterval->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
         reports->addActions(
             {aliJournalReport, aliTurnoverPerHour, aliTurnoverPerTimeInterval, aliTurnoverPerDay, aliTurnoverPerMonth});
+    // The card settlement report; SetupButtonBar enables it with a card terminal system.
+    if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
+        reports->addAction(aliTeller);
     for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
         action->setEnabled(false);
 
@@ -223,7 +227,8 @@ void TMainForm::BuildSystemActions()
           std::pair{aliTransactions, "TTransactionsReportForm"}, std::pair{aliTurnoverPerHour, "TTurnoverPerHourFrm"},
           std::pair{aliTurnoverPerTimeInterval, "TTurnoverPerTimeIntervalFrm"},
           std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"},
-          std::pair{aliBillBatch, "TBillBatchReportForm"}, std::pair{aliBillReport, "TBillReportForm"}})
+          std::pair{aliBillBatch, "TBillBatchReportForm"}, std::pair{aliBillReport, "TBillReportForm"},
+          std::pair{aliTeller, "TTellerReport"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())
