@@ -4,7 +4,9 @@
 // counted as imported by its content or its batches, not by its path.
 
 #include "TellerFixture.h"
+#include "reports/RegisterReports.h"
 #include "reports/TellerFileImport.h"
+#include "schema/DatabaseSchema.h"
 
 #include <QSqlQuery>
 
@@ -189,6 +191,19 @@ TEST_F(TellerImportDb, AFileCountsAsImportedByItsContentOrItsBatchesNotByItsPath
     same.CSVFileName = file.fileName();
     EXPECT_TRUE(same.DoImport(false));
     EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(TellerImportDb, ADatabaseMadeBeforeTheContentHashGetsItsColumn)
+{
+    RegisterReports();
+    db.Exec("ALTER TABLE Teller DROP COLUMN FileHash");
+    db.Exec("DELETE FROM ScriptsOnce WHERE FileName = 'MIGRATION0055_TELLER_FILE_HASH'");
+    EXPECT_EQ(TDatabaseSchema::Update([](const QString&) {}),
+              QStringList{QStringLiteral("MIGRATION0055_TELLER_FILE_HASH")});
+    TTellerFileImport import;
+    import.CSVFileName = Sample("settlement.csv");
+    ASSERT_TRUE(import.DoImport(false));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Teller WHERE FileHash IS NOT NULL"), 4);
 }
 
 } // namespace vendrix
