@@ -96,6 +96,89 @@ const QString kExpired = QStringLiteral(
                              " LIKE ('%,' || CAST(COALESCE(GTT.Id, -1) AS VARCHAR(12)) || ',%'))"
                              " ORDER BY E.ExpireDate DESC, G.Id");
 
+// A comma list parameter (never empty: "-1" leads it) holding a column's value.
+#define IN_LIST(list, column) " (',' || :" list " || ',') LIKE ('%,' || CAST(" column " AS VARCHAR(12)) || ',%')"
+
+// The redeem side of a certificate: every redeem, cancel or partial redeem row
+// with its shown line.
+#define REPORT_REDEEMS                                                                                                 \
+    " LEFT OUTER JOIN (SELECT GT1.GiftTokenNumber, GT1.Status, COALESCE(TX1.FK_GiftTokenTypeId, -1) AS TypeId,"        \
+    " T1.FolioNumber, T1.DateStamp, T1.PriceOverwrite, T1.HotelCustomerNumber, P1.UserIDCode FROM GiftToken GT1"       \
+    " INNER JOIN GiftTokenTransactionsXTab X1 ON X1.FK_GiftTokenId = GT1.Id"                                           \
+    " INNER JOIN Transactions T1 ON T1.OriginalGlobalTransactionNumber = X1.FK_OriginalGlobalTransactionNumber"        \
+    " AND T1.ShowOnBillFlag = 1 AND T1.Pieces > 0"                                                                     \
+    " LEFT OUTER JOIN GiftTokenGiftTokenTypeXTab TX1 ON TX1.FK_GiftTokenId = GT1.Id"                                   \
+    " LEFT OUTER JOIN Personel P1 ON P1.UserIDNumber = T1.UserIDNumber"                                                \
+    " WHERE GT1.Status IN (2, 3, 5, 6)) R ON R.GiftTokenNumber = GT.GiftTokenNumber"
+
+// One clause a line.
+// clang-format off
+const QString kReport = QStringLiteral(
+    "/*TGiftTokenFX.SelectForGiftCertificateReport*/SELECT GT.GiftTokenNumber, GT.Status AS StatusIssue,"
+    " P.UserIDCode AS UserIssue, T.FolioNumber AS FolioIssue, T.DateStamp AS DateStampIssue,"
+    " R.Status AS StatusRedeem, R.UserIDCode AS UserRedeem, R.FolioNumber AS FolioRedeem,"
+    " R.DateStamp AS DateStampRedeem, GTT.Text AS GiftTokenTypeText, T.PriceOverwrite,"
+    " R.PriceOverwrite AS PriceOverwriteRedeem, E.ExpireDate, C.LASTNAME AS HotelIssue, C1.LASTNAME AS HotelRedeem,"
+    " CAST(T.HotelCustomerNumber AS VARCHAR(12)) || COALESCE(CAST(R.HotelCustomerNumber AS VARCHAR(12)), '')"
+    " AS GroupNumber, CD.CardString, " GIFT_BALANCE("GT.GiftTokenNumber") " AS GiftTokenBalance"
+    " FROM GiftToken GT"
+    " LEFT OUTER JOIN GiftTokenGiftTokenTypeXTab TX ON TX.FK_GiftTokenId = GT.Id"
+    " LEFT OUTER JOIN GiftTokenType GTT ON GTT.Id = TX.FK_GiftTokenTypeId"
+    " INNER JOIN GiftTokenExpire E ON E.FK_GiftTokenId = GT.Id"
+    " INNER JOIN GiftTokenTransactionsXTab X ON X.FK_GiftTokenId = GT.Id"
+    " INNER JOIN Transactions T ON T.OriginalGlobalTransactionNumber = X.FK_OriginalGlobalTransactionNumber"
+    " AND T.ShowOnBillFlag = 1 AND T.Pieces < 0 AND" IN_LIST("Hotels", "T.HotelCustomerNumber")
+    " LEFT OUTER JOIN Customer C ON C.CustomerNumber = T.HotelCustomerNumber"
+    " LEFT OUTER JOIN Personel P ON P.UserIDNumber = T.UserIDNumber"
+    " LEFT OUTER JOIN GiftTokenCardXtab CX ON CX.FK_GiftTokenId = GT.Id"
+    " LEFT OUTER JOIN Card CD ON CD.PK_Card = CX.FK_Card"
+    REPORT_REDEEMS
+    " LEFT OUTER JOIN Customer C1 ON C1.CustomerNumber = R.HotelCustomerNumber"
+    " WHERE GT.Status = 1 AND (:AllUsers = 1 OR" IN_LIST("Users", "T.UserIDNumber") ")"
+    " AND" IN_LIST("Types", "COALESCE(TX.FK_GiftTokenTypeId, -1)")
+    " AND (COALESCE(:Number, '') <> '' AND UPPER(GT.GiftTokenNumber) = UPPER(:Number)"
+    " OR COALESCE(:Number, '') = '' AND (:IssuePeriod = 0 OR T.DateStamp >= :DayStart AND T.DateStamp < :DayEnd))"
+    " AND (:Expired = 0 OR R.GiftTokenNumber IS NULL AND (COALESCE(:Number, '') <> ''"
+    " OR E.ExpireDate >= :DayStart AND E.ExpireDate < :DayEnd))"
+    " AND (:Expired = 1 OR :Statuses = '-1' OR" IN_LIST("Statuses", "GiftTokenStatus(GT.GiftTokenNumber, :Now)") ")"
+    " AND (:Expired = 1 OR :RedeemPeriod = 0 OR COALESCE(:Number, '') <> ''"
+    " OR R.DateStamp >= :DayStart AND R.DateStamp < :DayEnd OR :WithIssued = 1 AND R.DateStamp IS NULL)"
+    " AND (:OtherHotel = 0 OR R.HotelCustomerNumber > 0 AND R.HotelCustomerNumber <> T.HotelCustomerNumber)");
+// clang-format on
+
+// The report's orders, by TGiftCertificateSortOrder; the hotel pair's first.
+const QString kReportOtherHotelOrder = QStringLiteral(" ORDER BY 16, 1, 5, 9");
+const QString kReportOrders[] = {
+    QStringLiteral(" ORDER BY 1, 3, 9"),        QStringLiteral(" ORDER BY 1"),
+    QStringLiteral(" ORDER BY 1, 5, 9"),        QStringLiteral(" ORDER BY 1, 9"),
+    QStringLiteral(" ORDER BY 1, 13, 9"),       QStringLiteral(" ORDER BY 1, COALESCE(TX.FK_GiftTokenTypeId, -1), 9"),
+    QStringLiteral(" ORDER BY 1, R.TypeId, 9"), QStringLiteral(" ORDER BY 1, 5, 9")};
+
+// One clause a line.
+// clang-format off
+const QString kProlong = QStringLiteral(
+    "/*TGiftTokenFX.SelectForGiftCertificateReportProlong*/SELECT L.ProlongDate, L.Old_ExpireDate,"
+    " L.New_ExpireDate, G.GiftTokenNumber, GTT.Text, T.FolioNumber AS FolioIssue, T.DateStamp AS DateStampIssue,"
+    " P.UserIDCode AS UserIdCode, CD.CardString, C.LASTNAME AS HotelName FROM GiftTokenProlongLog L"
+    " LEFT OUTER JOIN Personel P ON P.UserIDNumber = L.FK_UserIdNumber"
+    " INNER JOIN GiftToken G ON G.Id = L.FK_GiftTokenId AND G.Status = 1"
+    " LEFT OUTER JOIN GiftTokenGiftTokenTypeXTab TX ON TX.FK_GiftTokenId = G.Id"
+    " LEFT OUTER JOIN GiftTokenType GTT ON GTT.Id = TX.FK_GiftTokenTypeId"
+    " INNER JOIN GiftTokenTransactionsXTab X ON X.FK_GiftTokenId = G.Id"
+    " INNER JOIN Transactions T ON T.OriginalGlobalTransactionNumber = X.FK_OriginalGlobalTransactionNumber"
+    " AND T.ShowOnBillFlag = 1 AND T.Pieces < 0 AND" IN_LIST("Hotels", "T.HotelCustomerNumber")
+    " LEFT OUTER JOIN GiftTokenCardXtab CX ON CX.FK_GiftTokenId = G.Id"
+    " LEFT OUTER JOIN Card CD ON CD.PK_Card = CX.FK_Card"
+    " LEFT OUTER JOIN Customer C ON C.CustomerNumber = T.HotelCustomerNumber"
+    " WHERE (:AllUsers = 1 OR" IN_LIST("Users", "L.FK_UserIdNumber") ")"
+    " AND" IN_LIST("Types", "COALESCE(TX.FK_GiftTokenTypeId, -1)")
+    " AND (COALESCE(:Number, '') <> '' AND UPPER(G.GiftTokenNumber) = UPPER(:Number)"
+    " OR COALESCE(:Number, '') = '' AND L.ProlongDate >= :DayStart AND L.ProlongDate < :DayEnd)");
+// clang-format on
+
+#undef IN_LIST
+#undef REPORT_REDEEMS
+
 #define REDEEM_COLUMNS(status, gtn)                                                                                    \
     "SELECT G.GiftTokenNumber, " status " AS Status, " gtn " AS FK_OriginalGlobalTransactionNumber,"                   \
     " COALESCE(TX.FK_GiftTokenTypeId, -1) AS GiftTokenTypeId, G.Id, C.CardString FROM GiftToken G"                     \
@@ -325,6 +408,69 @@ void TGiftTokenFX::SelectForRedeem(const QString& AGiftTokenNumber, int AGiftTok
     Params().Set(QStringLiteral("Number"), AGiftTokenNumber);
     Params().Set(QStringLiteral("Id"), AGiftTokenId);
     Params().Set(QStringLiteral("Now"), Stamp(QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime())));
+}
+
+namespace {
+
+// A checked comma list led by -1, so that it is never empty.
+QString LedList(const QString& AList, const QString& AMethod)
+{
+    const QString list = CheckedNumberList(AList, kClass, AMethod, true);
+    return list.isEmpty() ? QStringLiteral("-1") : QStringLiteral("-1,") + list;
+}
+
+} // namespace
+
+void TGiftTokenFX::SelectForGiftCertificateReport(const QString& AGiftTokenTypeCSV, const QString& AHotelCSV,
+                                                  const QString& AUserIdCSV, const QDate& AFrom, const QDate& ATo,
+                                                  TGiftCertificateStatusSet ASet, TGiftCertificateSortOrder ASort,
+                                                  bool AOtherHotel, const QString& AGiftTokenNumber)
+{
+    const QString method = QStringLiteral("SelectForGiftCertificateReport");
+    const QString users = CheckedNumberList(AUserIdCSV, kClass, method, true);
+    const bool expired = ASet.Contains(gcsExpire);
+    const bool redeemSide = ASet.Contains(gcsRedeem) || ASet.Contains(gcsCancel) || ASet.Contains(gcsRedeemGlobal);
+    Close();
+    Reset();
+    SelectSQL().Clear();
+    SelectSQL().Add(kReport + (AOtherHotel ? kReportOtherHotelOrder : kReportOrders[qBound(0, int(ASort), 7)]));
+    Params().Set(QStringLiteral("Types"), LedList(AGiftTokenTypeCSV, method));
+    Params().Set(QStringLiteral("Hotels"), LedList(AHotelCSV, method));
+    Params().Set(QStringLiteral("AllUsers"), users.isEmpty() ? 1 : 0);
+    Params().Set(QStringLiteral("Users"), users.isEmpty() ? QStringLiteral("-1") : users);
+    Params().Set(QStringLiteral("Number"), AGiftTokenNumber.trimmed());
+    Params().Set(QStringLiteral("IssuePeriod"), ASet.IsEmpty() || ASet.Contains(gcsIssue) ? 1 : 0);
+    Params().Set(QStringLiteral("DayStart"), Stamp(AFrom.startOfDay()));
+    Params().Set(QStringLiteral("DayEnd"), Stamp(ATo.addDays(1).startOfDay()));
+    Params().Set(QStringLiteral("Expired"), expired ? 1 : 0);
+    Params().Set(QStringLiteral("Statuses"), ASet.IsEmpty() ? QStringLiteral("-1") : StatusSetToCSV(ASet));
+    Params().Set(QStringLiteral("Now"), Stamp(QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime())));
+    Params().Set(QStringLiteral("RedeemPeriod"), redeemSide ? 1 : 0);
+    Params().Set(QStringLiteral("WithIssued"), ASet.Contains(gcsIssue) ? 1 : 0);
+    Params().Set(QStringLiteral("OtherHotel"), AOtherHotel ? 1 : 0);
+}
+
+void TGiftTokenFX::SelectForGiftCertificateReportProlong(const QString& AGiftTokenTypeCSV, const QString& AHotelCSV,
+                                                         const QString& AUserIdCSV, const QDate& AFrom,
+                                                         const QDate& ATo, TGiftCertificateSortOrder ASort,
+                                                         const QString& AGiftTokenNumber)
+{
+    const QString method = QStringLiteral("SelectForGiftCertificateReportProlong");
+    const QString users = CheckedNumberList(AUserIdCSV, kClass, method, true);
+    Close();
+    Reset();
+    SelectSQL().Clear();
+    SelectSQL().Add(kProlong
+                    + (ASort == gcsoIssueDate     ? QStringLiteral(" ORDER BY 4, 7")
+                       : ASort == gcsoProlongDate ? QStringLiteral(" ORDER BY 1")
+                                                  : QString()));
+    Params().Set(QStringLiteral("Types"), LedList(AGiftTokenTypeCSV, method));
+    Params().Set(QStringLiteral("Hotels"), LedList(AHotelCSV, method));
+    Params().Set(QStringLiteral("AllUsers"), users.isEmpty() ? 1 : 0);
+    Params().Set(QStringLiteral("Users"), users.isEmpty() ? QStringLiteral("-1") : users);
+    Params().Set(QStringLiteral("Number"), AGiftTokenNumber.trimmed());
+    Params().Set(QStringLiteral("DayStart"), Stamp(AFrom.startOfDay()));
+    Params().Set(QStringLiteral("DayEnd"), Stamp(ATo.addDays(1).startOfDay()));
 }
 
 } // namespace vendrix

@@ -22,6 +22,18 @@
 
 namespace vendrix {
 
+// The orders of the gift certificate report.
+enum TGiftCertificateSortOrder {
+    gcsoUser,
+    gcsoGiftCertNumber,
+    gcsoIssueDate,
+    gcsoRedeemDate,
+    gcsoExpireDate,
+    gcsoGiftCertTypeIssue,
+    gcsoGiftCertTypeRedeem,
+    gcsoProlongDate
+};
+
 class TGiftTokenTransactionsXTabFX : public TBaseGiftTokenTransactionsXTabFX {
 public:
     explicit TGiftTokenTransactionsXTabFX(TDbState* AState = nullptr);
@@ -102,6 +114,35 @@ public:
     // the certificate of the number (compared without regard to case) or, with
     // AGiftTokenId above 0, of that row.
     void SelectForRedeem(const QString& AGiftTokenNumber, int AGiftTokenId = 0);
+
+    // The gift certificate report: each issue row (its shown line given, the
+    // hotel's line in AHotelCSV) with every redeem, cancel or partial redeem row of
+    // its number, one row each (an issue without one once, its redeem columns
+    // empty): GiftTokenNumber, StatusIssue, UserIssue, FolioIssue, DateStampIssue,
+    // StatusRedeem, UserRedeem, FolioRedeem, DateStampRedeem, GiftTokenTypeText,
+    // PriceOverwrite, PriceOverwriteRedeem, ExpireDate, HotelIssue, HotelRedeem,
+    // GroupNumber (issuing and redeeming hotel's customer numbers), CardString and
+    // GiftTokenBalance. Type ids (-1: no type, always kept) and hotels come as
+    // comma lists; a user list keeps the issuing users. A number keeps that
+    // certificate whatever the period; otherwise the period applies to the issue
+    // day (the set empty or holding gcsIssue), the redeem day (gcsRedeem, gcsCancel,
+    // gcsRedeemGlobal) or, with gcsExpire, the expiry day of a certificate never
+    // redeemed. A set other than {gcsExpire} keeps the certificates whose state now
+    // is in it. AOtherHotel keeps the rows redeemed at another hotel than the
+    // issuing one, ordered by the hotel pair; else ASort orders.
+    void SelectForGiftCertificateReport(const QString& AGiftTokenTypeCSV, const QString& AHotelCSV,
+                                        const QString& AUserIdCSV, const QDate& AFrom, const QDate& ATo,
+                                        TGiftCertificateStatusSet ASet, TGiftCertificateSortOrder ASort,
+                                        bool AOtherHotel, const QString& AGiftTokenNumber);
+    // The prolongations (GiftTokenProlongLog) of issued certificates of the types
+    // and hotels, made by the users of the list (empty: by anyone), in the period or
+    // of the number: ProlongDate, Old_ExpireDate, New_ExpireDate, GiftTokenNumber,
+    // Text (type), FolioIssue, DateStampIssue, UserIdCode, CardString, HotelName.
+    // gcsoIssueDate orders by number and issue day, gcsoProlongDate by prolong date;
+    // any other order is the database's.
+    void SelectForGiftCertificateReportProlong(const QString& AGiftTokenTypeCSV, const QString& AHotelCSV,
+                                               const QString& AUserIdCSV, const QDate& AFrom, const QDate& ATo,
+                                               TGiftCertificateSortOrder ASort, const QString& AGiftTokenNumber);
 };
 
 // GiftTokenGetBalance (AGiftTokenNumber; out AAmount), registered by RegisterGift().
