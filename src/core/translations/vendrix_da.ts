@@ -12012,4 +12012,31 @@ Kontakt venligst Lumivert.</translation>
         <translation>CSV-fil (*.CSV)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormSetInitBonusPoints</name>
+    <message>
+        <source>Manual Bonus Points</source>
+        <translation>Manuelle bonuspoint</translation>
+    </message>
+    <message>
+        <source>Points to add:</source>
+        <translation>Point at tilføje:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Save+Close</source>
+        <translation>&amp;Gem+Luk</translation>
+    </message>
+    <message>
+        <source>Would you like to add an expressive description to these manual bonus point?</source>
+        <translation>Vil du tilføje en sigende beskrivelse til disse manuelle bonuspoint?</translation>
+    </message>
+</context>
 </TS>

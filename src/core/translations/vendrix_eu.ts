@@ -11954,4 +11954,31 @@ Please contact Lumivert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormSetInitBonusPoints</name>
+    <message>
+        <source>Manual Bonus Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save+Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to add an expressive description to these manual bonus point?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

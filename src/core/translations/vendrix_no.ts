@@ -12012,4 +12012,31 @@ Vennligst kontakt Lumivert.</translation>
         <translation>CSV-fil (*.CSV)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormSetInitBonusPoints</name>
+    <message>
+        <source>Manual Bonus Points</source>
+        <translation>Manuelle bonuspoeng</translation>
+    </message>
+    <message>
+        <source>Points to add:</source>
+        <translation>Poeng å legge til:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Save+Close</source>
+        <translation>&amp;Lagre+Lukk</translation>
+    </message>
+    <message>
+        <source>Would you like to add an expressive description to these manual bonus point?</source>
+        <translation>Vil du legge til en beskrivende tekst for disse manuelle bonuspoengene?</translation>
+    </message>
+</context>
 </TS>

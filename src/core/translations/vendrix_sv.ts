@@ -12012,4 +12012,31 @@ Kontakta Lumivert.</translation>
         <translation>CSV-fil (*.CSV)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormSetInitBonusPoints</name>
+    <message>
+        <source>Manual Bonus Points</source>
+        <translation>Manuella bonuspoäng</translation>
+    </message>
+    <message>
+        <source>Points to add:</source>
+        <translation>Poäng att lägga till:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivning:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Save+Close</source>
+        <translation>&amp;Spara+Stäng</translation>
+    </message>
+    <message>
+        <source>Would you like to add an expressive description to these manual bonus point?</source>
+        <translation>Vill du lägga till en beskrivande text för dessa manuella bonuspoäng?</translation>
+    </message>
+</context>
 </TS>

@@ -12012,4 +12012,31 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <translation>CSV dosyası (*.CSV)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormSetInitBonusPoints</name>
+    <message>
+        <source>Manual Bonus Points</source>
+        <translation>Manuel bonus puanları</translation>
+    </message>
+    <message>
+        <source>Points to add:</source>
+        <translation>Eklenecek puan:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Açıklama:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Save+Close</source>
+        <translation>Kay&amp;det+Kapat</translation>
+    </message>
+    <message>
+        <source>Would you like to add an expressive description to these manual bonus point?</source>
+        <translation>Bu manuel bonus puanlarına açıklayıcı bir tanım eklemek ister misiniz?</translation>
+    </message>
+</context>
 </TS>

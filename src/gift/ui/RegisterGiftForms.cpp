@@ -1,10 +1,12 @@
 #include "gift/ui/RegisterGiftForms.h"
 
+#include "gift/BonusPointsManualMX.h"
 #include "gift/GiftCertificateMX.h"
 #include "gift/GiftTokenCardXtabFX.h"
 #include "gift/GiftTokenTypes.h"
 #include "gift/GiftCertificateTypeXX.h"
 #include "gift/GiftCertificateXX.h"
+#include "gift/ui/FormSetInitBonusPoints.h"
 #include "gift/ui/GiftCertificateForm.h"
 #include "gift/ui/GiftCertificateRedeemForm.h"
 #include "gift/ui/GiftCertificateTypeFormUnit.h"
@@ -12,6 +14,7 @@
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 
+#include "customers/card/ManualBonusPoints.h"
 #include "folio/screens/FolioCardReads.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
@@ -106,6 +109,19 @@ public:
     }
 };
 
+// The card's "Set bonus": the customer's counting points at the card's hotel, the
+// dialog, and the row written after it has closed.
+bool SetManualBonusPoints(const TManualBonusPointsCall& ACall)
+{
+    TFormSetInitBonusPoints form(ACall.Owner);
+    form.SetSaldo(TBonusPointsManualMX::Saldo(ACall.CustomerNumber, ACall.HotelNumber));
+    form.SetCustomerName(ACall.CustomerName);
+    if (form.ShowModal() != mrOk)
+        return false;
+    return TBonusPointsManualMX::Add(ACall.CustomerNumber, ACall.HotelCustomerNumber, form.InitBonusPoints(),
+                                     form.Description());
+}
+
 } // namespace
 
 void RegisterGiftForms()
@@ -136,6 +152,9 @@ void RegisterGiftForms()
                              {},
                              [](QWidget* AParent) { return TypeForm(AParent, false); }});
     TGiftCertificateCards::Install(std::make_shared<TGiftCards>());
+    TFormRegistry::Register(QStringLiteral("TFormSetInitBonusPoints"),
+                            [](QWidget* AParent) { return new TFormSetInitBonusPoints(AParent); });
+    ManualBonusPoints().Install(SetManualBonusPoints);
 }
 
 } // namespace vendrix
