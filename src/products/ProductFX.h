@@ -9,7 +9,11 @@
 // booking, so FindNumber answers from an index of the rows and sends nothing to
 // the database. Only RefreshShared reads the table again.
 
+#include "core/BooleanFunction.h"
 #include "core/Currency.h"
+#include "core/EnumSet.h"
+#include "reservations/ReservationTL.h"
+#include "reservations/model/ProductPriceRecords.h"
 #include "schema/fx/BaseProductsFX.h"
 
 #include <QDate>
@@ -22,39 +26,13 @@ namespace vendrix {
 class TDataSet;
 class TExtStoredProc;
 
-// What a price is asked for. Clear() before filling it.
-struct TProductCalcPriceRecord {
-    QDate ArrivalDate;
-    QDate DepartureDate;
-    // The day the day price is for.
-    QDate PriceDate;
-    quint16 NumberOfDays = 0;
-    // 0: no room type.
-    int RoomTypeNumber = 0;
-    int NumberOfRooms = 0;
-    int AdultPax = 0;
-    int Child1Pax = 0;
-    int Child2PAX = 0;
-    // -1: price nothing; 0 or below: the current row of the query.
-    int ExternalProductNumber = 0;
-    bool PlusProduct = false;
-    int CustomerNumber = 0;
-    TCurrency RateCap;
-    TCurrency FlatDiscount;
-    bool IsPriceOverwritten = false;
-    int HotelNumber = -1;
-    // The add-on left out of the day price: 0 the arrival's, 1 the stay's, 2 the
-    // departure's, 255 none.
-    quint8 ExcludeAddonType = 255;
-
-    void Clear() { *this = TProductCalcPriceRecord(); }
-};
-
 // Whether a stay's length is allowed by a product.
 enum TStayIntervalError { sieNone = 0, sieShorter = 1, sieLonger = 2 };
 
-// How name lists are made for the bookings of a product.
-enum TNameListSetting { nlsFollowHotelSetup = 0, nlsNameListPerPerson = 1, nlsNameListPerRoomHall = 2 };
+// What the product search lists besides the products still sold: the online
+// products, the others, the expired ones and those without any price row.
+enum TSearchCriteriaProductInclude { scpiOrvanta, scpiOnline, scpiExpired, scpiEmpty };
+using TSearchCriteriaProductIncludes = TEnumSet<TSearchCriteriaProductInclude>;
 
 class TProductFX : public TBaseProductsFX {
 public:
@@ -191,6 +169,95 @@ public:
     // The ware of the energy-meter interface: electricity, cold water or warm
     // water, the first set to a ware; else the heat ware as set.
     static int FirstValidVeradineProduct();
+
+    // --- Selections (ProductFXSelections.cpp) ---------------------------------
+    // Each selection replaces the statement; the filter switches add one
+    // condition to the statement set up before; the caller opens the query.
+    // Values are bound, comma lists reach the statement only as the numbers
+    // they hold, and a searched text's own "%" and "_" are no wildcards.
+    void SelectProductsAll();
+    // Number and name of every product, by name.
+    void SelectProductsForMIS();
+    // Number, name and description of the overnight products not deleted.
+    void SelectOnlyOvernightProducts();
+    // The day products not deleted, with the course columns ATTENDED, PASSED,
+    // FAILED and BLANK at 0.
+    void SelectPossibleCourses();
+    // The overnight products not deleted other than AProductNumber.
+    void SelectForProductChangeSetup(int AProductNumber);
+    // The products a main product may discount, by name: of the kind, not
+    // deleted, no owner products, discounted under no other main product and
+    // no main product of a discount themselves.
+    void SelectProductListForDiscount(int AMainProductNumber, bool ADayProduct);
+    // Every product but AProductNumber not deleted, with a Selected column at 0
+    // and the type's text.
+    void SelectAllOtherProducts(int AProductNumber);
+    // Number and name of the products with an extension (only group products
+    // with AOnlyGroupProduct) of the listed hotels.
+    void SelectWithProductExtended(const QString& AHotelNumberCSV, bool AOnlyGroupProduct);
+    // The products shown on the sales note of the listed hotels, by name.
+    void SelectProductsToViewOnSalesnote(const QString& AHotelNumberList);
+    // A row per product and linked hotel with the hotel number.
+    void SelectProductsWithHotelNumber();
+    void SelectAllProductsForHotels(const QString& AHotelNumberList, TBooleanFunction ABooleanFunction);
+    // The hotels with Checked 1 where the product is linked to them, else 0.
+    void SelectWithHotelsChecked(int AProductNumber);
+    // Not deleted.
+    void SelectOnlyActive();
+    void SelectOnlyUseMaxPaxAndActive();
+    // The statement must join ProductExtended.
+    void OnlySendGTDToCRS();
+    void OnlySendRatesToCRS();
+    // Joins the extensions of products that are no group products.
+    void ExcludeGroupProduct();
+    // Joins the extensions, their columns AViewFields (a comma list of names)
+    // selected too.
+    void SelectProductExtended(const QString& AViewFields);
+    void SelectOnlyOwner();
+    void ExcludeOwner();
+    // No product a main product discounts.
+    void ExcludeDiscountedProduct();
+    // Of the listed rate levels (none for an empty list).
+    void SelectByRateLevelId(const QString& ARateLevelIdCSV);
+    // Day products (ptDayProduct, ptDayProductFixed) or overnight products; with
+    // AOnlineOnly only those the online booking may sell.
+    void SelectProductKind(TProductType AProductKind, bool AOnlineOnly);
+    // Removes the kind, the deleted and the online conditions added so far.
+    void ClearAllSelected();
+    // Products valid on AStartDate and on AEndDate (an invalid date asks
+    // nothing): valid from the product's first day, up to (not including) its
+    // last day for the start and from after its first day for the end.
+    void SelectWithinPeriod(const QDate& AStartDate, const QDate& AEndDate);
+    void OrderByName();
+    // The products of the listed hotel numbers: with bfAND those linked to every
+    // listed hotel, with bfOR a row per product and linked listed hotel; other
+    // functions and an empty list restrict nothing.
+    void SelectForHotels(const QString& AHotelNumberList, TBooleanFunction ABooleanFunction,
+                         const QString& AAlias = QStringLiteral("Products"));
+    // The customer's agreement products (of the hotel, when AHotelNumber is 0 or
+    // more).
+    void SelectCustomerProducts(int ACustomerNumber, int AHotelNumber);
+    // The product picker's search.
+    void SelectProductBySearchParams(const TProductSearchParams& AParams);
+    // The product search's result: name, board, type, sub-type and packet
+    // criteria (with AAllowWildcards "*" and "?" are wildcards and a plain text
+    // is searched by its beginning; joined by ABooleanFunctionJoin), kind, the
+    // products still sold or with scpiExpired the expired ones (scpiEmpty adds
+    // those without any price row, under the same criteria), online or not, and
+    // the hotels. When AVisibleFields (";"-list, empty for all) shows a validity
+    // date, ProductDate and ProductEndDate are the product's first and last price
+    // day.
+    void SelectForSearchResult(TProductType AProductKind, const QString& ASearchString,
+                               TSearchCriteriaProductIncludes AProductIncludes, const QString& AHotelNumberList,
+                               TBooleanFunction ABooleanFunctionHotel, const QString& AVisibleFields,
+                               bool AAllowWildcards, const QString& APensionType, const QString& AProductType,
+                               const QString& AProductSubType, const QString& APacketName,
+                               TBooleanFunction ABooleanFunctionJoin);
+    // Only the listed products (none for an empty list).
+    void KeepOnlyProducts(const QString& AProductNumberCSV);
+    // The numbers of the hotel's products sent to the channel, "4,9"; "" when
+    // none.
+    static QString SelectProductsForOTAUploadCSV(int AHotelNumber);
 
     // Lookup columns of the product grids over an open code list (its Text
     // column), and the hotel name of a search in a chain of hotels.

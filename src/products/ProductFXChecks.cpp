@@ -10,7 +10,7 @@
 #include "products/colours/ColorMX.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
-#include "types/ReservationStatus.h"
+#include "core/CodeTexts.h"
 
 #include <algorithm>
 #include <iterator>

@@ -100,8 +100,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the hostel member search is not built yet")},
         {QStringLiteral("customers/lookup: loyalty"),
          QStringLiteral("the loyalty programme's lookups are not built yet")},
-        {QStringLiteral("reservations: rate product pricing"),
-         QStringLiteral("the rate products' price grid reads and the rate calculator are not built yet")},
         {QStringLiteral("folio/client: checked-out folio's lists"),
          QStringLiteral("the search windows whose lists follow a check-out are not built yet")},
         {QStringLiteral("folio/client: reservation search for a transfer"),

@@ -39,7 +39,6 @@ const QMap<QString, QString>& NotRegisteredYet()
         {QStringLiteral("customers CancelDepositOnReservation"),
          QStringLiteral("the follow-ups' deposit rules are not built yet")},
         {QStringLiteral("products PostProduct"), productProcedures},
-        {QStringLiteral("products RecalculatePriceForReservation"), productProcedures},
         {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
         {QStringLiteral("conference RecurringPatternGetWare"), arrangementProcedures},
         {QStringLiteral("conference RecurringPatternGetWareRuleValue"), arrangementProcedures},

@@ -8,7 +8,7 @@
 #include "schema/defs/ProductAllotmentXtabDef.h"
 #include "schema/defs/ProductPricePacketDef.h"
 #include "settings/HotelSetupTX.h"
-#include "types/ReservationStatus.h"
+#include "core/CodeTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -12039,4 +12039,83 @@ Kontakt venligst Lumivert.</translation>
         <translation>Vil du tilføje en sigende beskrivelse til disse manuelle bonuspoint?</translation>
     </message>
 </context>
+<context>
+    <name>TProductMX</name>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Slutdato</translation>
+    </message>
+    <message>
+        <source>Price override</source>
+        <translation>Tilsidesæt pris</translation>
+    </message>
+    <message>
+        <source>Minimum days</source>
+        <translation>Minimum dage</translation>
+    </message>
+    <message>
+        <source>Maximum days</source>
+        <translation>Maksimum dage</translation>
+    </message>
+    <message>
+        <source>Arrival monday</source>
+        <translation>Ankomst mandag</translation>
+    </message>
+    <message>
+        <source>Arrival thuesday</source>
+        <translation>Ankomst tirsdag</translation>
+    </message>
+    <message>
+        <source>Arrival wednesday</source>
+        <translation>Ankomst onsdag</translation>
+    </message>
+    <message>
+        <source>Arrival thursday</source>
+        <translation>Ankomst torsdag</translation>
+    </message>
+    <message>
+        <source>Arrival friday</source>
+        <translation>Ankomst fredag</translation>
+    </message>
+    <message>
+        <source>Arrival saturday</source>
+        <translation>Ankomst lørdag</translation>
+    </message>
+    <message>
+        <source>Arrival sunday</source>
+        <translation>Ankomst søndag</translation>
+    </message>
+    <message>
+        <source>Pension</source>
+        <translation>Pension</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Subtype</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotelnavn</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+</context>
 </TS>

@@ -11981,4 +11981,83 @@ Please contact Lumivert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TProductMX</name>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival thuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

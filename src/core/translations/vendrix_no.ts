@@ -12039,4 +12039,83 @@ Vennligst kontakt Lumivert.</translation>
         <translation>Vil du legge til en beskrivende tekst for disse manuelle bonuspoengene?</translation>
     </message>
 </context>
+<context>
+    <name>TProductMX</name>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Sluttdato</translation>
+    </message>
+    <message>
+        <source>Price override</source>
+        <translation>Overstyr pris</translation>
+    </message>
+    <message>
+        <source>Minimum days</source>
+        <translation>Minimum dager</translation>
+    </message>
+    <message>
+        <source>Maximum days</source>
+        <translation>Maksimum dager</translation>
+    </message>
+    <message>
+        <source>Arrival monday</source>
+        <translation>Ankomst mandag</translation>
+    </message>
+    <message>
+        <source>Arrival thuesday</source>
+        <translation>Ankomst tirsdag</translation>
+    </message>
+    <message>
+        <source>Arrival wednesday</source>
+        <translation>Ankomst onsdag</translation>
+    </message>
+    <message>
+        <source>Arrival thursday</source>
+        <translation>Ankomst torsdag</translation>
+    </message>
+    <message>
+        <source>Arrival friday</source>
+        <translation>Ankomst fredag</translation>
+    </message>
+    <message>
+        <source>Arrival saturday</source>
+        <translation>Ankomst lørdag</translation>
+    </message>
+    <message>
+        <source>Arrival sunday</source>
+        <translation>Ankomst søndag</translation>
+    </message>
+    <message>
+        <source>Pension</source>
+        <translation>Pensjon</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Subtype</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnavn</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+</context>
 </TS>

@@ -12039,4 +12039,83 @@ Kontakta Lumivert.</translation>
         <translation>Vill du lägga till en beskrivande text för dessa manuella bonuspoäng?</translation>
     </message>
 </context>
+<context>
+    <name>TProductMX</name>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Slutdatum</translation>
+    </message>
+    <message>
+        <source>Price override</source>
+        <translation>Åsidosätt pris</translation>
+    </message>
+    <message>
+        <source>Minimum days</source>
+        <translation>Minsta antal dagar</translation>
+    </message>
+    <message>
+        <source>Maximum days</source>
+        <translation>Högsta antal dagar</translation>
+    </message>
+    <message>
+        <source>Arrival monday</source>
+        <translation>Ankomst måndag</translation>
+    </message>
+    <message>
+        <source>Arrival thuesday</source>
+        <translation>Ankomst tisdag</translation>
+    </message>
+    <message>
+        <source>Arrival wednesday</source>
+        <translation>Ankomst onsdag</translation>
+    </message>
+    <message>
+        <source>Arrival thursday</source>
+        <translation>Ankomst torsdag</translation>
+    </message>
+    <message>
+        <source>Arrival friday</source>
+        <translation>Ankomst fredag</translation>
+    </message>
+    <message>
+        <source>Arrival saturday</source>
+        <translation>Ankomst lördag</translation>
+    </message>
+    <message>
+        <source>Arrival sunday</source>
+        <translation>Ankomst söndag</translation>
+    </message>
+    <message>
+        <source>Pension</source>
+        <translation>Pension</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Subtype</source>
+        <translation>Undertyp</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnamn</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+</context>
 </TS>

@@ -12039,4 +12039,83 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <translation>Bu manuel bonus puanlarına açıklayıcı bir tanım eklemek ister misiniz?</translation>
     </message>
 </context>
+<context>
+    <name>TProductMX</name>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Price override</source>
+        <translation>Fiyatı geçersiz kıl</translation>
+    </message>
+    <message>
+        <source>Minimum days</source>
+        <translation>En az gün</translation>
+    </message>
+    <message>
+        <source>Maximum days</source>
+        <translation>En çok gün</translation>
+    </message>
+    <message>
+        <source>Arrival monday</source>
+        <translation>Pazartesi varış</translation>
+    </message>
+    <message>
+        <source>Arrival thuesday</source>
+        <translation>Salı varış</translation>
+    </message>
+    <message>
+        <source>Arrival wednesday</source>
+        <translation>Çarşamba varış</translation>
+    </message>
+    <message>
+        <source>Arrival thursday</source>
+        <translation>Perşembe varış</translation>
+    </message>
+    <message>
+        <source>Arrival friday</source>
+        <translation>Cuma varış</translation>
+    </message>
+    <message>
+        <source>Arrival saturday</source>
+        <translation>Cumartesi varış</translation>
+    </message>
+    <message>
+        <source>Arrival sunday</source>
+        <translation>Pazar varış</translation>
+    </message>
+    <message>
+        <source>Pension</source>
+        <translation>Pansiyon</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Subtype</source>
+        <translation>Alt tür</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Otel adı</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+</context>
 </TS>
