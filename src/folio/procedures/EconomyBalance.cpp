@@ -36,11 +36,19 @@
 // The guests' statuses are today's. A date that is not eight digits of a real day
 // is refused.
 //
-// BalanceEconomyExtGet (AHotelCustomerNumber, AType): the rows of the economy
-// balance report, one per ledger account of types 5, 6, 8 and 9, ordered by type
-// and number: AccountNumber, AccountText, AccountType and Balance (the live lines
-// of the hotel on that account; 0 without lines). AType chooses the folios: 0
-// all, 1 those of in-house guests, 2 those of due guests; another type is refused.
+// BalanceEconomyExtGet (AHotelCustomerNumber, AType): the rows of the in-house
+// debtors report, one per folio, ordered by folio number:
+//   FolioNumber    the folio (integer);
+//   FullName       its address's name, last name first ("Last, First"; text);
+//   DebtorAmount   its live lines on debtor accounts (money, exact);
+//   InhouseAmount  the same while its reservation guest is in house, else 0.
+// AType 0 lists the folios of in-house guests (with lines of the hotel, or of
+// the hotel themselves): their DebtorAmounts add up to BalanceEconomy's
+// InhouseSaldo. AType 1 lists the folios whose two amounts differ: those of guests
+// not in house (departed, due, or of no reservation) that owe or hold something
+// on a debtor account. Another type is refused.
+//
+// Hotel -1 in each of the three reads means every hotel.
 //
 // PostDepositDiff (AFolioNumber) and PostDepositDiffAll (every folio): a deposit
 // posting (Payment 10 or 12) whose live lines in a folio do not balance, because
@@ -59,6 +67,7 @@
 #include "folio/procedures/PostingModel.h"
 
 #include "core/Log.h"
+#include "core/StringFormat.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "folio/store/AccountKL.h"
@@ -91,9 +100,26 @@ const QString kGuestJoins = QStringLiteral(
     " LEFT JOIN Folios F ON F.FolioNumber = T.FolioNumber"
     " LEFT JOIN Reservations R ON R.ReferenceNumber = F.ReferenceNumber AND R.GuestNumber = F.GuestNumber");
 
-QString InHouse() { return QStringLiteral("R.Status = %1").arg(int(rsInhouse)); }
-QString Due() { return QStringLiteral("R.Status BETWEEN %1 AND %2").arg(int(rsConfirmed)).arg(int(rsTentative)); }
-QString DebtorTypes() { return QStringLiteral("%1, %2").arg(int(atDebitor)).arg(int(atPackageDebitor)); }
+QString InHouse()
+{
+    return QStringLiteral("R.Status = %1").arg(int(rsInhouse));
+}
+QString Due()
+{
+    return QStringLiteral("R.Status BETWEEN %1 AND %2").arg(int(rsConfirmed)).arg(int(rsTentative));
+}
+QString DebtorTypes()
+{
+    return QStringLiteral("%1, %2").arg(int(atDebitor)).arg(int(atPackageDebitor));
+}
+
+// The hotel number that stands for every hotel.
+constexpr int kEveryHotel = -1;
+
+QString HotelCondition(bool AAllHotels)
+{
+    return AAllHotels ? QStringLiteral("1 = 1") : QStringLiteral("T.HotelCustomerNumber = :pHotel");
+}
 
 // Which lines a figure reads: the live ones now, or every one stamped before a day.
 enum TLinesOf { loLive, loUntil };
@@ -104,7 +130,7 @@ QString LinesCondition(TLinesOf ALines)
 }
 
 // DebtorAllSaldo, InhouseSaldo, DebtorDepositSaldo and DueDepSaldo in one pass.
-QString FiguresSql(const TSqlDialect& ADialect, TLinesOf ALines)
+QString FiguresSql(const TSqlDialect& ADialect, TLinesOf ALines, bool AAllHotels)
 {
     const auto sum = [&](const QString& ACondition) {
         return ADialect.MoneySumSQL(QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(ACondition, kSigned));
@@ -117,21 +143,23 @@ QString FiguresSql(const TSqlDialect& ADialect, TLinesOf ALines)
                           " INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber")
                .arg(sum(debtor), sum(debtor + QStringLiteral(" AND ") + InHouse()), sum(debtor + deposits + Due()),
                     sum(QStringLiteral("A.AccountType = %1 AND ").arg(int(atReceivedDeposit)) + Due()))
-           + kGuestJoins + QStringLiteral(" WHERE T.HotelCustomerNumber = :pHotel") + LinesCondition(ALines);
+           + kGuestJoins + QStringLiteral(" WHERE ") + HotelCondition(AAllHotels) + LinesCondition(ALines);
 }
 
 // Each due guest's wanted and received deposit lines.
-QString WantedSql(const TSqlDialect& ADialect, TLinesOf ALines)
+QString WantedSql(const TSqlDialect& ADialect, TLinesOf ALines, bool AAllHotels)
 {
     const auto sum = [&](int AType) {
         return ADialect.MoneySumSQL(
             QStringLiteral("CASE WHEN A.AccountType = %1 THEN %2 ELSE 0 END").arg(AType).arg(kSigned));
     };
-    return QStringLiteral("/*BalanceEconomy.Wanted*/SELECT F.ReferenceNumber, F.GuestNumber, %1 AS Wanted, %2 AS Received"
-                          " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber")
+    return QStringLiteral(
+               "/*BalanceEconomy.Wanted*/SELECT F.ReferenceNumber, F.GuestNumber, %1 AS Wanted, %2 AS Received"
+               " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber")
                .arg(sum(atWantedDeposit), sum(atReceivedDeposit))
            + kGuestJoins
-           + QStringLiteral(" WHERE T.HotelCustomerNumber = :pHotel AND A.AccountType IN (%1, %2) AND ")
+           + QStringLiteral(" WHERE %1 AND A.AccountType IN (%2, %3) AND ")
+                 .arg(HotelCondition(AAllHotels))
                  .arg(int(atWantedDeposit))
                  .arg(int(atReceivedDeposit))
            + Due() + LinesCondition(ALines) + QStringLiteral(" GROUP BY F.ReferenceNumber, F.GuestNumber");
@@ -152,7 +180,10 @@ QString Composed(TDbState& AState, int AForm, TCompose ACompose)
     return texts.emplace(key, ACompose(dialect)).first->second;
 }
 
-TCurrency Money(const QVariant& AValue) { return TCurrency::VarToCurrencyDef(AValue, TCurrency()); }
+TCurrency Money(const QVariant& AValue)
+{
+    return TCurrency::VarToCurrencyDef(AValue, TCurrency());
+}
 
 struct TFigures {
     TCurrency DebtorAll, Inhouse, DebtorDeposit, DueDeposit, WantedDeposit;
@@ -160,14 +191,17 @@ struct TFigures {
 
 TFigures Figures(TDbState& AState, int AHotel, TLinesOf ALines, const QDate& ADay)
 {
+    const bool all = AHotel == kEveryHotel;
     TSqlParams params;
-    params.Set(QStringLiteral("pHotel"), AHotel);
+    if (!all)
+        params.Set(QStringLiteral("pHotel"), AHotel);
     if (ALines == loUntil)
         params.Set(QStringLiteral("pUntil"), AState.Dialect().DateParam(ADay.addDays(1)));
+    const int form = ALines + (all ? 2 : 0);
     TFigures f;
     {
         TBaseQuery q(&AState);
-        q.SetCommand(Composed(AState, 10 + ALines, [&](const TSqlDialect& d) { return FiguresSql(d, ALines); }));
+        q.SetCommand(Composed(AState, 10 + form, [&](const TSqlDialect& d) { return FiguresSql(d, ALines, all); }));
         q.CommandParams() = params;
         q.Open();
         f.DebtorAll = Money(q.FieldValue(0));
@@ -176,7 +210,7 @@ TFigures Figures(TDbState& AState, int AHotel, TLinesOf ALines, const QDate& ADa
         f.DueDeposit = Money(q.FieldValue(3));
     }
     TBaseQuery q(&AState);
-    q.SetCommand(Composed(AState, 20 + ALines, [&](const TSqlDialect& d) { return WantedSql(d, ALines); }));
+    q.SetCommand(Composed(AState, 20 + form, [&](const TSqlDialect& d) { return WantedSql(d, ALines, all); }));
     q.CommandParams() = params;
     for (q.Open(); !q.Eof(); q.Next()) {
         const TCurrency open = Money(q.FieldValue(2)) - Money(q.FieldValue(3));
@@ -191,31 +225,29 @@ void SetMoney(TProcParams& AParams, const char* AName, TCurrency AValue)
     AParams.ParamByName(QLatin1String(AName)).Value = QVariant::fromValue(AValue);
 }
 
-// The report's scopes of folios by AType.
-QString ScopeCondition(int AType)
+// The in-house debtors report's folios: each folio of the scope with its guest's
+// status and the sum of its live debtor lines (of the hotel).
+QString ExtGetSql(const TSqlDialect& ADialect, int AType, bool AAllHotels)
 {
-    switch (AType) {
-    case 0: return QString();
-    case 1: return QStringLiteral(" AND ") + InHouse();
-    case 2: return QStringLiteral(" AND ") + Due();
-    default:
-        Refuse(kExtGet, QStringLiteral("%1 is no report type (0 all, 1 in house, 2 due)").arg(AType));
-    }
-}
-
-QString ExtGetSql(const TSqlDialect& ADialect, int AType)
-{
-    return QStringLiteral("/*BalanceEconomyExtGet.Accounts*/SELECT A.AccountNumber, A.AccountText, A.AccountType,"
-                          " B.Balance FROM Accounts A LEFT JOIN (SELECT T.AccountNumber, %1 AS Balance"
-                          " FROM Transactions T")
-               .arg(ADialect.MoneySumSQL(kSigned))
-           + kGuestJoins + QStringLiteral(" WHERE T.HotelCustomerNumber = :pHotel AND T.MovedDeleted = 0")
-           + ScopeCondition(AType)
-           + QStringLiteral(" GROUP BY T.AccountNumber) B ON B.AccountNumber = A.AccountNumber"
-                            " WHERE A.AccountType IN (%1, %2, %3) ORDER BY A.AccountType, A.AccountNumber")
-                 .arg(DebtorTypes())
-                 .arg(int(atWantedDeposit))
-                 .arg(int(atReceivedDeposit));
+    const QString lines = AAllHotels ? QString() : QStringLiteral(" AND T.HotelCustomerNumber = :pHotel");
+    const QString scope = AType == 0
+                              ? InHouse()
+                                    + (AAllHotels ? QString()
+                                                  : QStringLiteral(" AND (F.HotelCustomerNumber = :pHotel"
+                                                                   " OR T.TransactionNumber IS NOT NULL)"))
+                              : QStringLiteral("(R.Status IS NULL OR NOT (%1)) AND T.TransactionNumber IS NOT NULL")
+                                    .arg(InHouse());
+    return QStringLiteral(
+               "/*BalanceEconomyExtGet.Folios*/SELECT F.FolioNumber, RA.FIRSTNAME, RA.LASTNAME, %1 AS Debtor"
+               " FROM Folios F"
+               " LEFT JOIN Reservations R ON R.ReferenceNumber = F.ReferenceNumber AND R.GuestNumber = F.GuestNumber"
+               " LEFT JOIN ReservationAddress RA ON RA.AddressNumber = F.ReservationAddressNumber"
+               " LEFT JOIN Transactions T ON T.FolioNumber = F.FolioNumber AND T.MovedDeleted = 0%2"
+               " LEFT JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
+               " WHERE %3 GROUP BY F.FolioNumber, RA.FIRSTNAME, RA.LASTNAME ORDER BY F.FolioNumber")
+        .arg(ADialect.MoneySumSQL(
+                 QStringLiteral("CASE WHEN A.AccountType IN (%1) THEN %2 ELSE 0 END").arg(DebtorTypes(), kSigned)),
+             lines, scope);
 }
 
 // The deposit postings whose live lines in a folio do not balance: (GTN, folio).
@@ -231,7 +263,10 @@ QString UnbalancedDepositsSql(const TSqlDialect& ADialect, bool AOneFolio)
              ADialect.MoneySumSQL(QStringLiteral("CASE WHEN T.MovedDeleted = 0 THEN %1 ELSE 0 END").arg(kSigned)));
 }
 
-TCurrency Signed(const TLine& ALine) { return ALine.Debit ? ALine.Amount : -ALine.Amount; }
+TCurrency Signed(const TLine& ALine)
+{
+    return ALine.Debit ? ALine.Amount : -ALine.Amount;
+}
 
 // Posts the side a deposit posting lacks in a folio; false when it balances.
 bool RepairDeposit(TPostingModel& AModel, const QString& AProcedure, int AGTN, int AFolio)
@@ -312,8 +347,8 @@ int RepairDeposits(TDbState& AState, const QString& AProcedure, int AFolio)
         repaired += RepairDeposit(model, AProcedure, gtn, folio) ? 1 : 0;
     model.CheckBalances();
     if (oneFolio)
-        Log().Add(letDebug, AProcedure, QString(), QStringLiteral("FolioNumber;Repaired"), TConstArray{AFolio, repaired},
-                  ppsBasic);
+        Log().Add(letDebug, AProcedure, QString(), QStringLiteral("FolioNumber;Repaired"),
+                  TConstArray{AFolio, repaired}, ppsBasic);
     else
         Log().Add(letDebug, AProcedure, QString(), QStringLiteral("Repaired"), TConstArray{repaired}, ppsBasic);
     return repaired;
@@ -336,7 +371,8 @@ int BalanceEconomyGetAccountBalance(TDbState& AState, TProcParams& AParams)
 {
     static const QRegularExpression eightDigits(QStringLiteral("^\\d{8}$"));
     const QString text = AParams.ParamByName(QStringLiteral("ADateStamp")).AsString().trimmed();
-    const QDate day = eightDigits.match(text).hasMatch() ? QDate::fromString(text, QStringLiteral("yyyyMMdd")) : QDate();
+    const QDate day = eightDigits.match(text).hasMatch() ? QDate::fromString(text, QStringLiteral("yyyyMMdd"))
+                                                         : QDate();
     if (!day.isValid())
         Refuse(kGetAccountBalance, QStringLiteral("'%1' is no day (yyyymmdd)").arg(text.left(20)));
     const TFigures f = Figures(AState, IntParam(AParams, QStringLiteral("AHotelCustomerNumber")), loUntil, day);
@@ -349,18 +385,29 @@ int BalanceEconomyGetAccountBalance(TDbState& AState, TProcParams& AParams)
 int BalanceEconomyExtGet(TDbState& AState, TProcParams& AParams)
 {
     const int type = IntParam(AParams, QStringLiteral("AType"));
-    const QString sql = Composed(AState, 40 + type, [&](const TSqlDialect& d) { return ExtGetSql(d, type); });
+    if (type != 0 && type != 1)
+        Refuse(kExtGet, QStringLiteral("%1 is no report type (0 in house, 1 folios with a difference)").arg(type));
+    const int hotel = IntParam(AParams, QStringLiteral("AHotelCustomerNumber"));
+    const bool all = hotel == kEveryHotel;
     TBaseQuery q(&AState);
-    q.SetCommand(sql);
-    q.CommandParams().Set(QStringLiteral("pHotel"), IntParam(AParams, QStringLiteral("AHotelCustomerNumber")));
+    q.SetCommand(
+        Composed(AState, 40 + type * 2 + (all ? 1 : 0), [&](const TSqlDialect& d) { return ExtGetSql(d, type, all); }));
+    if (!all)
+        q.CommandParams().Set(QStringLiteral("pHotel"), hotel);
     auto rows = std::make_shared<TRowSet>();
-    rows->SetFields({TFieldDef{QStringLiteral("AccountNumber"), ftInteger, 0},
-                     TFieldDef{QStringLiteral("AccountText"), ftString, 50},
-                     TFieldDef{QStringLiteral("AccountType"), ftInteger, 0},
-                     TFieldDef{QStringLiteral("Balance"), ftBCD, 0}});
-    for (q.Open(); !q.Eof(); q.Next())
-        rows->LoadRow({q.FieldValue(0).toInt(), q.FieldValue(1).toString(), q.FieldValue(2).toInt(),
-                       QVariant::fromValue(Money(q.FieldValue(3)))});
+    rows->SetFields(
+        {TFieldDef{QStringLiteral("FolioNumber"), ftInteger, 0}, TFieldDef{QStringLiteral("FullName"), ftString, 100},
+         TFieldDef{QStringLiteral("DebtorAmount"), ftBCD, 0}, TFieldDef{QStringLiteral("InhouseAmount"), ftBCD, 0}});
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const TCurrency debtor = Money(q.FieldValue(3));
+        const TCurrency inHouse = type == 0 ? debtor : TCurrency();
+        if (debtor == inHouse && type == 1)
+            continue;
+        rows->LoadRow({q.FieldValue(0).toInt(),
+                       TString::FormatFullName(QStringLiteral("L, F"), q.FieldValue(1).toString().trimmed(),
+                                               q.FieldValue(2).toString().trimmed(), QString()),
+                       QVariant::fromValue(debtor), QVariant::fromValue(inHouse)});
+    }
     rows->First();
     AParams.ResultRows = rows;
     return 0;
@@ -383,7 +430,9 @@ int PostDepositDiffAll(TDbState& AState, TProcParams&)
 
 void RegisterEconomyBalanceProcedures()
 {
-    auto in = [](const char* name, TFieldType type) { return TProcParam{QString::fromLatin1(name), type, ptInput, {}}; };
+    auto in = [](const char* name, TFieldType type) {
+        return TProcParam{QString::fromLatin1(name), type, ptInput, {}};
+    };
     auto out = [](const char* name) { return TProcParam{QString::fromLatin1(name), ftBCD, ptOutput, {}}; };
     // The reads change nothing, so they need no savepoint.
     TStoredProcRegistry::Register(kBalanceEconomy,

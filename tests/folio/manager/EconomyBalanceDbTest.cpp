@@ -34,9 +34,11 @@ struct TFigures {
     TCurrency Inhouse, Due, Wanted, DebtorAll, DebtorDeposit;
     QString Text(bool AAll = true) const
     {
-        QString text = QStringLiteral("Inhouse=%1 Due=%2 Wanted=%3").arg(Inhouse.ToString(), Due.ToString(), Wanted.ToString());
+        QString text = QStringLiteral("Inhouse=%1 Due=%2 Wanted=%3")
+                           .arg(Inhouse.ToString(), Due.ToString(), Wanted.ToString());
         if (AAll)
-            text += QStringLiteral(" DebtorAll=%1 DebtorDeposit=%2").arg(DebtorAll.ToString(), DebtorDeposit.ToString());
+            text += QStringLiteral(" DebtorAll=%1 DebtorDeposit=%2")
+                        .arg(DebtorAll.ToString(), DebtorDeposit.ToString());
         return text;
     }
 };
@@ -47,7 +49,8 @@ protected:
     {
         TPostingCallTest::SetUp();
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (1100, 6, 'Package debtor')");
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, MarkAsDeleted)"
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
+                "MarkAsDeleted)"
                 " VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
         TCustomerFX::ResetSharedHotels();
         // Folio, hotel, reservation (the folio's guest is guest 0 of it).
@@ -65,20 +68,20 @@ protected:
                         .arg(status));
 
         const QDateTime day(kDay, QTime(10, 0));
-        Sale(1, 50, 1, day);                    // a walk-in, settled
+        Sale(1, 50, 1, day); // a walk-in, settled
         Pay(1, 50, day);
-        Sale(2, 1000, 1, day);                  // in house: sales, a payment, a check-in deposit
+        Sale(2, 1000, 1, day); // in house: sales, a payment, a check-in deposit
         Pay(2, 400, day);
         Deposit(2, dctDeposit, 100, day);
         FDeleted = Sale(2, 80, 1, day);         // deleted two days later
         Deposit(4, dctWantedDeposit, 500, day); // due: asked 500, paid 300
         FReceived = Deposit(4, dctReceivedDeposit, 300, day);
-        Sale(5, 300, 1, day);                   // departed: a deposit, billed and paid
+        Sale(5, 300, 1, day); // departed: a deposit, billed and paid
         Deposit(5, dctReceivedDeposit, 100, day);
         Pay(5, 200, day);
         Deposit(7, dctWantedDeposit, 100, day); // due: asked 100, paid 150
         Deposit(7, dctReceivedDeposit, 150, day);
-        Sale(6, 999, kOtherHotel, day);         // the second hotel
+        Sale(6, 999, kOtherHotel, day); // the second hotel
         Deposit(6, dctReceivedDeposit, 333, day, kOtherHotel);
         // The day after: a sale in house and a further payment of the due guest.
         Sale(2, 70, 1, day.addDays(1));
@@ -122,8 +125,8 @@ protected:
     static TFigures Figures(TDbState* AState = nullptr, int AHotel = kHotel)
     {
         TFigures f;
-        EXPECT_TRUE(TTransactionFX::BalanceEconomy(AState, AHotel, f.Inhouse, f.Due, f.Wanted, f.DebtorAll,
-                                                   f.DebtorDeposit));
+        EXPECT_TRUE(
+            TTransactionFX::BalanceEconomy(AState, AHotel, f.Inhouse, f.Due, f.Wanted, f.DebtorAll, f.DebtorDeposit));
         return f;
     }
     static TFigures AsOf(const QDate& ADay, int AHotel = kHotel)
@@ -239,47 +242,104 @@ TEST_F(EconomyBalance, AsOfADayCountsWhatWasPostedByItsEnd)
     }
 }
 
-TEST_F(EconomyBalance, TheReportListsEachDebtorAndDepositAccountOfTheChosenFolios)
+namespace {
+
+// The in-house debtors report's rows as "folio:name:debtor:in house".
+QStringList ReportRows(int AHotel, int AType)
 {
+    TTransactionFX report(TXState::GetDefaultState());
+    report.SelectForEcoInBalanceReport(AHotel, AType);
+    report.Open();
+    QStringList rows;
+    for (report.First(); !report.Eof(); report.Next())
+        rows << QStringLiteral("%1:%2:%3:%4")
+                    .arg(report.FieldByName(QStringLiteral("FolioNumber")).toInt())
+                    .arg(report.FieldByName(QStringLiteral("FullName")).toString(),
+                         TCurrency::VarToCurrencyDef(report.FieldByName(QStringLiteral("DebtorAmount")), {}).ToString(),
+                         TCurrency::VarToCurrencyDef(report.FieldByName(QStringLiteral("InhouseAmount")), {})
+                             .ToString());
+    return rows;
+}
+
+TCurrency Column(int AHotel, int AType, int AColumn)
+{
+    TCurrency sum;
+    for (const QString& row : ReportRows(AHotel, AType))
+        sum += TCurrency::VarToCurrencyDef(row.section(QLatin1Char(':'), AColumn, AColumn), {});
+    return sum;
+}
+
+} // namespace
+
+TEST_F(EconomyBalance, TheInhouseDebtorsReportListsEachFolioWithItsDebtorAndInhouseAmounts)
+{
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, FIRSTNAME, LASTNAME) VALUES (900, 'Ida', 'Hansen')");
+    db.Exec("UPDATE Folios SET ReservationAddressNumber = 900 WHERE FolioNumber = 2");
+    // A departed guest who left owing: folio 5 gets a sale after its payment.
+    Sale(5, 25, kHotel, QDateTime(kDay.addDays(1), QTime(9, 0)));
+
     const struct {
-        int Type;
+        int Hotel, Type;
         const char* Rows;
     } cases[] = {
-        {0, "1000:5:80.0000 1100:6:0.0000 3100:8:600.0000 3200:9:690.0000"},
-        {1, "1000:5:570.0000 1100:6:0.0000 3100:8:0.0000 3200:9:100.0000"},
-        {2, "1000:5:-490.0000 1100:6:0.0000 3100:8:600.0000 3200:9:490.0000"},
+        // The in-house guest's folio; the second hotel's in-house folio is not the hotel's.
+        {kHotel, 0, "2:Hansen, Ida:570.0000:570.0000"},
+        // The departed, unpaid folio and the due guests' deposits; the settled walk-in
+        // (folio 1) owes nothing and is not listed.
+        {kHotel, 1, "4::-340.0000:0.0000 5::25.0000:0.0000 7::-150.0000:0.0000"},
+        {kOtherHotel, 0, "6::666.0000:666.0000"},
+        {kOtherHotel, 1, ""},
+        // Every hotel.
+        {-1, 0, "2:Hansen, Ida:570.0000:570.0000 6::666.0000:666.0000"},
+        {-1, 1, "4::-340.0000:0.0000 5::25.0000:0.0000 7::-150.0000:0.0000"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Type);
-        TTransactionFX report(TXState::GetDefaultState());
-        report.SelectForEcoInBalanceReport(kHotel, c.Type);
-        report.Open();
-        QStringList rows;
-        for (report.First(); !report.Eof(); report.Next())
-            rows << QStringLiteral("%1:%2:%3")
-                        .arg(report.FieldByName(QStringLiteral("AccountNumber")).toInt())
-                        .arg(report.FieldByName(QStringLiteral("AccountType")).toInt())
-                        .arg(TCurrency::VarToCurrencyDef(report.FieldByName(QStringLiteral("Balance")), {}).ToString());
-        EXPECT_EQ(rows.join(QLatin1Char(' ')), QLatin1String(c.Rows));
+        SCOPED_TRACE(QStringLiteral("hotel %1 type %2").arg(c.Hotel).arg(c.Type).toStdString());
+        EXPECT_EQ(ReportRows(c.Hotel, c.Type).join(QLatin1Char(' ')), QLatin1String(c.Rows));
     }
+
+    // The in-house rows add up to the in-house balance, as this test adds it from the lines.
+    for (const int hotel : {kHotel, kOtherHotel}) {
+        SCOPED_TRACE(hotel);
+        EXPECT_EQ(Column(hotel, 0, 2), Direct(nullptr, hotel).Inhouse);
+        EXPECT_EQ(Column(hotel, 0, 2), Figures(nullptr, hotel).Inhouse);
+    }
+    const TCurrency bothInhouse = Direct(nullptr, kHotel).Inhouse + Direct(nullptr, kOtherHotel).Inhouse;
+    EXPECT_EQ(Column(-1, 0, 2), bothInhouse);
+
     TTransactionFX unknown(TXState::GetDefaultState());
-    unknown.SelectForEcoInBalanceReport(kHotel, 3);
+    unknown.SelectForEcoInBalanceReport(kHotel, 2);
     EXPECT_THROW(unknown.Open(), Exception);
+}
+
+TEST_F(EconomyBalance, EveryHotelCountsTheLinesOfBothHotels)
+{
+    const auto added = [](const TFigures& A, const TFigures& B) {
+        return TFigures{A.Inhouse + B.Inhouse, A.Due + B.Due, A.Wanted + B.Wanted, A.DebtorAll + B.DebtorAll,
+                        A.DebtorDeposit + B.DebtorDeposit};
+    };
+    EXPECT_EQ(Figures(nullptr, -1).Text(), added(Direct(nullptr, kHotel), Direct(nullptr, kOtherHotel)).Text());
+    for (const int days : {0, 2}) {
+        const QDate day = kDay.addDays(days);
+        SCOPED_TRACE(days);
+        EXPECT_EQ(AsOf(day, -1).Text(false),
+                  added(Direct(nullptr, kHotel, day), Direct(nullptr, kOtherHotel, day)).Text(false));
+    }
 }
 
 TEST_F(EconomyBalance, ADepositWithOneSideMarkedAloneGetsThatSideAgainOnce)
 {
     const TFigures undamaged = Figures();
-    const int debtorOfCheckIn = Scalar(QStringLiteral(
-        "SELECT MIN(TransactionNumber) FROM Transactions WHERE FolioNumber = 2 AND Payment = 10 AND AccountNumber = 1000"));
-    const int receivedFolio7 = Scalar(QStringLiteral(
-        "SELECT MIN(TransactionNumber) FROM Transactions WHERE FolioNumber = 7 AND Payment = 12 AND AccountNumber = 3200"));
-    const int debtorFolio7 = Scalar(QStringLiteral(
-        "SELECT MIN(TransactionNumber) FROM Transactions WHERE FolioNumber = 7 AND Payment = 12 AND AccountNumber = 1000"));
+    const int debtorOfCheckIn = Scalar(QStringLiteral("SELECT MIN(TransactionNumber) FROM Transactions WHERE "
+                                                      "FolioNumber = 2 AND Payment = 10 AND AccountNumber = 1000"));
+    const int receivedFolio7 = Scalar(QStringLiteral("SELECT MIN(TransactionNumber) FROM Transactions WHERE "
+                                                     "FolioNumber = 7 AND Payment = 12 AND AccountNumber = 3200"));
+    const int debtorFolio7 = Scalar(QStringLiteral("SELECT MIN(TransactionNumber) FROM Transactions WHERE FolioNumber "
+                                                   "= 7 AND Payment = 12 AND AccountNumber = 1000"));
     const struct {
         const char* Why;
         QString Damage;
-        int Folio; // 0: every folio
+        int Folio;    // 0: every folio
         int Repaired; // -1: refused
     } cases[] = {
         {"the received deposit's deposit line deleted alone",
@@ -294,7 +354,8 @@ TEST_F(EconomyBalance, ADepositWithOneSideMarkedAloneGetsThatSideAgainOnce)
              .arg(debtorFolio7),
          7, 0},
         {"an amount changed on a live side: nothing marked alone makes it up",
-         QStringLiteral("UPDATE Transactions SET PriceOverwrite = 140 WHERE TransactionNumber = %1").arg(debtorFolio7), 7, -1},
+         QStringLiteral("UPDATE Transactions SET PriceOverwrite = 140 WHERE TransactionNumber = %1").arg(debtorFolio7),
+         7, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -313,7 +374,8 @@ TEST_F(EconomyBalance, ADepositWithOneSideMarkedAloneGetsThatSideAgainOnce)
         };
         const int before = rows();
         const auto repair = [&] {
-            return c.Folio > 0 ? TTransactionFX::PostDepositDiff(state, c.Folio) : TTransactionFX::PostDepositDiffAll(state);
+            return c.Folio > 0 ? TTransactionFX::PostDepositDiff(state, c.Folio)
+                               : TTransactionFX::PostDepositDiffAll(state);
         };
         TRecordingLog log;
         SetGlobalLog(&log);
