@@ -20,8 +20,10 @@ std::vector<std::string> PostingCases()
 {
     const QDir cases(QFileInfo(TGoldenCase(QStringLiteral("folio"), QStringLiteral("sale")).Folder()).path());
     std::vector<std::string> kinds;
+    // A posting case has its input; the other folders hold the goldens of reports.
     for (const QString& kind : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        kinds.push_back(kind.toStdString());
+        if (QFileInfo::exists(cases.filePath(kind + QStringLiteral("/input.txt"))))
+            kinds.push_back(kind.toStdString());
     return kinds;
 }
 
@@ -41,7 +43,8 @@ TEST_P(FolioStoreGolden, TheFolioBalanceIsTheTotalOfTheShownLiveLines)
         for (int folio = 1; folio <= last; ++folio) {
             TCurrency balance = TCurrency::FromInt(-999);
             ASSERT_TRUE(TFolioFX::GetBalance(balance, folio)) << "folio " << folio;
-            EXPECT_EQ(balance.ToString(), ShownBalance(folio).ToString()) << "folio " << folio << " debtor type " << type;
+            EXPECT_EQ(balance.ToString(), ShownBalance(folio).ToString())
+                << "folio " << folio << " debtor type " << type;
         }
     }
 }

@@ -29,6 +29,7 @@
 #include "documents/TemplateFX.h"
 #include "folio/TransactionDeleteNoteFX.h"
 #include "folio/TransactionXtabFX.h"
+#include "folio/store/AccountFX.h"
 #include "folio/store/CurrencyFX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/FolioTransactionFX.h"
@@ -234,6 +235,46 @@ QList<TStatementSample> StatementSamples()
             },
             [](TDbState&) { return TTerminalFX::UpdateTerminalPropertiesSQL(false, false, true); },
         });
+    // The account report: the detail rows with every filter and column, the totals
+    // of each order in each way of summing, with and without the debtor entries.
+    const auto report = [](bool ATotals, TAccountSortOrder AOrder, int AVariant) {
+        TAccountReportArgs a;
+        a.Totals = ATotals;
+        a.AccountSortOrder = AOrder;
+        a.DateBegin = a.DateEnd = kDay.date();
+        a.IncludeResult = AVariant != 1;
+        a.IncludeBalance = AVariant != 2;
+        a.VatCalculation = AVariant == 1;
+        a.CalcWithAndWithoutVAT = AVariant == 2;
+        a.OrderByBalRes = true;
+        a.NightAudit = AVariant == 3;
+        a.HotelCustomerNumberStr = QStringLiteral("1");
+        if (AVariant == 4) {
+            a.ReferenceNumberStr = a.FolioNumber = a.BillNumber = a.CustomerNumberCSV = a.AccountGroupRecords =
+                a.TurnOverGroupRecords = a.DepartmentStr = a.AccountNumber = a.ProjectCodeCSV = QStringLiteral("1");
+            a.AltResNoCSV = QStringLiteral("A1,B2");
+            a.ExcludeCustomerNumber = a.ExcludeAltResNo = a.ExcludeBillNumbers = true;
+            a.Correction = ynNo;
+            a.Deposit = ynYes;
+        }
+        a.ShowLastName = a.ShowAltResNo = !ATotals;
+        return a;
+    };
+    Add<TAccountFX>(all, {
+                             [](TAccountFX& q) {
+                                 q.SelectForAccountSetupReport(QStringLiteral("1,2"), asAccountType, aicInactive);
+                             },
+                             [](TAccountFX& q) { q.SelectForAccountSetupReport(QString(), asAccountNo, aicActive); },
+                         });
+    for (int order = asAccountNo; order <= asProductAccount; ++order)
+        for (int variant = 0; variant <= 4; ++variant)
+            for (const bool totals : {false, true})
+                AddText(all, {[=](TDbState&) {
+                            TAccountFX q;
+                            q.SelectForAccountReport(report(totals, TAccountSortOrder(order), variant));
+                            q.CreateSQL();
+                            return q.SQLText();
+                        }});
     Add<TAuthorizedCardFX>(all, {
                                     [](TAuthorizedCardFX& q) { q.SelectAuthorizedCards(1, 1); },
                                 });
@@ -557,6 +598,7 @@ QList<TStatementSample> StatementSamples()
                  [](TTransactionFX& q) { q.SelectForCancelReservation(1, 1); },
                  [](TTransactionFX& q) { q.SelectForDeletedSinceLastBillWrite(); },
                  [](TTransactionFX& q) { q.SelectForEcoInBalanceReport(1, 1); },
+                 [](TTransactionFX& q) { q.SelectForPlanday(kDay.date(), kDay.date()); },
                  [](TTransactionFX& q) { q.SelectForReceiptContent(true); },
                  [](TTransactionFX& q) { q.SelectForReceiptContent(false); },
                  [](TTransactionFX& q) { q.SelectInfoContent(); },

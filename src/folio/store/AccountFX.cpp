@@ -34,6 +34,13 @@ void TAccountFX::SelectByAccountTypes(const TAccountTypes& AAccountTypeSet)
         WhereSQL().Add(QStringLiteral("AND Accounts.AccountType IN (%1)").arg(types));
 }
 
+void TAccountFX::SelectActiveByAccountTypes(const TAccountTypes& AAccountTypeSet)
+{
+    SelectOnlyActive();
+    SelectByAccountTypes(AAccountTypeSet);
+    SetOrderBySQL(QStringLiteral("ORDER BY Accounts.AccountNumber"));
+}
+
 void TAccountFX::SelectByVatValueNumber(const TVATValueNumbers& AVatValueNumbers)
 {
     QStringList numbers;

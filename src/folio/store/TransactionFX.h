@@ -615,10 +615,17 @@ public:
     static bool BalanceEconomyGetAccountBalance(TDbState* AXState, int AHotelCustomerNumber, TCurrency& AInhouseSaldo,
                                                 TCurrency& ADueDepSaldo, TCurrency& AWantedDepSaldo,
                                                 const QDateTime& ADateTime);
-    // Prepares the economy balance report's rows (one per debtor and deposit
-    // account with its balance; AType 0 all folios, 1 in-house, 2 due); the
-    // caller opens it.
+    // Prepares the in-house debtors report's rows (one per folio with its debtor
+    // and in-house amounts; AType 0 the folios of in-house guests, 1 those whose
+    // amounts differ; hotel -1 every hotel); the caller opens it.
     void SelectForEcoInBalanceReport(int AHotelCustomerNumber, int AType);
+    // Prepares the revenue per revenue unit and day (RevUnitId, Price: credit
+    // positive, DateStamp: 'yyyymmdd') of the days AFromDate to AToDate: a unit
+    // is an alias of kind 19 (OTAAliases) whose Aux1 lists its accounts and Aux6
+    // its departments (empty: every department); the lines of its result accounts
+    // that are not stock accounts count. The aliases are read now (on the query's
+    // state); a list that is not whole numbers raises. The caller opens it.
+    void SelectForPlanday(const QDate& AFromDate, const QDate& AToDate);
     // --- end of economy balances -----------------------------------------------
 
 protected:
