@@ -136,7 +136,6 @@ class TAccountReportTest : public TPoolTest {
 protected:
     void SetUp() override
     {
-        using namespace AccountReportData;
         TPoolTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.Accounts(),
@@ -160,7 +159,7 @@ protected:
                                                                             &c.ReservationAddressXTab(),
                                                                             &c.OTAAliases()})
             db.CreateTable(*def);
-        for (const TAccountRow& a : kAccounts) {
+        for (const AccountReportData::TAccountRow& a : AccountReportData::kAccounts) {
             TSqlParams p;
             p.Set(QStringLiteral("pMark"), a.Mark ? QVariant(QString::fromLatin1(a.Mark)) : QVariant());
             db.Exec(QStringLiteral("INSERT INTO Accounts (AccountNumber, AccountType, Balance, AccountGroupNumber,"
@@ -207,13 +206,13 @@ protected:
                 " VALUES (100, 0, 1, 1), (200, 0, 1, 2)");
         std::map<int, int> shown; // GTN -> its first line's number (numbered from 1 in order)
         int number = 0;
-        for (const TLine& l : kLines) {
+        for (const AccountReportData::TLine& l : AccountReportData::kLines) {
             ++number;
             TSqlParams p;
-            p.Set(QStringLiteral("pStamp"), db.Dialect().DateTimeParam(Moment(l.DayOffset, l.Time)));
+            p.Set(QStringLiteral("pStamp"), db.Dialect().DateTimeParam(AccountReportData::Moment(l.DayOffset, l.Time)));
             p.Set(QStringLiteral("pReal"),
-                  db.Dialect().DateTimeParam(
-                      Moment(l.DayOffset + l.RegisteredDayOffset, l.RegisteredDayOffset ? QTime(8, 0) : l.Time)));
+                  db.Dialect().DateTimeParam(AccountReportData::Moment(l.DayOffset + l.RegisteredDayOffset,
+                                                                       l.RegisteredDayOffset ? QTime(8, 0) : l.Time)));
             p.Set(QStringLiteral("pText"), QString::fromLatin1(l.Text));
             p.Set(QStringLiteral("pAmount"), TCurrency::FromUnits(l.Amount).ToDouble());
             p.Set(QStringLiteral("pVat"), l.Vat);
@@ -243,7 +242,8 @@ protected:
         }
         // Bills: 7001 of the first sale; 7002, cancelled, and 7003 of the food in folio 2.
         TSqlParams cancelled;
-        cancelled.Set(QStringLiteral("pCancel"), db.Dialect().DateTimeParam(Moment(0, QTime(23, 0))));
+        cancelled.Set(QStringLiteral("pCancel"),
+                      db.Dialect().DateTimeParam(AccountReportData::Moment(0, QTime(23, 0))));
         db.Exec("INSERT INTO Invoice (BillNumber, FkCustomerHotel, ReceiptType, CreatedDate, FkDepartment, FkStaff, "
                 "ReceiptNumber)"
                 " VALUES (7001, 1, 1, :pCancel, 1, 1, 1)",
@@ -259,9 +259,10 @@ protected:
                                " (3, %2)")
                     .arg(shown[1])
                     .arg(shown[3]));
-        for (const TDebtorEntry& e : kDebtorEntries) {
+        for (const AccountReportData::TDebtorEntry& e : AccountReportData::kDebtorEntries) {
             TSqlParams p;
-            p.Set(QStringLiteral("pStamp"), db.Dialect().DateTimeParam(Moment(e.DayOffset, QTime(15, 0))));
+            p.Set(QStringLiteral("pStamp"),
+                  db.Dialect().DateTimeParam(AccountReportData::Moment(e.DayOffset, QTime(15, 0))));
             p.Set(QStringLiteral("pAmount"), TCurrency::FromUnits(e.Amount).ToDouble());
             db.Exec(QStringLiteral("INSERT INTO DebtorAccounting (Amount, DateStamp, FK_AccountNumberBalance,"
                                    " FK_AccountNumberPayment, FK_Invoice, FK_UserIdNumber, FK_WareNumber)"

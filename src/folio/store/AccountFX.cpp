@@ -48,8 +48,9 @@ void TAccountFX::SelectByVatValueNumber(const TVATValueNumbers& AVatValueNumbers
         if (AVatValueNumbers.Contains(slot))
             numbers << QString::number(slot);
     // An empty list would be no statement at all; no slot is no account.
-    WhereSQL().Add(numbers.isEmpty() ? QStringLiteral("AND 1 = 0")
-                                   : QStringLiteral("AND Accounts.VATValueNumber IN (%1)").arg(numbers.join(QLatin1Char(','))));
+    WhereSQL().Add(numbers.isEmpty()
+                       ? QStringLiteral("AND 1 = 0")
+                       : QStringLiteral("AND Accounts.VATValueNumber IN (%1)").arg(numbers.join(QLatin1Char(','))));
 }
 
 bool TAccountFX::PostForfaitEnabled()

@@ -176,7 +176,7 @@ void TAccountFX::SelectForAccountReport(const TAccountReportArgs& AArgs)
     QString columns;
     if (!totals) {
         columns = QStringLiteral(
-                      "SELECT AG.GroupName AS AccountGroupName, AG.GroupNumber AS AccountGroupNumber1,"
+                      "AG.GroupName AS AccountGroupName, AG.GroupNumber AS AccountGroupNumber1,"
                       " TG.Name AS TurnOverGroupName, A.*, F.FolioNumber, T.Debit, T.PriceOverwrite AS Price,"
                       " CASE WHEN COALESCE(T.MovedFolioNr, 0) <> 0"
                       " THEN T.TextOverwrite || ' (F' || CAST(T.MovedFolioNr AS TEXT) || ')'"
@@ -209,21 +209,21 @@ void TAccountFX::SelectForAccountReport(const TAccountReportArgs& AArgs)
         const QString byBalance = AArgs.OrderByBalRes ? QStringLiteral("Balance, ") : QString();
         switch (order) {
         case asAccountGroup:
-            columns = QStringLiteral("SELECT AG.GroupName AS AccountGroupName, AG.GroupNumber AS AccountGroupNumber1, ")
+            columns = QStringLiteral("AG.GroupName AS AccountGroupName, AG.GroupNumber AS AccountGroupNumber1, ")
                       + onlyAccount + firstBalance;
             groupBy = QStringLiteral("AG.GroupName, AG.GroupNumber");
             orderBy = QStringLiteral("ORDER BY ") + byBalance + QStringLiteral("AG.GroupNumber");
             break;
         case asTurnOver:
-            columns = QStringLiteral("SELECT TG.Name AS TurnOverGroupName, TG.Number AS TurnOverGroupNumber, ")
-                      + onlyAccount + firstBalance;
+            columns = QStringLiteral("TG.Name AS TurnOverGroupName, TG.Number AS TurnOverGroupNumber, ") + onlyAccount
+                      + firstBalance;
             groupBy = QStringLiteral("TG.Name, TG.Number");
             orderBy = QStringLiteral("ORDER BY ") + byBalance + QStringLiteral("TG.Number");
             break;
         case asAccountGroupSpecified:
         case asTurnoverSpecified: {
             const bool byGroup = order == asAccountGroupSpecified;
-            columns = QStringLiteral("SELECT %1 AS TurnOverGroupName, %2 AS AccountGroupNumber1, ")
+            columns = QStringLiteral("%1 AS TurnOverGroupName, %2 AS AccountGroupNumber1, ")
                           .arg(byGroup ? QStringLiteral("AG.GroupName") : QStringLiteral("TG.Name"),
                                byGroup ? QStringLiteral("AG.GroupNumber") : QStringLiteral("TG.Number"))
                       + AccountColumns(true);
@@ -233,7 +233,7 @@ void TAccountFX::SelectForAccountReport(const TAccountReportArgs& AArgs)
             break;
         }
         default:
-            columns = QStringLiteral("SELECT ") + kGroupColumns + AccountColumns(false);
+            columns = kGroupColumns + AccountColumns(false);
             groupBy = kAccountGroupBy;
             orderBy = QStringLiteral("ORDER BY A.AccountNumber");
             if (order == asDepartment) {
@@ -266,7 +266,7 @@ void TAccountFX::SelectForAccountReport(const TAccountReportArgs& AArgs)
             " WHERE LRX.FK_ReferenceNumberSub = F.ReferenceNumber) AS LastName");
     if (!totals && AArgs.ShowAltResNo)
         columns += QStringLiteral(", RS.AltResNo");
-    SelectSQL().Add(ClassName(), origin, columns);
+    SelectSQL().Add(ClassName(), origin, QStringLiteral("SELECT ") + columns);
 
     // Sources.
     QString sources = QStringLiteral("FROM Accounts A") + kAccountSources

@@ -98,7 +98,7 @@ void TTransactionFX::SelectForPlanday(const QDate& AFromDate, const QDate& AToDa
         const QString alias = QStringLiteral("AAlias%1").arg(i);
         Params().Set(alias, unit.Alias);
         const QString part = QStringLiteral(
-                                 "SELECT CAST(:%1 AS VARCHAR(100)) AS RevUnitId, -%2 AS Price, %3 AS DateStamp"
+                                 "CAST(:%1 AS VARCHAR(100)) AS RevUnitId, -%2 AS Price, %3 AS DateStamp"
                                  " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
                                  " WHERE T.AccountNumber IN (%4)%5 AND A.Balance = 1 AND A.AccountType <> 1"
                                  " AND T.DateStamp >= :AFromDate AND T.DateStamp < :ADayAfterTo GROUP BY %3")
@@ -110,9 +110,9 @@ void TTransactionFX::SelectForPlanday(const QDate& AFromDate, const QDate& AToDa
                                           ? QString()
                                           : QStringLiteral(" AND T.FK_DepartmentNumber IN (%1)").arg(unit.Departments));
         if (i == 0)
-            SelectSQL().Add(ClassName(), method, part);
+            SelectSQL().Add(ClassName(), method, QStringLiteral("SELECT ") + part);
         else
-            SelectSQL().Add(QStringLiteral("UNION ALL ") + part);
+            SelectSQL().Add(QStringLiteral("UNION ALL SELECT ") + part);
     }
     SetOrderBySQL(QStringLiteral("ORDER BY DateStamp, RevUnitId"));
 }
