@@ -12118,4 +12118,42 @@ Kontakt venligst Lumivert.</translation>
         <translation>Nummer</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAccountSelectForm</name>
+    <message>
+        <source>Select Accounts</source>
+        <translation>Vælg konti</translation>
+    </message>
+    <message>
+        <source> Select Account</source>
+        <translation> Vælg konto</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konti</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Fravælg alle</translation>
+    </message>
+</context>
+<context>
+    <name>TAccountFX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+</context>
 </TS>

@@ -12118,4 +12118,42 @@ Vennligst kontakt Lumivert.</translation>
         <translation>Nummer</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAccountSelectForm</name>
+    <message>
+        <source>Select Accounts</source>
+        <translation>Velg kontoer</translation>
+    </message>
+    <message>
+        <source> Select Account</source>
+        <translation> Velg konto</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Kontoer</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Fjern alle valg</translation>
+    </message>
+</context>
+<context>
+    <name>TAccountFX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+</context>
 </TS>

@@ -12118,4 +12118,42 @@ Kontakta Lumivert.</translation>
         <translation>Nummer</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAccountSelectForm</name>
+    <message>
+        <source>Select Accounts</source>
+        <translation>Välj konton</translation>
+    </message>
+    <message>
+        <source> Select Account</source>
+        <translation> Välj konto</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konton</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Välj alla</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+</context>
+<context>
+    <name>TAccountFX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+</context>
 </TS>

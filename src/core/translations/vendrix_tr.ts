@@ -12118,4 +12118,42 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <translation>Numara</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAccountSelectForm</name>
+    <message>
+        <source>Select Accounts</source>
+        <translation>Hesapları seçin</translation>
+    </message>
+    <message>
+        <source> Select Account</source>
+        <translation> Hesap seçin</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Hesaplar</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Tüm seçimleri kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>TAccountFX</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "folio/controller/FolioXX.h"
+#include "folio/screens/AccountSelectForm.h"
 #include "folio/screens/AddressTypeForm.h"
 #include "folio/screens/BillForm.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
@@ -28,6 +29,15 @@ void RegisterScreensForms()
     // The address type dialog, unbound: the folio client binds it to a folio.
     TFormRegistry::Register(QStringLiteral("TAddressTypeForm"),
                             [](QWidget* parent) { return new TAddressTypeForm(parent); });
+
+    // The account selection as the channel's code mapping opens it: the ware
+    // accounts, two of them ticked.
+    TFormRegistry::Register(QStringLiteral("TAccountSelectForm"), [](QWidget* parent) {
+        auto* form = new TAccountSelectForm(parent);
+        form->AccountTypes = TAccountTypes{atWare};
+        form->SetCheckedAccountCSV(QStringLiteral("2000,2100"));
+        return form;
+    });
 
     // The entry pad and the till's screen settings.
     // The pad as a cash payment of 120 opens it.
