@@ -12156,4 +12156,317 @@ Kontakt venligst Lumivert.</translation>
         <translation>Ingen</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBaseSearchCriteria</name>
+    <message>
+        <source>My Search</source>
+        <translation>Min søgning</translation>
+    </message>
+    <message>
+        <source>Character fields</source>
+        <translation>Tekstfelter</translation>
+    </message>
+    <message>
+        <source>Numeric fields</source>
+        <translation>Talfelter</translation>
+    </message>
+    <message>
+        <source>User defined fields</source>
+        <translation>Brugerdefinerede felter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>&amp;SEARCH</source>
+        <translation>&amp;SØG</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Kriterier</translation>
+    </message>
+    <message>
+        <source>Classic search</source>
+        <translation>Klassisk søgning</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Flere muligheder</translation>
+    </message>
+    <message>
+        <source>Less options</source>
+        <translation>Færre muligheder</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Vælg &amp;alle</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>R&amp;yd alle</translation>
+    </message>
+    <message>
+        <source>My search</source>
+        <translation>Min søgning</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søg</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Intet fundet der matcher de angivne kriterier!</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Note: When searching for names, use format: &lt;b&gt;%1 %2&lt;/b&gt;</source>
+        <translation>Bemærk: Ved søgning på navne, brug formatet: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Søg %1</translation>
+    </message>
+    <message>
+        <source>Recent %1</source>
+        <translation>Seneste %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaRes</name>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Referencenr.</translation>
+    </message>
+    <message>
+        <source>Alt. res.no.</source>
+        <translation>Alt. res.nr.</translation>
+    </message>
+    <message>
+        <source>Arr. date (calendar)</source>
+        <translation>Ank. dato (kalender)</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Værelsesnummer</translation>
+    </message>
+    <message>
+        <source>Hall number</source>
+        <translation>Salnummer</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Last name/Arr.</source>
+        <translation>Efternavn/Ank.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Anonymized [excluded]</source>
+        <translation>Anonymiseret [udeladt]</translation>
+    </message>
+    <message>
+        <source>Anonymized [only]</source>
+        <translation>Anonymiseret [kun]</translation>
+    </message>
+    <message>
+        <source>Anonymized [included]</source>
+        <translation>Anonymiseret [medtaget]</translation>
+    </message>
+    <message>
+        <source>Customer no</source>
+        <translation>Kundenr</translation>
+    </message>
+    <message>
+        <source>Cancellation number</source>
+        <translation>Annulleringsnummer</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>WaitingList</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentativ</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Ude af huset</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Annulleret</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Enkelt</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>WalkIn</source>
+        <translation>Walk-in</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konference</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Møder</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Dagværelse</translation>
+    </message>
+    <message>
+        <source>Other 1</source>
+        <translation>Andet 1</translation>
+    </message>
+    <message>
+        <source>Other 2</source>
+        <translation>Andet 2</translation>
+    </message>
+    <message>
+        <source>Find %1 - %2</source>
+        <translation>Find %1 - %2</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Reservation</translation>
+    </message>
+    <message>
+        <source>Reservation type</source>
+        <translation>Reservationstype</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Nøglekort</translation>
+    </message>
+    <message>
+        <source>The specified room does not exist! Please select another.</source>
+        <translation>Det angivne værelse findes ikke! Vælg venligst et andet.</translation>
+    </message>
+    <message>
+        <source>The specified hall does not exist! Please select another.</source>
+        <translation>Den angivne sal findes ikke! Vælg venligst en anden.</translation>
+    </message>
+    <message>
+        <source>Alt.res</source>
+        <translation>Alt.res</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Intet fundet der matcher de angivne kriterier!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaResVendrix</name>
+    <message>
+        <source>&amp;Invoice</source>
+        <translation>&amp;Faktura</translation>
+    </message>
+</context>
 </TS>

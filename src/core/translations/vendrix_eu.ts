@@ -12098,4 +12098,317 @@ Please contact Lumivert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBaseSearchCriteria</name>
+    <message>
+        <source>My Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeric fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User defined fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SEARCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: When searching for names, use format: &lt;b&gt;%1 %2&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaRes</name>
+    <message>
+        <source>Serial no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt. res.no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. date (calendar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name/Arr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymized [excluded]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymized [only]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymized [included]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WaitingList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WalkIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specified room does not exist! Please select another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specified hall does not exist! Please select another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt.res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaResVendrix</name>
+    <message>
+        <source>&amp;Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

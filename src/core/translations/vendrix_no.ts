@@ -12156,4 +12156,317 @@ Vennligst kontakt Lumivert.</translation>
         <translation>Ingen</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBaseSearchCriteria</name>
+    <message>
+        <source>My Search</source>
+        <translation>Mitt søk</translation>
+    </message>
+    <message>
+        <source>Character fields</source>
+        <translation>Tekstfelt</translation>
+    </message>
+    <message>
+        <source>Numeric fields</source>
+        <translation>Tallfelt</translation>
+    </message>
+    <message>
+        <source>User defined fields</source>
+        <translation>Brukerdefinerte felt</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>&amp;SEARCH</source>
+        <translation>&amp;SØK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Kriterier</translation>
+    </message>
+    <message>
+        <source>Classic search</source>
+        <translation>Klassisk søk</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Flere valg</translation>
+    </message>
+    <message>
+        <source>Less options</source>
+        <translation>Færre valg</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Velg &amp;alle</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>T&amp;øm alle</translation>
+    </message>
+    <message>
+        <source>My search</source>
+        <translation>Mitt søk</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Søk</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Ingenting ble funnet som samsvarer med angitte kriterier!</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Note: When searching for names, use format: &lt;b&gt;%1 %2&lt;/b&gt;</source>
+        <translation>Merk: Ved søk etter navn, bruk formatet: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Søk %1</translation>
+    </message>
+    <message>
+        <source>Recent %1</source>
+        <translation>Siste %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaRes</name>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Referansenr.</translation>
+    </message>
+    <message>
+        <source>Alt. res.no.</source>
+        <translation>Alt. res.nr.</translation>
+    </message>
+    <message>
+        <source>Arr. date (calendar)</source>
+        <translation>Ank. dato (kalender)</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Hall number</source>
+        <translation>Salnummer</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Last name/Arr.</source>
+        <translation>Etternavn/Ank.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Anonymized [excluded]</source>
+        <translation>Anonymisert [utelatt]</translation>
+    </message>
+    <message>
+        <source>Anonymized [only]</source>
+        <translation>Anonymisert [bare]</translation>
+    </message>
+    <message>
+        <source>Anonymized [included]</source>
+        <translation>Anonymisert [inkludert]</translation>
+    </message>
+    <message>
+        <source>Customer no</source>
+        <translation>Kundenr</translation>
+    </message>
+    <message>
+        <source>Cancellation number</source>
+        <translation>Kanselleringsnummer</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>WaitingList</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentativ</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Ute av huset</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Enkelt</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>WalkIn</source>
+        <translation>Walk-in</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konferanse</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Møter</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Dagrom</translation>
+    </message>
+    <message>
+        <source>Other 1</source>
+        <translation>Annet 1</translation>
+    </message>
+    <message>
+        <source>Other 2</source>
+        <translation>Annet 2</translation>
+    </message>
+    <message>
+        <source>Find %1 - %2</source>
+        <translation>Finn %1 - %2</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Reservasjon</translation>
+    </message>
+    <message>
+        <source>Reservation type</source>
+        <translation>Reservasjonstype</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Nøkkelkort</translation>
+    </message>
+    <message>
+        <source>The specified room does not exist! Please select another.</source>
+        <translation>Det angitte rommet finnes ikke! Velg et annet.</translation>
+    </message>
+    <message>
+        <source>The specified hall does not exist! Please select another.</source>
+        <translation>Den angitte salen finnes ikke! Velg en annen.</translation>
+    </message>
+    <message>
+        <source>Alt.res</source>
+        <translation>Alt.res</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Ingenting ble funnet som samsvarer med angitte kriterier!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaResVendrix</name>
+    <message>
+        <source>&amp;Invoice</source>
+        <translation>&amp;Faktura</translation>
+    </message>
+</context>
 </TS>

@@ -12156,4 +12156,317 @@ Kontakta Lumivert.</translation>
         <translation>Ingen</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBaseSearchCriteria</name>
+    <message>
+        <source>My Search</source>
+        <translation>Min sökning</translation>
+    </message>
+    <message>
+        <source>Character fields</source>
+        <translation>Textfält</translation>
+    </message>
+    <message>
+        <source>Numeric fields</source>
+        <translation>Numeriska fält</translation>
+    </message>
+    <message>
+        <source>User defined fields</source>
+        <translation>Användardefinierade fält</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>&amp;SEARCH</source>
+        <translation>&amp;SÖK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Kriterier</translation>
+    </message>
+    <message>
+        <source>Classic search</source>
+        <translation>Klassisk sökning</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Fler alternativ</translation>
+    </message>
+    <message>
+        <source>Less options</source>
+        <translation>Färre alternativ</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Välj &amp;alla</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>R&amp;ensa alla</translation>
+    </message>
+    <message>
+        <source>My search</source>
+        <translation>Min sökning</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Sök</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Inget hittades som matchar angivna kriterier!</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Note: When searching for names, use format: &lt;b&gt;%1 %2&lt;/b&gt;</source>
+        <translation>Obs: Vid sökning på namn, använd formatet: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Sök %1</translation>
+    </message>
+    <message>
+        <source>Recent %1</source>
+        <translation>Senaste %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaRes</name>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Referensnr.</translation>
+    </message>
+    <message>
+        <source>Alt. res.no.</source>
+        <translation>Alt. res.nr.</translation>
+    </message>
+    <message>
+        <source>Arr. date (calendar)</source>
+        <translation>Ank. datum (kalender)</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Rumsnummer</translation>
+    </message>
+    <message>
+        <source>Hall number</source>
+        <translation>Salsnummer</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Last name/Arr.</source>
+        <translation>Efternamn/Ank.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Anonymized [excluded]</source>
+        <translation>Anonymiserad [utesluten]</translation>
+    </message>
+    <message>
+        <source>Anonymized [only]</source>
+        <translation>Anonymiserad [endast]</translation>
+    </message>
+    <message>
+        <source>Anonymized [included]</source>
+        <translation>Anonymiserad [inkluderad]</translation>
+    </message>
+    <message>
+        <source>Customer no</source>
+        <translation>Kundnr</translation>
+    </message>
+    <message>
+        <source>Cancellation number</source>
+        <translation>Avbokningsnummer</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>WaitingList</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Tentativ</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Enkel</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>WalkIn</source>
+        <translation>Walk-in</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konferens</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Möten</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Dagrum</translation>
+    </message>
+    <message>
+        <source>Other 1</source>
+        <translation>Annat 1</translation>
+    </message>
+    <message>
+        <source>Other 2</source>
+        <translation>Annat 2</translation>
+    </message>
+    <message>
+        <source>Find %1 - %2</source>
+        <translation>Sök %1 - %2</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Bokning</translation>
+    </message>
+    <message>
+        <source>Reservation type</source>
+        <translation>Bokningstyp</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Nyckelkort</translation>
+    </message>
+    <message>
+        <source>The specified room does not exist! Please select another.</source>
+        <translation>Det angivna rummet finns inte! Välj ett annat.</translation>
+    </message>
+    <message>
+        <source>The specified hall does not exist! Please select another.</source>
+        <translation>Den angivna salen finns inte! Välj en annan.</translation>
+    </message>
+    <message>
+        <source>Alt.res</source>
+        <translation>Alt.bok</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Inget hittades som matchar angivna kriterier!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaResVendrix</name>
+    <message>
+        <source>&amp;Invoice</source>
+        <translation>&amp;Faktura</translation>
+    </message>
+</context>
 </TS>

@@ -12156,4 +12156,317 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <translation>Yok</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformBaseSearchCriteria</name>
+    <message>
+        <source>My Search</source>
+        <translation>Aramam</translation>
+    </message>
+    <message>
+        <source>Character fields</source>
+        <translation>Karakter alanları</translation>
+    </message>
+    <message>
+        <source>Numeric fields</source>
+        <translation>Sayısal alanlar</translation>
+    </message>
+    <message>
+        <source>User defined fields</source>
+        <translation>Kullanıcı tanımlı alanlar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>&amp;SEARCH</source>
+        <translation>&amp;ARA</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtreler</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Ölçütler</translation>
+    </message>
+    <message>
+        <source>Classic search</source>
+        <translation>Klasik arama</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Daha fazla seçenek</translation>
+    </message>
+    <message>
+        <source>Less options</source>
+        <translation>Daha az seçenek</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tümünü seç</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>Tümünü &amp;temizle</translation>
+    </message>
+    <message>
+        <source>My search</source>
+        <translation>Aramam</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Ara</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Belirtilen ölçütlere uyan bir şey bulunamadı!</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Note: When searching for names, use format: &lt;b&gt;%1 %2&lt;/b&gt;</source>
+        <translation>Not: İsim ararken şu biçimi kullanın: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>%1 ara</translation>
+    </message>
+    <message>
+        <source>Recent %1</source>
+        <translation>Son %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaRes</name>
+    <message>
+        <source>Serial no.</source>
+        <translation>Seri no.</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Referans no.</translation>
+    </message>
+    <message>
+        <source>Alt. res.no.</source>
+        <translation>Alt. rez.no.</translation>
+    </message>
+    <message>
+        <source>Arr. date (calendar)</source>
+        <translation>Var. tarihi (takvim)</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Oda numarası</translation>
+    </message>
+    <message>
+        <source>Hall number</source>
+        <translation>Salon numarası</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Temsilci</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Last name/Arr.</source>
+        <translation>Soyadı/Var.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon numarası</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>Anonymized [excluded]</source>
+        <translation>Anonimleştirilmiş [hariç]</translation>
+    </message>
+    <message>
+        <source>Anonymized [only]</source>
+        <translation>Anonimleştirilmiş [yalnız]</translation>
+    </message>
+    <message>
+        <source>Anonymized [included]</source>
+        <translation>Anonimleştirilmiş [dahil]</translation>
+    </message>
+    <message>
+        <source>Customer no</source>
+        <translation>Müşteri no</translation>
+    </message>
+    <message>
+        <source>Cancellation number</source>
+        <translation>İptal numarası</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kart numarası</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>WaitingList</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Tentativ</source>
+        <translation>Kesin olmayan</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Otelden ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Tekli</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruplar</translation>
+    </message>
+    <message>
+        <source>WalkIn</source>
+        <translation>Rezervasyonsuz</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konferans</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Toplantılar</translation>
+    </message>
+    <message>
+        <source>Dayroom</source>
+        <translation>Günübirlik oda</translation>
+    </message>
+    <message>
+        <source>Other 1</source>
+        <translation>Diğer 1</translation>
+    </message>
+    <message>
+        <source>Other 2</source>
+        <translation>Diğer 2</translation>
+    </message>
+    <message>
+        <source>Find %1 - %2</source>
+        <translation>%1 bul - %2</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Rezervasyon</translation>
+    </message>
+    <message>
+        <source>Reservation type</source>
+        <translation>Rezervasyon türü</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Key card</source>
+        <translation>Anahtar kart</translation>
+    </message>
+    <message>
+        <source>The specified room does not exist! Please select another.</source>
+        <translation>Belirtilen oda yok! Lütfen başka birini seçin.</translation>
+    </message>
+    <message>
+        <source>The specified hall does not exist! Please select another.</source>
+        <translation>Belirtilen salon yok! Lütfen başka birini seçin.</translation>
+    </message>
+    <message>
+        <source>Alt.res</source>
+        <translation>Alt.rez</translation>
+    </message>
+    <message>
+        <source>Nothing was found matching specified criteria!</source>
+        <translation>Belirtilen ölçütlere uyan bir şey bulunamadı!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaResVendrix</name>
+    <message>
+        <source>&amp;Invoice</source>
+        <translation>&amp;Fatura</translation>
+    </message>
+</context>
 </TS>

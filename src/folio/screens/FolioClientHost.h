@@ -31,6 +31,23 @@ public:
     // The maker of a window kind; an empty one takes it out. Until one is
     // registered, opening a folio of that kind says the window is not available.
     static void RegisterWindowMaker(TFolioWindowKind AKind, TWindowMaker AMaker);
+    // The reservation search windows' calls, installed by the search's forms. Make
+    // gives a new search window (owned by no one: the host puts it in the MDI area);
+    // the others act on a window Make gave. Until they are installed the host has
+    // no reservation search.
+    struct TReservationSearchCalls {
+        std::function<QWidget*(QWidget* AOwner, TFindFunction AFunction)> Make;
+        std::function<bool(QObject* AWindow, TFindFunction& AFunction)> Recognise;
+        std::function<void(QObject* ASearch, const TReservationSearchSetup& ASetup)> SetUp;
+        std::function<void(QObject* ASearch)> FreeList;
+        std::function<QString(QObject* ASearch, int ARoomNumber)> ValidateRoom;
+        std::function<void(QObject* ASearch, int ARoomNumber)> SearchRoom;
+        std::function<void(QObject* ASearch, const QList<TSearchResultRow>& ARows)> OpenList;
+        std::function<QList<TInhouseGuest>(int ARoomNumber)> InhouseGuests;
+        std::function<bool(const QList<TInhouseGuest>& AGuests, TInhouseGuest& AChosen)> ChooseGuest;
+    };
+    // Installs them (the service point "folio/screens: reservation search").
+    static void RegisterReservationSearch(TReservationSearchCalls ACalls);
     // The property that names the folio window another child window belongs to.
     static const char* OwnerProperty() { return "vendrixFolioOwner"; }
 
@@ -105,6 +122,18 @@ public:
     // The table/room dialog (TDlgOpen) and the guest count (TFolioPreDlg), modal.
     bool ShowTableRoomDialog(TTableRoomEntry& AEntry) override;
     bool AskTableGuestCount(QObject* AFolioWindow, const QString& ACaption, int& ACount) override;
+    // The reservation search through the calls its forms installed; a window made
+    // for a transfer belongs to the folio window it was opened from.
+    bool IsReservationSearch(QObject* AWindow, TFindFunction& AFunction) override;
+    QObject* MakeReservationSearch(QObject* AOwner, TFindFunction AFunction) override;
+    void SetUpReservationSearch(QObject* ASearch, const TReservationSearchSetup& ASetup) override;
+    void FreeReservationList(QObject* ASearch) override;
+    QString ValidateSearchRoom(QObject* ASearch, int ARoomNumber) override;
+    void RunReservationSearch(QObject* ASearch, int ARoomNumber) override;
+    void OpenReservationList(QObject* ASearch, const QList<TSearchResultRow>& ARows) override;
+    QList<TInhouseGuest> InhouseGuestsOfRoom(int ARoomNumber) override;
+    bool ChooseInhouseGuest(const QList<TInhouseGuest>& AGuests, TInhouseGuest& AChosen) override;
+    void CloseWindow(QObject* AWindow) override;
 
 private:
     QMdiSubWindow* SubWindowOf(QObject* AChild) const;

@@ -1,19 +1,112 @@
 // The till's table/room dialog and the guest count of a table folio, both modal
-// over the main window. The table overview, the in-house room plan and the
-// reservation search windows belong to the restaurant, rooms and search areas:
-// until they are there, the host has none of them.
+// over the main window, and the reservation search windows through the calls the
+// search's forms install. The table overview and the in-house room plan belong to
+// the restaurant and rooms areas: until they are there, the host has none of them.
 
 #include "controls/ui/FrameNoPadContinue.h"
 #include "core/Dialog.h"
+#include "core/ServicePoint.h"
 #include "dialogs/DlgOpen.h"
 #include "folio/screens/FolioClientHost.h"
 #include "folio/screens/FolioPreDlg.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 namespace vendrix {
+
+namespace {
+
+using TSearchCalls = TFolioClientHost::TReservationSearchCalls;
+
+// The reservation search's calls; without them the host has no reservation search.
+TServicePoint<std::shared_ptr<const TSearchCalls>> searchCalls{"folio/screens: reservation search", "search",
+                                                               std::make_shared<const TSearchCalls>()};
+
+std::shared_ptr<const TSearchCalls> SearchCallsNow()
+{
+    return searchCalls.Get();
+}
+
+} // namespace
+
+void TFolioClientHost::RegisterReservationSearch(TReservationSearchCalls ACalls)
+{
+    searchCalls.Install(std::make_shared<const TSearchCalls>(std::move(ACalls)));
+}
+
+bool TFolioClientHost::IsReservationSearch(QObject* AWindow, TFindFunction& AFunction)
+{
+    return AWindow && SearchCallsNow()->Recognise && SearchCallsNow()->Recognise(AWindow, AFunction);
+}
+
+QObject* TFolioClientHost::MakeReservationSearch(QObject* AOwner, TFindFunction AFunction)
+{
+    if (!SearchCallsNow()->Make || !FMdiArea)
+        return nullptr;
+    QWidget* window = SearchCallsNow()->Make(qobject_cast<QWidget*>(MainWindow()), AFunction);
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setParent(nullptr);
+    if (AOwner)
+        window->setProperty(OwnerProperty(), QVariant::fromValue(AOwner));
+    QMdiSubWindow* sub = FMdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    FMdiArea->setActiveSubWindow(sub);
+    return window;
+}
+
+void TFolioClientHost::SetUpReservationSearch(QObject* ASearch, const TReservationSearchSetup& ASetup)
+{
+    if (ASearch && SearchCallsNow()->SetUp)
+        SearchCallsNow()->SetUp(ASearch, ASetup);
+}
+
+void TFolioClientHost::FreeReservationList(QObject* ASearch)
+{
+    if (ASearch && SearchCallsNow()->FreeList)
+        SearchCallsNow()->FreeList(ASearch);
+}
+
+QString TFolioClientHost::ValidateSearchRoom(QObject* ASearch, int ARoomNumber)
+{
+    return ASearch && SearchCallsNow()->ValidateRoom ? SearchCallsNow()->ValidateRoom(ASearch, ARoomNumber) : QString();
+}
+
+void TFolioClientHost::RunReservationSearch(QObject* ASearch, int ARoomNumber)
+{
+    if (ASearch && SearchCallsNow()->SearchRoom)
+        SearchCallsNow()->SearchRoom(ASearch, ARoomNumber);
+}
+
+void TFolioClientHost::OpenReservationList(QObject* ASearch, const QList<TSearchResultRow>& ARows)
+{
+    if (ASearch && SearchCallsNow()->OpenList)
+        SearchCallsNow()->OpenList(ASearch, ARows);
+}
+
+QList<TInhouseGuest> TFolioClientHost::InhouseGuestsOfRoom(int ARoomNumber)
+{
+    return SearchCallsNow()->InhouseGuests ? SearchCallsNow()->InhouseGuests(ARoomNumber) : QList<TInhouseGuest>();
+}
+
+bool TFolioClientHost::ChooseInhouseGuest(const QList<TInhouseGuest>& AGuests, TInhouseGuest& AChosen)
+{
+    return SearchCallsNow()->ChooseGuest && SearchCallsNow()->ChooseGuest(AGuests, AChosen);
+}
+
+void TFolioClientHost::CloseWindow(QObject* AWindow)
+{
+    if (QMdiSubWindow* sub = SubWindowOf(AWindow))
+        sub->close();
+    else if (auto* widget = qobject_cast<QWidget*>(AWindow))
+        widget->close();
+}
 
 bool TFolioClientHost::ShowTableRoomDialog(TTableRoomEntry& AEntry)
 {

@@ -19,6 +19,8 @@ class TExtendedStringGrid;
 
 class TformSelectRoom : public TFormOrvanta {
     Q_OBJECT
+    // For callers that open the picker by name.
+    Q_PROPERTY(int SelectedRoom READ SelectedRoom)
 public:
     enum TColumn {
         colNumber,
@@ -40,7 +42,7 @@ public:
 
     // The criteria of the list (hotels, profile, room type, stay, all rooms).
     TRoomSelection& Criteria() { return FCriteria; }
-    void SetMessage(const QString& AValue);
+    Q_INVOKABLE void SetMessage(const QString& AValue);
     // Kept for the caller; the list does not depend on it.
     bool ShowSideHouses = false;
 

@@ -350,6 +350,7 @@ public:
     void dxBarStaticFolioClick();
     // The invoice search of the shared invoice controller.
     void tbInvoiceClick();
+    void tbResClick();
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
 

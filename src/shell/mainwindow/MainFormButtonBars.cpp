@@ -74,10 +74,10 @@ const TBarButton kSystemGroup[] = {
     {"bbRefresh", "aliRefresh"}, {"bbPreview", "aliPreview"},  {"bbPrint", "aliPrint"}, {"bbFile", "aliFile"},
     {"bbEmail", "aliMail"},      {"bbClose", "aliCloseChild"}, {"bbExcel", "aliExcel"},
 };
-// The top bar's buttons whose windows (plans, reservations, tables, kitchen,
+// The top bar's buttons whose windows (plans, tables, kitchen,
 // pre-charge, to-do) are not built yet stay hidden whatever the rights.
-const char* const kUnavailable[] = {"ActionRooms",   "ActionReservation", "ActionTables", "ActionTableRoom",
-                                    "ActionKitchen", "ActionPreCharge",   "ActionTodo"};
+const char* const kUnavailable[] = {"ActionRooms",   "ActionTables",    "ActionTableRoom",
+                                    "ActionKitchen", "ActionPreCharge", "ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 

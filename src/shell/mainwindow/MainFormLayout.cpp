@@ -195,6 +195,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionSales, &QAction::triggered, this, [this] { tbSalesClick(); });
     connect(ActionInvoice, &QAction::triggered, this, [this] { tbInvoiceClick(); });
     connect(ActionInvoices, &QAction::triggered, this, [this] { tbInvoicesClick(); });
+    connect(ActionReservation, &QAction::triggered, this, [this] { tbResClick(); });
     connect(ActionChangeUser, &QAction::triggered, this, [this] { ToolButtonChangeUserClick(); });
 }
 
@@ -222,6 +223,18 @@ void TMainForm::tbInvoiceClick()
     if (!login->SignedIn())
         return;
     TInvoiceCX::Shared().Show(nullptr);
+}
+
+// The reservation search for opening a guest's room folio, in-house guests first.
+void TMainForm::tbResClick()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn())
+        login->Logout(false, true);
+    if (!login->SignedIn())
+        return;
+    FolioCX().FindReservation(ffChange, QStringLiteral("Change"), -1, false, false, QStringLiteral("I"), false,
+                              nullptr);
 }
 
 void TMainForm::tbInvoicesClick()

@@ -149,6 +149,7 @@ const TRow kTable[] = {
     {"ButtonInvoice", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
     {"ButtonInvoices", "window:vendrix::TInvoiceViewForm, sale-closed, active:vendrix::TInvoiceViewForm"},
     {"ButtonOpenTray", "printed:1"},
+    {"ButtonReservation", "window:vendrix::TfrmSearchCriteriaResVendrix, active:vendrix::TfrmSearchCriteriaResVendrix"},
     {"ButtonSales", "window:vendrix::TFolioSaleTableForm, active:vendrix::TFolioSaleTableForm"},
     {"PanelCurrencies", "payments-changed"},
     {"PanelWarePlan", "dialog:vendrix::TfTransPcs"},

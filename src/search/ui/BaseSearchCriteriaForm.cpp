@@ -1,0 +1,677 @@
+#include "search/ui/BaseSearchCriteriaForm.h"
+
+#include "controls/ui/SlideToggle.h"
+#include "core/Dialog.h"
+#include "forms/ScreenCursor.h"
+#include "recent/RecentlyUsedObjectFX.h"
+#include "search/ReservationSearchCL.h"
+#include "search/SearchCriteriaCL.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kTileHeight = 58;
+constexpr int kRecentHeight = 360;
+const char* const kTileRow = "vendrixTileRow";
+
+QPushButton* Button(QWidget* AParent, const QString& AText, QLayout* ALayout)
+{
+    auto* button = new QPushButton(AText, AParent);
+    ALayout->addWidget(button);
+    return button;
+}
+
+QWidget* Panel(QWidget* AParent, QLayout*& ALayout, bool AHorizontal = false)
+{
+    auto* panel = new QWidget(AParent);
+    ALayout = AHorizontal ? static_cast<QLayout*>(new QHBoxLayout(panel)) : new QVBoxLayout(panel);
+    ALayout->setContentsMargins(0, 0, 0, 0);
+    ALayout->setSpacing(4);
+    return panel;
+}
+
+} // namespace
+
+TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString& AReportName)
+    : TUIsettingMDIForm(AOwner, AReportName)
+{
+    setObjectName(QStringLiteral("TformBaseSearchCriteria"));
+    setFixedSize(1020, 640);
+    const int searchOrder = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0);
+    FNameSeparator = TReservationSearchCL::NameSeparator(THotelSetupTX::Setting(hsMySearchNameSeparator, 0),
+                                                         searchOrder);
+
+    auto* main = new QHBoxLayout(this);
+    main->setContentsMargins(20, 20, 20, 0);
+    main->setSpacing(16);
+
+    // The left column: My Search, the recent tiles and the window's buttons.
+    QLayout* leftLayout = nullptr;
+    QWidget* left = Panel(this, leftLayout);
+    left->setFixedWidth(300);
+    main->addWidget(left);
+    FSearchLabel = new QLabel(left);
+    FSearchLabel->setObjectName(QStringLiteral("sLabel2"));
+    FSearchLabel->setStyleSheet(QStringLiteral("font-size: 16pt;"));
+    leftLayout->addWidget(FSearchLabel);
+    auto* mySearchLabel = new QLabel(tr("My Search"), left);
+    leftLayout->addWidget(mySearchLabel);
+    QLayout* groupLayout = nullptr;
+    QWidget* groups = Panel(left, groupLayout, true);
+    leftLayout->addWidget(groups);
+    const struct {
+        const char* Name;
+        const char* Caption;
+        const char* Hint;
+    } groupButtons[] = {{"sbCharacterFields", "ABC", QT_TR_NOOP("Character fields")},
+                        {"sbNumericFields", "123", QT_TR_NOOP("Numeric fields")},
+                        {"sbMySearch1Fields", "M1", QT_TR_NOOP("User defined fields")},
+                        {"sbMySearch2Fields", "M2", QT_TR_NOOP("User defined fields")}};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* button = Button(groups, QString::fromLatin1(groupButtons[i].Caption), groupLayout);
+        button->setObjectName(QString::fromLatin1(groupButtons[i].Name));
+        button->setToolTip(tr(groupButtons[i].Hint));
+        button->setCheckable(true);
+        const auto group = TSlideGroup(sgCharacter + i);
+        connect(button, &QPushButton::clicked, this, [this, group] { GroupButtonClicked(group); });
+        FGroupButtons << button;
+    }
+    FClear = Button(groups, tr("Clear"), groupLayout);
+    FClear->setObjectName(QStringLiteral("wlClear"));
+    FClear->setFlat(true);
+    connect(FClear, &QPushButton::clicked, this, [this] {
+        StoreSelectedGroup();
+        SelectSlideGroup(sgNone);
+        FSearchValue->clear();
+        FSearchValue->setFocus();
+    });
+    FSearchValue = new QLineEdit(left);
+    FSearchValue->setObjectName(QStringLiteral("edSearchValue"));
+    FSearchValue->setClearButtonEnabled(true);
+    leftLayout->addWidget(FSearchValue);
+    connect(FSearchValue, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
+    FMySearch = Button(left, tr("&SEARCH"), leftLayout);
+    FMySearch->setObjectName(QStringLiteral("sbMySearch"));
+    connect(FMySearch, &QPushButton::clicked, this, [this] { actSearchExecute(); });
+    FNameHint = new QLabel(left);
+    FNameHint->setObjectName(QStringLiteral("HtPanelSearchHint"));
+    FNameHint->setWordWrap(true);
+    leftLayout->addWidget(FNameHint);
+
+    FRecentLabel = new QLabel(left);
+    FRecentLabel->setObjectName(QStringLiteral("sLabel3"));
+    FRecentLabel->setStyleSheet(QStringLiteral("font-size: 14pt;"));
+    leftLayout->addWidget(FRecentLabel);
+    FRecentPanel = new QWidget(left);
+    FRecentPanel->setObjectName(QStringLiteral("GridPanel1"));
+    FRecentPanel->setFixedHeight(kRecentHeight);
+    FRecentPanel->setAutoFillBackground(true);
+    FRecentPanel->setStyleSheet(QStringLiteral("#GridPanel1 { background: white; }"));
+    FRecentLayout = new QVBoxLayout(FRecentPanel);
+    FRecentLayout->setContentsMargins(0, 0, 0, 0);
+    FRecentLayout->setSpacing(0);
+    FRecentLayout->addStretch();
+    leftLayout->addWidget(FRecentPanel);
+    QLayout* buttonLayout = nullptr;
+    FButtonPanel = Panel(left, buttonLayout, true);
+    FButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    leftLayout->addWidget(FButtonPanel);
+    QPushButton* close = Button(FButtonPanel, tr("&Close"), buttonLayout);
+    close->setObjectName(QStringLiteral("sbClose"));
+    connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+    FNew = Button(FButtonPanel, tr("&New"), buttonLayout);
+    FNew->setObjectName(QStringLiteral("sbNew"));
+    FNew->setVisible(false);
+    connect(FNew, &QPushButton::clicked, this, [this] { actNewExecute(); });
+    static_cast<QVBoxLayout*>(leftLayout)->addStretch();
+
+    // The middle column: the concrete form's filters.
+    QLayout* middleLayout = nullptr;
+    QWidget* middle = Panel(this, middleLayout);
+    middle->setFixedWidth(260);
+    main->addWidget(middle);
+    middleLayout->addWidget(new QLabel(tr("Filters"), middle));
+    QLayout* filterLayout = nullptr;
+    FFilterPanel = Panel(middle, filterLayout);
+    FFilterPanel->setObjectName(QStringLiteral("FilterPanel"));
+    middleLayout->addWidget(FFilterPanel);
+    static_cast<QVBoxLayout*>(middleLayout)->addStretch();
+
+    // The right column: the criteria of both modes and their buttons.
+    QLayout* rightLayout = nullptr;
+    QWidget* right = Panel(this, rightLayout);
+    main->addWidget(right, 1);
+    rightLayout->addWidget(new QLabel(tr("Criteria"), right));
+    QLayout* basicLayout = nullptr;
+    QWidget* basic = Panel(right, basicLayout, true);
+    rightLayout->addWidget(basic);
+    QLayout* simpleLayout = nullptr;
+    FSimplePanel = Panel(basic, simpleLayout);
+    FSimplePanel->setObjectName(QStringLiteral("CriteriaSimplePanel"));
+    basicLayout->addWidget(FSimplePanel);
+    QLayout* moreLayout = nullptr;
+    FMorePanel = Panel(basic, moreLayout);
+    FMorePanel->setObjectName(QStringLiteral("CriteriaMorePanel"));
+    FMorePanel->setVisible(false);
+    basicLayout->addWidget(FMorePanel);
+    QLayout* classicLayout = nullptr;
+    FClassicPanel = Panel(right, classicLayout);
+    FClassicPanel->setObjectName(QStringLiteral("CriteriaClassicPanel"));
+    FClassicPanel->setVisible(false);
+    rightLayout->addWidget(FClassicPanel);
+    QLayout* basicButtonLayout = nullptr;
+    FBasicButtons = Panel(right, basicButtonLayout, true);
+    FBasicButtons->setObjectName(QStringLiteral("CriteriaBasicButtonPanel"));
+    rightLayout->addWidget(FBasicButtons);
+    FClassicSearch = Button(FBasicButtons, tr("Classic search"), basicButtonLayout);
+    FClassicSearch->setObjectName(QStringLiteral("sbClassicSearch"));
+    connect(FClassicSearch, &QPushButton::clicked, this, [this] {
+        SetCriteriaMode(2);
+        AfterClassicSearch();
+    });
+    FMoreOptions = Button(FBasicButtons, tr("More options"), basicButtonLayout);
+    FMoreOptions->setObjectName(QStringLiteral("sbMoreOptions"));
+    connect(FMoreOptions, &QPushButton::clicked, this, [this] { SetCriteriaMode(1); });
+    FLessOptions = Button(FBasicButtons, tr("Less options"), basicButtonLayout);
+    FLessOptions->setObjectName(QStringLiteral("sbLessOptions"));
+    connect(FLessOptions, &QPushButton::clicked, this, [this] { SetCriteriaMode(0); });
+    QPushButton* selectAll = Button(FBasicButtons, tr("Select &All"), basicButtonLayout);
+    selectAll->setObjectName(QStringLiteral("sbSelectAllSimple"));
+    connect(selectAll, &QPushButton::clicked, this, [this] {
+        CheckPanelToggles(FSimplePanel, true);
+        if (!FMorePanel->isHidden())
+            CheckPanelToggles(FMorePanel, true);
+    });
+    QPushButton* clearAll = Button(FBasicButtons, tr("C&lear All"), basicButtonLayout);
+    clearAll->setObjectName(QStringLiteral("sbClearSimpleCriteria"));
+    connect(clearAll, &QPushButton::clicked, this, [this] {
+        ClearCriteria();
+        CheckPanelToggles(FSimplePanel, false);
+        CheckPanelToggles(FMorePanel, false);
+        FSearchValue->clear();
+        FSearchValue->setFocus();
+    });
+    QLayout* classicButtonLayout = nullptr;
+    FClassicButtons = Panel(right, classicButtonLayout, true);
+    FClassicButtons->setObjectName(QStringLiteral("CriteriaClassicButtonPanel"));
+    FClassicButtons->setVisible(false);
+    rightLayout->addWidget(FClassicButtons);
+    QPushButton* basicSearch = Button(FClassicButtons, tr("My search"), classicButtonLayout);
+    basicSearch->setObjectName(QStringLiteral("sbBasicSearch"));
+    connect(basicSearch, &QPushButton::clicked, this, [this] { SetCriteriaMode(0); });
+    FSearch = Button(FClassicButtons, tr("&Search"), classicButtonLayout);
+    FSearch->setObjectName(QStringLiteral("sbSearch"));
+    connect(FSearch, &QPushButton::clicked, this, [this] { actSearchExecute(); });
+    QPushButton* clearClassic = Button(FClassicButtons, tr("C&lear All"), classicButtonLayout);
+    clearClassic->setObjectName(QStringLiteral("sbClearClassicCriteria"));
+    connect(clearClassic, &QPushButton::clicked, this, [this] { ClearCriteria(); });
+    static_cast<QVBoxLayout*>(rightLayout)->addStretch();
+
+    AddRecentLabel(0);
+    AddRecentLabel(1);
+    AddRecentLabel(2);
+    AddRecentLabel(3);
+}
+
+TformBaseSearchCriteria::~TformBaseSearchCriteria() = default;
+
+void TformBaseSearchCriteria::AddRecentLabel(int ATag)
+{
+    if (!FRecentTags.contains(ATag))
+        FRecentTags << ATag;
+}
+
+TSlideToggle* TformBaseSearchCriteria::AddToggle(QWidget* APanel, const QString& AName, const QString& ACaption,
+                                                 int ATag)
+{
+    auto* toggle = new TSlideToggle(APanel);
+    toggle->setObjectName(AName);
+    toggle->SetCaption(ACaption);
+    toggle->setProperty("Tag", ATag);
+    toggle->CheckedColor = 0xC00079; // the system's purple
+    toggle->setFixedHeight(23);
+    APanel->layout()->addWidget(toggle);
+    toggle->OnChange = [this](TSlideToggle*) { UpdateActions(); };
+    return toggle;
+}
+
+bool TformBaseSearchCriteria::IsOn(const TSlideToggle* AToggle)
+{
+    return AToggle && AToggle->Checked() && AToggle->Visible() && !AToggle->isHidden();
+}
+
+QList<TSlideToggle*> TformBaseSearchCriteria::CriteriaToggles() const
+{
+    QList<TSlideToggle*> toggles = FSimplePanel->findChildren<TSlideToggle*>(Qt::FindDirectChildrenOnly);
+    toggles << FMorePanel->findChildren<TSlideToggle*>(Qt::FindDirectChildrenOnly);
+    return toggles;
+}
+
+QList<TSlideToggle*> TformBaseSearchCriteria::FilterToggles() const
+{
+    return FFilterPanel->findChildren<TSlideToggle*>();
+}
+
+bool TformBaseSearchCriteria::OnCriteriaPanels(const TSlideToggle* AToggle) const
+{
+    return AToggle->parentWidget() == FSimplePanel || AToggle->parentWidget() == FMorePanel;
+}
+
+void TformBaseSearchCriteria::SetXX(TBaseSearchXX* AValue)
+{
+    FXX = AValue;
+    if (FXX)
+        ShowRecentObjects();
+}
+
+void TformBaseSearchCriteria::UpdateNewButton()
+{
+    FNew->setVisible(bool(NewObjectEvent));
+}
+
+int TformBaseSearchCriteria::GetCriteriaMode() const
+{
+    if (!FClassicPanel->isHidden())
+        return 2;
+    return FMorePanel->isHidden() ? 0 : 1;
+}
+
+void TformBaseSearchCriteria::SetCriteriaMode(int AMode)
+{
+    const bool classic = AMode == 2;
+    const bool hasMore = !FMorePanel->findChildren<TSlideToggle*>().isEmpty();
+    FClassicPanel->setVisible(classic);
+    FClassicButtons->setVisible(classic);
+    FSimplePanel->parentWidget()->setVisible(!classic);
+    FBasicButtons->setVisible(!classic);
+    FMorePanel->setVisible(AMode == 1);
+    FMoreOptions->setVisible(AMode == 0 && hasMore);
+    FLessOptions->setVisible(AMode == 1);
+    // My Search is offered only outside the classic mode.
+    for (QWidget* w : std::initializer_list<QWidget*>{FSearchValue, FClear})
+        w->setEnabled(!classic);
+    for (QPushButton* b : FGroupButtons)
+        b->setEnabled(!classic);
+    UpdateActions();
+}
+
+bool TformBaseSearchCriteria::CanSearch(bool AClassic) const
+{
+    TCanSearchInput in;
+    in.ClassicMode = !FClassicPanel->isHidden();
+    in.AClassic = AClassic;
+    in.CriteriaExistSet = bool(CriteriaExistEvent);
+    in.CriteriaExist = in.ClassicMode && AClassic && CriteriaExistEvent && CriteriaExistEvent();
+    in.MoreShown = !FMorePanel->isHidden();
+    in.TextEmpty = FSearchValue->text().trimmed().isEmpty();
+    for (const TSlideToggle* toggle : FSimplePanel->findChildren<TSlideToggle*>())
+        in.SimpleToggleChecked = in.SimpleToggleChecked || IsOn(toggle);
+    for (const TSlideToggle* toggle : FMorePanel->findChildren<TSlideToggle*>())
+        in.MoreToggleChecked = in.MoreToggleChecked || IsOn(toggle);
+    in.SearchWithoutCriteria = SearchWithoutCriteria();
+    return TReservationSearchCL::CanSearch(in);
+}
+
+void TformBaseSearchCriteria::UpdateActions()
+{
+    FMySearch->setEnabled(CanSearch(false));
+    FSearch->setEnabled(CanSearch(true));
+}
+
+bool TformBaseSearchCriteria::CriteriaExists()
+{
+    if (!FXX)
+        return false;
+    TBaseCriteria* criteria = FXX->MX()->Criteria();
+    FillCriteria(criteria);
+    return criteria->Exist();
+}
+
+void TformBaseSearchCriteria::actSearchExecute()
+{
+    FSearchMode = smSearch;
+    if (SearchEvent)
+        RunSearch();
+}
+
+void TformBaseSearchCriteria::actNewExecute()
+{
+    FSearchMode = smNew;
+    if (NewObjectEvent && FXX) {
+        FillCriteria(FXX->MX()->Criteria());
+        NewObjectEvent(FXX->MX()->Criteria());
+    }
+}
+
+void TformBaseSearchCriteria::RunSearch()
+{
+    if (!SearchEvent || !FXX)
+        return;
+    const int autoGroup = THotelSetupTX::SettingInt(hsMySearchAutoGroupSelection, 0);
+    const TSlideGroup group = TSearchCriteriaCL::AutoSwitchedGroup(FSelectedGroup, FSearchValue->text(), autoGroup);
+    if (group != FSelectedGroup)
+        SelectSlideGroup(group);
+    const QDateTime start = QDateTime::currentDateTime();
+    bool found = false;
+    {
+        TScreenCursor cursor;
+        cursor.Show(Qt::WaitCursor);
+        FillCriteria(FXX->MX()->Criteria());
+        found = FXX->ReloadData();
+    }
+    if (!found) {
+        TDialog::MessageDLGCenter(this, tr("Nothing was found matching specified criteria!"), mtInformation,
+                                  TMsgDlgButtons{mbOK});
+        return;
+    }
+    const qint64 spent = start.msecsTo(QDateTime::currentDateTime());
+    SearchEvent(this, QDateTime::fromMSecsSinceEpoch(spent, QTimeZone::utc()));
+    AfterSearch();
+}
+
+void TformBaseSearchCriteria::CheckPanelToggles(QWidget* APanel, bool AChecked)
+{
+    for (TSlideToggle* toggle : APanel->findChildren<TSlideToggle*>())
+        if (toggle->Visible() && !toggle->isHidden())
+            toggle->SetChecked(AChecked && toggle->property("Tag").toInt() != -1);
+    UpdateActions();
+}
+
+TSlideGroups TformBaseSearchCriteria::ToggleGroups(const TSlideToggle* AToggle) const
+{
+    return TSearchCriteriaCL::TextToSlideGroups(FSlideToggleMap.value(AToggle->objectName()));
+}
+
+void TformBaseSearchCriteria::InitSlideGroupDefaults()
+{
+    for (const TSlideToggle* toggle : CriteriaToggles())
+        FSlideToggleMap[toggle->objectName()] = TSearchCriteriaCL::SlideGroupsToText(
+            DefaultSlideGroups(toggle->objectName()));
+}
+
+void TformBaseSearchCriteria::StoreSelectedGroup()
+{
+    for (const TSlideToggle* toggle : CriteriaToggles()) {
+        TSlideGroups groups = ToggleGroups(toggle);
+        if (toggle->Checked())
+            groups.Include(FSelectedGroup);
+        else
+            groups.Exclude(FSelectedGroup);
+        FSlideToggleMap[toggle->objectName()] = TSearchCriteriaCL::SlideGroupsToText(groups);
+    }
+}
+
+void TformBaseSearchCriteria::SelectSlideGroup(TSlideGroup AGroup)
+{
+    FSelectedGroup = AGroup;
+    for (int i = 0; i < FGroupButtons.size(); ++i)
+        FGroupButtons[i]->setChecked(AGroup == TSlideGroup(sgCharacter + i));
+    for (TSlideToggle* toggle : CriteriaToggles())
+        toggle->SetChecked(ToggleGroups(toggle).Contains(AGroup));
+    UpdateActions();
+}
+
+QPushButton* TformBaseSearchCriteria::GroupButton(TSlideGroup AGroup) const
+{
+    const int i = int(AGroup) - sgCharacter;
+    return i >= 0 && i < FGroupButtons.size() ? FGroupButtons[i] : nullptr;
+}
+
+void TformBaseSearchCriteria::GroupButtonClicked(TSlideGroup AGroup)
+{
+    StoreSelectedGroup();
+    SelectSlideGroup(GroupButton(AGroup)->isChecked() ? AGroup : sgNone);
+    FSearchValue->setFocus();
+}
+
+void TformBaseSearchCriteria::SetFormComponents()
+{
+    SetCriteriaMode(DefaultCriteriaMode());
+    InitSlideGroupDefaults();
+    int group = THotelSetupTX::SettingInt(hsMySearchDefaultGroup, 0);
+    SelectSlideGroup(group >= sgNone && group <= sgMySearch2 ? TSlideGroup(group) : sgNone);
+    for (TSlideToggle* toggle : findChildren<TSlideToggle*>())
+        if (!OnCriteriaPanels(toggle))
+            toggle->SetChecked(false);
+    if (FInitialised)
+        FSearchValue->setFocus();
+    FDefaultsLoaded = true;
+}
+
+void TformBaseSearchCriteria::BeforeButton(TCaptionButton* AButton)
+{
+    if (AButton == CaptionButtonSave()) {
+        FSearchValue->clear();
+        StoreSelectedGroup();
+    }
+}
+
+void TformBaseSearchCriteria::SaveProperties(TIniText& APSFile, const QString& AKey)
+{
+    for (const TSlideToggle* toggle : findChildren<TSlideToggle*>()) {
+        if (OnCriteriaPanels(toggle))
+            APSFile.WriteString(AKey, toggle->objectName(), FSlideToggleMap.value(toggle->objectName()));
+        else
+            APSFile.WriteBool(AKey, toggle->objectName(), IsOn(toggle));
+    }
+    APSFile.WriteInteger(AKey, QStringLiteral("SelectedCriteria"), GetCriteriaMode());
+    APSFile.WriteInteger(AKey, QStringLiteral("SelectedGroup"), int(FSelectedGroup));
+}
+
+void TformBaseSearchCriteria::ReadProperties(TIniText& APSFile, const QString& AKey)
+{
+    if (!APSFile.SectionExists(AKey))
+        return;
+    FSearchValue->clear();
+    const bool withGroups = APSFile.ValueExists(AKey, QStringLiteral("SelectedGroup"));
+    if (!withGroups)
+        InitSlideGroupDefaults();
+    int group = APSFile.ReadInteger(AKey, QStringLiteral("SelectedGroup"),
+                                    THotelSetupTX::SettingInt(hsMySearchDefaultGroup, 0));
+    if (group < sgNone || group > sgMySearch2)
+        group = sgNone;
+    for (TSlideToggle* toggle : findChildren<TSlideToggle*>()) {
+        const QString name = toggle->objectName();
+        if (!OnCriteriaPanels(toggle)) {
+            toggle->SetChecked(APSFile.ReadBool(AKey, name, false));
+        } else if (withGroups) {
+            FSlideToggleMap[name] = APSFile.ReadString(AKey, name, FSlideToggleMap.value(name));
+        } else if (APSFile.ReadBool(AKey, name, false)) {
+            TSlideGroups groups = ToggleGroups(toggle);
+            groups.Include(sgNone);
+            FSlideToggleMap[name] = TSearchCriteriaCL::SlideGroupsToText(groups);
+        }
+    }
+    SetCriteriaMode(APSFile.ReadInteger(AKey, QStringLiteral("SelectedCriteria"), DefaultCriteriaMode()));
+    SelectSlideGroup(TSlideGroup(group));
+    FPropertiesLoaded = true;
+    FDefaultsLoaded = true;
+}
+
+void TformBaseSearchCriteria::ShowNameSearchHint()
+{
+    const bool lastFirst = THotelSetupTX::SettingInt(hsSearchOrderOnCustomer, 0) != 0;
+    const QString last = tr("Last name");
+    const QString first = tr("First name");
+    FNameHint->setText(tr("Note: When searching for names, use format: <b>%1 %2</b>")
+                           .arg(lastFirst ? last : first, lastFirst ? first : last));
+}
+
+QString TformBaseSearchCriteria::RecentLabelText(int ATag) const
+{
+    TRecentlyUsedObjectFX* recent = FXX ? FXX->MX()->RecentObject() : nullptr;
+    if (!recent)
+        return {};
+    if (ATag == 2)
+        return recent->FieldByName(QStringLiteral("ObjectString")).toString();
+    if (ATag == 3)
+        return recent->FieldByName(QStringLiteral("ObjectString2")).toString();
+    return {};
+}
+
+QFrame* TformBaseSearchCriteria::MakeTile()
+{
+    auto* tile = new QFrame(FRecentPanel);
+    tile->setObjectName(QStringLiteral("RecentObjectPanel"));
+    tile->setFixedHeight(kTileHeight);
+    tile->setCursor(Qt::PointingHandCursor);
+    auto* grid = new QVBoxLayout(tile);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    auto* bottom = new QHBoxLayout;
+    grid->addLayout(top);
+    grid->addLayout(bottom);
+    for (int tag : FRecentTags) {
+        auto* label = new QLabel(tile);
+        label->setProperty("Tag", tag);
+        (tag == 0 || tag == 1 || tag == 2 || tag == 10 ? top : bottom)->addWidget(label);
+        label->installEventFilter(this);
+    }
+    tile->installEventFilter(this);
+    FRecentLayout->insertWidget(FRecentLayout->count() - 1, tile);
+    return tile;
+}
+
+void TformBaseSearchCriteria::ShowRecentObjects()
+{
+    if (!FXX)
+        return;
+    TRecentlyUsedObjectFX* recent = FXX->MX()->RecentObject();
+    const int fits = kRecentHeight / kTileHeight;
+    const int rows = std::min(fits, recent->RecordCount());
+    for (int i = 0; i < rows; ++i) {
+        if (i >= FTiles.size())
+            FTiles << MakeTile();
+        QFrame* tile = FTiles[i];
+        recent->SetRecNo(i);
+        const QDateTime stamp = recent->FieldByName(QStringLiteral("DateTimeStamp")).toDateTime();
+        for (QLabel* label : tile->findChildren<QLabel*>()) {
+            const int tag = label->property("Tag").toInt();
+            if (tag == 0)
+                label->setText(QLocale().toString(stamp.date(), QLocale::ShortFormat));
+            else if (tag == 1)
+                label->setText(QLocale().toString(stamp.time(), QLocale::ShortFormat));
+            else
+                label->setText(RecentLabelText(tag));
+        }
+        tile->setStyleSheet(i % 2 == 0 ? QStringLiteral("#RecentObjectPanel { background: #F2F2F2; }") : QString());
+        tile->setProperty(kTileRow, i + 1);
+        tile->setVisible(true);
+    }
+    for (int i = rows; i < FTiles.size(); ++i)
+        FTiles[i]->setVisible(false);
+    if (recent->RecordCount() > 0)
+        recent->SetRecNo(0);
+}
+
+QList<QFrame*> TformBaseSearchCriteria::RecentTiles() const
+{
+    QList<QFrame*> shown;
+    for (QFrame* tile : FTiles)
+        if (!tile->isHidden())
+            shown << tile;
+    return shown;
+}
+
+void TformBaseSearchCriteria::SelectTile(QObject* APart, bool AOpen)
+{
+    QObject* tile = APart;
+    while (tile && !tile->property(kTileRow).isValid())
+        tile = tile->parent();
+    if (!tile || !FXX)
+        return;
+    FXX->MX()->RecentObject()->SetRecNo(tile->property(kTileRow).toInt() - 1);
+    RecentObjectSelected();
+    if (AOpen)
+        RecentObjectOpened();
+}
+
+bool TformBaseSearchCriteria::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::MouseButtonPress || AEvent->type() == QEvent::MouseButtonDblClick) {
+        SelectTile(AWatched, AEvent->type() == QEvent::MouseButtonDblClick);
+        return true;
+    }
+    return TUIsettingMDIForm::eventFilter(AWatched, AEvent);
+}
+
+void TformBaseSearchCriteria::OpenRecentTile(int AIndex)
+{
+    if (AIndex >= 0 && AIndex < FTiles.size())
+        SelectTile(FTiles[AIndex], true);
+}
+
+void TformBaseSearchCriteria::OpenRecentObject()
+{
+    if (!FXX || !OpenObjectEvent)
+        return;
+    TRecentlyUsedObjectFX* recent = FXX->MX()->RecentObject();
+    if (recent->RecordCount() == 0)
+        return;
+    OpenObjectEvent(recent->FieldByName(QStringLiteral("ObjectNumber")).toInt(),
+                    recent->FieldByName(QStringLiteral("ObjectNumber2")).toInt());
+}
+
+void TformBaseSearchCriteria::keyPressEvent(QKeyEvent* AEvent)
+{
+    TRecentlyUsedObjectFX* recent = FXX ? FXX->MX()->RecentObject() : nullptr;
+    switch (AEvent->key()) {
+    case Qt::Key_Up:
+        if (recent && recent->RecNo() > 0)
+            recent->SetRecNo(recent->RecNo() - 1);
+        return;
+    case Qt::Key_Down:
+        if (recent && recent->RecNo() + 1 < recent->RecordCount())
+            recent->SetRecNo(recent->RecNo() + 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter searches with the mode's own button, else opens the current recent
+        // object; the search field's Enter reaches here too, once.
+        if (!FClassicPanel->isHidden() ? FSearch->isEnabled() : FSearchValue->hasFocus() && FMySearch->isEnabled())
+            actSearchExecute();
+        else
+            OpenRecentObject();
+        return;
+    default:
+        TUIsettingMDIForm::keyPressEvent(AEvent);
+    }
+}
+
+void TformBaseSearchCriteria::showEvent(QShowEvent* AEvent)
+{
+    TUIsettingMDIForm::showEvent(AEvent);
+    if (!FInitialised) {
+        FSearchLabel->setText(tr("Search %1").arg(ObjectName()));
+        FRecentLabel->setText(tr("Recent %1").arg(ObjectName()));
+        FSearchValue->setFocus();
+        FInitialised = true;
+    }
+    UpdateActions();
+}
+
+void TformBaseSearchCriteria::changeEvent(QEvent* AEvent)
+{
+    TUIsettingMDIForm::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::ActivationChange && isActiveWindow() && FXX) {
+        FXX->MX()->RefreshRecent();
+        ShowRecentObjects();
+    }
+}
+
+} // namespace vendrix

@@ -1,0 +1,164 @@
+#pragma once
+// The document window in which a person states what to search for: My Search (one
+// search text looked for in every field whose slide toggle is on, the toggles
+// switched in named groups ABC, 123, M1, M2 kept per user) or the classic search
+// (the concrete form's edits, all of which must match), the recently used objects
+// of the kind as tiles, and the run of a search. A concrete form puts its toggles
+// and edits on the panels and copies them into the manager's criteria.
+//
+// A search runs on the search controller's own read state: it opens no unit of
+// work, and recording an opened object as recently used is the opener's business.
+
+#include "forms/UIsettingMDIForm.h"
+#include "search/framework/BaseSearchXX.h"
+#include "search/framework/SearchEvents.h"
+#include "search/framework/SearchTL.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vendrix {
+
+class TSlideToggle;
+
+class TformBaseSearchCriteria : public TUIsettingMDIForm {
+    Q_OBJECT
+public:
+    TformBaseSearchCriteria(QWidget* AOwner, const QString& AReportName);
+    ~TformBaseSearchCriteria() override;
+
+    TBaseSearchXX* XX() const { return FXX; }
+    // Binds the controller (kept by the caller) and shows its recent objects.
+    void SetXX(TBaseSearchXX* AValue);
+    TSearchMode SearchMode() const { return FSearchMode; }
+    bool PropertiesLoaded() const { return FPropertiesLoaded; }
+
+    TCriteriaExistEvent CriteriaExistEvent;
+    TSearchEvent SearchEvent;
+    TOpenObjectEvent OpenObjectEvent;
+    TNewObjectEvent NewObjectEvent;
+    // Shows or hides New by whether a new-object event is set.
+    void UpdateNewButton();
+
+    // 0 simple My Search, 1 with more options, 2 classic.
+    int GetCriteriaMode() const;
+    void SetCriteriaMode(int AMode);
+    // Whether the search button of the classic (or My Search) mode may run.
+    bool CanSearch(bool AClassic) const;
+    // SearchMode smSearch, then the search when a search event is set.
+    void actSearchExecute();
+    void actNewExecute();
+    // Every visible toggle of the panel on (never one tagged -1) or off.
+    void CheckPanelToggles(QWidget* APanel, bool AChecked);
+    void SelectSlideGroup(TSlideGroup AGroup);
+    TSlideGroup SelectedSlideGroup() const { return FSelectedGroup; }
+    // Adds the selected group to each checked toggle's set, takes it from the others.
+    void StoreSelectedGroup();
+    TSlideGroups ToggleGroups(const TSlideToggle* AToggle) const;
+    // Reads the recent objects again and redraws the tiles.
+    void ShowRecentObjects();
+    // The tiles shown (one per recent object that fits).
+    QList<QFrame*> RecentTiles() const;
+    // As a double click on the tile: the object opens.
+    void OpenRecentTile(int AIndex);
+    void ShowNameSearchHint();
+    const QString& NameSeparator() const { return FNameSeparator; }
+
+    QLineEdit* edSearchValue() const { return FSearchValue; }
+    QPushButton* sbMySearch() const { return FMySearch; }
+    QPushButton* sbSearch() const { return FSearch; }
+    QPushButton* sbNew() const { return FNew; }
+    QPushButton* GroupButton(TSlideGroup AGroup) const;
+    QWidget* CriteriaSimplePanel() const { return FSimplePanel; }
+    QWidget* CriteriaMorePanel() const { return FMorePanel; }
+    QWidget* CriteriaClassicPanel() const { return FClassicPanel; }
+    QWidget* FilterPanel() const { return FFilterPanel; }
+    QWidget* ButtonPanel() const { return FButtonPanel; }
+
+protected:
+    // The object kind's name for "Search %s", "Recent %s".
+    virtual QString ObjectName() const = 0;
+    virtual void ClearCriteria() = 0;
+    virtual void FillCriteria(TBaseCriteria* ACriteria) = 0;
+    virtual void AfterClassicSearch() {}
+    virtual void AfterSearch() {}
+    virtual int DefaultCriteriaMode() const { return 0; }
+    virtual TSlideGroups DefaultSlideGroups(const QString& /*AToggleName*/) const { return {}; }
+    virtual bool SearchWithoutCriteria() const { return false; }
+    // A tile's label by its tag (2 and 3 the object's texts here).
+    virtual QString RecentLabelText(int ATag) const;
+    virtual void RecentObjectSelected() {}
+    virtual void RecentObjectOpened() { OpenRecentObject(); }
+    void OpenRecentObject();
+    bool CriteriaExists();
+    void RunSearch();
+
+    // A toggle on APanel, named for the saved settings.
+    TSlideToggle* AddToggle(QWidget* APanel, const QString& AName, const QString& ACaption, int ATag = 0);
+    // The toggles of the two criteria panels and the others (filters), in order.
+    QList<TSlideToggle*> CriteriaToggles() const;
+    QList<TSlideToggle*> FilterToggles() const;
+    // Checked and visible, by the form's state (not the screen's).
+    static bool IsOn(const TSlideToggle* AToggle);
+    void AddRecentLabel(int ATag);
+
+    void SetFormComponents() override;
+    void SaveProperties(TIniText& APSFile, const QString& AKey) override;
+    void ReadProperties(TIniText& APSFile, const QString& AKey) override;
+    void BeforeButton(TCaptionButton* AButton) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+    bool FInitialised = false;
+    bool FDefaultsLoaded = false;
+
+private:
+    void InitSlideGroupDefaults();
+    void GroupButtonClicked(TSlideGroup AGroup);
+    void UpdateActions();
+    bool OnCriteriaPanels(const TSlideToggle* AToggle) const;
+    QFrame* MakeTile();
+    void SelectTile(QObject* APart, bool AOpen);
+
+    TBaseSearchXX* FXX = nullptr;
+    TSearchMode FSearchMode = smSearch;
+    bool FPropertiesLoaded = false;
+    QMap<QString, QString> FSlideToggleMap;
+    TSlideGroup FSelectedGroup = sgNone;
+    QString FNameSeparator;
+    QList<int> FRecentTags;
+
+    QLabel* FSearchLabel;
+    QLabel* FRecentLabel;
+    QLineEdit* FSearchValue;
+    QPushButton* FMySearch;
+    QPushButton* FClear;
+    QList<QPushButton*> FGroupButtons;
+    QLabel* FNameHint;
+    QWidget* FRecentPanel;
+    QVBoxLayout* FRecentLayout;
+    QList<QFrame*> FTiles;
+    QWidget* FButtonPanel;
+    QPushButton* FNew;
+    QWidget* FFilterPanel;
+    QWidget* FSimplePanel;
+    QWidget* FMorePanel;
+    QWidget* FClassicPanel;
+    QWidget* FBasicButtons;
+    QWidget* FClassicButtons;
+    QPushButton* FMoreOptions;
+    QPushButton* FLessOptions;
+    QPushButton* FClassicSearch;
+    QPushButton* FSearch;
+};
+
+} // namespace vendrix

@@ -1,0 +1,157 @@
+#include "search/ui/SearchCriteriaReservationVendrix.h"
+
+#include "controls/ui/SlideToggle.h"
+#include "reservations/ReservationFX.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vendrix {
+
+TfrmSearchCriteriaResVendrix::TfrmSearchCriteriaResVendrix(QWidget* AOwner, TFindFunction AFindFunction)
+    : TfrmSearchCriteriaRes(AOwner,
+                            AFindFunction == ffTableAdd ? QStringLiteral("TformSearchResultReservation")
+                                                        : QStringLiteral("TfrmSearchCriteriaResVendrix"),
+                            AFindFunction)
+{
+    setObjectName(QStringLiteral("TfrmSearchCriteriaResVendrix"));
+    sbNew()->setText(tr("&Invoice"));
+    // The till offers only My Search.
+    findChild<QPushButton*>(QStringLiteral("sbClassicSearch"))->setVisible(false);
+    if (AFindFunction == ffTableAdd)
+        return;
+    NewObjectEvent = [this](TBaseCriteria*) { InvoiceClicked(); };
+    OpenObjectEvent = [this](int AReference, int AGuest) { OpenReservation(AReference, AGuest); };
+    SearchEvent = [this](TformBaseSearchCriteria*, const QDateTime&) { SearchFound(); };
+    UpdateNewButton();
+}
+
+void TfrmSearchCriteriaResVendrix::SetHotelNumber(int AValue)
+{
+    if (AValue >= 0)
+        FHotelNumber = AValue;
+}
+
+void TfrmSearchCriteriaResVendrix::SetStatusAsText(const QString& AText)
+{
+    if (AText.isEmpty() || PropertiesLoaded())
+        return;
+    SetDefaultStatus(TReservationSearchCL::StatusesOfLetters(AText));
+}
+
+void TfrmSearchCriteriaResVendrix::SetSearchRoomNumber(int ARoomNumber)
+{
+    SelectSlideGroup(sgNumeric);
+    ClearCriteria();
+    CheckPanelToggles(CriteriaSimplePanel(), false);
+    CheckPanelToggles(CriteriaMorePanel(), false);
+    edSearchValue()->setText(QString::number(ARoomNumber));
+    Toggle(rtgRoom)->SetChecked(true);
+    SetDefaultStatus({rsInhouse});
+}
+
+bool TfrmSearchCriteriaResVendrix::PosibleToSearchByInvoices() const
+{
+    return !sbNew()->isHidden();
+}
+
+void TfrmSearchCriteriaResVendrix::SetPosibleToSearchByInvoices(bool AValue)
+{
+    sbNew()->setVisible(AValue && bool(NewObjectEvent));
+}
+
+void TfrmSearchCriteriaResVendrix::RefreshRecentlyUsedObjectList()
+{
+    ResXX()->MX()->RefreshRecent();
+    ShowRecentObjects();
+}
+
+void TfrmSearchCriteriaResVendrix::FillCriteria(TBaseCriteria* ACriteria)
+{
+    TfrmSearchCriteriaRes::FillCriteria(ACriteria);
+    // The rows carry the room-line columns the list shows; outside references stay.
+    static_cast<TSearchReservationCriteria*>(ACriteria)->ReturnSpec = true;
+}
+
+void TfrmSearchCriteriaResVendrix::InvoiceClicked()
+{
+    if (!SearchResult)
+        return;
+    if (FindFunction() == ffTransfer)
+        SearchResult(this, Source, nullptr, ffTransfer2Invoice);
+    else if (FindFunction() == ffChange)
+        SearchResult(this, Source, nullptr, ffInvoice);
+}
+
+void TfrmSearchCriteriaResVendrix::HandOver(const TSearchResultDS& ARow, TFindFunction AFunction)
+{
+    if (!SearchResult)
+        return;
+    const QList<TSearchResultRow> rows{ARow.ToRow()};
+    SearchResult(this, Source, &rows, AFunction);
+}
+
+void TfrmSearchCriteriaResVendrix::OpenReservation(int AReferenceNumber, int AGuestNumber)
+{
+    TSearchResultDS row;
+    row.Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    row.Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    row.Set(QStringLiteral("CardSwiped"), FKeycardSwiped);
+    row.Set(QStringLiteral("Status"), int(rsInhouse));
+    row.PostRow();
+    HandOver(row, FindFunction());
+}
+
+void TfrmSearchCriteriaResVendrix::RecentObjectOpened()
+{
+    // A transfer goes to a reservation the search finds, never to a recent tile.
+    if (FindFunction() == ffTransfer)
+        return;
+    TfrmSearchCriteriaRes::RecentObjectOpened();
+}
+
+void TfrmSearchCriteriaResVendrix::AfterKeyCardSearch()
+{
+    TReservationFX* persons = ResXX()->MX()->ReservationDataSet();
+    if (!persons || persons->RecordCount() == 0)
+        return;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FKeycardSwiped};
+    FKeycardSwiped = true;
+    OpenReservation(persons->FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+                    persons->FieldByName(QStringLiteral("GuestNumber")).toInt());
+}
+
+void TfrmSearchCriteriaResVendrix::SearchFound()
+{
+    if (!SearchResult)
+        return;
+    TReservationFX* persons = ResXX()->MX()->ReservationDataSet();
+    QList<TSearchResultRow> rows;
+    const auto value = [persons](const char* AName) {
+        const QString name = QString::fromLatin1(AName);
+        return persons->FieldExists(name) ? persons->FieldByName(name) : QVariant();
+    };
+    if (persons) {
+        const int current = persons->RecNo();
+        for (int i = 0; i < persons->RecordCount(); ++i) {
+            persons->SetRecNo(i);
+            TSearchResultRow row;
+            row.ReferenceNumber = value("ReferenceNumber").toInt();
+            row.GuestNumber = value("GuestNumber").toInt();
+            row.RoomNumber = value("RoomNumber").toInt();
+            const int status = value("Status").toInt();
+            row.Status = status >= rsConfirmed && status <= rsNone ? TReservationStatus(status) : rsNone;
+            row.GuestName = value("GuestName").toString();
+            row.HotelNumber = value("HotelNumber").toInt();
+            rows << row;
+        }
+        if (current >= 0 && current < persons->RecordCount())
+            persons->SetRecNo(current);
+    }
+    SearchResult(this, nullptr, &rows, ffReservationListOpen);
+}
+
+} // namespace vendrix

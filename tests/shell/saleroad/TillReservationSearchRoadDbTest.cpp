@@ -1,0 +1,142 @@
+// The till's reservation search as the cashier walks it on the sample hotel with
+// one guest in house: "Res" on the top bar opens the window, a search by the
+// guest's last name hands the rows found to the folio client, and a double click
+// on the guest's recent tile opens the guest's room folio.
+
+#include "SaleRoadSale.h"
+
+#include "controls/ui/SlideToggle.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "search/ui/SearchCriteriaReservationVendrix.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kReference = 4711;
+constexpr int kGuest = 1;
+
+class TillReservationSearchRoad : public SaleRoadSale {
+protected:
+    // Anne Smith is in house in room 101; the cashier opened her reservation before.
+    void BeforeTheTillStarts() override
+    {
+        const int hotel = sample.HotelNumber;
+        db.Exec(QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, MaxPax, SortNumber,"
+                               " UseType) VALUES (1, 'DBL', 'Double room', %1, 2, 1, 0)")
+                    .arg(hotel));
+        db.Exec(QStringLiteral("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, Name, CleanStatus)"
+                               " VALUES (1, 101, %1, 1, 'Room 101', 0)")
+                    .arg(hotel));
+        db.Exec(QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER,"
+                               " FkCustomerHotel, CancellationNumber) VALUES (%1, 0, %2, %3, 0)")
+                    .arg(kReference)
+                    .arg(hotel)
+                    .arg(sample.HotelCustomerNumber));
+        for (int guest : {0, kGuest})
+            db.Exec(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate,"
+                                   " ArrivalTime, DepartureDate, DepartureTime, Adults, Children1, Children2)"
+                                   " VALUES (%1, %2, %3, '20240101', '14:00', '20991231', '11:00', 1, 0, 0)")
+                        .arg(kReference)
+                        .arg(guest)
+                        .arg(int(rsInhouse)));
+        db.Exec(QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, ArrivalTime, DepartureDate,"
+                               " DepartureTime, RoomNumber, BookedTypeNumber, NumberOfRooms, Adults, Children1,"
+                               " Children2) VALUES (1, '20240101', '15:00', '20991231', '10:00', 1, 1, 1, 1, 0, 0)"));
+        for (int guest : {0, kGuest})
+            db.Exec(QStringLiteral("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER)"
+                                   " VALUES (%1, %2, 1)")
+                        .arg(kReference)
+                        .arg(guest));
+        db.Exec(QStringLiteral("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME,"
+                               " AddressAnonymized, LINK, CountryNumber) VALUES (1, 1, 'Smith', 'Anne', 0, 0, 0)"));
+        db.Exec(QStringLiteral("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                               " REFERENCENUMBER) VALUES (1, 1, %1, %2)")
+                    .arg(kGuest)
+                    .arg(kReference));
+        db.Exec(QStringLiteral("INSERT INTO RecentlyUsedObjects (DateTimeStamp, ObjectNumber, ObjectNumber2,"
+                               " ObjectString, ObjectString2, ObjectTypeNumber, Status, UserIDNumber)"
+                               " VALUES ('2024-01-01 10:00:00', %1, %2, '%1/%2', 'Smith', %3, %4, %5)")
+                    .arg(kReference)
+                    .arg(kGuest)
+                    .arg(int(recentReservations))
+                    .arg(int(rsInhouse))
+                    .arg(sample.UserIDNumber));
+    }
+
+    // "Res" pressed on the top bar, and the search window it opened.
+    TfrmSearchCriteriaResVendrix* OpenSearch()
+    {
+        auto* button = Till()->findChild<QWidget*>(QStringLiteral("ButtonReservation"));
+        EXPECT_TRUE(button && button->isVisible()) << "Res is not offered";
+        if (!button)
+            return nullptr;
+        Click(button);
+        return OpenedWindow<TfrmSearchCriteriaResVendrix>("Res");
+    }
+};
+
+} // namespace
+
+TEST_P(TillReservationSearchRoad, ResOpensTheSearchAndALastNameHandsItsRowsToTheFolioClient)
+{
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->FindFunction(), ffChange);
+    EXPECT_EQ(search->DefaultStatus(), TReservationStatusSet{rsInhouse}) << "in-house guests first";
+    Picture(QStringLiteral("1-reservation-search"), search);
+    // The folio client's answer to the rows is the reservation list; the rows are
+    // watched on their way to it.
+    QList<TSearchResultRow> handed;
+    TFindFunction handedAs = ffClose;
+    const auto forward = search->SearchResult;
+    search->SearchResult = [&, forward](QObject* ASender, void* ASource, const QList<TSearchResultRow>* ARows,
+                                        TFindFunction AFunction) {
+        if (ARows)
+            handed = *ARows;
+        handedAs = AFunction;
+        if (forward)
+            forward(ASender, ASource, ARows, AFunction);
+    };
+    // Only the last name is looked in.
+    Click(search->findChild<QPushButton*>(QStringLiteral("sbClearSimpleCriteria")));
+    TSlideToggle* lastName = search->Toggle(rtgLastName);
+    ASSERT_TRUE(lastName);
+    QTest::mouseClick(lastName, Qt::LeftButton, {}, QPoint(lastName->width() - 20, lastName->height() / 2));
+    ASSERT_TRUE(lastName->Checked());
+    search->edSearchValue()->setFocus();
+    QTest::keyClicks(search->edSearchValue(), QStringLiteral("Smith"));
+    if (GetParam() == byKeys)
+        QTest::keyClick(search->edSearchValue(), Qt::Key_Return);
+    else
+        Click(search->sbMySearch());
+    EXPECT_EQ(handedAs, ffReservationListOpen) << prompter.Messages.join(u'|').toStdString();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.first().ReferenceNumber, kReference);
+    EXPECT_EQ(handed.first().GuestNumber, kGuest);
+}
+
+TEST_P(TillReservationSearchRoad, TheGuestsRecentTileOpensTheRoomFolio)
+{
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+    ASSERT_TRUE(search);
+    const QList<QFrame*> tiles = search->RecentTiles();
+    ASSERT_EQ(tiles.size(), 1) << "the one reservation opened before";
+    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
+    TFolioCommonForm* folio = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    if (folio)
+        Picture(QStringLiteral("2-room-folio"), folio);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, TillReservationSearchRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
+                             return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
+                         });
+
+} // namespace vendrix
