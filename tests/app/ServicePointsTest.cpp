@@ -103,7 +103,7 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/client: checked-out folio's lists"),
          QStringLiteral("the search windows whose lists follow a check-out are not built yet")},
         {QStringLiteral("folio/client: reservation search for a transfer"),
-         QStringLiteral("the till's reservation search window is not built yet")},
+         QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is not built yet")},
         {QStringLiteral("folio/controller: kitchen orders"), kKitchenNotBuilt},

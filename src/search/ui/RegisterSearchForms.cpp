@@ -34,9 +34,6 @@ void SetUp(TfrmSearchCriteriaResVendrix& ASearch, const TReservationSearchSetup&
 
 void RegisterSearchForms()
 {
-    TFormRegistry::Register(QStringLiteral("TfrmSearchCriteriaRes"), [](QWidget* AParent) -> QWidget* {
-        return new TfrmSearchCriteriaRes(AParent, QStringLiteral("TfrmSearchCriteriaRes"), ffChange);
-    });
     TFormRegistry::Register(QStringLiteral("TfrmSearchCriteriaResVendrix"), [](QWidget* AParent) -> QWidget* {
         return new TfrmSearchCriteriaResVendrix(AParent, ffChange);
     });
