@@ -3989,7 +3989,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Res</source>
-        <translation>Res</translation>
+        <translation>Reserv.</translation>
     </message>
     <message>
         <source>Find reservation</source>
@@ -12415,7 +12415,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Find %1 - %2</source>
-        <translation>Find %1 - %2</translation>
+        <translation>Søg %1 - %2</translation>
     </message>
     <message>
         <source>Reservation</source>

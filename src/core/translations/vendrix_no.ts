@@ -3989,7 +3989,7 @@ Be din supervisor om å låse den opp.</translation>
     </message>
     <message>
         <source>Res</source>
-        <translation>Res</translation>
+        <translation>Reserv.</translation>
     </message>
     <message>
         <source>Find reservation</source>

@@ -9,6 +9,8 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,14 +27,29 @@ namespace vendrix {
 namespace {
 
 constexpr int kTileHeight = 58;
+// The source text of a widget's caption and its translation context, kept so that
+// a change of language translates it again.
+const char* const kTextContext = "vendrixTextContext";
+const char* const kTextSource = "vendrixTextSource";
+const char* const kTextProperty = "vendrixTextProperty";
 constexpr int kRecentHeight = 360;
 const char* const kTileRow = "vendrixTileRow";
 
-QPushButton* Button(QWidget* AParent, const QString& AText, QLayout* ALayout)
+constexpr const char* kContext = "vendrix::TformBaseSearchCriteria";
+
+QPushButton* Button(QWidget* AParent, const char* ASource, QLayout* ALayout)
 {
-    auto* button = new QPushButton(AText, AParent);
+    auto* button = new QPushButton(AParent);
+    TformBaseSearchCriteria::KeepText(button, kContext, ASource);
     ALayout->addWidget(button);
     return button;
+}
+
+QLabel* Label(QWidget* AParent, const char* ASource)
+{
+    auto* label = new QLabel(AParent);
+    TformBaseSearchCriteria::KeepText(label, kContext, ASource);
+    return label;
 }
 
 QWidget* Panel(QWidget* AParent, QLayout*& ALayout, bool AHorizontal = false)
@@ -68,7 +85,7 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FSearchLabel->setObjectName(QStringLiteral("sLabel2"));
     FSearchLabel->setStyleSheet(QStringLiteral("font-size: 16pt;"));
     leftLayout->addWidget(FSearchLabel);
-    auto* mySearchLabel = new QLabel(tr("My Search"), left);
+    auto* mySearchLabel = Label(left, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "My Search"));
     leftLayout->addWidget(mySearchLabel);
     QLayout* groupLayout = nullptr;
     QWidget* groups = Panel(left, groupLayout, true);
@@ -77,20 +94,21 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
         const char* Name;
         const char* Caption;
         const char* Hint;
-    } groupButtons[] = {{"sbCharacterFields", "ABC", QT_TR_NOOP("Character fields")},
-                        {"sbNumericFields", "123", QT_TR_NOOP("Numeric fields")},
-                        {"sbMySearch1Fields", "M1", QT_TR_NOOP("User defined fields")},
-                        {"sbMySearch2Fields", "M2", QT_TR_NOOP("User defined fields")}};
+    } groupButtons[] = {
+        {"sbCharacterFields", "ABC", QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Character fields")},
+        {"sbNumericFields", "123", QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Numeric fields")},
+        {"sbMySearch1Fields", "M1", QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "User defined fields")},
+        {"sbMySearch2Fields", "M2", QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "User defined fields")}};
     for (int i = 0; i < 4; ++i) {
-        QPushButton* button = Button(groups, QString::fromLatin1(groupButtons[i].Caption), groupLayout);
+        QPushButton* button = Button(groups, groupButtons[i].Caption, groupLayout);
         button->setObjectName(QString::fromLatin1(groupButtons[i].Name));
-        button->setToolTip(tr(groupButtons[i].Hint));
+        KeepText(button, kContext, groupButtons[i].Hint, "toolTip");
         button->setCheckable(true);
         const auto group = TSlideGroup(sgCharacter + i);
         connect(button, &QPushButton::clicked, this, [this, group] { GroupButtonClicked(group); });
         FGroupButtons << button;
     }
-    FClear = Button(groups, tr("Clear"), groupLayout);
+    FClear = Button(groups, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Clear"), groupLayout);
     FClear->setObjectName(QStringLiteral("wlClear"));
     FClear->setFlat(true);
     connect(FClear, &QPushButton::clicked, this, [this] {
@@ -104,7 +122,7 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FSearchValue->setClearButtonEnabled(true);
     leftLayout->addWidget(FSearchValue);
     connect(FSearchValue, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
-    FMySearch = Button(left, tr("&SEARCH"), leftLayout);
+    FMySearch = Button(left, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "&Search"), leftLayout);
     FMySearch->setObjectName(QStringLiteral("sbMySearch"));
     connect(FMySearch, &QPushButton::clicked, this, [this] { actSearchExecute(); });
     FNameHint = new QLabel(left);
@@ -130,10 +148,11 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FButtonPanel = Panel(left, buttonLayout, true);
     FButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     leftLayout->addWidget(FButtonPanel);
-    QPushButton* close = Button(FButtonPanel, tr("&Close"), buttonLayout);
+    QPushButton* close = Button(FButtonPanel, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "&Close"),
+                                buttonLayout);
     close->setObjectName(QStringLiteral("sbClose"));
     connect(close, &QPushButton::clicked, this, [this] { this->close(); });
-    FNew = Button(FButtonPanel, tr("&New"), buttonLayout);
+    FNew = Button(FButtonPanel, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "&New"), buttonLayout);
     FNew->setObjectName(QStringLiteral("sbNew"));
     FNew->setVisible(false);
     connect(FNew, &QPushButton::clicked, this, [this] { actNewExecute(); });
@@ -144,7 +163,7 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     QWidget* middle = Panel(this, middleLayout);
     middle->setFixedWidth(260);
     main->addWidget(middle);
-    middleLayout->addWidget(new QLabel(tr("Filters"), middle));
+    middleLayout->addWidget(Label(middle, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Filters")));
     QLayout* filterLayout = nullptr;
     FFilterPanel = Panel(middle, filterLayout);
     FFilterPanel->setObjectName(QStringLiteral("FilterPanel"));
@@ -155,7 +174,7 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     QLayout* rightLayout = nullptr;
     QWidget* right = Panel(this, rightLayout);
     main->addWidget(right, 1);
-    rightLayout->addWidget(new QLabel(tr("Criteria"), right));
+    rightLayout->addWidget(Label(right, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Criteria")));
     QLayout* basicLayout = nullptr;
     QWidget* basic = Panel(right, basicLayout, true);
     rightLayout->addWidget(basic);
@@ -177,26 +196,31 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FBasicButtons = Panel(right, basicButtonLayout, true);
     FBasicButtons->setObjectName(QStringLiteral("CriteriaBasicButtonPanel"));
     rightLayout->addWidget(FBasicButtons);
-    FClassicSearch = Button(FBasicButtons, tr("Classic search"), basicButtonLayout);
+    FClassicSearch = Button(FBasicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Classic search"),
+                            basicButtonLayout);
     FClassicSearch->setObjectName(QStringLiteral("sbClassicSearch"));
     connect(FClassicSearch, &QPushButton::clicked, this, [this] {
         SetCriteriaMode(2);
         AfterClassicSearch();
     });
-    FMoreOptions = Button(FBasicButtons, tr("More options"), basicButtonLayout);
+    FMoreOptions = Button(FBasicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "More options"),
+                          basicButtonLayout);
     FMoreOptions->setObjectName(QStringLiteral("sbMoreOptions"));
     connect(FMoreOptions, &QPushButton::clicked, this, [this] { SetCriteriaMode(1); });
-    FLessOptions = Button(FBasicButtons, tr("Less options"), basicButtonLayout);
+    FLessOptions = Button(FBasicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Less options"),
+                          basicButtonLayout);
     FLessOptions->setObjectName(QStringLiteral("sbLessOptions"));
     connect(FLessOptions, &QPushButton::clicked, this, [this] { SetCriteriaMode(0); });
-    QPushButton* selectAll = Button(FBasicButtons, tr("Select &All"), basicButtonLayout);
+    QPushButton* selectAll = Button(FBasicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Select &All"),
+                                    basicButtonLayout);
     selectAll->setObjectName(QStringLiteral("sbSelectAllSimple"));
     connect(selectAll, &QPushButton::clicked, this, [this] {
         CheckPanelToggles(FSimplePanel, true);
         if (!FMorePanel->isHidden())
             CheckPanelToggles(FMorePanel, true);
     });
-    QPushButton* clearAll = Button(FBasicButtons, tr("C&lear All"), basicButtonLayout);
+    QPushButton* clearAll = Button(FBasicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "C&lear All"),
+                                   basicButtonLayout);
     clearAll->setObjectName(QStringLiteral("sbClearSimpleCriteria"));
     connect(clearAll, &QPushButton::clicked, this, [this] {
         ClearCriteria();
@@ -210,13 +234,16 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FClassicButtons->setObjectName(QStringLiteral("CriteriaClassicButtonPanel"));
     FClassicButtons->setVisible(false);
     rightLayout->addWidget(FClassicButtons);
-    QPushButton* basicSearch = Button(FClassicButtons, tr("My search"), classicButtonLayout);
+    QPushButton* basicSearch = Button(
+        FClassicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "My search"), classicButtonLayout);
     basicSearch->setObjectName(QStringLiteral("sbBasicSearch"));
     connect(basicSearch, &QPushButton::clicked, this, [this] { SetCriteriaMode(0); });
-    FSearch = Button(FClassicButtons, tr("&Search"), classicButtonLayout);
+    FSearch = Button(FClassicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "&Search"),
+                     classicButtonLayout);
     FSearch->setObjectName(QStringLiteral("sbSearch"));
     connect(FSearch, &QPushButton::clicked, this, [this] { actSearchExecute(); });
-    QPushButton* clearClassic = Button(FClassicButtons, tr("C&lear All"), classicButtonLayout);
+    QPushButton* clearClassic = Button(
+        FClassicButtons, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "C&lear All"), classicButtonLayout);
     clearClassic->setObjectName(QStringLiteral("sbClearClassicCriteria"));
     connect(clearClassic, &QPushButton::clicked, this, [this] { ClearCriteria(); });
     static_cast<QVBoxLayout*>(rightLayout)->addStretch();
@@ -549,7 +576,8 @@ QFrame* TformBaseSearchCriteria::MakeTile()
 
 void TformBaseSearchCriteria::ShowRecentObjects()
 {
-    if (!FXX)
+    // The recent objects are the signed-in user's; nobody signed in has none.
+    if (!FXX || !GetLoginSMX()->SignedIn())
         return;
     TRecentlyUsedObjectFX* recent = FXX->MX()->RecentObject();
     const int fits = kRecentHeight / kTileHeight;
@@ -593,7 +621,7 @@ void TformBaseSearchCriteria::SelectTile(QObject* APart, bool AOpen)
     QObject* tile = APart;
     while (tile && !tile->property(kTileRow).isValid())
         tile = tile->parent();
-    if (!tile || !FXX)
+    if (!tile || !FXX || !GetLoginSMX()->SignedIn())
         return;
     FXX->MX()->RecentObject()->SetRecNo(tile->property(kTileRow).toInt() - 1);
     RecentObjectSelected();
@@ -618,7 +646,7 @@ void TformBaseSearchCriteria::OpenRecentTile(int AIndex)
 
 void TformBaseSearchCriteria::OpenRecentObject()
 {
-    if (!FXX || !OpenObjectEvent)
+    if (!FXX || !OpenObjectEvent || !GetLoginSMX()->SignedIn())
         return;
     TRecentlyUsedObjectFX* recent = FXX->MX()->RecentObject();
     if (recent->RecordCount() == 0)
@@ -629,7 +657,7 @@ void TformBaseSearchCriteria::OpenRecentObject()
 
 void TformBaseSearchCriteria::keyPressEvent(QKeyEvent* AEvent)
 {
-    TRecentlyUsedObjectFX* recent = FXX ? FXX->MX()->RecentObject() : nullptr;
+    TRecentlyUsedObjectFX* recent = FXX && GetLoginSMX()->SignedIn() ? FXX->MX()->RecentObject() : nullptr;
     switch (AEvent->key()) {
     case Qt::Key_Up:
         if (recent && recent->RecNo() > 0)
@@ -657,18 +685,56 @@ void TformBaseSearchCriteria::showEvent(QShowEvent* AEvent)
 {
     TUIsettingMDIForm::showEvent(AEvent);
     if (!FInitialised) {
-        FSearchLabel->setText(tr("Search %1").arg(ObjectName()));
-        FRecentLabel->setText(tr("Recent %1").arg(ObjectName()));
+        RetranslateTexts();
         FSearchValue->setFocus();
         FInitialised = true;
     }
     UpdateActions();
 }
 
+void TformBaseSearchCriteria::KeepText(QObject* AObject, const char* AContext, const char* ASource,
+                                       const char* AProperty)
+{
+    AObject->setProperty(kTextContext, QByteArray(AContext));
+    AObject->setProperty(kTextSource, QByteArray(ASource));
+    AObject->setProperty(kTextProperty, QByteArray(AProperty ? AProperty : ""));
+    ApplyText(AObject);
+}
+
+void TformBaseSearchCriteria::ApplyText(QObject* AObject)
+{
+    const QByteArray context = AObject->property(kTextContext).toByteArray();
+    const QByteArray source = AObject->property(kTextSource).toByteArray();
+    const QString text = QCoreApplication::translate(context.constData(), source.constData());
+    if (AObject->property(kTextProperty).toByteArray() == "toolTip") {
+        if (auto* widget = qobject_cast<QWidget*>(AObject))
+            widget->setToolTip(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(AObject)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(AObject)) {
+        label->setText(text);
+    } else if (auto* toggle = qobject_cast<TSlideToggle*>(AObject)) {
+        toggle->SetCaption(text);
+    }
+}
+
+void TformBaseSearchCriteria::RetranslateTexts()
+{
+    for (QObject* child : findChildren<QObject*>())
+        if (child->property(kTextSource).isValid())
+            ApplyText(child);
+    FSearchLabel->setText(tr("Search %1").arg(ObjectName()));
+    FRecentLabel->setText(tr("Recent %1").arg(ObjectName()));
+    if (!FNameHint->text().isEmpty())
+        ShowNameSearchHint();
+}
+
 void TformBaseSearchCriteria::changeEvent(QEvent* AEvent)
 {
     TUIsettingMDIForm::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::ActivationChange && isActiveWindow() && FXX) {
+    if (AEvent->type() == QEvent::LanguageChange)
+        RetranslateTexts();
+    if (AEvent->type() == QEvent::ActivationChange && isActiveWindow() && FXX && GetLoginSMX()->SignedIn()) {
         FXX->MX()->RefreshRecent();
         ShowRecentObjects();
     }

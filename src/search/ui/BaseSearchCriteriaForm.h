@@ -82,6 +82,10 @@ public:
     QWidget* FilterPanel() const { return FFilterPanel; }
     QWidget* ButtonPanel() const { return FButtonPanel; }
 
+    // Sets a widget's caption (or, with AProperty "toolTip", its hint) from a source
+    // text of AContext, and again at each change of language.
+    static void KeepText(QObject* AObject, const char* AContext, const char* ASource, const char* AProperty = nullptr);
+
 protected:
     // The object kind's name for "Search %s", "Recent %s".
     virtual QString ObjectName() const = 0;
@@ -97,6 +101,8 @@ protected:
     virtual void RecentObjectSelected() {}
     virtual void RecentObjectOpened() { OpenRecentObject(); }
     void OpenRecentObject();
+    // The captions again in the language in use; the concrete form adds its own.
+    virtual void RetranslateTexts();
     bool CriteriaExists();
     void RunSearch();
 
@@ -122,6 +128,7 @@ protected:
     bool FDefaultsLoaded = false;
 
 private:
+    static void ApplyText(QObject* AObject);
     void InitSlideGroupDefaults();
     void GroupButtonClicked(TSlideGroup AGroup);
     void UpdateActions();

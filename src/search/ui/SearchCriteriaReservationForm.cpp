@@ -13,6 +13,7 @@
 #include "session/SystemConstants.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,6 +26,8 @@
 namespace vendrix {
 
 namespace {
+
+constexpr const char* kContext = "vendrix::TfrmSearchCriteriaRes";
 
 struct TToggleItem {
     TResSearchToggle Toggle;
@@ -161,23 +164,24 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
       FDefaultStatus(TReservationSearchCL::InitialDefaultStatus()), FDefaultType(TReservationSearchCL::AllTypes())
 {
     setObjectName(QStringLiteral("TfrmSearchCriteriaRes"));
-    setWindowTitle(tr("Find %1 - %2").arg(tr("Reservation"), TSearchKL::FindFunctionCaption(AFindFunction)));
 
     // Filters: reservation types and statuses.
     auto* filters = FilterPanel();
-    auto* typeTitle = new QLabel(tr("Reservation type"), filters);
+    auto* typeTitle = new QLabel(filters);
+    KeepText(typeTitle, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Reservation type"));
     typeTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
     filters->layout()->addWidget(typeTitle);
     for (int t = rtSingle; t <= rtOther2; ++t) {
-        QString caption = tr(kTypes[t].Caption);
+        // The hotel's own name of the kind, without its " reservation", else ours.
         QString setting = THotelSetupTX::Setting(kTypes[t].Setting, 0);
         if (setting.endsWith(QLatin1String(" reservation"), Qt::CaseInsensitive))
             setting.chop(12);
-        if (!setting.trimmed().isEmpty())
-            caption = setting.trimmed();
-        FTypeToggles[t] = AddToggle(filters, QStringLiteral("cbType%1").arg(t), caption);
+        FTypeToggles[t] = AddToggle(filters, QStringLiteral("cbType%1").arg(t), setting.trimmed());
+        if (setting.trimmed().isEmpty())
+            KeepText(FTypeToggles[t], kContext, kTypes[t].Caption);
     }
-    auto* statusTitle = new QLabel(tr("Status"), filters);
+    auto* statusTitle = new QLabel(filters);
+    KeepText(statusTitle, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Status"));
     statusTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
     filters->layout()->addWidget(statusTitle);
     FStatusPanel = new QWidget(filters);
@@ -185,15 +189,20 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->setSpacing(4);
     filters->layout()->addWidget(FStatusPanel);
-    for (int s = rsConfirmed; s <= rsNoShow; ++s)
-        FStatusToggles[s] = AddToggle(FStatusPanel, QStringLiteral("cbStatus%1").arg(s), tr(kStatusCaptions[s]));
+    for (int s = rsConfirmed; s <= rsNoShow; ++s) {
+        FStatusToggles[s] = AddToggle(FStatusPanel, QStringLiteral("cbStatus%1").arg(s), QString());
+        KeepText(FStatusToggles[s], kContext, kStatusCaptions[s]);
+    }
     auto* statusButtons = new QWidget(FStatusPanel);
     auto* statusButtonLayout = new QHBoxLayout(statusButtons);
     statusButtonLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->addWidget(statusButtons);
-    auto* all = new QPushButton(tr("All"), statusButtons);
-    auto* none = new QPushButton(tr("None"), statusButtons);
-    FStatusDefault = new QPushButton(tr("Default"), statusButtons);
+    auto* all = new QPushButton(statusButtons);
+    KeepText(all, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "All"));
+    auto* none = new QPushButton(statusButtons);
+    KeepText(none, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "None"));
+    FStatusDefault = new QPushButton(statusButtons);
+    KeepText(FStatusDefault, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Default"));
     FStatusDefault->setObjectName(QStringLiteral("sbStatusDefault"));
     statusButtonLayout->addWidget(all);
     statusButtonLayout->addWidget(FStatusDefault);
@@ -205,15 +214,13 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     // My Search toggles.
     for (const TToggleItem& item : kToggles) {
         TSlideToggle* toggle = AddToggle(item.More ? CriteriaMorePanel() : CriteriaSimplePanel(),
-                                         QString::fromLatin1(item.Name), tr(item.Caption));
+                                         QString::fromLatin1(item.Name), QString());
+        KeepText(toggle, kContext, item.Caption);
         FToggles[item.Toggle] = toggle;
     }
     Toggle(rtgArrivalDate)->setProperty("Tag", -1);
     TSlideToggle* anonymized = Toggle(rtgAnonymized);
     anonymized->SetAllowGrayed(true);
-    anonymized->CaptionUnChecked = tr("Anonymized [excluded]");
-    anonymized->CaptionChecked = tr("Anonymized [only]");
-    anonymized->CaptionGrayed = tr("Anonymized [included]");
     // The serial box is shown only where reservations are grouped in serials.
     Toggle(rtgSerial)->SetVisible(THotelSetupTX::SettingBool(hsEnableGroupingOfReservations, 0));
 
@@ -224,7 +231,9 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     for (const TEditItem& item : kEdits) {
         auto* edit = new QLineEdit(classic);
         edit->setObjectName(QString::fromLatin1(item.Name));
-        form->addRow(tr(item.Caption), edit);
+        auto* label = new QLabel(classic);
+        KeepText(label, kContext, item.Caption);
+        form->addRow(label, edit);
         FEdits[item.Edit] = edit;
         const TClassicEdit which = item.Edit;
         connect(edit, &QLineEdit::textChanged, this, [this, which] { ClassicEditChanged(which); });
@@ -233,7 +242,8 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     connect(ClassicEdit(ceRoom), &QLineEdit::editingFinished, this, [this] { RoomEditLeft(); });
     connect(ClassicEdit(ceHall), &QLineEdit::editingFinished, this, [this] { HallEditLeft(); });
 
-    FKeyCard = new QPushButton(tr("Key card"), ButtonPanel());
+    FKeyCard = new QPushButton(ButtonPanel());
+    KeepText(FKeyCard, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Key card"));
     FKeyCard->setObjectName(QStringLiteral("sbKeyCard"));
     ButtonPanel()->layout()->addWidget(FKeyCard);
     connect(FKeyCard, &QPushButton::clicked, this, [this] { actKeycardExecute(); });
@@ -242,6 +252,7 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     AddRecentLabel(11);
     AddRecentLabel(12);
     CriteriaExistEvent = [this] { return CriteriaExists(); };
+    RetranslateTexts();
     // Default is offered once a caller gave the window its default statuses.
     FStatusDefault->setVisible(false);
     // The default layout; the user's saved settings replace it when the window is
@@ -255,9 +266,22 @@ TfrmSearchCriteriaRes::~TfrmSearchCriteriaRes()
     SetXX(nullptr);
 }
 
+void TfrmSearchCriteriaRes::RetranslateTexts()
+{
+    TformBaseSearchCriteria::RetranslateTexts();
+    setWindowTitle(tr("Find %1 - %2").arg(tr("Reservation"), TSearchKL::FindFunctionCaption(FFindFunction)));
+    TSlideToggle* anonymized = Toggle(rtgAnonymized);
+    anonymized->CaptionUnChecked = tr("Anonymized [excluded]");
+    anonymized->CaptionChecked = tr("Anonymized [only]");
+    anonymized->CaptionGrayed = tr("Anonymized [included]");
+    anonymized->update();
+}
+
 QString TfrmSearchCriteriaRes::ObjectName() const
 {
-    return TSystemConstants::RecentlyUsedObjectTypeCaption(recentReservations);
+    // Read here rather than from the kinds' cached captions, so that a change of
+    // language shows at once.
+    return QCoreApplication::translate("TSystemConstants", "Reservations");
 }
 
 void TfrmSearchCriteriaRes::SetDefaultStatus(const QList<TReservationStatus>& AValues)

@@ -63,6 +63,7 @@ protected:
     void RecentObjectSelected() override;
     void RecentObjectOpened() override;
     void SetFormComponents() override;
+    void RetranslateTexts() override;
     virtual void AfterKeyCardSearch() {}
 
     bool FExactRoomOnly = false;

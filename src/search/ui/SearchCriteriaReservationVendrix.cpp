@@ -15,7 +15,8 @@ TfrmSearchCriteriaResVendrix::TfrmSearchCriteriaResVendrix(QWidget* AOwner, TFin
                             AFindFunction)
 {
     setObjectName(QStringLiteral("TfrmSearchCriteriaResVendrix"));
-    sbNew()->setText(tr("&Invoice"));
+    KeepText(sbNew(), "vendrix::TfrmSearchCriteriaResVendrix",
+             QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaResVendrix", "&Invoice"));
     // The till offers only My Search.
     findChild<QPushButton*>(QStringLiteral("sbClassicSearch"))->setVisible(false);
     if (AFindFunction == ffTableAdd)
