@@ -12469,4 +12469,51 @@ Kontakt venligst Lumivert.</translation>
         <translation>&amp;Faktura</translation>
     </message>
 </context>
+<context>
+    <name>TChangeStatusNative</name>
+    <message>
+        <source>It was not possible to change status: %1</source>
+        <translation>Det var ikke muligt at ændre status: %1</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Provisional
+
+because arrivaldate is before %1</source>
+        <translation>Du kan ikke ændre status til Foreløbig
+
+fordi ankomstdatoen er før %1</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Tentative or Waitinglist
+
+because Reservation is booked against an Allotment!</source>
+        <translation>Du kan ikke ændre status til Tentativ eller Venteliste
+
+fordi reservationen er booket på en allotment!</translation>
+    </message>
+    <message>
+        <source>You cannot change the status of the reservation because of it&apos;s current status!</source>
+        <translation>Du kan ikke ændre reservationens status på grund af dens nuværende status!</translation>
+    </message>
+    <message>
+        <source>This is an overbooking of the allotment! You cannot change status of the reservation!</source>
+        <translation>Dette er en overbooking af allotmentet! Du kan ikke ændre reservationens status!</translation>
+    </message>
+    <message>
+        <source>Status changed from </source>
+        <translation>Status ændret fra </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> til </translation>
+    </message>
+    <message>
+        <source> (Created)</source>
+        <translation> (Oprettet)</translation>
+    </message>
+    <message>
+        <source>It was not possible to update followup</source>
+        <translation>Det var ikke muligt at opdatere opfølgningen</translation>
+    </message>
+</context>
 </TS>

@@ -12411,4 +12411,47 @@ Please contact Lumivert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TChangeStatusNative</name>
+    <message>
+        <source>It was not possible to change status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Provisional
+
+because arrivaldate is before %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Tentative or Waitinglist
+
+because Reservation is booked against an Allotment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot change the status of the reservation because of it&apos;s current status!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is an overbooking of the allotment! You cannot change status of the reservation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status changed from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Created)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was not possible to update followup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -12469,4 +12469,51 @@ Vennligst kontakt Lumivert.</translation>
         <translation>&amp;Faktura</translation>
     </message>
 </context>
+<context>
+    <name>TChangeStatusNative</name>
+    <message>
+        <source>It was not possible to change status: %1</source>
+        <translation>Det var ikke mulig å endre status: %1</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Provisional
+
+because arrivaldate is before %1</source>
+        <translation>Du kan ikke endre status til Foreløpig
+
+fordi ankomstdatoen er før %1</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Tentative or Waitinglist
+
+because Reservation is booked against an Allotment!</source>
+        <translation>Du kan ikke endre status til Tentativ eller Venteliste
+
+fordi reservasjonen er booket mot en allotment!</translation>
+    </message>
+    <message>
+        <source>You cannot change the status of the reservation because of it&apos;s current status!</source>
+        <translation>Du kan ikke endre reservasjonens status på grunn av dens nåværende status!</translation>
+    </message>
+    <message>
+        <source>This is an overbooking of the allotment! You cannot change status of the reservation!</source>
+        <translation>Dette er en overbooking av allotmentet! Du kan ikke endre reservasjonens status!</translation>
+    </message>
+    <message>
+        <source>Status changed from </source>
+        <translation>Status endret fra </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> til </translation>
+    </message>
+    <message>
+        <source> (Created)</source>
+        <translation> (Opprettet)</translation>
+    </message>
+    <message>
+        <source>It was not possible to update followup</source>
+        <translation>Det var ikke mulig å oppdatere oppfølgingen</translation>
+    </message>
+</context>
 </TS>

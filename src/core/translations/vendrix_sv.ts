@@ -12469,4 +12469,51 @@ Kontakta Lumivert.</translation>
         <translation>&amp;Faktura</translation>
     </message>
 </context>
+<context>
+    <name>TChangeStatusNative</name>
+    <message>
+        <source>It was not possible to change status: %1</source>
+        <translation>Det gick inte att ändra status: %1</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Provisional
+
+because arrivaldate is before %1</source>
+        <translation>Du kan inte ändra status till Preliminär
+
+eftersom ankomstdatumet är före %1</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Tentative or Waitinglist
+
+because Reservation is booked against an Allotment!</source>
+        <translation>Du kan inte ändra status till Preliminärbokad eller Väntelista
+
+eftersom bokningen är gjord mot en allotment!</translation>
+    </message>
+    <message>
+        <source>You cannot change the status of the reservation because of it&apos;s current status!</source>
+        <translation>Du kan inte ändra bokningens status på grund av dess nuvarande status!</translation>
+    </message>
+    <message>
+        <source>This is an overbooking of the allotment! You cannot change status of the reservation!</source>
+        <translation>Detta är en överbokning av allotmentet! Du kan inte ändra bokningens status!</translation>
+    </message>
+    <message>
+        <source>Status changed from </source>
+        <translation>Status ändrad från </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> till </translation>
+    </message>
+    <message>
+        <source> (Created)</source>
+        <translation> (Skapad)</translation>
+    </message>
+    <message>
+        <source>It was not possible to update followup</source>
+        <translation>Det gick inte att uppdatera uppföljningen</translation>
+    </message>
+</context>
 </TS>

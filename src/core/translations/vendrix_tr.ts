@@ -12469,4 +12469,51 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <translation>&amp;Fatura</translation>
     </message>
 </context>
+<context>
+    <name>TChangeStatusNative</name>
+    <message>
+        <source>It was not possible to change status: %1</source>
+        <translation>Durum değiştirilemedi: %1</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Provisional
+
+because arrivaldate is before %1</source>
+        <translation>Durum Geçici olarak değiştirilemez
+
+çünkü varış tarihi %1 tarihinden önce</translation>
+    </message>
+    <message>
+        <source>You cannot change the status to Tentative or Waitinglist
+
+because Reservation is booked against an Allotment!</source>
+        <translation>Durum Kesin olmayan veya Bekleme listesi olarak değiştirilemez
+
+çünkü rezervasyon bir kontenjana bağlı!</translation>
+    </message>
+    <message>
+        <source>You cannot change the status of the reservation because of it&apos;s current status!</source>
+        <translation>Rezervasyonun mevcut durumu nedeniyle durumu değiştirilemez!</translation>
+    </message>
+    <message>
+        <source>This is an overbooking of the allotment! You cannot change status of the reservation!</source>
+        <translation>Bu, kontenjanın fazla rezervasyonudur! Rezervasyonun durumu değiştirilemez!</translation>
+    </message>
+    <message>
+        <source>Status changed from </source>
+        <translation>Durum değiştirildi: </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source> (Created)</source>
+        <translation> (Oluşturuldu)</translation>
+    </message>
+    <message>
+        <source>It was not possible to update followup</source>
+        <translation>Takip güncellenemedi</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,8 @@
 // the whole suite and stored by ordinal, so codes no command here sets keep their
 // place.
 
+#include "folio/controller/FrontDeskCheckout.h"
+
 #include <QSet>
 #include <QString>
 
@@ -76,8 +78,8 @@ bool IsMinorCheckOutError(TCheckInOutErrorCode AErrorCode);
 // The message of a failed command that left none of its own.
 QString NoErrorMessageText(int AErrorCode);
 
-// What the caller of a successful check-out does next.
-enum TCheckOutAction : quint8 { coaNoAction, coaOpenMainRes, coaOpenLinkedRes };
+// What the caller of a successful check-out does next: TCheckOutAction of the
+// folio controller's front-desk service.
 // What the check-out dialog is used for.
 enum TUseCheckoutFormAs : quint8 { ufaCheckout, ufaPreCharge };
 
