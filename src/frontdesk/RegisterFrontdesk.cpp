@@ -1,6 +1,7 @@
 #include "frontdesk/RegisterFrontdesk.h"
 
 #include "frontdesk/commands/CheckInOutTypes.h"
+#include "frontdesk/commands/CheckinSendCaptureNative.h"
 #include "frontdesk/commands/FrontDeskService.h"
 
 #include <memory>
@@ -11,6 +12,7 @@ void RegisterFrontdesk()
 {
     MinorCheckOutErrors();
     TFrontDeskCheckout::Install(std::make_shared<TFrontDeskService>());
+    TCheckinSendCapture::Install(std::make_shared<TFrontDeskCapture>());
 }
 
 } // namespace vendrix

@@ -12516,4 +12516,23 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Det var ikke muligt at opdatere opfølgningen</translation>
     </message>
 </context>
+<context>
+    <name>TCheckinSendCaptureNative</name>
+    <message>
+        <source>Unable to redeem authorization: %1</source>
+        <translation>Autorisationen kunne ikke indløses: %1</translation>
+    </message>
+    <message>
+        <source>the amount to capture must be above zero</source>
+        <translation>beløbet, der skal hæves, skal være over nul</translation>
+    </message>
+    <message>
+        <source>Reservation is not paid, do you wish to redeem authorization?</source>
+        <translation>Reservationen er ikke betalt, vil du indløse autorisationen?</translation>
+    </message>
+    <message>
+        <source>The authorization was redeemed but not posted: %1</source>
+        <translation>Autorisationen blev indløst, men ikke bogført: %1</translation>
+    </message>
+</context>
 </TS>

@@ -12452,4 +12452,23 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TCheckinSendCaptureNative</name>
+    <message>
+        <source>Unable to redeem authorization: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount to capture must be above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation is not paid, do you wish to redeem authorization?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The authorization was redeemed but not posted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -12516,4 +12516,23 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Det var ikke mulig å oppdatere oppfølgingen</translation>
     </message>
 </context>
+<context>
+    <name>TCheckinSendCaptureNative</name>
+    <message>
+        <source>Unable to redeem authorization: %1</source>
+        <translation>Autorisasjonen kunne ikke innløses: %1</translation>
+    </message>
+    <message>
+        <source>the amount to capture must be above zero</source>
+        <translation>beløpet som skal trekkes, må være over null</translation>
+    </message>
+    <message>
+        <source>Reservation is not paid, do you wish to redeem authorization?</source>
+        <translation>Reservasjonen er ikke betalt, vil du innløse autorisasjonen?</translation>
+    </message>
+    <message>
+        <source>The authorization was redeemed but not posted: %1</source>
+        <translation>Autorisasjonen ble innløst, men ikke postert: %1</translation>
+    </message>
+</context>
 </TS>

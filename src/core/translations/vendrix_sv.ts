@@ -12516,4 +12516,23 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Det gick inte att uppdatera uppföljningen</translation>
     </message>
 </context>
+<context>
+    <name>TCheckinSendCaptureNative</name>
+    <message>
+        <source>Unable to redeem authorization: %1</source>
+        <translation>Auktoriseringen kunde inte lösas in: %1</translation>
+    </message>
+    <message>
+        <source>the amount to capture must be above zero</source>
+        <translation>beloppet att dra måste vara över noll</translation>
+    </message>
+    <message>
+        <source>Reservation is not paid, do you wish to redeem authorization?</source>
+        <translation>Bokningen är inte betald, vill du lösa in auktoriseringen?</translation>
+    </message>
+    <message>
+        <source>The authorization was redeemed but not posted: %1</source>
+        <translation>Auktoriseringen löstes in men bokfördes inte: %1</translation>
+    </message>
+</context>
 </TS>

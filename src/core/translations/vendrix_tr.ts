@@ -12516,4 +12516,23 @@ because Reservation is booked against an Allotment!</source>
         <translation>Takip güncellenemedi</translation>
     </message>
 </context>
+<context>
+    <name>TCheckinSendCaptureNative</name>
+    <message>
+        <source>Unable to redeem authorization: %1</source>
+        <translation>Provizyon tahsil edilemedi: %1</translation>
+    </message>
+    <message>
+        <source>the amount to capture must be above zero</source>
+        <translation>tahsil edilecek tutar sıfırdan büyük olmalıdır</translation>
+    </message>
+    <message>
+        <source>Reservation is not paid, do you wish to redeem authorization?</source>
+        <translation>Rezervasyon ödenmedi, provizyonu tahsil etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The authorization was redeemed but not posted: %1</source>
+        <translation>Provizyon tahsil edildi ancak kaydedilemedi: %1</translation>
+    </message>
+</context>
 </TS>

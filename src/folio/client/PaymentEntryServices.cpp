@@ -26,6 +26,11 @@ TOnlinePaymentInfo TNoOnlinePaymentModule::PaymentInformation(const QString&)
     return Refund({}, {});
 }
 
+TOnlinePaymentInfo TNoOnlinePaymentModule::Capture(const QString&, TCurrency)
+{
+    return Refund({}, {});
+}
+
 TCaptureResult TNoCheckinSendCapture::Execute(const TCaptureRequest&)
 {
     TCaptureResult result;

@@ -26,14 +26,20 @@ struct TOnlinePaymentInfo {
     TCurrency AvailableAmountForRefunding;
     TCurrency TotalRefundedAmount;
     TCurrency AvailableAmountForCapture;
+    // A capture's answer: what it took, under which gateway transaction, by whom.
+    TCurrency CapturedAmount;
+    QString TransactionId;
+    QString PaymentProvider;
 };
 
-// The online payment provider (TOnlinePaymentModule). Either call may raise.
+// The online payment provider (TOnlinePaymentModule). Any call may raise.
 class IOnlinePaymentModule {
 public:
     virtual ~IOnlinePaymentModule() = default;
     virtual TOnlinePaymentInfo Refund(const QString& APaymentId, TCurrency AAmount) = 0;
     virtual TOnlinePaymentInfo PaymentInformation(const QString& APaymentId) = 0;
+    // Redeems AAmount (above 0) of the payment's authorisation.
+    virtual TOnlinePaymentInfo Capture(const QString& APaymentId, TCurrency AAmount) = 0;
 };
 
 // No provider: every call is refused as not available.
@@ -43,6 +49,7 @@ public:
     static constexpr const char* kServiceOwner = "channel";
     TOnlinePaymentInfo Refund(const QString&, TCurrency) override;
     TOnlinePaymentInfo PaymentInformation(const QString&) override;
+    TOnlinePaymentInfo Capture(const QString&, TCurrency) override;
 };
 
 using TOnlinePaymentModule = TServiceInterface<IOnlinePaymentModule, TNoOnlinePaymentModule>;

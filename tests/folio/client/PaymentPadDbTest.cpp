@@ -78,6 +78,7 @@ public:
         return info;
     }
     TOnlinePaymentInfo PaymentInformation(const QString&) override { return {}; }
+    TOnlinePaymentInfo Capture(const QString&, TCurrency) override { return {}; }
 
     TCurrency Refundable;
     bool Throws = false;
