@@ -77,12 +77,9 @@ const QMap<QString, QString>& NotFilledYet()
     static const QString kCheckOutNotBuilt = QStringLiteral("the front desk's check-out command is not built yet");
     static const QString kKitchenNotBuilt = QStringLiteral("the restaurant's kitchen is not built yet");
     static const QMap<QString, QString> points{
-        {QStringLiteral("folio/client: capture of an online payment"),
-         QStringLiteral("the front desk's payment capture at check-in is not built yet")},
         {QStringLiteral("folio/client: check-out services"), kCheckOutNotBuilt},
         {QStringLiteral("folio/client: total on reservation window"),
          QStringLiteral("the front desk's reservation totals window is not built yet")},
-        {QStringLiteral("folio/controller: front-desk check-out"), kCheckOutNotBuilt},
         {QStringLiteral("folio/controller: pre-charge form"),
          QStringLiteral("the front desk's pre-charge check-out dialog is not built yet")},
         {QStringLiteral("core: database log factory"),

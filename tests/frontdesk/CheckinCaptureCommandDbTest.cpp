@@ -103,12 +103,10 @@ protected:
         command.reset();
         TMainReservationTest::TearDown();
     }
-    // The guest's online payment rows: "payment/transaction".
+    // The online payment rows: "payment/transaction".
     QStringList Recorded()
     {
-        QSqlQuery q = db.Exec("SELECT P.OnlinePaymentId, P.OnlineTransactionId FROM OnlinePayment P"
-                              " INNER JOIN ReservationOnlinePaymentXtab X ON X.FK_OnlinePaymentId = P.Id"
-                              " WHERE X.FK_ReferenceNumber = 500 AND X.FK_GuestNumber = 1 ORDER BY P.Id");
+        QSqlQuery q = db.Exec("SELECT OnlinePaymentId, OnlineTransactionId FROM OnlinePayment ORDER BY Id");
         QStringList out;
         while (q.next())
             out << q.value(0).toString() + u'/' + q.value(1).toString();
@@ -190,8 +188,17 @@ TEST_F(CheckinCaptureCommand, NothingCapturedPostsNothingAndARefusalNamesItsReas
 TEST_F(CheckinCaptureCommand, APostingThatFailsKeepsTheRecordedCaptureAndFails)
 {
     PostFails = true;
+    QStringList errorLines;
+    command->OnWriteLog = [&](TBaseNativeComponent*, TLogEntryType AType, const QString&, const QString& AText) {
+        if (AType == letError)
+            errorLines << AText;
+    };
     command->Amount = Money(250);
     EXPECT_FALSE(command->Execute());
+    ASSERT_FALSE(errorLines.isEmpty());
+    EXPECT_TRUE(
+        errorLines.first().contains(QStringLiteral("payment PAY-1, transaction TX-9, amount ") + Money(250).ToString()))
+        << errorLines.first().toStdString();
     EXPECT_EQ(command->ErrorCode(), cioecSendCaptureFailed);
     EXPECT_EQ(command->ErrorMessage(), QStringLiteral("The authorization was redeemed but not posted: folio closed"));
     EXPECT_EQ(command->CapturedAmount(), TCurrency());

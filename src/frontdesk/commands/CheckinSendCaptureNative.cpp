@@ -119,7 +119,7 @@ bool TCheckinSendCaptureNative::SendCapture()
     // The capture is on record before anything is posted.
     try {
         TXStateGuard record(QStringLiteral("TCheckinSendCaptureNative.RecordCapture"));
-        TOnlineCaptureFX::RecordCapture(record.State(), ReferenceNumber, GuestNumber, paymentId, info.TransactionId);
+        TOnlineCaptureFX::RecordCapture(record.State(), paymentId, info.TransactionId);
         record.Commit();
     } catch (const std::exception& e) {
         WriteLog(letError, FMethodName,

@@ -1,7 +1,7 @@
 #pragma once
 // The capture of a guest's online card authorisation as a payment on its folio.
 // The gateway is called with no unit of work open; what it captured is recorded
-// on the guest (payment id and gateway transaction) in a short unit of its own
+// (payment id and gateway transaction) in a short unit of its own
 // before the payment is posted in another, so a posting that fails leaves the
 // capture to reconcile: it is logged at error level with its ids and amount, and
 // the command fails.

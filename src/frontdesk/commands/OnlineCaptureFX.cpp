@@ -3,6 +3,9 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "schema/fx/BaseOnlinePaymentFX.h"
+
+#include <stdexcept>
 
 namespace vendrix {
 
@@ -16,16 +19,6 @@ const QString kPaymentId = QStringLiteral(
 const QString kFind = QStringLiteral(
     "/*TOnlineCaptureFX.RecordCapture*/SELECT MIN(Id) FROM OnlinePayment"
     " WHERE COALESCE(OnlinePaymentId, '') = :APaymentId AND COALESCE(OnlineTransactionId, '') = :ATransactionId");
-const QString kInsert = QStringLiteral(
-    "/*TOnlineCaptureFX.RecordCapture*/INSERT INTO OnlinePayment (OnlinePaymentId, OnlineTransactionId)"
-    " VALUES (:APaymentId, :ATransactionId)");
-const QString kLinked = QStringLiteral(
-    "/*TOnlineCaptureFX.RecordCapture*/SELECT COUNT(*) FROM ReservationOnlinePaymentXtab"
-    " WHERE FK_ReferenceNumber = :AReferenceNumber AND FK_GuestNumber = :AGuestNumber AND FK_OnlinePaymentId = :AId");
-const QString kLink = QStringLiteral(
-    "/*TOnlineCaptureFX.RecordCapture*/INSERT INTO ReservationOnlinePaymentXtab (FK_ReferenceNumber, FK_GuestNumber,"
-    " FK_OnlinePaymentId) VALUES (:AReferenceNumber, :AGuestNumber, :AId)");
-
 QVariant First(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
 {
     TBaseQuery q(AState);
@@ -33,14 +26,6 @@ QVariant First(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
     q.CommandParams() = AParams;
     q.Open();
     return q.IsEmpty() ? QVariant() : q.FieldValue(0);
-}
-
-void Run(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(ASql);
-    q.CommandParams() = AParams;
-    q.ExecSQL();
 }
 
 } // namespace
@@ -53,24 +38,23 @@ QString TOnlineCaptureFX::GetOnlinePaymentID(int AReferenceNumber, int AGuestNum
     return First(TXState::GetDefaultState(), kPaymentId, params).toString();
 }
 
-int TOnlineCaptureFX::RecordCapture(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& APaymentId,
-                                    const QString& ATransactionId)
+int TOnlineCaptureFX::RecordCapture(TDbState* AState, const QString& APaymentId, const QString& ATransactionId)
 {
     TSqlParams ids;
     ids.Set(QStringLiteral("APaymentId"), APaymentId);
     ids.Set(QStringLiteral("ATransactionId"), ATransactionId);
-    int id = First(AState, kFind, ids).toInt();
-    if (id < 1) {
-        Run(AState, kInsert, ids);
-        id = First(AState, kFind, ids).toInt();
-    }
-    TSqlParams link;
-    link.Set(QStringLiteral("AReferenceNumber"), AReferenceNumber);
-    link.Set(QStringLiteral("AGuestNumber"), AGuestNumber);
-    link.Set(QStringLiteral("AId"), id);
-    if (First(AState, kLinked, link).toInt() == 0)
-        Run(AState, kLink, link);
-    return id;
+    const int found = First(AState, kFind, ids).toInt();
+    if (found > 0)
+        return found;
+    TBaseOnlinePaymentFX row(AState, QStringLiteral("TOnlineCaptureFX.RecordCapture"));
+    row.Insert();
+    row.Properties().SetOnlinePaymentId(APaymentId);
+    row.Properties().SetOnlineTransactionId(ATransactionId);
+    row.ExecSQL();
+    qint64 id = 0;
+    if (!row.GetIdentity(id))
+        throw std::runtime_error("the captured payment got no number");
+    return static_cast<int>(id);
 }
 
 } // namespace vendrix
