@@ -281,6 +281,10 @@ public:
     // default writer.
     static void UpdateArrivalAndDepartureDate(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                               int AMoveFromRoom, int AMoveToRoom);
+    // The person's room lines take its stay, and the head's (with AUpdateMainRes)
+    // the span of the lines (UpdateArrivalAndDeparture).
+    static void UpdateArrivalAndDeparture(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                          bool AUpdateMainRes);
     // Every row of the reservation from its room lines.
     static void UpdateArrivalAndDepartureGroup(TDbState* AState, int AReferenceNumber);
     static TDeallocateStatus Deallocate(TDbState* AState, int AReferenceNumber, int ALineNumber, int AUserIdNumber);

@@ -219,6 +219,16 @@ void TReservationFX::UpdateArrivalAndDepartureDate(TDbState* AState, int ARefere
     });
 }
 
+void TReservationFX::UpdateArrivalAndDeparture(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                               bool AUpdateMainRes)
+{
+    TExtStoredProc dates(QStringLiteral("UpdateArrivalAndDeparture"), AState);
+    dates.ParamByName(QStringLiteral("ReferenceNumber")).Value = AReferenceNumber;
+    dates.ParamByName(QStringLiteral("GuestNumber")).Value = AGuestNumber;
+    dates.ParamByName(QStringLiteral("UpdateMainRes")).Value = AUpdateMainRes ? 1 : 0;
+    dates.ExecProc();
+}
+
 void TReservationFX::UpdateArrivalAndDepartureGroup(TDbState* AState, int AReferenceNumber)
 {
     TExtStoredProc group(QStringLiteral("UpdateArrivalAndDepartureGroup"), AState);

@@ -12535,4 +12535,69 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Autorisationen blev indløst, men ikke bogført: %1</translation>
     </message>
 </context>
+<context>
+    <name>TCheckOutNative</name>
+    <message>
+        <source>There are still subreservations with rooms, which have not been checked out yet!</source>
+        <translation>Der er stadig underreservationer med værelser, som ikke er tjekket ud endnu!</translation>
+    </message>
+    <message>
+        <source>The reservation has %1 lines.&#xd;&#xd;To be able to check this out, you need to create namelist for all lines or delete the ones which are not arriving.</source>
+        <translation>Reservationen har %1 linjer.&#xd;&#xd;For at kunne tjekke den ud skal du oprette navneliste for alle linjer eller slette dem, der ikke ankommer.</translation>
+    </message>
+    <message>
+        <source>There are no halls departing today</source>
+        <translation>Der er ingen sale, der afrejser i dag</translation>
+    </message>
+    <message>
+        <source>Another reservation (Reference: %1, Arrival time today: %2) is set to arrive before now in the room&#xd;&#xd;Should Orvanta automatically modify the arrival time on the arriving room ?</source>
+        <translation>En anden reservation (Reference: %1, ankomsttid i dag: %2) skal ankomme i værelset før nu&#xd;&#xd;Skal Orvanta automatisk ændre ankomsttiden på det ankommende værelse?</translation>
+    </message>
+    <message>
+        <source>An out of order period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>En ude af drift-periode er i konflikt med værelsets nye afrejsetid&#xd;&#xd;Skal Orvanta automatisk ændre dato og tid for at løse konflikten på ude af drift-perioden?</translation>
+    </message>
+    <message>
+        <source>An occupied period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>En optaget periode er i konflikt med værelsets nye afrejsetid&#xd;&#xd;Skal Orvanta automatisk ændre dato og tid for at løse konflikten på ude af drift-perioden?</translation>
+    </message>
+    <message>
+        <source>The arrival time on reservation %1 can not be changed because it is already locked.</source>
+        <translation>Ankomsttiden på reservation %1 kan ikke ændres, fordi den allerede er låst.</translation>
+    </message>
+    <message>
+        <source>The arrival time can not be changed because the period is occupied by another reservation!</source>
+        <translation>Ankomsttiden kan ikke ændres, fordi perioden er optaget af en anden reservation!</translation>
+    </message>
+    <message>
+        <source>Unhandled exception: %1</source>
+        <translation>Ubehandlet fejl: %1</translation>
+    </message>
+    <message>
+        <source>Other persons are departing from the same room today.&#xd;&#xd;Do you wish to check out the next person now?</source>
+        <translation>Andre personer rejser fra samme værelse i dag.&#xd;&#xd;Vil du tjekke den næste person ud nu?</translation>
+    </message>
+    <message>
+        <source>All reservations in the group has been checked out.&#xd;&#xd;Do you wish to check out the main reservation now?</source>
+        <translation>Alle reservationer i gruppen er tjekket ud.&#xd;&#xd;Vil du tjekke hovedreservationen ud nu?</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckOutGUI</name>
+    <message>
+        <source>Do you want to remove Roger Key(s) from reservation?</source>
+        <translation>Vil du fjerne Roger-nøgle(r) fra reservationen?</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationPerson</name>
+    <message>
+        <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
+        <translation>Det var ikke muligt at opdatere datoerne på reservationen, da den var låst af en anden bruger</translation>
+    </message>
+</context>
 </TS>

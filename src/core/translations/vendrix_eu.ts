@@ -12473,4 +12473,69 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TCheckOutNative</name>
+    <message>
+        <source>There are still subreservations with rooms, which have not been checked out yet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reservation has %1 lines.&#xd;&#xd;To be able to check this out, you need to create namelist for all lines or delete the ones which are not arriving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no halls departing today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another reservation (Reference: %1, Arrival time today: %2) is set to arrive before now in the room&#xd;&#xd;Should Orvanta automatically modify the arrival time on the arriving room ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An out of order period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An occupied period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrival time on reservation %1 can not be changed because it is already locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrival time can not be changed because the period is occupied by another reservation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unhandled exception: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other persons are departing from the same room today.&#xd;&#xd;Do you wish to check out the next person now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All reservations in the group has been checked out.&#xd;&#xd;Do you wish to check out the main reservation now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCheckOutGUI</name>
+    <message>
+        <source>Do you want to remove Roger Key(s) from reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReservationPerson</name>
+    <message>
+        <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -12535,4 +12535,69 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Autorisasjonen ble innløst, men ikke postert: %1</translation>
     </message>
 </context>
+<context>
+    <name>TCheckOutNative</name>
+    <message>
+        <source>There are still subreservations with rooms, which have not been checked out yet!</source>
+        <translation>Det er fortsatt underreservasjoner med rom som ikke er sjekket ut ennå!</translation>
+    </message>
+    <message>
+        <source>The reservation has %1 lines.&#xd;&#xd;To be able to check this out, you need to create namelist for all lines or delete the ones which are not arriving.</source>
+        <translation>Reservasjonen har %1 linjer.&#xd;&#xd;For å kunne sjekke den ut må du opprette navneliste for alle linjer eller slette dem som ikke ankommer.</translation>
+    </message>
+    <message>
+        <source>There are no halls departing today</source>
+        <translation>Det er ingen saler som avreiser i dag</translation>
+    </message>
+    <message>
+        <source>Another reservation (Reference: %1, Arrival time today: %2) is set to arrive before now in the room&#xd;&#xd;Should Orvanta automatically modify the arrival time on the arriving room ?</source>
+        <translation>En annen reservasjon (Referanse: %1, ankomsttid i dag: %2) skal ankomme til rommet før nå&#xd;&#xd;Skal Orvanta automatisk endre ankomsttiden på det ankommende rommet?</translation>
+    </message>
+    <message>
+        <source>An out of order period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>En ute av drift-periode er i konflikt med rommets nye avreisetid&#xd;&#xd;Skal Orvanta automatisk endre dato og tid for å løse konflikten på ute av drift-perioden?</translation>
+    </message>
+    <message>
+        <source>An occupied period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>En opptatt periode er i konflikt med rommets nye avreisetid&#xd;&#xd;Skal Orvanta automatisk endre dato og tid for å løse konflikten på ute av drift-perioden?</translation>
+    </message>
+    <message>
+        <source>The arrival time on reservation %1 can not be changed because it is already locked.</source>
+        <translation>Ankomsttiden på reservasjon %1 kan ikke endres fordi den allerede er låst.</translation>
+    </message>
+    <message>
+        <source>The arrival time can not be changed because the period is occupied by another reservation!</source>
+        <translation>Ankomsttiden kan ikke endres fordi perioden er opptatt av en annen reservasjon!</translation>
+    </message>
+    <message>
+        <source>Unhandled exception: %1</source>
+        <translation>Ubehandlet feil: %1</translation>
+    </message>
+    <message>
+        <source>Other persons are departing from the same room today.&#xd;&#xd;Do you wish to check out the next person now?</source>
+        <translation>Andre personer reiser fra samme rom i dag.&#xd;&#xd;Vil du sjekke ut neste person nå?</translation>
+    </message>
+    <message>
+        <source>All reservations in the group has been checked out.&#xd;&#xd;Do you wish to check out the main reservation now?</source>
+        <translation>Alle reservasjoner i gruppen er sjekket ut.&#xd;&#xd;Vil du sjekke ut hovedreservasjonen nå?</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckOutGUI</name>
+    <message>
+        <source>Do you want to remove Roger Key(s) from reservation?</source>
+        <translation>Vil du fjerne Roger-nøkkel(er) fra reservasjonen?</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation>Filen %1 ble ikke funnet!&#xd;&#xd;Det blir ikke belastet noe.</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationPerson</name>
+    <message>
+        <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
+        <translation>Det var ikke mulig å oppdatere datoene på reservasjonen da den var låst av en annen bruker</translation>
+    </message>
+</context>
 </TS>

@@ -12535,4 +12535,69 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Auktoriseringen löstes in men bokfördes inte: %1</translation>
     </message>
 </context>
+<context>
+    <name>TCheckOutNative</name>
+    <message>
+        <source>There are still subreservations with rooms, which have not been checked out yet!</source>
+        <translation>Det finns fortfarande underbokningar med rum som inte har checkats ut ännu!</translation>
+    </message>
+    <message>
+        <source>The reservation has %1 lines.&#xd;&#xd;To be able to check this out, you need to create namelist for all lines or delete the ones which are not arriving.</source>
+        <translation>Bokningen har %1 rader.&#xd;&#xd;För att kunna checka ut den måste du skapa namnlista för alla rader eller ta bort dem som inte anländer.</translation>
+    </message>
+    <message>
+        <source>There are no halls departing today</source>
+        <translation>Det finns inga salar som avreser i dag</translation>
+    </message>
+    <message>
+        <source>Another reservation (Reference: %1, Arrival time today: %2) is set to arrive before now in the room&#xd;&#xd;Should Orvanta automatically modify the arrival time on the arriving room ?</source>
+        <translation>En annan bokning (Referens: %1, ankomsttid i dag: %2) ska anlända till rummet före nu&#xd;&#xd;Ska Orvanta automatiskt ändra ankomsttiden för det ankommande rummet?</translation>
+    </message>
+    <message>
+        <source>An out of order period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>En ur funktion-period krockar med rummets nya avresetid&#xd;&#xd;Ska Orvanta automatiskt ändra datum och tid för att lösa krocken med ur funktion-perioden?</translation>
+    </message>
+    <message>
+        <source>An occupied period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>En upptagen period krockar med rummets nya avresetid&#xd;&#xd;Ska Orvanta automatiskt ändra datum och tid för att lösa krocken med ur funktion-perioden?</translation>
+    </message>
+    <message>
+        <source>The arrival time on reservation %1 can not be changed because it is already locked.</source>
+        <translation>Ankomsttiden för bokning %1 kan inte ändras eftersom den redan är låst.</translation>
+    </message>
+    <message>
+        <source>The arrival time can not be changed because the period is occupied by another reservation!</source>
+        <translation>Ankomsttiden kan inte ändras eftersom perioden är upptagen av en annan bokning!</translation>
+    </message>
+    <message>
+        <source>Unhandled exception: %1</source>
+        <translation>Ohanterat fel: %1</translation>
+    </message>
+    <message>
+        <source>Other persons are departing from the same room today.&#xd;&#xd;Do you wish to check out the next person now?</source>
+        <translation>Andra personer avreser från samma rum i dag.&#xd;&#xd;Vill du checka ut nästa person nu?</translation>
+    </message>
+    <message>
+        <source>All reservations in the group has been checked out.&#xd;&#xd;Do you wish to check out the main reservation now?</source>
+        <translation>Alla bokningar i gruppen har checkats ut.&#xd;&#xd;Vill du checka ut huvudbokningen nu?</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckOutGUI</name>
+    <message>
+        <source>Do you want to remove Roger Key(s) from reservation?</source>
+        <translation>Vill du ta bort Roger-nyckel(nycklar) från bokningen?</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationPerson</name>
+    <message>
+        <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
+        <translation>Det gick inte att uppdatera datumen på bokningen eftersom den var låst av en annan användare</translation>
+    </message>
+</context>
 </TS>

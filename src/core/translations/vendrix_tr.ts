@@ -12535,4 +12535,69 @@ because Reservation is booked against an Allotment!</source>
         <translation>Provizyon tahsil edildi ancak kaydedilemedi: %1</translation>
     </message>
 </context>
+<context>
+    <name>TCheckOutNative</name>
+    <message>
+        <source>There are still subreservations with rooms, which have not been checked out yet!</source>
+        <translation>Henüz çıkışı yapılmamış odalı alt rezervasyonlar var!</translation>
+    </message>
+    <message>
+        <source>The reservation has %1 lines.&#xd;&#xd;To be able to check this out, you need to create namelist for all lines or delete the ones which are not arriving.</source>
+        <translation>Rezervasyonda %1 satır var.&#xd;&#xd;Çıkış yapabilmek için tüm satırlar için isim listesi oluşturmalı ya da gelmeyecek olanları silmelisiniz.</translation>
+    </message>
+    <message>
+        <source>There are no halls departing today</source>
+        <translation>Bugün ayrılan salon yok</translation>
+    </message>
+    <message>
+        <source>Another reservation (Reference: %1, Arrival time today: %2) is set to arrive before now in the room&#xd;&#xd;Should Orvanta automatically modify the arrival time on the arriving room ?</source>
+        <translation>Başka bir rezervasyon (Referans: %1, bugünkü varış saati: %2) odaya şu andan önce gelecek şekilde ayarlı&#xd;&#xd;Orvanta gelen odanın varış saatini otomatik olarak değiştirsin mi?</translation>
+    </message>
+    <message>
+        <source>An out of order period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>Bir hizmet dışı dönemi odanın yeni ayrılış saatiyle çakışıyor&#xd;&#xd;Orvanta çakışmayı gidermek için hizmet dışı döneminin tarih ve saatini otomatik olarak değiştirsin mi?</translation>
+    </message>
+    <message>
+        <source>An occupied period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
+        <translation>Bir dolu dönem odanın yeni ayrılış saatiyle çakışıyor&#xd;&#xd;Orvanta çakışmayı gidermek için hizmet dışı döneminin tarih ve saatini otomatik olarak değiştirsin mi?</translation>
+    </message>
+    <message>
+        <source>The arrival time on reservation %1 can not be changed because it is already locked.</source>
+        <translation>%1 numaralı rezervasyonun varış saati zaten kilitli olduğu için değiştirilemez.</translation>
+    </message>
+    <message>
+        <source>The arrival time can not be changed because the period is occupied by another reservation!</source>
+        <translation>Dönem başka bir rezervasyon tarafından dolu olduğu için varış saati değiştirilemez!</translation>
+    </message>
+    <message>
+        <source>Unhandled exception: %1</source>
+        <translation>İşlenmeyen hata: %1</translation>
+    </message>
+    <message>
+        <source>Other persons are departing from the same room today.&#xd;&#xd;Do you wish to check out the next person now?</source>
+        <translation>Bugün aynı odadan ayrılan başka kişiler var.&#xd;&#xd;Sıradaki kişinin çıkışını şimdi yapmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>All reservations in the group has been checked out.&#xd;&#xd;Do you wish to check out the main reservation now?</source>
+        <translation>Gruptaki tüm rezervasyonların çıkışı yapıldı.&#xd;&#xd;Ana rezervasyonun çıkışını şimdi yapmak istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckOutGUI</name>
+    <message>
+        <source>Do you want to remove Roger Key(s) from reservation?</source>
+        <translation>Roger anahtar(lar)ını rezervasyondan kaldırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
+    </message>
+</context>
+<context>
+    <name>TReservationPerson</name>
+    <message>
+        <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından kilitli olduğu için tarihler güncellenemedi</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "customers/followup/procedures/FollowUpProcedures.h"
 #include "folio/client/CheckoutServices.h"
 #include "receipts/output/ReservationDeposits.h"
+#include "reservations/model/ReservationFollowUps.h"
 
 #include <memory>
 
@@ -47,6 +48,39 @@ public:
     }
 };
 
+class TFollowUpReservationLog : public IReservationFollowUps {
+public:
+    bool Create(TDbState* AState, const TReservationFollowUpEntry& AEntry) override
+    {
+        TCreateResFollowupParams params;
+        params.AState = AState;
+        params.AReferenceNumber = AEntry.ReferenceNumber;
+        params.AGuestNumber = AEntry.GuestNumber;
+        params.AReservationAction = AEntry.ReservationAction;
+        params.ANote = AEntry.Note;
+        params.AFollowupType = AEntry.Type;
+        params.AFollowupSubType = AEntry.SubType;
+        params.AFollowupSubType2 = AEntry.SubType2;
+        params.AAddDetailedLog = AEntry.DetailedLog;
+        params.AAllLinked = AEntry.AllLinked;
+        params.ALoginHotelNumber = AEntry.LoginHotelNumber;
+        params.ALoginUserIdNumber = AEntry.LoginUserIdNumber;
+        return TFollowUpMX::CreateReservationFollowUp(params);
+    }
+    bool CreateGroup(TDbState* AState, int AReferenceNumber, int AReservationAction, const QDate& ASystemDate) override
+    {
+        return TFollowUpMX::CreateReservationFollowUpGroup(AState, AReferenceNumber, AReservationAction, ASystemDate);
+    }
+    bool CancelActive(TDbState* AState, int AReferenceNumber, int AGuestNumber, TFollowUpTypeSet ATypes) override
+    {
+        return TFollowUpMX::CancelActiveFollowup(AState, AReferenceNumber, AGuestNumber, ATypes);
+    }
+    bool UpdateNameListStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber) override
+    {
+        return TFollowUPFX::UpdateNameListStatus(AState, AReferenceNumber, AGuestNumber);
+    }
+};
+
 } // namespace
 
 void RegisterFollowup()
@@ -54,6 +88,7 @@ void RegisterFollowup()
     TReservationDeposits::Install(std::make_shared<TFollowUpDeposits>());
     TClientReservationFollowUps::Install(std::make_shared<TFolioFollowUps>());
     RegisterFollowUpProcedures();
+    TReservationFollowUps::Install(std::make_shared<TFollowUpReservationLog>());
 }
 
 } // namespace vendrix

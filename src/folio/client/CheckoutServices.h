@@ -13,10 +13,12 @@ namespace vendrix {
 
 class TDbState;
 
-// What the relation manager is told of a table folio's check-out.
+// What the relation manager is told of a check-out (a table folio's, a room guest's).
 struct TRelationManagerRequest {
     bool RelationManagerEnable = false;
     bool KVBRelationManagerEnable = false;
+    QString RelationManagerAddressInfoRoom;
+    QString RelationManagerAddressInfoHall;
     QString RelationManagerAddressInfoTable;
     bool RelationManagerSendRoomInfo = false;
     bool RelationManagerSendHallInfo = false;

@@ -198,6 +198,8 @@ void TFolioCX::DoCheckoutReservation(TFolioXX* ASender)
     ASender->CheckoutReservationResultCode = rcfNone;
     const auto frontDesk = TFrontDeskCheckout::Get();
     TCheckOutAction action = coaNoAction;
+    // Its questions come before the unit of work opens.
+    frontDesk->PrepareCheckOut(reference, guest);
     {
         // The front desk's check-out is a unit of work of its own.
         TXStateGuard unit(kClassName + QStringLiteral(".DoCheckoutReservation"));

@@ -23,6 +23,9 @@ public:
     virtual bool CheckOut(TDbState* AState, int AReferenceNumber, int AGuestNumber) = 0;
 
     // ---- The check-out of a folio window and the deposit's status change ----------
+    // Before the caller opens the check-out's unit of work: what the check-out will
+    // need to know is asked now (a booking that the stay ended now would overlap).
+    virtual void PrepareCheckOut(int /*AReferenceNumber*/, int /*AGuestNumber*/) {}
     // The front desk's own check-out command on the caller's state, inside its
     // transaction; true when the guest was checked out.
     virtual bool CheckOutGui(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,

@@ -2,12 +2,65 @@
 
 #include "core/Log.h"
 #include "frontdesk/commands/ChangeStatusNative.h"
+#include "frontdesk/commands/CheckOutGUI.h"
+#include "frontdesk/commands/CheckOutNative.h"
 
 namespace vendrix {
 
-bool TFrontDeskService::CheckOut(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/)
+TFrontDeskService::TFrontDeskService() = default;
+TFrontDeskService::~TFrontDeskService() = default;
+
+bool TFrontDeskService::CheckOut(TDbState* AState, int AReferenceNumber, int AGuestNumber)
 {
-    return false;
+    auto command = TBaseNativeComponent::Create<TCheckOutNative>();
+    command->Connection = AState;
+    command->ReferenceNumber = AReferenceNumber;
+    command->GuestNumber = AGuestNumber;
+    command->CheckoutLinkedSubRes = false;
+    // The head's row is held by the caller's unit of work; a lease cannot be
+    // taken inside it where the engine has one writer.
+    command->IgnoreLock = true;
+    return command->Execute();
+}
+
+TCheckOutGUI& TFrontDeskService::GuiCheckOut(int AReferenceNumber, int AGuestNumber)
+{
+    if (!FCheckOut || FCheckOut->ReferenceNumber != AReferenceNumber || FCheckOut->GuestNumber != AGuestNumber) {
+        FCheckOut = CreateOperationComponent<TCheckOutGUI>();
+        FCheckOut->ReferenceNumber = AReferenceNumber;
+        FCheckOut->GuestNumber = AGuestNumber;
+        FCheckOut->CheckoutLinkedSubRes = true;
+    }
+    return *FCheckOut;
+}
+
+void TFrontDeskService::PrepareCheckOut(int AReferenceNumber, int AGuestNumber)
+{
+    FCheckOut.reset();
+    GuiCheckOut(AReferenceNumber, AGuestNumber).CollectAnswers();
+}
+
+bool TFrontDeskService::CheckOutGui(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ANightAuditRunning,
+                                    bool AIgnoreLock)
+{
+    TCheckOutGUI& checkOut = GuiCheckOut(AReferenceNumber, AGuestNumber);
+    checkOut.SetConnection(AState);
+    checkOut.SetNightAuditRunning(ANightAuditRunning);
+    checkOut.SetIgnoreLock(AIgnoreLock);
+    const bool result = checkOut.Execute();
+    checkOut.SetConnection(nullptr);
+    if (!result)
+        FCheckOut.reset();
+    return result;
+}
+
+TCheckOutAction TFrontDeskService::AfterCommit(int AReferenceNumber, int AGuestNumber)
+{
+    if (!FCheckOut || FCheckOut->ReferenceNumber != AReferenceNumber || FCheckOut->GuestNumber != AGuestNumber)
+        return coaNoAction;
+    const std::unique_ptr<TCheckOutGUI> checkOut = std::move(FCheckOut);
+    checkOut->AfterCommit();
+    return checkOut->Action();
 }
 
 bool TFrontDeskService::ChangeStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AStatus,

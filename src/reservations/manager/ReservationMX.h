@@ -42,8 +42,21 @@ class TReservationNoteFX;
 class TReservationRoomLineFX;
 class TReservationRoomLineXTabFX;
 
+// What a safe change of a booked arrival time came to.
+enum TSaveModifyArrivalTimeState { smatsOK, smatsReservationLocked, smatsNotAvailable };
+
 class TReservationMX : public TBaseSearchMX {
 public:
+    // The arrival of the room line moves to the time of day of ANewArrivalTime
+    // (its date stays), on the line and its person, in AState's unit of work,
+    // while this holds the person's lock: refused when somebody else holds it, or
+    // when the room is not free from the new arrival to the line's departure. The
+    // lock goes at the end, also when a write raises. ALockTaken: the caller took
+    // the person's lock before its unit of work began (where the engine has one
+    // writer it cannot be taken inside), and lets it go itself.
+    static TSaveModifyArrivalTimeState SafeModifyArrivalTime(TDbState* AState, int ALineNumber,
+                                                             const QDateTime& ANewArrivalTime, bool ALockTaken = false);
+
     explicit TReservationMX(TDbState* AState = nullptr);
     // As the manager of a reservation search (ReservationMXSearch.cpp).
     TReservationMX(TDbState* AState, const QString& APropSaverName, TRecentlyUsedObjectTypes ARecentObjectType,

@@ -1,12 +1,18 @@
 #include "reservations/model/ReservationPerson.h"
 
+#include "core/OrvantaException.h"
+#include "data/DbError.h"
+#include "data/DbState.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/DataSetHelpers.h"
+#include "reservations/ReservationFX.h"
 #include "reservations/codes/ReservationGroupFX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 
 namespace vendrix {
@@ -1336,6 +1342,54 @@ TNameListSetting TReservationPerson::NameListSetting()
 TRowSet* TReservationPerson::RowDataSet()
 {
     return &Rows();
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+void TReservationPerson::UpdateArrivalAndDepartureDate(bool AUpdateMainRes, TDbState* ADBName, int AMoveFromRoom,
+                                                       int AMoveToRoom)
+{
+    if (!Active())
+        return;
+    ApplyUpdates();
+    TDbState* state = ADBName ? ADBName : XState();
+    const int reference = ReferenceNumber();
+    const int guest = GuestNumber();
+    constexpr int kTries = 3;
+    for (int attempt = 1;; ++attempt) {
+        // A refused lock aborts a server's transaction: each try has a savepoint.
+        const bool nested = state && state->InTransaction();
+        if (nested)
+            state->NestedTran().BeginTran();
+        try {
+            TReservationFX::UpdateArrivalAndDeparture(state, reference, guest, AUpdateMainRes);
+            if (AMoveFromRoom + AMoveToRoom > 0)
+                TReservationFX::UpdateArrivalAndDepartureDate(state, reference, guest, AMoveFromRoom, AMoveToRoom);
+            if (nested)
+                state->NestedTran().Commit();
+            return;
+        } catch (const EDbError& e) {
+            if (nested)
+                state->NestedTran().Rollback();
+            const bool locked = e.SQLErrorCode() == 1222 || e.SQLErrorCode() == 1205
+                                || e.Message().contains(QStringLiteral("Lock request"));
+            if (!locked)
+                throw;
+            if (attempt == kTries)
+                throw EOrvantaException(
+                    ClassName(), QStringLiteral("UpdateArrivalAndDepartureDate"),
+                    QCoreApplication::translate(
+                        "TReservationPerson",
+                        "It wasn't possible to update dates on reservation as it was locked by another user"));
+            QThread::msleep(1000);
+        } catch (...) {
+            if (nested)
+                state->NestedTran().Rollback();
+            throw;
+        }
+    }
 }
 
 } // namespace vendrix

@@ -79,6 +79,16 @@ public:
     void GotoBookmark(const QByteArray& ASavePlace) override;
     void FreeBookmark(const QByteArray&) override {}
 
+    // The pending rows are written, then the current person's room lines take its
+    // stored stay and, with AUpdateMainRes, the head's stay becomes the span of the
+    // lines, in ADBName or the set's own state; rooms moved from or to get their
+    // occupation markers again. A row another user holds is tried three
+    // times a second apart; then EOrvantaException "It wasn't possible to update
+    // dates on reservation as it was locked by another user", and the caller's
+    // unit must not go on with the old dates. Nothing on a closed set.
+    void UpdateArrivalAndDepartureDate(bool AUpdateMainRes, TDbState* ADBName = nullptr, int AMoveFromRoom = 0,
+                                       int AMoveToRoom = 0);
+
     // ------------------------------------------------------------ moving and reads
     bool Find(int AReferenceNumber, int AGuestNumber);
     bool GotoGuest(int AGuestNumber);

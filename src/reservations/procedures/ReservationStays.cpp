@@ -88,6 +88,40 @@ int UpdateArrivalAndDeparture2(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+int UpdateArrivalAndDeparture(TDbState& AState, TProcParams& AParams)
+{
+    const int reference = AParams.ParamByName(QStringLiteral("ReferenceNumber")).AsInteger();
+    const int guest = AParams.ParamByName(QStringLiteral("GuestNumber")).AsInteger();
+    if (guest > 0) {
+        TBaseQuery person(&AState);
+        person.SetCommand(QStringLiteral("/*UpdateArrivalAndDeparture.Person*/SELECT ArrivalDate, ArrivalTime,"
+                                         " DepartureDate, DepartureTime FROM Reservations"
+                                         " WHERE ReferenceNumber = %1 AND GuestNumber = %2")
+                              .arg(reference)
+                              .arg(guest));
+        person.Open();
+        if (!person.Eof()) {
+            TBaseQuery lines(&AState);
+            lines.SetCommand(QStringLiteral("/*UpdateArrivalAndDeparture.Lines*/UPDATE ReservationRoomline SET"
+                                            " ArrivalDate = :AD, ArrivalTime = :AT, DepartureDate = :DD,"
+                                            " DepartureTime = :DT WHERE LineNumber IN (SELECT LineNumber"
+                                            " FROM ReservationRoomLineXTab WHERE ReferenceNumber = %1"
+                                            " AND GuestNumber = %2)")
+                                 .arg(reference)
+                                 .arg(guest));
+            lines.CommandParams().Set(QStringLiteral("AD"), person.FieldValue(0).toString());
+            lines.CommandParams().Set(QStringLiteral("AT"), person.FieldValue(1).toString());
+            lines.CommandParams().Set(QStringLiteral("DD"), person.FieldValue(2).toString());
+            lines.CommandParams().Set(QStringLiteral("DT"), person.FieldValue(3).toString());
+            person.Close();
+            lines.ExecSQL();
+        }
+    }
+    if (guest == 0 || AParams.ParamByName(QStringLiteral("UpdateMainRes")).AsInteger() == 1)
+        UpdateHead(AState, reference);
+    return 0;
+}
+
 int UpdateArrivalAndDepartureGroup(TDbState& AState, TProcParams& AParams)
 {
     const int reference = AParams.ParamByName(QStringLiteral("ReferenceNumber")).AsInteger();
@@ -147,6 +181,9 @@ void RegisterReservationStays()
     TStoredProcRegistry::Register(QStringLiteral("UpdateArrivalAndDeparture2"),
                                   {In("ReferenceNumber"), In("GuestNumber"), In("UpdateMainRes")},
                                   &UpdateArrivalAndDeparture2);
+    TStoredProcRegistry::Register(QStringLiteral("UpdateArrivalAndDeparture"),
+                                  {In("ReferenceNumber"), In("GuestNumber"), In("UpdateMainRes")},
+                                  &UpdateArrivalAndDeparture);
     TStoredProcRegistry::Register(QStringLiteral("UpdateArrivalAndDepartureGroup"), {In("ReferenceNumber")},
                                   &UpdateArrivalAndDepartureGroup);
     TStoredProcRegistry::Register(QStringLiteral("UpdateDetailedReservationLog"),

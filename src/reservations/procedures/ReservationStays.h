@@ -8,6 +8,9 @@ namespace vendrix {
 //   person's stay (arrival and departure with their times) becomes the span of
 //   its room lines; the head's (for guest 0, or with UpdateMainRes 1) the span of
 //   every line of the reservation. A row without lines keeps its stay.
+// - UpdateArrivalAndDeparture(ReferenceNumber, GuestNumber, UpdateMainRes): the
+//   other way round for a person: its room lines take its stay; then the head's
+//   (for guest 0, or with UpdateMainRes 1) becomes the span of every line.
 // - UpdateArrivalAndDepartureGroup(ReferenceNumber): the same for every row of the
 //   reservation.
 // - UpdateDetailedReservationLog(AReferenceNumber, AGuestNumber, AFollowupNumber):

@@ -1,0 +1,112 @@
+#include "frontdesk/commands/CheckOutGUI.h"
+
+#include "core/Dialog.h"
+#include "data/framework/RoomInterfaces.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QCoreApplication>
+
+namespace vendrix {
+
+void TBaseGUIReservation::AssignToNative()
+{
+    TBaseGUIComponent::AssignToNative();
+    auto& command = static_cast<TBaseNativeReservationComponent&>(*FNative);
+    command.ReferenceNumber = ReferenceNumber;
+    command.GuestNumber = GuestNumber;
+}
+
+void TBaseCheckInOutGUI::HandleErrorCode(int AErrorCode)
+{
+    TDialog::MessageDLGCenter(CallingForm, CheckInOutErrorText(AErrorCode), mtInformation, {mbOK});
+}
+
+TCheckInOutErrorCode TBaseCheckInOutGUI::ErrorCode() const
+{
+    return static_cast<const TBaseCheckInOutNative&>(*FNative).ErrorCode();
+}
+
+std::unique_ptr<TBaseNativeComponent> TCheckOutGUI::CreateNative()
+{
+    return TBaseNativeComponent::Create<TCheckOutNative>();
+}
+
+void TCheckOutGUI::BindNativeEvents()
+{
+    TBaseCheckInOutGUI::BindNativeEvents();
+    TCheckOutNative& command = Command();
+    command.OnCheckHeatFile = [this] { CheckHeatFile(FNative.get()); };
+    command.OnRemoveRogerKey = [this](TBaseNativeComponent* sender, TDbState* state, const TRogerKey& key) {
+        RemoveRogerKeys(sender, state, key);
+    };
+    command.OnCallInterface = [this](TBaseNativeComponent* sender, TInterfaceParams& params) {
+        CallInterface(sender, params);
+    };
+}
+
+void TCheckOutGUI::AssignToNative()
+{
+    TBaseCheckInOutGUI::AssignToNative();
+    Command().EarlyCheckout = EarlyCheckout;
+    Command().CheckoutLinkedSubRes = CheckoutLinkedSubRes;
+}
+
+void TCheckOutGUI::CollectAnswers()
+{
+    TBaseCheckInOutGUI::CollectAnswers();
+    if (Command().RoomKeySystem() != 1 || FRemoveKeyAsked)
+        return;
+    const int answer = AskQuestion(
+        FNative.get(), -1,
+        QCoreApplication::translate("TCheckOutGUI", "Do you want to remove Roger Key(s) from reservation?"), Buttons());
+    FRemoveKey = answer == mrYes || answer == mrYesToAll;
+    FRemoveKeyAsked = answer == mrYesToAll || answer == mrNoToAll;
+}
+
+bool TCheckOutGUI::Execute()
+{
+    TBaseCheckInOutGUI::Execute();
+    FKeysToRemove.clear();
+    FAction = coaNoAction;
+    return FNative->Execute();
+}
+
+bool TCheckOutGUI::AfterCommit()
+{
+    for (const TRogerKey& key : std::exchange(FKeysToRemove, {}))
+        RoomInterfaces().RemoveRogerCardsFromReservation(key.ReferenceNumber, key.GuestNumber);
+    const bool result = TBaseCheckInOutGUI::AfterCommit();
+    FAction = Command().Action();
+    return result;
+}
+
+void TCheckOutGUI::Reset()
+{
+    TBaseCheckInOutGUI::Reset();
+    FRemoveKey = false;
+    FRemoveKeyAsked = false;
+}
+
+void TCheckOutGUI::CheckHeatFile(TBaseNativeComponent* ASender)
+{
+    if (RoomInterfaces().HeatFileExists())
+        return;
+    NativeError(ASender, 0,
+                QCoreApplication::translate("TCheckOutGUI", "File %1 was not found!\r\rNo charging will be done.")
+                    .arg(THotelSetupTX::Setting(hsHeatSystemInputfile, 0).trimmed()));
+}
+
+void TCheckOutGUI::RemoveRogerKeys(TBaseNativeComponent*, TDbState*, const TRogerKey& AParams)
+{
+    // The key system is outside the database: its cards go once the check-out stands.
+    if (FRemoveKey)
+        FKeysToRemove << AParams;
+}
+
+void TCheckOutGUI::CallInterface(TBaseNativeComponent*, TInterfaceParams& AParams)
+{
+    AParams.Form = CallingForm;
+    RoomInterfaces().SetInterface(AParams);
+}
+
+} // namespace vendrix
