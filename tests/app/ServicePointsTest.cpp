@@ -74,10 +74,11 @@ const QMap<QString, QString>& NotFilledYet()
 {
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the halls' arrangements, packets and recurring patterns are not built yet");
-    static const QString kCheckOutNotBuilt = QStringLiteral("the front desk's check-out command is not built yet");
     static const QString kKitchenNotBuilt = QStringLiteral("the restaurant's kitchen is not built yet");
     static const QMap<QString, QString> points{
-        {QStringLiteral("folio/client: check-out services"), kCheckOutNotBuilt},
+        {QStringLiteral("folio/client: check-out services"),
+         QStringLiteral("the front desk's relation-manager export, early check-out statistics and power meter "
+                        "form are not built yet")},
         {QStringLiteral("folio/client: total on reservation window"),
          QStringLiteral("the front desk's reservation totals window is not built yet")},
         {QStringLiteral("folio/controller: pre-charge form"),

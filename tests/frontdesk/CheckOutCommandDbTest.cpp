@@ -458,4 +458,18 @@ TEST_F(CheckOutCommand, CheckOutCommandThatFailsQueuesNothingForTheChannelOrTheE
     EXPECT_EQ(exportService->Started.size(), 1) << "its own unit committed: the export starts";
 }
 
+TEST_F(CheckOutCommand, CheckOutCommandOfTheFolioShowsItsRefusalOnlyWhenTheCallersUnitHasEnded)
+{
+    db.Exec("UPDATE Reservations SET Status = 1 WHERE ReferenceNumber = 500 AND GuestNumber = 1");
+    const auto frontDesk = TFrontDeskCheckout::Get();
+    frontDesk->PrepareCheckOut(500, 1);
+    {
+        TXStateGuard unit(QStringLiteral("CheckOutCommand.FolioRefused"));
+        EXPECT_FALSE(frontDesk->CheckOutGui(unit.State(), 500, 1, true, true));
+        EXPECT_TRUE(Prompter.Boxes.isEmpty()) << "no box while the unit holds its rows";
+    }
+    EXPECT_EQ(Prompter.Boxes, QStringList{QStringLiteral("Reservation is not inhouse")});
+    EXPECT_EQ(Status(500, 1), rsProvisional);
+}
+
 } // namespace vendrix

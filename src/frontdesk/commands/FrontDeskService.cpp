@@ -48,9 +48,8 @@ bool TFrontDeskService::CheckOutGui(TDbState* AState, int AReferenceNumber, int 
     checkOut.SetNightAuditRunning(ANightAuditRunning);
     checkOut.SetIgnoreLock(AIgnoreLock);
     const bool result = checkOut.Execute();
+    // Kept also after a failure: its messages are shown when the caller's unit ends.
     checkOut.SetConnection(nullptr);
-    if (!result)
-        FCheckOut.reset();
     return result;
 }
 
