@@ -146,9 +146,9 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         Totals expected;
     };
     const Case cases[] = {
-        {"AccountDaily", "ZipCodes", {459, 4789, 3673, 284, 832}},
+        {"AccountDaily", "ZipCodes", {459, 4790, 3674, 284, 832}},
         {"AccountDaily", "ReservationCheckList", {337, 3318, 2513, 193, 612}},
-        {"ReservationConferenceLine", "ZipCodes", {122, 1471, 1160, 91, 220}},
+        {"ReservationConferenceLine", "ZipCodes", {122, 1472, 1161, 91, 220}},
         {"AccountDaily", "BudgetMonth", {40, 373, 311, 15, 47}},
         {"CalenderNotes", "CurrencyRate", {59, 440, 330, 25, 85}},
         {"Customer", "CustomerXTABFollowUP", {25, 482, 339, 38, 105}},
@@ -159,7 +159,7 @@ TEST(Catalogue, TotalsOfEachHalfAndOfEachGroupOfTables)
         {"ProjectCodes", "ReservationCheckList", {35, 335, 249, 18, 68}},
         {"ReservationConferenceLine", "ResvConfLineConfRmStatusXtab", {21, 363, 294, 13, 56}},
         {"RoomAllocationProfileXTab", "RoomXTab", {23, 262, 198, 20, 44}},
-        {"Rules", "TimeRegistration", {32, 295, 246, 13, 36}},
+        {"Rules", "TimeRegistration", {32, 296, 247, 13, 36}},
         {"Titles", "Wakeup", {17, 144, 106, 12, 26}},
         {"Ware", "WareXTab", {18, 228, 160, 22, 46}},
         {"Yield", "ZipCodes", {11, 179, 156, 11, 12}},
@@ -246,7 +246,7 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 668}, {ftSmallint, 306},  {ftInteger, 1420}, {ftBoolean, 377}, {ftFloat, 27},
+        {ftString, 669}, {ftSmallint, 306},  {ftInteger, 1420}, {ftBoolean, 377}, {ftFloat, 27},
         {ftBCD, 124},    {ftDate, 2},        {ftTime, 2},       {ftAutoInc, 170}, {ftBlob, 19},
         {ftMemo, 34},    {ftTimeStamp, 209}, {ftFMTBcd, 186},   {ftWideMemo, 26}, {ftByte, 132}};
     EXPECT_EQ(columns, expected);

@@ -23,6 +23,7 @@
 #include "customers/EANFX.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ZipCodeFX.h"
+#include "customers/followup/FollowUpFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
@@ -44,6 +45,8 @@
 #include "products/colours/ColorFX.h"
 #include "products/procedures/DifferentialProcedures.h"
 #include "reports/ReportArchiveFX.h"
+#include "restaurant/HallTypeDepartmentXTabFX.h"
+#include "restaurant/SeatingFX.h"
 #include "reports/TransactionReportFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
@@ -962,6 +965,20 @@ QList<TStatementSample> StatementSamples()
                               [](THallXtabFX& q) { q.SelectOnlyCollectHall(); },
                           });
     Add<THallLineFX>(all, {[](THallLineFX& q) { q.SelectCount(); }});
+    Add<TSeatingFX>(all, {
+                             [](TSeatingFX& q) { q.SelectForSeatingSetup(); },
+                             [](TSeatingFX& q) { q.SelectSeatingID(3); },
+                         });
+    Add<THallTypeDepartmentXTabFX>(all, {
+                                            [](THallTypeDepartmentXTabFX& q) { q.SelectDepartmentList(3); },
+                                            [](THallTypeDepartmentXTabFX& q) { q.SelectForHotelSetup(); },
+                                        });
+    Add<TBaseQuery>(all, {[](TBaseQuery& q) {
+                        TFollowUpSelectRec rec;
+                        rec.ShowState = fussDate;
+                        rec.ShowDate = kDay.date();
+                        TFollowUPFX::SelectByRecord(q, rec, {futReservation, futCleaning}, false, true, {rtSingle});
+                    }});
     Add<THallFX>(all, {
                           [](THallFX& q) { q.OpenHalls(1, 44, QStringLiteral("1,2")); },
                           [](THallFX& q) { q.OpenHallsByHallType(QStringLiteral("1,2"), 2); },

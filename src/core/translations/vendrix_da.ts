@@ -12589,7 +12589,7 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Vil du fjerne Roger-nøgle(r) fra reservationen?</translation>
     </message>
     <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
     </message>
 </context>

@@ -12525,7 +12525,7 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

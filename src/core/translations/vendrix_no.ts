@@ -12589,7 +12589,7 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Vil du fjerne Roger-nøkkel(er) fra reservasjonen?</translation>
     </message>
     <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>Filen %1 ble ikke funnet!&#xd;&#xd;Det blir ikke belastet noe.</translation>
     </message>
 </context>

@@ -12589,7 +12589,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Vill du ta bort Roger-nyckel(nycklar) från bokningen?</translation>
     </message>
     <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
     </message>
 </context>

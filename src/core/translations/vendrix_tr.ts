@@ -12589,7 +12589,7 @@ because Reservation is booked against an Allotment!</source>
         <translation>Roger anahtar(lar)ını rezervasyondan kaldırmak istiyor musunuz?</translation>
     </message>
     <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
     </message>
 </context>

@@ -17,8 +17,12 @@ namespace vendrix {
 namespace {
 
 const char* const kSortNames[] = {"rbOrvantaDate", "rbTellerDate", "rbAmount", "rbCardNumber", "rbTerminal"};
-const char* const kSortTexts[] = {QT_TR_NOOP("Orvanta date"), QT_TR_NOOP("Teller date"), QT_TR_NOOP("Amount"),
-                                  QT_TR_NOOP("Card number"), QT_TR_NOOP("Terminal")};
+// Translated in the window's own context, where they are shown.
+const char* const kSortTexts[] = {QT_TRANSLATE_NOOP("vendrix::TTellerReport", "Orvanta date"),
+                                  QT_TRANSLATE_NOOP("vendrix::TTellerReport", "Teller date"),
+                                  QT_TRANSLATE_NOOP("vendrix::TTellerReport", "Amount"),
+                                  QT_TRANSLATE_NOOP("vendrix::TTellerReport", "Card number"),
+                                  QT_TRANSLATE_NOOP("vendrix::TTellerReport", "Terminal")};
 
 } // namespace
 
