@@ -271,6 +271,8 @@ TSlideToggle* TformBaseSearchCriteria::AddToggle(QWidget* APanel, const QString&
     toggle->setProperty("Tag", ATag);
     toggle->CheckedColor = 0xC00079; // the system's purple
     toggle->setFixedHeight(23);
+    // Room for the longest setting captions ("Other product name 1") on two lines.
+    toggle->SetCaptionXSpace(125);
     APanel->layout()->addWidget(toggle);
     toggle->OnChange = [this](TSlideToggle*) { UpdateActions(); };
     return toggle;
