@@ -1,17 +1,21 @@
 // The till's reservation search as the cashier walks it on the sample hotel with
 // one guest in house: "Res" on the top bar opens the window, a search by the
 // guest's last name hands the rows found to the folio client, and a double click
-// on the guest's recent tile opens the guest's room folio.
+// on the guest's recent tile opens the guest's room folio, whose check-out
+// checks the guest out.
 
 #include "SaleRoadSale.h"
 
 #include "controls/ui/SlideToggle.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "rooms/RoomTL.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSqlQuery>
 
 namespace vendrix {
 
@@ -132,6 +136,50 @@ TEST_P(TillReservationSearchRoad, TheGuestsRecentTileOpensTheRoomFolio)
         << prompter.Messages.join(u'|').toStdString();
     if (folio)
         Picture(QStringLiteral("2-room-folio"), folio);
+}
+
+// Nothing is owed on the room folio: its check-out ends the stay now, the guest
+// and the room line go out of house, the room waits for cleaning and no lock is
+// left behind.
+TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutChecksTheGuestOut)
+{
+    // Anne leaves today.
+    const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+    ASSERT_TRUE(search);
+    const QList<QFrame*> tiles = search->RecentTiles();
+    ASSERT_EQ(tiles.size(), 1);
+    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
+    TFolioCommonForm* folio = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    // The folio's lock is probed as it opens; the room folio is the cashier's.
+    TFolioMX& manager = folio->FolioXX()->FolioMX();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+    ASSERT_FALSE(manager.FolioLocked()) << "the room folio opened read only";
+
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); }, 5000))
+        << "the checked-out folio stayed open: " << prompter.Messages.join(u'|').toStdString();
+    const QString where =
+        QStringLiteral(" WHERE ReferenceNumber = %1 AND GuestNumber = %2").arg(kReference).arg(kGuest);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Status FROM Reservations") + where), int(rsOutOfHouse))
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT StatusRL FROM ReservationRoomline WHERE LineNumber = 1")),
+              int(rsOutOfHouse));
+    QSqlQuery departure = db.Exec(QStringLiteral("SELECT DepartureDate FROM Reservations") + where);
+    ASSERT_TRUE(departure.next());
+    EXPECT_EQ(departure.value(0).toString().trimmed(), today) << "the stay does not end today";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CleanStatus FROM Rooms WHERE RoomNumber = 1")), int(csDirty));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM LockedReservations")), 0) << "a lock is left behind";
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
+        << "the checked-out folio is still open in the store";
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, TillReservationSearchRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
