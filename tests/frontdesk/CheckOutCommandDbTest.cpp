@@ -331,6 +331,63 @@ TEST_F(CheckOutCommand, CheckOutCommandThatCannotUpdateTheDatesOfALockedReservat
     EXPECT_EQ(Status(500, 1), rsInhouse) << "the command's own unit was rolled back";
 }
 
+TEST_F(CheckOutCommand, CheckOutCommandWhoseRoomCannotBeMarkedOccupiedFailsAndWritesNothing)
+{
+    auto channel = std::make_shared<TRecordingChannel>();
+    TServiceInstall<TReservationChannel, IReservationChannel> installChannel(channel);
+    const TStoredProcRegistry::Entry real = *TStoredProcRegistry::Find(QStringLiteral("SetOutOfOrderRoom"));
+    TStoredProcRegistry::Register(real.Name, real.Params, [](TDbState&, TProcParams& AParams) -> int {
+        AParams.ParamByName(QStringLiteral("ErrorLevel")).Value = 3;
+        return 0;
+    });
+    const int lineStatus = Scalar("SELECT StatusRL FROM ReservationRoomline WHERE LineNumber = 1");
+    auto command = Command(500, 1);
+    const bool done = command->Execute();
+    TStoredProcRegistry::Register(real.Name, real.Params, real.Body);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(command->ErrorCode(), cioecOccupiedFailed);
+    EXPECT_EQ(command->ErrorMessage(), QStringLiteral("SP SetOutOfOrder failed with error code 3"));
+    EXPECT_EQ(Status(500, 1), rsInhouse) << "the command's own unit was rolled back";
+    EXPECT_EQ(Scalar("SELECT StatusRL FROM ReservationRoomline WHERE LineNumber = 1"), lineStatus);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FollowUp"), 0);
+    EXPECT_TRUE(channel->Sent.isEmpty());
+}
+
+// A guest's hall lines end with the guest's own departure, whatever the hall
+// line says; the head's end with their own.
+TEST_F(CheckOutCommand, CheckOutCommandOfAGuestWithHallLinesGoesByTheGuestsDeparture)
+{
+    struct Case {
+        const char* Name;
+        const char* GuestDeparture;
+        const char* HallDeparture;
+        bool Done;
+    };
+    const Case cases[] = {
+        {"the guest leaves today, the hall line says tomorrow", "20240105", "20240106", true},
+        {"the guest leaves tomorrow, the hall line says today", "20240106", "20240105", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("DELETE FROM ReservationConferenceLine");
+        db.Exec("UPDATE Reservations SET Status = 5");
+        db.Exec("UPDATE Reservations SET DepartureDate = :d, DepartureTime = '12:00' WHERE ReferenceNumber = 500"
+                " AND GuestNumber = 1",
+                P({{"d", QString::fromLatin1(c.GuestDeparture)}}));
+        db.Exec("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+                " BookedConferenceRoomTypeNumber, DepartureDate, DepartureTime, TableBooking)"
+                " VALUES (1, 500, 1, 31, :d, '17:30', 0)",
+                P({{"d", QString::fromLatin1(c.HallDeparture)}}));
+        auto command = Command(500, 1);
+        EXPECT_EQ(command->Execute(), c.Done) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(Status(500, 1), c.Done ? rsOutOfHouse : rsInhouse);
+        if (!c.Done) {
+            EXPECT_EQ(command->ErrorCode(), cioecHallsNotDepartureToday);
+            EXPECT_EQ(command->ErrorMessage(), QStringLiteral("There are no halls departing today"));
+        }
+    }
+}
+
 TEST_F(CheckOutCommand, CheckOutCommandMovesABlockingArrivalOnlyWhenTheUserSaidYesBeforeTheUnit)
 {
     // Guest 1 of 700 arrives in room 101 an hour ago (at least two minutes after midnight).
