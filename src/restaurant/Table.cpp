@@ -3,7 +3,10 @@
 #include "conference/halls/HallLineFX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "conference/halls/HallXtabFX.h"
+#include "core/CodeTexts.h"
 #include "customers/CustomerFX.h"
+#include "data/sets/StoredProc.h"
+#include "folio/store/FolioFX.h"
 #include "numbers/IdentityFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
@@ -11,6 +14,7 @@
 #include "restaurant/RestaurantDay.h"
 #include "restaurant/SeatingFX.h"
 #include "restaurant/TableBookingFX.h"
+#include "restaurant/procedures/TablesProcedures.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QHash>
@@ -68,6 +72,48 @@ void ShowOnlyShown(TRowSet& ARows)
         return;
     ARows.SetFilter([field](const QVariantList& AValues) { return !AValues.value(field).toBool(); });
     ARows.SetFiltered(true);
+}
+
+// Replaces the rows by those of the procedure, numbered from 1 in its order.
+void LoadFrom(TRowSet& ARows, const QString& AProcedure, const QString& AHotelNumberCSV, const QString& AStatusCSV,
+              const QDate& ADay, bool AShowRoomNumber, bool AShowRoomName, const QString& ATypeNumbers,
+              const QString* ASeatingCSV)
+{
+    TExtStoredProc proc(AProcedure);
+    proc.ParamByName(QStringLiteral("StartDate")).Value = QDateTime(ADay, QTime(0, 0));
+    proc.ParamByName(QStringLiteral("CheckHalls")).Value = false;
+    proc.ParamByName(QStringLiteral("StatusCSV")).Value = AStatusCSV;
+    proc.ParamByName(QStringLiteral("TypeNumbers")).Value = ATypeNumbers;
+    proc.ParamByName(QStringLiteral("HotelNumberCSV")).Value = AHotelNumberCSV;
+    proc.ParamByName(QStringLiteral("WareNumber")).Value = 0;
+    proc.ParamByName(QStringLiteral("ShowRoomNumber")).Value = AShowRoomNumber;
+    proc.ParamByName(QStringLiteral("ShowRoomName")).Value = AShowRoomName;
+    if (ASeatingCSV)
+        proc.ParamByName(QStringLiteral("SeatingCSV")).Value = *ASeatingCSV;
+    proc.ExecProc();
+    ARows.SetFiltered(false);
+    ARows.SetFilter({});
+    ARows.Close();
+    const std::shared_ptr<TRowSet>& result = proc.ResultRows();
+    QList<TFieldDef> fields;
+    for (int i = 0; result && i < result->FieldCount(); ++i)
+        fields << result->FieldDefs(i);
+    ARows.SetFields(fields);
+    if (!result)
+        return;
+    const int index = ARows.FieldIndex(QStringLiteral("Index"));
+    const int doNotShow = ARows.FieldIndex(kDoNotShow);
+    std::vector<TRowSetRow> rows = result->TakeRows();
+    int number = 0;
+    for (TRowSetRow& row : rows) {
+        ++number;
+        if (index >= 0)
+            row.Current[index] = number;
+        if (doNotShow >= 0)
+            row.Current[doNotShow] = false;
+    }
+    ARows.LoadRows(std::move(rows));
+    ARows.First();
 }
 
 } // namespace
@@ -148,6 +194,43 @@ void TTable::FilterBySeatings(const QDate& AFromDate, const QString& ASeatingCSV
     }
     HideRowsOutside(FListNotAllocated, AFromDate, spans, dayStart);
     ShowOnlyShown(FListNotAllocated);
+}
+
+void TTable::LoadData(const QString& AHotelNumberCSV, TReservationStatusSet AReservationStatusSet,
+                      const QDate& AFromDate, bool AShowRoomNumber, bool AShowRoomName, const QString& ATypeNumbers,
+                      const QString& ASeatingCSV)
+{
+    const QString statuses = ReservationStatusToCSV(AReservationStatusSet);
+    LoadFrom(FListNotAllocated, QStringLiteral("GetVendrixTablesDatasetUnAllocated"), AHotelNumberCSV, statuses,
+             AFromDate, AShowRoomNumber, AShowRoomName, ATypeNumbers, nullptr);
+    LoadFrom(FList, QStringLiteral("GetVendrixTablesDataset"), AHotelNumberCSV, statuses, AFromDate, AShowRoomNumber,
+             AShowRoomName, ATypeNumbers, &ASeatingCSV);
+    if (!ASeatingCSV.trimmed().isEmpty())
+        FilterBySeatings(AFromDate, ASeatingCSV);
+}
+
+void TTable::UpdateSaldo(const std::function<void()>& AStep)
+{
+    const int folio = FList.FieldIndex(QStringLiteral("FolioNumber"));
+    const int balance = FList.FieldIndex(QStringLiteral("Balance"));
+    if (!FList.Active() || folio < 0 || balance < 0)
+        return;
+    QList<int> folios;
+    for (FList.First(); !FList.Eof(); FList.Next())
+        if (FList.FieldValue(folio).toInt() > 0)
+            folios << FList.FieldValue(folio).toInt();
+    const QHash<int, TCurrency> balances = TFolioFX::GetBalances(folios);
+    for (FList.First(); !FList.Eof(); FList.Next()) {
+        if (AStep)
+            AStep();
+        const int number = FList.FieldValue(folio).toInt();
+        if (number <= 0)
+            continue;
+        FList.Edit();
+        FList.SetFieldValue(balance, QVariant::fromValue(balances.value(number)));
+        FList.Post();
+    }
+    FList.First();
 }
 
 void TTable::DeleteTable(TDbState* AXState, int ATableNumber, int AChairNumber, const QDate& ADate)

@@ -6,9 +6,12 @@
 // bookings without a table. Both are filled by the overview's load.
 
 #include "data/sets/DataSet.h"
+#include "types/ReservationStatus.h"
 
 #include <QDate>
 #include <QDateTime>
+
+#include <functional>
 
 namespace vendrix {
 
@@ -23,6 +26,18 @@ public:
     // hsTableAutoRefreshInterval, read at creation.
     int AutoRefreshInterval() const { return FAutoRefreshInterval; }
     bool IsGraphicTable() const { return true; }
+
+    // Loads both lists for the business day of AFromDate: the tables of the types
+    // in ATypeNumbers (every type when empty) of the hotels in AHotelNumberCSV
+    // (-1: every hotel) with their bookings in the statuses, and the day's table
+    // bookings without a table; Index numbers the rows from 1 and DoNotShow is
+    // false. With seatings, the seating filter then hides the bookings outside
+    // them. Errors of the reads reach the caller.
+    void LoadData(const QString& AHotelNumberCSV, TReservationStatusSet AReservationStatusSet, const QDate& AFromDate,
+                  bool AShowRoomNumber, bool AShowRoomName, const QString& ATypeNumbers, const QString& ASeatingCSV);
+    // Sets Balance of every List row with a folio to the folio's balance, read
+    // for all the folios together; AStep (when given) hears every row.
+    void UpdateSaldo(const std::function<void()>& AStep = {});
 
     // Whether the booking from AStartDateTime to AEndDateTime touches one of the
     // seatings of the comma list on the business day of ACurrentDate (both bounds

@@ -6,6 +6,7 @@
 #include "FakeTableBookings.h"
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
+#include "core/Currency.h"
 #include "folio/client/FolioCX.h"
 #include "restaurant/FolioRestTableChairXtabFX.h"
 #include "restaurant/RestaurantTableBookings.h"
@@ -272,6 +273,124 @@ TEST_F(TablesOfDay, TablesOfDayUndoingACheckInRefusesAPostedFolioAndDeletingATab
         unit.Commit();
     }
     EXPECT_EQ(TIdentityFX::GetIdentity(idtRoomline, -1, nullptr), 9010);
+}
+
+namespace {
+
+// A loaded row: table/chair, its booking line (0 for none) and what it shows.
+QString LoadedRow(TRowSet& ARows)
+{
+    return QStringLiteral("%1:%2/%3:%4:%5")
+        .arg(ARows.FieldByName(QStringLiteral("Index")).toInt())
+        .arg(ARows.FieldByName(QStringLiteral("Number")).toInt())
+        .arg(ARows.FieldByName(QStringLiteral("ChairNumber")).toInt())
+        .arg(ARows.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt())
+        .arg(ARows.FieldByName(QStringLiteral("Name")).toString());
+}
+
+QStringList Loaded(TRowSet& ARows)
+{
+    QStringList rows;
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        rows << LoadedRow(ARows);
+    return rows;
+}
+
+QStringList LinesOf(TRowSet& ARows)
+{
+    QStringList lines;
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        lines << ARows.FieldByName(QStringLiteral("ReservationConfLineNumber")).toString();
+    return lines;
+}
+
+} // namespace
+
+TEST_F(TablesOfDay, TablesOfDayTheLoadGivesEveryTableOfTheDayWithItsBookingsOfTheBusinessDay)
+{
+    AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(41, 981, 301, "20260302", "01:00", "20260302", "02:00"); // after midnight: the evening's
+    AddLine(42, 982, 302, "20260302", "19:00", "20260302", "21:00"); // the next day's
+    AddLine(43, 983, 303, "20260301", "12:00", "20260301", "13:00");
+    AddLine(44, 984, 0, "20260301", "18:30", "20260301", "20:00");
+    AddLine(45, 985, 0, "20260301", "18:30", "20260301", "20:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 7 WHERE ReservationConfLineNumber = 43");
+    db.Exec("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 3"
+            " WHERE ReservationConfLineNumber = 44");
+    db.Exec("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 4"
+            " WHERE ReservationConfLineNumber = 45");
+
+    struct TCase {
+        const char* What;
+        const char* Hotels;
+        const char* Types;
+        const char* Seatings;
+        QStringList Rows;
+        QStringList NotAllocated;
+    };
+    const QStringList all = {"1:1/0:40:Lund", "2:1/0:41:Lund", "3:1/1:0:", "4:2/0:0:", "5:3/0:0:"};
+    const TCase cases[] = {
+        {"every hotel and type", "-1", "", "", all, {"44", "45"}},
+        {"the hotel's tables", "1", "3", "", all, {"44"}},
+        {"another hotel", "2", "", "", {}, {}},
+        {"another type", "-1", "4", "", {}, {"45"}},
+        // Line 41 lies outside the evening seating; table 1 keeps line 40.
+        {"the evening seating", "-1", "", "1", {"1:1/0:40:Lund", "3:1/1:0:", "4:2/0:0:", "5:3/0:0:"}, {"44", "45"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TTable table;
+        table.LoadData(QLatin1String(c.Hotels), OpenStatuses(), QDate(2026, 3, 1), false, false, QLatin1String(c.Types),
+                       QLatin1String(c.Seatings));
+        EXPECT_EQ(Loaded(table.List()), c.Rows);
+        EXPECT_EQ(LinesOf(table.ListNotAllocated()), c.NotAllocated);
+    }
+
+    // Every booking column is delivered, and the summed ones come in the order
+    // the overview's group rows read them.
+    TTable table;
+    table.LoadData(QStringLiteral("-1"), OpenStatuses(), QDate(2026, 3, 1), false, false, QString(), QString());
+    for (TRowSet* rows : {&table.List(), &table.ListNotAllocated()}) {
+        for (const QString& column : TTable::BookingColumns())
+            EXPECT_TRUE(rows->FieldExists(column)) << column.toStdString();
+        QList<int> positions;
+        for (const char* column : {"Balance", "Adults", "Children1", "Children2", "IsOpenTable"})
+            positions << rows->FieldIndex(QLatin1String(column));
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()) && positions.first() >= 0);
+    }
+}
+
+TEST_F(TablesOfDay, TablesOfDayTheBalancesAreThoseOfTheTableFolios)
+{
+    AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(41, 981, 302, "20260301", "19:00", "20260301", "21:00");
+    AddLine(42, 982, 303, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber)"
+            " VALUES (81, 1, 1, 980, 0), (82, 1, 0, 981, 0), (83, 1, 1, 982, 0)");
+    db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+            " ChairNumber) VALUES (81, 40, 301, 0), (82, 41, 302, 0), (83, 42, 303, 0)");
+    Posting(81, 2, 12.5);
+    Posting(81, 1, 3.25);
+    Posting(82, 3, 7);
+
+    TTable table;
+    table.LoadData(QStringLiteral("-1"), OpenStatuses(), QDate(2026, 3, 1), false, false, QString(), QString());
+    int steps = 0;
+    table.UpdateSaldo([&steps] { ++steps; });
+    EXPECT_EQ(steps, table.List().RecordCount());
+    // Recounted from the postings: 2 x 12.50 + 3.25, 3 x 7, nothing.
+    const QMap<int, std::pair<double, int>> expected = {{301, {28.25, 1}}, {302, {21.0, 0}}, {303, {0.0, 1}}};
+    for (table.List().First(); !table.List().Eof(); table.List().Next()) {
+        const int number = table.List().FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt();
+        SCOPED_TRACE(number);
+        const QVariant balance = table.List().FieldByName(QStringLiteral("Balance"));
+        if (!expected.contains(number)) {
+            EXPECT_TRUE(balance.isNull()) << "a table without a folio";
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(balance.value<TCurrency>().ToDouble(), expected[number].first);
+        EXPECT_EQ(table.List().FieldByName(QStringLiteral("IsOpenTable")).toInt(), expected[number].second);
+    }
 }
 
 } // namespace vendrix

@@ -16,6 +16,7 @@
 #include "types/YesNo.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <map>
@@ -177,6 +178,9 @@ public:
     static bool GetBalance(TCurrency& AAmount, int AFolioNumber);
     // The summed balance of the reservation guest's folios (0 without folios).
     static bool GetBalance(TCurrency& AAmount, int AReferenceNumber, int AGuestNumber);
+    // The balances of the folios, read together (folios without a row are not in
+    // the answer).
+    static QHash<int, TCurrency> GetBalances(const QList<int>& AFolioNumbers);
     // The balance and the date of the owner's last posting (users 2 and 3).
     static bool GetBalance(TCurrency& AAmount, QDateTime& AOwnerPostDate, int AFolioNumber, bool AGetOwnerPostDate);
     static TCurrency GetBalanceByAddressType(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType);

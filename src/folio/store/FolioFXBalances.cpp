@@ -3,6 +3,7 @@
 // folio list and the card look-ups of TFolioFX.
 
 #include "core/Currency.h"
+#include "core/NumberList.h"
 #include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "folio/store/FolioFX.h"
@@ -44,9 +45,10 @@ void TFolioFX::SelectTotalFolio()
 void TFolioFX::SelectTotalReservation()
 {
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectTotalReservation"),
-                    QStringLiteral("SELECT SUM(GetFolioBalance(FolioNumber)) FROM Folios") + GetTableHintSQL()
-                        + QStringLiteral(" WHERE 1 = 1 AND ReferenceNumber=:ReferenceNumber AND GuestNumber=:GuestNumber"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectTotalReservation"),
+        QStringLiteral("SELECT SUM(GetFolioBalance(FolioNumber)) FROM Folios") + GetTableHintSQL()
+            + QStringLiteral(" WHERE 1 = 1 AND ReferenceNumber=:ReferenceNumber AND GuestNumber=:GuestNumber"));
 }
 
 void TFolioFX::SelectTotalFolioOwner()
@@ -64,8 +66,9 @@ void TFolioFX::SelectTotalFolioOwner()
 void TFolioFX::SelectBalanceByAddressType(int AReferenceNumber, int AGuestNumber, TAddressType AAddressType)
 {
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectBalanceByAddressType"),
-                    QStringLiteral("SELECT COALESCE(GetBalanceAddressType(:ReferenceNumber, :GuestNumber, :AddressType), 0)"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectBalanceByAddressType"),
+        QStringLiteral("SELECT COALESCE(GetBalanceAddressType(:ReferenceNumber, :GuestNumber, :AddressType), 0)"));
     Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     Params().Set(QStringLiteral("GuestNumber"), AGuestNumber);
     Params().Set(QStringLiteral("AddressType"), int(AAddressType));
@@ -81,16 +84,17 @@ void TFolioFX::SelectTotalFolioCheck()
     TableDef()->Add(QStringLiteral("PkInvoice"), ftInteger, 0, false, false, false, 0, 0);
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectTotalFolioCheck"),
-        QStringLiteral("SELECT SUM(CASE WHEN T.ShowOnBillFlag = 1 AND A.AccountType IN (5, 6) THEN %1 ELSE 0 END) AS Front,"
-                       " -SUM(CASE WHEN T.ShowOnBillFlag = 0 AND A.Balance = 1 THEN %1 ELSE 0 END) AS XTax,"
-                       " -SUM(CASE WHEN T.ShowOnBillFlag = 0 AND A.Balance = 2 AND A.AccountType = 2 THEN %1 ELSE 0 END)"
-                       " AS Tax"
-                       " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
-                       " WHERE T.FolioNumber = :FolioNumber AND T.MovedDeleted = 0 AND T.Payment = 0"
-                       " AND (:PkInvoice <= 0 OR T.GlobalTransactionNumber IN (SELECT B.GlobalTransactionNumber"
-                       " FROM InvoiceTransactionXTab X INNER JOIN Transactions B ON B.TransactionNumber = X.FkTransaction"
-                       " WHERE X.FkInvoice = :PkInvoice))"
-                       " HAVING COUNT(*) > 0")
+        QStringLiteral(
+            "SELECT SUM(CASE WHEN T.ShowOnBillFlag = 1 AND A.AccountType IN (5, 6) THEN %1 ELSE 0 END) AS Front,"
+            " -SUM(CASE WHEN T.ShowOnBillFlag = 0 AND A.Balance = 1 THEN %1 ELSE 0 END) AS XTax,"
+            " -SUM(CASE WHEN T.ShowOnBillFlag = 0 AND A.Balance = 2 AND A.AccountType = 2 THEN %1 ELSE 0 END)"
+            " AS Tax"
+            " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
+            " WHERE T.FolioNumber = :FolioNumber AND T.MovedDeleted = 0 AND T.Payment = 0"
+            " AND (:PkInvoice <= 0 OR T.GlobalTransactionNumber IN (SELECT B.GlobalTransactionNumber"
+            " FROM InvoiceTransactionXTab X INNER JOIN Transactions B ON B.TransactionNumber = X.FkTransaction"
+            " WHERE X.FkInvoice = :PkInvoice))"
+            " HAVING COUNT(*) > 0")
             .arg(kDebitUnits));
 }
 
@@ -139,7 +143,8 @@ void TFolioFX::SelectForInvoiceView(int AState, const QDateTime& AStartDate, con
     QString sql = QStringLiteral(
         "/*TFolioFX.SelectForInvoiceView*/SELECT Folios.FolioNumber, Folios.ReservationAddressNumber, Folios.OpenFolio,"
         " (SELECT T.DateStamp FROM Transactions T WHERE T.TransactionNumber ="
-        " (SELECT MIN(T2.TransactionNumber) FROM Transactions T2 WHERE T2.FolioNumber = Folios.FolioNumber)) AS FolioDate,"
+        " (SELECT MIN(T2.TransactionNumber) FROM Transactions T2 WHERE T2.FolioNumber = Folios.FolioNumber)) AS "
+        "FolioDate,"
         " RA.ADDRESSTYPE AS AddressTypeNumber, RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName,"
         " (SELECT R.Number FROM Rooms R WHERE R.RoomNumber = RA.FK_RoomNumber) AS OwnerRoomNumber,"
         " (SELECT C.MemberCardNumber FROM Customer C WHERE C.CustomerNumber = RA.LINK) AS MemberCardNumber");
@@ -194,16 +199,17 @@ void TFolioFX::Select4Reprint()
     TableDef()->Add(QStringLiteral("FkInvoice"), ftInteger, 0, false, false, false, 0, 0);
     SelectSQL().Add(
         ClassName(), QStringLiteral("Select4Reprint"),
-        QStringLiteral("SELECT F.*, FRTCX.RestaurantReservationNumber,"
-                       " CASE WHEN F.GuestNumber = 0 THEN RM.Number WHEN R.SideHouse = 1 THEN RM.SideHouseNumber"
-                       " ELSE RM.Number END AS RoomNumber,"
-                       " CASE WHEN HL.ReservationConfLineNumber IS NOT NULL THEN H.Number ELSE FRTCX.TableNumber END"
-                       " AS TableNumber,"
-                       " CASE WHEN HL.ReservationConfLineNumber IS NOT NULL THEN HL.ChairNumber ELSE FRTCX.ChairNumber END"
-                       " AS ChairNumber,"
-                       " RA.ADDRESSTYPE AS AddressType, COALESCE(HL.ReferenceNumber, 0) AS RestReferenceNumber,"
-                       " COALESCE(HL.GuestNo, 0) AS RestGuestNumber"
-                       " FROM Folios F")
+        QStringLiteral(
+            "SELECT F.*, FRTCX.RestaurantReservationNumber,"
+            " CASE WHEN F.GuestNumber = 0 THEN RM.Number WHEN R.SideHouse = 1 THEN RM.SideHouseNumber"
+            " ELSE RM.Number END AS RoomNumber,"
+            " CASE WHEN HL.ReservationConfLineNumber IS NOT NULL THEN H.Number ELSE FRTCX.TableNumber END"
+            " AS TableNumber,"
+            " CASE WHEN HL.ReservationConfLineNumber IS NOT NULL THEN HL.ChairNumber ELSE FRTCX.ChairNumber END"
+            " AS ChairNumber,"
+            " RA.ADDRESSTYPE AS AddressType, COALESCE(HL.ReferenceNumber, 0) AS RestReferenceNumber,"
+            " COALESCE(HL.GuestNo, 0) AS RestGuestNumber"
+            " FROM Folios F")
             + GetTableHintSQL()
             + QStringLiteral(
                 " LEFT JOIN Reservations R ON R.ReferenceNumber = F.ReferenceNumber AND R.GuestNumber = F.GuestNumber"
@@ -232,6 +238,30 @@ bool TFolioFX::GetBalance(TCurrency& AAmount, int AFolioNumber)
         return false;
     AAmount = MoneyOf(query.FieldValue(0));
     return true;
+}
+
+QHash<int, TCurrency> TFolioFX::GetBalances(const QList<int>& AFolioNumbers)
+{
+    QHash<int, TCurrency> balances;
+    QStringList numbers;
+    for (int folio : AFolioNumbers)
+        if (folio > 0)
+            numbers << QString::number(folio);
+    if (numbers.isEmpty())
+        return balances;
+    numbers.removeDuplicates();
+    TFolioFX query;
+    query.SetSelectMode(TSelectModeSet{smCustom});
+    query.SelectSQL().Add(query.ClassName(), QStringLiteral("GetBalances"),
+                          QStringLiteral("SELECT Folios.FolioNumber, GetFolioBalance(Folios.FolioNumber) FROM Folios")
+                              + query.GetTableHintSQL()
+                              + QStringLiteral(" WHERE Folios.FolioNumber IN (%1)")
+                                    .arg(CheckedNumberList(numbers.join(QLatin1Char(',')), query.ClassName(),
+                                                           QStringLiteral("GetBalances"))));
+    query.Open();
+    for (query.First(); !query.Eof(); query.Next())
+        balances.insert(query.FieldValue(0).toInt(), MoneyOf(query.FieldValue(1)));
+    return balances;
 }
 
 bool TFolioFX::GetBalance(TCurrency& AAmount, int AReferenceNumber, int AGuestNumber)

@@ -1,0 +1,244 @@
+#include "restaurant/procedures/TablesProcedures.h"
+
+#include "core/Currency.h"
+#include "core/NumberList.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
+#include "restaurant/RestaurantDay.h"
+
+#include <QDateTime>
+
+namespace vendrix {
+
+namespace {
+
+const QString kAllocated = QStringLiteral("GetVendrixTablesDataset");
+const QString kUnAllocated = QStringLiteral("GetVendrixTablesDatasetUnAllocated");
+
+// A column of the result: its name and type, and what the statement reads for
+// it with a table (T) and without one.
+struct TTablesColumn {
+    const char* Name;
+    TFieldType Type;
+    const char* OfTable;
+    const char* WithoutTable;
+};
+
+// The summed columns come in the order Balance, Adults, Children1, Children2,
+// IsOpenTable: the overview's group rows take the sums by position.
+const TTablesColumn kColumns[] = {
+    {"Index", ftInteger, "0", "0"},
+    {"DoNotShow", ftBoolean, "0", "0"},
+    {"ConferenceRoomNumber", ftInteger, "T.ConferenceRoomNumber", "NULL"},
+    {"ConfRoomID", ftInteger, "T.ConferenceRoomNumber", "NULL"},
+    {"Number", ftInteger, "T.Number", "NULL"},
+    {"TableNumber", ftInteger, "T.Number", "NULL"},
+    {"ChairNumber", ftInteger, "COALESCE(T.ChairNumber, 0)", "0"},
+    {"TableName", ftString, "T.Name", "NULL"},
+    {"TableDate", ftString, "SUBSTR(CAST(T.TableDate AS VARCHAR(30)), 1, 10)", "NULL"},
+    {"HotelNumber", ftInteger, "T.HotelNumber", "M.HOTELNUMBER"},
+    {"HotelName", ftString, "NULL", "NULL"},
+    {"ConferenceRoomTypeNumber", ftInteger, "T.ConferenceRoomTypeNumber", "L.BookedConferenceRoomTypeNumber"},
+    {"Type", ftString, "CT.Type", "CT.Type"},
+    {"Color", ftInteger, "T.Color", "NULL"},
+    {"CollectsConferenceRoomNumber", ftInteger, "NULL", "NULL"},
+    {"Status", ftInteger, "L.TableStatus", "L.TableStatus"},
+    {"TableBooking", ftInteger, "L.TableBooking", "L.TableBooking"},
+    {"ProductNumber", ftInteger, "L.ProductNumber", "L.ProductNumber"},
+    {"PackageNumber", ftInteger, "L.PackageNumber", "L.PackageNumber"},
+    {"ReservationConfLineNumber", ftInteger, "L.ReservationConfLineNumber", "L.ReservationConfLineNumber"},
+    {"TableStatus", ftInteger, "L.TableStatus", "L.TableStatus"},
+    {"Smoker", ftString,
+     "CASE WHEN L.ReservationConfLineNumber IS NULL THEN NULL WHEN COALESCE(L.Smoker, 0) = 0"
+     " THEN 'No' ELSE 'Yes' END",
+     "CASE WHEN COALESCE(L.Smoker, 0) = 0 THEN 'No' ELSE 'Yes' END"},
+    {"Balance", ftBCD, "NULL", "NULL"},
+    {"Name", ftString, "A.LASTNAME", "A.LASTNAME"},
+    {"ReferenceNumber", ftInteger, "L.ReferenceNumber", "L.ReferenceNumber"},
+    {"GuestNo", ftInteger, "L.GuestNo", "L.GuestNo"},
+    {"Adults", ftInteger, "L.Adults", "L.Adults"},
+    {"Children1", ftInteger, "L.Children1", "L.Children1"},
+    {"Children2", ftInteger, "L.Children2", "L.Children2"},
+    {"ArrivalTime", ftString, "L.ArrivalTime", "L.ArrivalTime"},
+    {"DepartureTime", ftString, "L.DepartureTime", "L.DepartureTime"},
+    {"ArrivalDate", ftString, "L.ArrivalDate", "L.ArrivalDate"},
+    {"DepartureDate", ftString, "L.DepartureDate", "L.DepartureDate"},
+    {"RoomNumber", ftString, "NULL", "NULL"},
+    {"RoomName", ftString, "NULL", "NULL"},
+    {"GuestType", ftString, "R.GUESTTYPE", "R.GUESTTYPE"},
+    {"Text", ftString, "R.GUESTTYPE", "R.GUESTTYPE"},
+    {"CountryCode", ftString, "A.COUNTRYCODE", "A.COUNTRYCODE"},
+    {"FolioNumber", ftInteger, "F.FolioNumber", "F.FolioNumber"},
+    {"Note1", ftString, "NULL", "NULL"},
+    {"Note2", ftString, "NULL", "NULL"},
+    {"Note3", ftString, "NULL", "NULL"},
+    {"Text_1", ftString, "NULL", "NULL"},
+    {"Text_2", ftString, "NULL", "NULL"},
+    {"Text_3", ftString, "NULL", "NULL"},
+    {"NoteExists", ftString, "NULL", "NULL"},
+    {"Plenum", ftBoolean, "COALESCE(L.Plenum, CT.IsPlenum)", "L.Plenum"},
+    {"IsOpenTable", ftInteger, "CASE WHEN FO.OpenFolio = 1 THEN 1 ELSE 0 END",
+     "CASE WHEN FO.OpenFolio = 1 THEN 1 ELSE 0 END"},
+    {"Segment", ftString, "R.MARKETSEGMENT", "R.MARKETSEGMENT"},
+    {"PointOfSale", ftString, "R.POINTOFSALE", "R.POINTOFSALE"},
+    {"PurposeCode", ftString, "R.PURPOSECODE", "R.PURPOSECODE"},
+    {"Roomproduct", ftString, "NULL", "NULL"},
+    {"PHONE", ftString, "A.PHONE", "A.PHONE"},
+    {"Cell", ftString, "A.Cell", "A.Cell"},
+    {"ActiveKitchenNote", ftInteger, "0", "0"},
+    {"ArrangementLineText", ftString, "NULL", "NULL"},
+    {"ArrangementLineText2", ftString, "NULL", "NULL"},
+};
+
+// The booking lines of the business day: from the day start on the day to the
+// day start the next morning, in the given statuses.
+const QString kLineOfDay = QStringLiteral(" AND COALESCE(L.TableBooking, 0) = 1 AND L.ReferenceNumber > 0"
+                                          " AND ((L.ArrivalDate = :Day AND L.ArrivalTime >= :DayStart)"
+                                          " OR (L.ArrivalDate = :NextDay AND L.ArrivalTime < :DayStart))"
+                                          " AND COALESCE(L.TableStatus, 0) IN (%1)");
+
+const QString kGuest = QStringLiteral(
+    " LEFT JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber AND R.GuestNumber = 0"
+    " LEFT JOIN ReservationAddressXTab AX ON AX.REFERENCENUMBER = L.ReferenceNumber AND AX.GUESTNUMBER = 0"
+    " AND AX.AddressTypeNumber = 1"
+    " LEFT JOIN ReservationAddress A ON A.AddressNumber = AX.ADDRESSNUMBER"
+    " LEFT JOIN FolioRestResTableChairsXTab F ON F.RestaurantReservationNumber = L.ReservationConfLineNumber"
+    " LEFT JOIN Folios FO ON FO.FolioNumber = F.FolioNumber");
+
+QString Select(const QString& AOrigin, bool AOfTable)
+{
+    QStringList columns;
+    for (const TTablesColumn& column : kColumns)
+        columns << QStringLiteral("%1 AS C%2")
+                       .arg(QLatin1String(AOfTable ? column.OfTable : column.WithoutTable))
+                       .arg(columns.size());
+    return QStringLiteral("/*%1*/SELECT ").arg(AOrigin) + columns.join(QStringLiteral(", "));
+}
+
+QString NumbersOrAll(const QString& AList, const QString& AMethod)
+{
+    const QString numbers = CheckedNumberList(AList, kAllocated, AMethod, true);
+    return numbers.split(QLatin1Char(',')).contains(QStringLiteral("-1")) ? QString() : numbers;
+}
+
+QString Statement(TProcParams& AParams, bool AOfTable)
+{
+    const QString statuses = CheckedNumberList(AParams.ParamByName(QStringLiteral("StatusCSV")).AsString(), kAllocated,
+                                               QStringLiteral("StatusCSV"), true);
+    const QString types = NumbersOrAll(AParams.ParamByName(QStringLiteral("TypeNumbers")).AsString(),
+                                       QStringLiteral("TypeNumbers"));
+    const QString hotels = NumbersOrAll(AParams.ParamByName(QStringLiteral("HotelNumberCSV")).AsString(),
+                                        QStringLiteral("HotelNumberCSV"));
+    const QString lines = kLineOfDay.arg(statuses.isEmpty() ? QStringLiteral("-1") : statuses);
+    if (AOfTable) {
+        QString sql = Select(QStringLiteral("GetVendrixTablesDataset.Tables"), true)
+                      + QStringLiteral(" FROM ConferenceRooms T"
+                                       " LEFT JOIN ConferenceRoomTypes CT"
+                                       " ON CT.ConferenceRoomTypeNumber = T.ConferenceRoomTypeNumber"
+                                       " LEFT JOIN ReservationConferenceLine L"
+                                       " ON L.ConferenceRoomNumber = T.ConferenceRoomNumber")
+                      + lines + kGuest
+                      + QStringLiteral(" WHERE T.Istable = 1 AND COALESCE(T.MarkAsDeleted, 0) = 0"
+                                       " AND SUBSTR(CAST(T.TableDate AS VARCHAR(30)), 1, 10) = :TableDay");
+        if (!types.isEmpty())
+            sql += QStringLiteral(" AND T.ConferenceRoomTypeNumber IN (%1)").arg(types);
+        if (!hotels.isEmpty())
+            sql += QStringLiteral(" AND T.HotelNumber IN (%1)").arg(hotels);
+        return sql
+               + QStringLiteral(" ORDER BY T.Number, T.ChairNumber, T.ConferenceRoomNumber, L.ArrivalDate,"
+                                " L.ArrivalTime, L.ReservationConfLineNumber");
+    }
+    QString sql = Select(QStringLiteral("GetVendrixTablesDatasetUnAllocated.Lines"), false)
+                  + QStringLiteral(" FROM ReservationConferenceLine L"
+                                   " LEFT JOIN ConferenceRoomTypes CT"
+                                   " ON CT.ConferenceRoomTypeNumber = L.BookedConferenceRoomTypeNumber"
+                                   " LEFT JOIN ReservationMain M ON M.REFERENCENUMBER = L.ReferenceNumber")
+                  + kGuest + QStringLiteral(" WHERE COALESCE(L.ConferenceRoomNumber, 0) = 0") + lines;
+    if (!types.isEmpty())
+        sql += QStringLiteral(" AND L.BookedConferenceRoomTypeNumber IN (%1)").arg(types);
+    if (!hotels.isEmpty())
+        sql += QStringLiteral(" AND M.HOTELNUMBER IN (%1)").arg(hotels);
+    return sql + QStringLiteral(" ORDER BY L.ArrivalDate, L.ArrivalTime, L.ReservationConfLineNumber");
+}
+
+QVariant Typed(const QVariant& AValue, TFieldType AType)
+{
+    if (AValue.isNull() || !AValue.isValid())
+        return QVariant();
+    switch (AType) {
+    case ftInteger:
+        return AValue.toInt();
+    case ftBoolean:
+        return AValue.toInt() != 0;
+    case ftBCD:
+        return QVariant::fromValue(TCurrency::VarToCurrencyDef(AValue, TCurrency()));
+    default:
+        return AValue.toString();
+    }
+}
+
+int TablesOfDay(TDbState& AState, TProcParams& AParams, bool AOfTable)
+{
+    const QDate day = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime().date();
+    QList<TFieldDef> fields;
+    for (const TTablesColumn& column : kColumns)
+        fields << TFieldDef{QLatin1String(column.Name), column.Type, column.Type == ftString ? 100 : 0};
+    AParams.ResultRows = std::make_shared<TRowSet>();
+    TRowSet& out = *AParams.ResultRows;
+    out.SetFields(fields);
+    TBaseQuery q(&AState);
+    q.SetCommand(Statement(AParams, AOfTable));
+    q.CommandParams().Set(QStringLiteral("Day"), day.toString(QStringLiteral("yyyyMMdd")));
+    q.CommandParams().Set(QStringLiteral("NextDay"), day.addDays(1).toString(QStringLiteral("yyyyMMdd")));
+    q.CommandParams().Set(QStringLiteral("DayStart"), RestaurantDayStart());
+    if (AOfTable)
+        q.CommandParams().Set(QStringLiteral("TableDay"), day.toString(QStringLiteral("yyyy-MM-dd")));
+    q.Open();
+    const int count = static_cast<int>(std::size(kColumns));
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList values;
+        values.reserve(count);
+        for (int i = 0; i < count; ++i)
+            values << Typed(q.FieldValue(i), kColumns[i].Type);
+        out.LoadRow(values);
+    }
+    out.First();
+    return 0;
+}
+
+std::vector<TProcParam> Params(bool AOfTable)
+{
+    std::vector<TProcParam> params = {TProcParam{QStringLiteral("StartDate"), ftDateTime, ptInput, QVariant()},
+                                      TProcParam{QStringLiteral("CheckHalls"), ftBoolean, ptInput, false},
+                                      TProcParam{QStringLiteral("StatusCSV"), ftString, ptInput, QString()},
+                                      TProcParam{QStringLiteral("TypeNumbers"), ftString, ptInput, QString()},
+                                      TProcParam{QStringLiteral("HotelNumberCSV"), ftString, ptInput, QString()},
+                                      TProcParam{QStringLiteral("WareNumber"), ftInteger, ptInput, 0},
+                                      TProcParam{QStringLiteral("ShowRoomNumber"), ftBoolean, ptInput, false},
+                                      TProcParam{QStringLiteral("ShowRoomName"), ftBoolean, ptInput, false}};
+    if (AOfTable)
+        params.push_back(TProcParam{QStringLiteral("SeatingCSV"), ftString, ptInput, QString()});
+    return params;
+}
+
+} // namespace
+
+QStringList TablesDatasetColumns()
+{
+    QStringList names;
+    for (const TTablesColumn& column : kColumns)
+        names << QLatin1String(column.Name);
+    return names;
+}
+
+void RegisterTablesProcedures()
+{
+    TStoredProcRegistry::Register(
+        kAllocated, Params(true),
+        [](TDbState& AState, TProcParams& AParams) { return TablesOfDay(AState, AParams, true); }, true);
+    TStoredProcRegistry::Register(
+        kUnAllocated, Params(false),
+        [](TDbState& AState, TProcParams& AParams) { return TablesOfDay(AState, AParams, false); }, true);
+}
+
+} // namespace vendrix
