@@ -121,14 +121,14 @@ QString NumbersOrAll(const QString& AList, const QString& AMethod)
     return numbers.split(QLatin1Char(',')).contains(QStringLiteral("-1")) ? QString() : numbers;
 }
 
-QString Statement(TProcParams& AParams, bool AOfTable)
+} // namespace
+
+QString TablesDatasetStatement(bool AOfTable, const QString& AStatusCSV, const QString& ATypeNumbers,
+                               const QString& AHotelNumberCSV)
 {
-    const QString statuses = CheckedNumberList(AParams.ParamByName(QStringLiteral("StatusCSV")).AsString(), kAllocated,
-                                               QStringLiteral("StatusCSV"), true);
-    const QString types = NumbersOrAll(AParams.ParamByName(QStringLiteral("TypeNumbers")).AsString(),
-                                       QStringLiteral("TypeNumbers"));
-    const QString hotels = NumbersOrAll(AParams.ParamByName(QStringLiteral("HotelNumberCSV")).AsString(),
-                                        QStringLiteral("HotelNumberCSV"));
+    const QString statuses = CheckedNumberList(AStatusCSV, kAllocated, QStringLiteral("StatusCSV"), true);
+    const QString types = NumbersOrAll(ATypeNumbers, QStringLiteral("TypeNumbers"));
+    const QString hotels = NumbersOrAll(AHotelNumberCSV, QStringLiteral("HotelNumberCSV"));
     const QString lines = kLineOfDay.arg(statuses.isEmpty() ? QStringLiteral("-1") : statuses);
     if (AOfTable) {
         QString sql = Select(QStringLiteral("GetVendrixTablesDataset.Tables"), true)
@@ -161,6 +161,8 @@ QString Statement(TProcParams& AParams, bool AOfTable)
     return sql + QStringLiteral(" ORDER BY L.ArrivalDate, L.ArrivalTime, L.ReservationConfLineNumber");
 }
 
+namespace {
+
 QVariant Typed(const QVariant& AValue, TFieldType AType)
 {
     if (AValue.isNull() || !AValue.isValid())
@@ -187,7 +189,9 @@ int TablesOfDay(TDbState& AState, TProcParams& AParams, bool AOfTable)
     TRowSet& out = *AParams.ResultRows;
     out.SetFields(fields);
     TBaseQuery q(&AState);
-    q.SetCommand(Statement(AParams, AOfTable));
+    q.SetCommand(TablesDatasetStatement(AOfTable, AParams.ParamByName(QStringLiteral("StatusCSV")).AsString(),
+                                        AParams.ParamByName(QStringLiteral("TypeNumbers")).AsString(),
+                                        AParams.ParamByName(QStringLiteral("HotelNumberCSV")).AsString()));
     q.CommandParams().Set(QStringLiteral("Day"), day.toString(QStringLiteral("yyyyMMdd")));
     q.CommandParams().Set(QStringLiteral("NextDay"), day.addDays(1).toString(QStringLiteral("yyyyMMdd")));
     q.CommandParams().Set(QStringLiteral("DayStart"), RestaurantDayStart());

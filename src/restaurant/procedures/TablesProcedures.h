@@ -16,11 +16,18 @@
 // (the overview reads the balances itself) and Index and DoNotShow are the
 // caller's to fill. CheckHalls and WareNumber are accepted and not used.
 
+#include <QString>
 #include <QStringList>
 
 namespace vendrix {
 
 void RegisterTablesProcedures();
+
+// The statement of the tables of the day (AOfTable) or of the bookings without a
+// table, for the lists as the procedures take them; it binds Day and NextDay
+// ("yyyyMMdd"), DayStart ("HH:mm") and, for the tables, TableDay ("yyyy-MM-dd").
+QString TablesDatasetStatement(bool AOfTable, const QString& AStatusCSV, const QString& ATypeNumbers,
+                               const QString& AHotelNumberCSV);
 
 // The column names both procedures give, in their order.
 QStringList TablesDatasetColumns();
