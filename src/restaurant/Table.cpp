@@ -5,11 +5,13 @@
 #include "conference/halls/HallXtabFX.h"
 #include "core/CodeTexts.h"
 #include "customers/CustomerFX.h"
+#include "data/XState.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/FolioFX.h"
 #include "numbers/IdentityFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
+#include "schema/fx/BaseRoomBookingStatusYieldFX.h"
 #include "restaurant/FolioRestTableChairXtabFX.h"
 #include "restaurant/RestaurantDay.h"
 #include "restaurant/SeatingFX.h"
@@ -231,6 +233,52 @@ void TTable::UpdateSaldo(const std::function<void()>& AStep)
         FList.Post();
     }
     FList.First();
+}
+
+namespace {
+
+// Opens the note rows of the day (and hotel, when not negative) on the state.
+void OpenNote(TBaseRoomBookingStatusYieldFX& ANote, const QDate& ADate, int AHotelNumber)
+{
+    ANote.Properties().SetDateStamp(QDateTime(ADate, QTime(0, 0)));
+    if (AHotelNumber >= 0)
+        ANote.Properties().SetHotelNumber(AHotelNumber);
+    ANote.Open();
+}
+
+} // namespace
+
+QString TTable::GetTableNote(const QDate& ADate, int AHotelNumber)
+{
+    TBaseRoomBookingStatusYieldFX note;
+    OpenNote(note, ADate, AHotelNumber);
+    return note.Eof() ? QString() : note.FieldByName(QStringLiteral("TableBookingNote")).toString();
+}
+
+void TTable::SetTableNote(const QDate& ADate, int AHotelNumber, const QString& AValue)
+{
+    TXStateGuard work(QStringLiteral("TTable.SetTableNote"));
+    bool exists = false;
+    {
+        TBaseRoomBookingStatusYieldFX lookup(work.State());
+        OpenNote(lookup, ADate, AHotelNumber);
+        exists = !lookup.Eof();
+    }
+    TBaseRoomBookingStatusYieldFX note(work.State());
+    const auto key = [&] {
+        note.Properties().SetDateStamp(QDateTime(ADate, QTime(0, 0)));
+        note.Properties().SetHotelNumber(AHotelNumber);
+    };
+    if (exists) {
+        key();
+        note.Edit();
+    } else {
+        note.Insert();
+        key();
+    }
+    note.Properties().SetTableBookingNote(AValue);
+    note.ExecSQL();
+    work.Commit();
 }
 
 void TTable::DeleteTable(TDbState* AXState, int ATableNumber, int AChairNumber, const QDate& ADate)

@@ -51,6 +51,13 @@ public:
     // ListNotAllocated outside are hidden. Rows without both times stay.
     void FilterBySeatings(const QDate& AFromDate, const QString& ASeatingCSV);
 
+    // The table note of the day (RoomBookingStatusYield.TableBookingNote) of the
+    // hotel, or of any hotel for a negative number; "" when there is none.
+    static QString GetTableNote(const QDate& ADate, int AHotelNumber);
+    // Writes the day's note of the hotel in its own unit of work; a failure rolls
+    // the unit back and reaches the caller.
+    static void SetTableNote(const QDate& ADate, int AHotelNumber, const QString& AValue);
+
     // Removes the table (or chair) of the day with its combined-hall links on the
     // caller's state, which the caller commits.
     void DeleteTable(TDbState* AXState, int ATableNumber, int AChairNumber, const QDate& ADate);

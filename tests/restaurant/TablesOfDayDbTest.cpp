@@ -393,4 +393,28 @@ TEST_F(TablesOfDay, TablesOfDayTheBalancesAreThoseOfTheTableFolios)
     }
 }
 
+TEST_F(TablesOfDay, TablesOfDayTheTableNoteIsKeptPerDayAndHotel)
+{
+    const QDate day(2026, 3, 1);
+    EXPECT_EQ(TTable::GetTableNote(day, 1), QString());
+    TTable::SetTableNote(day, 1, QStringLiteral("Window tables reserved"));
+    TTable::SetTableNote(day, 1, QStringLiteral("Terrace closed")); // the same row changes
+    TTable::SetTableNote(day.addDays(1), 1, QStringLiteral("Brunch"));
+    struct TCase {
+        QDate Day;
+        int Hotel;
+        const char* Note;
+    };
+    const TCase cases[] = {{day, 1, "Terrace closed"},
+                           {day, -1, "Terrace closed"},
+                           {day, 2, ""},
+                           {day.addDays(1), 1, "Brunch"},
+                           {day.addDays(2), -1, ""}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Day.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.Hotel));
+        EXPECT_EQ(TTable::GetTableNote(c.Day, c.Hotel), QLatin1String(c.Note));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RoomBookingStatusYield")), 2);
+}
+
 } // namespace vendrix
