@@ -415,6 +415,11 @@ TEST_F(TablesOfDay, TablesOfDayTheTableNoteIsKeptPerDayAndHotel)
         EXPECT_EQ(TTable::GetTableNote(c.Day, c.Hotel), QLatin1String(c.Note));
     }
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RoomBookingStatusYield")), 2);
+
+    // A note that cannot be written is not reported as kept: the error reaches the caller.
+    db.Exec("ALTER TABLE RoomBookingStatusYield DROP COLUMN TableBookingNote");
+    EXPECT_ANY_THROW(TTable::SetTableNote(day.addDays(3), 1, QStringLiteral("Lost")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RoomBookingStatusYield")), 2);
 }
 
 } // namespace vendrix
