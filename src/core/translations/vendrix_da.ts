@@ -12600,4 +12600,19 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Det var ikke muligt at opdatere datoerne på reservationen, da den var låst af en anden bruger</translation>
     </message>
 </context>
+<context>
+    <name>TBaseCheckInNative</name>
+    <message>
+        <source>Do you wish to make keys during checkin?</source>
+        <translation>Vil du lave nøgler ved check-in?</translation>
+    </message>
+    <message>
+        <source>Not possible to create key: </source>
+        <translation>Det er ikke muligt at lave nøgle: </translation>
+    </message>
+    <message>
+        <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
+        <translation>Nøglen kan ikke skiftes, da reservationen ikke er indlogeret</translation>
+    </message>
+</context>
 </TS>

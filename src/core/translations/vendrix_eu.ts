@@ -12538,4 +12538,19 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TBaseCheckInNative</name>
+    <message>
+        <source>Do you wish to make keys during checkin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not possible to create key: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

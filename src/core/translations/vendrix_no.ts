@@ -12600,4 +12600,19 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Det var ikke mulig å oppdatere datoene på reservasjonen da den var låst av en annen bruker</translation>
     </message>
 </context>
+<context>
+    <name>TBaseCheckInNative</name>
+    <message>
+        <source>Do you wish to make keys during checkin?</source>
+        <translation>Vil du lage nøkler ved innsjekking?</translation>
+    </message>
+    <message>
+        <source>Not possible to create key: </source>
+        <translation>Det er ikke mulig å lage nøkkel: </translation>
+    </message>
+    <message>
+        <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
+        <translation>Nøkkelen kan ikke byttes fordi reservasjonen ikke er innsjekket</translation>
+    </message>
+</context>
 </TS>

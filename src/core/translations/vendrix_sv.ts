@@ -12600,4 +12600,19 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Det gick inte att uppdatera datumen på bokningen eftersom den var låst av en annan användare</translation>
     </message>
 </context>
+<context>
+    <name>TBaseCheckInNative</name>
+    <message>
+        <source>Do you wish to make keys during checkin?</source>
+        <translation>Vill du skapa nycklar vid incheckning?</translation>
+    </message>
+    <message>
+        <source>Not possible to create key: </source>
+        <translation>Det går inte att skapa nyckel: </translation>
+    </message>
+    <message>
+        <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
+        <translation>Nyckeln kan inte bytas eftersom bokningen inte är incheckad</translation>
+    </message>
+</context>
 </TS>

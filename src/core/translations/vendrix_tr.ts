@@ -12600,4 +12600,19 @@ because Reservation is booked against an Allotment!</source>
         <translation>Rezervasyon başka bir kullanıcı tarafından kilitli olduğu için tarihler güncellenemedi</translation>
     </message>
 </context>
+<context>
+    <name>TBaseCheckInNative</name>
+    <message>
+        <source>Do you wish to make keys during checkin?</source>
+        <translation>Giriş sırasında anahtar oluşturmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Not possible to create key: </source>
+        <translation>Anahtar oluşturulamıyor: </translation>
+    </message>
+    <message>
+        <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
+        <translation>Rezervasyon konaklamada olmadığı için anahtar değiştirilemez</translation>
+    </message>
+</context>
 </TS>

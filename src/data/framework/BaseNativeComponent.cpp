@@ -197,6 +197,11 @@ void SetKeyCardRoutines(IKeyCardRoutines* ARoutines)
     installedRoutines.Install(ARoutines);
 }
 
+bool KeyCardLibraryInstalled()
+{
+    return installedRoutines.Get() != nullptr;
+}
+
 IKeyCardRoutines& KeyCardRoutines()
 {
     static TMissingKeyCardLibrary missing;

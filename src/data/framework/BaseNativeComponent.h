@@ -72,6 +72,8 @@ private:
 };
 // The kinds of text messages and letter templates (the messaging services').
 using TSMSType = int;
+// The text message with a guest's new pin code.
+constexpr TSMSType stNewPinCode = 5;
 using TTemplateMode = int;
 
 // The room-allocation options of the reservation commands.
@@ -235,6 +237,8 @@ public:
 // The routines stay the caller's; nullptr goes back to "library missing".
 void SetKeyCardRoutines(IKeyCardRoutines* ARoutines);
 IKeyCardRoutines& KeyCardRoutines();
+// Whether a key-card library is installed (without one no key is made).
+bool KeyCardLibraryInstalled();
 
 // The batch key-card form that collects Roger key requests.
 class IRogerKeyBatchForm {

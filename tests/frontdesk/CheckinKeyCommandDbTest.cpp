@@ -1,0 +1,264 @@
+// The room keys of a check-in on the fixture's hotel with fake key systems:
+// reservation 500 has its head and guest 1 in house on one line in parent room
+// 101 (sub-rooms 11, 12 and 13, the room with a key puncher), reservation 700 a
+// head without a room. The key systems are called only after the command's unit
+// of work, and what they made is on record after them.
+
+#include "rooms/RoomHousekeepingFixture.h"
+#include "session/LeaseTables.h"
+
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "frontdesk/commands/CheckInNative.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace vendrix {
+
+namespace {
+
+// Stands for the key-card library being installed; the keys come from the
+// command's callbacks.
+class TInstalledLibrary : public IKeyCardRoutines {
+public:
+    void MakeKeyCardForParams(TInterfaceParams&) override {}
+    bool KeyCardRequestPincode(TMakeTimeloxKeyParams&) override { return false; }
+    bool KeyCardSendToKeyPuncher(TMakeTimeloxKeyParams&) override { return false; }
+};
+
+class CheckinKeyCommand : public TRoomHousekeepingTest {
+protected:
+    void SetUp() override
+    {
+        TRoomHousekeepingTest::SetUp();
+        CreateLeaseTables({QStringLiteral("LockedReservations"), QStringLiteral("ReservationMain"),
+                           QStringLiteral("IdentityFields"), QStringLiteral("ReservationConferenceLine"),
+                           QStringLiteral("ReservationMeetingXTab"), QStringLiteral("FollowUp"),
+                           QStringLiteral("ReservationFollowUpXTab"), QStringLiteral("ReservationNotes"),
+                           QStringLiteral("ReservationAddress"), QStringLiteral("ReservationAddressXTab"),
+                           QStringLiteral("KeySystem"), QStringLiteral("ReservationsExt")});
+        AddRoom(104, 13, 1, bedType, 101);
+        db.Exec("UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber = 101");
+        db.Exec("INSERT INTO ReservationMain (ReferenceNumber, HotelNumber, ReservationType) VALUES (500, 1, 0),"
+                " (700, 1, 0)");
+        AddLine(1, 101, QStringLiteral("20240103"), QStringLiteral("14:00"), QStringLiteral("20240105"),
+                QStringLiteral("00:01"), 500, 5, 1);
+        db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, Adults, Children1) VALUES"
+                " (500, 0, 5, 1, 0), (700, 0, 0, 1, 0)");
+        db.Exec("UPDATE Reservations SET ArrivalDate = '20240103', ArrivalTime = '14:00', DepartureDate = '20240105',"
+                " DepartureTime = '00:01', RoomKey = 0");
+        SetKeyCardRoutines(&Library);
+    }
+    void TearDown() override
+    {
+        SetKeyCardRoutines(nullptr);
+        TRoomHousekeepingTest::TearDown();
+    }
+    void Setting(TSetting ASetting, bool AValue)
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(ASetting, AValue, 0));
+        THotelSetupTX::CacheClear(true);
+    }
+
+    std::unique_ptr<TCheckinMakeKeyNative> Command(int AReference, int AGuest)
+    {
+        auto command = TBaseNativeComponent::Create<TCheckinMakeKeyNative>();
+        Setup(*command, AReference, AGuest);
+        return command;
+    }
+    void Setup(TBaseCheckInNative& ACommand, int AReference, int AGuest)
+    {
+        ACommand.ReferenceNumber = AReference;
+        ACommand.GuestNumber = AGuest;
+        ACommand.MakeKey = true;
+        ACommand.OnError = [this](TBaseNativeComponent*, int ACode, const QString& AText) {
+            Errors << QStringLiteral("%1: %2").arg(ACode).arg(AText);
+        };
+        ACommand.OnWriteLog = [this](TBaseNativeComponent*, TLogEntryType, const QString&, const QString& AText) {
+            Logged << AText;
+        };
+        // The encoder: one call per room, made when asked; what the database
+        // holds and whether a unit is open at the call.
+        ACommand.OnMakeKeyCard = [this](TBaseNativeComponent* ASender, TInterfaceParams& AParams) {
+            Calls << (AParams.NewRoomNumber.isEmpty() ? QStringLiteral("room") : AParams.NewRoomNumber);
+            InUnit << ((ASender->Connection && ASender->Connection->InTransaction())
+                       || (AParams.State && AParams.State->InTransaction()) || (Caller && Caller->InTransaction()));
+            AParams.KeyCreated = DeviceWorks;
+        };
+    }
+    int RoomKey(int AReference, int AGuest)
+    {
+        return Scalar(QStringLiteral("SELECT RoomKey FROM Reservations WHERE ReferenceNumber = %1 AND GuestNumber = %2")
+                          .arg(AReference)
+                          .arg(AGuest));
+    }
+
+    QString Pin()
+    {
+        QSqlQuery q = db.Exec("SELECT KeyPinCode FROM ReservationRoomline WHERE LineNumber = 1");
+        return q.next() ? q.value(0).toString().trimmed() : QString();
+    }
+
+    TInstalledLibrary Library;
+    bool DeviceWorks = true;
+    TDbState* Caller = nullptr;
+    QStringList Calls;
+    QList<bool> InUnit;
+    QStringList Errors;
+    QStringList Logged;
+};
+
+} // namespace
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandWithoutAKeyWantedCallsNothingAndLogsWhy)
+{
+    struct TCase {
+        const char* Name;
+        bool MakeKey;
+        int NoKeyAtCheckin;
+        bool Library;
+        int Puncher;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"make key not set", false, 0, true, 1, "Make key property not set"},
+        {"no key at check-in", true, 1, true, 1, "Hotel setup 'No Key at checkin' is set"},
+        {"no key-card library", true, 0, false, 1, "'DllKeyCard.dll' does not exists"},
+        {"no key puncher", true, 0, true, 0, "Key puncher is not set for room: 1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Calls.clear();
+        Logged.clear();
+        Setting(hsNoKeyAtCheckin, c.NoKeyAtCheckin != 0);
+        SetKeyCardRoutines(c.Library ? &Library : nullptr);
+        db.Exec(QStringLiteral("UPDATE Rooms SET KeyPuncher = %1 WHERE RoomNumber = 101").arg(c.Puncher));
+        auto command = Command(500, 1);
+        command->MakeKey = c.MakeKey;
+        EXPECT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(Calls, QStringList());
+        EXPECT_EQ(RoomKey(500, 1), 0);
+        const qsizetype header = Logged.indexOf(QStringLiteral("Key methods not called because of:"));
+        ASSERT_GE(header, 0) << Logged.join(u'|').toStdString();
+        EXPECT_EQ(Logged.value(header + 1), QString::fromLatin1(c.Reason));
+    }
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandSendsEachSubRoomAfterItsUnitAndRecordsTheKey)
+{
+    Setting(hsSendSubRoomsToKeyInterface, true);
+    auto command = Command(500, 1);
+    EXPECT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+    EXPECT_EQ(Calls, (QStringList{"11", "12", "13"}));
+    EXPECT_EQ(InUnit, (QList<bool>{false, false, false}));
+    EXPECT_EQ(RoomKey(500, 1), 1);
+    EXPECT_EQ(command->ErrorCode(), cioecSucces);
+
+    Setting(hsSendSubRoomsToKeyInterface, false);
+    Calls.clear();
+    EXPECT_TRUE(Command(500, 1)->Execute());
+    EXPECT_EQ(Calls, QStringList{"room"});
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandAsksOnceForTheWholeBatch)
+{
+    Setting(hsAskForKeyGeneration, true);
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        Calls.clear();
+        QStringList asked;
+        auto command = Command(500, 1);
+        command->OnQuestion = [&](TBaseNativeComponent*, int, const QString& AText, TMsgDlgButtons) {
+            asked << AText;
+            return answer;
+        };
+        // The same guest three times stands for three guests of one selection.
+        for (int run = 0; run < 3; ++run)
+            EXPECT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(asked, QStringList{"Do you wish to make keys during checkin?"});
+        EXPECT_EQ(Calls.size(), answer == mrYes ? 3 : 0);
+        // A new selection asks again.
+        command->Reset();
+        command->MakeKey = true;
+        command->CollectAnswers();
+        EXPECT_EQ(asked.size(), 2);
+    }
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandMakesNoKeyForAHeadWhoseRoomsHaveANameList)
+{
+    auto command = Command(500, 0);
+    EXPECT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+    EXPECT_EQ(Calls, QStringList());
+    EXPECT_EQ(RoomKey(500, 0), 0);
+    EXPECT_EQ(Errors, QStringList());
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandFailsWithoutTheKeyTheDeviceDidNotMake)
+{
+    DeviceWorks = false;
+    // In the caller's unit: the command only decides, the device follows its commit.
+    TXStateGuard unit(QStringLiteral("CheckinKeyCommand.Caller"));
+    Caller = unit.State();
+    auto command = Command(500, 1);
+    command->Connection = unit.State();
+    // As the folio runs its commands: under the window's lock.
+    command->IgnoreLock = true;
+    ASSERT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+    EXPECT_EQ(Calls, QStringList());
+    unit.Commit();
+    EXPECT_FALSE(command->AfterCommit());
+    EXPECT_EQ(Calls, QStringList{"room"});
+    EXPECT_EQ(InUnit, QList<bool>{false});
+    EXPECT_EQ(command->ErrorCode(), cioecKeyNotCreated);
+    EXPECT_TRUE(command->ErrorMessage().startsWith(QStringLiteral("Not possible to create key: ")))
+        << command->ErrorMessage().toStdString();
+    EXPECT_EQ(RoomKey(500, 1), 0);
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandRefusals)
+{
+    db.Exec("UPDATE Reservations SET Status = 0 WHERE ReferenceNumber = 500 AND GuestNumber = 1");
+    auto remake = TBaseNativeComponent::Create<TCheckinRemakeKeyNative>();
+    Setup(*remake, 500, 1);
+    EXPECT_FALSE(remake->Execute());
+    EXPECT_EQ(remake->ErrorCode(), cioecReservationNotInhouse);
+    EXPECT_EQ(remake->ErrorMessage(),
+              QStringLiteral("It's not possible to change key as the reservation is not inhouse"));
+
+    auto noRoom = Command(700, 0);
+    EXPECT_FALSE(noRoom->Execute());
+    EXPECT_EQ(noRoom->ErrorCode(), cioecNoRoomAllocated);
+    EXPECT_EQ(Calls, QStringList());
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandSendsTheTesaPinCodeOnlyAfterItIsRecorded)
+{
+    StoreGlobal(hsKeySystem, int(ksTesa));
+    THotelSetupTX::CacheClear(true);
+    auto command = Command(500, 1);
+    command->OnMakeTesaKey = [this](TBaseNativeComponent*, TDbState* AState, TMakeTimeloxKeyParams& AParams) {
+        Calls << AParams.RoomNumber;
+        InUnit << (AState != nullptr);
+        AParams.Success = true;
+        AParams.PinCode = QStringLiteral("4711");
+    };
+    QStringList sent;
+    command->OnSendSMS = [&](TBaseNativeComponent*, int AReference, int AGuest, TSMSType AType, bool AForced) {
+        sent << QStringLiteral("%1/%2 %3 %4 key %5 pin %6")
+                    .arg(AReference)
+                    .arg(AGuest)
+                    .arg(AType)
+                    .arg(AForced)
+                    .arg(RoomKey(500, 1))
+                    .arg(Pin());
+        return true;
+    };
+    EXPECT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+    EXPECT_EQ(Calls, QStringList{"1"});
+    EXPECT_EQ(InUnit, QList<bool>{false});
+    EXPECT_EQ(sent, QStringList{"500/1 5 0 key 1 pin 4711"});
+}
+
+} // namespace vendrix
