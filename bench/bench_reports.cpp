@@ -8,6 +8,10 @@
 //   wares spread over the 24 hours, selected and filled into its dataset.
 //   RawTurnoverGroups/N: one plain statement grouping the same lines by hour and
 //   ware, prepared through the driver and read.
+//   SelectDebtor/N: the debtor query's sales branch over N open folios of two
+//   lines each (a sale and a payment), leaving out zero balances, opened and read.
+//   RawDebtorBalance/N: one plain statement summing the same lines per folio,
+//   signed by account type, read.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the database is made by the schema code.
@@ -19,6 +23,7 @@
 #include "folio/RegisterFolio.h"
 #include "folio/store/RegisterStore.h"
 #include "receipts/RegisterReceipts.h"
+#include "reports/DebtorReportFX.h"
 #include "reports/RegisterReports.h"
 #include "reports/TransactionReportFX.h"
 #include "reports/TurnoverReportXX.h"
@@ -181,6 +186,81 @@ void RawTurnoverGroups(benchmark::State& ABench)
     }
 }
 
+// AFolios folios from 100001, each with a sale of 100 and a payment of 40.
+void InitDebtor(int AFolios)
+{
+    InitDatabase(AFolios);
+    static int made = 0;
+    if (made == AFolios)
+        return;
+    made = AFolios;
+    TXStateGuard work(QStringLiteral("Bench.Debtor"));
+    TDbState* s = work.State();
+    s->Execute("DELETE FROM Transactions WHERE FolioNumber > 100000");
+    s->Execute("DELETE FROM Folios WHERE FolioNumber > 100000");
+    s->Execute("DELETE FROM Accounts WHERE AccountNumber IN (2000, 3000)");
+    s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText,"
+               " Balance) VALUES (2000, 3, 0, 0, 'Sales', 1), (3000, 4, 0, 0, 'Cash', 2)");
+    s->Execute(BenchNumbers(AFolios)
+               + QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio) SELECT 100000 + i,"
+                                " 1000, 1 FROM n"));
+    for (const auto& [account, payment] : {std::pair{2000, 0}, std::pair{3000, 3}})
+        s->Execute(BenchNumbers(AFolios)
+                   + QStringLiteral("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit,"
+                                    " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, MovedDeleted,"
+                                    " OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
+                                    " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber,"
+                                    " WareNumber, HotelCustomerNumber) SELECT %1, 0, '2026-05-16 10:00:00.000', 1, 1,"
+                                    " 100000 + i, -1, 0, 0, %2, 1, %3, '2026-05-16 10:00:00.000', 1, 'Line', 1, 1,"
+                                    " 1000 FROM n")
+                         .arg(account)
+                         .arg(payment)
+                         .arg(payment == 0 ? 100 : 40));
+    s->Execute(s->Dialect().AnalyzeSQL());
+    work.Commit();
+}
+
+void SelectDebtor(benchmark::State& ABench)
+{
+    const int folios = static_cast<int>(ABench.range(0));
+    InitDebtor(folios);
+    for (auto _ : ABench) {
+        TDebtorReport report;
+        report.FolioTypeSet = {ftSales};
+        report.NoZero = true;
+        report.Date = kDay;
+        report.SelectDebtor();
+        report.Open();
+        int read = 0;
+        for (report.First(); !report.Eof(); report.Next())
+            if (report.FieldByName(QStringLiteral("FolioNumber")).toInt() > 100000)
+                ++read;
+        if (read != folios)
+            throw std::runtime_error("the debtor query gave another number of folios");
+    }
+}
+
+void RawDebtorBalance(benchmark::State& ABench)
+{
+    const int folios = static_cast<int>(ABench.range(0));
+    InitDebtor(folios);
+    for (auto _ : ABench) {
+        TBaseQuery query;
+        query.SetCommand(QStringLiteral(
+            "SELECT T.FolioNumber, SUM(T.PriceOverwrite * (CASE WHEN A.AccountType IN (4, 9) THEN -1 ELSE 1 END))"
+            " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber WHERE T.FolioNumber >"
+            " 100000 AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 GROUP BY T.FolioNumber"));
+        query.Open();
+        int read = 0;
+        for (query.First(); !query.Eof(); query.Next()) {
+            benchmark::DoNotOptimize(query.FieldValue(1));
+            ++read;
+        }
+        if (read != folios)
+            throw std::runtime_error("the statement gave another number of folios");
+    }
+}
+
 } // namespace
 
 } // namespace vendrix
@@ -193,7 +273,9 @@ int main(int argc, char** argv)
          {std::pair<const char*, void (*)(benchmark::State&)>{"RawSelectReport", RawSelectReport},
           std::pair<const char*, void (*)(benchmark::State&)>{"OriginalTransOnly", OriginalTransOnly},
           std::pair<const char*, void (*)(benchmark::State&)>{"RawTurnoverGroups", RawTurnoverGroups},
-          std::pair<const char*, void (*)(benchmark::State&)>{"TurnoverPerHour", TurnoverPerHour}})
+          std::pair<const char*, void (*)(benchmark::State&)>{"TurnoverPerHour", TurnoverPerHour},
+          std::pair<const char*, void (*)(benchmark::State&)>{"RawDebtorBalance", RawDebtorBalance},
+          std::pair<const char*, void (*)(benchmark::State&)>{"SelectDebtor", SelectDebtor}})
         benchmark::RegisterBenchmark(name, fn)->Arg(20000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(
             benchmark::kMillisecond);
     return RunBenchmarks(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "reports/BillReportXX.h"
 #include "reports/CashBoxReportXX.h"
+#include "reports/DebtorReportFX.h"
 #include "reports/ReportBillSumXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/TSCommonXX.h"
@@ -27,6 +28,9 @@ void RegisterReports()
                                               progress(QStringLiteral("Adding the hash of imported settlement files"));
                                           TDatabaseSchema::CreateCatalogueTables(&state);
                                       });
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kDebtorReportMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateDebtorReportObjects(state); });
     // The report windows register their types as they come; the frame itself runs
     // no report of its own.
     TReportFormRegistry::Register(rartCashBox, QStringLiteral("CashBoxReportForm"), [](const QString& ASettingsName) {

@@ -852,6 +852,9 @@ std::vector<TSchemaMigration> MakeMigrations()
         // An imported card settlement file is known by the hash of its content.
         OwnerMigration(55, QStringLiteral("TELLER_FILE_HASH"),
                        QStringLiteral("the content hash of imported card settlement files"), false),
+        // The debtor report reads the reservation persons through a view.
+        OwnerMigration(56, QStringLiteral("DEBTOR_RESERVATION_VIEW"),
+                       QStringLiteral("the reservation view of the debtor report"), true),
     };
 }
 
