@@ -11,7 +11,9 @@
 // A reservation person's balance is that of every folio of its reference and
 // guest number; any other row's that of its folio. Each branch reads its balances
 // as one grouped sum of the lines, joined to its rows, so NoZero filters on the
-// same figure the row shows.
+// same figure the row shows. A person or folio gives one row by its joins; a
+// table folio (one link per chair) is made distinct; the branches never share a
+// row.
 
 #include "reports/DebtorReportFX.h"
 
@@ -138,7 +140,7 @@ QString TDebtorReport::ReservationBranchSQL(const QString& AStatusList) const
     }
     const QString folios = FolioTypeSet.IsEmpty() ? QStringLiteral(" WHERE PF1.OpenFolio = 1") : QString();
     return QStringLiteral(
-               "/*TDebtorReport.SelectDebtor*/SELECT DISTINCT COALESCE(B.Total, 0) AS Total, TFRV.ReferenceNumber AS "
+               "/*TDebtorReport.SelectDebtor*/SELECT COALESCE(B.Total, 0) AS Total, TFRV.ReferenceNumber AS "
                "Reference, TFRV.GuestNumber AS"
                " Guest, %1 AS FullName, COALESCE(%2, '') AS ArrivalDate, COALESCE(%3, '') AS DepartureDate,"
                " COALESCE(TFRV.CompanyName, '') AS CompanyName, COALESCE(TFRV.AgencyName, '') AS AgencyName, 0 AS"
@@ -168,7 +170,7 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
     const QString common = QStringLiteral(
         " WHERE COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.GuestNumber, 0) = 0");
     if (!AInvoice)
-        return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT DISTINCT COALESCE(B.Total, 0) AS Total, "
+        return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT COALESCE(B.Total, 0) AS Total, "
                               "F.ReferenceNumber AS Reference,"
                               " F.GuestNumber AS Guest, '' AS FullName, '' AS ArrivalDate, '' AS DepartureDate, ''"
                               " AS CompanyName, '' AS AgencyName, F.FolioNumber AS CheckReference, CASE WHEN"
@@ -181,7 +183,7 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
     const QString owners = IncludeOnlyOwnerFolio ? QStringLiteral(" AND A.LINK > 0 AND EXISTS (SELECT 1 FROM Rooms RM"
                                                                   " WHERE RM.CustomerNumber = A.LINK)")
                                                  : QString();
-    return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT DISTINCT COALESCE(B.Total, 0) AS Total, "
+    return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT COALESCE(B.Total, 0) AS Total, "
                           "F.ReferenceNumber AS Reference,"
                           " F.GuestNumber AS Guest, %1 AS FullName, '' AS ArrivalDate, '' AS DepartureDate, '' AS"
                           " CompanyName, '' AS AgencyName, 0 AS CheckReference, CASE WHEN F.OpenFolio = 1 THEN 5"
@@ -255,7 +257,7 @@ void TDebtorReport::SelectDebtor()
         branches << RestaurantTableSQL(statuses) << ConferenceTableSQL(statuses);
     SelectSQL().Add(
         kClass, QStringLiteral("SelectDebtor"),
-        QStringLiteral("SELECT * FROM (%1) D %2").arg(branches.join(QStringLiteral(" UNION ")), OrderByStr));
+        QStringLiteral("SELECT * FROM (%1) D %2").arg(branches.join(QStringLiteral(" UNION ALL ")), OrderByStr));
     if (NightAuditType > 0 || !IncludeFutureTransactions)
         Params().Set(QStringLiteral("ACutOff"), Dialect().DateTimeParam(cutOff.startOfDay()));
 }
