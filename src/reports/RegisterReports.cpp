@@ -1,3 +1,4 @@
+#include "reports/GiftCertificateReportXX.h"
 #include "reports/RegisterReports.h"
 
 #include "reports/BillReportXX.h"
@@ -42,6 +43,9 @@ void RegisterReports()
     TReportFormRegistry::Register(rartBillSum, TReportBillSumXX::SettingsName(), [](const QString& ASettingsName) {
         return std::make_unique<TReportBillSumXX>(ASettingsName);
     });
+    TReportFormRegistry::Register(
+        rartGiftCertificate, TGiftCertificateReportXX::SettingsName(),
+        [](const QString& ASettingsName) { return std::make_unique<TGiftCertificateReportXX>(ASettingsName); });
     for (const auto& [type, kind] : {std::pair{rartSettlement, ccftSettlement}, std::pair{rartTurnover, ccftTurnover},
                                      std::pair{rartTransactions, ccftTransactions}})
         TReportFormRegistry::Register(
