@@ -3201,6 +3201,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Bill sum...</source>
         <translation>Regningssum...</translation>
     </message>
+    <message>
+        <source>Gift Certificate...</source>
+        <translation>Gavekort...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4512,6 +4516,10 @@ Pris: %2</translation>
     <message>
         <source>Teller report</source>
         <translation>Teller-rapport</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
     </message>
 </context>
 <context>
@@ -7753,6 +7761,46 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Terminal</source>
         <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Gavekortnr.</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Bruger-id</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Udløbsdato</translation>
+    </message>
+    <message>
+        <source>Card No.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Udstedt</translation>
+    </message>
+    <message>
+        <source>Redeem</source>
+        <translation>Indløst</translation>
+    </message>
+    <message>
+        <source>Prolong Date</source>
+        <translation>Forlængelsesdato</translation>
+    </message>
+    <message>
+        <source>New expire date</source>
+        <translation>Ny udløbsdato</translation>
+    </message>
+    <message>
+        <source>Old expire date</source>
+        <translation>Gammel udløbsdato</translation>
     </message>
 </context>
 <context>
@@ -12592,6 +12640,10 @@ fordi reservationen er booket på en allotment!</translation>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
     </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
+    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -12613,6 +12665,180 @@ fordi reservationen er booket på en allotment!</translation>
     <message>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation>Nøglen kan ikke skiftes, da reservationen ikke er indlogeret</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate on %s</source>
+        <translation>Gavekort den %s</translation>
+    </message>
+    <message>
+        <source>Gift Certificate on %0:s to %1:s</source>
+        <translation>Gavekort fra %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %s</source>
+        <translation>Forlængede gavekort den %s</translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %0:s to %1:s</source>
+        <translation>Forlængede gavekort fra %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Showing: </source>
+        <translation>Viser: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Gift Certificate Status: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</source>
+        <translation>Gavekortstatus: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Danner %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate Report</source>
+        <translation>Gavekortrapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Gift Certificate type</source>
+        <translation>Gavekorttype</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Medtag deaktiveret/slettet personale</translation>
+    </message>
+    <message>
+        <source>Gift certificate number</source>
+        <translation>Gavekortnummer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Udstedt</translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation>Indløst</translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation>Delvist indløst</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Udløbet</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation>Globalt indløst</translation>
+    </message>
+    <message>
+        <source>Prolonged</source>
+        <translation>Forlænget</translation>
+    </message>
+    <message>
+        <source>Only with different hotel</source>
+        <translation>Kun med andet hotel</translation>
+    </message>
+    <message>
+        <source>Only show with different hotel</source>
+        <translation>Vis kun med andet hotel</translation>
+    </message>
+    <message>
+        <source>Only with balance</source>
+        <translation>Kun med saldo</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Udstedelsesdato</translation>
+    </message>
+    <message>
+        <source>Redeem date</source>
+        <translation>Indløsningsdato</translation>
+    </message>
+    <message>
+        <source>Expire date</source>
+        <translation>Udløbsdato</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type issue</source>
+        <translation>Gavekorttype udstedt</translation>
+    </message>
+    <message>
+        <source>Gift Cert Type redeem</source>
+        <translation>Gavekorttype indløst</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Gavekortnr.</translation>
+    </message>
+    <message>
+        <source>Prolong date</source>
+        <translation>Forlængelsesdato</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 </TS>

@@ -3185,6 +3185,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Bill sum...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gift Certificate...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4488,6 +4492,10 @@ Price: %2</source>
     </message>
     <message>
         <source>Teller report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7718,6 +7726,46 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redeem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolong Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New expire date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old expire date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12530,6 +12578,10 @@ because Reservation is booked against an Allotment!</source>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -12550,6 +12602,180 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate Status: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolonged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only with different hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show with different hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only with balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redeem date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expire date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert Type redeem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolong date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3201,6 +3201,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Bill sum...</source>
         <translation>Notasumma...</translation>
     </message>
+    <message>
+        <source>Gift Certificate...</source>
+        <translation>Presentkort...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4512,6 +4516,10 @@ Pris: %2</translation>
     <message>
         <source>Teller report</source>
         <translation>Teller-rapport</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Presentkort</translation>
     </message>
 </context>
 <context>
@@ -7753,6 +7761,46 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Terminal</source>
         <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Presentkortsnr.</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Användar-id</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Utgångsdatum</translation>
+    </message>
+    <message>
+        <source>Card No.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Utfärdat</translation>
+    </message>
+    <message>
+        <source>Redeem</source>
+        <translation>Inlöst</translation>
+    </message>
+    <message>
+        <source>Prolong Date</source>
+        <translation>Förlängningsdatum</translation>
+    </message>
+    <message>
+        <source>New expire date</source>
+        <translation>Nytt utgångsdatum</translation>
+    </message>
+    <message>
+        <source>Old expire date</source>
+        <translation>Gammalt utgångsdatum</translation>
     </message>
 </context>
 <context>
@@ -12592,6 +12640,10 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
     </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
+    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -12613,6 +12665,180 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <message>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation>Nyckeln kan inte bytas eftersom bokningen inte är incheckad</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate on %s</source>
+        <translation>Presentkort den %s</translation>
+    </message>
+    <message>
+        <source>Gift Certificate on %0:s to %1:s</source>
+        <translation>Presentkort från %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %s</source>
+        <translation>Förlängda presentkort den %s</translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %0:s to %1:s</source>
+        <translation>Förlängda presentkort från %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Showing: </source>
+        <translation>Visar: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Gift Certificate Status: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</source>
+        <translation>Presentkortsstatus: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Presentkort</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller valda kriterier</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate Report</source>
+        <translation>Presentkortsrapport</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Gift Certificate type</source>
+        <translation>Presentkortstyp</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Ta med inaktiverad/raderad personal</translation>
+    </message>
+    <message>
+        <source>Gift certificate number</source>
+        <translation>Presentkortsnummer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Utfärdat</translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation>Inlöst</translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation>Delvis inlöst</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Utgånget</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annullerat</translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation>Globalt inlöst</translation>
+    </message>
+    <message>
+        <source>Prolonged</source>
+        <translation>Förlängt</translation>
+    </message>
+    <message>
+        <source>Only with different hotel</source>
+        <translation>Endast med annat hotell</translation>
+    </message>
+    <message>
+        <source>Only show with different hotel</source>
+        <translation>Visa endast med annat hotell</translation>
+    </message>
+    <message>
+        <source>Only with balance</source>
+        <translation>Endast med saldo</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Utfärdandedatum</translation>
+    </message>
+    <message>
+        <source>Redeem date</source>
+        <translation>Inlösendatum</translation>
+    </message>
+    <message>
+        <source>Expire date</source>
+        <translation>Utgångsdatum</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type issue</source>
+        <translation>Presentkortstyp utfärdat</translation>
+    </message>
+    <message>
+        <source>Gift Cert Type redeem</source>
+        <translation>Presentkortstyp inlöst</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Presentkortsnr.</translation>
+    </message>
+    <message>
+        <source>Prolong date</source>
+        <translation>Förlängningsdatum</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Igår</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 </TS>

@@ -3201,6 +3201,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Bill sum...</source>
         <translation>Fiş toplamı...</translation>
     </message>
+    <message>
+        <source>Gift Certificate...</source>
+        <translation>Hediye çeki...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4512,6 +4516,10 @@ Fiyat: %2</translation>
     <message>
         <source>Teller report</source>
         <translation>Teller raporu</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Hediye çeki</translation>
     </message>
 </context>
 <context>
@@ -7753,6 +7761,46 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Terminal</source>
         <translation>Terminal no.</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Hediye çeki no.</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Kullanıcı kimliği</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>Card No.</source>
+        <translation>Kart no.</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Düzenleme</translation>
+    </message>
+    <message>
+        <source>Redeem</source>
+        <translation>Kullanım</translation>
+    </message>
+    <message>
+        <source>Prolong Date</source>
+        <translation>Uzatma tarihi</translation>
+    </message>
+    <message>
+        <source>New expire date</source>
+        <translation>Yeni son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>Old expire date</source>
+        <translation>Eski son kullanma tarihi</translation>
     </message>
 </context>
 <context>
@@ -12592,6 +12640,10 @@ because Reservation is booked against an Allotment!</source>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
     </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
+        <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
+    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -12613,6 +12665,180 @@ because Reservation is booked against an Allotment!</source>
     <message>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation>Rezervasyon konaklamada olmadığı için anahtar değiştirilemez</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate on %s</source>
+        <translation>%s tarihli hediye çekleri</translation>
+    </message>
+    <message>
+        <source>Gift Certificate on %0:s to %1:s</source>
+        <translation>%0:s - %1:s arası hediye çekleri</translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %s</source>
+        <translation>%s tarihli uzatılan hediye çekleri</translation>
+    </message>
+    <message>
+        <source>Prolonged Gift Certificate on %0:s to %1:s</source>
+        <translation>%0:s - %1:s arası uzatılan hediye çekleri</translation>
+    </message>
+    <message>
+        <source>Showing: </source>
+        <translation>Gösterilen: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Gift Certificate Status: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</source>
+        <translation>Hediye çeki durumu: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Hediye çeki</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TGiftCertificateReportForm</name>
+    <message>
+        <source>Gift Certificate Report</source>
+        <translation>Hediye çeki raporu</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Gift Certificate type</source>
+        <translation>Hediye çeki türü</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Include deactivated/deleted Staff</source>
+        <translation>Devre dışı/silinmiş personeli dahil et</translation>
+    </message>
+    <message>
+        <source>Gift certificate number</source>
+        <translation>Hediye çeki numarası</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Düzenlenen</translation>
+    </message>
+    <message>
+        <source>Redeemed</source>
+        <translation>Kullanılan</translation>
+    </message>
+    <message>
+        <source>Partly Redeemed</source>
+        <translation>Kısmen kullanılan</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Süresi dolan</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>İptal edilen</translation>
+    </message>
+    <message>
+        <source>Global Redeemed</source>
+        <translation>Zincirde kullanılan</translation>
+    </message>
+    <message>
+        <source>Prolonged</source>
+        <translation>Uzatılan</translation>
+    </message>
+    <message>
+        <source>Only with different hotel</source>
+        <translation>Yalnızca farklı otelle</translation>
+    </message>
+    <message>
+        <source>Only show with different hotel</source>
+        <translation>Yalnızca farklı otelle göster</translation>
+    </message>
+    <message>
+        <source>Only with balance</source>
+        <translation>Yalnızca bakiyesi olan</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Düzenleme tarihi</translation>
+    </message>
+    <message>
+        <source>Redeem date</source>
+        <translation>Kullanım tarihi</translation>
+    </message>
+    <message>
+        <source>Expire date</source>
+        <translation>Son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Type issue</source>
+        <translation>Düzenlenen çek türü</translation>
+    </message>
+    <message>
+        <source>Gift Cert Type redeem</source>
+        <translation>Kullanılan çek türü</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Hediye çeki no.</translation>
+    </message>
+    <message>
+        <source>Prolong date</source>
+        <translation>Uzatma tarihi</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
     </message>
 </context>
 </TS>

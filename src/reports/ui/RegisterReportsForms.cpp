@@ -8,6 +8,7 @@
 #include "reports/ui/BillReportForm.h"
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/ReportBillSumForm.h"
+#include "reports/ui/GiftCertificateReportForm.h"
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
 #include "reports/ui/TSCommonChildForm.h"
@@ -130,6 +131,13 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {},
                              [](QWidget* AParent) { return new TBillPerCustomerReportForm(AParent); }});
+    // The gift certificate report, for a user with its right; the main window's
+    // own action opens it too.
+    TFormRegistry::Register({QStringLiteral("TGiftCertificateReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Gift Certificate..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {afExecVendrix, TGiftCertificateReportForm::kRight},
+                             [](QWidget* AParent) { return new TGiftCertificateReportForm(AParent); }});
     TFormRegistry::Register({QStringLiteral("TReportBillSum"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Bill sum..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),

@@ -568,6 +568,7 @@ public:
     QAction* aliBillBatch = nullptr;
     QAction* aliBillReport = nullptr;
     QAction* aliTeller = nullptr;
+    QAction* aliGiftCertificate = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

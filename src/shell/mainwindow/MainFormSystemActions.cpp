@@ -124,6 +124,7 @@ void TMainForm::BuildSystemActions()
     make(aliBillBatch, "aliBillBatch", QT_TR_NOOP("Bill Batch"));
     make(aliBillReport, "aliBillReport", QT_TR_NOOP("Bill nr."));
     make(aliTeller, "aliTeller", QT_TR_NOOP("Teller report"));
+    make(aliGiftCertificate, "aliGiftCertificate", QT_TR_NOOP("Gift Certificate"));
     aliJournalReport->setEnabled(false);
     aliTurnoverPerTimeInterval->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
@@ -228,7 +229,7 @@ void TMainForm::BuildSystemActions()
           std::pair{aliTurnoverPerTimeInterval, "TTurnoverPerTimeIntervalFrm"},
           std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"},
           std::pair{aliBillBatch, "TBillBatchReportForm"}, std::pair{aliBillReport, "TBillReportForm"},
-          std::pair{aliTeller, "TTellerReport"}})
+          std::pair{aliTeller, "TTellerReport"}, std::pair{aliGiftCertificate, "TGiftCertificateReportForm"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())

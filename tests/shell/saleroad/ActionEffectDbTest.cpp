@@ -194,6 +194,8 @@ const TRow kTable[] = {
     {"aliTCashBoxReportForm", "window:vendrix::TCashBoxReportForm, active:vendrix::TCashBoxReportForm"},
     {"aliTChangeProjectForm", "window:vendrix::TChangeProjectForm, active:vendrix::TChangeProjectForm"},
     {"aliTGiftCertificateForm", "window:vendrix::TGiftCertificateForm, active:vendrix::TGiftCertificateForm"},
+    {"aliTGiftCertificateReportForm",
+     "window:vendrix::TGiftCertificateReportForm, active:vendrix::TGiftCertificateReportForm"},
     {"aliTGiftCertificateTypeFormUnit",
      "message:Current user have restricted access rights to perform chosen function"},
     {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},
