@@ -60,7 +60,9 @@ QString NamedAddressSQL(int AAddressType)
 
 void CreateDebtorReportObjects(TDbState& AState)
 {
-    AState.Execute(QStringLiteral("/*TDebtorReport.CreateObjects*/DROP VIEW IF EXISTS TFindReservationView"));
+    // Schema statements are run, never prepared: the text is put together here.
+    const QString origin = QStringLiteral("/*TDebtorReport.CreateObjects*/");
+    AState.Execute(origin + QStringLiteral("DROP VIEW IF EXISTS TFindReservationView"));
     AState.Execute(
         QStringLiteral(
             "/*TDebtorReport.CreateObjects*/CREATE VIEW TFindReservationView AS SELECT R.ReferenceNumber,"

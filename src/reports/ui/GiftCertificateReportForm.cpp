@@ -21,19 +21,25 @@ namespace {
 
 const char* const kToggleNames[] = {"cbIssued",  "cbAll",      "cbRedeemed",       "cbPartlyRedeemed",
                                     "cbExpired", "cbCanceled", "cbGlobalRedeemed", "cbProlonged"};
-const char* const kToggleTexts[] = {QT_TR_NOOP("Issued"),          QT_TR_NOOP("All"),      QT_TR_NOOP("Redeemed"),
-                                    QT_TR_NOOP("Partly Redeemed"), QT_TR_NOOP("Expired"),  QT_TR_NOOP("Canceled"),
-                                    QT_TR_NOOP("Global Redeemed"), QT_TR_NOOP("Prolonged")};
+// Translated in the window's own context, where they are shown.
+const char* const kToggleTexts[] = {QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Issued"),
+                                    QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "All"),
+                                    QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Redeemed"),
+                                    QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Partly Redeemed"),
+                                    QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Expired"),
+                                    QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Canceled"),
+                                    QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Global Redeemed"),
+                                    QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Prolonged")};
 const char* const kSortNames[] = {"rbStaff",     "rbIssueDate",  "rbRedeemDate", "rbExpireDate",
                                   "rbTypeIssue", "rbTypeRedeem", "rbNumber",     "rbProlongDate"};
-const char* const kSortTexts[] = {QT_TR_NOOP("Staff"),
-                                  QT_TR_NOOP("Issue date"),
-                                  QT_TR_NOOP("Redeem date"),
-                                  QT_TR_NOOP("Expire date"),
-                                  QT_TR_NOOP("Gift Cert. Type issue"),
-                                  QT_TR_NOOP("Gift Cert Type redeem"),
-                                  QT_TR_NOOP("Gift Cert. Number"),
-                                  QT_TR_NOOP("Prolong date")};
+const char* const kSortTexts[] = {QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Staff"),
+                                  QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Issue date"),
+                                  QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Redeem date"),
+                                  QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Expire date"),
+                                  QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Gift Cert. Type issue"),
+                                  QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Gift Cert Type redeem"),
+                                  QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Gift Cert. Number"),
+                                  QT_TRANSLATE_NOOP("vendrix::TGiftCertificateReportForm", "Prolong date")};
 
 } // namespace
 

@@ -100,6 +100,9 @@ TEST_P(TellerReportRoad, ImportASettlementFileAndPreviewIt)
             dialog->reject();
             return;
         }
+        // The name field's completer pops up while the path is typed and, on a busy
+        // machine, takes the Return that should accept the dialog.
+        name->setCompleter(nullptr);
         name->setFocus();
         QTest::keyClicks(name, path);
         QTest::keyClick(name, Qt::Key_Return);
