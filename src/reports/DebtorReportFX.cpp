@@ -264,4 +264,27 @@ void TDebtorReport::SelectDebtor()
         Params().Set(QStringLiteral("ACutOff"), Dialect().DateTimeParam(cutOff.startOfDay()));
 }
 
+QString TDebtorReport::OrderBySQL(TDebtorSort ASort)
+{
+    switch (ASort) {
+    case dsoName:
+        return QStringLiteral("ORDER BY FullName");
+    case dsoReservation:
+        return QStringLiteral("ORDER BY Reference, Guest");
+    case dsoArrival:
+        return QStringLiteral("ORDER BY ArrivalDate");
+    case dsoDeparture:
+        return QStringLiteral("ORDER BY DepartureDate");
+    case dsoFolio:
+        return QStringLiteral("ORDER BY FolioNumber");
+    case dsoCompany:
+        return QStringLiteral("ORDER BY ADDRESSTYPE");
+    case dsoTypes:
+        return QStringLiteral("ORDER BY LineType Asc");
+    case dsoStatus:
+        return QStringLiteral("ORDER BY Status");
+    }
+    return QString();
+}
+
 } // namespace vendrix
