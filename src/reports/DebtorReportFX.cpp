@@ -98,10 +98,13 @@ QString TDebtorReport::BalanceSQL(const QString& AGroupBy) const
     const QString amount = QStringLiteral(
         "T.PriceOverwrite * (CASE WHEN A1.AccountType IN (4, 9) THEN -1 ELSE 1 END) * (CASE WHEN T.Debit = 0"
         " THEN -1 ELSE 1 END)");
-    return QStringLiteral("(SELECT %1, %2 AS Total FROM Transactions T INNER JOIN Folios F1 ON F1.FolioNumber ="
-                          " T.FolioNumber INNER JOIN Accounts A1 ON A1.AccountNumber = T.AccountNumber WHERE %3"
-                          " GROUP BY %1) B")
-        .arg(AGroupBy, Dialect().MoneySumSQL(amount), lines);
+    // The folio's own columns are needed only to group by its guest.
+    const QString folios = AGroupBy.contains(QLatin1String("F1."))
+                               ? QStringLiteral(" INNER JOIN Folios F1 ON F1.FolioNumber = T.FolioNumber")
+                               : QString();
+    return QStringLiteral("(SELECT %1, %2 AS Total FROM Transactions T%4 INNER JOIN Accounts A1 ON A1.AccountNumber ="
+                          " T.AccountNumber WHERE %3 GROUP BY %1) B")
+        .arg(AGroupBy, Dialect().MoneySumSQL(amount), lines, folios);
 }
 
 QString TDebtorReport::NoZeroSQL() const
