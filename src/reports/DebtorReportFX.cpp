@@ -98,10 +98,13 @@ QString TDebtorReport::BalanceSQL(const QString& AGroupBy) const
     const QString amount = QStringLiteral(
         "T.PriceOverwrite * (CASE WHEN A1.AccountType IN (4, 9) THEN -1 ELSE 1 END) * (CASE WHEN T.Debit = 0"
         " THEN -1 ELSE 1 END)");
-    return QStringLiteral("(SELECT %1, %2 AS Total FROM Transactions T INNER JOIN Folios F1 ON F1.FolioNumber ="
-                          " T.FolioNumber INNER JOIN Accounts A1 ON A1.AccountNumber = T.AccountNumber WHERE %3"
-                          " GROUP BY %1) B")
-        .arg(AGroupBy, Dialect().MoneySumSQL(amount), lines);
+    // The folio's own columns are needed only to group by its guest.
+    const QString folios = AGroupBy.contains(QLatin1String("F1."))
+                               ? QStringLiteral(" INNER JOIN Folios F1 ON F1.FolioNumber = T.FolioNumber")
+                               : QString();
+    return QStringLiteral("(SELECT %1, %2 AS Total FROM Transactions T%4 INNER JOIN Accounts A1 ON A1.AccountNumber ="
+                          " T.AccountNumber WHERE %3 GROUP BY %1) B")
+        .arg(AGroupBy, Dialect().MoneySumSQL(amount), lines, folios);
 }
 
 QString TDebtorReport::NoZeroSQL() const
@@ -262,6 +265,29 @@ void TDebtorReport::SelectDebtor()
         QStringLiteral("SELECT * FROM (%1) D %2").arg(branches.join(QStringLiteral(" UNION ALL ")), OrderByStr));
     if (NightAuditType > 0 || !IncludeFutureTransactions)
         Params().Set(QStringLiteral("ACutOff"), Dialect().DateTimeParam(cutOff.startOfDay()));
+}
+
+QString TDebtorReport::OrderBySQL(TDebtorSort ASort)
+{
+    switch (ASort) {
+    case dsoName:
+        return QStringLiteral("ORDER BY FullName");
+    case dsoReservation:
+        return QStringLiteral("ORDER BY Reference, Guest");
+    case dsoArrival:
+        return QStringLiteral("ORDER BY ArrivalDate");
+    case dsoDeparture:
+        return QStringLiteral("ORDER BY DepartureDate");
+    case dsoFolio:
+        return QStringLiteral("ORDER BY FolioNumber");
+    case dsoCompany:
+        return QStringLiteral("ORDER BY ADDRESSTYPE");
+    case dsoTypes:
+        return QStringLiteral("ORDER BY LineType Asc");
+    case dsoStatus:
+        return QStringLiteral("ORDER BY Status");
+    }
+    return QString();
 }
 
 } // namespace vendrix

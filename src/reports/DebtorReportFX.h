@@ -24,6 +24,10 @@ namespace vendrix {
 
 extern const char* const kDebtorReportMigration;
 
+// The orders of the report window's sort toggles, in the window's order.
+enum TDebtorSort { dsoCompany, dsoName, dsoReservation, dsoArrival, dsoDeparture, dsoTypes, dsoFolio, dsoStatus };
+constexpr int kDebtorSortCount = 8;
+
 // Drops and makes TFindReservationView on the state's database.
 void CreateDebtorReportObjects(TDbState& AState);
 
@@ -61,6 +65,9 @@ public:
     bool NameListMeetingEnabled = false;
 
     void SelectDebtor();
+
+    // The ORDER BY clause of a sort toggle.
+    static QString OrderBySQL(TDebtorSort ASort);
 
     // The ordinals of the set's members, ascending, joined by ","; "" when empty.
     static QString PaymentTypeToStr(TSetOfPaymentTypes AValue);

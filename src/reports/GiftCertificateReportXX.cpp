@@ -270,17 +270,7 @@ void TGiftCertificateReportXX::Bind(TReport& AReport, TDataSet& ARows, const TGi
         const QVariant status = rows->FieldByName(QStringLiteral("StatusRedeem"));
         AText = status.isNull() || !status.isValid() ? QString() : GiftCertificateStatusText(status.toInt());
     });
-    const TReport* report = &AReport;
-    AReport.SetGetTextHook(QStringLiteral("pplblPageGetText"), [report](const TReportComponent&, QString& AText) {
-        QVariant page, count;
-        if (IReportContext* context = report->RunContext()) {
-            context->Variable(QStringLiteral("Page"), page);
-            context->Variable(QStringLiteral("PageCount"), count);
-        }
-        AText = Text("Page %0:s of %1:s")
-                    .replace(QStringLiteral("%0:s"), QString::number(page.toInt()))
-                    .replace(QStringLiteral("%1:s"), QString::number(count.toInt()));
-    });
+    TReportFormXX::SetPageOfPagesHook(AReport, QStringLiteral("pplblPageGetText"), Text("Page %0:s of %1:s"));
 }
 
 std::optional<TReportJob> TGiftCertificateReportXX::PrepareNew()

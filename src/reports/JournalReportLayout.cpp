@@ -1,5 +1,7 @@
 #include "reports/JournalReportLayout.h"
 
+#include "reports/ReportFormXX.h"
+
 #include "cashbox/CashBoxFX.h"
 #include "core/FormatSettings.h"
 #include "reports/JournalDatasets.h"
@@ -39,13 +41,6 @@ QString FieldText(TReport& AReport, const QString& APipeline, const QString& AFi
 {
     IReportContext* context = AReport.RunContext();
     return context ? context->FieldValue(APipeline, AField).toString().trimmed() : QString();
-}
-
-int PageVariable(TReport& AReport, const char* AName)
-{
-    QVariant value;
-    IReportContext* context = AReport.RunContext();
-    return context && context->Variable(QLatin1String(AName), value) ? value.toInt() : 0;
 }
 
 } // namespace
@@ -134,11 +129,7 @@ void TJournalReportLayout::Bind(TReport& AReport, TDataSet& AJournal, TDataSet& 
             AText = day.toString(TFormatSettings::Current().ShortDateFormat);
     });
     AReport.SetGetTextHook(QStringLiteral("ppDBTextCRMGetText"), [](const TReportComponent&, QString&) {});
-    AReport.SetGetTextHook(QStringLiteral("pplblPageOfPageGetText"), [report](const TReportComponent&, QString& AText) {
-        AText = Text("Page %0:s of %1:s")
-                    .replace(QStringLiteral("%0:s"), QString::number(PageVariable(*report, "Page")))
-                    .replace(QStringLiteral("%1:s"), QString::number(PageVariable(*report, "PageCount")));
-    });
+    TReportFormXX::SetPageOfPagesHook(AReport, QStringLiteral("pplblPageOfPageGetText"), Text("Page %0:s of %1:s"));
 }
 
 void TJournalReportLayout::WritePdf(const QString& AFileName, TJournalDatasets& AData,

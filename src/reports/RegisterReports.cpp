@@ -4,6 +4,7 @@
 #include "reports/BillReportXX.h"
 #include "reports/CashBoxReportXX.h"
 #include "reports/DebtorReportFX.h"
+#include "reports/DebtorReportXX.h"
 #include "reports/ReportBillSumXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/TSCommonXX.h"
@@ -46,6 +47,13 @@ void RegisterReports()
     TReportFormRegistry::Register(
         rartGiftCertificate, TGiftCertificateReportXX::SettingsName(),
         [](const QString& ASettingsName) { return std::make_unique<TGiftCertificateReportXX>(ASettingsName); });
+    // Both debtor kinds run under the debtor report's settings.
+    for (const auto& [type, kind] :
+         {std::pair{rartDebtor, drtDebtor}, std::pair{rartDebtorOwnerBalance, drtOwnerBalance}})
+        TReportFormRegistry::Register(type, TDebtorReportXX::SettingsName(drtDebtor),
+                                      [kind = kind](const QString& ASettingsName) {
+                                          return std::make_unique<TDebtorReportXX>(kind, ASettingsName);
+                                      });
     for (const auto& [type, kind] : {std::pair{rartSettlement, ccftSettlement}, std::pair{rartTurnover, ccftTurnover},
                                      std::pair{rartTransactions, ccftTransactions}})
         TReportFormRegistry::Register(

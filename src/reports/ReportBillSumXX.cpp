@@ -130,17 +130,7 @@ void TReportBillSumXX::Bind(TReport& AReport, TDataSet& ALines, TDataSet& ATotal
     };
     for (const auto& [name, value] : variables)
         AReport.SetVariable(QLatin1String(name), value);
-    const TReport* report = &AReport;
-    AReport.SetGetTextHook(QStringLiteral("pplblPageGetText"), [report](const TReportComponent&, QString& AText) {
-        QVariant page, count;
-        if (IReportContext* context = report->RunContext()) {
-            context->Variable(QStringLiteral("Page"), page);
-            context->Variable(QStringLiteral("PageCount"), count);
-        }
-        AText = Text("Page %0:s of %1:s")
-                    .replace(QStringLiteral("%0:s"), QString::number(page.toInt()))
-                    .replace(QStringLiteral("%1:s"), QString::number(count.toInt()));
-    });
+    TReportFormXX::SetPageOfPagesHook(AReport, QStringLiteral("pplblPageGetText"), Text("Page %0:s of %1:s"));
 }
 
 std::optional<TReportJob> TReportBillSumXX::PrepareNew()

@@ -11,6 +11,7 @@
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/FileInfo.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ReportExpression.h"
 #include "reports/engine/ReportPreviewer.h"
 #include "reports/engine/ReportPrinting.h"
 #include "session/Hotels.h"
@@ -202,6 +203,21 @@ QString TReportFormXX::GetSystemInfoText()
         .replace(QStringLiteral("%0:s"), name)
         .replace(QStringLiteral("%1:s"), THotelSetupTX::SystemDateGet().toString(format.ShortDateFormat))
         .replace(QStringLiteral("%2:s"), QTime::currentTime().toString(format.ShortTimeFormat));
+}
+
+void TReportFormXX::SetPageOfPagesHook(TReport& AReport, const QString& AHookName, const QString& AFormat)
+{
+    const TReport* report = &AReport;
+    AReport.SetGetTextHook(AHookName, [report, AFormat](const TReportComponent&, QString& AText) {
+        QVariant page, count;
+        if (IReportContext* context = report->RunContext()) {
+            context->Variable(QStringLiteral("Page"), page);
+            context->Variable(QStringLiteral("PageCount"), count);
+        }
+        AText = QString(AFormat)
+                    .replace(QStringLiteral("%0:s"), QString::number(page.toInt()))
+                    .replace(QStringLiteral("%1:s"), QString::number(count.toInt()));
+    });
 }
 
 std::optional<TReportJob> TReportFormXX::PrepareNew()

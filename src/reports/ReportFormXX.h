@@ -88,6 +88,9 @@ public:
     static QString GetVatFactorcbString(double AVATFactor);
     // A factor as "0.####".
     static QString FormatVATFactor(double AVATFactor);
+    // The layout's hook AHookName prints AFormat with the page number for "%0:s"
+    // and the page count for "%1:s".
+    static void SetPageOfPagesHook(TReport& AReport, const QString& AHookName, const QString& AFormat);
 
     // The hotels the signed-in user may use, in hsSortHotelList's order, the login
     // hotel checked; empty when nobody is signed in.

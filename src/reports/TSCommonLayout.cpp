@@ -33,13 +33,6 @@ QString DayText(const QVariant& AValue)
     return day.isValid() ? day.toString(QStringLiteral("dd.MM.yyyy")) : AValue.toString().trimmed();
 }
 
-int PageVariable(const TReport& AReport, const char* AName)
-{
-    QVariant value;
-    IReportContext* context = AReport.RunContext();
-    return context && context->Variable(QLatin1String(AName), value) ? value.toInt() : 0;
-}
-
 } // namespace
 
 void TTSCommonXX::Bind(TReport& AReport, TChosenChildFormType AKind, TDataSet& ALines, const TTSCommonTexts& ATexts)
@@ -125,11 +118,7 @@ void TTSCommonXX::Bind(TReport& AReport, TChosenChildFormType AKind, TDataSet& A
                            [deleteNote](const TReportComponent&, QString& AText) { AText = deleteNote(); });
     AReport.SetBeforePrintHook(QStringLiteral("ppmDeleteNoteBeforePrint"),
                                [deleteNote](TBeforePrintArgs& AArgs) { AArgs.Visible = !deleteNote().isEmpty(); });
-    AReport.SetGetTextHook(QStringLiteral("pplblPageOfPageGetText"), [report](const TReportComponent&, QString& AText) {
-        AText = Text("Page %0:s of %1:s")
-                    .replace(QStringLiteral("%0:s"), QString::number(PageVariable(*report, "Page")))
-                    .replace(QStringLiteral("%1:s"), QString::number(PageVariable(*report, "PageCount")));
-    });
+    TReportFormXX::SetPageOfPagesHook(AReport, QStringLiteral("pplblPageOfPageGetText"), Text("Page %0:s of %1:s"));
 }
 
 } // namespace vendrix

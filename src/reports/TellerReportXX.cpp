@@ -103,17 +103,7 @@ void TTellerReportXX::Bind(TReport& AReport, TDataSet& ARows, const TTellerRepor
     AReport.SetVariable(QStringLiteral("Title"), Text("Teller report"));
     AReport.SetVariable(QStringLiteral("HotelNames"), ATexts.HotelNames);
     AReport.SetVariable(QStringLiteral("SysInfo"), ATexts.SysInfo);
-    const TReport* report = &AReport;
-    AReport.SetGetTextHook(QStringLiteral("pplblPageGetText"), [report](const TReportComponent&, QString& AText) {
-        QVariant page, count;
-        if (IReportContext* context = report->RunContext()) {
-            context->Variable(QStringLiteral("Page"), page);
-            context->Variable(QStringLiteral("PageCount"), count);
-        }
-        AText = Text("Page %0:s of %1:s")
-                    .replace(QStringLiteral("%0:s"), QString::number(page.toInt()))
-                    .replace(QStringLiteral("%1:s"), QString::number(count.toInt()));
-    });
+    TReportFormXX::SetPageOfPagesHook(AReport, QStringLiteral("pplblPageGetText"), Text("Page %0:s of %1:s"));
 }
 
 std::optional<TReportJob> TTellerReportXX::PrepareNew()

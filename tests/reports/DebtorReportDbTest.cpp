@@ -4,8 +4,19 @@
 // (one of a room owner, booked on hotel -1), a cash sale, a restaurant table and a
 // conference table. Each case's totals are recounted here from the lines seeded.
 
+#include "ReportEngineFixture.h"
+#include "core/Dialog.h"
+#include "customers/CustomerFX.h"
 #include "folio/PostingFixture.h"
 #include "reports/DebtorReportFX.h"
+#include "reports/DebtorReportXX.h"
+#include "reports/EconomyInBalanceReportXX.h"
+#include "reports/ReportFormRegistry.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportFormat.h"
+#include "schema/defs/CustomerDef.h"
+#include "schema/defs/PrinterTypeTemplateXtabDef.h"
+#include "schema/defs/TemplatesDef.h"
 #include "schema/defs/FolioRestResTableChairsXTabDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationConferenceLineDef.h"
@@ -13,7 +24,9 @@
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RestaurantReservationsDef.h"
 #include "schema/defs/RoomsDef.h"
+#include "support/GoldenFile.h"
 
+#include <QTemporaryDir>
 #include <functional>
 
 namespace vendrix {
@@ -87,7 +100,7 @@ protected:
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Reservations(), &c.ReservationAddressXTab(), &c.ReservationRoomLineXTab(),
                  &c.ReservationConferenceLine(), &c.RestaurantReservations(), &c.FolioRestResTableChairsXTab(),
-                 &c.Rooms()})
+                 &c.Rooms(), &c.Customer(), &c.Templates(), &c.PrinterTypeTemplateXtab()})
             if (!db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
                 db.CreateTable(*def);
         // Persons: 500/0 in house with a room line, 600/0 due, 700/0 departed
@@ -161,6 +174,13 @@ protected:
                         .arg(line.Hotel)
                         .arg(at));
         }
+        // The local hotel (customer 1000) and a second hotel; the business day after kDay.
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel,"
+                " MarkAsDeleted) VALUES (1000, 7, 1, 'Seaside Hotel', 1, 0), (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+        TCustomerFX::ResetSharedHotels();
+        db.Exec("DELETE FROM System");
+        db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, '20260518')");
+        THotelSetupTX::CacheClear(true);
         TXStateGuard work(QStringLiteral("DebtorReportDb.View"));
         CreateDebtorReportObjects(*work.State());
         work.Commit();
@@ -311,6 +331,425 @@ TEST(DebtorReport, PaymentTypeToStrListsTheOrdinalsAscending)
     EXPECT_EQ(TDebtorReport::PaymentTypeToStr({}), QString());
     EXPECT_EQ(TDebtorReport::PaymentTypeToStr({ptReceivedDeposit, ptNotDefined}), QStringLiteral("0,12"));
     EXPECT_EQ(TDebtorReport::PaymentTypeToStr({ptBonus, ptCash}), QStringLiteral("3,21"));
+}
+
+namespace {
+
+// Answers every question with Answer and records the texts.
+class TAnsweringPrompter : public TDialogPrompter {
+public:
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
+    {
+        Messages << AMsg;
+        return Answer;
+    }
+    int Answer = mrYes;
+    QStringList Messages;
+};
+
+class DebtorReportFormDb : public DebtorReportDb {
+protected:
+    void SetUp() override
+    {
+        DebtorReportDb::SetUp();
+        TDialog::SetPrompter(&prompter);
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        DebtorReportDb::TearDown();
+    }
+
+    std::unique_ptr<TDebtorReportXX> Report(TDebtorReportType AType)
+    {
+        auto report = std::make_unique<TDebtorReportXX>(AType);
+        report->SetFromDate(kDay);
+        report->SetToDate(kDay);
+        report->HotelList.Entries = {{1, QStringLiteral("Seaside Hotel"), true},
+                                     {2, QStringLiteral("Harbour Hotel"), false}};
+        report->Show();
+        return report;
+    }
+
+    static QString Statuses(const TDebtorReportXX& AReport)
+    {
+        QStringList on;
+        for (int i = 0; i < kDebtorStatusCount; ++i)
+            if (AReport.Statuses[i])
+                on << TDebtorReportXX::StatusCaption(TDebtorStatusToggle(i));
+        return on.join(QLatin1Char(','));
+    }
+    static QString Kinds(const TDebtorReportXX& AReport)
+    {
+        QStringList on;
+        for (int i = 0; i < kDebtorKindCount; ++i)
+            if (AReport.Kinds[i] && AReport.KindVisible[i])
+                on << TDebtorReportXX::KindCaption(TDebtorKindToggle(i));
+        return on.join(QLatin1Char(','));
+    }
+
+    QString PdfOf(TReport& AReport, const QString& AName)
+    {
+        AReport.SetFormatSettings(test::ReportSettings());
+        AReport.SetVariable(QStringLiteral("SysInfo"), QStringLiteral("Anna Berg 18.05.2026 kl. 15:00"));
+        const QString pdf = folder.filePath(AName);
+        AReport.SaveToPdf(pdf);
+        return QString::fromUtf8(test::PdfText(pdf));
+    }
+
+    TAnsweringPrompter prompter;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(DebtorReportFormDb, TheTogglesGiveTheQuerysChoices)
+{
+    const TSetOfPaymentTypes payments = {ptLedger,
+                                         ptVoucher,
+                                         ptCash,
+                                         ptCreditCard,
+                                         ptTransfer,
+                                         ptCurrency,
+                                         ptOther,
+                                         ptSMS,
+                                         ptTips,
+                                         ptExpenses,
+                                         ptCreditor,
+                                         ptGiftCertificateRedeem,
+                                         ptGiftCertificateCancel,
+                                         ptGiftCertificateIssue,
+                                         ptBonus};
+    TSetOfPaymentTypes everything = payments;
+    everything.Include(ptNotDefined);
+    everything.Include(ptReceivedDeposit);
+    const QString notArrived = QStringLiteral("Tentativ,Provisional,Confirmed,Guaranteed,Waiting list");
+    struct TToggleCase {
+        const char* Name;
+        TDebtorReportType Type;
+        std::function<void(TDebtorReportXX&)> Click;
+        TSetOfPaymentTypes Payments;
+        QString Statuses;
+        QString Kinds;
+        QString Order;
+    };
+    const QList<TToggleCase> cases = {
+        {"the debtor report's defaults", drtDebtor, [](TDebtorReportXX&) {}, everything, QStringLiteral("In-House"),
+         QStringLiteral("Main Reservations,Sales,Halls,Invoices,Rooms,Tables"), QStringLiteral("ORDER BY FullName")},
+        {"only deposit: guests to come and tables",
+         drtDebtor,
+         [](TDebtorReportXX& r) {
+             r.Payments[dptDeposit] = dtsGreyed;
+             r.PaymentClicked(dptDeposit);
+         },
+         {ptReceivedDeposit},
+         notArrived,
+         QStringLiteral("Main Reservations,Halls,Rooms,Tables"),
+         QStringLiteral("ORDER BY FullName")},
+        {"only turnover",
+         drtDebtor,
+         [](TDebtorReportXX& r) {
+             r.Payments[dptTurnover] = dtsGreyed;
+             r.PaymentClicked(dptTurnover);
+         },
+         {ptNotDefined},
+         QStringLiteral("In-House"),
+         QStringLiteral("Main Reservations,Sales,Halls,Invoices,Rooms,Tables"),
+         QStringLiteral("ORDER BY FullName")},
+        {"payments excluded",
+         drtDebtor,
+         [](TDebtorReportXX& r) {
+             r.Payments[dptPayments] = dtsUnticked;
+             r.PaymentClicked(dptPayments);
+             r.Sort = dsoReservation;
+         },
+         {ptNotDefined, ptReceivedDeposit},
+         QStringLiteral("In-House"),
+         QStringLiteral("Main Reservations,Sales,Halls,Invoices,Rooms,Tables"),
+         QStringLiteral("ORDER BY Reference, Guest")},
+        {"deposit alone ticked: guests to come, no sales, invoices or tables",
+         drtDebtor,
+         [](TDebtorReportXX& r) {
+             for (TDebtorPaymentToggle t : {dptTurnover, dptPayments}) {
+                 r.Payments[t] = dtsUnticked;
+                 r.PaymentClicked(t);
+             }
+             r.PaymentClicked(dptDeposit);
+             r.Sort = dsoTypes;
+         },
+         {ptReceivedDeposit},
+         notArrived,
+         QStringLiteral("Main Reservations,Halls,Rooms"),
+         QStringLiteral("ORDER BY LineType Asc")},
+        {"the owner balance: invoice folios of owners, every kind summed", drtOwnerBalance,
+         [](TDebtorReportXX& r) { r.Sort = dsoFolio; }, everything, QStringLiteral("In-House"),
+         QStringLiteral("Invoices"), QStringLiteral("ORDER BY FolioNumber")},
+    };
+    for (const TToggleCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto report = Report(c.Type);
+        c.Click(*report);
+        EXPECT_TRUE(report->PaymentTypeSet() == c.Payments);
+        EXPECT_EQ(Statuses(*report), c.Statuses);
+        EXPECT_EQ(Kinds(*report), c.Kinds);
+        EXPECT_EQ(report->OrderByStr(), c.Order);
+        EXPECT_EQ(report->ShowOnlyOwnerFolio, c.Type == drtOwnerBalance);
+    }
+    // Each sort toggle's clause.
+    const std::pair<TDebtorSort, const char*> orders[] = {{dsoCompany, "ORDER BY ADDRESSTYPE"},
+                                                          {dsoArrival, "ORDER BY ArrivalDate"},
+                                                          {dsoDeparture, "ORDER BY DepartureDate"},
+                                                          {dsoStatus, "ORDER BY Status"}};
+    auto report = Report(drtDebtor);
+    for (const auto& [sort, clause] : orders) {
+        report->Sort = sort;
+        EXPECT_EQ(report->OrderByStr(), QLatin1String(clause));
+    }
+}
+
+TEST_F(DebtorReportFormDb, PresetsNightAndDepositSetTheirStatusesDatesAndCutOff)
+{
+    auto report = Report(drtDebtor);
+    // "All" asks about out-of-house guests.
+    prompter.Answer = mrNo;
+    report->StatusAll();
+    EXPECT_EQ(Statuses(*report),
+              QStringLiteral("Tentativ,Provisional,Confirmed,Guaranteed,In-House,X-Cancelled,No-Show,Waiting list"));
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(
+        prompter.Messages[0].endsWith(QStringLiteral(" takes several minutes. Do you want to include Out of House?")));
+    prompter.Answer = mrYes;
+    report->StatusAll();
+    EXPECT_TRUE(report->Statuses[dstOutOfHouse]);
+    report->StatusNone();
+    EXPECT_EQ(Statuses(*report), QString());
+    report->StatusDefault();
+    EXPECT_EQ(Statuses(*report), QStringLiteral("In-House"));
+
+    // "Night" on the business day: yesterday, no future lines, today included.
+    report->SetFromDate(QDate(2026, 5, 18));
+    report->NightDown = true;
+    report->NightOrDepositClicked();
+    EXPECT_EQ(report->NightAuditType(), 1);
+    EXPECT_EQ(report->GetFromDate(), kDay);
+    EXPECT_EQ(report->GetToDate(), kDay);
+    EXPECT_FALSE(report->IncludeFuture);
+    EXPECT_TRUE(report->IncludeToday);
+    EXPECT_FALSE(report->IncludeTodayVisible);
+    EXPECT_EQ(Statuses(*report).count(QLatin1Char(',')), 8) << "every status";
+
+    // "Deposit": received deposits of guests to come.
+    report->NightDown = false;
+    report->DepositDown = true;
+    report->NightOrDepositClicked();
+    EXPECT_EQ(report->NightAuditType(), 2);
+    EXPECT_TRUE(report->PaymentTypeSet() == TSetOfPaymentTypes{ptReceivedDeposit});
+    EXPECT_EQ(Statuses(*report), QStringLiteral("Tentativ,Provisional,Confirmed,Guaranteed,Waiting list"));
+
+    // Both up: the defaults, and today stays included and hidden.
+    report->DepositDown = false;
+    report->NightOrDepositClicked();
+    EXPECT_EQ(report->NightAuditType(), 0);
+    EXPECT_EQ(report->Payments[dptDeposit], dtsTicked);
+    EXPECT_TRUE(report->IncludeToday);
+    EXPECT_FALSE(report->IncludeTodayVisible);
+
+    // "Show only rec. dep." and back.
+    report->ShowOnlyRecDep = true;
+    report->ShowOnlyRecDepClicked();
+    EXPECT_EQ(Kinds(*report), QStringLiteral("Main Reservations,Halls,Rooms"));
+    report->ShowOnlyRecDep = false;
+    report->ShowOnlyRecDepClicked();
+    EXPECT_EQ(Statuses(*report), QStringLiteral("In-House"));
+    EXPECT_EQ(Kinds(*report).count(QLatin1Char(',')), 5);
+}
+
+TEST_F(DebtorReportFormDb, TheHotelsReachTheQueryAsCustomerNumbersWithTheLocalHotelsMinusOne)
+{
+    auto report = Report(drtDebtor);
+    EXPECT_EQ(report->HotelCSV(), QStringLiteral("-1,1000"));
+    report->HotelList.Entries[0].Checked = false;
+    report->HotelList.Entries[1].Checked = true;
+    EXPECT_EQ(report->HotelCSV(), QStringLiteral("1002"));
+    // Automation names its hotels.
+    report->SetHotelNumberCSV(QStringLiteral("1"));
+    EXPECT_EQ(report->HotelCSV(), QStringLiteral("-1,1000"));
+}
+
+TEST_F(DebtorReportFormDb, NoPaymentKindIsRefusedAndNothingFoundIsSaid)
+{
+    auto report = Report(drtDebtor);
+    for (TDebtorPaymentToggle t : {dptTurnover, dptDeposit, dptPayments}) {
+        report->Payments[t] = dtsUnticked;
+        report->PaymentClicked(t);
+    }
+    EXPECT_FALSE(report->PrepareNew().has_value());
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Choose turnover, deposit or payments to include.")});
+    EXPECT_EQ(report->Rows(), nullptr) << "no query ran";
+
+    prompter.Messages.clear();
+    auto empty = Report(drtDebtor);
+    empty->StatusNone();
+    empty->KindsAll(false);
+    empty->Kinds[dktSales] = true;
+    empty->HotelList.Entries[0].Checked = false;
+    empty->HotelList.Entries[1].Checked = true;
+    EXPECT_FALSE(empty->PrepareNew().has_value());
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("No items meet selected criteria")});
+}
+
+TEST_F(DebtorReportFormDb, BothReportsPrintTheirRowsWithPageAndGrandTotals)
+{
+    const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("debtor"));
+    for (const auto& [type, file] : {std::pair{drtDebtor, "debtor"}, std::pair{drtOwnerBalance, "owner"}}) {
+        SCOPED_TRACE(file);
+        auto report = Report(type);
+        if (type == drtDebtor) {
+            report->StatusAll();
+            report->Sort = dsoFolio;
+        }
+        const std::optional<TReportJob> job = report->PrepareNew();
+        ASSERT_TRUE(job.has_value());
+        // The grand total against the recount of the listed folios' lines.
+        TDataSet& rows = *report->Rows();
+        QList<int> folios;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            folios << rows.FieldByName(QStringLiteral("FolioNumber")).toInt();
+        TDebtorReport recountOf;
+        recountOf.Date = kDay;
+        recountOf.PaymentTypeSet = report->PaymentTypeSet();
+        recountOf.HotelCSV = report->HotelCSV();
+        recountOf.IncludeFutureTransactions = report->IncludeFuture;
+        const QString total = FormatReportNumber(QStringLiteral("#.00"), Recount(recountOf, folios).toDouble(),
+                                                 test::ReportSettings());
+        const QString text = PdfOf(*job->Report, QLatin1String(file) + QStringLiteral(".pdf"));
+        const qsizetype at = text.indexOf(QStringLiteral("Total balance:"));
+        ASSERT_GE(at, 0) << text.toStdString();
+        EXPECT_TRUE(text.mid(at).contains(total)) << total.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(golden.Matches(text.toUtf8(), QLatin1String(file) + QStringLiteral(".pdf.txt")));
+    }
+}
+
+TEST_F(DebtorReportFormDb, AutomationMakesBothKindsUnderTheDebtorSettings)
+{
+    for (const auto& [type, kind] :
+         {std::pair{rartDebtor, drtDebtor}, std::pair{rartDebtorOwnerBalance, drtOwnerBalance}}) {
+        const std::unique_ptr<TReportFormXX> made = TReportFormRegistry::Create(type);
+        auto* report = dynamic_cast<TDebtorReportXX*>(made.get());
+        ASSERT_TRUE(report) << int(type);
+        EXPECT_EQ(report->ReportType(), kind);
+        EXPECT_EQ(report->ReportName(), QStringLiteral("VendrixDebtor"));
+    }
+}
+
+namespace {
+
+// The debtor fixture with lines on the debtor account (1000) and one more received
+// deposit: the in-house guest's folio 2 owes 100 from 16 May and 20 more from
+// 17 May; the due guest's folio 4 and the invoice folio 6 (no reservation) owe too.
+class InHouseDebtorsDb : public DebtorReportFormDb {
+protected:
+    void SetUp() override
+    {
+        DebtorReportFormDb::SetUp();
+        int number = 100;
+        for (const auto& [folio, account, amount, at] :
+             std::initializer_list<std::tuple<int, int, int, QDateTime>>{{2, 1000, 100, kYesterday},
+                                                                         {2, 1000, 20, kToday},
+                                                                         {4, 1000, 35, kYesterday},
+                                                                         {6, 1000, 45, kYesterday},
+                                                                         {4, 3200, 50, kToday}})
+            db.Exec(QStringLiteral("INSERT INTO Transactions (TransactionNumber, FolioNumber, AccountNumber,"
+                                   " PriceOverwrite, Debit, ShowOnBillFlag, MovedDeleted, Payment, HotelCustomerNumber,"
+                                   " DateStamp, RealDateTimeforTransaction, Pieces, GlobalTransactionNumber,"
+                                   " CurrencyNumber, FK_DepartmentNumber, OriginalGlobalTransactionNumber,"
+                                   " TextOverwrite, UserIDNumber, WareNumber) VALUES (%1, %2, %3, %4, 1, 1, 0, %5,"
+                                   " 1000, '%6', '%6', 1, %1, 1, 1, %1, 'Line', 7, 1)")
+                        .arg(++number)
+                        .arg(folio)
+                        .arg(account)
+                        .arg(amount)
+                        .arg(account == 3200 ? int(ptReceivedDeposit) : int(ptNotDefined))
+                        .arg(at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    }
+
+    std::unique_ptr<TEconomyInBalanceReportXX> InHouse()
+    {
+        auto report = std::make_unique<TEconomyInBalanceReportXX>();
+        report->SetFormComponents();
+        report->HotelList.Entries = {{1, QStringLiteral("Seaside Hotel"), true},
+                                     {2, QStringLiteral("Harbour Hotel"), false}};
+        return report;
+    }
+
+    static QString Rows(TEconomyInBalanceReportXX& AReport)
+    {
+        QStringList rows;
+        TDataSet& data = *AReport.Rows();
+        for (data.First(); !data.Eof(); data.Next())
+            rows << QStringLiteral("%1 %2/%3")
+                        .arg(data.FieldByName(QStringLiteral("FolioNumber")).toInt())
+                        .arg(data.FieldByName(QStringLiteral("DebtorAmount")).value<TCurrency>().ToString(),
+                             data.FieldByName(QStringLiteral("InhouseAmount")).value<TCurrency>().ToString());
+        return rows.join(QLatin1Char(' '));
+    }
+};
+
+} // namespace
+
+TEST_F(InHouseDebtorsDb, ListsTheInHouseFoliosAndOnlyTheMasterLoginTheFoliosWithADifference)
+{
+    auto report = InHouse();
+    // One hotel ticked at a time; "All" is every hotel (-1), "None" the login's.
+    EXPECT_EQ(report->HotelCustomerNumber(), 1000);
+    report->CheckHotel(1);
+    EXPECT_EQ(report->HotelCustomerNumber(), 1002);
+    report->CheckAllHotels();
+    EXPECT_EQ(report->HotelCustomerNumber(), -1);
+
+    ASSERT_TRUE(report->OpenReportData());
+    // Folio 2's debtor lines: 100 + 20.
+    EXPECT_EQ(Rows(*report), QStringLiteral("2 120.0000/120.0000"));
+    // An ordinary user asking for the folios with a difference still gets the
+    // in-house list.
+    report->FoliosWithDiff = true;
+    EXPECT_EQ(report->ReportKind(), 0);
+    ASSERT_TRUE(report->OpenReportData());
+    EXPECT_EQ(Rows(*report), QStringLiteral("2 120.0000/120.0000"));
+    // Nothing in the other hotel.
+    prompter.Messages.clear();
+    report->CheckHotel(1);
+    EXPECT_FALSE(report->PrepareNew().has_value());
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("No items meet selected criteria")});
+}
+
+TEST_F(InHouseDebtorsDb, TheMovementIsTheDayBeforeTheSystemDateAndAskedOnlyWhenShown)
+{
+    auto report = InHouse();
+    // Whatever the period, the movement is of 17 May, the day before the system date.
+    report->SetFromDate(QDate(2026, 1, 1));
+    report->SetToDate(QDate(2026, 1, 31));
+    std::optional<TReportJob> job = report->PrepareNew();
+    ASSERT_TRUE(job.has_value());
+    EXPECT_FALSE(job->Report->Variable(QStringLiteral("ShowMovement")).toBool());
+
+    report->ShowDebtor = true;
+    report->ShowDueDeposit = true;
+    job = report->PrepareNew();
+    ASSERT_TRUE(job.has_value());
+    const TEconomyMovementBlock block = report->Movement();
+    // The recount: the in-house folio's debtor lines to the end of 16 and of 17
+    // May, and the due guest's received deposits (200 from 16 May, 50 on 17 May).
+    EXPECT_EQ(block.Debtor.Primo.ToString(), QStringLiteral("100.0000"));
+    EXPECT_EQ(block.Debtor.Ultimo.ToString(), QStringLiteral("120.0000"));
+    EXPECT_EQ(block.Debtor.Movement().ToString(), QStringLiteral("20.0000"));
+    EXPECT_EQ((block.DueDeposit.Ultimo - block.DueDeposit.Primo).ToString(), QStringLiteral("50.0000"));
+    EXPECT_TRUE(job->Report->Variable(QStringLiteral("ShowMovement")).toBool());
+    EXPECT_FALSE(job->Report->Variable(QStringLiteral("ShowWantedDeposit")).toBool());
+
+    const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("debtor"));
+    const QString text = PdfOf(*job->Report, QStringLiteral("inhouse.pdf"));
+    EXPECT_TRUE(golden.Matches(text.toUtf8(), QStringLiteral("inhouse.pdf.txt")));
 }
 
 } // namespace vendrix

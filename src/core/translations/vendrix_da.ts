@@ -4521,6 +4521,18 @@ Pris: %2</translation>
         <source>Gift Certificate</source>
         <translation>Gavekort</translation>
     </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>Inhouse Debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>List folios with diff</source>
+        <translation>Vis folioer med difference</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7801,6 +7813,110 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Old expire date</source>
         <translation>Gammel udløbsdato</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Reservationsnr.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment type on res</source>
+        <translation>Betalingstype på res</translation>
+    </message>
+    <message>
+        <source>Payment type on res.</source>
+        <translation>Betalingstype på res.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Cust. no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Folio no.</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Page line count:</source>
+        <translation>Linjer på siden:</translation>
+    </message>
+    <message>
+        <source>Page balance:</source>
+        <translation>Sidesaldo:</translation>
+    </message>
+    <message>
+        <source>Acc. balance:</source>
+        <translation>Akk. saldo:</translation>
+    </message>
+    <message>
+        <source>Total line count:</source>
+        <translation>Linjer i alt:</translation>
+    </message>
+    <message>
+        <source>Total balance:</source>
+        <translation>Saldo i alt:</translation>
+    </message>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Debtor Amount</source>
+        <translation>Debitorbeløb</translation>
+    </message>
+    <message>
+        <source>Inhouse Amount</source>
+        <translation>Beløb i huset</translation>
+    </message>
+    <message>
+        <source>Primo</source>
+        <translation>Primo</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Bevægelse</translation>
+    </message>
+    <message>
+        <source>Ultimo</source>
+        <translation>Ultimo</translation>
+    </message>
+    <message>
+        <source>Due Deposit</source>
+        <translation>Forfaldent depositum</translation>
+    </message>
+    <message>
+        <source>Wanted Deposit</source>
+        <translation>Ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
     </message>
 </context>
 <context>
@@ -12839,6 +12955,350 @@ fordi reservationen er booket på en allotment!</translation>
     <message>
         <source>Selected to date</source>
         <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TDebtorReportForm</name>
+    <message>
+        <source>Tentativ</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Ude af huset</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Annulleret</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Hovedreservationer</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Excl. turnover</source>
+        <translation>Ekskl. omsætning</translation>
+    </message>
+    <message>
+        <source>Incl. turnover</source>
+        <translation>Inkl. omsætning</translation>
+    </message>
+    <message>
+        <source>Only turnover</source>
+        <translation>Kun omsætning</translation>
+    </message>
+    <message>
+        <source>Excl. deposit</source>
+        <translation>Ekskl. depositum</translation>
+    </message>
+    <message>
+        <source>Incl. deposit</source>
+        <translation>Inkl. depositum</translation>
+    </message>
+    <message>
+        <source>Only deposit</source>
+        <translation>Kun depositum</translation>
+    </message>
+    <message>
+        <source>Excl. payments</source>
+        <translation>Ekskl. betalinger</translation>
+    </message>
+    <message>
+        <source>Incl. payments</source>
+        <translation>Inkl. betalinger</translation>
+    </message>
+    <message>
+        <source>Only payments</source>
+        <translation>Kun betalinger</translation>
+    </message>
+    <message>
+        <source>Excl. payments from transactions</source>
+        <translation>Ekskl. betalinger fra posteringer</translation>
+    </message>
+    <message>
+        <source>Incl. payments from transactions</source>
+        <translation>Inkl. betalinger fra posteringer</translation>
+    </message>
+    <message>
+        <source>Only payments from transactions</source>
+        <translation>Kun betalinger fra posteringer</translation>
+    </message>
+    <message>
+        <source>Out of house status</source>
+        <translation>Ude af huset-status</translation>
+    </message>
+    <message>
+        <source> takes several minutes. Do you want to include Out of House?</source>
+        <translation> tager flere minutter. Vil du medtage Ude af huset?</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Ejersaldo</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> pr. </translation>
+    </message>
+    <message>
+        <source> Now</source>
+        <translation> nu</translation>
+    </message>
+    <message>
+        <source> Nightaudit</source>
+        <translation> natrevision</translation>
+    </message>
+    <message>
+        <source>Criteria: </source>
+        <translation>Kriterier: </translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) included</source>
+        <translation>Fremtidige posteringer medtaget</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) NOT included</source>
+        <translation>Fremtidige posteringer IKKE medtaget</translation>
+    </message>
+    <message>
+        <source> DEBTOR</source>
+        <translation> DEBITOR</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+    <message>
+        <source>Building debtor report...</source>
+        <translation>Bygger debitorrapport...</translation>
+    </message>
+    <message>
+        <source>Please note, opening the report can take up to 2 minutes!</source>
+        <translation>Bemærk: det kan tage op til 2 minutter at åbne rapporten!</translation>
+    </message>
+    <message>
+        <source>Choose turnover, deposit or payments to include.</source>
+        <translation>Vælg omsætning, depositum eller betalinger, der skal medtages.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>Debtor report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorReportForm</name>
+    <message>
+        <source>Company/Agency/Agent</source>
+        <translation>Firma/bureau/agent</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Reservation No.</source>
+        <translation>Reservationsnr.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typer</translation>
+    </message>
+    <message>
+        <source>Folio No.</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Ejersaldo</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Total no zero</source>
+        <translation>Total ikke nul</translation>
+    </message>
+    <message>
+        <source>Total different from zero</source>
+        <translation>Total forskellig fra nul</translation>
+    </message>
+    <message>
+        <source>Include future tran.</source>
+        <translation>Medtag fremtidige post.</translation>
+    </message>
+    <message>
+        <source>Include future transaction(s)</source>
+        <translation>Medtag fremtidige posteringer</translation>
+    </message>
+    <message>
+        <source>Include today</source>
+        <translation>Medtag i dag</translation>
+    </message>
+    <message>
+        <source>Show only rec. dep.</source>
+        <translation>Vis kun modt. dep.</translation>
+    </message>
+    <message>
+        <source>Show only received deposit</source>
+        <translation>Vis kun modtaget depositum</translation>
+    </message>
+    <message>
+        <source>Show only owner folio</source>
+        <translation>Vis kun ejerfolio</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nat</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Folios with diff</source>
+        <translation>Folioer med difference</translation>
+    </message>
+    <message>
+        <source>Show due deposit</source>
+        <translation>Vis forfaldent depositum</translation>
+    </message>
+    <message>
+        <source>Show wanted deposit</source>
+        <translation>Vis ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Show debtor</source>
+        <translation>Vis debitor</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
     </message>
 </context>
 </TS>

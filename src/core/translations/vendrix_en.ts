@@ -4496,6 +4496,18 @@ Price: %2</source>
         <source>Gift Certificate</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse Debtors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List folios with diff</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7764,6 +7776,110 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Old expire date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment type on res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment type on res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cust. no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page line count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc. balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total line count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12774,6 +12890,350 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDebtorReportForm</name>
+    <message>
+        <source>Tentativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excl. turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excl. deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excl. payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excl. payments from transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. payments from transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only payments from transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> takes several minutes. Do you want to include Out of House?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nightaudit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future transaction(s) included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future transaction(s) NOT included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DEBTOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building debtor report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note, opening the report can take up to 2 minutes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose turnover, deposit or payments to include.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorReportForm</name>
+    <message>
+        <source>Company/Agency/Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total no zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total different from zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include future tran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include future transaction(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only rec. dep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only received deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only owner folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folios with diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show due deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show wanted deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

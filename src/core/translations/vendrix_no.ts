@@ -4521,6 +4521,18 @@ Pris: %2</translation>
         <source>Gift Certificate</source>
         <translation>Gavekort</translation>
     </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>Inhouse Debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>List folios with diff</source>
+        <translation>Vis folioer med differanse</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7801,6 +7813,110 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Old expire date</source>
         <translation>Gammel utløpsdato</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Reservasjonsnr.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment type on res</source>
+        <translation>Betalingstype på res</translation>
+    </message>
+    <message>
+        <source>Payment type on res.</source>
+        <translation>Betalingstype på res.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Cust. no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Folio no.</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Page line count:</source>
+        <translation>Linjer på siden:</translation>
+    </message>
+    <message>
+        <source>Page balance:</source>
+        <translation>Sidesaldo:</translation>
+    </message>
+    <message>
+        <source>Acc. balance:</source>
+        <translation>Akk. saldo:</translation>
+    </message>
+    <message>
+        <source>Total line count:</source>
+        <translation>Linjer totalt:</translation>
+    </message>
+    <message>
+        <source>Total balance:</source>
+        <translation>Saldo totalt:</translation>
+    </message>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Debtor Amount</source>
+        <translation>Debitorbeløp</translation>
+    </message>
+    <message>
+        <source>Inhouse Amount</source>
+        <translation>Beløp i huset</translation>
+    </message>
+    <message>
+        <source>Primo</source>
+        <translation>Primo</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Bevegelse</translation>
+    </message>
+    <message>
+        <source>Ultimo</source>
+        <translation>Ultimo</translation>
+    </message>
+    <message>
+        <source>Due Deposit</source>
+        <translation>Forfalt depositum</translation>
+    </message>
+    <message>
+        <source>Wanted Deposit</source>
+        <translation>Ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
     </message>
 </context>
 <context>
@@ -12839,6 +12955,350 @@ fordi reservasjonen er booket mot en allotment!</translation>
     <message>
         <source>Selected to date</source>
         <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TDebtorReportForm</name>
+    <message>
+        <source>Tentativ</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Hovedreservasjoner</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Salg</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Saler</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Excl. turnover</source>
+        <translation>Ekskl. omsetning</translation>
+    </message>
+    <message>
+        <source>Incl. turnover</source>
+        <translation>Inkl. omsetning</translation>
+    </message>
+    <message>
+        <source>Only turnover</source>
+        <translation>Kun omsetning</translation>
+    </message>
+    <message>
+        <source>Excl. deposit</source>
+        <translation>Ekskl. depositum</translation>
+    </message>
+    <message>
+        <source>Incl. deposit</source>
+        <translation>Inkl. depositum</translation>
+    </message>
+    <message>
+        <source>Only deposit</source>
+        <translation>Kun depositum</translation>
+    </message>
+    <message>
+        <source>Excl. payments</source>
+        <translation>Ekskl. betalinger</translation>
+    </message>
+    <message>
+        <source>Incl. payments</source>
+        <translation>Inkl. betalinger</translation>
+    </message>
+    <message>
+        <source>Only payments</source>
+        <translation>Kun betalinger</translation>
+    </message>
+    <message>
+        <source>Excl. payments from transactions</source>
+        <translation>Ekskl. betalinger fra posteringer</translation>
+    </message>
+    <message>
+        <source>Incl. payments from transactions</source>
+        <translation>Inkl. betalinger fra posteringer</translation>
+    </message>
+    <message>
+        <source>Only payments from transactions</source>
+        <translation>Kun betalinger fra posteringer</translation>
+    </message>
+    <message>
+        <source>Out of house status</source>
+        <translation>Utsjekket-status</translation>
+    </message>
+    <message>
+        <source> takes several minutes. Do you want to include Out of House?</source>
+        <translation> tar flere minutter. Vil du ta med Utsjekket?</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Eiersaldo</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> pr. </translation>
+    </message>
+    <message>
+        <source> Now</source>
+        <translation> nå</translation>
+    </message>
+    <message>
+        <source> Nightaudit</source>
+        <translation> nattrevisjon</translation>
+    </message>
+    <message>
+        <source>Criteria: </source>
+        <translation>Kriterier: </translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) included</source>
+        <translation>Fremtidige posteringer tatt med</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) NOT included</source>
+        <translation>Fremtidige posteringer IKKE tatt med</translation>
+    </message>
+    <message>
+        <source> DEBTOR</source>
+        <translation> DEBITOR</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building debtor report...</source>
+        <translation>Bygger debitorrapport...</translation>
+    </message>
+    <message>
+        <source>Please note, opening the report can take up to 2 minutes!</source>
+        <translation>Merk: det kan ta opptil 2 minutter å åpne rapporten!</translation>
+    </message>
+    <message>
+        <source>Choose turnover, deposit or payments to include.</source>
+        <translation>Velg omsetning, depositum eller betalinger som skal tas med.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>Debtor report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorReportForm</name>
+    <message>
+        <source>Company/Agency/Agent</source>
+        <translation>Firma/byrå/agent</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Reservation No.</source>
+        <translation>Reservasjonsnr.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typer</translation>
+    </message>
+    <message>
+        <source>Folio No.</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Eiersaldo</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Total no zero</source>
+        <translation>Total ikke null</translation>
+    </message>
+    <message>
+        <source>Total different from zero</source>
+        <translation>Total forskjellig fra null</translation>
+    </message>
+    <message>
+        <source>Include future tran.</source>
+        <translation>Ta med fremtidige post.</translation>
+    </message>
+    <message>
+        <source>Include future transaction(s)</source>
+        <translation>Ta med fremtidige posteringer</translation>
+    </message>
+    <message>
+        <source>Include today</source>
+        <translation>Ta med i dag</translation>
+    </message>
+    <message>
+        <source>Show only rec. dep.</source>
+        <translation>Vis kun mott. dep.</translation>
+    </message>
+    <message>
+        <source>Show only received deposit</source>
+        <translation>Vis kun mottatt depositum</translation>
+    </message>
+    <message>
+        <source>Show only owner folio</source>
+        <translation>Vis kun eierfolio</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Natt</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Folios with diff</source>
+        <translation>Folioer med differanse</translation>
+    </message>
+    <message>
+        <source>Show due deposit</source>
+        <translation>Vis forfalt depositum</translation>
+    </message>
+    <message>
+        <source>Show wanted deposit</source>
+        <translation>Vis ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Show debtor</source>
+        <translation>Vis debitor</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
     </message>
 </context>
 </TS>

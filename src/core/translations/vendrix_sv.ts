@@ -4521,6 +4521,18 @@ Pris: %2</translation>
         <source>Gift Certificate</source>
         <translation>Presentkort</translation>
     </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Gäldenär</translation>
+    </message>
+    <message>
+        <source>Inhouse Debtors</source>
+        <translation>Gäldenärer incheckade</translation>
+    </message>
+    <message>
+        <source>List folios with diff</source>
+        <translation>Visa folior med differens</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7801,6 +7813,110 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Old expire date</source>
         <translation>Gammalt utgångsdatum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Bokningsnr.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment type on res</source>
+        <translation>Betalningssätt på bokn</translation>
+    </message>
+    <message>
+        <source>Payment type on res.</source>
+        <translation>Betalningssätt på bokn.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundnr.</translation>
+    </message>
+    <message>
+        <source>Cust. no.</source>
+        <translation>Kundnr.</translation>
+    </message>
+    <message>
+        <source>Folio no.</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Page line count:</source>
+        <translation>Rader på sidan:</translation>
+    </message>
+    <message>
+        <source>Page balance:</source>
+        <translation>Sidsaldo:</translation>
+    </message>
+    <message>
+        <source>Acc. balance:</source>
+        <translation>Ack. saldo:</translation>
+    </message>
+    <message>
+        <source>Total line count:</source>
+        <translation>Rader totalt:</translation>
+    </message>
+    <message>
+        <source>Total balance:</source>
+        <translation>Saldo totalt:</translation>
+    </message>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Gäldenärer incheckade</translation>
+    </message>
+    <message>
+        <source>Debtor Amount</source>
+        <translation>Gäldenärsbelopp</translation>
+    </message>
+    <message>
+        <source>Inhouse Amount</source>
+        <translation>Belopp incheckade</translation>
+    </message>
+    <message>
+        <source>Primo</source>
+        <translation>Primo</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Rörelse</translation>
+    </message>
+    <message>
+        <source>Ultimo</source>
+        <translation>Ultimo</translation>
+    </message>
+    <message>
+        <source>Due Deposit</source>
+        <translation>Förfallen deposition</translation>
+    </message>
+    <message>
+        <source>Wanted Deposit</source>
+        <translation>Önskad deposition</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Gäldenär</translation>
     </message>
 </context>
 <context>
@@ -12839,6 +12955,350 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <message>
         <source>Selected to date</source>
         <translation>Valt till datum</translation>
+    </message>
+</context>
+<context>
+    <name>TDebtorReportForm</name>
+    <message>
+        <source>Tentativ</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Huvudbokningar</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Försäljning</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salar</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Excl. turnover</source>
+        <translation>Exkl. omsättning</translation>
+    </message>
+    <message>
+        <source>Incl. turnover</source>
+        <translation>Inkl. omsättning</translation>
+    </message>
+    <message>
+        <source>Only turnover</source>
+        <translation>Endast omsättning</translation>
+    </message>
+    <message>
+        <source>Excl. deposit</source>
+        <translation>Exkl. deposition</translation>
+    </message>
+    <message>
+        <source>Incl. deposit</source>
+        <translation>Inkl. deposition</translation>
+    </message>
+    <message>
+        <source>Only deposit</source>
+        <translation>Endast deposition</translation>
+    </message>
+    <message>
+        <source>Excl. payments</source>
+        <translation>Exkl. betalningar</translation>
+    </message>
+    <message>
+        <source>Incl. payments</source>
+        <translation>Inkl. betalningar</translation>
+    </message>
+    <message>
+        <source>Only payments</source>
+        <translation>Endast betalningar</translation>
+    </message>
+    <message>
+        <source>Excl. payments from transactions</source>
+        <translation>Exkl. betalningar från transaktioner</translation>
+    </message>
+    <message>
+        <source>Incl. payments from transactions</source>
+        <translation>Inkl. betalningar från transaktioner</translation>
+    </message>
+    <message>
+        <source>Only payments from transactions</source>
+        <translation>Endast betalningar från transaktioner</translation>
+    </message>
+    <message>
+        <source>Out of house status</source>
+        <translation>Utcheckad-status</translation>
+    </message>
+    <message>
+        <source> takes several minutes. Do you want to include Out of House?</source>
+        <translation> tar flera minuter. Vill du ta med Utcheckade?</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Ägarsaldo</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Gäldenär</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> per </translation>
+    </message>
+    <message>
+        <source> Now</source>
+        <translation> nu</translation>
+    </message>
+    <message>
+        <source> Nightaudit</source>
+        <translation> nattrevision</translation>
+    </message>
+    <message>
+        <source>Criteria: </source>
+        <translation>Kriterier: </translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) included</source>
+        <translation>Framtida transaktioner medtagna</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) NOT included</source>
+        <translation>Framtida transaktioner INTE medtagna</translation>
+    </message>
+    <message>
+        <source> DEBTOR</source>
+        <translation> GÄLDENÄR</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building debtor report...</source>
+        <translation>Skapar gäldenärsrapport...</translation>
+    </message>
+    <message>
+        <source>Please note, opening the report can take up to 2 minutes!</source>
+        <translation>Observera: det kan ta upp till 2 minuter att öppna rapporten!</translation>
+    </message>
+    <message>
+        <source>Choose turnover, deposit or payments to include.</source>
+        <translation>Välj omsättning, deposition eller betalningar att ta med.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>Debtor report</source>
+        <translation>Gäldenärsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorReportForm</name>
+    <message>
+        <source>Company/Agency/Agent</source>
+        <translation>Företag/byrå/agent</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Reservation No.</source>
+        <translation>Bokningsnr.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typer</translation>
+    </message>
+    <message>
+        <source>Folio No.</source>
+        <translation>Folionr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Ägarsaldo</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Gäldenär</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Total no zero</source>
+        <translation>Totalt ej noll</translation>
+    </message>
+    <message>
+        <source>Total different from zero</source>
+        <translation>Totalt skilt från noll</translation>
+    </message>
+    <message>
+        <source>Include future tran.</source>
+        <translation>Ta med framtida trans.</translation>
+    </message>
+    <message>
+        <source>Include future transaction(s)</source>
+        <translation>Ta med framtida transaktioner</translation>
+    </message>
+    <message>
+        <source>Include today</source>
+        <translation>Ta med idag</translation>
+    </message>
+    <message>
+        <source>Show only rec. dep.</source>
+        <translation>Visa endast mott. dep.</translation>
+    </message>
+    <message>
+        <source>Show only received deposit</source>
+        <translation>Visa endast mottagen deposition</translation>
+    </message>
+    <message>
+        <source>Show only owner folio</source>
+        <translation>Visa endast ägarfolio</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Natt</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Deposition</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Gäldenärer incheckade</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Gäldenärer incheckade</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Folios with diff</source>
+        <translation>Folior med differens</translation>
+    </message>
+    <message>
+        <source>Show due deposit</source>
+        <translation>Visa förfallen deposition</translation>
+    </message>
+    <message>
+        <source>Show wanted deposit</source>
+        <translation>Visa önskad deposition</translation>
+    </message>
+    <message>
+        <source>Show debtor</source>
+        <translation>Visa gäldenär</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
     </message>
 </context>
 </TS>

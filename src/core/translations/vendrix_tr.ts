@@ -4521,6 +4521,18 @@ Fiyat: %2</translation>
         <source>Gift Certificate</source>
         <translation>Hediye çeki</translation>
     </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Borçlu</translation>
+    </message>
+    <message>
+        <source>Inhouse Debtors</source>
+        <translation>Konaklayan borçlular</translation>
+    </message>
+    <message>
+        <source>List folios with diff</source>
+        <translation>Farkı olan folyoları listele</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -7801,6 +7813,110 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Old expire date</source>
         <translation>Eski son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Reference no.</source>
+        <translation>Rezervasyon no.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Geliş</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Payment type on res</source>
+        <translation>Rez. ödeme türü</translation>
+    </message>
+    <message>
+        <source>Payment type on res.</source>
+        <translation>Rez. ödeme türü</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Müşteri no.</translation>
+    </message>
+    <message>
+        <source>Cust. no.</source>
+        <translation>Müş. no.</translation>
+    </message>
+    <message>
+        <source>Folio no.</source>
+        <translation>Folyo no.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Page line count:</source>
+        <translation>Sayfadaki satır:</translation>
+    </message>
+    <message>
+        <source>Page balance:</source>
+        <translation>Sayfa bakiyesi:</translation>
+    </message>
+    <message>
+        <source>Acc. balance:</source>
+        <translation>Birikimli bakiye:</translation>
+    </message>
+    <message>
+        <source>Total line count:</source>
+        <translation>Toplam satır:</translation>
+    </message>
+    <message>
+        <source>Total balance:</source>
+        <translation>Toplam bakiye:</translation>
+    </message>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Konaklayan borçlular</translation>
+    </message>
+    <message>
+        <source>Debtor Amount</source>
+        <translation>Borç tutarı</translation>
+    </message>
+    <message>
+        <source>Inhouse Amount</source>
+        <translation>Konaklama tutarı</translation>
+    </message>
+    <message>
+        <source>Primo</source>
+        <translation>Açılış</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Hareket</translation>
+    </message>
+    <message>
+        <source>Ultimo</source>
+        <translation>Kapanış</translation>
+    </message>
+    <message>
+        <source>Due Deposit</source>
+        <translation>Vadesi gelen depozito</translation>
+    </message>
+    <message>
+        <source>Wanted Deposit</source>
+        <translation>İstenen depozito</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Borçlu</translation>
     </message>
 </context>
 <context>
@@ -12839,6 +12955,350 @@ because Reservation is booked against an Allotment!</source>
     <message>
         <source>Selected to date</source>
         <translation>Seçilen bitiş tarihi</translation>
+    </message>
+</context>
+<context>
+    <name>TDebtorReportForm</name>
+    <message>
+        <source>Tentativ</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Ön rezervasyon</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylandı</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>In-House</source>
+        <translation>Konaklamada</translation>
+    </message>
+    <message>
+        <source>Out of House</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal</translation>
+    </message>
+    <message>
+        <source>No-Show</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Main Reservations</source>
+        <translation>Ana rezervasyonlar</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Satışlar</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salonlar</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Excl. turnover</source>
+        <translation>Ciro hariç</translation>
+    </message>
+    <message>
+        <source>Incl. turnover</source>
+        <translation>Ciro dahil</translation>
+    </message>
+    <message>
+        <source>Only turnover</source>
+        <translation>Yalnız ciro</translation>
+    </message>
+    <message>
+        <source>Excl. deposit</source>
+        <translation>Depozito hariç</translation>
+    </message>
+    <message>
+        <source>Incl. deposit</source>
+        <translation>Depozito dahil</translation>
+    </message>
+    <message>
+        <source>Only deposit</source>
+        <translation>Yalnız depozito</translation>
+    </message>
+    <message>
+        <source>Excl. payments</source>
+        <translation>Ödemeler hariç</translation>
+    </message>
+    <message>
+        <source>Incl. payments</source>
+        <translation>Ödemeler dahil</translation>
+    </message>
+    <message>
+        <source>Only payments</source>
+        <translation>Yalnız ödemeler</translation>
+    </message>
+    <message>
+        <source>Excl. payments from transactions</source>
+        <translation>İşlemlerden gelen ödemeler hariç</translation>
+    </message>
+    <message>
+        <source>Incl. payments from transactions</source>
+        <translation>İşlemlerden gelen ödemeler dahil</translation>
+    </message>
+    <message>
+        <source>Only payments from transactions</source>
+        <translation>Yalnız işlemlerden gelen ödemeler</translation>
+    </message>
+    <message>
+        <source>Out of house status</source>
+        <translation>Ayrıldı durumu</translation>
+    </message>
+    <message>
+        <source> takes several minutes. Do you want to include Out of House?</source>
+        <translation> birkaç dakika sürer. Ayrılanlar dahil edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Mal sahibi bakiyesi</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Borçlu</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> tarih </translation>
+    </message>
+    <message>
+        <source> Now</source>
+        <translation> şimdi</translation>
+    </message>
+    <message>
+        <source> Nightaudit</source>
+        <translation> gece denetimi</translation>
+    </message>
+    <message>
+        <source>Criteria: </source>
+        <translation>Ölçütler: </translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Durum:</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) included</source>
+        <translation>Gelecek işlemler dahil</translation>
+    </message>
+    <message>
+        <source>Future transaction(s) NOT included</source>
+        <translation>Gelecek işlemler dahil DEĞİL</translation>
+    </message>
+    <message>
+        <source> DEBTOR</source>
+        <translation> BORÇLU</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>Building debtor report...</source>
+        <translation>Borçlu raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Please note, opening the report can take up to 2 minutes!</source>
+        <translation>Not: raporun açılması 2 dakikaya kadar sürebilir!</translation>
+    </message>
+    <message>
+        <source>Choose turnover, deposit or payments to include.</source>
+        <translation>Dahil edilecek ciro, depozito veya ödemeleri seçin.</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>Debtor report</source>
+        <translation>Borçlu raporu</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorReportForm</name>
+    <message>
+        <source>Company/Agency/Agent</source>
+        <translation>Şirket/acente/temsilci</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Reservation No.</source>
+        <translation>Rezervasyon no.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Geliş</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Türler</translation>
+    </message>
+    <message>
+        <source>Folio No.</source>
+        <translation>Folyo no.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Owner Balance</source>
+        <translation>Mal sahibi bakiyesi</translation>
+    </message>
+    <message>
+        <source>Debtor</source>
+        <translation>Borçlu</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Total no zero</source>
+        <translation>Toplam sıfır değil</translation>
+    </message>
+    <message>
+        <source>Total different from zero</source>
+        <translation>Toplam sıfırdan farklı</translation>
+    </message>
+    <message>
+        <source>Include future tran.</source>
+        <translation>Gelecek işl. dahil</translation>
+    </message>
+    <message>
+        <source>Include future transaction(s)</source>
+        <translation>Gelecek işlemleri dahil et</translation>
+    </message>
+    <message>
+        <source>Include today</source>
+        <translation>Bugünü dahil et</translation>
+    </message>
+    <message>
+        <source>Show only rec. dep.</source>
+        <translation>Yalnız alınan dep.</translation>
+    </message>
+    <message>
+        <source>Show only received deposit</source>
+        <translation>Yalnız alınan depozitoyu göster</translation>
+    </message>
+    <message>
+        <source>Show only owner folio</source>
+        <translation>Yalnız mal sahibi folyosu</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Gece</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depozito</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+</context>
+<context>
+    <name>TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Konaklayan borçlular</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TEconomyInBalanceReportForm</name>
+    <message>
+        <source>Inhouse debtors</source>
+        <translation>Konaklayan borçlular</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Folios with diff</source>
+        <translation>Farkı olan folyolar</translation>
+    </message>
+    <message>
+        <source>Show due deposit</source>
+        <translation>Vadesi gelen depozitoyu göster</translation>
+    </message>
+    <message>
+        <source>Show wanted deposit</source>
+        <translation>İstenen depozitoyu göster</translation>
+    </message>
+    <message>
+        <source>Show debtor</source>
+        <translation>Borçluyu göster</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Soyadı</translation>
     </message>
 </context>
 </TS>

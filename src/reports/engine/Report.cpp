@@ -22,6 +22,8 @@ namespace vendrix {
 namespace {
 
 const QString kClass = QStringLiteral("TReport");
+// The reset group of a total kept per page.
+constexpr const char* kPageReset = "@Page";
 
 // Ends a second pass once the page asked for is drawn.
 struct TStopRun {};
@@ -188,6 +190,12 @@ private:
         FPage.Hold.Take();
         CountHeld();
         FPage.Number = FPageNumber;
+        // Totals kept per page start again on every page.
+        for (auto it = FTotals.begin(); it != FTotals.end(); ++it)
+            if (it.key()->ResetGroup.compare(QLatin1String(kPageReset), Qt::CaseInsensitive) == 0) {
+                *it = 0;
+                FCounts[it.key()] = 0;
+            }
         FPage.Width = FLayout.Width();
         FPage.Height = FLayout.Height();
         FY = FLayout.MarginTop;

@@ -43,7 +43,8 @@ struct TReportComponent {
     QString DisplayFormat;
     bool BlankWhenZero = false;
     TCalcKind Calc = TCalcKind::Sum;
-    // The group whose header starts a new count; empty: the whole report.
+    // The group whose header starts a new count; "@Page": every page; empty: the
+    // whole report.
     QString ResetGroup;
     bool WordWrap = false;
     // Shape: "rectangle" or "ellipse"; lines and shapes draw with PenWidth (mm).

@@ -8,6 +8,8 @@
 #include "reports/ui/BillReportForm.h"
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/ReportBillSumForm.h"
+#include "reports/ui/DebtorReportForm.h"
+#include "reports/ui/EconomyInBalanceReportForm.h"
 #include "reports/ui/GiftCertificateReportForm.h"
 #include "reports/ui/JournalReportForm.h"
 #include "reports/ui/StandardReportForm.h"
@@ -138,6 +140,21 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {afExecVendrix, TGiftCertificateReportForm::kRight},
                              [](QWidget* AParent) { return new TGiftCertificateReportForm(AParent); }});
+    // The debtor and owner balance reports open from the main window's report bar
+    // and Reports menu, for a user with the debtor right; the in-house debtors from
+    // the Reports and Service menus.
+    TFormRegistry::Register({QStringLiteral("TDebtorBalanceReportForm"),
+                             {},
+                             {},
+                             {afExecVendrix, TDebtorReportForm::kRight},
+                             [](QWidget* AParent) { return new TDebtorBalanceReportForm(AParent); }});
+    TFormRegistry::Register({QStringLiteral("TOwnerBalanceReportForm"),
+                             {},
+                             {},
+                             {afExecVendrix, TDebtorReportForm::kRight},
+                             [](QWidget* AParent) { return new TOwnerBalanceReportForm(AParent); }});
+    TFormRegistry::Register(QStringLiteral("TEconomyInBalanceReportForm"),
+                            [](QWidget* AParent) { return new TEconomyInBalanceReportForm(AParent); });
     TFormRegistry::Register({QStringLiteral("TReportBillSum"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Bill sum..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),

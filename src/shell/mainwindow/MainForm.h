@@ -569,6 +569,13 @@ public:
     QAction* aliBillReport = nullptr;
     QAction* aliTeller = nullptr;
     QAction* aliGiftCertificate = nullptr;
+    // The debtor report (report bar), the owner balance and the in-house debtors
+    // (Reports menu) and the folios whose debtor and in-house amounts differ
+    // (Service menu).
+    QAction* aliInHouseSaldo = nullptr;
+    QAction* aliOwnerBalance = nullptr;
+    QAction* aliInhouseDebtors = nullptr;
+    QAction* aliServiceListFoliosWithDiff = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
     // terminal-based card system (the receipt browser when its program is there).

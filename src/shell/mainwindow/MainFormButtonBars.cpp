@@ -68,6 +68,7 @@ const TBarButton kOtherGroup[] = {
     {"tsCashBox", "aliCashbox"},       {"PanelToplist", "aliToplist"},
 };
 const TBarButton kReportGroup[] = {
+    {"tsDebtor", "aliInHouseSaldo"},
     {"tsFiscalPrinterReport", "aliFiscalPrinter"},
 };
 const TBarButton kSystemGroup[] = {
@@ -324,8 +325,9 @@ void TMainForm::ApplyUserBars()
 void TMainForm::SetupButtonBar()
 {
     const bool owner = THotelSetupTX::SettingBool(hsOwnerFolioUpdateEnabled, 0);
+    // Without owner folios the owner balance has nothing to list: it leaves the menu.
     if (auto* balance = findChild<QAction*>(QStringLiteral("aliOwnerBalance"))) {
-        balance->setText(owner ? tr("Owner Balance") : QString());
+        balance->setVisible(owner);
         balance->setEnabled(owner);
     }
     if (auto* teller = findChild<QAction*>(QStringLiteral("aliTeller")))

@@ -125,6 +125,10 @@ void TMainForm::BuildSystemActions()
     make(aliBillReport, "aliBillReport", QT_TR_NOOP("Bill nr."));
     make(aliTeller, "aliTeller", QT_TR_NOOP("Teller report"));
     make(aliGiftCertificate, "aliGiftCertificate", QT_TR_NOOP("Gift Certificate"));
+    make(aliInHouseSaldo, "aliInHouseSaldo", QT_TR_NOOP("Debtor"));
+    make(aliOwnerBalance, "aliOwnerBalance", QT_TR_NOOP("Owner Balance"));
+    make(aliInhouseDebtors, "aliInhouseDebtors", QT_TR_NOOP("Inhouse Debtors"));
+    make(aliServiceListFoliosWithDiff, "aliServiceListFoliosWithDiff", QT_TR_NOOP("List folios with diff"));
     aliJournalReport->setEnabled(false);
     aliTurnoverPerTimeInterval->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
@@ -132,7 +136,7 @@ void TMainForm::BuildSystemActions()
             {aliJournalReport, aliTurnoverPerHour, aliTurnoverPerTimeInterval, aliTurnoverPerDay, aliTurnoverPerMonth});
     // The card settlement report; SetupButtonBar enables it with a card terminal system.
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
-        reports->addAction(aliTeller);
+        reports->addActions({aliTeller, aliOwnerBalance, aliInhouseDebtors});
     for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
         action->setEnabled(false);
 
@@ -221,7 +225,9 @@ void TMainForm::BuildSystemActions()
             StatusBar()->RebuildStatusBar(true);
     });
     // The X/Z report, the journal, the settlement, turnover and transaction
-    // reports, the bill journal and the bill batch open for a signed-in user (asked to sign in first).
+    // reports, the bill journal, the bill batch, the teller, gift certificate, debtor,
+    // owner balance and in-house debtors reports open for a signed-in user (asked to
+    // sign in first).
     for (const auto& [action, form] :
          {std::pair{aliFiscalPrinter, "TCashBoxReportForm"}, std::pair{aliJournalReport, "TJournalReportFrm"},
           std::pair{aliSettlement, "TSettlementReportForm"}, std::pair{aliTurnover, "TTurnoverReportForm"},
@@ -229,7 +235,10 @@ void TMainForm::BuildSystemActions()
           std::pair{aliTurnoverPerTimeInterval, "TTurnoverPerTimeIntervalFrm"},
           std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"},
           std::pair{aliBillBatch, "TBillBatchReportForm"}, std::pair{aliBillReport, "TBillReportForm"},
-          std::pair{aliTeller, "TTellerReport"}, std::pair{aliGiftCertificate, "TGiftCertificateReportForm"}})
+          std::pair{aliTeller, "TTellerReport"}, std::pair{aliGiftCertificate, "TGiftCertificateReportForm"},
+          std::pair{aliInHouseSaldo, "TDebtorBalanceReportForm"}, std::pair{aliOwnerBalance, "TOwnerBalanceReportForm"},
+          std::pair{aliInhouseDebtors, "TEconomyInBalanceReportForm"},
+          std::pair{aliServiceListFoliosWithDiff, "TEconomyInBalanceReportForm"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())
@@ -325,7 +334,7 @@ void TMainForm::SystemActionsUpdate()
         TControlWrites::Note();
     }
     if (QMenu* service = MenuService(); service && !service->actions().contains(aliServiceEconomyInBalance)) {
-        service->addAction(aliServiceEconomyInBalance);
+        service->addActions({aliServiceEconomyInBalance, aliServiceListFoliosWithDiff});
         TControlWrites::Note();
     }
     TControlWrites::SetIfDiffers(aliServiceEconomyInBalance->isVisible(), master,
