@@ -8,6 +8,7 @@
 #include "conference/procedures/HallProcedures.h"
 #include "data/XState.h"
 #include "data/sets/StoredProc.h"
+#include "products/ProductFX.h"
 #include "schema/defs/ProductsDef.h"
 
 #include <QDateTime>
@@ -112,6 +113,13 @@ TEST_F(ProductValidityHallCapacity, TheOpenHallLinesOverlappingTheSpanTakeTheirP
         const auto [available, maxPax] = Ask(7, Moment(c.From), Moment(c.To));
         EXPECT_EQ(available, c.AvailablePax);
         EXPECT_EQ(maxPax, 30);
+    }
+    {
+        TXStateGuard unit(QStringLiteral("ProductValidityHallCapacity.Product"));
+        const TProductFX::TProductCapacity c = TProductFX::GetUsedPaxOnHallProduct(
+            unit.State(), 7, Moment("202401101100"), Moment("202401101300"));
+        EXPECT_EQ(c.AvailablePax, 11) << "the rate products' call";
+        EXPECT_EQ(c.MaxPax, 30);
     }
     const auto [available, maxPax] = Ask(99, Moment("202401101000"), Moment("202401101200"));
     EXPECT_EQ(available, 0) << "an unknown product has no capacity and no lines";

@@ -8,6 +8,7 @@
 #include "core/CodeTexts.h"
 #include "data/XState.h"
 #include "data/sets/StoredProc.h"
+#include "products/ProductFX.h"
 #include "products/procedures/CapacityProcedures.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/RoomTypesDef.h"
@@ -146,6 +147,12 @@ TEST_F(ProductValidityCapacity, TheLinesSharingANightWithThePeriodTakeTheirPerso
         EXPECT_EQ(a.UsedRooms, rooms);
         EXPECT_EQ(a.MaxPax, 20);
         EXPECT_EQ(a.MaxRooms, 10);
+        const TProductFX::TProductCapacity viaProducts = TProductFX::GetUsedPaxOnProduct(
+            c.Hotels, 1, c.Line, QDateTime(c.Arrival, QTime(14, 0)), QDateTime(c.Departure, QTime(11, 0)));
+        EXPECT_EQ(viaProducts.AvailablePax, available) << "the rate products' call on the default state";
+        EXPECT_EQ(viaProducts.UsedRooms, rooms);
+        EXPECT_EQ(viaProducts.MaxPax, 20);
+        EXPECT_EQ(viaProducts.MaxRooms, 10);
     }
 }
 
