@@ -161,6 +161,21 @@ public:
     static bool IsDayProduct(TDbState* AState, int AProductNumber);
     static bool IsUsePaxCountEnabled(int AProductNumber);
     static bool IsUseRoomCountEnabled(int AProductNumber);
+    // The product's capacity taken in a period (procedure GetUsedPaxOnProduct on
+    // the default state; the line being booked, ALineNumber, left out) and over a
+    // span of its hall lines (GetUsedPaxOnHallProduct on AState). Whether the
+    // limits apply is told by IsUsePaxCountEnabled and IsUseRoomCountEnabled.
+    struct TProductCapacity {
+        int AvailablePax = 0;
+        int UsedRooms = 0;
+        int MaxPax = 0;
+        int MaxRooms = 0;
+    };
+    static TProductCapacity GetUsedPaxOnProduct(const QString& AHotelNumbers, int AProductNumber, int ALineNumber,
+                                                const QDateTime& AArrivalDate, const QDateTime& ADepartureDate);
+    static TProductCapacity GetUsedPaxOnHallProduct(TDbState* AState, int AProductNumber,
+                                                    const QDateTime& AArrivalDatetime,
+                                                    const QDateTime& ADepartureDatetime);
     // The first allotment linked to the product; -1 when none.
     static int AssociatedAllotment(int AProductNumber);
     // Whether a product of the rate level (deleted ones too) is its default; the

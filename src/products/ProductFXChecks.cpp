@@ -7,6 +7,7 @@
 #include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
 #include "products/colours/ColorMX.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
@@ -204,6 +205,40 @@ bool TProductFX::IsUsePaxCountEnabled(int AProductNumber)
 bool TProductFX::IsUseRoomCountEnabled(int AProductNumber)
 {
     return ProductColumn(nullptr, AProductNumber, QStringLiteral("UseMaxRooms"), false).toBool();
+}
+
+TProductFX::TProductCapacity TProductFX::GetUsedPaxOnProduct(const QString& AHotelNumbers, int AProductNumber,
+                                                             int ALineNumber, const QDateTime& AArrivalDate,
+                                                             const QDateTime& ADepartureDate)
+{
+    TExtStoredProc proc(QStringLiteral("GetUsedPaxOnProduct"));
+    proc.ParamByName(QStringLiteral("HotelNumbers")).Value = AHotelNumbers;
+    proc.ParamByName(QStringLiteral("ProductNumber")).Value = AProductNumber;
+    proc.ParamByName(QStringLiteral("ArrivalDate")).Value = AArrivalDate;
+    proc.ParamByName(QStringLiteral("DepartureDate")).Value = ADepartureDate;
+    proc.ParamByName(QStringLiteral("RoomLineNumber")).Value = ALineNumber;
+    proc.ExecProc();
+    TProductCapacity capacity;
+    capacity.AvailablePax = proc.ParamByName(QStringLiteral("AvailablePax")).AsInteger();
+    capacity.UsedRooms = proc.ParamByName(QStringLiteral("UsedRooms")).AsInteger();
+    capacity.MaxPax = proc.ParamByName(QStringLiteral("MaxPax")).AsInteger();
+    capacity.MaxRooms = proc.ParamByName(QStringLiteral("MaxRooms")).AsInteger();
+    return capacity;
+}
+
+TProductFX::TProductCapacity TProductFX::GetUsedPaxOnHallProduct(TDbState* AState, int AProductNumber,
+                                                                 const QDateTime& AArrivalDatetime,
+                                                                 const QDateTime& ADepartureDatetime)
+{
+    TExtStoredProc proc(QStringLiteral("GetUsedPaxOnHallProduct"), AState);
+    proc.ParamByName(QStringLiteral("ProductNumber")).Value = AProductNumber;
+    proc.ParamByName(QStringLiteral("AArrivalDatetime")).Value = AArrivalDatetime;
+    proc.ParamByName(QStringLiteral("ADepartureDatetime")).Value = ADepartureDatetime;
+    proc.ExecProc();
+    TProductCapacity capacity;
+    capacity.AvailablePax = proc.ParamByName(QStringLiteral("AvailablePax")).AsInteger();
+    capacity.MaxPax = proc.ParamByName(QStringLiteral("MaxPax")).AsInteger();
+    return capacity;
 }
 
 int TProductFX::AssociatedAllotment(int AProductNumber)

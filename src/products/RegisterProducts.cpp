@@ -5,6 +5,7 @@
 #include "products/ProductExtendedFX.h"
 #include "products/ProductMX.h"
 #include "products/colours/ColorMX.h"
+#include "products/procedures/CapacityProcedures.h"
 #include "products/procedures/DifferentialProcedures.h"
 #include "products/procedures/ProductPriceProcedures.h"
 #include "products/procedures/ProductProcedures.h"
@@ -96,6 +97,7 @@ public:
 void RegisterProducts()
 {
     RegisterProductProcedures();
+    RegisterCapacityProcedures();
     RegisterProductPriceProcedures();
     RegisterDifferentialProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);

@@ -48,6 +48,19 @@ const QString kTaken = QStringLiteral(
                            " AND (R.Status IS NULL OR R.Status NOT IN (7, 8)) AND ")
                        + HallOverlapCondition(QStringLiteral("L."));
 
+const QString kProductMaxPax = QStringLiteral(
+    "/*GetUsedPaxOnHallProduct.Product*/SELECT COALESCE(MaxPax, 0) FROM Products WHERE ProductNumber = :Product");
+const QString kProductTaken =
+    QStringLiteral("/*GetUsedPaxOnHallProduct.Lines*/SELECT"
+                   " COALESCE(SUM((COALESCE(L.Adults, 0) + COALESCE(L.Children1, 0) + COALESCE(L.Children2, 0))"
+                   " * COALESCE(NULLIF(L.NumberOfRooms, 0), 1)), 0)"
+                   " FROM ReservationConferenceLine L"
+                   " LEFT JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber AND R.GuestNumber = 0"
+                   " WHERE L.ProductNumber = :Product AND L.ReferenceNumber > 0 AND COALESCE(L.SchemePattern, 0) = 0"
+                   " AND (L.TableStatus IS NULL OR L.TableStatus NOT IN (6, 7, 8))"
+                   " AND (R.Status IS NULL OR R.Status NOT IN (7, 8)) AND ")
+    + HallOverlapCondition(QStringLiteral("L."));
+
 int SetOutOfOrderHall(TDbState& AState, TProcParams& AParams)
 {
     const int hall = AParams.ParamByName(QStringLiteral("HallNumberID")).AsInteger();
@@ -152,6 +165,22 @@ int GetClimbingSchedulePaxInfo(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+int GetUsedPaxOnHallProduct(TDbState& AState, TProcParams& AParams)
+{
+    const int product = AParams.ParamByName(QStringLiteral("ProductNumber")).AsInteger();
+    const QDateTime start = AParams.ParamByName(QStringLiteral("AArrivalDatetime")).Value.toDateTime();
+    const QDateTime end = AParams.ParamByName(QStringLiteral("ADepartureDatetime")).Value.toDateTime();
+    const int maxPax = RoomScalarInt(&AState, kProductMaxPax, HallParams({{QStringLiteral("Product"), product}}), 0);
+    TBaseQuery q(&AState);
+    q.SetCommand(kProductTaken);
+    q.CommandParams() = HallParams({{QStringLiteral("Product"), product}});
+    THallSpan::Of(start, end).Bind(q.CommandParams());
+    q.Open();
+    AParams.ParamByName(QStringLiteral("AvailablePax")).Value = maxPax - (q.Eof() ? 0 : q.FieldValue(0).toInt());
+    AParams.ParamByName(QStringLiteral("MaxPax")).Value = maxPax;
+    return 0;
+}
+
 TProcParam In(const char* AName, TFieldType AType)
 {
     return TProcParam{QLatin1String(AName), AType, ptInput, {}};
@@ -180,6 +209,10 @@ void RegisterHallProcedures()
                                    In("AStartDatetime", ftDateTime), In("ATimeIntervalInMinutes", ftInteger),
                                    Out("AAvailablePax"), Out("AAvailableStartingPax")},
                                   &GetClimbingSchedulePaxInfo);
+    TStoredProcRegistry::Register(QStringLiteral("GetUsedPaxOnHallProduct"),
+                                  {In("ProductNumber", ftInteger), In("AArrivalDatetime", ftDateTime),
+                                   In("ADepartureDatetime", ftDateTime), Out("AvailablePax"), Out("MaxPax")},
+                                  &GetUsedPaxOnHallProduct);
 }
 
 } // namespace vendrix

@@ -15,6 +15,12 @@
 //     the open lines (other than AHallLineID) that overlap the window from
 //     AStartDatetime of the interval's minutes; AAvailableStartingPax, Pax less
 //     the persons of those lines that start within the window.
+//   GetUsedPaxOnHallProduct(ProductNumber, AArrivalDatetime, ADepartureDatetime):
+//     MaxPax, the product's person capacity (0 for a product not found), and
+//     AvailablePax, MaxPax less the persons of the open hall lines holding the
+//     product that overlap the span (the hall lines' one overlap rule; lines of
+//     a cancelled or no-show reservation, cancelled tables and scheme lines left
+//     out).
 
 namespace vendrix {
 

@@ -13301,4 +13301,23 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Efternavn</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchResultKeyCardHandler</name>
+    <message>
+        <source>You have no right to make key cards.</source>
+        <translation>Du har ikke ret til at lave nøglekort.</translation>
+    </message>
+    <message>
+        <source>No key card is made for a cancelled, no-show or out-of-house reservation.</source>
+        <translation>Der laves ikke nøglekort til en annulleret, udeblevet eller udtjekket reservation.</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Fejl ved tildeling af kort</translation>
+    </message>
+    <message>
+        <source>Make a key card for room %1, guest %2?</source>
+        <translation>Lav nøglekort til værelse %1, gæst %2?</translation>
+    </message>
+</context>
 </TS>

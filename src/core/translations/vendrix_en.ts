@@ -13237,4 +13237,23 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchResultKeyCardHandler</name>
+    <message>
+        <source>You have no right to make key cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key card is made for a cancelled, no-show or out-of-house reservation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a key card for room %1, guest %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -13301,4 +13301,23 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Etternavn</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchResultKeyCardHandler</name>
+    <message>
+        <source>You have no right to make key cards.</source>
+        <translation>Du har ikke rettighet til å lage nøkkelkort.</translation>
+    </message>
+    <message>
+        <source>No key card is made for a cancelled, no-show or out-of-house reservation.</source>
+        <translation>Det lages ikke nøkkelkort for en kansellert, ikke-møtt eller utsjekket reservasjon.</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Feil ved tildeling av kort</translation>
+    </message>
+    <message>
+        <source>Make a key card for room %1, guest %2?</source>
+        <translation>Lage nøkkelkort for rom %1, gjest %2?</translation>
+    </message>
+</context>
 </TS>

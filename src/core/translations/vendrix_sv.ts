@@ -13301,4 +13301,23 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Efternamn</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchResultKeyCardHandler</name>
+    <message>
+        <source>You have no right to make key cards.</source>
+        <translation>Du har inte behörighet att skapa nyckelkort.</translation>
+    </message>
+    <message>
+        <source>No key card is made for a cancelled, no-show or out-of-house reservation.</source>
+        <translation>Inget nyckelkort skapas för en avbokad, utebliven eller utcheckad bokning.</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Fel vid tilldelning av kort</translation>
+    </message>
+    <message>
+        <source>Make a key card for room %1, guest %2?</source>
+        <translation>Skapa nyckelkort för rum %1, gäst %2?</translation>
+    </message>
+</context>
 </TS>

@@ -13301,4 +13301,23 @@ because Reservation is booked against an Allotment!</source>
         <translation>Soyadı</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchResultKeyCardHandler</name>
+    <message>
+        <source>You have no right to make key cards.</source>
+        <translation>Anahtar kartı oluşturma yetkiniz yok.</translation>
+    </message>
+    <message>
+        <source>No key card is made for a cancelled, no-show or out-of-house reservation.</source>
+        <translation>İptal edilmiş, gelmeyen veya çıkış yapmış bir rezervasyon için anahtar kartı oluşturulmaz.</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Kart atanırken hata oluştu</translation>
+    </message>
+    <message>
+        <source>Make a key card for room %1, guest %2?</source>
+        <translation>%1 numaralı oda, %2 misafiri için anahtar kartı oluşturulsun mu?</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,11 @@ namespace vendrix {
 
 IRoomInterfaces::~IRoomInterfaces() = default;
 
+bool IRoomInterfaces::AssignRogerCard(TDbState*, const QString&, const TRogerKey&)
+{
+    return false;
+}
+
 namespace {
 
 // A hotel without room devices: nothing to call, nothing read.

@@ -12,6 +12,9 @@
 
 namespace vendrix {
 
+class TDbState;
+struct TRogerKey;
+
 class IRoomInterfaces {
 public:
     virtual ~IRoomInterfaces();
@@ -33,6 +36,10 @@ public:
     // With the Roger key system: its queue flushed; true on success.
     virtual bool FlushRogerKeyQueue(int AHotelCustomerNumber) = 0;
     virtual bool RemoveRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber) = 0;
+    // Encodes the read Roger card ACardString for the stay of AKey, writing what
+    // the lock system keeps on AState inside its unit of work; true when the card
+    // was assigned. Without a Roger lock system no card is assigned.
+    virtual bool AssignRogerCard(TDbState* AState, const QString& ACardString, const TRogerKey& AKey);
     // A key card made from a filled request; true when made.
     virtual bool MakeKeyFromParams(TMakeKeyParams& AParams) = 0;
     // The room number read from a key card; 0 or less when none.
