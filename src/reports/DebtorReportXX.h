@@ -36,7 +36,6 @@ constexpr int kDebtorStatusCount = 9;
 enum TDebtorKindToggle { dktMain, dktSales, dktHalls, dktInvoices, dktRooms, dktTables };
 constexpr int kDebtorKindCount = 6;
 
-
 // The three payment toggles and their states.
 enum TDebtorPaymentToggle { dptTurnover, dptDeposit, dptPayments };
 enum TDebtorToggleState { dtsUnticked, dtsTicked, dtsGreyed };

@@ -1044,7 +1044,11 @@ TEST_F(SaleScreenDb, SaleScreenTopBarPictureOfASaleUnderWay)
     EXPECT_GT(customer->height(), 15);
     EXPECT_GT(Form->BtnCountInActionBar(), 0);
     // The right-hand bar shows only groups that have buttons.
-    EXPECT_FALSE(Form->pnlReportOwner->isVisible()) << "no report buttons, no empty header";
+    // The report group holds the debtor report for this cashier, who has its right.
+    const auto* debtor = Form->findChild<QAbstractButton*>(QStringLiteral("tsDebtor"));
+    ASSERT_TRUE(debtor);
+    EXPECT_TRUE(debtor->isVisible());
+    EXPECT_EQ(Form->pnlReportOwner->isVisible(), debtor->isVisible()) << "no report buttons, no empty header";
     const auto* remove = Form->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonDeleteTrans"));
     EXPECT_TRUE(remove && remove->isVisible()) << "the action bar offers the line deletion";
     QDir().mkpath(QStringLiteral("pictures"));
