@@ -265,9 +265,13 @@ void TGiftCertificateReportXX::Bind(TReport& AReport, TDataSet& ARows, const TGi
     AReport.SetVariable(QStringLiteral("StatusLegend"), ATexts.StatusLegend);
     AReport.SetVariable(QStringLiteral("HotelNames"), ATexts.HotelNames);
     AReport.SetVariable(QStringLiteral("SysInfo"), ATexts.SysInfo);
-    const TDataSet* rows = &ARows;
-    AReport.SetGetTextHook(QStringLiteral("ppStatusRedeem"), [rows](const TReportComponent&, QString& AText) {
-        const QVariant status = rows->FieldByName(QStringLiteral("StatusRedeem"));
+    // The row being printed, not the data set's cursor.
+    const TReport* report = &AReport;
+    AReport.SetGetTextHook(QStringLiteral("ppStatusRedeem"), [report](const TReportComponent&, QString& AText) {
+        IReportContext* context = report->RunContext();
+        const QVariant status = context
+                                    ? context->FieldValue(QStringLiteral("plGiftToken"), QStringLiteral("StatusRedeem"))
+                                    : QVariant();
         AText = status.isNull() || !status.isValid() ? QString() : GiftCertificateStatusText(status.toInt());
     });
     TReportFormXX::SetPageOfPagesHook(AReport, QStringLiteral("pplblPageGetText"), Text("Page %0:s of %1:s"));
