@@ -7,6 +7,7 @@
 #include "products/colours/ColorMX.h"
 #include "products/procedures/DifferentialProcedures.h"
 #include "products/procedures/ProductPriceProcedures.h"
+#include "products/procedures/PostProductProcedures.h"
 #include "products/procedures/ProductProcedures.h"
 #include "rooms/availability/AvailabilityServices.h"
 
@@ -98,6 +99,7 @@ void RegisterProducts()
     RegisterProductProcedures();
     RegisterProductPriceProcedures();
     RegisterDifferentialProcedures();
+    RegisterPostProductProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
     TDayColourService::Install(std::make_shared<TProductDayColours>());
