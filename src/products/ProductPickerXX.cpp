@@ -49,9 +49,10 @@ void TProductPickerXX::LoadProducts()
     p.MinimumDays = MinimumDays;
     p.MaximumDays = MaximumDays;
     p.Currency = Currency;
+    // The vacancy of the day colour needs a hotel.
     if (SelectProductKind == dfDayProduct)
         p.ProductKind = dfDayProduct;
-    else if (THotelSetupTX::SettingBool(hsProductMatchDayColor, 0)
+    else if (HotelNumber >= 0 && THotelSetupTX::SettingBool(hsProductMatchDayColor, 0)
              && THotelSetupTX::SettingInt(hsChainPlanAvailability, 0) != 1)
         p.VacantRooms = TRoomBookingStatusFX::GetVacantRooms(HotelNumber, TRoomFX::NumberOfRooms(HotelNumber, sroBoth),
                                                              p.ArrivalDate,

@@ -10,6 +10,7 @@
 #include "data/XState.h"
 #include "folio/store/TransactionFX.h"
 #include "products/PostProductFX.h"
+#include "wares/WareTL.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST_F(PostProduct, ThePackagesItemsArePartsOfTheChargeUnderOneLink)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("11 2 220 0 Meeting day"), QStringLiteral("1 4 40 70 Coffee"),
                                  QStringLiteral("1 4 40 70 Beer")}));
     EXPECT_EQ(links.size(), 1);
+}
+
+TEST_F(PostProduct, TheCityTaxOfAChargeIsFoundByItsLink)
+{
+    db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                           " SortNumber, Arrangement, Type) VALUES (14, 1, 0, 2000, 'City tax', 14, 0, %1)")
+                .arg(int(wtCityTax)));
+    db.Exec("INSERT INTO PacketItem_New (PacketItemNumber, PacketNumber, WareNumber, PriceOverwrite, SortNumber)"
+            " VALUES (3, 71, 14, 2.5, 1)");
+    TTransactionFX::TPostProductArgs a = Args(1, "100");
+    a.APackageNumber = 71;
+    Post(a);
+    const int link = Scalar(QStringLiteral("SELECT MAX(ProductWareLinkNumber) FROM Transactions"));
+    int ware = -1;
+    TCurrency amount;
+    TTransactionFX::CityTaxGetAmount(link, ware, amount);
+    // Two adults at 2.50.
+    EXPECT_EQ(ware, 14);
+    EXPECT_EQ(amount, Money("5"));
+    EXPECT_EQ(Balance(1), Money("100"));
+    TTransactionFX::CityTaxGetAmount(link + 1, ware, amount);
+    EXPECT_EQ(ware, 0);
+    EXPECT_EQ(amount, TCurrency());
 }
 
 TEST_F(PostProduct, ARefusedChargeWritesNothing)

@@ -2,6 +2,7 @@
 
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "folio/procedures/PostingModel.h"
 #include "numbers/IdentityFX.h"
@@ -34,6 +35,11 @@ const QString kRoomTypeWare = QStringLiteral(
 const QString kManualWare = QStringLiteral(
     "/*GetVatValueAndAccountnumbers.ManualWare*/SELECT MIN(W.WareNumber) FROM Ware W"
     " JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber WHERE G.Payment = :pNumber");
+
+const QString kCityTaxLines = QStringLiteral(
+    "/*CityTaxGetAmount.Lines*/SELECT T.WareNumber, T.Debit, T.PriceOverwrite FROM Transactions T"
+    " JOIN Ware W ON W.WareNumber = T.WareNumber WHERE T.ProductWareLinkNumber = :pLink AND T.ShowOnBillFlag = 1"
+    " AND COALESCE(T.MovedDeleted, 0) = 0 AND W.Type = :pType ORDER BY T.TransactionNumber");
 
 struct TLineToPost {
     int Ware = 0;
@@ -195,6 +201,28 @@ int GetVatValueAndAccountnumbers(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+int CityTaxGetAmount(TDbState& AState, TProcParams& AParams)
+{
+    const int link = IntParam(AParams, QStringLiteral("AProductWareLinkNumber"));
+    int ware = 0;
+    TCurrency amount;
+    if (link > 0) {
+        TBaseQuery lines(&AState);
+        lines.SetCommand(kCityTaxLines);
+        lines.CommandParams().Set(QStringLiteral("pLink"), link);
+        lines.CommandParams().Set(QStringLiteral("pType"), int(wtCityTax));
+        for (lines.Open(); !lines.Eof(); lines.Next()) {
+            if (ware == 0)
+                ware = lines.FieldValue(0).toInt();
+            const TCurrency line = TCurrency::VarToCurrencyDef(lines.FieldValue(2), {});
+            amount = lines.FieldValue(1).toInt() ? amount + line : amount - line;
+        }
+    }
+    AParams.ParamByName(QStringLiteral("ACityTaxWareNumber")).Value = ware;
+    AParams.ParamByName(QStringLiteral("ACityTaxAmount")).Value = QVariant::fromValue(amount);
+    return 0;
+}
+
 } // namespace
 
 void RegisterPostProductProcedures()
@@ -239,6 +267,11 @@ void RegisterPostProductProcedures()
                                   {in("DayProduct", ftBoolean), in("GetVatFromNumber", ftInteger),
                                    in("TypeNumber", ftInteger), out("WareNumber", ftInteger), out("VatValue", ftBCD)},
                                   &GetVatValueAndAccountnumbers);
+    // The products' answer in place of the folio's least one.
+    TStoredProcRegistry::Register(
+        QStringLiteral("CityTaxGetAmount"),
+        {in("AProductWareLinkNumber", ftInteger), out("ACityTaxWareNumber", ftInteger), out("ACityTaxAmount", ftBCD)},
+        &CityTaxGetAmount);
 }
 
 } // namespace vendrix

@@ -31,6 +31,11 @@
 //     (RoomTypes.FK_Owner_WareNumber), 0 (segment) and 1 (point of sale) the
 //     first ware of a ware group of manual halls (day products) or manual rooms.
 //     No ware found answers 0 and 0.
+//   CityTaxGetAmount(AProductWareLinkNumber; ACityTaxWareNumber,
+//     ACityTaxAmount): the city tax charged with a product: the ware (Ware.Type
+//     wtCityTax) of the first live shown line carrying the product-ware link and
+//     the sum of those lines, debit positive; 0 and 0 when there is none. It
+//     takes the place of the folio's least answer.
 
 namespace vendrix {
 

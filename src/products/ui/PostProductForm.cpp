@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -183,6 +184,7 @@ TPostProductForm::TPostProductForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     buttons->addStretch(1);
     buttons->addWidget(FCharge);
     buttons->addWidget(FCancel);
+    layout->addStretch(1);
     layout->addLayout(buttons);
 
     FXX.OnPickProduct = [this](const TProductPickRequest& ARequest) { return PickProduct(ARequest); };
@@ -258,13 +260,22 @@ TPostProductForm::TPostProductForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     });
     connect(FCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     Refresh();
-    resize(470, 620);
+    resize(470, 520);
 }
 
 void TPostProductForm::Apply(const std::function<void()>& AChange)
 {
     AChange();
     Refresh();
+}
+
+void TPostProductForm::keyPressEvent(QKeyEvent* AEvent)
+{
+    if (AEvent->key() == Qt::Key_Escape) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    TFormOrvanta::keyPressEvent(AEvent);
 }
 
 void TPostProductForm::showEvent(QShowEvent* AEvent)

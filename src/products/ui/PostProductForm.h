@@ -36,6 +36,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    // Escape is Cancel.
+    void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
     int PickProduct(const TProductPickRequest& ARequest);

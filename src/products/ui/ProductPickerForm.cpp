@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -116,6 +117,15 @@ void TformSelectProduct::SetMessage(const QString& AValue)
     setWindowTitle(tr("Select product") + FPicker.Message());
 }
 
+void TformSelectProduct::keyPressEvent(QKeyEvent* AEvent)
+{
+    if (AEvent->key() == Qt::Key_Escape) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    TFormOrvanta::keyPressEvent(AEvent);
+}
+
 void TformSelectProduct::showEvent(QShowEvent* AEvent)
 {
     TFormOrvanta::showEvent(AEvent);
@@ -157,6 +167,9 @@ void TformSelectProduct::FillGrid()
         FGrid->setColumnWidth(c + offset, kColumns[c].Width);
     }
     FGrid->setHorizontalHeaderLabels(titles);
+    // A caption is never cut: a column is at least as wide as its caption.
+    for (int c = 0; c < FGrid->columnCount(); ++c)
+        FGrid->setColumnWidth(c, std::max(FGrid->columnWidth(c), FGrid->horizontalHeader()->sectionSizeHint(c)));
     TProductFX& products = FPicker.Products();
     FGrid->setRowCount(0);
     if (!products.Active())

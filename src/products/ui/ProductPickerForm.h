@@ -47,6 +47,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    // Escape is Cancel.
+    void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
     void FillGrid();

@@ -12,6 +12,9 @@
 #include "products/ui/ProductPickerForm.h"
 #include "products/ui/RegisterProductsForms.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -145,12 +148,18 @@ TEST_F(ChargeProductForm, ThePickerListsTheProductsAndOKChoosesTheRow)
     picker->show();
     QApplication::processEvents();
     EXPECT_FALSE(picker->rgShowOptions()->isEnabled());
-    ASSERT_GE(picker->ProductGrid()->rowCount(), 2);
+    // The overnight products: "Room".
+    ASSERT_EQ(picker->ProductGrid()->rowCount(), 1);
     Keep(*picker, QStringLiteral("TformSelectProduct"));
-    picker->ProductGrid()->selectRow(1);
+    picker->ProductGrid()->clearSelection();
+    picker->bbOKClick();
+    EXPECT_EQ(picker->ModalResult(), mrCancel);
+    EXPECT_EQ(picker->SelectedProductNumber(), -1);
+    picker->ProductGrid()->selectRow(0);
     picker->bbOKClick();
     EXPECT_EQ(picker->ModalResult(), mrOk);
-    EXPECT_GT(picker->SelectedProductNumber(), 0);
+    EXPECT_EQ(picker->SelectedProductNumber(), 2);
+    EXPECT_EQ(picker->SelectedProduct(), QStringLiteral("Room"));
 }
 
 } // namespace
