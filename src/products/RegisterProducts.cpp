@@ -8,6 +8,7 @@
 #include "products/procedures/CapacityProcedures.h"
 #include "products/procedures/DifferentialProcedures.h"
 #include "products/procedures/ProductPriceProcedures.h"
+#include "products/procedures/PostProductProcedures.h"
 #include "products/procedures/ProductProcedures.h"
 #include "rooms/availability/AvailabilityServices.h"
 
@@ -100,6 +101,7 @@ void RegisterProducts()
     RegisterCapacityProcedures();
     RegisterProductPriceProcedures();
     RegisterDifferentialProcedures();
+    RegisterPostProductProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
     TDayColourService::Install(std::make_shared<TProductDayColours>());

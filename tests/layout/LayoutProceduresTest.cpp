@@ -29,7 +29,7 @@ const QMap<QString, QString>& NotRegisteredYet()
     static const QString reservationProcedures = QStringLiteral(
         "the reservations' stay postings, cancellation fees and clean-ups are not built yet");
     static const QString productProcedures = QStringLiteral(
-        "the rate products' prices and their posting are not built yet");
+        "the rate products' prices by account group are not built yet");
     static const QString arrangementProcedures = QStringLiteral(
         "the halls' arrangements and their recurring patterns are not built yet");
     static const QMap<QString, QString> procedures{
@@ -38,7 +38,6 @@ const QMap<QString, QString>& NotRegisteredYet()
         {QStringLiteral("reservations PostDays"), reservationProcedures},
         {QStringLiteral("customers CancelDepositOnReservation"),
          QStringLiteral("the follow-ups' deposit rules are not built yet")},
-        {QStringLiteral("products PostProduct"), productProcedures},
         {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
         {QStringLiteral("conference RecurringPatternGetWare"), arrangementProcedures},
         {QStringLiteral("conference RecurringPatternGetWareRuleValue"), arrangementProcedures},

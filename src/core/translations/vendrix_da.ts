@@ -13320,4 +13320,194 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Lav nøglekort til værelse %1, gæst %2?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TPostProductForm</name>
+    <message>
+        <source> Charge product</source>
+        <translation> Debitér produkt</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Overnatning</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Dagprodukt</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Product: </source>
+        <translation>Produkt: </translation>
+    </message>
+    <message>
+        <source>Price date</source>
+        <translation>Prisdato</translation>
+    </message>
+    <message>
+        <source>Date type:</source>
+        <translation>Datotype:</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ophold</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Post product as:</source>
+        <translation>Bogfør produkt som:</translation>
+    </message>
+    <message>
+        <source>Pieces:</source>
+        <translation>Antal:</translation>
+    </message>
+    <message>
+        <source>Adults:</source>
+        <translation>Voksne:</translation>
+    </message>
+    <message>
+        <source>Children 1:</source>
+        <translation>Børn 1:</translation>
+    </message>
+    <message>
+        <source>Children 2:</source>
+        <translation>Børn 2:</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Beregn</translation>
+    </message>
+    <message>
+        <source>Arrival price:</source>
+        <translation>Ankomstpris:</translation>
+    </message>
+    <message>
+        <source>Total price:</source>
+        <translation>Total pris:</translation>
+    </message>
+    <message>
+        <source>Bill text:</source>
+        <translation>Regningstekst:</translation>
+    </message>
+    <message>
+        <source>Charge d.pro. from res</source>
+        <translation>Debitér d.pro. fra res</translation>
+    </message>
+    <message>
+        <source>Charge dayprduct from reservation</source>
+        <translation>Debitér dagprodukter fra reservationen</translation>
+    </message>
+    <message>
+        <source>&amp;Charge product</source>
+        <translation>&amp;Debitér produkt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation>Værelsestype:</translation>
+    </message>
+    <message>
+        <source>Hall type:</source>
+        <translation>Saltype:</translation>
+    </message>
+    <message>
+        <source>Product charge with Total price = 0 not possible!</source>
+        <translation>Produktdebitering med totalpris = 0 er ikke mulig!</translation>
+    </message>
+    <message>
+        <source>Dayproduct(s) is now charged</source>
+        <translation>Dagprodukt(er) er nu debiteret</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectProduct</name>
+    <message>
+        <source>Select Product</source>
+        <translation>Vælg produkt</translation>
+    </message>
+    <message>
+        <source>Select product</source>
+        <translation>Vælg produkt</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Segment/POS</source>
+        <translation>Segment/salgssted</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Only with prices</source>
+        <translation>Kun med priser</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Slutdato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Sub type</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
+        <source>Min. days</source>
+        <translation>Min. dage</translation>
+    </message>
+    <message>
+        <source>Max. days</source>
+        <translation>Maks. dage</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+</context>
 </TS>

@@ -13258,4 +13258,194 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TPostProductForm</name>
+    <message>
+        <source> Charge product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post product as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adults:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge d.pro. from res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge dayprduct from reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Charge product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product charge with Total price = 0 not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayproduct(s) is now charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectProduct</name>
+    <message>
+        <source>Select Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment/POS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only with prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -13320,4 +13320,194 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Lage nøkkelkort for rom %1, gjest %2?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TPostProductForm</name>
+    <message>
+        <source> Charge product</source>
+        <translation> Belast produkt</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Overnatting</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Dagsprodukt</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Product: </source>
+        <translation>Produkt: </translation>
+    </message>
+    <message>
+        <source>Price date</source>
+        <translation>Prisdato</translation>
+    </message>
+    <message>
+        <source>Date type:</source>
+        <translation>Datotype:</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Opphold</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Post product as:</source>
+        <translation>Bokfør produkt som:</translation>
+    </message>
+    <message>
+        <source>Pieces:</source>
+        <translation>Antall:</translation>
+    </message>
+    <message>
+        <source>Adults:</source>
+        <translation>Voksne:</translation>
+    </message>
+    <message>
+        <source>Children 1:</source>
+        <translation>Barn 1:</translation>
+    </message>
+    <message>
+        <source>Children 2:</source>
+        <translation>Barn 2:</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Beregn</translation>
+    </message>
+    <message>
+        <source>Arrival price:</source>
+        <translation>Ankomstpris:</translation>
+    </message>
+    <message>
+        <source>Total price:</source>
+        <translation>Totalpris:</translation>
+    </message>
+    <message>
+        <source>Bill text:</source>
+        <translation>Regningstekst:</translation>
+    </message>
+    <message>
+        <source>Charge d.pro. from res</source>
+        <translation>Belast d.pro. fra res</translation>
+    </message>
+    <message>
+        <source>Charge dayprduct from reservation</source>
+        <translation>Belast dagsprodukter fra reservasjonen</translation>
+    </message>
+    <message>
+        <source>&amp;Charge product</source>
+        <translation>&amp;Belast produkt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation>Romtype:</translation>
+    </message>
+    <message>
+        <source>Hall type:</source>
+        <translation>Saltype:</translation>
+    </message>
+    <message>
+        <source>Product charge with Total price = 0 not possible!</source>
+        <translation>Produktbelastning med totalpris = 0 er ikke mulig!</translation>
+    </message>
+    <message>
+        <source>Dayproduct(s) is now charged</source>
+        <translation>Dagsprodukt(er) er nå belastet</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectProduct</name>
+    <message>
+        <source>Select Product</source>
+        <translation>Velg produkt</translation>
+    </message>
+    <message>
+        <source>Select product</source>
+        <translation>Velg produkt</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Segment/POS</source>
+        <translation>Segment/salgssted</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Only with prices</source>
+        <translation>Kun med priser</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Sluttdato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Sub type</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
+        <source>Min. days</source>
+        <translation>Min. dager</translation>
+    </message>
+    <message>
+        <source>Max. days</source>
+        <translation>Maks. dager</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+</context>
 </TS>

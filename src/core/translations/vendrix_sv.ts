@@ -13320,4 +13320,194 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Skapa nyckelkort för rum %1, gäst %2?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TPostProductForm</name>
+    <message>
+        <source> Charge product</source>
+        <translation> Debitera produkt</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Övernattning</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Dagsprodukt</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Product: </source>
+        <translation>Produkt: </translation>
+    </message>
+    <message>
+        <source>Price date</source>
+        <translation>Prisdatum</translation>
+    </message>
+    <message>
+        <source>Date type:</source>
+        <translation>Datumtyp:</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Vistelse</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Post product as:</source>
+        <translation>Bokför produkt som:</translation>
+    </message>
+    <message>
+        <source>Pieces:</source>
+        <translation>Antal:</translation>
+    </message>
+    <message>
+        <source>Adults:</source>
+        <translation>Vuxna:</translation>
+    </message>
+    <message>
+        <source>Children 1:</source>
+        <translation>Barn 1:</translation>
+    </message>
+    <message>
+        <source>Children 2:</source>
+        <translation>Barn 2:</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Beräkna</translation>
+    </message>
+    <message>
+        <source>Arrival price:</source>
+        <translation>Ankomstpris:</translation>
+    </message>
+    <message>
+        <source>Total price:</source>
+        <translation>Totalpris:</translation>
+    </message>
+    <message>
+        <source>Bill text:</source>
+        <translation>Notatext:</translation>
+    </message>
+    <message>
+        <source>Charge d.pro. from res</source>
+        <translation>Debitera d.prod. från bok</translation>
+    </message>
+    <message>
+        <source>Charge dayprduct from reservation</source>
+        <translation>Debitera dagsprodukter från bokningen</translation>
+    </message>
+    <message>
+        <source>&amp;Charge product</source>
+        <translation>&amp;Debitera produkt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation>Rumstyp:</translation>
+    </message>
+    <message>
+        <source>Hall type:</source>
+        <translation>Salstyp:</translation>
+    </message>
+    <message>
+        <source>Product charge with Total price = 0 not possible!</source>
+        <translation>Produktdebitering med totalpris = 0 är inte möjlig!</translation>
+    </message>
+    <message>
+        <source>Dayproduct(s) is now charged</source>
+        <translation>Dagsprodukt(er) är nu debiterade</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectProduct</name>
+    <message>
+        <source>Select Product</source>
+        <translation>Välj produkt</translation>
+    </message>
+    <message>
+        <source>Select product</source>
+        <translation>Välj produkt</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Segment/POS</source>
+        <translation>Segment/försäljningsställe</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Only with prices</source>
+        <translation>Endast med priser</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Slutdatum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Sub type</source>
+        <translation>Undertyp</translation>
+    </message>
+    <message>
+        <source>Min. days</source>
+        <translation>Min. dagar</translation>
+    </message>
+    <message>
+        <source>Max. days</source>
+        <translation>Max. dagar</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+</context>
 </TS>

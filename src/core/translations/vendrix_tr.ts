@@ -13320,4 +13320,194 @@ because Reservation is booked against an Allotment!</source>
         <translation>%1 numaralı oda, %2 misafiri için anahtar kartı oluşturulsun mu?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TPostProductForm</name>
+    <message>
+        <source> Charge product</source>
+        <translation> Ürün borçlandır</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Konaklama</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Günlük ürün</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Product: </source>
+        <translation>Ürün: </translation>
+    </message>
+    <message>
+        <source>Price date</source>
+        <translation>Fiyat tarihi</translation>
+    </message>
+    <message>
+        <source>Date type:</source>
+        <translation>Tarih türü:</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Konaklama süresi</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Post product as:</source>
+        <translation>Ürünü şu olarak kaydet:</translation>
+    </message>
+    <message>
+        <source>Pieces:</source>
+        <translation>Adet:</translation>
+    </message>
+    <message>
+        <source>Adults:</source>
+        <translation>Yetişkin:</translation>
+    </message>
+    <message>
+        <source>Children 1:</source>
+        <translation>Çocuk 1:</translation>
+    </message>
+    <message>
+        <source>Children 2:</source>
+        <translation>Çocuk 2:</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Hesapla</translation>
+    </message>
+    <message>
+        <source>Arrival price:</source>
+        <translation>Varış fiyatı:</translation>
+    </message>
+    <message>
+        <source>Total price:</source>
+        <translation>Toplam fiyat:</translation>
+    </message>
+    <message>
+        <source>Bill text:</source>
+        <translation>Fatura metni:</translation>
+    </message>
+    <message>
+        <source>Charge d.pro. from res</source>
+        <translation>Rez.'dan g.ürün borçlandır</translation>
+    </message>
+    <message>
+        <source>Charge dayprduct from reservation</source>
+        <translation>Rezervasyondaki günlük ürünleri borçlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Charge product</source>
+        <translation>Ürünü &amp;borçlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation>Oda tipi:</translation>
+    </message>
+    <message>
+        <source>Hall type:</source>
+        <translation>Salon tipi:</translation>
+    </message>
+    <message>
+        <source>Product charge with Total price = 0 not possible!</source>
+        <translation>Toplam fiyatı 0 olan ürün borçlandırılamaz!</translation>
+    </message>
+    <message>
+        <source>Dayproduct(s) is now charged</source>
+        <translation>Günlük ürün(ler) borçlandırıldı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSelectProduct</name>
+    <message>
+        <source>Select Product</source>
+        <translation>Ürün seç</translation>
+    </message>
+    <message>
+        <source>Select product</source>
+        <translation>Ürün seçin</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Segment/POS</source>
+        <translation>Segment/satış noktası</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Only with prices</source>
+        <translation>Yalnızca fiyatlı</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Startdate</source>
+        <translation>Başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Enddate</source>
+        <translation>Bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Sub type</source>
+        <translation>Alt tür</translation>
+    </message>
+    <message>
+        <source>Min. days</source>
+        <translation>En az gün</translation>
+    </message>
+    <message>
+        <source>Max. days</source>
+        <translation>En çok gün</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,9 @@ class TExtendedStringGrid;
 
 class TRoomTypeSelectForm : public TFormOrvanta {
     Q_OBJECT
+    Q_PROPERTY(int HotelNumber READ HotelNumber WRITE SetHotelNumber)
+    Q_PROPERTY(int SelectedTypeNumber READ SelectedTypeNumber)
+    Q_PROPERTY(QString SelectedType READ SelectedType)
 public:
     explicit TRoomTypeSelectForm(QWidget* AOwner = nullptr);
     ~TRoomTypeSelectForm() override;

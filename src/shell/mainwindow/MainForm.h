@@ -33,6 +33,7 @@ class QToolButton;
 namespace vendrix {
 
 class TBigWareWindow;
+class TPostProductForm;
 class TCalendarPanel;
 class TFolioCommonForm;
 class TFrameCalendardInfo;
@@ -461,6 +462,11 @@ private:
     bool FWareGroupsBuilt = false;
     bool FWareGridActive = false;
     QPointer<TBigWareWindow> FBigWareWindow;
+    // "Charge Product": the window is made once and kept with the kind charged
+    // last (MainFormFolioActions.cpp).
+    void ChargeProduct();
+    QPointer<TPostProductForm> FPostProductForm;
+    int FLastChargedProductKind = 1; // ptDayProduct
 
 public:
     // ------------------------------------------------------------ sale keys

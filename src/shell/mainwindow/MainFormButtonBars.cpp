@@ -13,6 +13,8 @@
 #include "shell/mainwindow/ButtonBarRules.h"
 #include "shell/mainwindow/MainForm.h"
 
+#include "core/ui/FormRegistry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -288,6 +290,7 @@ void TMainForm::ApplyUserBars()
     in.GiftCertificateEnable = THotelSetupTX::SettingBool(hsGiftCertificateEnable, 0);
     in.EnableAccountsReceivable = THotelSetupTX::SettingBool(hsEnableAccountsReceivable, 0);
     in.PowerCharge = THotelSetupTX::SettingBool(hsFlexControlInterface, hotel);
+    in.ProductPosting = TFormRegistry::ClassNames().contains(QStringLiteral("TPostProductForm"));
     in.EnableServiceCharge = THotelSetupTX::SettingBool(hsEnableServiceCharge, 0);
     in.ShowDeleteTransaction = THotelSetupTX::SettingBool(hsShowDeleteTransaction, 0);
     in.OneClickPosting = login->UseOneClickPosting();

@@ -7,6 +7,7 @@
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/platform/ModuleComCL.h"
+#include "core/ui/FormRegistry.h"
 #include "customers/AddressML.h"
 #include "customers/ReservationAddressFX.h"
 #include "folio/client/FolioCX.h"
@@ -17,6 +18,8 @@
 #include "folio/screens/FolioWindow.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
+#include "products/PostProductFX.h"
+#include "products/ui/PostProductForm.h"
 #include "receipts/OutputReceipt.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/ui/InvoiceViewForm.h"
@@ -317,6 +320,7 @@ void TMainForm::BuildFolioActions()
             folio->CreateServiceCharge();
     });
     make(aliFolioChargeProduct, "aliFolioChargeProduct", QT_TR_NOOP("Charge Product"));
+    connect(aliFolioChargeProduct, &QAction::triggered, this, [this] { ChargeProduct(); });
     make(aliFolioChargeHeat, "aliFolioChargeHeat", QT_TR_NOOP("Charge Heat"));
     make(aliFolioChargePower, "aliFolioChargePower", QT_TR_NOOP("Charge power"));
     connect(aliFolioChargePower, &QAction::triggered, this, [this] {
@@ -332,7 +336,8 @@ void TMainForm::BuildFolioActions()
         }
         FolioCX().ChargeConsumption(aliFolioChargePower, &window->FolioXX()->FolioMX());
     });
-    // Products, heat and meters come with their areas: hidden.
+    // Products, heat and meters come with their areas: hidden until the user's
+    // bars show them.
     for (QAction* hidden : {aliFolioChargeProduct, aliFolioChargeHeat})
         hidden->setVisible(false);
     make(aliFolioCancelCards, "aliFolioCancelCards", QT_TR_NOOP("Cancel Cards"));
@@ -419,6 +424,61 @@ void TMainForm::SetBillPrintCorrectionRuleSet(TFolioTypeSet AValue)
 }
 
 // ---------------------------------------------------------------- the active folio window
+
+void TMainForm::ChargeProduct()
+{
+    TFolioCommonForm* window = ActiveFolioForm();
+    TLoginSMX* login = GetLoginSMX();
+    if (!window || !login || !login->SignedIn())
+        return;
+    if (!FPostProductForm) {
+        FPostProductForm = qobject_cast<TPostProductForm*>(
+            TFormRegistry::Create(QStringLiteral("TPostProductForm"), this));
+        if (!FPostProductForm)
+            return;
+    }
+    TFolioMX& folio = window->FolioXX()->FolioMX();
+    TPostProductXX& charge = FPostProductForm->Controller();
+    charge.ResetForShowing();
+    charge.SetHotelCustomerNumber(login->HotelCustomerNumber());
+    charge.SetDefaultDate(THotelSetupMX::SystemDate());
+    charge.UserIDNumber = login->UserIDNumber();
+    charge.AllDiscount = charge.HallDiscount = charge.DaymeetingDiscount = 0;
+    if (TReservationAddressFX* address = folio.FolioAddress; address && address->Active() && !address->Eof()) {
+        charge.AllDiscount = address->FieldByName(QStringLiteral("DISCOUNTRATE")).toDouble();
+        charge.HallDiscount = address->FieldByName(QStringLiteral("HallDiscountRate")).toDouble();
+        charge.DaymeetingDiscount = address->FieldByName(QStringLiteral("MeetingDiscountRate")).toDouble();
+    }
+    charge.Note = folio.RoomNumber() > 0 ? QString::number(folio.RoomNumber()) : QString();
+    charge.FolioNumber = folio.FolioId();
+    charge.BookkeepingReportType = THotelSetupTX::SettingInt(hsBookkeepingReport, 0);
+    const TFolioType type = folio.FolioType();
+    charge.SegmentNumber = charge.PointOfSaleNumber = 0;
+    charge.ChargeDayProductFromReservationNumber = charge.ChargeDayProductFromReservationGuestNumber = 0;
+    charge.DayProductsButtonVisible = false;
+    if (type == ftRoom || type == ftHall || type == ftTable) {
+        const TFolioReservation& reservation = folio.Reservation();
+        charge.ChargeDayProductFromReservationNumber = reservation.ReferenceNumber;
+        charge.ChargeDayProductFromReservationGuestNumber = reservation.GuestNumber;
+        TPostProductFX::ReservationSegmentAndPOS(reservation.ReferenceNumber, reservation.GuestNumber,
+                                                 charge.SegmentNumber, charge.PointOfSaleNumber);
+        charge.DayProductsButtonVisible = reservation.HasTableLines || reservation.HasHallLines;
+    }
+    const int charged = folio.FolioId();
+    charge.onAfterCharge = [this, charged](bool, TProductType AKind) {
+        FLastChargedProductKind = AKind;
+        // Every window that shows the charged folio reads it again.
+        for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+            if (auto* shown = qobject_cast<TFolioCommonForm*>(sub->widget());
+                shown && shown->FolioXX() && shown->FolioXX()->FolioMX().FolioId() == charged) {
+                shown->FolioXX()->FolioMX().RefreshFolio();
+                shown->RefreshTransactions();
+            }
+    };
+    charge.SetSelectedProductType(TProductType(FLastChargedProductKind));
+    FPostProductForm->Refresh();
+    FPostProductForm->ShowModal();
+}
 
 TFolioCommonForm* TMainForm::ActiveFolioForm() const
 {

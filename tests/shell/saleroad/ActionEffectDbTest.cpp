@@ -155,6 +155,7 @@ const TRow kTable[] = {
     {"PanelWarePlan", "dialog:vendrix::TfTransPcs"},
     {"bbClose", "message:Do you want to remove all transactions?"},
     {"bbRefresh", "reloaded"},
+    {"dxBarLargeButtonChargeProduct", "dialog:vendrix::TPostProductForm"},
     {"dxBarLargeButtonDeleteTrans", "dialog:vendrix::TTransactionDecoratorCalcForm"},
     {"dxBarLargeButtonDiscount", "message:Selection consisting of items from several views or none, is invalid."},
     {"dxBarLargeButtonFolioSplit", "dialog:vendrix::TTransactionDecoratorCalcForm"},

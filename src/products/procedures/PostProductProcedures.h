@@ -1,0 +1,44 @@
+#pragma once
+// The procedures that post a rate product on a folio, registered by
+// RegisterProducts(); they run on the caller's state, inside its transaction,
+// and write with the folio's posting model (folio/procedures/PostingModel.h), so
+// every posting balances in its folio and has one shown line.
+//
+//   PostProduct: one priced product on a folio (FolioNumber above 0) or on the
+//     folio of the reservation guest ReferenceNumber/GuestNumber. The charge is
+//     Price x Pieces less DiscountRate percent, rounded once to 4 decimals; Price
+//     is the unit price before the discount, never negative (a negative price is
+//     refused); the sign of the charge is the sign of Pieces, so -1 piece posts
+//     the correction of one. With PriceOverWritten, Price is the typed charge of
+//     all the pieces and no discount is taken off it. Pieces 0 and a payment ware are
+//     refused. The packages PackageNumber and, when sent, PackageNumber2 and
+//     PackageNumber3 (each above 0) are parts of the charge: every item of a
+//     package (PacketItem_New, by SortNumber) is a sale of the item's ware,
+//     Pieces x the persons (at least one) at the item's price, its text the
+//     item's TextOverwrite or the ware's name; the product's ware
+//     (ProductWareNumber) takes what is left, with the text BillText (the ware's
+//     name when empty), and is not posted when nothing is left. Items worth more
+//     than the charge are refused. Each line is a posting of its own under its
+//     own GTN; all of them carry the product, their package, the persons and one
+//     new ProductWareLinkNumber (series idtProductWareLink), given back in
+//     ProductWareLinkNumber. The service day (OriginalDate) is the hotel's
+//     business date with AChargeOnSystemDate, else ProductPriceDate. ACashDesk
+//     above 0 ties each shown line to that cash box.
+//   GetVatValueAndAccountnumbers(DayProduct, GetVatFromNumber, TypeNumber;
+//     WareNumber, VatValue): the ware a charge is booked on by the bookkeeping
+//     number of TypeNumber and the VAT rate of its result account: 3 the
+//     product's first ware (ProductWareXtab), 2 the room type's own ware
+//     (RoomTypes.FK_Owner_WareNumber), 0 (segment) and 1 (point of sale) the
+//     first ware of a ware group of manual halls (day products) or manual rooms.
+//     No ware found answers 0 and 0.
+//   CityTaxGetAmount(AProductWareLinkNumber; ACityTaxWareNumber,
+//     ACityTaxAmount): the city tax charged with a product: the ware (Ware.Type
+//     wtCityTax) of the first live shown line carrying the product-ware link and
+//     the sum of those lines, debit positive; 0 and 0 when there is none. It
+//     takes the place of the folio's least answer.
+
+namespace vendrix {
+
+void RegisterPostProductProcedures();
+
+} // namespace vendrix

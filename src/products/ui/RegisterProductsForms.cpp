@@ -1,0 +1,36 @@
+#include "products/ui/RegisterProductsForms.h"
+
+#include "core/ui/FormRegistry.h"
+#include "products/ui/PostProductForm.h"
+#include "products/ui/ProductPickerForm.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+namespace vendrix {
+
+void RegisterProductsForms()
+{
+    // The products of the login hotel for its business date.
+    TFormRegistry::Register(QStringLiteral("TformSelectProduct"), [](QWidget* parent) {
+        auto* form = new TformSelectProduct(parent);
+        TLoginSMX* login = GetLoginSMX();
+        form->SetHotelNumber(login && login->SignedIn() ? login->HotelNumber() : -1);
+        form->SetStartDate(THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd")));
+        return form;
+    });
+    // Filled by its caller with the folio it charges.
+    TFormRegistry::Register(QStringLiteral("TPostProductForm"), [](QWidget* parent) {
+        auto* form = new TPostProductForm(parent);
+        TLoginSMX* login = GetLoginSMX();
+        if (login && login->SignedIn()) {
+            form->Controller().SetHotelCustomerNumber(login->HotelCustomerNumber());
+            form->Controller().UserIDNumber = login->UserIDNumber();
+        }
+        form->Controller().SetDefaultDate(THotelSetupTX::SystemDateGet());
+        form->Controller().ResetForShowing();
+        form->Refresh();
+        return form;
+    });
+}
+
+} // namespace vendrix
