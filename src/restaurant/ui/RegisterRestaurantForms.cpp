@@ -2,6 +2,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "folio/screens/FolioClientHost.h"
+#include "restaurant/Table.h"
 #include "restaurant/ui/TablesForm.h"
 
 namespace vendrix {
@@ -34,6 +35,10 @@ void RegisterRestaurantForms()
         TTablesFormRequest request;
         request.TodayDate = QDateTime::currentDateTime();
         TTablesForm* form = MakeOverview(parent, request);
+        // The window alone shows the day through a table model of its own.
+        auto* table = new TTable;
+        QObject::connect(form, &QObject::destroyed, [table] { delete table; });
+        form->SetTableController(table);
         form->LoadData(false, true);
         return form;
     });

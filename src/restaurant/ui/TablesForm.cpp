@@ -18,6 +18,8 @@
 #include "core/FormatSettings.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -151,10 +153,25 @@ const TColumnSetup kNotAllocated[] = {
     {"ArrangementLineText", kHidden, nullptr},
 };
 
-// The columns a grid shows, in the list's field order.
-QStringList FieldsOf(TRowSet* ARows)
+// The columns of a grid: the list's fields in their order, the set-up's shown
+// ones first, then those it does not name, then those it hides, so that the
+// first column, which carries the group captions, is a shown one.
+QStringList FieldsOf(TRowSet* ARows, const TColumnSetup* ABegin, const TColumnSetup* AEnd)
 {
-    return ARows && ARows->FieldCount() > 0 ? ARows->FieldNames() : QStringList();
+    if (!ARows || ARows->FieldCount() == 0)
+        return {};
+    QStringList shown, unnamed, hidden;
+    for (const QString& field : ARows->FieldNames()) {
+        const TColumnSetup* setup = std::find_if(
+            ABegin, AEnd, [&field](const TColumnSetup& AColumn) { return field == QLatin1String(AColumn.Field); });
+        if (setup == AEnd)
+            unnamed << field;
+        else if (setup->Width < 1)
+            hidden << field;
+        else
+            shown << field;
+    }
+    return shown + unnamed + hidden;
 }
 
 QString Caption(const QString& AField)
@@ -189,7 +206,7 @@ public:
             bool number = false;
             const int status = option.text.toInt(&number);
             option.text.clear();
-            QStyledItemDelegate::paint(APainter, option, AIndex);
+            DrawCell(APainter, option);
             QIcon icon;
             if (number && status >= 0 && status <= 8)
                 icon = DMStyleRepository().GetStatusIcon(TReservationStatus(status));
@@ -205,7 +222,7 @@ public:
         }
         if (field == QLatin1String("Smoker") && option.text == QLatin1String("No")) {
             option.text.clear();
-            QStyledItemDelegate::paint(APainter, option, AIndex);
+            DrawCell(APainter, option);
             // No smoking: a crossed circle.
             APainter->save();
             APainter->setRenderHint(QPainter::Antialiasing);
@@ -237,12 +254,16 @@ public:
         option.displayAlignment = (option.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
         if (field == QLatin1String("RoomNumber"))
             option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-        QWidget* widget = option.widget ? const_cast<QWidget*>(option.widget) : nullptr;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &option, APainter, widget);
+        DrawCell(APainter, option);
     }
 
 private:
+    static void DrawCell(QPainter* APainter, const QStyleOptionViewItem& AOption)
+    {
+        const QWidget* widget = AOption.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &AOption, APainter, widget);
+    }
     QString Field(const QModelIndex& AIndex) const
     {
         return FGrid->model()->headerData(AIndex.column(), Qt::Horizontal, Qt::UserRole).toString();
@@ -275,7 +296,8 @@ protected:
         font.setPointSize(9);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        const int offset = FGrid->viewport()->mapTo(this, QPoint(0, 0)).x();
+        // The grid and the footer share their parent.
+        const int offset = FGrid->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
         for (int column = 0; FGrid->model() && column < FGrid->model()->columnCount(); ++column) {
             const QString field = FGrid->model()->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
             if (!Sums.contains(field) || FGrid->isColumnHidden(column))
@@ -673,7 +695,7 @@ void TTablesForm::FillModels()
         const int colourField = ARows->FieldIndex(QStringLiteral("Color"));
         const int colour = colourField >= 0 ? ARows->ValueInRow(ARow, colourField).toInt() : 0;
         for (int c = 0; c < AFields.size(); ++c) {
-            QVariant value = ARows->ValueInRow(ARow, c);
+            QVariant value = ARows->ValueInRow(ARow, ARows->FieldIndex(AFields[c]));
             auto* item = new QStandardItem;
             if (value.canConvert<TCurrency>() && AFields[c] == QLatin1String("Balance"))
                 item->setText(value.isNull() ? QString()
@@ -692,7 +714,7 @@ void TTablesForm::FillModels()
         }
         return items;
     };
-    const QStringList upperFields = FieldsOf(list);
+    const QStringList upperFields = FieldsOf(list, std::begin(kAllocated), std::end(kAllocated));
     header(FModel1, upperFields);
     if (list && list->Active()) {
         const QList<TTablesGroup>& groups = FXX.Groups();
@@ -707,7 +729,7 @@ void TTablesForm::FillModels()
             FModel1->appendRow(group);
         }
     }
-    const QStringList lowerFields = FieldsOf(lower);
+    const QStringList lowerFields = FieldsOf(lower, std::begin(kNotAllocated), std::end(kNotAllocated));
     header(FModel2, lowerFields);
     if (lower && lower->Active())
         for (int row = 0; row < lower->RecordCount(); ++row)
