@@ -784,6 +784,7 @@ void TTablesXX::NewResCheckin(int ARow)
     QuickCheckin(true, 0, GetHotelNumber(Value(ARow, "HotelName").toString()), false, false,
                  IntValue(ARow, "ChairNumber"), TypeNumberOf(Value(ARow, "Type").toString(), 0),
                  IntValue(ARow, "ConferenceRoomNumber"), 0, ARow);
+    FRefreshDataNeeded = true;
 }
 
 void TTablesXX::OpenFolio(int ARow)

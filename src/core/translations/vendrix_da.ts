@@ -12968,7 +12968,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Tot.</source>
-        <translation>Tot.</translation>
+        <translation>I alt</translation>
     </message>
     <message>
         <source>Stop autorefresh</source>
@@ -13013,6 +13013,42 @@ fordi reservationen er booket på en allotment!</translation>
     <message>
         <source>Table note: </source>
         <translation>Bordnote: </translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ude af huset</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Udeblevet</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
     </message>
 </context>
 </TS>

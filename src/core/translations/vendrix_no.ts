@@ -12968,7 +12968,7 @@ fordi reservasjonen er booket mot en allotment!</translation>
     </message>
     <message>
         <source>Tot.</source>
-        <translation>Tot.</translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Stop autorefresh</source>
@@ -13013,6 +13013,42 @@ fordi reservasjonen er booket mot en allotment!</translation>
     <message>
         <source>Table note: </source>
         <translation>Bordnotat: </translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Uteblitt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
     </message>
 </context>
 </TS>

@@ -12968,7 +12968,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Tot.</source>
-        <translation>Tot.</translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>Stop autorefresh</source>
@@ -13013,6 +13013,42 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <message>
         <source>Table note: </source>
         <translation>Bordsanteckning: </translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>På hotellet</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Uteblev</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
     </message>
 </context>
 </TS>

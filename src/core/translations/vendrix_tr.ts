@@ -13014,5 +13014,41 @@ because Reservation is booked against an Allotment!</source>
         <source>Table note: </source>
         <translation>Masa notu: </translation>
     </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Ön kayıt</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 </TS>

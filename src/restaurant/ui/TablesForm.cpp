@@ -10,7 +10,6 @@
 #include "folio/screens/SalesNoteForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/DMStyleRepository.h"
-#include "reservations/ReservationKL.h"
 #include "restaurant/Table.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
@@ -335,6 +334,7 @@ TTablesForm::TTablesForm(QWidget* AOwner, const QString& AReportName) : TUIsetti
     FXX.LoadChoices();
     FillChoices();
     FXX.SetTimerRefreshInterval(THotelSetupTX::SettingInt(hsAutoRefreshPlans, 0));
+    connect(FXX.TimerRefresh(), &QTimer::timeout, this, [this] { ScheduleIdleUpdate(); });
     FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
     if (TVendrixGuiModule* gui = TVendrixGuiModule::Instance())
         FLower->setVisible(gui->TableGridPendingVisible());
@@ -479,12 +479,17 @@ void TTablesForm::BuildControls()
     legend->setObjectName(QStringLiteral("sScrollBox1"));
     auto* legendLayout = new QHBoxLayout(legend);
     legendLayout->setContentsMargins(2, 2, 2, 2);
-    for (TReservationStatus status : {rsTentative, rsProvisional, rsConfirmed, rsGuaranteed, rsInhouse, rsOutOfHouse,
-                                      rsWaitinglist, rsNoShow, rsCancelled}) {
+    static const std::pair<TReservationStatus, const char*> kLegend[] = {
+        {rsTentative, QT_TR_NOOP("Tentative")},      {rsProvisional, QT_TR_NOOP("Provisional")},
+        {rsConfirmed, QT_TR_NOOP("Confirmed")},      {rsGuaranteed, QT_TR_NOOP("Guaranteed")},
+        {rsInhouse, QT_TR_NOOP("In-house")},         {rsOutOfHouse, QT_TR_NOOP("Out of house")},
+        {rsWaitinglist, QT_TR_NOOP("Waiting list")}, {rsNoShow, QT_TR_NOOP("No show")},
+        {rsCancelled, QT_TR_NOOP("Cancelled")}};
+    for (const auto& [status, text] : kLegend) {
         auto* image = new QLabel(legend);
         image->setPixmap(DMStyleRepository().GetStatusIcon(status).pixmap(14, 14));
         legendLayout->addWidget(image);
-        legendLayout->addWidget(new QLabel(TReservationKL::ReservationStatusCaption(status), legend));
+        legendLayout->addWidget(new QLabel(tr(text), legend));
     }
     legendLayout->addStretch(1);
     lowerLayout->addWidget(legend);
@@ -514,11 +519,16 @@ void TTablesForm::BuildControls()
     FNewRes1->setObjectName(QStringLiteral("Newres1"));
     FPopup1->addAction(tr("Change reservation..."), this, [this] { FXX.ChangeReservation(6, FocusedRow()); })
         ->setObjectName(QStringLiteral("Openres1"));
-    FPopup1->addAction(tr("Open folio..."), this, [this] { FXX.OpenFolio(FocusedRow()); })
+    FPopup1
+        ->addAction(tr("Open folio..."), this,
+                    [this] {
+                        FXX.OpenFolio(FocusedRow());
+                        ScheduleIdleUpdate();
+                    })
         ->setObjectName(QStringLiteral("Openfolio1"));
     FNewResCheckin = FPopup1->addAction(tr("New res/checkin.."), this, [this] {
         FXX.NewResCheckin(FocusedRow());
-        LoadData();
+        ScheduleIdleUpdate();
     });
     FNewResCheckin->setObjectName(QStringLiteral("Newrescheckin"));
     FPopup1->addAction(tr("Add new table line to existing res."), this, [this] { FXX.AddTableLine(FocusedRow()); })
@@ -634,6 +644,7 @@ void TTablesForm::HandleTimers(bool AEnable)
 {
     FXX.HandleTimers(AEnable);
     UpdateTimerCaption();
+    ScheduleIdleUpdate();
 }
 
 void TTablesForm::UpdateTimerCaption()
@@ -642,13 +653,20 @@ void TTablesForm::UpdateTimerCaption()
     FDisableTimer->setVisible(FXX.TimerRefreshInterval() > 0);
 }
 
+void TTablesForm::ScheduleIdleUpdate()
+{
+    // The next idle moment reloads once when the timer or an action asked for it;
+    // nothing interrupts a running handler.
+    QTimer::singleShot(0, this, [this] {
+        if (!FXX.RefreshDataNeeded())
+            return;
+        FXX.ActionUpdate();
+        FTableNote->setText(FXX.TableNote());
+    });
+}
+
 bool TTablesForm::event(QEvent* AEvent)
 {
-    // The idle moment: a reload the timer or an action asked for.
-    if (AEvent->type() == QEvent::UpdateRequest || AEvent->type() == QEvent::Paint)
-        if (FXX.RefreshDataNeeded())
-            QMetaObject::invokeMethod(
-                this, [this] { FXX.ActionUpdate(); }, Qt::QueuedConnection);
     if (AEvent->type() == QEvent::WindowActivate && FReloadOnActivate)
         LoadData();
     return TUIsettingMDIForm::event(AEvent);
@@ -902,6 +920,7 @@ bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
             if (caption == tr("Status") || caption == tr("Table")) {
                 FGrid1->setCurrentIndex(index);
                 FXX.StatusCellClick(RowOf(FGrid1, index), caption == tr("Table"));
+                ScheduleIdleUpdate();
                 return true;
             }
         }

@@ -94,6 +94,7 @@ private:
     void SelectStatuses();
     void EditTableNote();
     void UpdateTimerCaption();
+    void ScheduleIdleUpdate();
     int FocusedRow() const;
     bool GroupFocused() const;
     QList<int> SelectedRows() const;
