@@ -13510,4 +13510,214 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Valuta</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTablesXX</name>
+    <message>
+        <source>You can not book in the past!</source>
+        <translation>Du kan ikke booke i fortiden!</translation>
+    </message>
+    <message>
+        <source>Check in only allowed today!</source>
+        <translation>Check-in er kun tilladt i dag!</translation>
+    </message>
+    <message>
+        <source>%1. Balance: %2</source>
+        <translation>%1. Saldo: %2</translation>
+    </message>
+    <message>
+        <source>%1. Pax: %2. Open: %3</source>
+        <translation>%1. Kuverter: %2. Åbne: %3</translation>
+    </message>
+    <message>
+        <source>Please choose one hotel</source>
+        <translation>Vælg ét hotel</translation>
+    </message>
+    <message>
+        <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
+        <translation>Brug formatet &lt;TT:MM&gt; (f.eks. 12:00)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTablesForm</name>
+    <message>
+        <source>Open table/chair</source>
+        <translation>Åbn bord/stol</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vo.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>Ba1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>Ba2</translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>GuestType</source>
+        <translation>Gæstetype</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Room No.</source>
+        <translation>Værelsesnr.</translation>
+    </message>
+    <message>
+        <source>Room Name</source>
+        <translation>Værelsesnavn</translation>
+    </message>
+    <message>
+        <source>1st Room Product</source>
+        <translation>1. værelsesprodukt</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Stol</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Bordnavn</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Smo</source>
+        <translation>Ryg</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation>Zoom aktuel side</translation>
+    </message>
+    <message>
+        <source>&amp;Chk. in</source>
+        <translation>&amp;Chk. ind</translation>
+    </message>
+    <message>
+        <source>Tot.</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Stop autorefresh</source>
+        <translation>Stop automatisk opdatering</translation>
+    </message>
+    <message>
+        <source>Start autorefresh</source>
+        <translation>Start automatisk opdatering</translation>
+    </message>
+    <message>
+        <source>Show table note</source>
+        <translation>Vis bordnote</translation>
+    </message>
+    <message>
+        <source>NOT ALLOCATED TABLE BOOKINGS</source>
+        <translation>BORDBOOKINGER UDEN BORD</translation>
+    </message>
+    <message>
+        <source>New reservation...</source>
+        <translation>Ny reservation...</translation>
+    </message>
+    <message>
+        <source>Change reservation...</source>
+        <translation>Ret reservation...</translation>
+    </message>
+    <message>
+        <source>Open folio...</source>
+        <translation>Åbn folio...</translation>
+    </message>
+    <message>
+        <source>New res/checkin..</source>
+        <translation>Ny res./check-in..</translation>
+    </message>
+    <message>
+        <source>Add new table line to existing res.</source>
+        <translation>Tilføj ny bordlinje til eksisterende res.</translation>
+    </message>
+    <message>
+        <source>Check in table</source>
+        <translation>Check bord ind</translation>
+    </message>
+    <message>
+        <source>Table note: </source>
+        <translation>Bordnote: </translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ude af huset</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Udeblevet</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+</context>
 </TS>

@@ -13446,4 +13446,214 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTablesXX</name>
+    <message>
+        <source>You can not book in the past!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check in only allowed today!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Balance: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Pax: %2. Open: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose one hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTablesForm</name>
+    <message>
+        <source>Open table/chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GuestType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Room Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Chk. in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop autorefresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start autorefresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show table note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT ALLOCATED TABLE BOOKINGS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New reservation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change reservation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open folio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New res/checkin..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new table line to existing res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check in table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table note: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -13510,4 +13510,214 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Valuta</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTablesXX</name>
+    <message>
+        <source>You can not book in the past!</source>
+        <translation>Du kan ikke booke i fortiden!</translation>
+    </message>
+    <message>
+        <source>Check in only allowed today!</source>
+        <translation>Innsjekking er bare tillatt i dag!</translation>
+    </message>
+    <message>
+        <source>%1. Balance: %2</source>
+        <translation>%1. Saldo: %2</translation>
+    </message>
+    <message>
+        <source>%1. Pax: %2. Open: %3</source>
+        <translation>%1. Kuverter: %2. Åpne: %3</translation>
+    </message>
+    <message>
+        <source>Please choose one hotel</source>
+        <translation>Velg ett hotell</translation>
+    </message>
+    <message>
+        <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
+        <translation>Bruk formatet &lt;TT:MM&gt; (f.eks. 12:00)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTablesForm</name>
+    <message>
+        <source>Open table/chair</source>
+        <translation>Åpne bord/stol</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vo.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>Ba1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>Ba2</translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>GuestType</source>
+        <translation>Gjestetype</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Room No.</source>
+        <translation>Romnr.</translation>
+    </message>
+    <message>
+        <source>Room Name</source>
+        <translation>Romnavn</translation>
+    </message>
+    <message>
+        <source>1st Room Product</source>
+        <translation>1. romprodukt</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Stol</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Bordnavn</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Smo</source>
+        <translation>Røyk</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation>Zoom gjeldende side</translation>
+    </message>
+    <message>
+        <source>&amp;Chk. in</source>
+        <translation>&amp;Sjekk inn</translation>
+    </message>
+    <message>
+        <source>Tot.</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Stop autorefresh</source>
+        <translation>Stopp automatisk oppdatering</translation>
+    </message>
+    <message>
+        <source>Start autorefresh</source>
+        <translation>Start automatisk oppdatering</translation>
+    </message>
+    <message>
+        <source>Show table note</source>
+        <translation>Vis bordnotat</translation>
+    </message>
+    <message>
+        <source>NOT ALLOCATED TABLE BOOKINGS</source>
+        <translation>BORDBESTILLINGER UTEN BORD</translation>
+    </message>
+    <message>
+        <source>New reservation...</source>
+        <translation>Ny reservasjon...</translation>
+    </message>
+    <message>
+        <source>Change reservation...</source>
+        <translation>Endre reservasjon...</translation>
+    </message>
+    <message>
+        <source>Open folio...</source>
+        <translation>Åpne folio...</translation>
+    </message>
+    <message>
+        <source>New res/checkin..</source>
+        <translation>Ny res./innsjekk..</translation>
+    </message>
+    <message>
+        <source>Add new table line to existing res.</source>
+        <translation>Legg til ny bordlinje på eksisterende res.</translation>
+    </message>
+    <message>
+        <source>Check in table</source>
+        <translation>Sjekk inn bord</translation>
+    </message>
+    <message>
+        <source>Table note: </source>
+        <translation>Bordnotat: </translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Uteblitt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
+    </message>
+</context>
 </TS>

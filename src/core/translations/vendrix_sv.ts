@@ -13510,4 +13510,214 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Valuta</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTablesXX</name>
+    <message>
+        <source>You can not book in the past!</source>
+        <translation>Du kan inte boka i det förflutna!</translation>
+    </message>
+    <message>
+        <source>Check in only allowed today!</source>
+        <translation>Incheckning är bara tillåten i dag!</translation>
+    </message>
+    <message>
+        <source>%1. Balance: %2</source>
+        <translation>%1. Saldo: %2</translation>
+    </message>
+    <message>
+        <source>%1. Pax: %2. Open: %3</source>
+        <translation>%1. Kuvert: %2. Öppna: %3</translation>
+    </message>
+    <message>
+        <source>Please choose one hotel</source>
+        <translation>Välj ett hotell</translation>
+    </message>
+    <message>
+        <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
+        <translation>Använd formatet &lt;TT:MM&gt; (t.ex. 12:00)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTablesForm</name>
+    <message>
+        <source>Open table/chair</source>
+        <translation>Öppna bord/stol</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vu.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>Ba1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>Ba2</translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation>Ref.nr</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>GuestType</source>
+        <translation>Gästtyp</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Room No.</source>
+        <translation>Rumsnr.</translation>
+    </message>
+    <message>
+        <source>Room Name</source>
+        <translation>Rumsnamn</translation>
+    </message>
+    <message>
+        <source>1st Room Product</source>
+        <translation>1:a rumsprodukt</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Stol</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Bordsnamn</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Smo</source>
+        <translation>Rök</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation>Zooma aktuell sida</translation>
+    </message>
+    <message>
+        <source>&amp;Chk. in</source>
+        <translation>&amp;Checka in</translation>
+    </message>
+    <message>
+        <source>Tot.</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Stop autorefresh</source>
+        <translation>Stoppa automatisk uppdatering</translation>
+    </message>
+    <message>
+        <source>Start autorefresh</source>
+        <translation>Starta automatisk uppdatering</translation>
+    </message>
+    <message>
+        <source>Show table note</source>
+        <translation>Visa bordsanteckning</translation>
+    </message>
+    <message>
+        <source>NOT ALLOCATED TABLE BOOKINGS</source>
+        <translation>BORDSBOKNINGAR UTAN BORD</translation>
+    </message>
+    <message>
+        <source>New reservation...</source>
+        <translation>Ny bokning...</translation>
+    </message>
+    <message>
+        <source>Change reservation...</source>
+        <translation>Ändra bokning...</translation>
+    </message>
+    <message>
+        <source>Open folio...</source>
+        <translation>Öppna folio...</translation>
+    </message>
+    <message>
+        <source>New res/checkin..</source>
+        <translation>Ny bokn./incheckning..</translation>
+    </message>
+    <message>
+        <source>Add new table line to existing res.</source>
+        <translation>Lägg till ny bordsrad på befintlig bokn.</translation>
+    </message>
+    <message>
+        <source>Check in table</source>
+        <translation>Checka in bord</translation>
+    </message>
+    <message>
+        <source>Table note: </source>
+        <translation>Bordsanteckning: </translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>På hotellet</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Uteblev</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
+    </message>
+</context>
 </TS>

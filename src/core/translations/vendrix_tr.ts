@@ -13510,4 +13510,214 @@ because Reservation is booked against an Allotment!</source>
         <translation>Para birimi</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTablesXX</name>
+    <message>
+        <source>You can not book in the past!</source>
+        <translation>Geçmişe rezervasyon yapamazsınız!</translation>
+    </message>
+    <message>
+        <source>Check in only allowed today!</source>
+        <translation>Giriş yalnızca bugün yapılabilir!</translation>
+    </message>
+    <message>
+        <source>%1. Balance: %2</source>
+        <translation>%1. Bakiye: %2</translation>
+    </message>
+    <message>
+        <source>%1. Pax: %2. Open: %3</source>
+        <translation>%1. Kişi: %2. Açık: %3</translation>
+    </message>
+    <message>
+        <source>Please choose one hotel</source>
+        <translation>Lütfen bir otel seçin</translation>
+    </message>
+    <message>
+        <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
+        <translation>Lütfen &lt;SS:DD&gt; biçimini kullanın (örn. 12:00)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTablesForm</name>
+    <message>
+        <source>Open table/chair</source>
+        <translation>Masa/sandalye aç</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Yet.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>Ço1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>Ço2</translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation>Ref.No</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>GuestType</source>
+        <translation>Misafir tipi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Room No.</source>
+        <translation>Oda No.</translation>
+    </message>
+    <message>
+        <source>Room Name</source>
+        <translation>Oda adı</translation>
+    </message>
+    <message>
+        <source>1st Room Product</source>
+        <translation>1. oda ürünü</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Sandalye</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Masa adı</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Smo</source>
+        <translation>Sigara</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Cep</translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation>Geçerli sayfayı yakınlaştır</translation>
+    </message>
+    <message>
+        <source>&amp;Chk. in</source>
+        <translation>&amp;Giriş</translation>
+    </message>
+    <message>
+        <source>Tot.</source>
+        <translation>Top.</translation>
+    </message>
+    <message>
+        <source>Stop autorefresh</source>
+        <translation>Otomatik yenilemeyi durdur</translation>
+    </message>
+    <message>
+        <source>Start autorefresh</source>
+        <translation>Otomatik yenilemeyi başlat</translation>
+    </message>
+    <message>
+        <source>Show table note</source>
+        <translation>Masa notunu göster</translation>
+    </message>
+    <message>
+        <source>NOT ALLOCATED TABLE BOOKINGS</source>
+        <translation>MASA ATANMAMIŞ REZERVASYONLAR</translation>
+    </message>
+    <message>
+        <source>New reservation...</source>
+        <translation>Yeni rezervasyon...</translation>
+    </message>
+    <message>
+        <source>Change reservation...</source>
+        <translation>Rezervasyonu değiştir...</translation>
+    </message>
+    <message>
+        <source>Open folio...</source>
+        <translation>Folyo aç...</translation>
+    </message>
+    <message>
+        <source>New res/checkin..</source>
+        <translation>Yeni rez./giriş..</translation>
+    </message>
+    <message>
+        <source>Add new table line to existing res.</source>
+        <translation>Mevcut rez.'a yeni masa satırı ekle</translation>
+    </message>
+    <message>
+        <source>Check in table</source>
+        <translation>Masaya giriş yap</translation>
+    </message>
+    <message>
+        <source>Table note: </source>
+        <translation>Masa notu: </translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Ön kayıt</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal</translation>
+    </message>
+</context>
 </TS>

@@ -69,6 +69,16 @@ QObject* TFolioCX::OpenTablesForm()
         if (const auto client = self.lock())
             (*client)->DoOpenTableFolio(sender);
     };
+    request.OnStatusCodeChange = [self](int& code, const QString& text) {
+        if (const auto client = self.lock())
+            (*client)->DoTableBookingMXStatusCodeChange(code, text);
+    };
+    request.OnFindTableReservation = [self] {
+        // Confirmed to in-house checked by default.
+        if (const auto client = self.lock())
+            (*client)->FindReservation(ffTableAdd, QStringLiteral("TableAdd"), -1, false, true,
+                                       QStringLiteral("CPGWTI"), false, nullptr);
+    };
     return Host().OpenTablesForm(request);
 }
 

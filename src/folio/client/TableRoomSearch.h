@@ -52,6 +52,10 @@ struct TTablesFormRequest {
     TReservationStatus SearchStatusTo = rsInhouse;
     // The overview's OnOpenFolio: the overview itself as sender.
     std::function<void(QObject* ASender)> OnOpenFolio;
+    // The table booking manager's refusals (DoTableBookingMXStatusCodeChange).
+    std::function<void(int& AStatusCode, const QString& AStatusText)> OnStatusCodeChange;
+    // The reservation search that adds a table line to a found reservation.
+    std::function<void()> OnFindTableReservation;
 };
 
 // The table/room dialog (TDlgOpen): the continue toggle going in, and the numbers

@@ -48,6 +48,18 @@ public:
     };
     // Installs them (the service point "folio/screens: reservation search").
     static void RegisterReservationSearch(TReservationSearchCalls ACalls);
+    // The table overview's calls, installed by the restaurant's forms: Make gives a
+    // new overview (owned by no one: the host puts it in the MDI area), Selection
+    // reads the booking an overview hands to the folio opener, ShowReservation
+    // opens the booking form of the open overview for a found reservation. Until
+    // they are installed the host has no table overview.
+    struct TTablesCalls {
+        std::function<QWidget*(QWidget* AOwner, const TTablesFormRequest& ARequest)> Make;
+        std::function<bool(QObject* AWindow, TTableSelection& ASelection)> Selection;
+        std::function<void(QObject* AWindow, int AReferenceNumber, int AGuestNumber)> ShowReservation;
+    };
+    // Installs them (the service point "folio/screens: table overview").
+    static void RegisterTables(TTablesCalls ACalls);
     // The property that names the folio window another child window belongs to.
     static const char* OwnerProperty() { return "vendrixFolioOwner"; }
 
@@ -119,6 +131,12 @@ public:
     void ShowSelectionCalculator(QObject* AOwner, TSelectedProperties& ASelection) override;
 
     // ---- Tables and rooms (FolioClientHostTables.cpp) ---------------------------------
+    // The table overview through the calls the restaurant's forms installed, as an
+    // MDI child shown at once.
+    QObject* OpenTablesForm(const TTablesFormRequest& ARequest) override;
+    bool TableSelectionOf(QObject* ASender, TTableSelection& ASelection) override;
+    // The open overview (the first one in the MDI area) opens the booking form.
+    void ShowTableReservation(QObject* AGrid, int AReferenceNumber, int AGuestNumber) override;
     // The table/room dialog (TDlgOpen) and the guest count (TFolioPreDlg), modal.
     bool ShowTableRoomDialog(TTableRoomEntry& AEntry) override;
     bool AskTableGuestCount(QObject* AFolioWindow, const QString& ACaption, int& ACount) override;

@@ -1,7 +1,8 @@
 // The till's table/room dialog and the guest count of a table folio, both modal
 // over the main window, and the reservation search windows through the calls the
-// search's forms install. The table overview and the in-house room plan belong to
-// the restaurant and rooms areas: until they are there, the host has none of them.
+// search's forms install, and the table overview through the calls the
+// restaurant's forms install. The in-house room plan belongs to the rooms area:
+// until it is there, the host has none.
 
 #include "controls/ui/FrameNoPadContinue.h"
 #include "core/Dialog.h"
@@ -31,7 +32,55 @@ std::shared_ptr<const TSearchCalls> SearchCallsNow()
     return searchCalls.Get();
 }
 
+using TTableCalls = TFolioClientHost::TTablesCalls;
+
+// The table overview's calls; without them the host has no table overview.
+TServicePoint<std::shared_ptr<const TTableCalls>> tableCalls{"folio/screens: table overview", "restaurant",
+                                                             std::make_shared<const TTableCalls>()};
+
 } // namespace
+
+void TFolioClientHost::RegisterTables(TTablesCalls ACalls)
+{
+    tableCalls.Install(std::make_shared<const TTableCalls>(std::move(ACalls)));
+}
+
+QObject* TFolioClientHost::OpenTablesForm(const TTablesFormRequest& ARequest)
+{
+    const std::shared_ptr<const TTableCalls> calls = tableCalls.Get();
+    if (!calls->Make || !FMdiArea)
+        return nullptr;
+    QWidget* window = calls->Make(qobject_cast<QWidget*>(MainWindow()), ARequest);
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setParent(nullptr);
+    QMdiSubWindow* sub = FMdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    FMdiArea->setActiveSubWindow(sub);
+    return window;
+}
+
+bool TFolioClientHost::TableSelectionOf(QObject* ASender, TTableSelection& ASelection)
+{
+    const std::shared_ptr<const TTableCalls> calls = tableCalls.Get();
+    return ASender && calls->Selection && calls->Selection(ASender, ASelection);
+}
+
+void TFolioClientHost::ShowTableReservation(QObject* AGrid, int AReferenceNumber, int AGuestNumber)
+{
+    const std::shared_ptr<const TTableCalls> calls = tableCalls.Get();
+    if (!calls->ShowReservation)
+        return;
+    TTableSelection probe;
+    for (QObject* child : MdiChildren())
+        if (calls->Selection && calls->Selection(child, probe)) {
+            calls->ShowReservation(child, AReferenceNumber, AGuestNumber);
+            return;
+        }
+    Q_UNUSED(AGrid)
+}
 
 void TFolioClientHost::RegisterReservationSearch(TReservationSearchCalls ACalls)
 {

@@ -52,6 +52,9 @@ class TInvoiceViewForm;
 class TReceiptWCX;
 class TRowSetModel;
 class TTransactionMX;
+class TTable;
+class TTablesForm;
+class TIdleAwareModuleObserver;
 struct TDeleteNote;
 class TLoginSMX;
 class TLoginStatusBarSource;
@@ -352,6 +355,14 @@ public:
     // The invoice search of the shared invoice controller.
     void tbInvoiceClick();
     void tbResClick();
+    // (MainFormTables.cpp) The tables overview: brought forward when open, else
+    // made by the folio client with the calendar and the program's table model,
+    // maximised and loaded.
+    void tbTablesClick();
+    // The open tables overview; none when there is none.
+    TTablesForm* TablesForm() const;
+    // Reloads the open tables overview (the refresh action and the calendar).
+    void ReloadTablesForm();
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
 
@@ -712,6 +723,10 @@ private:
     // a posting (also after an entry pad closed), so that the next scan reaches it.
     static void GiveScannerTheFolio(QObject* AFolioWindow);
     std::shared_ptr<TFolioCX> FFolioCX = MakeFolioClient();
+    // The program's one table model, lent to the tables overview.
+    std::shared_ptr<TTable> FTable;
+    // Starts and stops the tables overview's refresh as the module goes active and idle.
+    std::shared_ptr<TIdleAwareModuleObserver> FTablesIdleObserver;
 };
 
 } // namespace vendrix

@@ -478,6 +478,7 @@ void TMainForm::aliCalendarExecute()
         pnlCalendar->dtpFrom->setDate(from);
     if (pnlCalendar->dtpTo->date() != to)
         pnlCalendar->dtpTo->setDate(to);
+    ReloadTablesForm();
     // A report window takes the calendar's day or period.
     if (QWidget* child = ActiveChild(); child && child->metaObject()->indexOfMethod("SetPeriod(QDate,QDate)") >= 0)
         QMetaObject::invokeMethod(child, "SetPeriod", Q_ARG(QDate, from), Q_ARG(QDate, to));

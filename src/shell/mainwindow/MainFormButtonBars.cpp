@@ -77,10 +77,9 @@ const TBarButton kSystemGroup[] = {
     {"bbRefresh", "aliRefresh"}, {"bbPreview", "aliPreview"},  {"bbPrint", "aliPrint"}, {"bbFile", "aliFile"},
     {"bbEmail", "aliMail"},      {"bbClose", "aliCloseChild"}, {"bbExcel", "aliExcel"},
 };
-// The top bar's buttons whose windows (plans, tables, kitchen,
-// pre-charge, to-do) are not built yet stay hidden whatever the rights.
-const char* const kUnavailable[] = {"ActionRooms",   "ActionTables",    "ActionTableRoom",
-                                    "ActionKitchen", "ActionPreCharge", "ActionTodo"};
+// The top bar's buttons whose windows (plans, kitchen, pre-charge, to-do)
+// are not built yet stay hidden whatever the rights.
+const char* const kUnavailable[] = {"ActionRooms", "ActionTableRoom", "ActionKitchen", "ActionPreCharge", "ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 

@@ -146,6 +146,8 @@ void TMainForm::BuildSystemActions()
         QWidget* child = ActiveChild();
         if (auto* list = qobject_cast<TInvoiceViewForm*>(child)) {
             list->LoadData();
+        } else if (child && child->inherits("vendrix::TTablesForm")) {
+            ReloadTablesForm();
         } else if (TFolioXX* controller = FolioControllerOf(child)) {
             TFolioMX& manager = controller->FolioMX();
             manager.RefreshTransaction();

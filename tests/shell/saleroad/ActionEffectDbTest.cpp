@@ -151,6 +151,7 @@ const TRow kTable[] = {
     {"ButtonOpenTray", "printed:1"},
     {"ButtonReservation", "window:vendrix::TfrmSearchCriteriaResVendrix, active:vendrix::TfrmSearchCriteriaResVendrix"},
     {"ButtonSales", "window:vendrix::TFolioSaleTableForm, active:vendrix::TFolioSaleTableForm"},
+    {"ButtonTables", "window:vendrix::TTablesForm, active:vendrix::TTablesForm"},
     {"PanelCurrencies", "payments-changed"},
     {"PanelWarePlan", "dialog:vendrix::TfTransPcs"},
     {"bbClose", "message:Do you want to remove all transactions?"},

@@ -1,0 +1,68 @@
+#include "restaurant/ui/RegisterRestaurantForms.h"
+
+#include "core/ui/FormRegistry.h"
+#include "folio/screens/FolioClientHost.h"
+#include "restaurant/Table.h"
+#include "restaurant/ui/TablesForm.h"
+
+namespace vendrix {
+
+namespace {
+
+// The overview as the folio client opens it: the request's settings name, day,
+// statuses and handlers.
+TTablesForm* MakeOverview(QWidget* AOwner, const TTablesFormRequest& ARequest)
+{
+    auto* form = new TTablesForm(AOwner, ARequest.SettingsName.isEmpty()
+                                             ? QStringLiteral("TTableChairSearchresultFormNew")
+                                             : ARequest.SettingsName);
+    form->SetTodayDate(ARequest.TodayDate);
+    TReservationStatusSet statuses;
+    for (int status = ARequest.SearchStatusFrom; status <= ARequest.SearchStatusTo; ++status)
+        statuses.Include(TReservationStatus(status));
+    form->SetSearchStatus(statuses);
+    form->OnOpenFolio = ARequest.OnOpenFolio;
+    form->XX().OnStatusCodeChange = ARequest.OnStatusCodeChange;
+    form->XX().OnFindTableReservation = ARequest.OnFindTableReservation;
+    return form;
+}
+
+} // namespace
+
+void RegisterRestaurantForms()
+{
+    TFormRegistry::Register(QStringLiteral("TTablesForm"), [](QWidget* parent) -> QWidget* {
+        TTablesFormRequest request;
+        request.TodayDate = QDateTime::currentDateTime();
+        TTablesForm* form = MakeOverview(parent, request);
+        // The window alone shows the day through a table model of its own.
+        auto* table = new TTable;
+        QObject::connect(form, &QObject::destroyed, [table] { delete table; });
+        form->SetTableController(table);
+        form->LoadData(false, true);
+        return form;
+    });
+    TFolioClientHost::TTablesCalls calls;
+    calls.Make = [](QWidget* AOwner, const TTablesFormRequest& ARequest) -> QWidget* {
+        return MakeOverview(AOwner, ARequest);
+    };
+    calls.Selection = [](QObject* AWindow, TTableSelection& ASelection) {
+        auto* form = qobject_cast<TTablesForm*>(AWindow);
+        if (!form)
+            return false;
+        const TTablesSelection& selected = form->XX().Selection();
+        ASelection.FolioNumber = selected.FolioNumber;
+        ASelection.ChairNumber = selected.ChairNumber;
+        ASelection.ReservationNumber = selected.ReservationNumber;
+        ASelection.TableLineNumber = selected.TableLineNumber;
+        ASelection.TableNumber = selected.TableNumber;
+        return true;
+    };
+    calls.ShowReservation = [](QObject* AWindow, int AReferenceNumber, int AGuestNumber) {
+        if (auto* form = qobject_cast<TTablesForm*>(AWindow))
+            form->ShowTableReservation(AReferenceNumber, AGuestNumber);
+    };
+    TFolioClientHost::RegisterTables(std::move(calls));
+}
+
+} // namespace vendrix

@@ -1,0 +1,1088 @@
+#include "restaurant/ui/TablesForm.h"
+
+#include "controls/ui/CheckedComboBox.h"
+#include "controls/ui/HolidayCalendar.h"
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
+#include "data/sets/DataSet.h"
+#include "dialogs/ResSelectStatusForm.h"
+#include "dialogs/SpecStartTime.h"
+#include "folio/screens/SalesNoteForm.h"
+#include "folio/screens/VendrixGuiModule.h"
+#include "forms/DMStyleRepository.h"
+#include "restaurant/Table.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupMX.h"
+#include "settings/HotelSetupTX.h"
+#include "core/FormatSettings.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kRowRole = Qt::UserRole + 1;
+constexpr int kGroupRole = Qt::UserRole + 2;
+const QColor kLightGrey(0xE8, 0xE8, 0xE8);
+const QColor kSlateBlue(0x44, 0x4E, 0x69);
+
+// A column of a grid: its field, width (below 1: hidden for good) and caption
+// (the field name when none).
+struct TColumnSetup {
+    const char* Field;
+    int Width;
+    const char* Caption;
+};
+
+constexpr int kHidden = -1;
+
+const TColumnSetup kAllocated[] = {
+    {"Index", kHidden, nullptr},
+    {"DoNotShow", kHidden, nullptr},
+    {"Note1", kHidden, nullptr},
+    {"Note2", kHidden, nullptr},
+    {"Note3", kHidden, nullptr},
+    {"Text_1", kHidden, nullptr},
+    {"Text_2", kHidden, nullptr},
+    {"Text_3", kHidden, nullptr},
+    {"ActiveKitchenNote", kHidden, nullptr},
+    {"ProductNumber", kHidden, nullptr},
+    {"PackageNumber", kHidden, nullptr},
+    {"CollectsConferenceRoomNumber", kHidden, nullptr},
+    {"TableDate", kHidden, nullptr},
+    {"HotelNumber", kHidden, nullptr},
+    {"ReservationConfLineNumber", kHidden, nullptr},
+    {"ConferenceRoomTypeNumber", kHidden, nullptr},
+    {"ConferenceRoomNumber", kHidden, nullptr},
+    {"TableNumber", kHidden, nullptr},
+    {"Color", kHidden, nullptr},
+    {"Status", kHidden, nullptr},
+    {"Plenum", kHidden, nullptr},
+    {"ArrivalDate", kHidden, nullptr},
+    {"DepartureDate", kHidden, nullptr},
+    {"ArrivalTime", 40, nullptr},
+    {"DepartureTime", 40, nullptr},
+    {"TableStatus", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Status")},
+    {"TableBooking", kHidden, nullptr},
+    {"PHONE", 50, nullptr},
+    {"Cell", 50, nullptr},
+    {"CountryCode", kHidden, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Country")},
+    {"Adults", 25, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ad.")},
+    {"Children1", 20, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ch1")},
+    {"Children2", 20, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ch2")},
+    {"ReferenceNumber", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ref.No")},
+    {"GuestNo", 20, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Guest")},
+    {"Text", 25, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "GuestType")},
+    {"GuestType", kHidden, nullptr},
+    {"Name", 100, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Name")},
+    {"ArrangementLineText", kHidden, nullptr},
+    {"ArrangementLineText2", kHidden, nullptr},
+    {"Segment", 60, nullptr},
+    {"PointOfSale", 60, nullptr},
+    {"PurposeCode", 60, nullptr},
+    {"RoomNumber", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Room No.")},
+    {"RoomName", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Room Name")},
+    {"Roomproduct", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "1st Room Product")},
+    {"IsOpenTable", kHidden, nullptr},
+    {"FolioNumber", kHidden, nullptr},
+    {"ConfRoomID", kHidden, nullptr},
+    {"HotelName", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Hotel")},
+    {"Number", 40, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Table")},
+    {"ChairNumber", 35, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Chair")},
+    {"TableName", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Table Name")},
+    {"NoteExists", 10, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "N")},
+    {"Type", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Type")},
+    {"Smoker", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Smo")},
+    {"Balance", 60, nullptr},
+};
+
+const TColumnSetup kNotAllocated[] = {
+    {"Index", kHidden, nullptr},
+    {"DoNotShow", kHidden, nullptr},
+    {"Note1", kHidden, nullptr},
+    {"Note2", kHidden, nullptr},
+    {"Note3", kHidden, nullptr},
+    {"ReservationConfLineNumber", kHidden, nullptr},
+    {"Plenum", kHidden, nullptr},
+    {"ArrivalDate", kHidden, nullptr},
+    {"DepartureDate", kHidden, nullptr},
+    {"ArrivalTime", 40, nullptr},
+    {"DepartureTime", 40, nullptr},
+    {"TableStatus", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Status")},
+    {"PHONE", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Phone")},
+    {"Cell", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Cell")},
+    {"Adults", 25, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ad.")},
+    {"Children1", 20, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ch1")},
+    {"Children2", 20, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ch2")},
+    {"ReferenceNumber", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Ref.No")},
+    {"GuestNo", 20, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Guest")},
+    {"GuestType", 25, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "GuestType")},
+    {"Name", 100, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Name")},
+    {"Segment", 60, nullptr},
+    {"PointOfSale", 60, nullptr},
+    {"PurposeCode", 60, nullptr},
+    {"Roomproduct", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "1st Room Product")},
+    {"IsOpenTable", kHidden, nullptr},
+    {"FolioNumber", kHidden, nullptr},
+    {"HotelName", 50, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Hotel")},
+    {"NoteExists", 10, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "N")},
+    {"Smoker", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Smo")},
+    {"ArrangementLineText", kHidden, nullptr},
+};
+
+// The columns of a grid: the list's fields in their order, the set-up's shown
+// ones first, then those it does not name, then those it hides, so that the
+// first column, which carries the group captions, is a shown one.
+QStringList FieldsOf(TRowSet* ARows, const TColumnSetup* ABegin, const TColumnSetup* AEnd)
+{
+    if (!ARows || ARows->FieldCount() == 0)
+        return {};
+    QStringList shown, unnamed, hidden;
+    for (const QString& field : ARows->FieldNames()) {
+        const TColumnSetup* setup = std::find_if(
+            ABegin, AEnd, [&field](const TColumnSetup& AColumn) { return field == QLatin1String(AColumn.Field); });
+        if (setup == AEnd)
+            unnamed << field;
+        else if (setup->Width < 1)
+            hidden << field;
+        else
+            shown << field;
+    }
+    return shown + unnamed + hidden;
+}
+
+QString Caption(const QString& AField)
+{
+    for (const TColumnSetup& column : kAllocated)
+        if (AField == QLatin1String(column.Field) && column.Caption)
+            return QCoreApplication::translate("vendrix::TTablesForm", column.Caption);
+    for (const TColumnSetup& column : kNotAllocated)
+        if (AField == QLatin1String(column.Field) && column.Caption)
+            return QCoreApplication::translate("vendrix::TTablesForm", column.Caption);
+    return AField;
+}
+
+// The cells of both grids: the status icon instead of its number, the smoker
+// picture for "No", a kitchen time in the short time format, and the colours.
+class TTablesDelegate : public QStyledItemDelegate {
+public:
+    TTablesDelegate(QTreeView* AGrid, bool AUpper) : QStyledItemDelegate(AGrid), FGrid(AGrid), FUpper(AUpper) {}
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        QStyleOptionViewItem option(AOption);
+        initStyleOption(&option, AIndex);
+        const QString field = Field(AIndex);
+        const bool group = AIndex.data(kGroupRole).isValid();
+        if (group) {
+            QStyledItemDelegate::paint(APainter, option, AIndex);
+            return;
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        if (field == QLatin1String("TableStatus") && !option.text.isEmpty()) {
+            bool number = false;
+            const int status = option.text.toInt(&number);
+            option.text.clear();
+            DrawCell(APainter, option);
+            QIcon icon;
+            if (number && status >= 0 && status <= 8)
+                icon = DMStyleRepository().GetStatusIcon(TReservationStatus(status));
+            else if (number && (status == 9 || status == 12))
+                icon = QIcon(DMStyleRepository().imgDots().Picture(12));
+            if (!icon.isNull()) {
+                const int side = std::min(option.rect.height() - 2, 16);
+                const QRect target(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side,
+                                   side);
+                icon.paint(APainter, target);
+            }
+            return;
+        }
+        if (field == QLatin1String("Smoker") && option.text == QLatin1String("No")) {
+            option.text.clear();
+            DrawCell(APainter, option);
+            // No smoking: a crossed circle.
+            APainter->save();
+            APainter->setRenderHint(QPainter::Antialiasing);
+            const int side = std::min(option.rect.height() - 4, 12);
+            const QRect mark(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+            APainter->setPen(QPen(QColor(0xC0, 0, 0), 1.5));
+            APainter->drawEllipse(mark);
+            APainter->drawLine(mark.topLeft() + QPoint(2, 2), mark.bottomRight() - QPoint(2, 2));
+            APainter->restore();
+            return;
+        }
+        if (FUpper && field == QLatin1String("LastKitchenNote") && !option.text.isEmpty()) {
+            option.palette.setColor(QPalette::Text, QColor(0, 0x80, 0));
+            option.font.setBold(true);
+        } else if (FUpper && field == QLatin1String("LastKitchenTime") && !option.text.isEmpty()) {
+            option.text = QDateTime::fromString(option.text, Qt::ISODate)
+                              .time()
+                              .toString(TFormatSettings::Current().ShortTimeFormat);
+        } else if (FUpper
+                   && (field == QLatin1String("Balance") || field == QLatin1String("Number")
+                       || field == QLatin1String("ChairNumber") || field == QLatin1String("TableName"))) {
+            option.palette.setColor(QPalette::Text, QColor(0xFF, 0, 0));
+        } else if (field == QLatin1String("NoteExists")) {
+            option.palette.setColor(QPalette::Text, QColor(0xFF, 0, 0));
+            option.font.setBold(true);
+        } else if (!selected && (field == QLatin1String("ArrivalTime") || field == QLatin1String("DepartureTime"))) {
+            option.palette.setColor(QPalette::Text, QColor(0, 0, 0xFF));
+        }
+        option.displayAlignment = (option.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        if (field == QLatin1String("RoomNumber"))
+            option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        DrawCell(APainter, option);
+    }
+
+private:
+    static void DrawCell(QPainter* APainter, const QStyleOptionViewItem& AOption)
+    {
+        const QWidget* widget = AOption.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &AOption, APainter, widget);
+    }
+    QString Field(const QModelIndex& AIndex) const
+    {
+        return FGrid->model()->headerData(AIndex.column(), Qt::Horizontal, Qt::UserRole).toString();
+    }
+    QTreeView* FGrid;
+    bool FUpper;
+};
+
+} // namespace
+
+// The sums under a grid's columns, on light grey in black 9-point text.
+class TTablesFooter : public QWidget {
+public:
+    TTablesFooter(QTreeView* AGrid, QWidget* AParent) : QWidget(AParent), FGrid(AGrid)
+    {
+        setFixedHeight(20);
+        connect(AGrid->header(), &QHeaderView::sectionResized, this, [this] { update(); });
+        connect(AGrid->header(), &QHeaderView::sectionMoved, this, [this] { update(); });
+        connect(AGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+    // The sum of each summed column by field name.
+    QHash<QString, QString> Sums;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), kLightGrey);
+        QFont font = painter.font();
+        font.setPointSize(9);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        // The grid and the footer share their parent.
+        const int offset = FGrid->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        for (int column = 0; FGrid->model() && column < FGrid->model()->columnCount(); ++column) {
+            const QString field = FGrid->model()->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+            if (!Sums.contains(field) || FGrid->isColumnHidden(column))
+                continue;
+            const QRect cell(offset + FGrid->header()->sectionViewportPosition(column), 0,
+                             FGrid->header()->sectionSize(column) - 2, height());
+            painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, Sums.value(field));
+        }
+    }
+
+private:
+    QTreeView* FGrid;
+};
+
+TTablesForm::TTablesForm(QWidget* AOwner, const QString& AReportName) : TUIsettingMDIForm(AOwner, AReportName)
+{
+    setObjectName(QStringLiteral("TablesForm"));
+    setWindowTitle(tr("Open table/chair"));
+    BuildControls();
+    FXX.MessageOwner = this;
+    FXX.OnSaveGridState = [this] { ReadTreeState(); };
+    FXX.OnRestoreGridState = [this] { FillModels(); };
+    FXX.OnOpenFolio = [this] {
+        if (OnOpenFolio)
+            OnOpenFolio(this);
+    };
+    FXX.OnShowReservation = [this](const TTableReservationRequest& ARequest) { ShowReservationForm(ARequest); };
+    FXX.OnAskTimes = [this](QString& AStart, QString& AEnd) { return AskTimes(AStart, AEnd); };
+    TLoginSMX* login = GetLoginSMX();
+    if (!login || !login->SignedIn())
+        return;
+    FXX.ShowTableName = THotelSetupTX::SettingBool(hsShowTableNameInTableBooking, 0);
+    FXX.ShowRoomNumber = THotelSetupTX::SettingBool(hsShowRoomNumberInTableBooking, login->HotelNumber());
+    FXX.ShowRoomName = THotelSetupTX::SettingBool(hsShowRoomNameInTableBooking, login->HotelNumber());
+    FXX.LoadChoices();
+    FillChoices();
+    FXX.SetTimerRefreshInterval(THotelSetupTX::SettingInt(hsAutoRefreshPlans, 0));
+    connect(FXX.TimerRefresh(), &QTimer::timeout, this, [this] { ScheduleIdleUpdate(); });
+    FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
+    if (TVendrixGuiModule* gui = TVendrixGuiModule::Instance())
+        FLower->setVisible(gui->TableGridPendingVisible());
+    UpdateTimerCaption();
+}
+
+TTablesForm::~TTablesForm()
+{
+    FXX.OnSaveGridState = nullptr;
+    FXX.OnRestoreGridState = nullptr;
+}
+
+void TTablesForm::BuildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("Panel1"));
+    auto* bar = new QHBoxLayout(toolbar);
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->setSpacing(3);
+    const auto button = [toolbar, bar](const char* AName, const QString& AText) {
+        auto* b = new QPushButton(AText, toolbar);
+        b->setObjectName(QLatin1String(AName));
+        bar->addWidget(b);
+        return b;
+    };
+    QPushButton* left = button("LeftCorner", QStringLiteral("<"));
+    left->setFixedWidth(24);
+    QPushButton* right = button("RightCorner", QStringLiteral(">"));
+    right->setFixedWidth(24);
+    connect(left, &QPushButton::clicked, this, [this] {
+        FXX.MoveDay(-1);
+        SetMonthCalendar(FMonthCalendar);
+    });
+    connect(right, &QPushButton::clicked, this, [this] {
+        FXX.MoveDay(1);
+        SetMonthCalendar(FMonthCalendar);
+    });
+    FStatus = new QLineEdit(FXX.StatusText(), toolbar);
+    FStatus->setObjectName(QStringLiteral("eStatus"));
+    FStatus->setFixedWidth(60);
+    FStatus->installEventFilter(this);
+    connect(FStatus, &QLineEdit::textChanged, this, [this](const QString& AText) { FXX.SetStatusText(AText); });
+    connect(FStatus, &QLineEdit::returnPressed, this, [this] { LoadData(); });
+    bar->addWidget(FStatus);
+    FSelectStatuses = new QToolButton(toolbar);
+    FSelectStatuses->setObjectName(QStringLiteral("sbSelectStatuses"));
+    FSelectStatuses->setText(QStringLiteral("..."));
+    connect(FSelectStatuses, &QToolButton::clicked, this, [this] { SelectStatuses(); });
+    bar->addWidget(FSelectStatuses);
+    QPushButton* zoom = button("bbZoom", tr("Zoom current page"));
+    connect(zoom, &QPushButton::clicked, this, [this] { SetZoomed(!FZoomed); });
+    FTableTypes = new TCheckedComboBox(toolbar);
+    FTableTypes->setObjectName(QStringLiteral("cbTableTypes"));
+    FTableTypes->setMinimumWidth(100);
+    bar->addWidget(FTableTypes);
+    FSeatings = new TCheckedComboBox(toolbar);
+    FSeatings->setObjectName(QStringLiteral("cbSeatings"));
+    FSeatings->setMinimumWidth(120);
+    bar->addWidget(FSeatings);
+    FCheckin = button("CheckinBitBtn", tr("&Chk. in"));
+    connect(FCheckin, &QPushButton::clicked, this, [this] {
+        FXX.CheckIn(FocusedRow(), GroupFocused(), static_cast<int>(SelectedRows().size()));
+        FillModels();
+    });
+    FSaldo = button("UpdateSaldoBitBtn", tr("Tot."));
+    connect(FSaldo, &QPushButton::clicked, this, [this] {
+        FXX.SaldoUpdateStatus = true;
+        LoadData();
+    });
+    FDisableTimer = button("btnDisableTimer", tr("Stop autorefresh"));
+    connect(FDisableTimer, &QPushButton::clicked, this, [this] {
+        FXX.ToggleTimer();
+        UpdateTimerCaption();
+    });
+    QPushButton* note = button("sbTableNote", tr("N"));
+    note->setToolTip(tr("Show table note"));
+    note->setFixedWidth(24);
+    connect(note, &QPushButton::clicked, this, [this] { EditTableNote(); });
+    FTableNote = new QLabel(toolbar);
+    FTableNote->setObjectName(QStringLiteral("lblTableNote"));
+    bar->addWidget(FTableNote, 1);
+    FHotelBox = new TCheckedComboBox(toolbar);
+    FHotelBox->setObjectName(QStringLiteral("HotelBox"));
+    FHotelBox->setMinimumWidth(120);
+    bar->addWidget(FHotelBox);
+    for (TCheckedComboBox* box : {FHotelBox, FTableTypes, FSeatings})
+        box->OnCloseUp = [this](TCheckedComboBox*) {
+            if (!FFilling) {
+                ReadChoices();
+                LoadData();
+            }
+        };
+    layout->addWidget(toolbar);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    const auto grid = [this](const char* AName, QWidget* AParent, bool AUpper) {
+        auto* view = new QTreeView(AParent);
+        view->setObjectName(QLatin1String(AName));
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setUniformRowHeights(true);
+        view->setRootIsDecorated(AUpper);
+        view->setItemDelegate(new TTablesDelegate(view, AUpper));
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        return view;
+    };
+    auto* upper = new QWidget(splitter);
+    auto* upperLayout = new QVBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->setSpacing(0);
+    FGrid1 = grid("dxDBGrid1", upper, true);
+    FModel1 = new QStandardItemModel(this);
+    FGrid1->setModel(FModel1);
+    FFooter1 = new TTablesFooter(FGrid1, upper);
+    upperLayout->addWidget(FGrid1);
+    upperLayout->addWidget(FFooter1);
+    FLower = new QWidget(splitter);
+    FLower->setObjectName(QStringLiteral("PnlLower"));
+    auto* lowerLayout = new QVBoxLayout(FLower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(0);
+    auto* caption = new QLabel(tr("NOT ALLOCATED TABLE BOOKINGS"), FLower);
+    caption->setObjectName(QStringLiteral("Panel2"));
+    caption->setAlignment(Qt::AlignCenter);
+    lowerLayout->addWidget(caption);
+    FGrid2 = grid("dxDBGrid2", FLower, false);
+    FModel2 = new QStandardItemModel(this);
+    FGrid2->setModel(FModel2);
+    FFooter2 = new TTablesFooter(FGrid2, FLower);
+    lowerLayout->addWidget(FGrid2);
+    lowerLayout->addWidget(FFooter2);
+    // The status legend.
+    auto* legend = new QWidget(FLower);
+    legend->setObjectName(QStringLiteral("sScrollBox1"));
+    auto* legendLayout = new QHBoxLayout(legend);
+    legendLayout->setContentsMargins(2, 2, 2, 2);
+    static const std::pair<TReservationStatus, const char*> kLegend[] = {
+        {rsTentative, QT_TR_NOOP("Tentative")},      {rsProvisional, QT_TR_NOOP("Provisional")},
+        {rsConfirmed, QT_TR_NOOP("Confirmed")},      {rsGuaranteed, QT_TR_NOOP("Guaranteed")},
+        {rsInhouse, QT_TR_NOOP("In-house")},         {rsOutOfHouse, QT_TR_NOOP("Out of house")},
+        {rsWaitinglist, QT_TR_NOOP("Waiting list")}, {rsNoShow, QT_TR_NOOP("No show")},
+        {rsCancelled, QT_TR_NOOP("Cancelled")}};
+    for (const auto& [status, text] : kLegend) {
+        auto* image = new QLabel(legend);
+        image->setPixmap(DMStyleRepository().GetStatusIcon(status).pixmap(14, 14));
+        legendLayout->addWidget(image);
+        legendLayout->addWidget(new QLabel(tr(text), legend));
+    }
+    legendLayout->addStretch(1);
+    lowerLayout->addWidget(legend);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+
+    connect(FGrid1, &QTreeView::doubleClicked, this, [this](const QModelIndex& AIndex) {
+        if (RowOf(FGrid1, AIndex) >= 0)
+            FXX.DblClick(RowOf(FGrid1, AIndex));
+    });
+    connect(FGrid2, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& AIndex) { FXX.DblClickNotAllocated(RowOf(FGrid2, AIndex)); });
+    connect(FGrid1, &QTreeView::expanded, this, [this](const QModelIndex& AIndex) {
+        if (!FFilling)
+            FXX.SetExpanded(GroupOf(AIndex), true);
+    });
+    connect(FGrid1, &QTreeView::collapsed, this, [this](const QModelIndex& AIndex) {
+        if (!FFilling)
+            FXX.SetExpanded(GroupOf(AIndex), false);
+    });
+
+    FPopup1 = new QMenu(this);
+    FPopup1->setObjectName(QStringLiteral("PopupMenu1"));
+    FNewRes1 = FPopup1->addAction(tr("New reservation..."), this,
+                                  [this] { FXX.NewReservation(FocusedRow(), GroupFocused(), SelectedRows()); });
+    FNewRes1->setObjectName(QStringLiteral("Newres1"));
+    FPopup1->addAction(tr("Change reservation..."), this, [this] { FXX.ChangeReservation(6, FocusedRow()); })
+        ->setObjectName(QStringLiteral("Openres1"));
+    FPopup1
+        ->addAction(tr("Open folio..."), this,
+                    [this] {
+                        FXX.OpenFolio(FocusedRow());
+                        ScheduleIdleUpdate();
+                    })
+        ->setObjectName(QStringLiteral("Openfolio1"));
+    FNewResCheckin = FPopup1->addAction(tr("New res/checkin.."), this, [this] {
+        FXX.NewResCheckin(FocusedRow());
+        ScheduleIdleUpdate();
+    });
+    FNewResCheckin->setObjectName(QStringLiteral("Newrescheckin"));
+    FPopup1->addAction(tr("Add new table line to existing res."), this, [this] { FXX.AddTableLine(FocusedRow()); })
+        ->setObjectName(QStringLiteral("Addnewrestoexisting1"));
+    FPopup1
+        ->addAction(tr("Check in table"), this,
+                    [this] {
+                        FXX.CheckIn(FocusedRow(), GroupFocused(), static_cast<int>(SelectedRows().size()));
+                        FillModels();
+                    })
+        ->setObjectName(QStringLiteral("mniCheckintable"));
+    connect(FGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& APos) {
+        const bool past = FXX.Day() < THotelSetupMX::SystemDate();
+        FNewRes1->setEnabled(!past);
+        FNewResCheckin->setEnabled(!past);
+        FPopup1->popup(FGrid1->viewport()->mapToGlobal(APos));
+    });
+    FPopup2 = new QMenu(this);
+    FPopup2->setObjectName(QStringLiteral("PopupMenu2"));
+    FPopup2
+        ->addAction(tr("New reservation..."), this,
+                    [this] { FXX.NewReservationNotAllocated(RowOf(FGrid2, FGrid2->currentIndex())); })
+        ->setObjectName(QStringLiteral("MenuItem1"));
+    FPopup2
+        ->addAction(tr("Change reservation..."), this,
+                    [this] { FXX.ChangeReservation(5, RowOf(FGrid2, FGrid2->currentIndex())); })
+        ->setObjectName(QStringLiteral("MenuItem2"));
+    connect(FGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& APos) { FPopup2->popup(FGrid2->viewport()->mapToGlobal(APos)); });
+    // The column chooser of each grid's header.
+    for (QTreeView* view : {FGrid1, FGrid2})
+        connect(view->header(), &QWidget::customContextMenuRequested, this, [this, view](const QPoint& APos) {
+            QMenu menu(this);
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                if (view->model()->headerData(column, Qt::Horizontal, Qt::UserRole + 1).toBool())
+                    continue; // locked
+                QAction* item = menu.addAction(view->model()->headerData(column, Qt::Horizontal).toString());
+                item->setCheckable(true);
+                item->setChecked(!view->isColumnHidden(column));
+                connect(item, &QAction::toggled, view,
+                        [view, column](bool AChecked) { view->setColumnHidden(column, !AChecked); });
+            }
+            menu.exec(view->header()->mapToGlobal(APos));
+        });
+}
+
+void TTablesForm::FillChoices()
+{
+    FFilling = true;
+    const auto fill = [](TCheckedComboBox* ABox, const QList<TTablesChoice>& AChoices) {
+        QStringList texts;
+        for (const TTablesChoice& choice : AChoices)
+            texts << choice.Text;
+        ABox->SetItems(texts);
+        for (int i = 0; i < AChoices.size(); ++i)
+            ABox->SetChecked(i, AChoices[i].Checked);
+        ABox->UpdateHeaderText();
+    };
+    fill(FHotelBox, FXX.Hotels);
+    fill(FTableTypes, FXX.TableTypes);
+    fill(FSeatings, FXX.Seatings);
+    FHotelBox->setVisible(FXX.HotelBoxVisible());
+    FSeatings->setVisible(FXX.SeatingsShown());
+    FFilling = false;
+}
+
+void TTablesForm::ReadChoices()
+{
+    for (int i = 0; i < FXX.Hotels.size(); ++i)
+        FXX.Hotels[i].Checked = FHotelBox->GetChecked(i);
+    for (int i = 0; i < FXX.TableTypes.size(); ++i)
+        FXX.TableTypes[i].Checked = FTableTypes->GetChecked(i);
+    for (int i = 0; i < FXX.Seatings.size(); ++i)
+        FXX.Seatings[i].Checked = FSeatings->GetChecked(i);
+}
+
+void TTablesForm::SetMonthCalendar(THolidayCalendar* ACalendar)
+{
+    FMonthCalendar = ACalendar;
+    if (!ACalendar)
+        return;
+    if (FXX.Day().isValid() && ACalendar->Date() != FXX.Day())
+        ACalendar->SetDate(FXX.Day());
+    FXX.SetDay(ACalendar->Date());
+}
+
+void TTablesForm::SetSearchStatus(TReservationStatusSet AStatuses)
+{
+    FXX.SetSearchStatus(AStatuses);
+    FStatus->setText(FXX.StatusText());
+}
+
+void TTablesForm::LoadData(bool ALoadAvailableTables, bool ALoadUserSettings)
+{
+    if (FMonthCalendar)
+        FXX.SetDay(FMonthCalendar->Date());
+    else if (!FXX.Day().isValid())
+        FXX.SetDay(THotelSetupMX::SystemDate());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TCursor {
+        ~TCursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    ReadChoices();
+    FXX.LoadData(ALoadAvailableTables, ALoadUserSettings);
+    FTableNote->setText(FXX.TableNote());
+    if (FFirstTime) {
+        FFirstTime = false;
+        ApplyZoom();
+    }
+}
+
+void TTablesForm::HandleTimers(bool AEnable)
+{
+    FXX.HandleTimers(AEnable);
+    UpdateTimerCaption();
+    ScheduleIdleUpdate();
+}
+
+void TTablesForm::UpdateTimerCaption()
+{
+    FDisableTimer->setText(FXX.TimerRefresh()->isActive() ? tr("Stop autorefresh") : tr("Start autorefresh"));
+    FDisableTimer->setVisible(FXX.TimerRefreshInterval() > 0);
+}
+
+void TTablesForm::ScheduleIdleUpdate()
+{
+    // The next idle moment reloads once when the timer or an action asked for it;
+    // nothing interrupts a running handler.
+    QTimer::singleShot(0, this, [this] {
+        if (!FXX.RefreshDataNeeded())
+            return;
+        FXX.ActionUpdate();
+        FTableNote->setText(FXX.TableNote());
+    });
+}
+
+bool TTablesForm::event(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::WindowActivate && FReloadOnActivate)
+        LoadData();
+    return TUIsettingMDIForm::event(AEvent);
+}
+
+// ---------------------------------------------------------------- the grids
+
+void TTablesForm::ReadTreeState()
+{
+    const QModelIndex current = FGrid1->currentIndex();
+    if (current.isValid()) {
+        const QModelIndex first = current.siblingAtColumn(0);
+        TTablesNode node;
+        node.Group = GroupOf(first);
+        node.Row = RowOf(FGrid1, first);
+        if (node.Row >= 0)
+            node.Group = GroupOf(first.parent());
+        FXX.SetFocusedNode(node);
+    }
+    const QModelIndex top = FGrid1->indexAt(QPoint(1, 1));
+    if (top.isValid()) {
+        TTablesNode node{GroupOf(top.siblingAtColumn(0)), RowOf(FGrid1, top)};
+        if (node.Row >= 0)
+            node.Group = GroupOf(top.parent());
+        FXX.SetTopNode(std::max(0, FXX.NodeIndex(node)));
+    }
+}
+
+void TTablesForm::FillModels()
+{
+    FFilling = true;
+    TRowSet* list = FXX.List();
+    TRowSet* lower = FXX.ListNotAllocated();
+    const auto header = [](QStandardItemModel* AModel, const QStringList& AFields) {
+        AModel->clear();
+        AModel->setColumnCount(static_cast<int>(AFields.size()));
+        for (int c = 0; c < AFields.size(); ++c) {
+            AModel->setHeaderData(c, Qt::Horizontal, Caption(AFields[c]));
+            AModel->setHeaderData(c, Qt::Horizontal, AFields[c], Qt::UserRole);
+        }
+    };
+    const auto rowItems = [](TRowSet* ARows, int ARow, const QStringList& AFields, bool AUpper) {
+        QList<QStandardItem*> items;
+        const int colourField = ARows->FieldIndex(QStringLiteral("Color"));
+        const int colour = colourField >= 0 ? ARows->ValueInRow(ARow, colourField).toInt() : 0;
+        for (int c = 0; c < AFields.size(); ++c) {
+            QVariant value = ARows->ValueInRow(ARow, ARows->FieldIndex(AFields[c]));
+            auto* item = new QStandardItem;
+            if (value.canConvert<TCurrency>() && AFields[c] == QLatin1String("Balance"))
+                item->setText(value.isNull() ? QString()
+                                             : QLocale().toString(value.value<TCurrency>().ToDouble(), 'f', 2));
+            else
+                item->setText(value.toString());
+            item->setData(ARow, kRowRole);
+            // Alternating rows; the table's own colour on its number, chair and type.
+            QColor background = ARow % 2 ? kLightGrey : QColor(Qt::white);
+            if (AUpper && colour > 0
+                && (AFields[c] == QLatin1String("Number") || AFields[c] == QLatin1String("ChairNumber")
+                    || AFields[c] == QLatin1String("Type") || AFields[c] == QLatin1String("LastKitchenNote")))
+                background = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+            item->setBackground(background);
+            items << item;
+        }
+        return items;
+    };
+    const QStringList upperFields = FieldsOf(list, std::begin(kAllocated), std::end(kAllocated));
+    header(FModel1, upperFields);
+    if (list && list->Active()) {
+        const QList<TTablesGroup>& groups = FXX.Groups();
+        for (int g = 0; g < groups.size(); ++g) {
+            auto* group = new QStandardItem(FXX.GroupCaption(g));
+            group->setData(g, kGroupRole);
+            QFont font = group->font();
+            font.setBold(true);
+            group->setFont(font);
+            for (int row : groups[g].Rows)
+                group->appendRow(rowItems(list, row, upperFields, true));
+            FModel1->appendRow(group);
+        }
+    }
+    const QStringList lowerFields = FieldsOf(lower, std::begin(kNotAllocated), std::end(kNotAllocated));
+    header(FModel2, lowerFields);
+    if (lower && lower->Active())
+        for (int row = 0; row < lower->RecordCount(); ++row)
+            FModel2->appendRow(rowItems(lower, row, lowerFields, false));
+    SetupGridAllocated();
+    SetupGridUnAllocated();
+    // The footers' sums.
+    const auto sums = [](TRowSet* ARows, std::initializer_list<const char*> AFields) {
+        QHash<QString, QString> out;
+        if (!ARows || !ARows->Active())
+            return out;
+        for (const char* name : AFields) {
+            const int field = ARows->FieldIndex(QLatin1String(name));
+            if (field < 0)
+                continue;
+            double sum = 0;
+            for (int row = 0; row < ARows->RecordCount(); ++row) {
+                const QVariant value = ARows->ValueInRow(row, field);
+                sum += value.canConvert<TCurrency>() && QLatin1String(name) == QLatin1String("Balance")
+                           ? value.value<TCurrency>().ToDouble()
+                           : value.toDouble();
+            }
+            out.insert(QLatin1String(name), QLatin1String(name) == QLatin1String("Balance")
+                                                ? QLocale().toString(sum, 'f', 2)
+                                                : QString::number(qRound(sum)));
+        }
+        return out;
+    };
+    FFooter1->Sums = sums(list, {"Balance", "IsOpenTable", "Adults", "Children1", "Children2"});
+    FFooter2->Sums = sums(lower, {"Adults", "Children1", "Children2"});
+    FFooter1->update();
+    FFooter2->update();
+    ApplyTreeState();
+    FFilling = false;
+}
+
+void TTablesForm::ApplyTreeState()
+{
+    for (int g = 0; g < FModel1->rowCount(); ++g) {
+        const QModelIndex group = FModel1->index(g, 0);
+        FGrid1->setFirstColumnSpanned(g, QModelIndex(), true);
+        FGrid1->setExpanded(group, FXX.IsExpanded(g));
+    }
+    const TTablesNode focused = FXX.FocusedNode();
+    if (focused.Group >= 0 && focused.Group < FModel1->rowCount()) {
+        const QModelIndex group = FModel1->index(focused.Group, 0);
+        QModelIndex target = group;
+        if (focused.Row >= 0) {
+            const int child = static_cast<int>(FXX.Groups()[focused.Group].Rows.indexOf(focused.Row));
+            target = FModel1->index(child, 0, group);
+        }
+        FGrid1->setCurrentIndex(target);
+    }
+    const QList<TTablesNode> nodes = FXX.VisibleNodes();
+    if (FXX.TopNode() >= 0 && FXX.TopNode() < nodes.size()) {
+        const TTablesNode top = nodes[FXX.TopNode()];
+        QModelIndex index = FModel1->index(top.Group, 0);
+        if (top.Row >= 0)
+            index = FModel1->index(static_cast<int>(FXX.Groups()[top.Group].Rows.indexOf(top.Row)), 0, index);
+        FGrid1->scrollTo(index, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void TTablesForm::SetupGridAllocated()
+{
+    QStandardItemModel* model = FModel1;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString field = model->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
+        int width = 0;
+        bool listed = false;
+        for (const TColumnSetup& column : kAllocated)
+            if (field == QLatin1String(column.Field)) {
+                width = column.Width;
+                listed = true;
+            }
+        if (field == QLatin1String("HotelName") && !FXX.HotelBoxVisible())
+            width = kHidden;
+        if (field == QLatin1String("TableName") && !FXX.ShowTableName)
+            width = kHidden;
+        if (!listed)
+            width = 60;
+        if (width > 0)
+            FGrid1->setColumnWidth(c, FZoomed ? width * 3 / 2 : width * 4 / 3);
+        FGrid1->setColumnHidden(c, width < 1);
+        model->setHeaderData(c, Qt::Horizontal, width < 1, Qt::UserRole + 1);
+    }
+}
+
+void TTablesForm::SetupGridUnAllocated()
+{
+    QStandardItemModel* model = FModel2;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString field = model->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
+        int width = 60;
+        for (const TColumnSetup& column : kNotAllocated)
+            if (field == QLatin1String(column.Field))
+                width = column.Width;
+        if (field == QLatin1String("HotelName") && !FXX.HotelBoxVisible())
+            width = kHidden;
+        if (width > 0)
+            FGrid2->setColumnWidth(c, FZoomed ? width * 3 / 2 : width * 4 / 3);
+        FGrid2->setColumnHidden(c, width < 1);
+        model->setHeaderData(c, Qt::Horizontal, width < 1, Qt::UserRole + 1);
+    }
+}
+
+int TTablesForm::RowOf(QTreeView* AGrid, const QModelIndex& AIndex) const
+{
+    if (!AIndex.isValid())
+        return -1;
+    const QVariant row = AGrid->model()->index(AIndex.row(), 0, AIndex.parent()).data(kRowRole);
+    return row.isValid() ? row.toInt() : -1;
+}
+
+int TTablesForm::GroupOf(const QModelIndex& AIndex) const
+{
+    if (!AIndex.isValid())
+        return -1;
+    const QVariant group = FModel1->index(AIndex.row(), 0, AIndex.parent()).data(kGroupRole);
+    return group.isValid() ? group.toInt() : -1;
+}
+
+int TTablesForm::FocusedRow() const
+{
+    return RowOf(FGrid1, FGrid1->currentIndex());
+}
+
+bool TTablesForm::GroupFocused() const
+{
+    return FGrid1->currentIndex().isValid() && GroupOf(FGrid1->currentIndex()) >= 0;
+}
+
+QList<int> TTablesForm::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : FGrid1->selectionModel()->selectedRows())
+        if (const int row = RowOf(FGrid1, index); row >= 0)
+            rows << row;
+    return rows;
+}
+
+bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FStatus && AEvent->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        const QString text = key->text();
+        if (text.size() == 1 && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter
+            && key->key() != Qt::Key_Backspace) {
+            const QChar accepted = TTablesXX::StatusKey(FStatus->text(), text.at(0));
+            if (accepted.isNull())
+                return true;
+            if (accepted != text.at(0)) {
+                FStatus->insert(QString(accepted));
+                return true;
+            }
+        }
+    }
+    if ((AWatched == FGrid1 || AWatched == FGrid2) && AEvent->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            FXX.DblClick(FocusedRow());
+            return true;
+        }
+    }
+    if (AWatched == FGrid1->viewport() && AEvent->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(AEvent);
+        const QModelIndex index = FGrid1->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index.isValid() && RowOf(FGrid1, index) >= 0) {
+            const QString caption = FModel1->headerData(index.column(), Qt::Horizontal).toString();
+            if (caption == tr("Status") || caption == tr("Table")) {
+                FGrid1->setCurrentIndex(index);
+                FXX.StatusCellClick(RowOf(FGrid1, index), caption == tr("Table"));
+                ScheduleIdleUpdate();
+                return true;
+            }
+        }
+    }
+    return TUIsettingMDIForm::eventFilter(AWatched, AEvent);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void TTablesForm::SelectStatuses()
+{
+    TResSelectStatusForm dialog(this);
+    TReservationStatusSet defaults;
+    for (int status = rsConfirmed; status <= rsInhouse; ++status)
+        defaults.Include(TReservationStatus(status));
+    dialog.SetDefaultCheckedButtons(defaults);
+    dialog.CheckedButtons = FXX.StatusSet();
+    if (dialog.ShowModal() != mrOk)
+        return;
+    const QString letters = TTablesXX::StatusLetters();
+    QString text;
+    for (int status = rsConfirmed; status <= rsNone; ++status)
+        if (dialog.CheckedButtons.Contains(TReservationStatus(status)) && !text.contains(letters.at(status)))
+            text += letters.at(status);
+    FStatus->setText(text);
+    FStatus->selectAll();
+    LoadData();
+}
+
+bool TTablesForm::AskTimes(QString& AStartTime, QString& AEndTime)
+{
+    TFormSpecStartTime dialog(this);
+    dialog.SetFromVendrix(true);
+    dialog.SetShowEndTime(true);
+    dialog.SetStartDate(FXX.Day());
+    dialog.EdStartTime->setText(AStartTime);
+    dialog.edEndTime->setText(AEndTime);
+    if (dialog.ShowModal() != mrOk)
+        return false;
+    AStartTime = dialog.ChosenStartTime();
+    AEndTime = dialog.ChosenEndTime();
+    return true;
+}
+
+void TTablesForm::EditTableNote()
+{
+    QString note = FXX.TableNote();
+    if (QWidget* form = TFormRegistry::Create(QStringLiteral("TfrmSalesNote"), this)) {
+        if (auto* dialog = qobject_cast<TfrmSalesNote*>(form)) {
+            TFolioNotes notes;
+            notes.Sections = {{tr("Table note: "), note.split(QLatin1Char('\r'))}};
+            dialog->SetNote(&notes);
+            if (dialog->ShowModal() == mrOk && !notes.Sections.isEmpty())
+                note = notes.Sections.first().Lines.join(QLatin1Char('\r'));
+        }
+        delete form;
+    }
+    FXX.SetTableNote(note);
+    FTableNote->setText(note);
+}
+
+void TTablesForm::ShowReservationForm(const TTableReservationRequest& ARequest)
+{
+    // The table booking form takes the request when it is there.
+    QWidget* form = TFormRegistry::Create(QStringLiteral("TNewTableBookForm"), nullptr);
+    if (!form)
+        return;
+    form->setProperty("ReferenceNumber", ARequest.ReferenceNumber);
+    form->setProperty("GuestNumber", ARequest.GuestNumber);
+    form->setProperty("HotelNumber", ARequest.HotelNumber);
+    form->setProperty("TableTypeNumber", ARequest.TableTypeNumber);
+    form->setProperty("NewRes", ARequest.NewRes);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+}
+
+void TTablesForm::ShowTableReservation(int AReferenceNumber, int AGuestNumber)
+{
+    FXX.ShowReservation(TTablesXX::kAllocatedGrid, FocusedRow(), AReferenceNumber, AGuestNumber, false, true);
+}
+
+// ---------------------------------------------------------------- layout
+
+void TTablesForm::SetZoomed(bool AValue)
+{
+    FZoomed = AValue;
+    ApplyZoom();
+}
+
+void TTablesForm::ApplyZoom()
+{
+    QFont font = FGrid1->font();
+    font.setPointSize(FZoomed ? 12 : 9);
+    font.setBold(FZoomed);
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        view->setFont(font);
+        view->setIconSize(QSize(FZoomed ? 32 : 16, FZoomed ? 32 : 16));
+    }
+    FStatus->setFixedWidth(FZoomed ? 100 : 60);
+    SetupGridAllocated();
+    SetupGridUnAllocated();
+}
+
+void TTablesForm::ApplyModuleColors()
+{
+    TUIsettingMDIForm::ApplyModuleColors();
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        if (!view)
+            continue;
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Highlight, kSlateBlue);
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, kSlateBlue);
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        view->setPalette(palette);
+        QPalette header = view->header()->palette();
+        header.setColor(QPalette::Button, palette.color(QPalette::Window));
+        header.setColor(QPalette::ButtonText, palette.color(QPalette::WindowText));
+        view->header()->setPalette(header);
+    }
+}
+
+void TTablesForm::SetFormComponents()
+{
+    FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
+    ApplyZoom();
+    const int rows = FXX.ListNotAllocated() ? std::min(FXX.ListNotAllocated()->RecordCount(), 15) : 0;
+    FLower->resize(FLower->width(), std::min(175, rows * 18 + 30 + 120));
+}
+
+void TTablesForm::SaveProperties(TIniText& APSFile, const QString& AKey)
+{
+    APSFile.WriteInteger(AKey, QStringLiteral("dxDBGrid1Height"), FGrid1->height());
+    APSFile.WriteInteger(AKey, QStringLiteral("dxDBGrid2Height"), FLower->height());
+    APSFile.WriteBool(AKey, QStringLiteral("Zoomed"), FZoomed);
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        const QString section = AKey + QStringLiteral("\\GridLayout") + view->objectName();
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QString field = view->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
+            APSFile.WriteInteger(section, field + QStringLiteral(".Width"), view->columnWidth(c));
+            APSFile.WriteBool(section, field + QStringLiteral(".Visible"), !view->isColumnHidden(c));
+        }
+    }
+}
+
+void TTablesForm::ReadProperties(TIniText& APSFile, const QString& AKey)
+{
+    SetZoomed(APSFile.ReadBool(AKey, QStringLiteral("Zoomed"), FZoomed));
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        const QString section = AKey + QStringLiteral("\\GridLayout") + view->objectName();
+        if (!APSFile.SectionExists(section))
+            continue;
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QString field = view->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
+            const bool locked = view->model()->headerData(c, Qt::Horizontal, Qt::UserRole + 1).toBool();
+            const int width = APSFile.ReadInteger(section, field + QStringLiteral(".Width"), 0);
+            if (width > 0)
+                view->setColumnWidth(c, width);
+            if (!locked)
+                view->setColumnHidden(
+                    c, !APSFile.ReadBool(section, field + QStringLiteral(".Visible"), !view->isColumnHidden(c)));
+        }
+    }
+}
+
+} // namespace vendrix

@@ -1,0 +1,132 @@
+#pragma once
+// "Open table/chair": the restaurant's window for one day. The upper grid shows
+// every table and chair of the day with the booking that occupies it, grouped by
+// table type; the lower one the day's table bookings without a table. The rules
+// are TTablesXX's; this window shows its lists and feeds it the user's choices.
+// The calendar and the table model are the main window's.
+
+#include "controls/ui/HolidayCalendar.h"
+#include "forms/UIsettingMDIForm.h"
+#include "restaurant/TablesXX.h"
+
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStandardItemModel;
+class QToolButton;
+class QTreeView;
+class QWidget;
+
+namespace vendrix {
+
+class TCheckedComboBox;
+class TTablesFooter;
+
+class TTablesForm : public TUIsettingMDIForm {
+    Q_OBJECT
+public:
+    explicit TTablesForm(QWidget* AOwner = nullptr,
+                         const QString& AReportName = QStringLiteral("TTableChairSearchresultFormNew"));
+    ~TTablesForm() override;
+
+    TTablesXX& XX() { return FXX; }
+    // The main window's calendar: the day shown is its date.
+    THolidayCalendar* MonthCalendar() const { return FMonthCalendar; }
+    void SetMonthCalendar(THolidayCalendar* ACalendar);
+    TTable* TableController() const { return FXX.TableController(); }
+    void SetTableController(TTable* ATable) { FXX.SetTableController(ATable); }
+    QDateTime TodayDate() const { return FTodayDate; }
+    void SetTodayDate(const QDateTime& AValue) { FTodayDate = AValue; }
+    bool LoadOnActivate() const { return FReloadOnActivate; }
+    void SetLoadOnActivate(bool AValue) { FReloadOnActivate = AValue; }
+    bool Zoomed() const { return FZoomed; }
+    void SetZoomed(bool AValue);
+    void SetSearchStatus(TReservationStatusSet AStatuses);
+    // What the folio client set: the folio opener and the booking manager's handler.
+    std::function<void(QObject* ASender)> OnOpenFolio;
+
+    // Reloads both grids for the calendar's day.
+    void LoadData(bool ALoadAvailableTables = false, bool ALoadUserSettings = false);
+    void HandleTimers(bool AEnable);
+    // The open booking form for a reservation the search found.
+    void ShowTableReservation(int AReferenceNumber, int AGuestNumber);
+
+    QTreeView* dxDBGrid1() const { return FGrid1; }
+    QTreeView* dxDBGrid2() const { return FGrid2; }
+    QLineEdit* eStatus() const { return FStatus; }
+    TCheckedComboBox* HotelBox() const { return FHotelBox; }
+    TCheckedComboBox* cbTableTypes() const { return FTableTypes; }
+    TCheckedComboBox* cbSeatings() const { return FSeatings; }
+    QLabel* lblTableNote() const { return FTableNote; }
+    QPushButton* btnDisableTimer() const { return FDisableTimer; }
+    QMenu* PopupMenu1() const { return FPopup1; }
+    QMenu* PopupMenu2() const { return FPopup2; }
+    // The list row of a grid's index; -1 for a group row or none.
+    int RowOf(QTreeView* AGrid, const QModelIndex& AIndex) const;
+    // The group of an index of the upper grid; -1 for a data row.
+    int GroupOf(const QModelIndex& AIndex) const;
+
+    // The upper grid's visible column set-up and the lower one's.
+    void SetupGridAllocated();
+    void SetupGridUnAllocated();
+    void ApplyModuleColors() override;
+
+protected:
+    void SetFormComponents() override;
+    void SaveProperties(TIniText& APSFile, const QString& AKey) override;
+    void ReadProperties(TIniText& APSFile, const QString& AKey) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    bool event(QEvent* AEvent) override;
+
+private:
+    void BuildControls();
+    void FillChoices();
+    void ReadChoices();
+    void FillModels();
+    void ReadTreeState();
+    void ApplyTreeState();
+    void ApplyZoom();
+    void ShowReservationForm(const TTableReservationRequest& ARequest);
+    bool AskTimes(QString& AStartTime, QString& AEndTime);
+    void SelectStatuses();
+    void EditTableNote();
+    void UpdateTimerCaption();
+    void ScheduleIdleUpdate();
+    int FocusedRow() const;
+    bool GroupFocused() const;
+    QList<int> SelectedRows() const;
+    void GridClicked(const QModelIndex& AIndex);
+
+    TTablesXX FXX;
+    QPointer<THolidayCalendar> FMonthCalendar;
+    QDateTime FTodayDate;
+    bool FReloadOnActivate = false;
+    bool FZoomed = false;
+    bool FFirstTime = true;
+    bool FFilling = false;
+    QLineEdit* FStatus = nullptr;
+    QToolButton* FSelectStatuses = nullptr;
+    TCheckedComboBox* FHotelBox = nullptr;
+    TCheckedComboBox* FTableTypes = nullptr;
+    TCheckedComboBox* FSeatings = nullptr;
+    QLabel* FTableNote = nullptr;
+    QPushButton* FCheckin = nullptr;
+    QPushButton* FSaldo = nullptr;
+    QPushButton* FDisableTimer = nullptr;
+    QTreeView* FGrid1 = nullptr;
+    QTreeView* FGrid2 = nullptr;
+    QStandardItemModel* FModel1 = nullptr;
+    QStandardItemModel* FModel2 = nullptr;
+    TTablesFooter* FFooter1 = nullptr;
+    TTablesFooter* FFooter2 = nullptr;
+    QWidget* FLower = nullptr;
+    QMenu* FPopup1 = nullptr;
+    QMenu* FPopup2 = nullptr;
+    QAction* FNewRes1 = nullptr;
+    QAction* FNewResCheckin = nullptr;
+};
+
+} // namespace vendrix
