@@ -395,6 +395,17 @@ TDepositProposal TFollowUpMX::PrepareDepositRecalc(const QDateTime& AOldArrivalD
         return proposal;
     }
     proposal.Calculated = DepositCalcRows(AReferenceNumber, AGuestNumber, 8);
+    // The calculation reads the stored stay, which the caller changes only in its
+    // unit of work: the rules' due dates follow the new dates here.
+    const QDate today = THotelSetupTX::SystemDateGet();
+    for (TDepositDialogRow& row : proposal.Calculated) {
+        if (row.RuleNumber < 1 || row.RuleNumber > TTodoRulesSMX::kRuleCount)
+            continue;
+        const TTodoRule rule = TTodoRulesSMX::Rule(row.RuleNumber);
+        const QDate due = RuleDate(rule.ComparedTo, rule.Day, today, ANewArrivalDate.date(), ANewDepartureDate.date(),
+                                   row.Date.date());
+        row.Date = QDateTime(std::max(due, today), row.Date.time());
+    }
     proposal.OpenDeposits = TFollowUPFX::DepositsOfGuest(nullptr, AReferenceNumber, AGuestNumber, kOpenStates,
                                                          {futDeposit}, true, false);
     proposal.SameCount = proposal.OpenDeposits.size() == proposal.Calculated.size();

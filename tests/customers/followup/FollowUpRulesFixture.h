@@ -64,9 +64,11 @@ protected:
                 work.State(),
                 {QStringLiteral("ReservationConferenceLine"), QStringLiteral("ReservationAddressXTab"),
                  QStringLiteral("ReservationRoomline"), QStringLiteral("Folios"), QStringLiteral("Transactions"),
-                 QStringLiteral("Personel"), QStringLiteral("PersonelDepartmentsXtab"), QStringLiteral("Departments")});
+                 QStringLiteral("Personel"), QStringLiteral("PersonelDepartmentsXtab"), QStringLiteral("Departments"),
+                 QStringLiteral("ReservationMain"), QStringLiteral("Countries")});
             work.Commit();
         }
+        db.Exec("INSERT INTO ReservationMain (ReferenceNumber, HOTELNUMBER, ReservationType) VALUES (100, 1, 0)");
         db.Exec("UPDATE Reservations SET ArrivalDate = '20260901', DepartureDate = '20260905', MARKETSEGMENT = 7");
         auto recorder = std::make_shared<TRecorder>();
         recorder->Out = &Postings;
