@@ -13,6 +13,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QTime>
+#include <optional>
 
 namespace vendrix {
 
@@ -220,8 +221,9 @@ bool TFollowUpMX::CheckAndMakeRulesFollowup(TDbState* AState, int AReferenceNumb
                                             const QDate& ADepartureDate)
 {
     const QDate systemDate = THotelSetupTX::SystemDateGet();
-    QString departments;
-    bool departmentsRead = false;
+    // The users of the departments, read once for every rule of the call.
+    std::optional<QList<TPersonnelFX::TUserListRow>> users;
+    const int priority = Int(hsDefaultFollowUpPriorityProvisional);
     for (int n = 1; n <= TTodoRulesSMX::kRuleCount; ++n) {
         const TTodoRule rule = TTodoRulesSMX::Rule(n);
         if (rule.DepositType || !rule.Active || rule.Type_ == furtChange
@@ -239,18 +241,20 @@ bool TFollowUpMX::CheckAndMakeRulesFollowup(TDbState* AState, int AReferenceNumb
         row.Note = rule.Text;
         row.State = fusNew;
         row.RuleNumber = n;
-        row.Priority = Int(hsDefaultFollowUpPriorityProvisional);
+        row.Priority = priority;
         row.Shownname = AShowName;
         const QDate due = RuleDate(rule.ComparedTo, rule.Day, systemDate, AArrivalDate, ADepartureDate, QDate());
         if (due.isValid())
             row.Date = QDateTime(due, QTime(0, 0));
         row.CreatedBy = LoginUser();
         const int number = TFollowUPFX::InsertAutomatic(AState, row);
-        if (!departmentsRead) {
-            departments = Text(hsFollowUpDefaultDepartmentsProvisional);
-            departmentsRead = true;
+        if (!users) {
+            const QString departments = Text(hsFollowUpDefaultDepartmentsProvisional).trimmed();
+            users = departments.isEmpty() ? QList<TPersonnelFX::TUserListRow>()
+                                          : TPersonnelFX::SelectPersonelByDepartment(departments);
         }
-        LinkDepartmentUsers(AState, number, departments);
+        for (const TPersonnelFX::TUserListRow& user : *users)
+            TFollowUPFX::LinkUser(AState, number, user.UserIDNumber);
         TFollowUPFX::LinkGuest(AState, number, AReferenceNumber, AGuestNumber);
     }
     return true;
