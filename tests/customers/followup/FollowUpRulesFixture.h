@@ -122,10 +122,12 @@ protected:
         QString Halls = QString();
         QString Segments = QString();
     };
-    // Writes rule N's settings and switches it on.
-    void Rule(int N, const TRule& ARule)
+    // Writes the rule's settings and switches it on.
+    void Rule(int ANumber, const TRule& ARule)
     {
-        const auto of = [N](TSetting AOfRuleOne) { return static_cast<TSetting>(int(AOfRuleOne) + (N - 1) * 15); };
+        const auto of = [ANumber](TSetting AOfRuleOne) {
+            return static_cast<TSetting>(int(AOfRuleOne) + (ANumber - 1) * 15);
+        };
         Set(of(hsDeposit1Active), 1);
         Set(of(hsDeposit1DepositType), ARule.Deposit ? 1 : 0);
         Set(of(hsDeposit1Status), ARule.Status);
