@@ -22,8 +22,8 @@ struct TDepositDialogRow {
     TCurrency Amount;
     QDateTime Date;
     bool HasOld = false;
-    TCurrency OldAmount;
-    QDateTime OldDate;
+    TCurrency OldAmount = TCurrency();
+    QDateTime OldDate = QDateTime();
 };
 
 // What the preparation read and proposes, and the user's answer.

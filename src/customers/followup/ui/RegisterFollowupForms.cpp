@@ -1,6 +1,5 @@
 #include "customers/followup/ui/RegisterFollowupForms.h"
 
-#include "core/ui/FormRegistry.h"
 #include "customers/followup/DepositDialog.h"
 #include "folio/screens/OverrideDepositDialog.h"
 
@@ -28,11 +27,9 @@ class TOverrideDepositDialog : public IFollowUpDepositDialog {
 public:
     bool Show(TDepositProposal& AProposal) override
     {
-        std::unique_ptr<QWidget> widget(
-            TFormRegistry::Create(QStringLiteral("TOverrideDepositDialogForm"), QApplication::activeWindow()));
-        auto* form = qobject_cast<TOverrideDepositDialogForm*>(widget.get());
-        if (!form)
-            return false;
+        // Made here rather than by its registered name: the registry's one comes
+        // with sample rows for its picture.
+        auto form = std::make_unique<TOverrideDepositDialogForm>(QApplication::activeWindow());
         form->setWindowFlag(Qt::Dialog);
         form->SetCurrency(AProposal.CurrencyNumber);
         form->SetShowCancelButton(AProposal.ShowCancelButton);
