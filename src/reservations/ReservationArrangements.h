@@ -69,6 +69,8 @@ public:
     virtual void LinkArrangementLinesToGuests(TDbState* AState, int AReferenceNumber) = 0;
     virtual int CountForReservation(int AReferenceNumber) = 0;
     virtual QString AddOnsForKeyCard(int AReferenceNumber, int AGuestNumber) = 0;
+    // The environment fee of the reservation in its arrangement lines, on the state.
+    virtual void SaveEnvironmentFeeToArrangementLine(TDbState* AState, int AReferenceNumber) = 0;
 };
 
 class TNoReservationArrangements : public IReservationArrangements {
@@ -82,6 +84,7 @@ public:
     void LinkArrangementLinesToGuests(TDbState*, int) override {}
     int CountForReservation(int) override { return 0; }
     QString AddOnsForKeyCard(int, int) override { return {}; }
+    void SaveEnvironmentFeeToArrangementLine(TDbState*, int) override {}
 };
 
 using TReservationArrangements = TServiceInterface<IReservationArrangements, TNoReservationArrangements>;

@@ -175,6 +175,10 @@ public:
                                         const QDateTime& ANow = QDateTime());
     // Persons not arrived with an online payment and an unpaid balance.
     void SelectReservationsCapture(const QDate& AArrivalDate);
+    // Whether the guest's row has its market segment in the comma list (numbers
+    // only; anything else in it is left out), read on AXState.
+    static bool SelectBySegmentNumberCSV(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
+                                         const QString& ASegmentCSV);
     // The deposit rules the new status triggers (the follow-ups' DepositCalc).
     void SelectDepositCalc(int AReferenceNumber, int AGuestNumber, int ANewStatus);
     static void CancelDepositOnReservation(TDbState* AXState, int AReferenceNumber, int AGuestNumber,

@@ -392,6 +392,11 @@ void THotelSetupMX::CacheClear(bool AReload)
     SystemDateReload();
 }
 
+quint64 THotelSetupMX::CacheGeneration()
+{
+    return TSettingsStore::Shared().Generation();
+}
+
 void THotelSetupMX::CachePut(TSetting ASetting, int ACustomerNumber, const QString& AValue)
 {
     TSettingsStore::Shared().Put(ASetting, ACustomerNumber < 1 ? 0 : ACustomerNumber, AValue);

@@ -72,6 +72,9 @@ public:
     static void CachePut(TSetting ASetting, int ACustomerNumber, const QString& AValue);
     // Drops every cached value of the setting and the list of global values.
     static void CacheForget(TSetting ASetting);
+    // Grows with every write and clear of the cache: a reader that keeps values
+    // of its own reads them again when it changed.
+    static quint64 CacheGeneration();
 
     // The business date: the first row of System, read once and kept. No row or
     // an unreadable date raises; nothing is kept then, so the next call reads again.

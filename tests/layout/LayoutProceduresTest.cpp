@@ -36,8 +36,6 @@ const QMap<QString, QString>& NotRegisteredYet()
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
         {QStringLiteral("reservations ChargeAndCalcCancellationFee"), reservationProcedures},
         {QStringLiteral("reservations PostDays"), reservationProcedures},
-        {QStringLiteral("customers CancelDepositOnReservation"),
-         QStringLiteral("the follow-ups' deposit rules are not built yet")},
         {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
         {QStringLiteral("conference RecurringPatternGetWare"), arrangementProcedures},
         {QStringLiteral("conference RecurringPatternGetWareRuleValue"), arrangementProcedures},

@@ -13720,4 +13720,31 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Annulleret</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFollowUpMX</name>
+    <message>
+        <source>The wanted deposits of the reservation were changed meanwhile.<byte value="xd"/>
+Please try again.</source>
+        <translation>Reservationens ønskede depositummer blev ændret i mellemtiden.<byte value="xd"/>
+Prøv venligst igen.</translation>
+    </message>
+    <message>
+        <source>Department must be assigned.<byte value="xd"/>
+Please setup in Hotelsetup - Todo setup - %1.</source>
+        <translation>Afdeling skal tildeles.<byte value="xd"/>
+Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <translation>Depositummer</translation>
+    </message>
+</context>
 </TS>

@@ -13656,4 +13656,29 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFollowUpMX</name>
+    <message>
+        <source>The wanted deposits of the reservation were changed meanwhile.<byte value="xd"/>
+Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department must be assigned.<byte value="xd"/>
+Please setup in Hotelsetup - Todo setup - %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

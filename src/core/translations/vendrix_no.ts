@@ -13720,4 +13720,31 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Kansellert</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFollowUpMX</name>
+    <message>
+        <source>The wanted deposits of the reservation were changed meanwhile.<byte value="xd"/>
+Please try again.</source>
+        <translation>Reservasjonens ønskede depositum ble endret i mellomtiden.<byte value="xd"/>
+Vennligst prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Department must be assigned.<byte value="xd"/>
+Please setup in Hotelsetup - Todo setup - %1.</source>
+        <translation>Avdeling må tildeles.<byte value="xd"/>
+Sett opp i Hotelloppsett - Oppgaveoppsett - %1.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <translation>Depositum</translation>
+    </message>
+</context>
 </TS>

@@ -13720,4 +13720,31 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Avbokad</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFollowUpMX</name>
+    <message>
+        <source>The wanted deposits of the reservation were changed meanwhile.<byte value="xd"/>
+Please try again.</source>
+        <translation>Bokningens önskade depositioner ändrades under tiden.<byte value="xd"/>
+Försök igen.</translation>
+    </message>
+    <message>
+        <source>Department must be assigned.<byte value="xd"/>
+Please setup in Hotelsetup - Todo setup - %1.</source>
+        <translation>Avdelning måste tilldelas.<byte value="xd"/>
+Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <translation>Depositioner</translation>
+    </message>
+</context>
 </TS>

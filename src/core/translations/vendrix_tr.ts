@@ -13720,4 +13720,31 @@ because Reservation is booked against an Allotment!</source>
         <translation>İptal</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFollowUpMX</name>
+    <message>
+        <source>The wanted deposits of the reservation were changed meanwhile.<byte value="xd"/>
+Please try again.</source>
+        <translation>Rezervasyonun istenen depozitoları bu arada değiştirildi.<byte value="xd"/>
+Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Department must be assigned.<byte value="xd"/>
+Please setup in Hotelsetup - Todo setup - %1.</source>
+        <translation>Departman atanmalıdır.<byte value="xd"/>
+Lütfen Otel ayarları - Yapılacaklar ayarları - %1 altında ayarlayın.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <translation>Depozitolar</translation>
+    </message>
+</context>
 </TS>

@@ -11,8 +11,13 @@
 #include "schema/fx/BaseFollowUpFX.h"
 #include "types/FollowUpTypes.h"
 
+#include "core/Currency.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QVariant>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +45,38 @@ struct TFollowUpSelectRec {
     int HotelNumber = -1;
     TCentralOfficeType CentralBookingType = cotNone;
     bool ShowAllUsers = false;
+};
+
+// A follow-up the engine makes by itself. A null date, a sub type below 0, a
+// completing user below 0 and an empty amount are not written.
+struct TAutoFollowUp {
+    QDateTime Date;
+    TFollowUpType Type = futReservation;
+    int Priority = fupNone;
+    TFollowUpState State = fusNew;
+    QString Note;
+    QDateTime CreatedDate;
+    int CreatedBy = 0;
+    int SubType = -1;
+    bool OverWritten = false;
+    int HotelNumber = 0;
+    int Shownname = 1;
+    QVariant RuleNumber;
+    std::optional<TCurrency> DepositAmount;
+    int CompletedBy = -1;
+};
+
+// A follow-up of a guest as the deposit engine reads it.
+struct TGuestDeposit {
+    int Number = 0;
+    TFollowUpType Type = futNone;
+    TFollowUpState State = fusNone;
+    bool UserCreated = false;
+    int RuleNumber = -1; // -1 without a rule
+    TCurrency Amount;
+    QDateTime Date;
+    QString Note;
+    bool operator==(const TGuestDeposit&) const = default;
 };
 
 class TFollowUPFX : public TBaseFollowUpFX {
@@ -118,6 +155,33 @@ public:
                            const QDate& ADate);
     // Whether the guest's cancellation is logged, as AState sees it.
     static bool CancellationLogged(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The automatic follow-ups' statements (FollowUpRulesFX.cpp), all on AState.
+    // The hall types of the guest's hall lines (a line without guest is guest 0).
+    static QList<int> HallTypesOfGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The new follow-up's number.
+    static int InsertAutomatic(TDbState* AState, const TAutoFollowUp& ARow);
+    static void LinkUser(TDbState* AState, int AFollowUpNumber, int AUserIdNumber);
+    static void LinkGuest(TDbState* AState, int AFollowUpNumber, int AReferenceNumber, int AGuestNumber);
+    static int CountByMessageOn(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& AMessage);
+    // Of any guest of the reservation.
+    static int CountTypeOfReservation(TDbState* AState, int AReferenceNumber, TFollowUpType AType);
+    // The guest's follow-ups with the rule number, in any type and state.
+    static int CountWithRule(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ARuleNumber);
+    // The guest's follow-ups of the states and types; with an amount (above 0) or
+    // a rule (above 0) only when asked. By due date.
+    static std::vector<TGuestDeposit> DepositsOfGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                      TFollowUpStateSet AStates, TFollowUpTypeSet ATypes,
+                                                      bool AOnlyDeposits, bool AOnlyRules);
+    static void SetDeposit(TDbState* AState, int AFollowUpNumber, const TCurrency& AAmount, const QString& ANote,
+                           const QDateTime& ADate);
+    // The first wanted-deposit posting (debit, not moved or deleted) of the
+    // follow-up: its folio and price; false when it has none.
+    static bool WantedDepositPosting(TDbState* AState, int AFollowUpNumber, int& AFolioNumber, TCurrency& APrice);
+    // The address types the guest has addresses of.
+    static QList<int> AddressTypesOfGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The rooms of the reservation head's room lines and their earliest arrival.
+    static std::pair<int, QDate> HeadRoomLines(TDbState* AState, int AReferenceNumber);
+
     // The guests (reference, guest) of the lowest room line the guest is on.
     static std::vector<std::pair<int, int>> GuestsOnFirstLine(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     // The guest of every room-line link of the reservation.

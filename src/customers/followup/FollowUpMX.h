@@ -4,6 +4,8 @@
 // reservation and customer log. Every write runs on the caller's state, inside
 // its unit of work; nothing here commits.
 
+#include "core/CodeTexts.h"
+#include "types/AddressType.h"
 #include "types/FollowUpTypes.h"
 
 #include <QDate>
@@ -13,6 +15,8 @@
 namespace vendrix {
 
 class TDbState;
+struct TDepositProposal;
+struct TTodoRule;
 
 // What a caller writes into a reservation guest's log.
 struct TCreateResFollowupParams {
@@ -79,6 +83,64 @@ public:
     // A done customer follow-up with its link; nothing for customer 0.
     static bool CreateCustomerFollowUp(TDbState* AState, const QDateTime& ASystemDateTime, int ACustomerNumber,
                                        const QString& ANote, int AHotelNumber, int AUserIdNumber);
+
+    // --- The automatic follow-ups (FollowUpRulesMX.cpp), on the caller's state.
+    // A new reservation guest's group, tentative, name-list and rule to-dos, in
+    // that order. Always true.
+    static bool CheckAndMakeFollowup(TDbState* AXState, int AReferenceNumber, int AGuestNumber, int ANoOfRooms,
+                                     const QDate& AArrivalDate, const QDate& ADepartureDate, const QDate& ASystemDate,
+                                     TReservationStatus AReservationStatus, TAddressType AShowName, int AHotelNumber);
+    static bool CheckAndMakeGroupFollowUp(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ANoOfRooms,
+                                          const QDate& AArrivalDate, const QDate& ASystemDate, int AHotelNumber);
+    static bool CheckAndMakeTentativeFollowup(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ANoOfRooms,
+                                              const QDate& AArrivalDate, const QDate& ASystemDate,
+                                              TReservationStatus AReservationStatus, int AHotelNumber);
+    static bool CheckAndMakeNameListFollowUp(TDbState* AXState, int ANoOfRooms, int AReferenceNumber, int AGuestNumber,
+                                             int AHotelNumber, const QDate& AArrivalDate);
+    static bool CheckAndMakeRulesFollowup(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
+                                          TReservationStatus AReservationStatus, int AHotelNumber,
+                                          TAddressType AShowName, const QDate& AArrivalDate,
+                                          const QDate& ADepartureDate);
+    static bool CreateGroupFollowup(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                    const QString& AFollowUpMessage, const QDate& ADate, const QDate& ASystemDate,
+                                    int AHotelNumber, int ADefaultFollowUpPriorityGroups,
+                                    const QString& AFollowUpDefaultDepartmentsGroups);
+    static bool CreateTentativeFollowup(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                        const QString& AFollowUpMessage, const QDate& ADate, const QDate& ASystemDate,
+                                        int AHotelNumber, int ADefaultFollowUpPriorityTentative,
+                                        const QString& AFollowUpDefaultDepartmentsTentative);
+    // Whether the rule's hall types and market segments hold for the guest (both
+    // when both are given; an empty list holds).
+    static bool RulePassesFilter(TDbState* AState, const TTodoRule& ARule, int AReferenceNumber, int AGuestNumber);
+    // A rule's due date: 0 system date + days, 1 arrival - days, 2 departure +
+    // days, any other base AKeep.
+    static QDate RuleDate(int AComparedTo, int ADay, const QDate& ASystemDate, const QDate& AArrivalDate,
+                          const QDate& ADepartureDate, const QDate& AKeep);
+    // Links the follow-up to every user of the departments (a comma list).
+    static void LinkDepartmentUsers(TDbState* AState, int AFollowUpNumber, const QString& ADepartments);
+
+    // --- The status change and the deposit recalculation (FollowUpDepositsMX.cpp).
+    // Each runs in two steps, as no unit of work waits on a person: Prepare...
+    // reads and proposes the wanted deposits, which the caller shows
+    // (AskDepositProposal) before its unit begins; the second step writes in the
+    // caller's unit with the answer. It first reads the guest's open wanted
+    // deposits again: when they changed since the proposal, it answers false with
+    // a message and writes nothing; a missing department setting likewise stops
+    // it before its first write.
+    static TDepositProposal PrepareStatusChange(int AReferenceNumber, int AGuestNumber, TReservationStatus AToStatus,
+                                                int ACurrencyNumber);
+    static bool ChangeReservationStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                        TReservationStatus AFromStatus, TReservationStatus AToStatus,
+                                        QString& AErrorMessage, const QDateTime& AArrivalDate,
+                                        const QDateTime& ADepartureDate, int ACurrencyNumber,
+                                        const TDepositProposal& AAnswer);
+    static TDepositProposal PrepareDepositRecalc(const QDateTime& AOldArrivalDate, const QDateTime& AOldDepartureDate,
+                                                 const QDateTime& ACreateDate, const QDateTime& ANewArrivalDate,
+                                                 const QDateTime& ANewDepartureDate, int AReferenceNumber,
+                                                 int AGuestNumber, int ACurrencyNumber, bool AOverrideAutoCalcCheck);
+    // True only when the proposal stopped (switched off, no dates).
+    static bool RecalcDepositRules(TDbState* AState, int AReferenceNumber, int AGuestNumber, QString& AErrorMessage,
+                                   const TDepositProposal& AAnswer);
 
     // The action's text as the user reads it.
     static QString ActionText(int AReservationAction);

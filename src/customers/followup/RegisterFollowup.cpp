@@ -1,8 +1,10 @@
 #include "customers/followup/RegisterFollowup.h"
 
+#include "customers/followup/DepositDialog.h"
 #include "customers/followup/FollowUpFX.h"
 #include "customers/followup/FollowUpLinksFX.h"
 #include "customers/followup/FollowUpMX.h"
+#include "customers/followup/procedures/DepositProcedures.h"
 #include "customers/followup/procedures/FollowUpProcedures.h"
 #include "folio/client/CheckoutServices.h"
 #include "receipts/output/ReservationDeposits.h"
@@ -79,6 +81,33 @@ public:
     {
         return TFollowUPFX::UpdateNameListStatus(AState, AReferenceNumber, AGuestNumber);
     }
+    bool CheckAndMakeFollowup(TDbState* AState, const TNewReservationFollowUps& AGuest) override
+    {
+        return TFollowUpMX::CheckAndMakeFollowup(
+            AState, AGuest.ReferenceNumber, AGuest.GuestNumber, AGuest.NumberOfRooms, AGuest.ArrivalDate,
+            AGuest.DepartureDate, AGuest.SystemDate, static_cast<TReservationStatus>(AGuest.ReservationStatus),
+            static_cast<TAddressType>(AGuest.ShowName), AGuest.HotelNumber);
+    }
+    void PrepareDepositRecalc(TDepositRecalcRequest& ARequest) override
+    {
+        auto proposal = std::make_shared<TDepositProposal>(TFollowUpMX::PrepareDepositRecalc(
+            ARequest.OldArrivalDate, ARequest.OldDepartureDate, ARequest.CreateDate, ARequest.NewArrivalDate,
+            ARequest.NewDepartureDate, ARequest.ReferenceNumber, ARequest.GuestNumber, ARequest.CurrencyNumber,
+            ARequest.OverrideAutoCalcCheck));
+        if (!proposal->Stop)
+            AskDepositProposal(*proposal);
+        ARequest.Proposal = proposal;
+    }
+    bool RecalcDepositRules(TDbState* AState, TDepositRecalcRequest& ARequest, QString& AErrorMessage) override
+    {
+        AErrorMessage.clear();
+        const auto proposal = std::static_pointer_cast<TDepositProposal>(ARequest.Proposal);
+        if (!proposal)
+            return true;
+        TFollowUpMX::RecalcDepositRules(AState, ARequest.ReferenceNumber, ARequest.GuestNumber, AErrorMessage,
+                                        *proposal);
+        return AErrorMessage.isEmpty();
+    }
 };
 
 } // namespace
@@ -88,6 +117,7 @@ void RegisterFollowup()
     TReservationDeposits::Install(std::make_shared<TFollowUpDeposits>());
     TClientReservationFollowUps::Install(std::make_shared<TFolioFollowUps>());
     RegisterFollowUpProcedures();
+    RegisterDepositProcedures();
     TReservationFollowUps::Install(std::make_shared<TFollowUpReservationLog>());
 }
 

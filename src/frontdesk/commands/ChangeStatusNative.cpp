@@ -1,6 +1,7 @@
 #include "frontdesk/commands/ChangeStatusNative.h"
 
 #include "core/FormatSettings.h"
+#include "customers/followup/DepositDialog.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/DbState.h"
 #include "reservations/ReservationFX.h"
@@ -13,6 +14,7 @@
 #include "rooms/RoomFX.h"
 #include "rooms/RoomTL.h"
 #include "rooms/allotments/AllotmentFX.h"
+#include "session/CurrentModuleCL.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/FollowUpTypes.h"
@@ -235,10 +237,38 @@ bool TChangeStatusNative::CheckAllotmentOverbooking()
                 Tr("This is an overbooking of the allotment! You cannot change status of the reservation!"));
 }
 
+void TChangeStatusNative::CollectAnswers()
+{
+    FDepositProposal.reset();
+    // The till itself leaves the follow-ups of a status change alone.
+    if (OnUpdateStatusInFollowup || TCurrentModuleCL::ProgramPart() == ppVendrix || ReferenceNumber < 1
+        || NewStatus == rsNone)
+        return;
+    FDepositProposal = std::make_shared<TDepositProposal>(
+        TFollowUpMX::PrepareStatusChange(ReferenceNumber, GuestNumber, NewStatus, 0));
+    AskDepositProposal(*FDepositProposal);
+}
+
 bool TChangeStatusNative::UpdateStatusInFollowup()
 {
-    if (!OnUpdateStatusInFollowup)
-        return true;
+    if (!OnUpdateStatusInFollowup) {
+        if (TCurrentModuleCL::ProgramPart() == ppVendrix)
+            return true;
+        GotoGuest(GuestNumber);
+        TReservationPerson& guest = MainReservation().Guest();
+        // Asked before the unit, or nothing new is posted: no dialog waits inside it.
+        const TDepositProposal proposal = FDepositProposal ? *FDepositProposal
+                                                           : TFollowUpMX::PrepareStatusChange(
+                                                               ReferenceNumber, GuestNumber, NewStatus, 0);
+        FDepositProposal.reset();
+        QString error;
+        if (TFollowUpMX::ChangeReservationStatus(Connection, ReferenceNumber, GuestNumber, FOldStatus, NewStatus, error,
+                                                 QDateTime(guest.ArrivalDate(), guest.ArrivalTime()),
+                                                 QDateTime(guest.DepartureDate(), guest.DepartureTime()),
+                                                 guest.CurrencyNumber(), proposal))
+            return true;
+        return Fail(cioecChangeStatusInFollowup, error);
+    }
     GotoGuest(GuestNumber);
     TReservationPerson& guest = MainReservation().Guest();
     TUpdateStatusInFollowupParams params;

@@ -13,8 +13,11 @@
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 
 namespace vendrix {
+
+struct TDepositProposal;
 
 // What a follow-up module gets to bring its follow-ups in line with a new status.
 struct TUpdateStatusInFollowupParams {
@@ -38,6 +41,9 @@ public:
     TUpdateStatusInFollowupEvent OnUpdateStatusInFollowup;
 
     bool Execute() override;
+    // Without a handler, outside the till: the wanted deposits the new status
+    // gives, read and asked before the unit of work begins.
+    void CollectAnswers() override;
     // The outcome of the last run (cioecUnknown also for a status that stays).
     TCheckInOutErrorCode ErrorCode() const { return FErrorCode; }
     // The table bookings of the guest (-1: of every guest) not yet in house take
@@ -62,6 +68,7 @@ private:
     bool Fail(TCheckInOutErrorCode ACode, const QString& AMessage);
 
     TReservationStatus FOldStatus = rsNone;
+    std::shared_ptr<TDepositProposal> FDepositProposal;
     TCheckInOutErrorCode FErrorCode = cioecUnknown;
 };
 

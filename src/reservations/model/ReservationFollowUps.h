@@ -10,7 +10,9 @@
 #include "types/FollowUpTypes.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace vendrix {
 
@@ -31,6 +33,35 @@ struct TReservationFollowUpEntry {
     int LoginUserIdNumber = 0;
 };
 
+// A new reservation guest, for the automatic to-dos.
+struct TNewReservationFollowUps {
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    int NumberOfRooms = 0;
+    QDate ArrivalDate;
+    QDate DepartureDate;
+    QDate SystemDate;
+    int ReservationStatus = 0; // TReservationStatus
+    int ShowName = 1;          // TAddressType
+    int HotelNumber = 0;
+};
+
+// A guest's changed dates, for the recalculation of the wanted deposits: prepared
+// (and answered by the user) before the caller's unit of work, written in it.
+struct TDepositRecalcRequest {
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    QDateTime OldArrivalDate;
+    QDateTime OldDepartureDate;
+    QDateTime CreateDate;
+    QDateTime NewArrivalDate;
+    QDateTime NewDepartureDate;
+    int CurrencyNumber = 0;
+    bool OverrideAutoCalcCheck = false;
+    // What the preparation proposed and the user answered; the follow-ups' own.
+    std::shared_ptr<void> Proposal;
+};
+
 class IReservationFollowUps {
 public:
     virtual ~IReservationFollowUps() = default;
@@ -42,6 +73,13 @@ public:
     virtual bool CancelActive(TDbState* AState, int AReferenceNumber, int AGuestNumber, TFollowUpTypeSet ATypes) = 0;
     // The guest's name-list follow-ups are done.
     virtual bool UpdateNameListStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber) = 0;
+    // The group, tentative, name-list and rule to-dos of a new reservation guest.
+    virtual bool CheckAndMakeFollowup(TDbState* AState, const TNewReservationFollowUps& AGuest) = 0;
+    // Before the unit: reads and asks the user (no unit of work may be open).
+    virtual void PrepareDepositRecalc(TDepositRecalcRequest& ARequest) = 0;
+    // In the unit: false with a message when the deposits changed meanwhile or a
+    // setting is missing; nothing is written then.
+    virtual bool RecalcDepositRules(TDbState* AState, TDepositRecalcRequest& ARequest, QString& AErrorMessage) = 0;
 };
 
 class TNoReservationFollowUps : public IReservationFollowUps {
@@ -52,6 +90,13 @@ public:
     bool CreateGroup(TDbState*, int, int, const QDate&) override { return true; }
     bool CancelActive(TDbState*, int, int, TFollowUpTypeSet) override { return true; }
     bool UpdateNameListStatus(TDbState*, int, int) override { return true; }
+    bool CheckAndMakeFollowup(TDbState*, const TNewReservationFollowUps&) override { return true; }
+    void PrepareDepositRecalc(TDepositRecalcRequest&) override {}
+    bool RecalcDepositRules(TDbState*, TDepositRecalcRequest&, QString& AErrorMessage) override
+    {
+        AErrorMessage.clear();
+        return true;
+    }
 };
 
 using TReservationFollowUps = TServiceInterface<IReservationFollowUps, TNoReservationFollowUps>;

@@ -1,0 +1,65 @@
+#include "customers/followup/ui/RegisterFollowupForms.h"
+
+#include "customers/followup/DepositDialog.h"
+#include "folio/screens/OverrideDepositDialog.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <memory>
+
+namespace vendrix {
+
+namespace {
+
+// The dialog's date text read back as the dialog wrote it.
+QDateTime DateOf(const QString& AText, const QDateTime& AProposed)
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const QDate day = QLocale().toDate(AText.trimmed(), format);
+    if (!day.isValid())
+        return AProposed;
+    return QDateTime(day, AProposed.isValid() ? AProposed.time() : QTime(0, 0));
+}
+
+class TOverrideDepositDialog : public IFollowUpDepositDialog {
+public:
+    bool Show(TDepositProposal& AProposal) override
+    {
+        // Made here rather than by its registered name: the registry's one comes
+        // with sample rows for its picture.
+        auto form = std::make_unique<TOverrideDepositDialogForm>(QApplication::activeWindow());
+        form->setWindowFlag(Qt::Dialog);
+        form->SetCurrency(AProposal.CurrencyNumber);
+        form->SetShowCancelButton(AProposal.ShowCancelButton);
+        for (const TDepositDialogRow& row : AProposal.Rows) {
+            if (row.HasOld)
+                form->AddRow(row.RuleNumber, row.Note, row.Amount, row.Date, row.OldAmount, row.OldDate);
+            else
+                form->AddRow(row.RuleNumber, row.Note, row.Amount, row.Date);
+        }
+        form->ShowModal();
+        if (!form->SaveResult())
+            return false;
+        TRowSet& rows = form->GetDataSet();
+        std::size_t i = 0;
+        for (rows.First(); !rows.Eof() && i < AProposal.Rows.size(); rows.Next(), ++i) {
+            TDepositDialogRow& row = AProposal.Rows[i];
+            row.RuleNumber = rows.FieldByName(QStringLiteral("RuleNumber")).toInt();
+            row.Note = rows.FieldByName(QStringLiteral("Note")).toString();
+            row.Amount = TCurrency::VarToCurrencyDef(rows.FieldByName(QStringLiteral("Amount")), row.Amount);
+            row.Date = DateOf(rows.FieldByName(QStringLiteral("Date")).toString(), row.Date);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void RegisterFollowupForms()
+{
+    TFollowUpDepositDialog::Install(std::make_shared<TOverrideDepositDialog>());
+}
+
+} // namespace vendrix
