@@ -351,6 +351,8 @@ public:
     // The invoice search of the shared invoice controller.
     void tbInvoiceClick();
     void tbResClick();
+    // The table/room entry: a table's or a room's folio by its number.
+    void tbTableRoomClick();
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
 

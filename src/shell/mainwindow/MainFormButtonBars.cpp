@@ -76,8 +76,7 @@ const TBarButton kSystemGroup[] = {
 };
 // The top bar's buttons whose windows (plans, tables, kitchen,
 // pre-charge, to-do) are not built yet stay hidden whatever the rights.
-const char* const kUnavailable[] = {"ActionRooms",   "ActionTables",    "ActionTableRoom",
-                                    "ActionKitchen", "ActionPreCharge", "ActionTodo"};
+const char* const kUnavailable[] = {"ActionRooms", "ActionTables", "ActionKitchen", "ActionPreCharge", "ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 

@@ -196,6 +196,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionInvoice, &QAction::triggered, this, [this] { tbInvoiceClick(); });
     connect(ActionInvoices, &QAction::triggered, this, [this] { tbInvoicesClick(); });
     connect(ActionReservation, &QAction::triggered, this, [this] { tbResClick(); });
+    connect(ActionTableRoom, &QAction::triggered, this, [this] { tbTableRoomClick(); });
     connect(ActionChangeUser, &QAction::triggered, this, [this] { ToolButtonChangeUserClick(); });
 }
 
@@ -235,6 +236,11 @@ void TMainForm::tbResClick()
         return;
     FolioCX().FindReservation(ffChange, QStringLiteral("Change"), -1, false, false, QStringLiteral("I"), false,
                               nullptr);
+}
+
+void TMainForm::tbTableRoomClick()
+{
+    FolioCX().TableRoomExecute();
 }
 
 void TMainForm::tbInvoicesClick()

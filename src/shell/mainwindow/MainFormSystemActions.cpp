@@ -142,6 +142,9 @@ void TMainForm::BuildSystemActions()
         QWidget* child = ActiveChild();
         if (auto* list = qobject_cast<TInvoiceViewForm*>(child)) {
             list->LoadData();
+        } else if (Exports(child, "Reload")) {
+            // A list that reloads itself in place (the reservation list).
+            QMetaObject::invokeMethod(child, "Reload");
         } else if (TFolioXX* controller = FolioControllerOf(child)) {
             TFolioMX& manager = controller->FolioMX();
             manager.RefreshTransaction();
