@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace vendrix::ReservationKL {
+namespace vendrix {
+namespace ReservationKL {
 
 namespace {
 
@@ -119,4 +120,5 @@ QString BWRStatusText(const QString& AStored)
     return QCoreApplication::translate("vendrix::ReservationKL", kNames[value - 4]);
 }
 
-} // namespace vendrix::ReservationKL
+} // namespace ReservationKL
+} // namespace vendrix

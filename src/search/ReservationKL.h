@@ -8,7 +8,8 @@
 
 #include <QList>
 
-namespace vendrix::ReservationKL {
+namespace vendrix {
+namespace ReservationKL {
 
 constexpr int kReservationResultColumnCount = 39;
 
@@ -21,4 +22,5 @@ bool ResultColumnLoyaltyOnly(int AIndex);
 // empty for any other number or text.
 QString BWRStatusText(const QString& AStored);
 
-} // namespace vendrix::ReservationKL
+} // namespace ReservationKL
+} // namespace vendrix

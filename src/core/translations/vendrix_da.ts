@@ -12876,7 +12876,7 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>I huset</translation>
     </message>
     <message>
-        <source>OutOfHouse</source>
+        <source>Out of house</source>
         <translation>Udtjekket</translation>
     </message>
     <message>
@@ -12937,7 +12937,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>St.</source>
-        <translation>St.</translation>
+        <translation>Stat.</translation>
     </message>
     <message>
         <source>Lastname</source>
@@ -13012,7 +13012,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Reference</translation>
+        <translation>Referencenr.</translation>
     </message>
     <message>
         <source>Guest</source>

@@ -12812,7 +12812,7 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OutOfHouse</source>
+        <source>Out of house</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

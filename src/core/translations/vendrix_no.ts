@@ -12876,7 +12876,7 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>I huset</translation>
     </message>
     <message>
-        <source>OutOfHouse</source>
+        <source>Out of house</source>
         <translation>Utsjekket</translation>
     </message>
     <message>
@@ -12937,7 +12937,7 @@ fordi reservasjonen er booket mot en allotment!</translation>
     </message>
     <message>
         <source>St.</source>
-        <translation>St.</translation>
+        <translation>Stat.</translation>
     </message>
     <message>
         <source>Lastname</source>

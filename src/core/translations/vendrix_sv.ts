@@ -12876,7 +12876,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Incheckad</translation>
     </message>
     <message>
-        <source>OutOfHouse</source>
+        <source>Out of house</source>
         <translation>Utcheckad</translation>
     </message>
     <message>
@@ -12937,7 +12937,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>St.</source>
-        <translation>St.</translation>
+        <translation>Stat.</translation>
     </message>
     <message>
         <source>Lastname</source>

@@ -12876,7 +12876,7 @@ because Reservation is booked against an Allotment!</source>
         <translation>Konaklıyor</translation>
     </message>
     <message>
-        <source>OutOfHouse</source>
+        <source>Out of house</source>
         <translation>Ayrıldı</translation>
     </message>
     <message>
@@ -12929,7 +12929,7 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>Ref.no.</source>
-        <translation>Ref.no.</translation>
+        <translation>Rez.no.</translation>
     </message>
     <message>
         <source>No.</source>

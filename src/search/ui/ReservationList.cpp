@@ -170,6 +170,7 @@ TReservationList::TReservationList(QWidget* AOwner) : TFormOrvanta(AOwner)
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setShowGrid(true);
     FGrid->setItemDelegate(new TListDelegate(this));
+    FGrid->setRowCount(0);
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     FGrid->installEventFilter(this);
     layout->addWidget(FGrid, 1);
@@ -192,7 +193,7 @@ TReservationList::TReservationList(QWidget* AOwner) : TFormOrvanta(AOwner)
     } legends[] = {
         {rsTentative, QT_TR_NOOP("Tentative")},     {rsProvisional, QT_TR_NOOP("Provisional")},
         {rsConfirmed, QT_TR_NOOP("Confirmed")},     {rsGuaranteed, QT_TR_NOOP("Guaranteed")},
-        {rsInhouse, QT_TR_NOOP("In-house")},        {rsOutOfHouse, QT_TR_NOOP("OutOfHouse")},
+        {rsInhouse, QT_TR_NOOP("In-house")},        {rsOutOfHouse, QT_TR_NOOP("Out of house")},
         {rsWaitinglist, QT_TR_NOOP("Waitinglist")}, {rsNoShow, QT_TR_NOOP("Noshow")},
         {rsCancelled, QT_TR_NOOP("Cancelled")},
     };
@@ -200,6 +201,7 @@ TReservationList::TReservationList(QWidget* AOwner) : TFormOrvanta(AOwner)
         auto* dot = new QLabel(legend);
         dot->setPixmap(DMStyleRepository().GetStatusBitmap(entry.Status));
         auto* label = new QLabel(tr(entry.Text), legend);
+        FLegend << qMakePair(label, entry.Text);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -208,6 +210,7 @@ TReservationList::TReservationList(QWidget* AOwner) : TFormOrvanta(AOwner)
         legendLayout->addSpacing(8);
     }
     legendLayout->addStretch(1);
+    legend->setMinimumWidth(legend->sizeHint().width());
     auto* scroller = new QScrollArea(this);
     scroller->setWidget(legend);
     scroller->setWidgetResizable(true);
@@ -261,9 +264,31 @@ void TReservationList::ApplyModuleColors()
             .arg(Color(BackgroundColor()).name(), Color(TextColor()).name()));
 }
 
+void TReservationList::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange || !FGrid)
+        return;
+    WriteHeaders();
+    FTopText = tr("Showing the first #top# reservations. Please narrow search if no match!");
+    if (FFunctionNameSet)
+        SetFunctionName(FFunctionName);
+    else
+        FTitle->setText(tr("Searchresults for Reservations"));
+    if (!FFunctionNameSet)
+        setWindowTitle(FTitle->text());
+    for (const auto& [label, text] : FLegend)
+        label->setText(tr(text));
+    FNewKey->setText(tr("&New key"));
+    FCopyKey->setText(tr("&Copy of current key"));
+    FPayTV->setText(tr("&PayTV messages"));
+    FRemoveKey->setText(tr("Remove key"));
+}
+
 void TReservationList::SetFunctionName(const QString& AValue)
 {
     FFunctionName = AValue;
+    FFunctionNameSet = true;
     QString title = tr("Searchresult for Reservations");
     if (!AValue.isEmpty())
         title += QStringLiteral(" - ") + AValue;
@@ -334,7 +359,7 @@ void TReservationList::WriteHeaders()
     for (int i = 0; i < ColumnCount; ++i) {
         FGrid->setColumnHidden(i, widths[i] < 0);
         if (widths[i] > 0)
-            FGrid->setColumnWidth(i, widths[i] + 8);
+            FGrid->setColumnWidth(i, std::max(widths[i] + 8, FGrid->horizontalHeader()->sectionSizeHint(i)));
     }
 }
 
@@ -445,7 +470,7 @@ void TReservationList::ShowItems()
 {
     const QSignalBlocker block(FGrid);
     FGrid->clearContents();
-    FGrid->setRowCount(std::max<int>(1, int(FItems.size())));
+    FGrid->setRowCount(int(FItems.size()));
     for (int r = 0; r < int(FItems.size()); ++r)
         for (int c = 0; c < ColumnCount; ++c)
             FGrid->setItem(r, c, new QTableWidgetItem(FItems[size_t(r)].Texts[c]));
@@ -455,7 +480,8 @@ void TReservationList::ShowItems()
         if (!FGrid->isColumnHidden(c)) {
             const int width = FGrid->columnWidth(c);
             FGrid->resizeColumnToContents(c);
-            FGrid->setColumnWidth(c, std::max(width, FGrid->columnWidth(c)));
+            FGrid->setColumnWidth(
+                c, std::max({width, FGrid->columnWidth(c), FGrid->horizontalHeader()->sectionSizeHint(c)}));
         }
 }
 

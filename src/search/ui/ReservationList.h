@@ -126,6 +126,7 @@ public:
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void WriteHeaders();
@@ -150,6 +151,8 @@ private:
     QAction* FPayTV = nullptr;
     QAction* FRemoveKey = nullptr;
     QString FFunctionName;
+    bool FFunctionNameSet = false;
+    QList<QPair<QLabel*, const char*>> FLegend;
     bool FOnlyGroups = false;
     int FSearchGuestNo = 0;
     std::vector<TReservationListItem> FItems;

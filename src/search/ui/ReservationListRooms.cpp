@@ -3,7 +3,8 @@
 #include "rooms/RoomFX.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
 
-namespace vendrix::ReservationListRooms {
+namespace vendrix {
+namespace ReservationListRooms {
 
 int HotelOf(int ARoomNumberKey, int ARoomTypeNumber)
 {
@@ -19,4 +20,5 @@ QString TypeName(int ARoomTypeNumber)
     return ARoomTypeNumber > 0 ? TRoomTypeFX::GetRoomType(ARoomTypeNumber) : QString();
 }
 
-} // namespace vendrix::ReservationListRooms
+} // namespace ReservationListRooms
+} // namespace vendrix

@@ -24,12 +24,10 @@ enum { colRoom, colReference, colGuest, colLastName, colFirstName, colHotel, col
 TFormRoomInhouseXP::TFormRoomInhouseXP(QWidget* AOwner) : TFormSearchBasic(AOwner)
 {
     setObjectName(QStringLiteral("TFormRoomInhouseXP"));
-    setWindowTitle(tr("Inhouseroom plan"));
     resize(640, 400);
     FGrid = new QTableWidget(0, colCount, PanelMain);
     FGrid->setObjectName(QStringLiteral("dxgRoomInhouseXP"));
-    FGrid->setHorizontalHeaderLabels(
-        {tr("Room"), tr("Reference"), tr("Guest"), tr("Lastname"), tr("Firstname"), tr("Hotel")});
+    WriteTexts();
     FGrid->verticalHeader()->setVisible(false);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -48,13 +46,27 @@ TFormRoomInhouseXP::TFormRoomInhouseXP(QWidget* AOwner) : TFormSearchBasic(AOwne
         lblTitle->setVisible(false);
     PanelBasicFunctions->setVisible(false);
     bbSave->setVisible(false);
-    bbSaveClose->setText(tr("OK"));
     disconnect(bbSaveClose, nullptr, nullptr, nullptr);
     connect(bbSaveClose, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { SetModalResult(mrOk); });
 }
 
 TFormRoomInhouseXP::~TFormRoomInhouseXP() = default;
+
+void TFormRoomInhouseXP::WriteTexts()
+{
+    setWindowTitle(tr("Inhouseroom plan"));
+    FGrid->setHorizontalHeaderLabels(
+        {tr("Room"), tr("Reference"), tr("Guest"), tr("Lastname"), tr("Firstname"), tr("Hotel")});
+    bbSaveClose->setText(tr("OK"));
+}
+
+void TFormRoomInhouseXP::changeEvent(QEvent* AEvent)
+{
+    TFormSearchBasic::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange && FGrid)
+        WriteTexts();
+}
 
 bool TFormRoomInhouseXP::HotelColumnShown() const
 {

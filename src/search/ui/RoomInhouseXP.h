@@ -36,7 +36,12 @@ public:
     QTableWidget* dxgRoomInhouseXP() const { return FGrid; }
     bool HotelColumnShown() const;
 
+protected:
+    void changeEvent(QEvent* AEvent) override;
+
 private:
+    void WriteTexts();
+
     QTableWidget* FGrid = nullptr;
     std::unique_ptr<TReservationFX> FQuery;
     int FNumberofReservations = 0;

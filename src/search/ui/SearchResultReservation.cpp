@@ -34,6 +34,7 @@ TformSearchResultReservation::TformSearchResultReservation(QWidget* AOwner) : Tf
 {
     setObjectName(QStringLiteral("TformSearchResultReservation"));
     bbDelete->setText(tr("Cance&l"));
+    ScreenBinder();
     FMenu = new QMenu(this);
     FMenu->setObjectName(QStringLiteral("pmKeyPTV"));
     FNewKey = FMenu->addAction(tr("&New key"));
@@ -81,6 +82,27 @@ void TformSearchResultReservation::ScreenBinder()
     setWindowTitle(caption);
     if (lblTitle)
         lblTitle->SetTitleCaption(QStringLiteral(" ") + caption);
+}
+
+void TformSearchResultReservation::changeEvent(QEvent* AEvent)
+{
+    TfrmBaseSearchResult::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange || !FMenu)
+        return;
+    ScreenBinder();
+    bbDelete->setText(tr("Cance&l"));
+    FNewKey->setText(tr("&New key"));
+    FCopyKey->setText(tr("&Copy of current key"));
+    FPayTV->setText(tr("&PayTV messages"));
+    FRemoveKey->setText(tr("Remove Key"));
+    // The captions in the new language.
+    for (int i = 0; i < ReservationKL::kReservationResultColumnCount; ++i) {
+        const TColumnProperty row = ReservationKL::ReservationResultColumn(i);
+        for (TResultColumn& column : Columns())
+            if (column.Property.FieldName == row.FieldName)
+                column.Property.Caption = row.Caption;
+    }
+    ColumnsChanged();
 }
 
 void TformSearchResultReservation::SetupColumns(bool AKeepLayout)

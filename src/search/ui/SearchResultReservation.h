@@ -44,6 +44,7 @@ protected:
     void AfterLoadSettings() override;
     void ScreenBinder() override;
     QString LayoutSection(const QString& AKey) const override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     TSearchReservationXX* ResXX() const;

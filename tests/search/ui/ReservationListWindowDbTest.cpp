@@ -11,6 +11,8 @@
 #include "core/Passwords.h"
 #include "rooms/RoomFX.h"
 #include "schema/DatabaseSchema.h"
+#include "folio/screens/FolioClientHost.h"
+#include "search/ui/RegisterSearchForms.h"
 #include "search/ui/ReservationList.h"
 #include "search/ui/RoomInhouseXP.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -160,7 +163,7 @@ TEST_F(ReservationListWindow, ReservationListWindowShowsTheTopLabelOnlyForExactl
             EXPECT_EQ(list->lblTopXXXReservations()->text(),
                       QStringLiteral("Showing the first 3 reservations. Please narrow search if no match!"));
         }
-        EXPECT_EQ(list->StringGrid1()->rowCount(), std::max(1, c.Count)) << "an empty list keeps one empty row";
+        EXPECT_EQ(list->StringGrid1()->rowCount(), c.Count);
     }
 }
 
@@ -341,6 +344,25 @@ TEST_F(InhouseRoomSearch, InhouseRoomSearchFindsNobodyTheLoginHotelOnlyOrSeveral
     // A double click on the plan ends it with OK.
     QTimer::singleShot(0, &plan, [&plan] { plan.dxgRoomInhouseXP()->cellDoubleClicked(0, 0); });
     EXPECT_EQ(plan.ShowModal(), int(mrOk));
+
+    // The folio client's table/room entry reaches the plan through the search's calls.
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsBookkeepingPerHotel, false, 0));
+    THotelSetupTX::CacheClear(true);
+    RegisterSearchForms();
+    TFolioClientHost host(nullptr);
+    EXPECT_TRUE(host.InhouseGuestsOfRoom(102).isEmpty());
+    const QList<TInhouseGuest> guests = host.InhouseGuestsOfRoom(101);
+    ASSERT_EQ(guests.size(), 2);
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<TFormRoomInhouseXP*>(window); shown && shown->isVisible()) {
+                shown->SetFocusedRow(1);
+                shown->bbSaveClose->click();
+            }
+    });
+    TInhouseGuest picked;
+    ASSERT_TRUE(host.ChooseInhouseGuest(guests, picked));
+    EXPECT_EQ(picked.ReferenceNumber, 10) << "the guest the user chose";
 }
 
 } // namespace vendrix
