@@ -19,12 +19,15 @@ void TFormSearchBasic::SetZoomed(bool AValue)
     const int rowHeight = AValue ? 36 : 18;
     for (QTableView* grid : findChildren<QTableView*>()) {
         grid->setUpdatesEnabled(false);
-        QFont font = grid->font();
-        font.setPointSize(points);
-        grid->setFont(font);
-        QFont header = grid->horizontalHeader()->font();
-        header.setPointSize(points);
-        grid->horizontalHeader()->setFont(header);
+        // A grid without columns keeps its fonts.
+        if (grid->model() && grid->model()->columnCount() > 0) {
+            QFont font = grid->font();
+            font.setPointSize(points);
+            grid->setFont(font);
+            QFont header = grid->horizontalHeader()->font();
+            header.setPointSize(points);
+            grid->horizontalHeader()->setFont(header);
+        }
         grid->verticalHeader()->setMinimumSectionSize(1);
         grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         grid->verticalHeader()->setDefaultSectionSize(rowHeight);

@@ -515,6 +515,12 @@ public:
     // The in-house persons whose guest has that e-mail and phone or mobile and
     // who stay in the room of that visible number.
     void SelectReservationByEMail(const QString& AMailAddress, const QString& APhone, int ARoomNumber);
+    // The persons of that status staying in the room of that visible number (a
+    // reservation guest's address): HotelName, ReferenceNumber, GuestNumber,
+    // FirstName, LastName, ADDRESSTYPE, Number (the room) and CustomerNumber (the
+    // hotel's); of the hotel with that customer number only, or of every hotel for
+    // -1.
+    void SelectByStatusAndRoomNumber(int AStatus, int ARoomNumber, int AHotelCustomerNumber);
     // The first of those persons (both numbers -1 when there is none).
     static bool GetReservationByMailAddressAndPhone(const QString& AMailAddress, const QString& APhone, int ARoomNumber,
                                                     int& AReferenceNumber, int& AGuestNumber);

@@ -703,8 +703,9 @@ TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTh
     const QStringList shown = {
         QStringLiteral("ButtonSales"),      QStringLiteral("ButtonInvoices"),    QStringLiteral("ButtonInvoice"),
         QStringLiteral("ButtonBill"),       QStringLiteral("ButtonCheckOut"),    QStringLiteral("ButtonExchange"),
-        QStringLiteral("ButtonChangeUser"), QStringLiteral("ButtonReservation"), QStringLiteral("ButtonTables")};
-    const QStringList hidden = {QStringLiteral("ButtonRooms"), QStringLiteral("ButtonTableRoom"),
+        QStringLiteral("ButtonChangeUser"), QStringLiteral("ButtonReservation"), QStringLiteral("ButtonTables"),
+        QStringLiteral("ButtonTableRoom")};
+    const QStringList hidden = {QStringLiteral("ButtonRooms"),
                                 QStringLiteral("ButtonKitchen"), QStringLiteral("ButtonPreCharge"),
                                 QStringLiteral("ButtonTodo")};
     for (const QString& name : shown) {

@@ -1227,6 +1227,7 @@ QList<TStatementSample> StatementSamples()
             [](TReservationFX& q) { q.SelectReservationDetails(7, 0, atGuest); },
             [](TReservationFX& q) { q.SelectForKeyCard(7, 1); },
             [](TReservationFX& q) { q.SelectReservationByEMail(QStringLiteral("a@b"), QStringLiteral("123"), 101); },
+            [](TReservationFX& q) { q.SelectByStatusAndRoomNumber(5, 101, -1); },
             [](TReservationFX& q) { q.SelectNLHallGuests(7); },
             [](TReservationFX& q) { q.SelectSubRes(kDay, 7); },
             [](TReservationFX& q) {

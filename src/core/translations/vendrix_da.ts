@@ -13747,4 +13747,471 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
         <translation>Depositummer</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationList</name>
+    <message>
+        <source>Searchresults for Reservations</source>
+        <translation>Søgeresultater for reservationer</translation>
+    </message>
+    <message>
+        <source>Searchresult for Reservations</source>
+        <translation>Søgeresultat for reservationer</translation>
+    </message>
+    <message>
+        <source>Showing the first #top# reservations. Please narrow search if no match!</source>
+        <translation>Viser de første #top# reservationer. Indsnævr søgningen, hvis der ikke er noget match!</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udtjekket</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Udeblevet</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nøgle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopi af aktuel nøgle</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-beskeder</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Fjern nøgle</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Contactperson</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Ref.no.</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Firstname(s)</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vo.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation>Ank.dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation>Afr.dato</translation>
+    </message>
+    <message>
+        <source>Bookingno.</source>
+        <translation>Bookingnr.</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>Cancel.no.</source>
+        <translation>Annull.nr.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRoomInhouseXP</name>
+    <message>
+        <source>Inhouseroom plan</source>
+        <translation>Værelsesplan for gæster i huset</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencenr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseSearchResult</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Søgeresultat - %s</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message>
+        <source>Time spent: %s</source>
+        <translation>Tidsforbrug: %s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultReservation</name>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Annul&amp;ler</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nøgle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopi af aktuel nøgle</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-beskeder</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Fjern nøgle</translation>
+    </message>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Søgeresultat - %s</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Reservation</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanteret</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Foreløbig</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Udtjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Annulleret</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Udeblevet</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::ReservationKL</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>CRS Confirmation</source>
+        <translation>CRS-bekræftelse</translation>
+    </message>
+    <message>
+        <source>CRS Leg no.</source>
+        <translation>CRS-delnr.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vo.</translation>
+    </message>
+    <message>
+        <source>C1.</source>
+        <translation>B1.</translation>
+    </message>
+    <message>
+        <source>C2.</source>
+        <translation>B2.</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Cancellation no.</source>
+        <translation>Annulleringsnr.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Company contact</source>
+        <translation>Firmakontakt</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Agency contact</source>
+        <translation>Bureaukontakt</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agent contact</source>
+        <translation>Agentkontakt</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>Loyalty status</source>
+        <translation>Loyalitetsstatus</translation>
+    </message>
+    <message>
+        <source>Loyalty tier</source>
+        <translation>Loyalitetsniveau</translation>
+    </message>
+    <message>
+        <source>Loyalty program</source>
+        <translation>Loyalitetsprogram</translation>
+    </message>
+    <message>
+        <source>Loyalty points</source>
+        <translation>Loyalitetspoint</translation>
+    </message>
+    <message>
+        <source>Loyalty id</source>
+        <translation>Loyalitets-id</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Afventer</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Sammenlagt</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Begrænset</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Midlertidig</translation>
+    </message>
+</context>
 </TS>

@@ -13747,4 +13747,471 @@ Sett opp i Hotelloppsett - Oppgaveoppsett - %1.</translation>
         <translation>Depositum</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationList</name>
+    <message>
+        <source>Searchresults for Reservations</source>
+        <translation>Søkeresultater for reservasjoner</translation>
+    </message>
+    <message>
+        <source>Searchresult for Reservations</source>
+        <translation>Søkeresultat for reservasjoner</translation>
+    </message>
+    <message>
+        <source>Showing the first #top# reservations. Please narrow search if no match!</source>
+        <translation>Viser de første #top# reservasjonene. Begrens søket hvis ingen treff!</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nøkkel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopi av gjeldende nøkkel</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meldinger</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Fjern nøkkel</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Contactperson</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Ref.no.</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Firstname(s)</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vo.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation>Ank.dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation>Avr.dato</translation>
+    </message>
+    <message>
+        <source>Bookingno.</source>
+        <translation>Bookingnr.</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>Cancel.no.</source>
+        <translation>Kansell.nr.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRoomInhouseXP</name>
+    <message>
+        <source>Inhouseroom plan</source>
+        <translation>Romplan for gjester i huset</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referanse</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseSearchResult</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Søkeresultat - %s</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>Time spent: %s</source>
+        <translation>Tidsbruk: %s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultReservation</name>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Kanse&amp;ller</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nøkkel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopi av gjeldende nøkkel</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meldinger</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Fjern nøkkel</translation>
+    </message>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Søkeresultat - %s</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Reservasjon</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>I huset</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::ReservationKL</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>CRS Confirmation</source>
+        <translation>CRS-bekreftelse</translation>
+    </message>
+    <message>
+        <source>CRS Leg no.</source>
+        <translation>CRS-delnr.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vo.</translation>
+    </message>
+    <message>
+        <source>C1.</source>
+        <translation>B1.</translation>
+    </message>
+    <message>
+        <source>C2.</source>
+        <translation>B2.</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Cancellation no.</source>
+        <translation>Kanselleringsnr.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Company contact</source>
+        <translation>Firmakontakt</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agency contact</source>
+        <translation>Byråkontakt</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agent contact</source>
+        <translation>Agentkontakt</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>Loyalty status</source>
+        <translation>Lojalitetsstatus</translation>
+    </message>
+    <message>
+        <source>Loyalty tier</source>
+        <translation>Lojalitetsnivå</translation>
+    </message>
+    <message>
+        <source>Loyalty program</source>
+        <translation>Lojalitetsprogram</translation>
+    </message>
+    <message>
+        <source>Loyalty points</source>
+        <translation>Lojalitetspoeng</translation>
+    </message>
+    <message>
+        <source>Loyalty id</source>
+        <translation>Lojalitets-id</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Venter</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Slått sammen</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Begrenset</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Midlertidig</translation>
+    </message>
+</context>
 </TS>

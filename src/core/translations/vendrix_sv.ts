@@ -13747,4 +13747,471 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
         <translation>Depositioner</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationList</name>
+    <message>
+        <source>Searchresults for Reservations</source>
+        <translation>Sökresultat för reservationer</translation>
+    </message>
+    <message>
+        <source>Searchresult for Reservations</source>
+        <translation>Sökresultat för reservationer</translation>
+    </message>
+    <message>
+        <source>Showing the first #top# reservations. Please narrow search if no match!</source>
+        <translation>Visar de första #top# reservationerna. Begränsa sökningen om ingen träff!</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Utebliven</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nyckel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopia av aktuell nyckel</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meddelanden</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Ta bort nyckel</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Contactperson</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Ref.no.</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Firstname(s)</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vu.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation>Ank.datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation>Avr.datum</translation>
+    </message>
+    <message>
+        <source>Bookingno.</source>
+        <translation>Bokningsnr.</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>Cancel.no.</source>
+        <translation>Avbok.nr.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRoomInhouseXP</name>
+    <message>
+        <source>Inhouseroom plan</source>
+        <translation>Rumsplan för incheckade gäster</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseSearchResult</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Sökresultat - %s</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Time spent: %s</source>
+        <translation>Tidsåtgång: %s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultReservation</name>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Avbo&amp;ka</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nyckel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopia av aktuell nyckel</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meddelanden</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Ta bort nyckel</translation>
+    </message>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Sökresultat - %s</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Reservation</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Provisorisk</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Utebliven</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::ReservationKL</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>CRS Confirmation</source>
+        <translation>CRS-bekräftelse</translation>
+    </message>
+    <message>
+        <source>CRS Leg no.</source>
+        <translation>CRS-delnr.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>st.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vu.</translation>
+    </message>
+    <message>
+        <source>C1.</source>
+        <translation>B1.</translation>
+    </message>
+    <message>
+        <source>C2.</source>
+        <translation>B2.</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Försäljningsställe</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Cancellation no.</source>
+        <translation>Avbokningsnr.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Company contact</source>
+        <translation>Företagskontakt</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agency contact</source>
+        <translation>Byråkontakt</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agent contact</source>
+        <translation>Agentkontakt</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>Loyalty status</source>
+        <translation>Lojalitetsstatus</translation>
+    </message>
+    <message>
+        <source>Loyalty tier</source>
+        <translation>Lojalitetsnivå</translation>
+    </message>
+    <message>
+        <source>Loyalty program</source>
+        <translation>Lojalitetsprogram</translation>
+    </message>
+    <message>
+        <source>Loyalty points</source>
+        <translation>Lojalitetspoäng</translation>
+    </message>
+    <message>
+        <source>Loyalty id</source>
+        <translation>Lojalitets-id</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Väntar</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Sammanslagen</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Begränsad</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Tillfällig</translation>
+    </message>
+</context>
 </TS>

@@ -13747,4 +13747,471 @@ Lütfen Otel ayarları - Yapılacaklar ayarları - %1 altında ayarlayın.</tran
         <translation>Depozitolar</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationList</name>
+    <message>
+        <source>Searchresults for Reservations</source>
+        <translation>Rezervasyon arama sonuçları</translation>
+    </message>
+    <message>
+        <source>Searchresult for Reservations</source>
+        <translation>Rezervasyon arama sonucu</translation>
+    </message>
+    <message>
+        <source>Showing the first #top# reservations. Please narrow search if no match!</source>
+        <translation>İlk #top# rezervasyon gösteriliyor. Eşleşme yoksa lütfen aramayı daraltın!</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Ön rezervasyon</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>Konaklıyor</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Yeni anahtar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>Geçerli anahtarın &amp;kopyası</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV mesajları</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Anahtarı kaldır</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Aracı</translation>
+    </message>
+    <message>
+        <source>Contactperson</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Ref.no.</source>
+        <translation>Rez.no.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>Firstname(s)</source>
+        <translation>Ad(lar)</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Yet.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>Ç1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>Ç2</translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation>Geliş tar.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation>Ayrılış tar.</translation>
+    </message>
+    <message>
+        <source>Bookingno.</source>
+        <translation>Rezervasyon no.</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.rez.no.</translation>
+    </message>
+    <message>
+        <source>Cancel.no.</source>
+        <translation>İptal no.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRoomInhouseXP</name>
+    <message>
+        <source>Inhouseroom plan</source>
+        <translation>Konaklayan oda planı</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referans</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseSearchResult</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Arama sonucu - %s</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>Time spent: %s</source>
+        <translation>Harcanan süre: %s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultReservation</name>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>İpta&amp;l</translation>
+    </message>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Yeni anahtar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>Geçerli anahtarın &amp;kopyası</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV mesajları</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Anahtarı kaldır</translation>
+    </message>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Arama sonucu - %s</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation>Rezervasyon</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Ön rezervasyon</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Konaklıyor</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Durum yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::ReservationKL</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>St.</source>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.rez.no.</translation>
+    </message>
+    <message>
+        <source>CRS Confirmation</source>
+        <translation>CRS onayı</translation>
+    </message>
+    <message>
+        <source>CRS Leg no.</source>
+        <translation>CRS bölüm no.</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>adet</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Geliş</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Yet.</translation>
+    </message>
+    <message>
+        <source>C1.</source>
+        <translation>Ç1.</translation>
+    </message>
+    <message>
+        <source>C2.</source>
+        <translation>Ç2.</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Satış noktası</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Kontenjan</translation>
+    </message>
+    <message>
+        <source>Cancellation no.</source>
+        <translation>İptal no.</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Company contact</source>
+        <translation>Firma ilgilisi</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agency contact</source>
+        <translation>Acente ilgilisi</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Aracı</translation>
+    </message>
+    <message>
+        <source>Agent contact</source>
+        <translation>Aracı ilgilisi</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oluşturuldu</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Tıb.</translation>
+    </message>
+    <message>
+        <source>Loyalty status</source>
+        <translation>Sadakat durumu</translation>
+    </message>
+    <message>
+        <source>Loyalty tier</source>
+        <translation>Sadakat seviyesi</translation>
+    </message>
+    <message>
+        <source>Loyalty program</source>
+        <translation>Sadakat programı</translation>
+    </message>
+    <message>
+        <source>Loyalty points</source>
+        <translation>Sadakat puanı</translation>
+    </message>
+    <message>
+        <source>Loyalty id</source>
+        <translation>Sadakat no</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Seri no.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Pasif</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Beklemede</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Birleştirildi</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Kısıtlı</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Geçici</translation>
+    </message>
+</context>
 </TS>

@@ -356,10 +356,10 @@ QObject* TFolioCX::FindReservation(TFindFunction AFindFunction, const QString& A
     setup.SearchByInvoices = true;
     setup.StatusChangeAllowed = AFindFunction != ffTransfer;
     const std::weak_ptr<TFolioCX*> self = FSelf;
-    setup.OnSearchResult = [self, AFindFunction, ASource](QObject* window, QObject* grid,
-                                                          const QList<TSearchResultRow>* rows) {
+    setup.OnSearchResult = [self, ASource](QObject* window, QObject* grid, TFindFunction function,
+                                           const QList<TSearchResultRow>* rows) {
         if (const auto client = self.lock())
-            (*client)->DoSearchResult(window, grid, AFindFunction, rows, ASource);
+            (*client)->DoSearchResult(window, grid, function, rows, ASource);
     };
     host.SetUpReservationSearch(search, setup);
     return search;

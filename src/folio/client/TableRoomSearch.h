@@ -103,9 +103,13 @@ struct TReservationSearchSetup {
     TPaymentData* Source = nullptr;
     bool SearchByInvoices = true;
     bool StatusChangeAllowed = true;
-    // The search-result event: the search window, its grid and the rows (none:
-    // the search gave no dataset).
-    std::function<void(QObject* ASearchWindow, QObject* AGrid, const QList<TSearchResultRow>* ARows)> OnSearchResult;
+    // The search-result event: the search window, its grid, what happened (the
+    // window's purpose for a chosen row, ffReservationListOpen for the rows found,
+    // ffClose, ffInvoice, ffTransfer2Invoice) and the rows (none: the search gave
+    // no dataset).
+    std::function<void(QObject* ASearchWindow, QObject* AGrid, TFindFunction AFindFunction,
+                       const QList<TSearchResultRow>* ARows)>
+        OnSearchResult;
 };
 
 // A table booking's question or message while a reservation is made for a table:

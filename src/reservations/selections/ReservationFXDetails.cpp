@@ -229,6 +229,31 @@ void TReservationFX::SelectReservationByEMail(const QString& AMailAddress, const
     SetOrderBySQL(QStringLiteral("ORDER BY r.ReferenceNumber, r.GuestNumber"));
 }
 
+void TReservationFX::SelectByStatusAndRoomNumber(int AStatus, int ARoomNumber, int AHotelCustomerNumber)
+{
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectByStatusAndRoomNumber"),
+        QStringLiteral("SELECT DISTINCT C.LastName AS HotelName, r.ReferenceNumber, r.GuestNumber,"
+                       " ra.FIRSTNAME AS FirstName, ra.LASTNAME AS LastName, ra.ADDRESSTYPE, ro.Number,"
+                       " C.CustomerNumber FROM Reservations r"
+                       " INNER JOIN ReservationAddressXTab rax ON rax.REFERENCENUMBER = r.ReferenceNumber"
+                       " AND rax.GUESTNUMBER = r.GuestNumber AND rax.AddressTypeNumber = 1"
+                       " INNER JOIN ReservationAddress ra ON ra.AddressNumber = rax.ADDRESSNUMBER"
+                       " INNER JOIN ReservationRoomLineXTab rlx ON rlx.ReferenceNumber = r.ReferenceNumber"
+                       " AND rlx.GuestNumber = r.GuestNumber"
+                       " INNER JOIN ReservationRoomline rl ON rl.LINENUMBER = rlx.LINENUMBER"
+                       " INNER JOIN Rooms ro ON ro.RoomNumber = rl.RoomNumber"
+                       " INNER JOIN ReservationMain rrm ON rrm.REFERENCENUMBER = r.ReferenceNumber"
+                       " INNER JOIN Customer C ON C.HotelNumber = ro.HotelNumber AND C.CustomerTypeNumber = 7"
+                       " WHERE r.Status = :pStatus AND ro.Number = :pRoom AND ra.ADDRESSTYPE = 1"
+                       " AND (:pAllHotels = 1 OR rrm.FkCustomerHotel = :pHotelCustomer)"));
+    Params().Set(QStringLiteral("pStatus"), AStatus);
+    Params().Set(QStringLiteral("pRoom"), ARoomNumber);
+    Params().Set(QStringLiteral("pAllHotels"), AHotelCustomerNumber == -1 ? 1 : 0);
+    Params().Set(QStringLiteral("pHotelCustomer"), AHotelCustomerNumber);
+    SetOrderBySQL(QStringLiteral("ORDER BY C.CustomerNumber, r.ReferenceNumber, r.GuestNumber"));
+}
+
 bool TReservationFX::GetReservationByMailAddressAndPhone(const QString& AMailAddress, const QString& APhone,
                                                          int ARoomNumber, int& AReferenceNumber, int& AGuestNumber)
 {

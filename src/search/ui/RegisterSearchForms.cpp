@@ -2,7 +2,17 @@
 
 #include "core/ui/FormRegistry.h"
 #include "folio/screens/FolioClientHost.h"
+#include "core/Dialog.h"
+#include "search/ui/ReservationList.h"
+#include "search/ui/RoomInhouseXP.h"
+#include "search/ui/SearchResultReservation.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QMdiSubWindow>
+#include <QTableWidget>
 
 namespace vendrix {
 
@@ -24,10 +34,62 @@ void SetUp(TfrmSearchCriteriaResVendrix& ASearch, const TReservationSearchSetup&
     ASearch.SetPosibleToSearchByInvoices(ASetup.SearchByInvoices);
     ASearch.SetPosibleToChangeStatus(ASetup.StatusChangeAllowed);
     const auto handler = ASetup.OnSearchResult;
-    ASearch.SearchResult = [handler](QObject* ASender, void*, const QList<TSearchResultRow>* ARows, TFindFunction) {
+    ASearch.SearchResult = [handler](QObject* ASender, void*, const QList<TSearchResultRow>* ARows,
+                                     TFindFunction AFunction) {
         if (handler)
-            handler(ASender, nullptr, ARows);
+            handler(ASender, nullptr, AFunction, ARows);
     };
+}
+
+// The search's list, loaded with its rows: maximised in the document area the
+// search sits in, or a window of its own.
+void OpenList(TfrmSearchCriteriaResVendrix& ASearch)
+{
+    TReservationList* list = ASearch.ReservationListOpen();
+    QMdiArea* area = nullptr;
+    for (QWidget* w = ASearch.parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QMdiArea*>(w);
+    if (area) {
+        QMdiSubWindow* sub = area->addSubWindow(list);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+        area->setActiveSubWindow(sub);
+    } else {
+        list->show();
+    }
+    list->LoadData(false);
+    list->StringGrid1()->setFocus();
+}
+
+// The in-house room plan, made on first use and kept.
+TFormRoomInhouseXP& InhousePlan()
+{
+    static QPointer<TFormRoomInhouseXP> plan;
+    if (!plan) {
+        plan = new TFormRoomInhouseXP(nullptr);
+        plan->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, plan.data(), &QObject::deleteLater);
+    }
+    return *plan;
+}
+
+QList<TInhouseGuest> InhouseGuests(int ARoomNumber)
+{
+    TFormRoomInhouseXP& plan = InhousePlan();
+    plan.SetZoomed(true);
+    plan.SearchRoomNumber = ARoomNumber;
+    plan.InitSearch();
+    return plan.Guests();
+}
+
+// The plan over the main window, modal; OK (or All) on a row chooses its guest.
+bool ChooseGuest(TInhouseGuest& AChosen)
+{
+    TFormRoomInhouseXP& plan = InhousePlan();
+    if (QWidget* main = QApplication::activeWindow(); main && main != &plan)
+        plan.setGeometry(main->geometry());
+    const int result = plan.ShowModal();
+    return (result == mrOk || result == 12) && plan.FocusedGuest(AChosen);
 }
 
 } // namespace
@@ -37,6 +99,12 @@ void RegisterSearchForms()
     TFormRegistry::Register(QStringLiteral("TfrmSearchCriteriaResVendrix"), [](QWidget* AParent) -> QWidget* {
         return new TfrmSearchCriteriaResVendrix(AParent, ffChange);
     });
+    TFormRegistry::Register(QStringLiteral("TFormRoomInhouseXP"),
+                            [](QWidget* AParent) -> QWidget* { return new TFormRoomInhouseXP(AParent); });
+    TFormRegistry::Register(QStringLiteral("TformSearchResultReservation"),
+                            [](QWidget* AParent) -> QWidget* { return new TformSearchResultReservation(AParent); });
+    TFormRegistry::Register(QStringLiteral("TReservationList"),
+                            [](QWidget* AParent) -> QWidget* { return new TReservationList(AParent); });
 
     TFolioClientHost::TReservationSearchCalls calls;
     calls.Make = [](QWidget* AOwner, TFindFunction AFunction) -> QWidget* {
@@ -62,6 +130,16 @@ void RegisterSearchForms()
             search->actSearchExecute();
         }
     };
+    calls.FreeList = [](QObject* ASearch) {
+        if (TfrmSearchCriteriaResVendrix* search = SearchOf(ASearch))
+            search->FreeReservationList();
+    };
+    calls.OpenList = [](QObject* ASearch, const QList<TSearchResultRow>&) {
+        if (TfrmSearchCriteriaResVendrix* search = SearchOf(ASearch))
+            OpenList(*search);
+    };
+    calls.InhouseGuests = [](int ARoomNumber) { return InhouseGuests(ARoomNumber); };
+    calls.ChooseGuest = [](const QList<TInhouseGuest>&, TInhouseGuest& AChosen) { return ChooseGuest(AChosen); };
     TFolioClientHost::RegisterReservationSearch(std::move(calls));
 }
 

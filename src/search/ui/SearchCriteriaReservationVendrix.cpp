@@ -1,7 +1,10 @@
 #include "search/ui/SearchCriteriaReservationVendrix.h"
 
 #include "controls/ui/SlideToggle.h"
+#include "core/StringFormat.h"
 #include "reservations/ReservationFX.h"
+#include "search/ui/ReservationList.h"
+#include "search/ui/SearchResultReservation.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +22,12 @@ TfrmSearchCriteriaResVendrix::TfrmSearchCriteriaResVendrix(QWidget* AOwner, TFin
              QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaResVendrix", "&Invoice"));
     // The till offers only My Search.
     findChild<QPushButton*>(QStringLiteral("sbClassicSearch"))->setVisible(false);
-    if (AFindFunction == ffTableAdd)
+    if (AFindFunction == ffTableAdd) {
+        // The tables window's search: its rows in the reservation result grid.
+        OpenObjectEvent = [this](int AReference, int AGuest) { OpenReservation(AReference, AGuest); };
+        SearchEvent = [this](TformBaseSearchCriteria*, const QDateTime& ATimeSpent) { ShowResultForm(ATimeSpent); };
         return;
+    }
     NewObjectEvent = [this](TBaseCriteria*) { InvoiceClicked(); };
     OpenObjectEvent = [this](int AReference, int AGuest) { OpenReservation(AReference, AGuest); };
     SearchEvent = [this](TformBaseSearchCriteria*, const QDateTime&) { SearchFound(); };
@@ -101,6 +108,78 @@ void TfrmSearchCriteriaResVendrix::OpenReservation(int AReferenceNumber, int AGu
     row.Set(QStringLiteral("Status"), int(rsInhouse));
     row.PostRow();
     HandOver(row, FindFunction());
+}
+
+TReservationList* TfrmSearchCriteriaResVendrix::ReservationListOpen()
+{
+    FreeReservationList();
+    auto* list = new TReservationList(nullptr);
+    FList = list;
+    connect(this, &QObject::destroyed, list, [list] { list->CloseList(); });
+    const TSearchReservationCriteria& criteria = *Criteria();
+    list->FindFunction = FindFunction();
+    list->SetFunctionName(FunctionName);
+    list->SetOnlyGroups(SearchForGroupsOnly());
+    list->Source = Source;
+    list->Dataset = ResXX()->MX()->ReservationDataSet();
+    list->Reopen = [this] { ResXX()->RefreshData(); };
+    list->SearchAltResNo = criteria.AltReferenceNo;
+    list->SearchLastName = criteria.LastName;
+    list->SearchFirstName = criteria.FirstName;
+    list->SearchPhone = criteria.GuestPhone;
+    list->SearchCompany = criteria.Company;
+    list->SearchCompanyContact = criteria.CompanyContact;
+    list->SearchAgency = criteria.Agency;
+    list->SearchAgencyContact = criteria.AgencyContact;
+    list->SearchAgent = criteria.Agent;
+    list->SearchAgentContact = criteria.AgentContact;
+    list->SearchCancellationNumber = criteria.CancellationNumber;
+    list->SearchArrivalDate = criteria.ArrivalDate;
+    if (criteria.RoomNumber > 0)
+        list->SearchRoomNo = QString::number(criteria.RoomNumber);
+    // One reference number, with or without a guest, positions the list.
+    int reference = -1;
+    int guest = -1;
+    if (!criteria.ReferenceNo.contains(QLatin1Char(','))) {
+        if (TString::UnformatCompleteNumber(criteria.ReferenceNo, reference, guest) || reference > 0) {
+            list->SearchReferenceNo = std::max(0, reference);
+            list->SetSearchGuestNo(std::max(0, guest));
+        }
+    }
+    list->SearchResult = [this](QObject*, void* ASource, const TSearchResultDS* ARow, TFindFunction AFunction) {
+        if (!SearchResult)
+            return;
+        if (!ARow) {
+            SearchResult(this, ASource, nullptr, AFunction);
+            return;
+        }
+        TSearchResultRow row = ARow->ToRow();
+        if (FList)
+            row.HotelNumber = FList->SelectedHotelNumber();
+        const QList<TSearchResultRow> rows{row};
+        SearchResult(this, ASource, &rows, AFunction);
+    };
+    return list;
+}
+
+TformSearchResultReservation* TfrmSearchCriteriaResVendrix::ShowResultForm(const QDateTime& ATimeSpent)
+{
+    auto* form = qobject_cast<TformSearchResultReservation*>(TfrmBaseSearchResult::Existing(this));
+    if (!form) {
+        form = new TformSearchResultReservation(this);
+        form->setWindowFlag(Qt::Window);
+    }
+    form->SetXX(ResXX());
+    form->SetTimeSpent(ATimeSpent.isValid() ? ATimeSpent.toMSecsSinceEpoch() : 0);
+    form->show();
+    return form;
+}
+
+void TfrmSearchCriteriaResVendrix::FreeReservationList()
+{
+    if (FList)
+        FList->CloseList();
+    FList = nullptr;
 }
 
 void TfrmSearchCriteriaResVendrix::RecentObjectOpened()

@@ -5,11 +5,15 @@
 // or one chosen reservation (the window's purpose) as a one-row TSearchResultDS.
 
 #include "search/SearchResultDS.h"
+#include "search/ui/ReservationList.h"
 #include "search/ui/SearchCriteriaReservationForm.h"
 
+#include <QPointer>
 #include <functional>
 
 namespace vendrix {
+
+class TformSearchResultReservation;
 
 class TfrmSearchCriteriaResVendrix : public TfrmSearchCriteriaRes {
     Q_OBJECT
@@ -42,6 +46,15 @@ public:
     void InvoiceClicked();
     // Hands one reservation over with the window's purpose.
     void OpenReservation(int AReferenceNumber, int AGuestNumber);
+    // The list of the rows found, made from the criteria (not loaded, not shown):
+    // its chosen row goes out through SearchResult with the window's purpose. It
+    // closes with this window; a new one replaces the last.
+    TReservationList* ReservationListOpen();
+    TReservationList* ReservationList() const { return FList.data(); }
+    // The list goes.
+    void FreeReservationList();
+    // The tables window's search shows its rows in the result grid (made once).
+    TformSearchResultReservation* ShowResultForm(const QDateTime& ATimeSpent);
 
 protected:
     void FillCriteria(TBaseCriteria* ACriteria) override;
@@ -54,6 +67,7 @@ private:
 
     int FHotelNumber = -1;
     bool FKeycardSwiped = false;
+    QPointer<TReservationList> FList;
 };
 
 } // namespace vendrix

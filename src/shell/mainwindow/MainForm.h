@@ -363,6 +363,8 @@ public:
     TTablesForm* TablesForm() const;
     // Reloads the open tables overview (the refresh action and the calendar).
     void ReloadTablesForm();
+    // The table/room entry: a table's or a room's folio by its number.
+    void tbTableRoomClick();
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
 

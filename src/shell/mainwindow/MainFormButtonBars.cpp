@@ -79,7 +79,7 @@ const TBarButton kSystemGroup[] = {
 };
 // The top bar's buttons whose windows (plans, kitchen, pre-charge, to-do)
 // are not built yet stay hidden whatever the rights.
-const char* const kUnavailable[] = {"ActionRooms", "ActionTableRoom", "ActionKitchen", "ActionPreCharge", "ActionTodo"};
+const char* const kUnavailable[] = {"ActionRooms", "ActionKitchen", "ActionPreCharge", "ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 

@@ -197,6 +197,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionInvoices, &QAction::triggered, this, [this] { tbInvoicesClick(); });
     connect(ActionReservation, &QAction::triggered, this, [this] { tbResClick(); });
     connect(ActionTables, &QAction::triggered, this, [this] { tbTablesClick(); });
+    connect(ActionTableRoom, &QAction::triggered, this, [this] { tbTableRoomClick(); });
     connect(ActionChangeUser, &QAction::triggered, this, [this] { ToolButtonChangeUserClick(); });
 }
 
@@ -236,6 +237,11 @@ void TMainForm::tbResClick()
         return;
     FolioCX().FindReservation(ffChange, QStringLiteral("Change"), -1, false, false, QStringLiteral("I"), false,
                               nullptr);
+}
+
+void TMainForm::tbTableRoomClick()
+{
+    FolioCX().TableRoomExecute();
 }
 
 void TMainForm::tbInvoicesClick()

@@ -148,6 +148,9 @@ void TMainForm::BuildSystemActions()
             list->LoadData();
         } else if (child && child->inherits("vendrix::TTablesForm")) {
             ReloadTablesForm();
+        } else if (Exports(child, "Reload")) {
+            // A list that reloads itself in place (the reservation list).
+            QMetaObject::invokeMethod(child, "Reload");
         } else if (TFolioXX* controller = FolioControllerOf(child)) {
             TFolioMX& manager = controller->FolioMX();
             manager.RefreshTransaction();

@@ -274,7 +274,7 @@ TEST_F(TableRoomSearchDb, TableRoomSearchATransferTheCreditDoesNotAllowSaysWhatI
     EXPECT_FALSE(Host->Setups.back().StatusChangeAllowed);
     const QList<TSearchResultRow> rows{{5, 1, 101, rsInhouse, 0, QStringLiteral("Bo Lund"), true, 1}};
     Prompter.Messages.clear();
-    Host->Setups.back().OnSearchResult(search, nullptr, &rows);
+    Host->Setups.back().OnSearchResult(search, nullptr, ffTransfer, &rows);
     EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("You are only allowed to transfer an amount of 200.00")});
     EXPECT_TRUE(Host->AddressTypeFor.isEmpty());
     EXPECT_TRUE(Host->ClosedWindows.contains(search)) << "the search has done its work";
@@ -286,7 +286,7 @@ TEST_F(TableRoomSearchDb, TableRoomSearchATransferTheCreditDoesNotAllowSaysWhatI
     entry.SetPrice(TCurrency::FromInt(150));
     Host->Active = folio;
     search = Client->FindReservation(ffTransfer, QString(), -1, false, false, QStringLiteral("I"), false, &entry);
-    Host->Setups.back().OnSearchResult(search, nullptr, &rows);
+    Host->Setups.back().OnSearchResult(search, nullptr, ffTransfer, &rows);
     EXPECT_EQ(Host->AddressTypeFor, QList<QObject*>{folio});
 
     const struct {
@@ -368,7 +368,7 @@ TEST_F(TableRoomSearchDb, TableRoomSearchAnInvoiceResultOpensTheInvoiceSearchWit
     entry.Text = QStringLiteral("To invoice");
     QObject* search = Client->FindReservation(ffTransfer2Invoice, QString(), -1, false, false, {}, false, &entry);
     ASSERT_TRUE(search);
-    Host->Setups.back().OnSearchResult(search, nullptr, nullptr);
+    Host->Setups.back().OnSearchResult(search, nullptr, ffTransfer2Invoice, nullptr);
     EXPECT_EQ(invoices->Sources, QList<TFolioMX*>{&manager}) << "the folio's lines go to the chosen invoice";
     EXPECT_EQ(manager.PaymentDataFolio().Price(), TCurrency::FromInt(75)) << "the folio's entry takes the search's";
     EXPECT_TRUE(Host->ClosedWindows.contains(search));

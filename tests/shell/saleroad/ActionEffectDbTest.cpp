@@ -150,6 +150,7 @@ const TRow kTable[] = {
     {"ButtonInvoices", "window:vendrix::TInvoiceViewForm, sale-closed, active:vendrix::TInvoiceViewForm"},
     {"ButtonOpenTray", "printed:1"},
     {"ButtonReservation", "window:vendrix::TfrmSearchCriteriaResVendrix, active:vendrix::TfrmSearchCriteriaResVendrix"},
+    {"ButtonTableRoom", "dialog:vendrix::TDlgOpen"},
     {"ButtonSales", "window:vendrix::TFolioSaleTableForm, active:vendrix::TFolioSaleTableForm"},
     {"ButtonTables", "window:vendrix::TTablesForm, active:vendrix::TTablesForm"},
     {"PanelCurrencies", "payments-changed"},

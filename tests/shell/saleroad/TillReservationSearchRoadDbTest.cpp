@@ -10,12 +10,15 @@
 #include "folio/screens/FolioCommonForm.h"
 #include "rooms/RoomTL.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
+
+#include <QTableWidget>
 #include "settings/HotelSetupTX.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QTableWidget>
 
 namespace vendrix {
 
@@ -122,6 +125,22 @@ TEST_P(TillReservationSearchRoad, ResOpensTheSearchAndALastNameHandsItsRowsToThe
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed.first().ReferenceNumber, kReference);
     EXPECT_EQ(handed.first().GuestNumber, kGuest);
+
+    // The folio client opens the search's reservation list; Enter on the guest's
+    // row opens the room folio.
+    TReservationList* list = search->ReservationList();
+    ASSERT_TRUE(list) << "the rows are shown in the reservation list";
+    QApplication::processEvents();
+    Picture(QStringLiteral("1b-reservation-list"), list);
+    ASSERT_FALSE(list->Items().empty());
+    EXPECT_EQ(list->SelectedReferenceNumber(), kReference);
+    // Enter on the list opens the row.
+    list->StringGrid1()->setFocus();
+    QTest::keyClick(list->StringGrid1(), Qt::Key_Return);
+    EXPECT_EQ(handedAs, ffChange) << "the search's purpose";
+    TFolioCommonForm* folio = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
 }
 
 TEST_P(TillReservationSearchRoad, TheGuestsRecentTileOpensTheRoomFolio)

@@ -1,0 +1,61 @@
+#pragma once
+// The result grid of a reservation search: the reservation columns (the CRS and
+// loyalty ones only with hsIsBestWestern, the course one only with internal
+// course production), status names, the loyalty status, room cells in red and
+// locked reservations in pale red, the serial search's own layout, the
+// anonymisation box, and the key, pay-TV and Roger key actions of the focused
+// row.
+
+#include "search/SearchReservationXX.h"
+#include "search/ui/BaseSearchResultForm.h"
+
+class QAction;
+class QMenu;
+
+namespace vendrix {
+
+class TformSearchResultReservation : public TfrmBaseSearchResult {
+    Q_OBJECT
+public:
+    explicit TformSearchResultReservation(QWidget* AOwner = nullptr);
+
+    QString DisplayText(const TResultColumn& AColumn, const QVariant& AValue) const override;
+    QColor CellTextColor(int ARow, const TResultColumn& AColumn) const override;
+
+    // The serial search (result mode 1) groups its rows by serial.
+    bool GroupedBySerial() const;
+    // The "A" box of the row changed: allowed addresses store the choice and a
+    // note in one unit of work; others are unchecked again. False when refused.
+    bool AnonymizeChanged(int ARow, bool AChecked);
+    // Key cards (0 new, 1 copy), pay-TV and Roger keys of the focused row.
+    void MakeRowKey(int AKeyType);
+    void PayTVMessage();
+    void RemoveKey();
+
+    QMenu* pmKeyPTV() const { return FMenu; }
+    QAction* Newkey1() const { return FNewKey; }
+    QAction* Copyofkey1() const { return FCopyKey; }
+    QAction* NewPayTVmessage1() const { return FPayTV; }
+    QAction* RemoveKey1() const { return FRemoveKey; }
+
+protected:
+    TDataSet* ResultDataSet() const override;
+    void SetupColumns(bool AKeepLayout) override;
+    void AfterLoadSettings() override;
+    void ScreenBinder() override;
+    QString LayoutSection(const QString& AKey) const override;
+    void changeEvent(QEvent* AEvent) override;
+
+private:
+    TSearchReservationXX* ResXX() const;
+    int ResultMode() const;
+    QVariant RowValue(int ARow, const QString& AFieldName) const;
+
+    QMenu* FMenu = nullptr;
+    QAction* FNewKey = nullptr;
+    QAction* FCopyKey = nullptr;
+    QAction* FPayTV = nullptr;
+    QAction* FRemoveKey = nullptr;
+};
+
+} // namespace vendrix

@@ -1,0 +1,261 @@
+// The search result window base and the reservation search's result window: the
+// column table's faults stop the set-up, the layout name of a second instance,
+// a shown column whose field was not selected runs the search again; the CRS,
+// loyalty and course columns by the hotel's settings, the loyalty status names,
+// the colours of room cells and locked rows, the serial search's own layout and
+// the anonymisation box with its note.
+
+#include "data/PoolFixture.h"
+#include "support/RecordingPrompter.h"
+
+#include "core/OrvantaException.h"
+#include "core/Passwords.h"
+#include "rooms/RoomFX.h"
+#include "schema/DatabaseSchema.h"
+#include "search/ReservationKL.h"
+#include "search/ui/SearchCriteriaReservationVendrix.h"
+#include "search/ui/SearchResultReservation.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTableView>
+
+namespace vendrix {
+
+namespace {
+
+// A result window over rows of its own.
+class TRowsResult : public TfrmBaseSearchResult {
+public:
+    TRowSet Rows{{TFieldDef{QStringLiteral("Name"), ftString, 20}}};
+    QList<TColumnProperty> Table;
+    using TfrmBaseSearchResult::Columns;
+
+protected:
+    TDataSet* ResultDataSet() const override { return const_cast<TRowSet*>(&Rows); }
+    void SetupColumns(bool AKeepLayout) override
+    {
+        for (int i = 0; i < Table.size(); ++i)
+            FormatColumn(Table[i], true, false, i, AKeepLayout);
+    }
+};
+
+class TResultDb : public TPoolTest {
+protected:
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        TDatabaseSchema::Update();
+        THotelSetupTX::CacheClear(true);
+        const int department = Scalar("SELECT MIN(PK_Department) FROM Departments");
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK', 'A',"
+                               " 'B', '%1', 4, 1, 1, 0)")
+                    .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
+                    .arg(department));
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "CLERK", "Secret-1", department, 1), erNone);
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, MaxPax, SortNumber, UseType)"
+                " VALUES (1, 'DBL', 'Double room', 1, 2, 1, 0)");
+        db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, Name, CleanStatus)"
+                " VALUES (1, 101, 1, 1, 'Room 101', 0)");
+        TRoomFX::ReloadShared();
+        db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER, FkCustomerHotel,"
+                " CancellationNumber) VALUES (4711, 0, 1, 101, 0)");
+        db.Exec(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate,"
+                               " ArrivalTime, DepartureDate, DepartureTime, Adults, Children1, Children2)"
+                               " VALUES (4711, 1, %1, '20240101', '14:00', '20240105', '11:00', 1, 0, 0)")
+                    .arg(int(rsOutOfHouse)));
+        db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime,"
+                " RoomNumber, BookedTypeNumber, NumberOfRooms, Adults, Children1, Children2)"
+                " VALUES (1, '20240101', '15:00', '20240105', '10:00', 1, 1, 1, 1, 0, 0)");
+        db.Exec("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (4711, 1, 1)");
+        db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME, AddressAnonymized,"
+                " LINK, CountryNumber) VALUES (1, 1, 'Smith', 'Anne', 0, 0, 0)");
+        db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER, REFERENCENUMBER)"
+                " VALUES (1, 1, 1, 4711)");
+        TDialog::SetPrompter(&prompter);
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        if (GetLoginSMX()->SignedIn())
+            GetLoginSMX()->Logout(false, false);
+        THotelSetupTX::CacheClear(true);
+        TPoolTest::TearDown();
+    }
+
+    // The tables window's search, run for the reservation's number, and its grid.
+    std::unique_ptr<TfrmSearchCriteriaResVendrix> Searched()
+    {
+        auto search = std::make_unique<TfrmSearchCriteriaResVendrix>(nullptr, ffTableAdd);
+        search->Criteria()->StatusSet = TReservationStatusSet{rsOutOfHouse, rsInhouse};
+        search->Criteria()->SetReferenceNo(QStringLiteral("4711"));
+        search->ResXX()->RefreshData();
+        return search;
+    }
+
+    TRecordingPrompter prompter;
+};
+
+class SearchResultBase : public TResultDb {};
+class ReservationResultForm : public TResultDb {};
+
+} // namespace
+
+TEST_F(SearchResultBase, SearchResultBaseColumnTableFaultsStopTheSetUp)
+{
+    TRowsResult form;
+    TColumnProperty noField;
+    noField.Caption = QStringLiteral("Cap");
+    TColumnProperty noKey;
+    noKey.FieldName = QStringLiteral("Hotel");
+    noKey.Caption = QStringLiteral("Hotel");
+    noKey.LookUp = true;
+    const struct {
+        TColumnProperty Column;
+        const char* Text;
+    } cases[] = {
+        {noField, ".FormatColumn: Developer forgot to specify FieldName in KL for column (Cap)!"},
+        {noKey, ".FormatColumn: Developer forgot to specify LookUpForreignKey in KL for column (Hotel)!"},
+    };
+    for (const auto& c : cases) {
+        try {
+            form.FormatColumn(c.Column, true, false, 0, false);
+            ADD_FAILURE() << c.Text;
+        } catch (const EOrvantaException& AError) {
+            EXPECT_TRUE(AError.Message().endsWith(QString::fromLatin1(c.Text))) << AError.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(TfrmBaseSearchResult::LayoutName(QStringLiteral("TformSearchResultReservation_1")),
+              QStringLiteral("TformSearchResultReservation"));
+    EXPECT_EQ(TfrmBaseSearchResult::LayoutName(QStringLiteral("TformSearchResult_Old")),
+              QStringLiteral("TformSearchResult_Old"));
+}
+
+TEST_F(SearchResultBase, SearchResultBaseShowingAColumnWhoseFieldWasNotSelectedRunsTheSearchAgain)
+{
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    ASSERT_TRUE(form.Column(QStringLiteral("CompanyName")));
+    EXPECT_FALSE(form.Column(QStringLiteral("CompanyName"))->Visible);
+    EXPECT_TRUE(form.VisibleFieldNames().startsWith(QStringLiteral(";Hotel;ReferenceNumber;GuestNumber;")));
+    TReservationFX* rows = search->ResXX()->MX()->ReservationDataSet();
+    ASSERT_TRUE(rows);
+    const bool selectedBefore = rows->FieldExists(QStringLiteral("CompanyName"));
+    form.ShowColumn(QStringLiteral("CompanyName"), true);
+    EXPECT_TRUE(form.Column(QStringLiteral("CompanyName"))->Visible);
+    rows = search->ResXX()->MX()->ReservationDataSet();
+    EXPECT_TRUE(rows->FieldExists(QStringLiteral("CompanyName"))) << "selected before: " << selectedBefore;
+    EXPECT_EQ(rows->RecordCount(), 1);
+
+    // The layout is kept under the form's name and read back.
+    TIniText ini;
+    form.SaveLayout(ini, QStringLiteral("TformSearchResultReservation_2"));
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("TformSearchResultReservation")));
+    form.ShowColumn(QStringLiteral("CompanyName"), false);
+    form.ReadLayout(ini, QStringLiteral("TformSearchResultReservation"));
+    EXPECT_TRUE(form.Column(QStringLiteral("CompanyName"))->Visible);
+}
+
+TEST_F(ReservationResultForm, ReservationResultFormOffersLoyaltyAndCourseColumnsByTheHotelsSettings)
+{
+    auto search = Searched();
+    const QStringList loyalty{QStringLiteral("CRSConfirmation"), QStringLiteral("CRSLegNo"),
+                              QStringLiteral("BWR_Status"),      QStringLiteral("BWR_Tier"),
+                              QStringLiteral("BWR_Program"),     QStringLiteral("BWR_Points"),
+                              QStringLiteral("BWR_CustomerId")};
+    for (bool bestWestern : {false, true}) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsIsBestWestern, bestWestern, 0));
+        THotelSetupTX::CacheClear(true);
+        TformSearchResultReservation form(search.get());
+        form.SetXX(search->ResXX());
+        for (const QString& name : loyalty) {
+            const auto* column = form.Column(name);
+            ASSERT_TRUE(column) << name.toStdString();
+            EXPECT_EQ(column->Hidden, !bestWestern) << name.toStdString();
+            if (!bestWestern) {
+                EXPECT_FALSE(column->Visible) << name.toStdString();
+            }
+        }
+        EXPECT_EQ(form.Column(QStringLiteral("BWR_Status"))->Visible, bestWestern);
+        EXPECT_TRUE(form.Column(QStringLiteral("GroupName"))->Hidden) << "never offered";
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsIsBestWestern, false, 0));
+    for (bool course : {false, true}) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsInternalCourseProduction, course, 0));
+        THotelSetupTX::CacheClear(true);
+        TformSearchResultReservation form(search.get());
+        form.SetXX(search->ResXX());
+        EXPECT_EQ(form.Column(QStringLiteral("IsMedicalsDelivered"))->Hidden, !course);
+        EXPECT_FALSE(form.Column(QStringLiteral("IsMedicalsDelivered"))->Visible) << "never shown by default";
+    }
+}
+
+TEST_F(ReservationResultForm, ReservationResultFormTextsColoursAndTheSerialLayout)
+{
+    const struct {
+        const char* Stored;
+        const char* Shown;
+    } statuses[] = {{"4", "Active"}, {"9", "Temporary"}, {"3", ""}, {"12", ""}, {"x", ""}};
+    for (const auto& s : statuses)
+        EXPECT_EQ(ReservationKL::BWRStatusText(QString::fromLatin1(s.Stored)), QString::fromLatin1(s.Shown))
+            << s.Stored;
+
+    db.Exec("INSERT INTO LockedReservations (ReferenceNumber, GuestNumber, LockedByFunction, UserIDNumber) VALUES "
+            "(4711, 1, 1, 300)");
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    TfrmBaseSearchResult::TResultColumn room;
+    room.Property.FieldName = QStringLiteral("Room");
+    TfrmBaseSearchResult::TResultColumn name;
+    name.Property.FieldName = QStringLiteral("LASTNAME");
+    EXPECT_EQ(form.CellTextColor(0, room), QColor(0xFF, 0, 0));
+    TReservationFX* rows = search->ResXX()->MX()->ReservationDataSet();
+    ASSERT_TRUE(rows->FieldExists(QStringLiteral("Locked")));
+    EXPECT_EQ(form.CellTextColor(0, name), QColor(0xFF, 0xBB, 0xBB)) << "a locked row in pale red";
+    form.resize(900, 300);
+    form.show();
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
+                           + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
+    QDir().mkpath(folder);
+    form.grab().save(folder + QStringLiteral("/TformSearchResultReservation.png"));
+
+    EXPECT_FALSE(form.GroupedBySerial());
+    search->Criteria()->ResultMode = 1;
+    TformSearchResultReservation serials(search.get());
+    serials.SetXX(search->ResXX());
+    EXPECT_TRUE(serials.GroupedBySerial());
+    EXPECT_FALSE(serials.Column(QStringLiteral("GroupName"))->Visible);
+    TIniText ini;
+    serials.SaveLayout(ini, QStringLiteral("TformSearchResultReservation"));
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("TformSearchResultReservationgroup")));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("TformSearchResultReservation")));
+}
+
+TEST_F(ReservationResultForm, ReservationResultFormUncheckingAWritesTheResetNoteWithTheNames)
+{
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    TReservationFX* rows = search->ResXX()->MX()->ReservationDataSet();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    ASSERT_TRUE(form.AnonymizeChanged(0, false)) << "an out-of-house guest may be anonymised";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FollowUp WHERE Note = 'Anonymization reset for guest Anne Smith'"), 1);
+    EXPECT_EQ(Scalar("SELECT DoAnonymize FROM ReservationAddress WHERE AddressNumber = 1"), 0);
+    ASSERT_TRUE(form.AnonymizeChanged(0, true));
+    EXPECT_EQ(Scalar("SELECT DoAnonymize FROM ReservationAddress WHERE AddressNumber = 1"), 1);
+
+    // An in-house guest is refused: nothing stored.
+    db.Exec(QStringLiteral("UPDATE Reservations SET Status = %1").arg(int(rsInhouse)));
+    search->ResXX()->RefreshData();
+    EXPECT_FALSE(form.AnonymizeChanged(0, false));
+    EXPECT_EQ(Scalar("SELECT DoAnonymize FROM ReservationAddress WHERE AddressNumber = 1"), 1);
+}
+
+} // namespace vendrix
