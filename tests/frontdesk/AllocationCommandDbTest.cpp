@@ -19,6 +19,7 @@
 #include "reservations/model/ReservationFollowUps.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
 #include "session/Notification.h"
+#include "schema/defs/FoliosDef.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -440,6 +441,102 @@ TEST_F(CleaningPlan, CleaningPlanFollowsTheRoomChangeByTheHotelsCleaningSetUp)
         EXPECT_EQ(Scalar("SELECT COALESCE(LeaveRoomCount, 0) FROM Rooms WHERE RoomNumber = 101"), c.LeaveCount101);
         EXPECT_EQ(Scalar("SELECT COALESCE(LeaveRoomCount, 0) FROM Rooms WHERE RoomNumber = 301"), c.LeaveCount301);
     }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(AllocationCommand, AllocationCommandStoredReservationQuestionsOnTheRoomLine)
+{
+    const QDateTime sixPm = At("20240105 18:00");
+    struct DayRoom {
+        const char* Arrival;
+        const char* Departure;
+        TDayRoom Expected;
+    };
+    for (const DayRoom& c : {DayRoom{"20240105 08:00", "20240105 23:00", drIsDayRoom},
+                             DayRoom{"20240105 14:00", "20240106 19:00", drIsDayRoomOnDepartureDate},
+                             DayRoom{"20240105 14:00", "20240106 10:00", drNotDayRooom}}) {
+        SCOPED_TRACE(c.Departure);
+        EXPECT_EQ(TReservationMX::IsDayRoom(At(c.Arrival), At(c.Departure), sixPm), c.Expected);
+    }
+    EXPECT_EQ(TReservationMX::IsDayRoom(QDateTime(), At("20240105 10:00"), sixPm), drNotDayRooom);
+
+    // Guest 1 of 500 alone on line 10; the head and guests 1 (confirmed) and 2
+    // (cancelled) of 600 on line 11.
+    AddLine(10, 301, QStringLiteral("20240106"), QStringLiteral("14:00"), QStringLiteral("20240108"),
+            QStringLiteral("10:00"), 500, rsConfirmed, 1);
+    Book(11, 102, 600, {1, 2});
+    db.Exec("UPDATE Reservations SET Status = 7 WHERE ReferenceNumber = 600 AND GuestNumber = 2");
+    const TReservationStatusSet cancelled{rsCancelled};
+    const TReservationStatusSet live{rsConfirmed, rsCancelled};
+    EXPECT_TRUE(TReservationMX::IsAllSameStatusWithinRoomline(500, 1, cancelled)) << "alone: any set";
+    EXPECT_FALSE(TReservationMX::IsAllSameStatusWithinRoomline(500, 9, live)) << "no link";
+    EXPECT_FALSE(TReservationMX::IsAllSameStatusWithinRoomline(600, 1, cancelled));
+    EXPECT_TRUE(TReservationMX::IsAllSameStatusWithinRoomline(600, 1, live));
+    EXPECT_FALSE(TReservationMX::IsExistsStatusWithinRoomline(500, 1, live, false)) << "one linked guest";
+    EXPECT_FALSE(TReservationMX::IsExistsStatusWithinRoomline(500, 9, live, false)) << "no link";
+    EXPECT_TRUE(TReservationMX::IsExistsStatusWithinRoomline(600, 1, cancelled, true));
+    EXPECT_FALSE(TReservationMX::IsExistsStatusWithinRoomline(600, 2, cancelled, true)) << "only the guest itself";
+
+    db.Exec("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+            " BookedConferenceRoomTypeNumber, NumberOfRooms, TableBooking) VALUES (1, 600, 0, 31, 1, 0)");
+    EXPECT_EQ(TReservationMX::MoveReservationToHotelPossible(nullptr, 600, 1, 2, rsInhouse), mrrMainRes)
+        << "a sub-reservation before any other check";
+    EXPECT_EQ(TReservationMX::MoveReservationToHotelPossible(nullptr, 600, 0, 2, rsInhouse), mrrStatus);
+    EXPECT_EQ(TReservationMX::MoveReservationToHotelPossible(nullptr, 600, 0, 2, rsConfirmed), mrrHalls);
+    EXPECT_TRUE(TReservationMX::IsReservationPaid(600, 0, QString()));
+}
+
+TEST_F(AllocationCommand, AllocationCommandStoredSwapHandsOverPayingAdultsOnlyWhenTheyAreTwoOrMore)
+{
+    // Guests 1 and 2 on line 10, guests 3 and 4 on line 11.
+    Book(10, 102, 500, {1, 2});
+    AddLine(11, 103, QStringLiteral("20240106"), QStringLiteral("14:00"), QStringLiteral("20240108"),
+            QStringLiteral("10:00"), 500, 0, 3);
+    AddPerson(500, 4, rsConfirmed, "20240106", "20240108");
+    Link(11, 500, 4);
+    db.Exec("UPDATE Reservations SET PaysAdults = 1 WHERE ReferenceNumber = 500");
+    const auto line = [this](int AGuest) {
+        return Scalar(
+            QStringLiteral(
+                "SELECT LineNumber FROM ReservationRoomLineXTab WHERE ReferenceNumber = 500 AND GuestNumber = %1")
+                .arg(AGuest));
+    };
+    const auto paying = [this](int AGuest) {
+        return Scalar(
+            QStringLiteral("SELECT PaysAdults FROM Reservations WHERE ReferenceNumber = 500 AND GuestNumber = %1")
+                .arg(AGuest));
+    };
+    {
+        TXStateGuard unit(QStringLiteral("AllocationCommand.Swap"));
+        ASSERT_TRUE(TReservationMX::SwapLineNumbers(unit.State(), 500, 1, 3));
+        unit.Commit();
+    }
+    EXPECT_EQ(line(1), 11);
+    EXPECT_EQ(line(3), 10);
+    for (int guest : {1, 2, 3, 4})
+        EXPECT_EQ(paying(guest), 1) << guest;
+
+    // Guest 1 now pays for two on line 11: guest 4 takes them, guest 1 none.
+    db.Exec("UPDATE Reservations SET PaysAdults = 2 WHERE ReferenceNumber = 500 AND GuestNumber = 1");
+    {
+        TXStateGuard unit(QStringLiteral("AllocationCommand.Swap"));
+        ASSERT_TRUE(TReservationMX::SwapLineNumbers(unit.State(), 500, 1, 3));
+        unit.Commit();
+    }
+    EXPECT_EQ(line(1), 10);
+    EXPECT_EQ(paying(1), 0);
+    EXPECT_EQ(paying(4), 2);
+}
+
+TEST_F(AllocationCommand, AllocationCommandStoredNoCreditForNobodyChangesNothing)
+{
+    db.CreateTable(OrvantaDef().Folios());
+    TXStateGuard unit(QStringLiteral("AllocationCommand.NoCredit"));
+    EXPECT_EQ(TReservationMX::SetNoCredit(unit.State(), 0, false), 0);
+    EXPECT_EQ(TReservationMX::SetNoCredit(unit.State(), 4711, false), 0) << "no in-house or future reservation";
 }
 
 } // namespace vendrix
