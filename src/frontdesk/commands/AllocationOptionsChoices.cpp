@@ -13,7 +13,7 @@ namespace vendrix {
 
 namespace {
 
-const char* const kContext = "TAllocationOptions_LW10";
+const char* const kContext = "vendrix::TAllocationOptions_LW10";
 
 QString Tr(const char* AText)
 {
