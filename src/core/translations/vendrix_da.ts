@@ -12996,12 +12996,12 @@ Tryk på kolonneoverskriften øverst til venstre for at vælge alle værelsestyp
 Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsestype</translation>
     </message>
     <message>
-        <source>AND: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
 <byte value="xd"/>
-OR: A room should only contain one of the selected sub types to be allocated</source>
-        <translation>OG: Et værelse skal have ALLE de valgte undertyper for at blive allokeret<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Et værelse skal have ALLE de valgte undertyper for at blive allokeret<byte value="xd"/>
 <byte value="xd"/>
-ELLER: Et værelse skal kun have en af de valgte undertyper for at blive allokeret</translation>
+%2: Et værelse skal kun have en af de valgte undertyper for at blive allokeret</translation>
     </message>
 </context>
 </TS>

@@ -12914,9 +12914,9 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>AND: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
 <byte value="xd"/>
-OR: A room should only contain one of the selected sub types to be allocated</source>
+%2: A room should only contain one of the selected sub types to be allocated</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12996,12 +12996,12 @@ Trykk på kolonneoverskriften øverst til venstre for å velge alle romtyper i a
 Trykk på navnet til en romtype for å velge alle rader for denne romtypen</translation>
     </message>
     <message>
-        <source>AND: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
 <byte value="xd"/>
-OR: A room should only contain one of the selected sub types to be allocated</source>
-        <translation>OG: Et rom må ha ALLE de valgte undertypene for å bli allokert<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Et rom må ha ALLE de valgte undertypene for å bli allokert<byte value="xd"/>
 <byte value="xd"/>
-ELLER: Et rom trenger bare en av de valgte undertypene for å bli allokert</translation>
+%2: Et rom trenger bare en av de valgte undertypene for å bli allokert</translation>
     </message>
 </context>
 </TS>

@@ -12996,12 +12996,12 @@ Tryck på kolumnrubriken längst upp till vänster för att välja alla rumstype
 Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</translation>
     </message>
     <message>
-        <source>AND: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
 <byte value="xd"/>
-OR: A room should only contain one of the selected sub types to be allocated</source>
-        <translation>OCH: Ett rum måste ha ALLA valda undertyper för att allokeras<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Ett rum måste ha ALLA valda undertyper för att allokeras<byte value="xd"/>
 <byte value="xd"/>
-ELLER: Ett rum behöver bara ha en av de valda undertyperna för att allokeras</translation>
+%2: Ett rum behöver bara ha en av de valda undertyperna för att allokeras</translation>
     </message>
 </context>
 </TS>

@@ -12996,12 +12996,12 @@ Tüm satırlarda tüm oda tiplerini seçmek için sol üstteki sütun başlığ�
 Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</translation>
     </message>
     <message>
-        <source>AND: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
 <byte value="xd"/>
-OR: A room should only contain one of the selected sub types to be allocated</source>
-        <translation>VE: Bir odanın tahsis edilmesi için seçili alt tiplerin TÜMÜNE sahip olması gerekir<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Bir odanın tahsis edilmesi için seçili alt tiplerin TÜMÜNE sahip olması gerekir<byte value="xd"/>
 <byte value="xd"/>
-VEYA: Bir odanın tahsis edilmesi için seçili alt tiplerden yalnızca birine sahip olması yeterlidir</translation>
+%2: Bir odanın tahsis edilmesi için seçili alt tiplerden yalnızca birine sahip olması yeterlidir</translation>
     </message>
 </context>
 </TS>

@@ -10,20 +10,18 @@
 
 namespace vendrix {
 
+TServicePoint<TAllocationOptionsDialog>& AllocationOptionsDialog()
+{
+    static TServicePoint<TAllocationOptionsDialog> point(
+        "frontdesk: allocation options dialog", "frontdesk",
+        [](QObject*, TAllocationOptionRecord&, const QString&) { return true; });
+    return point;
+}
+
 namespace {
-
-TAllocationOptionsDialog& OptionsDialog()
-{
-    static TAllocationOptionsDialog dialog;
-    return dialog;
-}
-
+// Listed when the program starts, before anything asks.
+[[maybe_unused]] const bool listed = (AllocationOptionsDialog(), true);
 } // namespace
-
-void SetAllocationOptionsDialog(TAllocationOptionsDialog ADialog)
-{
-    OptionsDialog() = std::move(ADialog);
-}
 
 void TBaseAllocateRoomGUI::InitDefaults()
 {
@@ -66,8 +64,7 @@ bool TBaseAllocateRoomGUI::Execute()
 bool TBaseAllocateRoomGUI::GetAllocationOptions(TBaseNativeComponent*, TAllocationOptionRecord& AAllocateOptions)
 {
     AAllocateOptions.Clear();
-    const TAllocationOptionsDialog& dialog = OptionsDialog();
-    return !dialog || dialog(CallingForm, AAllocateOptions, AllSelectedRoomTypes);
+    return AllocationOptionsDialog().Get()(CallingForm, AAllocateOptions, AllSelectedRoomTypes);
 }
 
 bool TBaseAllocateRoomGUI::AllocationLocked(TBaseNativeComponent*, int& AAnswer)

@@ -11,6 +11,7 @@
 //     deallocate->ReferenceNumber = 500; deallocate->GuestNumber = 1; deallocate->LineNumber = 7;
 //     if (!deallocate->Execute()) ... deallocate->ErrorCode()
 
+#include "core/ServicePoint.h"
 #include "data/framework/BaseGUIComponent.h"
 #include "frontdesk/commands/AllocateRoomNative.h"
 #include "frontdesk/commands/CheckOutGUI.h"
@@ -26,7 +27,7 @@ using TAllocationOptionsDialog =
     std::function<bool(QObject* ACallingForm, TAllocationOptionRecord& AOptions, const QString& ARoomTypesCSV)>;
 // The front desk's windows install the dialog; without one the options stay at
 // their defaults and are taken as chosen.
-void SetAllocationOptionsDialog(TAllocationOptionsDialog ADialog);
+TServicePoint<TAllocationOptionsDialog>& AllocationOptionsDialog();
 
 class TBaseAllocateRoomGUI : public TBaseGUIReservation {
 public:

@@ -169,8 +169,10 @@ QString TAllocationOptionsLogic::HelpText(int ATag)
                   "column header for selecting all room types for all rows\r\n\r\nPress Room type name for selecting "
                   "all rows for this room type");
     case 3:
-        return Tr("AND: A room should contain ALL selected sub types to be allocated\r\n\r\nOR: A room should only "
-                  "contain one of the selected sub types to be allocated");
+        // The two captions of the buttons it explains.
+        return Tr("%1: A room should contain ALL selected sub types to be allocated\r\n\r\n%2: A room should only "
+                  "contain one of the selected sub types to be allocated")
+            .arg(Tr("AND"), Tr("OR"));
     default:
         return QString();
     }

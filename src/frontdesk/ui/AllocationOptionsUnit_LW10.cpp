@@ -114,6 +114,7 @@ TAllocationOptions_LW10::TAllocationOptions_LW10(QWidget* AOwner) : TFormOrvanta
     btnAND = SmallButton(tr("AND"), QStringLiteral("btnAND"), lists);
     btnOR = SmallButton(tr("OR"), QStringLiteral("btnOR"), lists);
     for (QPushButton* button : {btnAND, btnOR}) {
+        button->setFixedWidth(56);
         button->setCheckable(true);
         button->setAutoExclusive(true);
         boolRow->addWidget(button);

@@ -11,12 +11,13 @@ void RegisterFrontdeskForms()
 {
     TFormRegistry::Register(QStringLiteral("TAllocationOptions_LW10"),
                             [](QWidget* AParent) { return new TAllocationOptions_LW10(AParent); });
-    SetAllocationOptionsDialog([](QObject* ACallingForm, TAllocationOptionRecord& AOptions, const QString& ATypes) {
-        TAllocationOptions_LW10 form(qobject_cast<QWidget*>(ACallingForm));
-        form.SetAllocationOptions(&AOptions);
-        form.ShowHideBookedTypes(ATypes);
-        return form.ShowModal() == mrOk;
-    });
+    AllocationOptionsDialog().Install(
+        [](QObject* ACallingForm, TAllocationOptionRecord& AOptions, const QString& ATypes) {
+            TAllocationOptions_LW10 form(qobject_cast<QWidget*>(ACallingForm));
+            form.SetAllocationOptions(&AOptions);
+            form.ShowHideBookedTypes(ATypes);
+            return form.ShowModal() == mrOk;
+        });
 }
 
 } // namespace vendrix

@@ -68,7 +68,7 @@ public:
     // let go with the unit. deReservationLocked when somebody else holds the
     // person, or the database's lock request timed out; deOccupiedFailed when
     // the blocks could not be recomputed (the room stays on the line).
-    static TDeallocateStatus Deallocate(int aReferenceNumber, int aGuestNumber, int ALineNumber);
+    static TDeallocateStatus Deallocate(int AReferenceNumber, int AGuestNumber, int ALineNumber);
     // Guest 1 takes guest 2's room line and guest 2 guest 1's; each hands its
     // paying adults (when 2 or more) to another guest of its line first. False,
     // with the links as they were, when a hand-over finds nobody to take them.
@@ -77,19 +77,19 @@ public:
     // The no-credit payment ware (AValue) or none on the addresses linked to the
     // customer on in-house and future reservations; the number of rows changed,
     // 0 when nothing could be written.
-    static int SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue);
+    static int SetNoCredit(TDbState* AState, int ACustomerPk, bool AValue);
     static TDayRoom IsDayRoom(const QDateTime& AArrival, const QDateTime& ADeparture,
                               const QDateTime& ADayRoomLaterThanTime);
     // Every guest on the guest's room line has a status of the set (a guest
     // alone: true; no line: false).
-    static bool IsAllSameStatusWithinRoomline(int aReferenceNumber, int aGuestNumber,
+    static bool IsAllSameStatusWithinRoomline(int AReferenceNumber, int AGuestNumber,
                                               TReservationStatusSet AStatusList);
     // Some other guest (with AExcludeGuest) on the guest's line has a status of
     // the set; false for a line of fewer than two guests.
-    static bool IsExistsStatusWithinRoomline(int aReferenceNumber, int aGuestNumber, TReservationStatusSet AStatusList,
+    static bool IsExistsStatusWithinRoomline(int AReferenceNumber, int AGuestNumber, TReservationStatusSet AStatusList,
                                              bool AExcludeGuest);
-    static TMoveResToHotelPossibleResult MoveReservationToHotelPossible(TDbState* aState, int aReferenceNumber,
-                                                                        int aGuestNumber, int AHotelNumber,
+    static TMoveResToHotelPossibleResult MoveReservationToHotelPossible(TDbState* AState, int AReferenceNumber,
+                                                                        int AGuestNumber, int AHotelNumber,
                                                                         TReservationStatus AStatus);
     // Always true: no payment rule is kept for it.
     static bool IsReservationPaid(int AReferenceNumber, int AGuestNumber, const QString& APaymentMethods);

@@ -66,14 +66,14 @@ QList<int> LinkedGuests(int AReferenceNumber, int AGuestNumber)
 
 } // namespace
 
-TDeallocateStatus TReservationMX::Deallocate(int aReferenceNumber, int aGuestNumber, int ALineNumber)
+TDeallocateStatus TReservationMX::Deallocate(int AReferenceNumber, int AGuestNumber, int ALineNumber)
 {
     const int user = SignedInUser();
     // The lock goes when this scope ends, after the unit below.
     TReservationLocks locks;
     int holder = 0;
     TLockedByFunction holderFunction = lbfDeallocate;
-    if (TLockedReservationFX::ReservationInsert(aReferenceNumber, aGuestNumber, lbfDeallocate, &locks, holder,
+    if (TLockedReservationFX::ReservationInsert(AReferenceNumber, AGuestNumber, lbfDeallocate, &locks, holder,
                                                 holderFunction, user, true)
         != ecUnlocked)
         return deReservationLocked;
@@ -91,7 +91,7 @@ TDeallocateStatus TReservationMX::Deallocate(int aReferenceNumber, int aGuestNum
                 TReservationRoomLineFX::FindExistingArrivalAndDeparture(ALineNumber, arrival, departure);
             }
         }
-        TDeallocateStatus status = TReservationFX::Deallocate(work.State(), aReferenceNumber, ALineNumber, user);
+        TDeallocateStatus status = TReservationFX::Deallocate(work.State(), AReferenceNumber, ALineNumber, user);
         if (status == deNoErrors
             && !TOccupancyRecalculation::Get()->Recalculate(work.State(), room, arrival, departure))
             status = deOccupiedFailed;
@@ -119,7 +119,7 @@ bool TReservationMX::SwapLineNumbers(TDbState* AState, int AReferenceNumber, int
     return true;
 }
 
-int TReservationMX::SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue)
+int TReservationMX::SetNoCredit(TDbState* AState, int ACustomerPk, bool AValue)
 {
     if (ACustomerPk < 1)
         return 0;
@@ -134,7 +134,7 @@ int TReservationMX::SetNoCredit(TDbState* aState, int ACustomerPk, bool AValue)
         if (!ware.isValid() || ware.isNull() || ware.toInt() < 1)
             return 0;
     }
-    TReservationAddressFX addresses(aState);
+    TReservationAddressFX addresses(AState);
     addresses.SelectByCustomerRelInhouseAndFuture();
     addresses.Params().Set(QStringLiteral("CustomerNumber"), ACustomerPk);
     TBasicClient& rows = addresses.Client();
@@ -171,49 +171,49 @@ TDayRoom TReservationMX::IsDayRoom(const QDateTime& AArrival, const QDateTime& A
     return drNotDayRooom;
 }
 
-bool TReservationMX::IsAllSameStatusWithinRoomline(int aReferenceNumber, int aGuestNumber,
+bool TReservationMX::IsAllSameStatusWithinRoomline(int AReferenceNumber, int AGuestNumber,
                                                    TReservationStatusSet AStatusList)
 {
-    const QList<int> guests = LinkedGuests(aReferenceNumber, aGuestNumber);
+    const QList<int> guests = LinkedGuests(AReferenceNumber, AGuestNumber);
     if (guests.isEmpty())
         return false;
     if (guests.size() == 1)
         return true;
     for (int guest : guests)
-        if (!AStatusList.Contains(TReservationFX::GetStatus(aReferenceNumber, guest)))
+        if (!AStatusList.Contains(TReservationFX::GetStatus(AReferenceNumber, guest)))
             return false;
     return true;
 }
 
-bool TReservationMX::IsExistsStatusWithinRoomline(int aReferenceNumber, int aGuestNumber,
+bool TReservationMX::IsExistsStatusWithinRoomline(int AReferenceNumber, int AGuestNumber,
                                                   TReservationStatusSet AStatusList, bool AExcludeGuest)
 {
-    const QList<int> guests = LinkedGuests(aReferenceNumber, aGuestNumber);
+    const QList<int> guests = LinkedGuests(AReferenceNumber, AGuestNumber);
     if (guests.size() < 2)
         return false;
     for (int guest : guests)
-        if (!(AExcludeGuest && guest == aGuestNumber)
-            && AStatusList.Contains(TReservationFX::GetStatus(aReferenceNumber, guest)))
+        if (!(AExcludeGuest && guest == AGuestNumber)
+            && AStatusList.Contains(TReservationFX::GetStatus(AReferenceNumber, guest)))
             return true;
     return false;
 }
 
-TMoveResToHotelPossibleResult TReservationMX::MoveReservationToHotelPossible(TDbState*, int aReferenceNumber,
-                                                                             int aGuestNumber, int,
+TMoveResToHotelPossibleResult TReservationMX::MoveReservationToHotelPossible(TDbState*, int AReferenceNumber,
+                                                                             int AGuestNumber, int,
                                                                              TReservationStatus AStatus)
 {
-    if (aGuestNumber > 0)
+    if (AGuestNumber > 0)
         return mrrMainRes;
     if (int(AStatus) > int(rsTentative))
         return mrrStatus;
-    if (TReservationFX::CountHallLines(aReferenceNumber, 0, false) > 0)
+    if (TReservationFX::CountHallLines(AReferenceNumber, 0, false) > 0)
         return mrrHalls;
     if (!THotelSetupTX::SettingBool(hsMoveHotelPossibleWhileTransactionsExists, 0)) {
         TTransactionFX transactions;
-        if (transactions.CountOnRes(ynUndefined, aReferenceNumber, -1, true) >= 1)
+        if (transactions.CountOnRes(ynUndefined, AReferenceNumber, -1, true) >= 1)
             return mrrTransactions;
     }
-    if (RoomInterfaces().CardAuthorized(aReferenceNumber, -1))
+    if (RoomInterfaces().CardAuthorized(AReferenceNumber, -1))
         return mrrCreditCard;
     return mrrPossible;
 }

@@ -214,20 +214,20 @@ bool TReservationRoomLineFX::IsRoomlineInhouse(int ALineNumber)
 
 bool TReservationRoomLineFX::IsAllocationLocked(int AReferenceNumber, int ALineNumber)
 {
-    TSqlParams params;
-    params.Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
-    QString sql = QStringLiteral(
-                      "/*%1.IsAllocationLocked*/SELECT 1 FROM ReservationRoomline RL"
-                      " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LINENUMBER"
-                      " WHERE X.ReferenceNumber = :ReferenceNumber AND COALESCE(RL.AllocationLocked, 0) <> 0")
-                      .arg(kClass);
-    if (ALineNumber != 0) {
-        sql += QStringLiteral(" AND RL.LINENUMBER = :LineNumber");
-        params.Set(QStringLiteral("LineNumber"), ALineNumber);
-    }
     TBaseQuery q;
-    q.SetCommand(sql);
-    q.CommandParams() = params;
+    if (ALineNumber == 0) {
+        q.SetCommand(QStringLiteral("/*TReservationRoomLineFX.IsAllocationLocked*/SELECT 1 FROM ReservationRoomline RL"
+                                    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LINENUMBER"
+                                    " WHERE X.ReferenceNumber = :ReferenceNumber"
+                                    " AND COALESCE(RL.AllocationLocked, 0) <> 0"));
+    } else {
+        q.SetCommand(QStringLiteral("/*TReservationRoomLineFX.IsAllocationLocked*/SELECT 1 FROM ReservationRoomline RL"
+                                    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LINENUMBER"
+                                    " WHERE X.ReferenceNumber = :ReferenceNumber"
+                                    " AND COALESCE(RL.AllocationLocked, 0) <> 0 AND RL.LINENUMBER = :LineNumber"));
+        q.CommandParams().Set(QStringLiteral("LineNumber"), ALineNumber);
+    }
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     q.Open();
     return !q.Eof();
 }
