@@ -1060,6 +1060,7 @@ QList<TStatementSample> StatementSamples()
                                     [](TReservationRoomLineFX& q) { q.SelectHotelNumbersFromReservationNumber(1); },
                                     [](TReservationRoomLineFX& q) { q.SelectMinimumArrivalDate(1); },
                                     [](TReservationRoomLineFX& q) { q.GetInhouseReservations(3); },
+                                    [](TReservationRoomLineFX& q) { q.SelectMissingOccupied(1); },
                                 });
     Add<TReservationRoomLineXTabFX>(all, {
                                              [](TReservationRoomLineXTabFX& q) {

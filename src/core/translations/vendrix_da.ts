@@ -14214,4 +14214,167 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
         <translation>Midlertidig</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAllocationOptions_LW10</name>
+    <message>
+        <source>Allocation options</source>
+        <translation>Allokeringsindstillinger</translation>
+    </message>
+    <message>
+        <source>Room criteria</source>
+        <translation>Værelseskriterier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Room types</source>
+        <translation>Værelsestyper</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Kriterier</translation>
+    </message>
+    <message>
+        <source>Start room</source>
+        <translation>Første værelse</translation>
+    </message>
+    <message>
+        <source>End room</source>
+        <translation>Sidste værelse</translation>
+    </message>
+    <message>
+        <source>Allocation profile</source>
+        <translation>Allokeringsprofil</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Sub types</source>
+        <translation>Undertyper</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>OG</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ELLER</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sektorer</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typer</translation>
+    </message>
+    <message>
+        <source>Allocate</source>
+        <translation>Allokér</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>Bedste match</translation>
+    </message>
+    <message>
+        <source>Only clean rooms</source>
+        <translation>Kun rene værelser</translation>
+    </message>
+    <message>
+        <source>Campaign profile</source>
+        <translation>Kampagneprofil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Allocation Options</source>
+        <translation>Allokeringsindstillinger</translation>
+    </message>
+    <message>
+        <source>Check-In Options</source>
+        <translation>Indtjekningsindstillinger</translation>
+    </message>
+    <message>
+        <source>Start - end room: Select room number interval<byte value="xd"/>
+<byte value="xd"/>
+Allocation profile: Use predefined profiles when finding room<byte value="xd"/>
+<byte value="xd"/>
+Sub types: Only room with selected sub types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Sectors: Only room with selected sectors will be allocated</source>
+        <translation>Første - sidste værelse: Vælg et interval af værelsesnumre<byte value="xd"/>
+<byte value="xd"/>
+Allokeringsprofil: Brug foruddefinerede profiler, når der findes værelse<byte value="xd"/>
+<byte value="xd"/>
+Undertyper: Kun værelser med de valgte undertyper allokeres<byte value="xd"/>
+<byte value="xd"/>
+Sektorer: Kun værelser i de valgte sektorer allokeres</translation>
+    </message>
+    <message>
+        <source>Best fit: Find room with availabilty closest to reservation number of days<byte value="xd"/>
+<byte value="xd"/>
+Only clean rooms: Only a clean room will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Campaign profile: If allocation profile exists on campaign code attached to reservation, this will be used instead og selected allocation profile</source>
+        <translation>Bedste match: Find det værelse, hvis ledighed ligger tættest på reservationens antal dage<byte value="xd"/>
+<byte value="xd"/>
+Kun rene værelser: Kun et rent værelse allokeres<byte value="xd"/>
+<byte value="xd"/>
+Kampagneprofil: Har reservationens kampagnekode en allokeringsprofil, bruges den i stedet for den valgte allokeringsprofil</translation>
+    </message>
+    <message>
+        <source>If any room types is marked, room of one of these types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+If no room types is marked, room of reservation room type will be allocated<byte value="xd"/>
+<byte value="xd"/>
+All-button: Select all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+None-button: Unselect all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+Press Top-left column header for selecting all room types for all rows<byte value="xd"/>
+<byte value="xd"/>
+Press Room type name for selecting all rows for this room type</source>
+        <translation>Er der markeret værelsestyper, allokeres et værelse af en af disse typer<byte value="xd"/>
+<byte value="xd"/>
+Er der ingen markeret, allokeres et værelse af reservationens værelsestype<byte value="xd"/>
+<byte value="xd"/>
+Alle-knappen: Vælg alle værelsestyper for denne række<byte value="xd"/>
+<byte value="xd"/>
+Ingen-knappen: Fravælg alle værelsestyper for denne række<byte value="xd"/>
+<byte value="xd"/>
+Tryk på kolonneoverskriften øverst til venstre for at vælge alle værelsestyper i alle rækker<byte value="xd"/>
+<byte value="xd"/>
+Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsestype</translation>
+    </message>
+    <message>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Et værelse skal have ALLE de valgte undertyper for at blive allokeret<byte value="xd"/>
+<byte value="xd"/>
+%2: Et værelse skal kun have en af de valgte undertyper for at blive allokeret</translation>
+    </message>
+</context>
 </TS>

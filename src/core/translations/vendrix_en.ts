@@ -14148,4 +14148,145 @@ Please setup in Hotelsetup - Todo setup - %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAllocationOptions_LW10</name>
+    <message>
+        <source>Allocation options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only clean rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campaign profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-In Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start - end room: Select room number interval<byte value="xd"/>
+<byte value="xd"/>
+Allocation profile: Use predefined profiles when finding room<byte value="xd"/>
+<byte value="xd"/>
+Sub types: Only room with selected sub types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Sectors: Only room with selected sectors will be allocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best fit: Find room with availabilty closest to reservation number of days<byte value="xd"/>
+<byte value="xd"/>
+Only clean rooms: Only a clean room will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Campaign profile: If allocation profile exists on campaign code attached to reservation, this will be used instead og selected allocation profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If any room types is marked, room of one of these types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+If no room types is marked, room of reservation room type will be allocated<byte value="xd"/>
+<byte value="xd"/>
+All-button: Select all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+None-button: Unselect all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+Press Top-left column header for selecting all room types for all rows<byte value="xd"/>
+<byte value="xd"/>
+Press Room type name for selecting all rows for this room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

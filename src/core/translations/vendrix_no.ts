@@ -14214,4 +14214,167 @@ Sett opp i Hotelloppsett - Oppgaveoppsett - %1.</translation>
         <translation>Midlertidig</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAllocationOptions_LW10</name>
+    <message>
+        <source>Allocation options</source>
+        <translation>Allokeringsinnstillinger</translation>
+    </message>
+    <message>
+        <source>Room criteria</source>
+        <translation>Romkriterier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Room types</source>
+        <translation>Romtyper</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Kriterier</translation>
+    </message>
+    <message>
+        <source>Start room</source>
+        <translation>Første rom</translation>
+    </message>
+    <message>
+        <source>End room</source>
+        <translation>Siste rom</translation>
+    </message>
+    <message>
+        <source>Allocation profile</source>
+        <translation>Allokeringsprofil</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Sub types</source>
+        <translation>Undertyper</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>OG</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ELLER</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sektorer</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typer</translation>
+    </message>
+    <message>
+        <source>Allocate</source>
+        <translation>Alloker</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>Beste treff</translation>
+    </message>
+    <message>
+        <source>Only clean rooms</source>
+        <translation>Kun rene rom</translation>
+    </message>
+    <message>
+        <source>Campaign profile</source>
+        <translation>Kampanjeprofil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Allocation Options</source>
+        <translation>Allokeringsinnstillinger</translation>
+    </message>
+    <message>
+        <source>Check-In Options</source>
+        <translation>Innsjekkingsinnstillinger</translation>
+    </message>
+    <message>
+        <source>Start - end room: Select room number interval<byte value="xd"/>
+<byte value="xd"/>
+Allocation profile: Use predefined profiles when finding room<byte value="xd"/>
+<byte value="xd"/>
+Sub types: Only room with selected sub types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Sectors: Only room with selected sectors will be allocated</source>
+        <translation>Første - siste rom: Velg et intervall av romnumre<byte value="xd"/>
+<byte value="xd"/>
+Allokeringsprofil: Bruk forhåndsdefinerte profiler når rom skal finnes<byte value="xd"/>
+<byte value="xd"/>
+Undertyper: Bare rom med de valgte undertypene allokeres<byte value="xd"/>
+<byte value="xd"/>
+Sektorer: Bare rom i de valgte sektorene allokeres</translation>
+    </message>
+    <message>
+        <source>Best fit: Find room with availabilty closest to reservation number of days<byte value="xd"/>
+<byte value="xd"/>
+Only clean rooms: Only a clean room will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Campaign profile: If allocation profile exists on campaign code attached to reservation, this will be used instead og selected allocation profile</source>
+        <translation>Beste treff: Finn rommet med ledighet nærmest reservasjonens antall dager<byte value="xd"/>
+<byte value="xd"/>
+Kun rene rom: Bare et rent rom allokeres<byte value="xd"/>
+<byte value="xd"/>
+Kampanjeprofil: Har reservasjonens kampanjekode en allokeringsprofil, brukes den i stedet for den valgte allokeringsprofilen</translation>
+    </message>
+    <message>
+        <source>If any room types is marked, room of one of these types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+If no room types is marked, room of reservation room type will be allocated<byte value="xd"/>
+<byte value="xd"/>
+All-button: Select all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+None-button: Unselect all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+Press Top-left column header for selecting all room types for all rows<byte value="xd"/>
+<byte value="xd"/>
+Press Room type name for selecting all rows for this room type</source>
+        <translation>Er noen romtyper merket, allokeres et rom av en av disse typene<byte value="xd"/>
+<byte value="xd"/>
+Er ingen merket, allokeres et rom av reservasjonens romtype<byte value="xd"/>
+<byte value="xd"/>
+Alle-knappen: Velg alle romtyper for denne raden<byte value="xd"/>
+<byte value="xd"/>
+Ingen-knappen: Fjern valget av alle romtyper for denne raden<byte value="xd"/>
+<byte value="xd"/>
+Trykk på kolonneoverskriften øverst til venstre for å velge alle romtyper i alle rader<byte value="xd"/>
+<byte value="xd"/>
+Trykk på navnet til en romtype for å velge alle rader for denne romtypen</translation>
+    </message>
+    <message>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Et rom må ha ALLE de valgte undertypene for å bli allokert<byte value="xd"/>
+<byte value="xd"/>
+%2: Et rom trenger bare en av de valgte undertypene for å bli allokert</translation>
+    </message>
+</context>
 </TS>

@@ -14214,4 +14214,167 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
         <translation>Tillfällig</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAllocationOptions_LW10</name>
+    <message>
+        <source>Allocation options</source>
+        <translation>Allokeringsinställningar</translation>
+    </message>
+    <message>
+        <source>Room criteria</source>
+        <translation>Rumskriterier</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Room types</source>
+        <translation>Rumstyper</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Kriterier</translation>
+    </message>
+    <message>
+        <source>Start room</source>
+        <translation>Första rum</translation>
+    </message>
+    <message>
+        <source>End room</source>
+        <translation>Sista rum</translation>
+    </message>
+    <message>
+        <source>Allocation profile</source>
+        <translation>Allokeringsprofil</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Sub types</source>
+        <translation>Undertyper</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>OCH</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ELLER</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sektorer</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typer</translation>
+    </message>
+    <message>
+        <source>Allocate</source>
+        <translation>Allokera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>Bästa matchning</translation>
+    </message>
+    <message>
+        <source>Only clean rooms</source>
+        <translation>Endast rena rum</translation>
+    </message>
+    <message>
+        <source>Campaign profile</source>
+        <translation>Kampanjprofil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Allocation Options</source>
+        <translation>Allokeringsinställningar</translation>
+    </message>
+    <message>
+        <source>Check-In Options</source>
+        <translation>Incheckningsinställningar</translation>
+    </message>
+    <message>
+        <source>Start - end room: Select room number interval<byte value="xd"/>
+<byte value="xd"/>
+Allocation profile: Use predefined profiles when finding room<byte value="xd"/>
+<byte value="xd"/>
+Sub types: Only room with selected sub types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Sectors: Only room with selected sectors will be allocated</source>
+        <translation>Första - sista rum: Välj ett intervall av rumsnummer<byte value="xd"/>
+<byte value="xd"/>
+Allokeringsprofil: Använd fördefinierade profiler när rum söks<byte value="xd"/>
+<byte value="xd"/>
+Undertyper: Endast rum med de valda undertyperna allokeras<byte value="xd"/>
+<byte value="xd"/>
+Sektorer: Endast rum i de valda sektorerna allokeras</translation>
+    </message>
+    <message>
+        <source>Best fit: Find room with availabilty closest to reservation number of days<byte value="xd"/>
+<byte value="xd"/>
+Only clean rooms: Only a clean room will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Campaign profile: If allocation profile exists on campaign code attached to reservation, this will be used instead og selected allocation profile</source>
+        <translation>Bästa matchning: Hitta rummet med tillgänglighet närmast bokningens antal dagar<byte value="xd"/>
+<byte value="xd"/>
+Endast rena rum: Endast ett rent rum allokeras<byte value="xd"/>
+<byte value="xd"/>
+Kampanjprofil: Har bokningens kampanjkod en allokeringsprofil används den i stället för den valda allokeringsprofilen</translation>
+    </message>
+    <message>
+        <source>If any room types is marked, room of one of these types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+If no room types is marked, room of reservation room type will be allocated<byte value="xd"/>
+<byte value="xd"/>
+All-button: Select all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+None-button: Unselect all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+Press Top-left column header for selecting all room types for all rows<byte value="xd"/>
+<byte value="xd"/>
+Press Room type name for selecting all rows for this room type</source>
+        <translation>Är några rumstyper markerade allokeras ett rum av någon av dessa typer<byte value="xd"/>
+<byte value="xd"/>
+Är ingen markerad allokeras ett rum av bokningens rumstyp<byte value="xd"/>
+<byte value="xd"/>
+Alla-knappen: Välj alla rumstyper för denna rad<byte value="xd"/>
+<byte value="xd"/>
+Ingen-knappen: Avmarkera alla rumstyper för denna rad<byte value="xd"/>
+<byte value="xd"/>
+Tryck på kolumnrubriken längst upp till vänster för att välja alla rumstyper på alla rader<byte value="xd"/>
+<byte value="xd"/>
+Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</translation>
+    </message>
+    <message>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Ett rum måste ha ALLA valda undertyper för att allokeras<byte value="xd"/>
+<byte value="xd"/>
+%2: Ett rum behöver bara ha en av de valda undertyperna för att allokeras</translation>
+    </message>
+</context>
 </TS>

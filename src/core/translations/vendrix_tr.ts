@@ -14214,4 +14214,167 @@ Lütfen Otel ayarları - Yapılacaklar ayarları - %1 altında ayarlayın.</tran
         <translation>Geçici</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TAllocationOptions_LW10</name>
+    <message>
+        <source>Allocation options</source>
+        <translation>Tahsis seçenekleri</translation>
+    </message>
+    <message>
+        <source>Room criteria</source>
+        <translation>Oda ölçütleri</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Room types</source>
+        <translation>Oda tipleri</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Ölçütler</translation>
+    </message>
+    <message>
+        <source>Start room</source>
+        <translation>Başlangıç odası</translation>
+    </message>
+    <message>
+        <source>End room</source>
+        <translation>Bitiş odası</translation>
+    </message>
+    <message>
+        <source>Allocation profile</source>
+        <translation>Tahsis profili</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Sub types</source>
+        <translation>Alt tipler</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>VE</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>VEYA</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sektörler</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Tipler</translation>
+    </message>
+    <message>
+        <source>Allocate</source>
+        <translation>Tahsis et</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>En iyi uyum</translation>
+    </message>
+    <message>
+        <source>Only clean rooms</source>
+        <translation>Yalnızca temiz odalar</translation>
+    </message>
+    <message>
+        <source>Campaign profile</source>
+        <translation>Kampanya profili</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Hiçbiri&gt;</translation>
+    </message>
+    <message>
+        <source>Allocation Options</source>
+        <translation>Tahsis Seçenekleri</translation>
+    </message>
+    <message>
+        <source>Check-In Options</source>
+        <translation>Giriş Seçenekleri</translation>
+    </message>
+    <message>
+        <source>Start - end room: Select room number interval<byte value="xd"/>
+<byte value="xd"/>
+Allocation profile: Use predefined profiles when finding room<byte value="xd"/>
+<byte value="xd"/>
+Sub types: Only room with selected sub types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Sectors: Only room with selected sectors will be allocated</source>
+        <translation>Başlangıç - bitiş odası: Oda numarası aralığını seçin<byte value="xd"/>
+<byte value="xd"/>
+Tahsis profili: Oda bulurken önceden tanımlı profilleri kullanın<byte value="xd"/>
+<byte value="xd"/>
+Alt tipler: Yalnızca seçili alt tiplere sahip odalar tahsis edilir<byte value="xd"/>
+<byte value="xd"/>
+Sektörler: Yalnızca seçili sektörlerdeki odalar tahsis edilir</translation>
+    </message>
+    <message>
+        <source>Best fit: Find room with availabilty closest to reservation number of days<byte value="xd"/>
+<byte value="xd"/>
+Only clean rooms: Only a clean room will be allocated<byte value="xd"/>
+<byte value="xd"/>
+Campaign profile: If allocation profile exists on campaign code attached to reservation, this will be used instead og selected allocation profile</source>
+        <translation>En iyi uyum: Müsaitliği rezervasyonun gün sayısına en yakın odayı bulun<byte value="xd"/>
+<byte value="xd"/>
+Yalnızca temiz odalar: Yalnızca temiz bir oda tahsis edilir<byte value="xd"/>
+<byte value="xd"/>
+Kampanya profili: Rezervasyona bağlı kampanya kodunda bir tahsis profili varsa, seçili tahsis profili yerine o kullanılır</translation>
+    </message>
+    <message>
+        <source>If any room types is marked, room of one of these types will be allocated<byte value="xd"/>
+<byte value="xd"/>
+If no room types is marked, room of reservation room type will be allocated<byte value="xd"/>
+<byte value="xd"/>
+All-button: Select all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+None-button: Unselect all room types for this row<byte value="xd"/>
+<byte value="xd"/>
+Press Top-left column header for selecting all room types for all rows<byte value="xd"/>
+<byte value="xd"/>
+Press Room type name for selecting all rows for this room type</source>
+        <translation>Herhangi bir oda tipi işaretliyse, bu tiplerden birinde bir oda tahsis edilir<byte value="xd"/>
+<byte value="xd"/>
+Hiçbiri işaretli değilse, rezervasyonun oda tipinde bir oda tahsis edilir<byte value="xd"/>
+<byte value="xd"/>
+Tümü düğmesi: Bu satır için tüm oda tiplerini seçin<byte value="xd"/>
+<byte value="xd"/>
+Hiçbiri düğmesi: Bu satır için tüm oda tiplerinin seçimini kaldırın<byte value="xd"/>
+<byte value="xd"/>
+Tüm satırlarda tüm oda tiplerini seçmek için sol üstteki sütun başlığına basın<byte value="xd"/>
+<byte value="xd"/>
+Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</translation>
+    </message>
+    <message>
+        <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
+<byte value="xd"/>
+%2: A room should only contain one of the selected sub types to be allocated</source>
+        <translation>%1: Bir odanın tahsis edilmesi için seçili alt tiplerin TÜMÜNE sahip olması gerekir<byte value="xd"/>
+<byte value="xd"/>
+%2: Bir odanın tahsis edilmesi için seçili alt tiplerden yalnızca birine sahip olması yeterlidir</translation>
+    </message>
+</context>
 </TS>

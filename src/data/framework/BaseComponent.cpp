@@ -131,9 +131,10 @@ void TBaseComponent::WriteLog(TBaseNativeComponent*, TLogEntryType AEntryType, c
         log->Add(AEntryType, AMethodName, ALogMessage);
 }
 
-bool TBaseComponent::GetAllocationOptions(TBaseNativeComponent*, TAllocationOptionRecord& AAllocateOptions)
+bool TBaseComponent::GetAllocationOptions(TBaseNativeComponent*, TAllocationOptionRecord&)
 {
-    AAllocateOptions.Clear();
+    // The options stay as the command set them; the reservation wrappers start
+    // them from their defaults.
     return true;
 }
 

@@ -76,10 +76,8 @@ using TSMSType = int;
 constexpr TSMSType stNewPinCode = 5;
 using TTemplateMode = int;
 
-// The room-allocation options of the reservation commands.
-struct TAllocationOptionRecord {
-    void Clear() {}
-};
+// The room-allocation options of the reservation commands (the front desk's).
+class TAllocationOptionRecord;
 
 using TErrorEvent = std::function<void(TBaseNativeComponent* ASender, int AErrorCode, const QString& AErrorMessage)>;
 using TQuestionEvent =

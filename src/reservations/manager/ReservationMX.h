@@ -44,6 +44,10 @@ class TReservationRoomLineXTabFX;
 
 // What a safe change of a booked arrival time came to.
 enum TSaveModifyArrivalTimeState { smatsOK, smatsReservationLocked, smatsNotAvailable };
+// A stay within one day, or one that leaves after the day-room time.
+enum TDayRoom { drNotDayRooom, drIsDayRoom, drIsDayRoomOnDepartureDate };
+// Why a reservation cannot move to another hotel.
+enum TMoveResToHotelPossibleResult { mrrPossible, mrrMainRes, mrrStatus, mrrCreditCard, mrrTransactions, mrrHalls };
 
 class TReservationMX : public TBaseSearchMX {
 public:
@@ -56,6 +60,39 @@ public:
     // writer it cannot be taken inside), and lets it go itself.
     static TSaveModifyArrivalTimeState SafeModifyArrivalTime(TDbState* AState, int ALineNumber,
                                                              const QDateTime& ANewArrivalTime, bool ALockTaken = false);
+
+    // ------------------------------------------------------------ on the stored rows
+    // Takes the room off the stored line and recomputes the room's family
+    // blocks ("reservations: occupancy recalculation") in one unit of work of its
+    // own, under the person's lock: committed only when both succeeded, the lock
+    // let go with the unit. deReservationLocked when somebody else holds the
+    // person, or the database's lock request timed out; deOccupiedFailed when
+    // the blocks could not be recomputed (the room stays on the line).
+    static TDeallocateStatus Deallocate(int AReferenceNumber, int AGuestNumber, int ALineNumber);
+    // Guest 1 takes guest 2's room line and guest 2 guest 1's; each hands its
+    // paying adults (when 2 or more) to another guest of its line first. False,
+    // with the links as they were, when a hand-over finds nobody to take them.
+    // Writes in AState's unit of work.
+    static bool SwapLineNumbers(TDbState* AState, int AReferenceNumber, int AGuestNumber1, int AGuestNumber2);
+    // The no-credit payment ware (AValue) or none on the addresses linked to the
+    // customer on in-house and future reservations; the number of rows changed,
+    // 0 when nothing could be written.
+    static int SetNoCredit(TDbState* AState, int ACustomerPk, bool AValue);
+    static TDayRoom IsDayRoom(const QDateTime& AArrival, const QDateTime& ADeparture,
+                              const QDateTime& ADayRoomLaterThanTime);
+    // Every guest on the guest's room line has a status of the set (a guest
+    // alone: true; no line: false).
+    static bool IsAllSameStatusWithinRoomline(int AReferenceNumber, int AGuestNumber,
+                                              TReservationStatusSet AStatusList);
+    // Some other guest (with AExcludeGuest) on the guest's line has a status of
+    // the set; false for a line of fewer than two guests.
+    static bool IsExistsStatusWithinRoomline(int AReferenceNumber, int AGuestNumber, TReservationStatusSet AStatusList,
+                                             bool AExcludeGuest);
+    static TMoveResToHotelPossibleResult MoveReservationToHotelPossible(TDbState* AState, int AReferenceNumber,
+                                                                        int AGuestNumber, int AHotelNumber,
+                                                                        TReservationStatus AStatus);
+    // Always true: no payment rule is kept for it.
+    static bool IsReservationPaid(int AReferenceNumber, int AGuestNumber, const QString& APaymentMethods);
 
     explicit TReservationMX(TDbState* AState = nullptr);
     // As the manager of a reservation search (ReservationMXSearch.cpp).

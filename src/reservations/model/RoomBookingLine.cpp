@@ -679,7 +679,8 @@ int TRoomBookingLine::RoomNumber() const
 
 void TRoomBookingLine::SetRoomNumber(int AValue)
 {
-    SetLineValue(QStringLiteral("RoomNumber"), AValue < 1 ? QVariant() : QVariant(AValue));
+    // -1 marks a room given up before the stay's end (out-room); no room is NULL.
+    SetLineValue(QStringLiteral("RoomNumber"), AValue < 1 && AValue != -1 ? QVariant() : QVariant(AValue));
 }
 
 TReservationStatus TRoomBookingLine::StatusRL() const

@@ -7,6 +7,7 @@
 #include "data/sets/CurrentRow.h"
 #include "reservations/roomlines/RoomLineSql.h"
 #include "schema/defs/ReservationRoomlineDef.h"
+#include "settings/HotelSetupMX.h"
 
 #include <functional>
 
@@ -211,6 +212,26 @@ bool TReservationRoomLineFX::IsRoomlineInhouse(int ALineNumber)
     return !q.Eof();
 }
 
+bool TReservationRoomLineFX::IsAllocationLocked(int AReferenceNumber, int ALineNumber)
+{
+    TBaseQuery q;
+    if (ALineNumber == 0) {
+        q.SetCommand(QStringLiteral("/*TReservationRoomLineFX.IsAllocationLocked*/SELECT 1 FROM ReservationRoomline RL"
+                                    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LINENUMBER"
+                                    " WHERE X.ReferenceNumber = :ReferenceNumber"
+                                    " AND COALESCE(RL.AllocationLocked, 0) <> 0"));
+    } else {
+        q.SetCommand(QStringLiteral("/*TReservationRoomLineFX.IsAllocationLocked*/SELECT 1 FROM ReservationRoomline RL"
+                                    " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LINENUMBER"
+                                    " WHERE X.ReferenceNumber = :ReferenceNumber"
+                                    " AND COALESCE(RL.AllocationLocked, 0) <> 0 AND RL.LINENUMBER = :LineNumber"));
+        q.CommandParams().Set(QStringLiteral("LineNumber"), ALineNumber);
+    }
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.Open();
+    return !q.Eof();
+}
+
 // ------------------------------------------------------------------ writes
 
 bool TReservationRoomLineFX::ToggleAllocationLocked(TDbState* AState, int ALineNumber)
@@ -378,6 +399,26 @@ void TReservationRoomLineFX::GetInhouseReservations(int ALineNumber)
                                          " AND rlx.LINENUMBER = %1 INNER JOIN Reservations r ON r.ReferenceNumber ="
                                          " rlx.ReferenceNumber AND r.GuestNumber = rlx.GuestNumber AND r.Status = 5")
                               .arg(ALineNumber));
+}
+
+void TReservationRoomLineFX::SelectMissingOccupied(int AHotelNumber)
+{
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectMissingOccupied"),
+        QStringLiteral("SELECT ro.RoomNumber, rl.ArrivalDate, rl.ArrivalTime, rl.DepartureDate,"
+                       " rl.DepartureTime FROM ReservationRoomline rl")
+            + GetTableHintSQL()
+            + QStringLiteral(" INNER JOIN Rooms ro ON ro.RoomNumber = rl.RoomNumber"
+                             " WHERE COALESCE(ro.ParentRoomNumber, 0) > 0 AND ro.HotelNumber = :HotelNumber"
+                             " AND rl.ArrivalDate >= :SystemDate"
+                             " AND NOT EXISTS (SELECT 1 FROM ReservationRoomline rl2"
+                             " INNER JOIN ReservationRoomLineXTab x2 ON x2.LineNumber = rl2.LINENUMBER"
+                             " WHERE rl2.RoomNumber = ro.ParentRoomNumber"
+                             " AND (x2.ReferenceNumber IN (-3, -4) OR x2.ReferenceNumber >= 0)"
+                             " AND rl2.ArrivalDate <= rl.ArrivalDate AND rl.ArrivalDate < rl2.DepartureDate)"
+                             " ORDER BY rl.ArrivalDate"));
+    Params().Set(QStringLiteral("HotelNumber"), AHotelNumber);
+    Params().Set(QStringLiteral("SystemDate"), THotelSetupMX::SystemDate().toString(QStringLiteral("yyyyMMdd")));
 }
 
 } // namespace vendrix

@@ -60,6 +60,8 @@ public:
     static bool FindExistingArrivalAndDeparture(int ALineNumber, QDateTime& AArrival, QDateTime& ADeparture);
     // A reservation row linked to the line is in house.
     static bool IsRoomlineInhouse(int ALineNumber);
+    // The line's allocation is locked; with line 0 any line of the reservation's.
+    static bool IsAllocationLocked(int AReferenceNumber, int ALineNumber);
 
     // --- Writes of one line on the caller's state
     static bool ToggleAllocationLocked(TDbState* AState, int ALineNumber);
@@ -81,6 +83,10 @@ public:
     void SelectKeySystem(int AReferenceNumber, int AGuestNumber);
     void SelectHotelNumbersFromReservationNumber(int AReferenceNumber);
     void SelectMinimumArrivalDate(int AHotelNumber);
+    // The lines on sub-rooms of the hotel arriving on or after its system date
+    // whose parent room has no line covering their arrival: RoomNumber and the
+    // stored ArrivalDate, ArrivalTime, DepartureDate and DepartureTime, by arrival.
+    void SelectMissingOccupied(int AHotelNumber);
     // Narrows the current select to the lines of the hotel; nothing below 0.
     void SelectBySearchHotelNumber(int ASearchHotelNumber);
     void GetInhouseReservations(int ALineNumber);
