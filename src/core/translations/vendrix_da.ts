@@ -12841,4 +12841,15 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Valgt til dato</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapeuten er ikke ledig på det angivne tidspunkt</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salen er ikke ledig på det angivne tidspunkt</translation>
+    </message>
+</context>
 </TS>

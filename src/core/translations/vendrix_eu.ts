@@ -12779,4 +12779,15 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -12841,4 +12841,15 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Valgt til dato</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapeuten er ikke ledig på det angitte tidspunktet</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salen er ikke ledig på det angitte tidspunktet</translation>
+    </message>
+</context>
 </TS>

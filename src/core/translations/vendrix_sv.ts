@@ -12841,4 +12841,15 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Valt till datum</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapeuten är inte tillgänglig vid den angivna tiden</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salen är inte tillgänglig vid den angivna tiden</translation>
+    </message>
+</context>
 </TS>

@@ -12841,4 +12841,15 @@ because Reservation is booked against an Allotment!</source>
         <translation>Seçilen bitiş tarihi</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapist belirtilen saatte müsait değil</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salon belirtilen saatte müsait değil</translation>
+    </message>
+</context>
 </TS>
