@@ -99,6 +99,16 @@ public:
     QDateTime GetLastDepartureDate();
     bool RoomlinesExists();
     int NumberOfRoomlinesOnGuest(int AGuestNumber);
+    // Course rooms (ReservationPersonCourse.cpp). With room assignment based on
+    // the main reservation, the current person's room line (the course's) holds
+    // its initial rooms less those of the attendees with a room, never below 0:
+    // one locked statement in the person set's unit of work, so that two tills
+    // adding attendees at once are both counted.
+    void UpdateNumberOfRooms();
+    // True when the current room line books at least that many rooms, or there is
+    // no room line, or overbooking the course is allowed, or rooms are not
+    // assigned from the main reservation.
+    bool EnoughRooms(int ANumberOfWantedRooms);
     int InternalLineNumber() const;
 
     // ------------------------------------------------------------ search
