@@ -109,6 +109,15 @@ public:
     // no room line, or overbooking the course is allowed, or rooms are not
     // assigned from the main reservation.
     bool EnoughRooms(int ANumberOfWantedRooms);
+    // Pre-charges (ReservationPersonPreCharge.cpp). The current row's days, the
+    // person's stay or on the head the current room line's, posted on AState and
+    // logged; true when both succeeded.
+    bool PreCharge(TDbState* AState);
+    // Every row before out of house pre-charged in one unit of work of its own,
+    // stopping at the first that fails: committed only when all succeeded, else
+    // (also when a step raises, which reaches the caller) nothing is kept. The
+    // current row is the one before.
+    bool PreChargeAll();
     int InternalLineNumber() const;
 
     // ------------------------------------------------------------ search
