@@ -34,13 +34,13 @@ protected:
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsRoomAssignmentBasedOnMainReservation, true, 0));
     }
 
-    // Attendee I: its own reservation 600 + I with a line of one room, whose guest
-    // address is that of the course's participant 10 + I (with a meeting link).
-    static QStringList AttendeeRows(int I, int ARooms = 1)
+    // Attendee AIndex: its own reservation 600 + AIndex with a line of one room, whose guest
+    // address is that of the course's participant 10 + AIndex (with a meeting link).
+    static QStringList AttendeeRows(int AIndex, int ARooms = 1)
     {
-        const int reference = 600 + I;
-        const int line = 60 + I;
-        const int address = 90 + I;
+        const int reference = 600 + AIndex;
+        const int line = 60 + AIndex;
+        const int address = 90 + AIndex;
         return {
             QStringLiteral("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub)"
                            " VALUES (500, %1)")
@@ -59,21 +59,21 @@ protected:
                            " ADDRESSNUMBER) VALUES (%1, 1, 1, %2), (500, %3, 1, %2)")
                 .arg(reference)
                 .arg(address)
-                .arg(10 + I),
+                .arg(10 + AIndex),
             QStringLiteral(
                 "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber)"
                 " VALUES (500, %1, 81)")
-                .arg(10 + I),
+                .arg(10 + AIndex),
         };
     }
-    void AddAttendee(int I, int ARooms = 1)
+    void AddAttendee(int AIndex, int ARooms = 1)
     {
-        for (const QString& sql : AttendeeRows(I, ARooms))
+        for (const QString& sql : AttendeeRows(AIndex, ARooms))
             db.Exec(sql);
     }
-    static void AddAttendee(TDbState* AState, int I)
+    static void AddAttendee(TDbState* AState, int AIndex)
     {
-        for (const QString& sql : AttendeeRows(I)) {
+        for (const QString& sql : AttendeeRows(AIndex)) {
             TBaseQuery q(AState);
             q.SetCommand(sql);
             q.ExecSQL();

@@ -186,14 +186,14 @@ bool PriceHallLine(TDbState* AState, TBaseReservationConferenceLineFX& ALines, c
 
 } // namespace
 
-int TReservationMX::CreateNewHallLine(TDbState* AXState, int aReferenceNumber, int aGuestNumber, int AScrHallNumber,
+int TReservationMX::CreateNewHallLine(TDbState* AXState, int AReferenceNumber, int AGuestNumber, int AScrHallNumber,
                                       int APax, const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
                                       const QString& AConferenceDayStarts, int AHallLineLinkNumber)
 {
     IHallBookings& halls = *THallBookings::Get();
     const bool multiProperty = TCentralOfficeSMX::CentralBookingType() == cotMPMS;
     const QString screen = QString::number(AScrHallNumber);
-    const int hotel = TReservationHallLinesFX::HotelNumber(AXState, aReferenceNumber);
+    const int hotel = TReservationHallLinesFX::HotelNumber(AXState, AReferenceNumber);
     int hall = -1;
     if (THotelSetupTX::SettingBool(hsBookMixedResourcesEnabled, 0))
         hall = halls.FindHallByScreenNumber(screen, multiProperty, -1);
@@ -212,7 +212,7 @@ int TReservationMX::CreateNewHallLine(TDbState* AXState, int aReferenceNumber, i
         end = end.addDays(1);
 
     THallAvailabilityRequest request;
-    request.ReferenceNumber = aReferenceNumber;
+    request.ReferenceNumber = AReferenceNumber;
     request.HallNumber = hall;
     request.HallLineID = 0;
     request.SystemDate = THotelSetupMX::SystemDate();
@@ -233,8 +233,8 @@ int TReservationMX::CreateNewHallLine(TDbState* AXState, int aReferenceNumber, i
     TReservationConferenceLineAccess& row = line.Properties();
     line.Insert();
     row.SetReservationConfLineNumber(number);
-    row.SetReferenceNumber(aReferenceNumber);
-    row.SetGuestNo(aGuestNumber);
+    row.SetReferenceNumber(AReferenceNumber);
+    row.SetGuestNo(AGuestNumber);
     row.SetBookedConferenceRoomTypeNumber(facts.TypeNumber);
     row.SetConferenceRoomNumber(hall);
     row.SetArrivalDate(start.date().toString(QStringLiteral("yyyyMMdd")));
@@ -249,12 +249,12 @@ int TReservationMX::CreateNewHallLine(TDbState* AXState, int aReferenceNumber, i
     return number;
 }
 
-void TReservationMX::RecalcHallPrices(TDbState* AXState, int aReferenceNumber, const QString& AArrDayStarts)
+void TReservationMX::RecalcHallPrices(TDbState* AXState, int AReferenceNumber, const QString& AArrDayStarts)
 {
-    const int hotel = TReservationHallLinesFX::HotelNumber(AXState, aReferenceNumber);
+    const int hotel = TReservationHallLinesFX::HotelNumber(AXState, AReferenceNumber);
     const QTime dayStarts = TimeOf(AArrDayStarts);
     TBaseReservationConferenceLineFX lines(AXState, QStringLiteral("THallLineFX"));
-    lines.Properties().SetReferenceNumber(aReferenceNumber);
+    lines.Properties().SetReferenceNumber(AReferenceNumber);
     lines.Client().Open();
     bool changed = false;
     for (lines.Client().First(); !lines.Client().Eof(); lines.Client().Next())
@@ -262,29 +262,29 @@ void TReservationMX::RecalcHallPrices(TDbState* AXState, int aReferenceNumber, c
     if (changed && !lines.Client().ExtApplyUpdates())
         throw EOrvantaException(
             QStringLiteral("TReservationMX"), QStringLiteral("RecalcHallPrices"),
-            QStringLiteral("The hall prices of reservation %1 could not be written").arg(aReferenceNumber));
+            QStringLiteral("The hall prices of reservation %1 could not be written").arg(AReferenceNumber));
 }
 
-void TReservationMX::HallPricesRecalc(TDbState* AXState, int aReferenceNumber, const QDateTime& AArrDayStarts)
+void TReservationMX::HallPricesRecalc(TDbState* AXState, int AReferenceNumber, const QDateTime& AArrDayStarts)
 {
-    if (TReservationReservationXtabFX::IsMainReservation(aReferenceNumber))
+    if (TReservationReservationXtabFX::IsMainReservation(AReferenceNumber))
         return;
-    RecalcHallPrices(AXState, aReferenceNumber, AArrDayStarts.time().toString(QStringLiteral("hh:mm")));
+    RecalcHallPrices(AXState, AReferenceNumber, AArrDayStarts.time().toString(QStringLiteral("hh:mm")));
 }
 
-bool TReservationMX::CheckInTable(TDbState* aState, int& AReference, int ALine, const QDateTime&, const QDateTime&)
+bool TReservationMX::CheckInTable(TDbState* AState, int& AReference, int ALine, const QDateTime&, const QDateTime&)
 {
     if (AReference < 0)
         return false;
     const int reference = AReference;
-    const int headStatus = TReservationHallLinesFX::HeadStatus(aState, reference);
+    const int headStatus = TReservationHallLinesFX::HeadStatus(AState, reference);
     // No head is no reservation to seat.
     if (headStatus < 0 || headStatus > rsInhouse)
         return false;
 
     int lineGuest = -1;
     {
-        TBaseReservationConferenceLineFX line(aState, QStringLiteral("THallLineFX"));
+        TBaseReservationConferenceLineFX line(AState, QStringLiteral("THallLineFX"));
         line.Properties().SetReservationConfLineNumber(ALine);
         line.Open();
         if (!line.Eof()) {
@@ -295,7 +295,7 @@ bool TReservationMX::CheckInTable(TDbState* aState, int& AReference, int ALine, 
             const bool seated = row.TableStatus() == kSeated;
             line.Close();
             if (!seated) {
-                TBaseReservationConferenceLineFX write(aState, QStringLiteral("THallLineFX"));
+                TBaseReservationConferenceLineFX write(AState, QStringLiteral("THallLineFX"));
                 write.Properties().SetReservationConfLineNumber(ALine);
                 write.Edit();
                 write.Properties().SetTableStatus(kSeated);
@@ -304,44 +304,44 @@ bool TReservationMX::CheckInTable(TDbState* aState, int& AReference, int ALine, 
                 const TConferenceRoomDetails details = halls.GetConferenceRoomDetails(hall);
                 if (details.WasFound && details.IsTable
                     && (details.ResourceType == htrtBowling || details.ResourceType == htrtBowlingSchedule))
-                    halls.ChangeStatusForAll(aState, lineReference, true, {htrtBowling, htrtBowlingSchedule}, rsInhouse,
+                    halls.ChangeStatusForAll(AState, lineReference, true, {htrtBowling, htrtBowlingSchedule}, rsInhouse,
                                              THotelSetupMX::SystemDate(), false, 0);
             }
         }
     }
 
-    if (headStatus < rsInhouse && TReservationHallLinesFX::BooksTablesOnly(aState, reference)) {
-        TReservationFX::ChangeStatus(aState, reference, 0, rsInhouse);
-        const int hotel = TReservationHallLinesFX::HotelNumber(aState, reference);
+    if (headStatus < rsInhouse && TReservationHallLinesFX::BooksTablesOnly(AState, reference)) {
+        TReservationFX::ChangeStatus(AState, reference, 0, rsInhouse);
+        const int hotel = TReservationHallLinesFX::HotelNumber(AState, reference);
         if (lineGuest == 0) {
             const int hotelCustomer = HotelCustomerOf(hotel);
-            TTransactionFX tableDeposits(aState);
+            TTransactionFX tableDeposits(AState);
             tableDeposits.SelectFolioByTableReferenceNumber(reference, 0, ptReceivedDeposit);
-            CheckinDeposits(aState, tableDeposits, reference, hotelCustomer,
+            CheckinDeposits(AState, tableDeposits, reference, hotelCustomer,
                             QStringLiteral("TReservationMX.CheckInTable.CheckinDeposit1: Error checkin deposit. Please "
                                            "make sure that a payment of the type 'Checkin Deposit' exists"));
-            TTransactionFX checkedIn(aState);
+            TTransactionFX checkedIn(AState);
             checkedIn.SelectFolioByReferenceNumber(reference, 0, ptCheckInDeposit, ynUndefined, ynYes);
             checkedIn.Open();
             const bool hasCheckinDeposit = !checkedIn.Eof();
             checkedIn.Close();
             if (!hasCheckinDeposit) {
-                TTransactionFX received(aState);
+                TTransactionFX received(AState);
                 received.SelectFolioByReferenceNumber(reference, 0, ptReceivedDeposit, ynYes, ynYes);
-                CheckinDeposits(aState, received, reference, hotelCustomer,
+                CheckinDeposits(AState, received, reference, hotelCustomer,
                                 QStringLiteral("TReservationMX.CheckInTable2: Error checkin deposit. Please make sure "
                                                "that a payment of the type 'Checkin Deposit' exists"));
             }
         }
         // The deposits' own procedure cancels them where the database has it; else
         // the follow-up service cancels the open deposit follow-ups.
-        if (TReservationHallLinesFX::HasOpenDepositFollowUps(aState, reference)) {
+        if (TReservationHallLinesFX::HasOpenDepositFollowUps(AState, reference)) {
             if (TStoredProcRegistry::Find(QStringLiteral("CancelDepositOnReservation")))
-                TReservationFX::CancelDepositOnReservation(aState, reference, 0, false, SignedInUser());
+                TReservationFX::CancelDepositOnReservation(AState, reference, 0, false, SignedInUser());
             else
-                TReservationFollowUps::Get()->CancelActive(aState, reference, 0, TFollowUpTypeSet{futDeposit});
+                TReservationFollowUps::Get()->CancelActive(AState, reference, 0, TFollowUpTypeSet{futDeposit});
         }
-        TTransactionFX::ChargeAndCalcCancellationFee(aState, reference, 0, LoginDepartment(), SignedInUser(),
+        TTransactionFX::ChargeAndCalcCancellationFee(AState, reference, 0, LoginDepartment(), SignedInUser(),
                                                      THotelSMX::CountryNumber(LoginHotel()), false, -1, false, false,
                                                      false);
     }

@@ -9,23 +9,30 @@ namespace vendrix {
 namespace {
 
 // The rooms of the attendees of the course that still come and whose guest has a
-// meeting link, as the group's cross table ties them to the course.
-QString AttendeeRooms(const QString& AColumn)
-{
-    return QStringLiteral("(SELECT COALESCE(SUM(RL.NumberOfRooms), 0) FROM ReservationReservationXtab RRX"
-                          " INNER JOIN ReservationRoomLineXTab X ON X.ReferenceNumber = RRX.FK_ReferenceNumberSub"
-                          " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber"
-                          " AND R.GuestNumber = X.GuestNumber AND R.Status < 6"
-                          " INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = X.LINENUMBER"
-                          " INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
-                          " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
-                          " INNER JOIN ReservationAddressXTab RAO ON RAO.ADDRESSNUMBER = RAX.ADDRESSNUMBER"
-                          " AND RAO.AddressTypeNumber = 1 AND RAO.GUESTNUMBER <> RAX.GUESTNUMBER"
-                          " INNER JOIN ReservationMeetingXTab RMX ON RMX.ReferenceNumber = RAO.REFERENCENUMBER"
-                          " AND RMX.GuestNumber = RAO.GUESTNUMBER"
-                          " WHERE RRX.FK_ReferenceNumber <> RRX.FK_ReferenceNumberSub AND RRX.%1 = :Course)")
-        .arg(AColumn);
-}
+// meeting link, as the group's cross table ties them to the course (:Main 1: the
+// course is the group's main reservation).
+#define VENDRIX_ATTENDEE_ROOMS                                                                                         \
+    "(SELECT COALESCE(SUM(RL.NumberOfRooms), 0) FROM ReservationReservationXtab RRX"                                   \
+    " INNER JOIN ReservationRoomLineXTab X ON X.ReferenceNumber = RRX.FK_ReferenceNumberSub"                           \
+    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber"                                              \
+    " AND R.GuestNumber = X.GuestNumber AND R.Status < 6"                                                              \
+    " INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = X.LINENUMBER"                                               \
+    " INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"                                \
+    " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"                                               \
+    " INNER JOIN ReservationAddressXTab RAO ON RAO.ADDRESSNUMBER = RAX.ADDRESSNUMBER"                                  \
+    " AND RAO.AddressTypeNumber = 1 AND RAO.GUESTNUMBER <> RAX.GUESTNUMBER"                                            \
+    " INNER JOIN ReservationMeetingXTab RMX ON RMX.ReferenceNumber = RAO.REFERENCENUMBER"                              \
+    " AND RMX.GuestNumber = RAO.GUESTNUMBER"                                                                           \
+    " WHERE RRX.FK_ReferenceNumber <> RRX.FK_ReferenceNumberSub"                                                       \
+    " AND ((CAST(:Main AS INTEGER) = 1 AND RRX.FK_ReferenceNumber = :Course)"                                          \
+    " OR (CAST(:Main AS INTEGER) = 0 AND RRX.FK_ReferenceNumberSub = :Course)))"
+
+const QString kUpdate = QStringLiteral(
+    "/*TCourseRoomLineFX.UpdateNumberOfRooms*/UPDATE ReservationRoomline SET NumberOfRooms ="
+    " CASE WHEN COALESCE(InitialNumberOfRooms, 0) - " VENDRIX_ATTENDEE_ROOMS " < 0 THEN 0"
+    " ELSE COALESCE(InitialNumberOfRooms, 0) - " VENDRIX_ATTENDEE_ROOMS " END WHERE LINENUMBER = :Line");
+
+#undef VENDRIX_ATTENDEE_ROOMS
 
 } // namespace
 
@@ -41,14 +48,10 @@ int TCourseRoomLineFX::UpdateNumberOfRooms(TDbState* AState, int ALineNumber, in
         return -1;
     lock.Close();
 
-    const QString rooms = AttendeeRooms(ACourseIsMain ? QStringLiteral("FK_ReferenceNumber")
-                                                      : QStringLiteral("FK_ReferenceNumberSub"));
     TBaseQuery update(AState);
-    update.SetCommand(QStringLiteral("/*TCourseRoomLineFX.UpdateNumberOfRooms*/UPDATE ReservationRoomline"
-                                     " SET NumberOfRooms = CASE WHEN COALESCE(InitialNumberOfRooms, 0) - %1 < 0"
-                                     " THEN 0 ELSE COALESCE(InitialNumberOfRooms, 0) - %1 END WHERE LINENUMBER = :Line")
-                          .arg(rooms));
+    update.SetCommand(kUpdate);
     update.CommandParams().Set(QStringLiteral("Line"), ALineNumber);
+    update.CommandParams().Set(QStringLiteral("Main"), ACourseIsMain ? 1 : 0);
     update.CommandParams().Set(QStringLiteral("Course"), ACourseReference);
     update.ExecSQL();
 
