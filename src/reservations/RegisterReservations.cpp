@@ -4,6 +4,7 @@
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationKL.h"
 #include "reservations/ReservationServices.h"
+#include "reservations/procedures/CancellationFeeCharge.h"
 #include "reservations/procedures/DeleteOldReservations.h"
 #include "reservations/procedures/GetRooms.h"
 #include "reservations/procedures/LockedReservationCleanUp.h"
@@ -62,6 +63,7 @@ void RegisterReservations()
     RegisterLongStayReservations();
     TSqlFunctionRegistry::Register(FullNoteFunction());
     RegisterReservationPriceProcedures();
+    RegisterCancellationFeeCharge();
     InstallReservationServices();
     RegisterReservationProcedures();
 }

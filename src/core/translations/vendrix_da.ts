@@ -14377,4 +14377,15 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
 %2: Et værelse skal kun have en af de valgte undertyper for at blive allokeret</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapeuten er ikke ledig på det angivne tidspunkt</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salen er ikke ledig på det angivne tidspunkt</translation>
+    </message>
+</context>
 </TS>

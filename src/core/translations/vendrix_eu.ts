@@ -14291,4 +14291,15 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -14377,4 +14377,15 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
 %2: Et rom trenger bare en av de valgte undertypene for å bli allokert</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapeuten er ikke ledig på det angitte tidspunktet</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salen er ikke ledig på det angitte tidspunktet</translation>
+    </message>
+</context>
 </TS>

@@ -14377,4 +14377,15 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
 %2: Ett rum behöver bara ha en av de valda undertyperna för att allokeras</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapeuten är inte tillgänglig vid den angivna tiden</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salen är inte tillgänglig vid den angivna tiden</translation>
+    </message>
+</context>
 </TS>

@@ -14377,4 +14377,15 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
 %2: Bir odanın tahsis edilmesi için seçili alt tiplerden yalnızca birine sahip olması yeterlidir</translation>
     </message>
 </context>
+<context>
+    <name>TReservationMX</name>
+    <message>
+        <source>The therapist is not available at the specified time</source>
+        <translation>Terapist belirtilen saatte müsait değil</translation>
+    </message>
+    <message>
+        <source>The hall is not available at the specified time</source>
+        <translation>Salon belirtilen saatte müsait değil</translation>
+    </message>
+</context>
 </TS>

@@ -93,6 +93,28 @@ public:
                                                                         TReservationStatus AStatus);
     // Always true: no payment rule is kept for it.
     static bool IsReservationPaid(int AReferenceNumber, int AGuestNumber, const QString& APaymentMethods);
+    // ------------------------------------------------------------ hall lines and tables
+    // (ReservationMXHalls.cpp) Each works in AXState's unit of work and never commits.
+    // A new hall line of the hall with that screen number, AStart to AEnd; an end
+    // whose time of day is before the conference day's start (AConferenceDayStarts,
+    // "hh:mm") moves a day later, as does such a start. The new line's number; 0
+    // when no such hall exists. Raises when the hall is not free (nothing written).
+    static int CreateNewHallLine(TDbState* AXState, int AReferenceNumber, int AGuestNumber, int AScrHallNumber,
+                                 int APax, const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                 const QString& AConferenceDayStarts, int AHallLineLinkNumber);
+    // The reservation's hall lines with a product and no typed price priced again,
+    // a time before the day's start (AArrDayStarts, "hh:mm") counting for the day
+    // before.
+    static void RecalcHallPrices(TDbState* AXState, int AReferenceNumber, const QString& AArrDayStarts);
+    // As RecalcHallPrices; nothing on the main reservation of a group.
+    static void HallPricesRecalc(TDbState* AXState, int AReferenceNumber, const QDateTime& AArrDayStarts);
+    // Seats the table line ALine (and the reservation's bowling lanes with a
+    // bowling table); a reservation of tables only goes in house with its received
+    // deposits moved to its folio, its deposit follow-ups cancelled and the fee
+    // charged. False (nothing done) for a reference below 0 or a reservation
+    // that is out of house, cancelled, a no-show or has no status.
+    static bool CheckInTable(TDbState* AState, int& AReference, int ALine, const QDateTime& AStart,
+                             const QDateTime& AEnd);
 
     explicit TReservationMX(TDbState* AState = nullptr);
     // As the manager of a reservation search (ReservationMXSearch.cpp).

@@ -99,6 +99,25 @@ public:
     QDateTime GetLastDepartureDate();
     bool RoomlinesExists();
     int NumberOfRoomlinesOnGuest(int AGuestNumber);
+    // Course rooms (ReservationPersonCourse.cpp). With room assignment based on
+    // the main reservation, the current person's room line (the course's) holds
+    // its initial rooms less those of the attendees with a room, never below 0:
+    // one locked statement in the person set's unit of work, so that two tills
+    // adding attendees at once are both counted.
+    void UpdateNumberOfRooms();
+    // True when the current room line books at least that many rooms, or there is
+    // no room line, or overbooking the course is allowed, or rooms are not
+    // assigned from the main reservation.
+    bool EnoughRooms(int ANumberOfWantedRooms);
+    // Pre-charges (ReservationPersonPreCharge.cpp). The current row's days, the
+    // person's stay or on the head the current room line's, posted on AState and
+    // logged; true when both succeeded.
+    bool PreCharge(TDbState* AState);
+    // Every row before out of house pre-charged in one unit of work of its own,
+    // stopping at the first that fails: committed only when all succeeded, else
+    // (also when a step raises, which reaches the caller) nothing is kept. The
+    // current row is the one before.
+    bool PreChargeAll();
     int InternalLineNumber() const;
 
     // ------------------------------------------------------------ search
