@@ -28,6 +28,7 @@
 #include "types/YesNo.h"
 
 #include <QList>
+#include <functional>
 #include <QPair>
 #include <QString>
 #include <memory>
@@ -459,6 +460,10 @@ public:
     static TCurrency GetOwnerDiscountRate(int AReferenceNumber, int AGuestNumber);
     // The arrangement extras of the rows that are neither cancelled nor no-show.
     static TCurrency ExtrasCalculate(int AReferenceNumber);
+    // The arrangement extras of one reservation row.
+    static TCurrency ExtrasCalculate(int AReferenceNumber, int AGuestNumber);
+    // Installs the arrangement extras of a reservation row; returns the one before.
+    static std::function<TCurrency(int, int)> InstallArrangementExtras(std::function<TCurrency(int, int)> AExtras);
     static TCurrency GetProvisionRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber, int AUserIdNumber);
     static TCurrency GetRoomDiscountRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber,
                                          TAddressType& AAddressType);

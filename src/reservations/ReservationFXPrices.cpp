@@ -265,6 +265,16 @@ TCurrency TReservationFX::ExtrasCalculate(int AReferenceNumber)
     return sum;
 }
 
+TCurrency TReservationFX::ExtrasCalculate(int AReferenceNumber, int AGuestNumber)
+{
+    return arrangementExtras.Get()(AReferenceNumber, AGuestNumber);
+}
+
+std::function<TCurrency(int, int)> TReservationFX::InstallArrangementExtras(std::function<TCurrency(int, int)> AExtras)
+{
+    return arrangementExtras.Install(std::move(AExtras));
+}
+
 TCurrency TReservationFX::GetProvisionRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber,
                                            int AUserIdNumber)
 {
