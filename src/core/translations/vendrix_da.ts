@@ -12841,4 +12841,35 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Valgt til dato</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Reservationen er blokeret af en anden bruger!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Reservationen blev ændret af en anden bruger. Åbn den venligst igen.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Reservationsperioden er ikke lang nok i henhold til produktbegrænsningerne!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Reservationsperioden er for lang i henhold til produktbegrænsningerne!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>En dags farve passer ikke til produktbegrænsningerne!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Ingen note</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Reservationen kunne ikke ændres.</translation>
+    </message>
+</context>
 </TS>

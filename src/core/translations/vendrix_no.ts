@@ -12841,4 +12841,35 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Valgt til dato</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Reservasjonen er blokkert av en annen bruker!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Reservasjonen ble endret av en annen bruker. Vennligst åpne den på nytt.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Reservasjonsperioden er ikke lang nok i henhold til produktbegrensningene!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Reservasjonsperioden er for lang i henhold til produktbegrensningene!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>Fargen på en dag samsvarer ikke med produktbegrensningene!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Ingen notat</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Reservasjonen kunne ikke endres.</translation>
+    </message>
+</context>
 </TS>

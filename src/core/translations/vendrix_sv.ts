@@ -12841,4 +12841,35 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Valt till datum</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Bokningen är blockerad av en annan användare!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Bokningen ändrades av en annan användare. Öppna den igen.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Bokningsperioden är inte tillräckligt lång enligt produktbegränsningarna!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Bokningsperioden är för lång enligt produktbegränsningarna!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>En dags färg stämmer inte med produktbegränsningarna!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Ingen anteckning</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Bokningen kunde inte ändras.</translation>
+    </message>
+</context>
 </TS>

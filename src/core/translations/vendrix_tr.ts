@@ -12841,4 +12841,35 @@ because Reservation is booked against an Allotment!</source>
         <translation>Seçilen bitiş tarihi</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından engellendi!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından değiştirildi. Lütfen yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Rezervasyon süresi ürün kısıtlamalarına göre yeterince uzun değil!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Rezervasyon süresi ürün kısıtlamalarına göre çok uzun!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>Bir günün rengi ürün kısıtlamalarıyla uyuşmuyor!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Not yok</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Rezervasyon değiştirilemedi.</translation>
+    </message>
+</context>
 </TS>
