@@ -97,7 +97,10 @@ public:
     bool PayForAllocated = false;
     bool ChargeTablesDown = false;
     bool ChargeTablesVisible() const { return UseFormAs == ufaPreCharge; }
-    bool PayForAllocatedVisible() const { return FBookedTypeNumber != FAllocatedTypeNumber; }
+    bool PayForAllocatedVisible() const
+    {
+        return FAllocatedTypeNumber > 0 && FBookedTypeNumber != FAllocatedTypeNumber;
+    }
     bool TodayEnabled = true;
     bool TomorrowEnabled = true;
     bool LeaveDateEnabled = true;

@@ -196,6 +196,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionInvoice, &QAction::triggered, this, [this] { tbInvoiceClick(); });
     connect(ActionInvoices, &QAction::triggered, this, [this] { tbInvoicesClick(); });
     connect(ActionReservation, &QAction::triggered, this, [this] { tbResClick(); });
+    connect(ActionPreCharge, &QAction::triggered, this, [this] { tbPreChargeClick(); });
     connect(ActionChangeUser, &QAction::triggered, this, [this] { ToolButtonChangeUserClick(); });
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vendrix {
+
+// The check-out dialogs: the forms the pre-charge makes ("folio/controller:
+// pre-charge form"), the early check-out's dialog ("frontdesk: early check-out
+// dialog") and both in the form registry.
+void RegisterFrontdeskForms();
+
+} // namespace vendrix
