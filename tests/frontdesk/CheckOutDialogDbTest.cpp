@@ -11,9 +11,12 @@
 #include "core/StringFormat.h"
 #include "data/DbState.h"
 #include "data/sets/StoredProc.h"
+#include "folio/store/TransactionFX.h"
 #include "frontdesk/commands/CheckOutXX.h"
 #include "reservations/model/HallBookings.h"
 #include "schema/DatabaseSchema.h"
+
+#include <optional>
 
 namespace vendrix {
 
@@ -352,6 +355,43 @@ TEST_F(CheckOutDialog, PreChargeDialogUnseenWithTheWholeStay)
     again.PressLeave(coTomorrow);
     EXPECT_EQ(again.After()[kcoDeparture], Day(QDate(2024, 5, 3)));
     EXPECT_EQ(again.After()[kcoDays], QStringLiteral("2"));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(CheckOutDialog, TheDeparturePackageGoesToTheGuestsFolio)
+{
+    // The program's own procedures again, the folio's package recorded.
+    charges.reset();
+    TXStateGuard tables(QStringLiteral("CheckOutDialog.Folios"));
+    TDatabaseSchema::CreateTables(tables.State(), {QStringLiteral("Folios")});
+    tables.Commit();
+    const TStoredProcRegistry::Entry* real = TStoredProcRegistry::Find(QStringLiteral("PostMissingPackageTransaction"));
+    const std::optional<TStoredProcRegistry::Entry> kept = real ? std::optional<TStoredProcRegistry::Entry>(*real)
+                                                                : std::nullopt;
+    QList<int> folios;
+    TStoredProcRegistry::Register(QStringLiteral("PostMissingPackageTransaction"),
+                                  {TProcParam{QStringLiteral("FolioNumber"), ftInteger, ptInput, {}}},
+                                  [&](TDbState&, TProcParams& AParams) {
+                                      folios << AParams.ParamByName(QStringLiteral("FolioNumber")).AsInteger();
+                                      return 0;
+                                  });
+    const auto charge = [](int AGuest) {
+        TXStateGuard unit(QStringLiteral("CheckOutDialog.Package"));
+        EXPECT_TRUE(TTransactionFX::ChargeDeparturePackageWhenErlyCheckout(unit.State(), 500, AGuest, 7));
+        unit.Commit();
+    };
+    charge(1);
+    EXPECT_TRUE(folios.isEmpty()) << "no folio, no package";
+    db.Exec(
+        "INSERT INTO Folios (FolioNumber, HotelCustomerNumber, ReferenceNumber, GuestNumber) VALUES (77, 10, 500, 1),"
+        " (78, 10, 500, 2)");
+    charge(1);
+    EXPECT_EQ(folios, QList<int>{77});
+    if (kept)
+        TStoredProcRegistry::Register(kept->Name, kept->Params, kept->Body, kept->Atomic);
 }
 
 } // namespace vendrix

@@ -35,7 +35,6 @@ const QMap<QString, QString>& NotRegisteredYet()
     static const QMap<QString, QString> procedures{
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
         {QStringLiteral("reservations ChargeAndCalcCancellationFee"), reservationProcedures},
-        {QStringLiteral("reservations PostDays"), reservationProcedures},
         {QStringLiteral("customers CancelDepositOnReservation"),
          QStringLiteral("the follow-ups' deposit rules are not built yet")},
         {QStringLiteral("products PostProduct"), productProcedures},

@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        TReservationFX::InstallArrangementExtras(nullptr);
+        TReservationExtras::ArrangementExtras.Install(nullptr);
         TReservationFollowUps::Install(std::make_shared<TNoReservationFollowUps>());
         TReservationManagerTest::TearDown();
     }
@@ -45,7 +45,7 @@ TEST_F(CheckOutDialogManager, TheGuestsTotalTakesTheDiscountAndTheExtras)
 {
     db.Exec("UPDATE Reservations SET TotalPrice = 1000, CancellationPercent = 0 WHERE ReferenceNumber = 500");
     db.Exec("UPDATE ReservationAddress SET RoomDiscountRate = 10 WHERE AddressNumber = 72");
-    TReservationFX::InstallArrangementExtras(
+    TReservationExtras::ArrangementExtras.Install(
         [](int AReference, int AGuest) { return AReference == 500 && AGuest == 1 ? Money(50) : TCurrency(); });
     const struct {
         const char* Name;

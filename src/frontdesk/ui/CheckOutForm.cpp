@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -364,6 +365,13 @@ void TCheckOutFormBase::showEvent(QShowEvent* AEvent)
     Refresh();
 }
 
+void TCheckOutFormBase::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
 bool TCheckOutFormBase::Continue()
 {
     const TCheckOutResult result = FXX.Continue();
@@ -426,7 +434,15 @@ void TCheckOutFormBase::Refresh()
 
 void TCheckOutFormBase::PaintCells()
 {
-    for (int column = 0; column < kcoColumnCount; ++column) {
+    // Without a stay the grids show no row.
+    const int rows = FXX.Before().value(kcoArrival).isEmpty() ? 0 : 1;
+    for (QTableWidget* grid : {FBefore, FAfter}) {
+        grid->setRowCount(rows);
+        for (int column = 0; rows > 0 && column < kcoColumnCount; ++column)
+            if (!grid->item(0, column))
+                grid->setItem(0, column, new QTableWidgetItem);
+    }
+    for (int column = 0; rows > 0 && column < kcoColumnCount; ++column) {
         const QString before = FXX.Before().value(column);
         const QString after = FXX.After().value(column);
         const Qt::Alignment align = (column == kcoTotal ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;

@@ -59,6 +59,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
     void Refresh();
 
 private:
