@@ -1,5 +1,7 @@
 // The top bar's "PreCharge" on the active folio window.
 
+#include "core/Dialog.h"
+#include "core/Log.h"
 #include "folio/client/CheckoutServices.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
@@ -11,6 +13,7 @@
 #include "types/FollowUpTypes.h"
 
 #include <QScopeGuard>
+#include <exception>
 
 namespace vendrix {
 
@@ -42,9 +45,12 @@ void TMainForm::tbPreChargeClick()
                   && TClientReservationFollowUps::Get()->CreateReservationFollowUp(
                       controller->State(), reference, guest, 2, QStringLiteral("Precharge."), futLogReservation,
                       fustChanged, fst2Precharge);
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // Nothing of a failed pre-charge stays: the folio's unit is rolled back.
         controller->HandleMainTransaction(ynNo, true);
-        throw;
+        Log().Add(letError, ClassName() + QStringLiteral(".tbPreChargeClick"), QString::fromUtf8(e.what()));
+        TDialog::MessageDLGCenter(this, QString::fromUtf8(e.what()), mtError, TMsgDlgButtons{mbOK});
+        return;
     }
     if (!charged) {
         controller->HandleMainTransaction(ynNo, true);
