@@ -1,5 +1,7 @@
 #include "frontdesk/RegisterFrontdesk.h"
 
+#include "frontdesk/procedures/DeparturePackage.h"
+
 #include "frontdesk/commands/CheckInOutTypes.h"
 #include "frontdesk/commands/CheckinSendCaptureNative.h"
 #include "frontdesk/commands/FrontDeskService.h"
@@ -33,6 +35,7 @@ public:
 void RegisterFrontdesk()
 {
     MinorCheckOutErrors();
+    RegisterDeparturePackage();
     TFrontDeskCheckout::Install(std::make_shared<TFrontDeskService>());
     TCheckinSendCapture::Install(std::make_shared<TFrontDeskCapture>());
     TOccupancyRecalculation::Install(std::make_shared<TFrontDeskOccupancy>());

@@ -10,6 +10,7 @@
 #include "reservations/procedures/LockedReservationCleanUp.h"
 #include "reservations/procedures/ReservationFunctions.h"
 #include "reservations/procedures/ReservationPriceProcedures.h"
+#include "reservations/procedures/PostDays.h"
 #include "reservations/procedures/ReservationStays.h"
 #include "reservations/procedures/RoomMarkers.h"
 #include "reservations/procedures/RoomOrder.h"
@@ -52,6 +53,7 @@ void RegisterReservations()
     TReservationLockService::Install(std::make_shared<TReservationLockOfFolio>());
     RegisterLockedReservationCleanUp();
     RegisterReservationStays();
+    RegisterPostDays();
     RegisterRoomMarkers();
     RegisterRoomOrder();
     RegisterDeleteOldReservations();

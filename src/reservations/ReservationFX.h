@@ -16,6 +16,7 @@
 
 #include "core/Currency.h"
 #include "core/Dialog.h"
+#include "core/ServicePoint.h"
 #include "core/SystemCL.h"
 #include "reservations/ReservationPeriods.h"
 #include "reservations/ReservationTL.h"
@@ -28,6 +29,7 @@
 #include "types/YesNo.h"
 
 #include <QList>
+#include <functional>
 #include <QPair>
 #include <QString>
 #include <memory>
@@ -58,6 +60,13 @@ enum TBedAndBreakfast { bbBreakfast, bbLunch, bbDinner };
 enum TPersonType { ptAdult, ptChild1, ptChild2 };
 using TPersonTypeSet = TEnumSet<TPersonType>;
 // ---- end of the folio's reservation
+
+// The extras of the arrangement lines of one reservation row; the arrangements
+// fill it, until then a row has none.
+struct TReservationExtras {
+    static inline TServicePoint<std::function<TCurrency(int AReferenceNumber, int AGuestNumber)>> ArrangementExtras{
+        "reservations: arrangement extras", "conference", [](int, int) { return TCurrency(); }};
+};
 
 class TReservationFX : public TBaseReservationsFX {
 public:
@@ -463,6 +472,8 @@ public:
     static TCurrency GetOwnerDiscountRate(int AReferenceNumber, int AGuestNumber);
     // The arrangement extras of the rows that are neither cancelled nor no-show.
     static TCurrency ExtrasCalculate(int AReferenceNumber);
+    // The arrangement extras of one reservation row (TReservationExtras).
+    static TCurrency ExtrasCalculate(int AReferenceNumber, int AGuestNumber);
     static TCurrency GetProvisionRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber, int AUserIdNumber);
     static TCurrency GetRoomDiscountRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber,
                                          TAddressType& AAddressType);

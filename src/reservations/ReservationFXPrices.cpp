@@ -19,10 +19,6 @@ constexpr double kUnlimitedCredit = 99999999;
 constexpr int kCreditUnused = 0;
 constexpr int kCreditYesNo = 2;
 
-// The extras of the arrangement lines of one reservation row.
-TServicePoint<std::function<TCurrency(int AReferenceNumber, int AGuestNumber)>>
-    arrangementExtras("reservations: arrangement extras", "conference", [](int, int) { return TCurrency(); });
-
 // The first row of a procedure's result, or nothing.
 QVariant FirstRowValue(TExtStoredProc& AProc, const QString& AColumn)
 {
@@ -261,8 +257,13 @@ TCurrency TReservationFX::ExtrasCalculate(int AReferenceNumber)
     q.Open();
     TCurrency sum;
     for (q.First(); !q.Eof(); q.Next())
-        sum += arrangementExtras.Get()(AReferenceNumber, q.FieldValue(0).toInt());
+        sum += TReservationExtras::ArrangementExtras.Get()(AReferenceNumber, q.FieldValue(0).toInt());
     return sum;
+}
+
+TCurrency TReservationFX::ExtrasCalculate(int AReferenceNumber, int AGuestNumber)
+{
+    return TReservationExtras::ArrangementExtras.Get()(AReferenceNumber, AGuestNumber);
 }
 
 TCurrency TReservationFX::GetProvisionRate(int AReferenceNumber, int AGuestNumber, int ASplitBillNumber,

@@ -4,6 +4,7 @@
 #include "folio/manager/FolioHooks.h"
 #include "receipts/ReceiptReadersFX.h"
 #include "reservations/ReservationFX.h"
+#include "reservations/manager/ReservationMX.h"
 
 #include <memory>
 
@@ -95,7 +96,7 @@ public:
 
 class TReservationNameLists final : public IReservationNameList {
 public:
-    bool NameListMissing(int AReferenceNumber) override { return TReservationFX::IsNamelistNeeded(AReferenceNumber); }
+    bool NameListMissing(int AReferenceNumber) override { return TReservationMX::NameListMissing(AReferenceNumber, 0); }
 };
 
 } // namespace

@@ -34,7 +34,6 @@ const QMap<QString, QString>& NotRegisteredYet()
         "the halls' arrangements and their recurring patterns are not built yet");
     static const QMap<QString, QString> procedures{
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
-        {QStringLiteral("reservations PostDays"), reservationProcedures},
         {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
         {QStringLiteral("conference RecurringPatternGetWare"), arrangementProcedures},
         {QStringLiteral("conference RecurringPatternGetWareRuleValue"), arrangementProcedures},

@@ -14388,4 +14388,241 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Salen er ikke ledig på det angivne tidspunkt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Reservationen er blokeret af en anden bruger!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Reservationen blev ændret af en anden bruger. Åbn den venligst igen.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Reservationsperioden er ikke lang nok i henhold til produktbegrænsningerne!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Reservationsperioden er for lang i henhold til produktbegrænsningerne!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>En dags farve passer ikke til produktbegrænsningerne!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Ingen note</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Reservationen kunne ikke ændres.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCheckOutFormBase</name>
+    <message>
+        <source>Alloc.</source>
+        <translation>Tildelt</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Bestilt</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dage</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Voks.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>1st Day</source>
+        <translation>1. dag</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precharge reservation</source>
+        <translation>Forudbetal reservation</translation>
+    </message>
+    <message>
+        <source>Check-Out</source>
+        <translation>Check-ud</translation>
+    </message>
+    <message>
+        <source> Precharge reservation </source>
+        <translation> Forudbetal reservation </translation>
+    </message>
+    <message>
+        <source>Check-Out []</source>
+        <translation>Check-ud []</translation>
+    </message>
+    <message>
+        <source> Customer information </source>
+        <translation> Kundeoplysninger </translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Precharge - Options</source>
+        <translation>Forudbetaling - valg</translation>
+    </message>
+    <message>
+        <source> Check-Out Options </source>
+        <translation> Check-ud-valg </translation>
+    </message>
+    <message>
+        <source>Guest leaves:</source>
+        <translation>Gæsten rejser:</translation>
+    </message>
+    <message>
+        <source>Guest pays for the following:</source>
+        <translation>Gæsten betaler for følgende:</translation>
+    </message>
+    <message>
+        <source>Rooms Reservation before precharge</source>
+        <translation>Værelsesreservation før forudbetaling</translation>
+    </message>
+    <message>
+        <source>Room Reservation before Check-out </source>
+        <translation>Værelsesreservation før check-ud </translation>
+    </message>
+    <message>
+        <source>Rooms Reservation after precharge</source>
+        <translation>Værelsesreservation efter forudbetaling</translation>
+    </message>
+    <message>
+        <source>Room Reservation after Check-out </source>
+        <translation>Værelsesreservation efter check-ud </translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Noter:</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>I morgen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planlagt</translation>
+    </message>
+    <message>
+        <source>Until today</source>
+        <translation>Til i dag</translation>
+    </message>
+    <message>
+        <source>Next night</source>
+        <translation>Næste nat</translation>
+    </message>
+    <message>
+        <source>Until date</source>
+        <translation>Til dato</translation>
+    </message>
+    <message>
+        <source>Whole stay</source>
+        <translation>Hele opholdet</translation>
+    </message>
+    <message>
+        <source>Charge tables</source>
+        <translation>Debitér borde</translation>
+    </message>
+    <message>
+        <source>Pay for allocated type:</source>
+        <translation>Betal for tildelt type:</translation>
+    </message>
+    <message>
+        <source>Precharge charge room, hall, </source>
+        <translation>Forudbetaling debiterer værelse, sal, </translation>
+    </message>
+    <message>
+        <source>daymeeting and extra.</source>
+        <translation>dagmøde og ekstra.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsæt</translation>
+    </message>
+    <message>
+        <source>Check-out the reservation and close form</source>
+        <translation>Check reservationen ud og luk vinduet</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annullér</translation>
+    </message>
+    <message>
+        <source>Cancel check-out and close form</source>
+        <translation>Annullér check-ud og luk vinduet</translation>
+    </message>
+    <message>
+        <source>There are tables booked after new departure date<byte value="xd"/><byte value="xd"/>Do you wish to cancell these tables?</source>
+        <translation>Der er borde bestilt efter den nye afrejsedato<byte value="xd"/><byte value="xd"/>Ønsker du at annullere disse borde?</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Side 1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annullér</translation>
+    </message>
+</context>
 </TS>

@@ -14300,4 +14300,241 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCheckOutFormBase</name>
+    <message>
+        <source>Alloc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precharge reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Precharge reservation </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-Out []</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Customer information </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precharge - Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Check-Out Options </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest leaves:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest pays for the following:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms Reservation before precharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Reservation before Check-out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms Reservation after precharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Reservation after Check-out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay for allocated type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precharge charge room, hall, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>daymeeting and extra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-out the reservation and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel check-out and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are tables booked after new departure date<byte value="xd"/><byte value="xd"/>Do you wish to cancell these tables?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

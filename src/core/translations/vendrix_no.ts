@@ -14388,4 +14388,241 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Salen er ikke ledig på det angitte tidspunktet</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Reservasjonen er blokkert av en annen bruker!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Reservasjonen ble endret av en annen bruker. Vennligst åpne den på nytt.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Reservasjonsperioden er ikke lang nok i henhold til produktbegrensningene!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Reservasjonsperioden er for lang i henhold til produktbegrensningene!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>Fargen på en dag samsvarer ikke med produktbegrensningene!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Ingen notat</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Reservasjonen kunne ikke endres.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCheckOutFormBase</name>
+    <message>
+        <source>Alloc.</source>
+        <translation>Tildelt</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Bestilt</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dager</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Voks.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>1st Day</source>
+        <translation>1. dag</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Precharge reservation</source>
+        <translation>Forhåndsbelast reservasjon</translation>
+    </message>
+    <message>
+        <source>Check-Out</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source> Precharge reservation </source>
+        <translation> Forhåndsbelast reservasjon </translation>
+    </message>
+    <message>
+        <source>Check-Out []</source>
+        <translation>Utsjekk []</translation>
+    </message>
+    <message>
+        <source> Customer information </source>
+        <translation> Kundeinformasjon </translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Precharge - Options</source>
+        <translation>Forhåndsbelastning - valg</translation>
+    </message>
+    <message>
+        <source> Check-Out Options </source>
+        <translation> Utsjekkvalg </translation>
+    </message>
+    <message>
+        <source>Guest leaves:</source>
+        <translation>Gjesten reiser:</translation>
+    </message>
+    <message>
+        <source>Guest pays for the following:</source>
+        <translation>Gjesten betaler for følgende:</translation>
+    </message>
+    <message>
+        <source>Rooms Reservation before precharge</source>
+        <translation>Romreservasjon før forhåndsbelastning</translation>
+    </message>
+    <message>
+        <source>Room Reservation before Check-out </source>
+        <translation>Romreservasjon før utsjekk </translation>
+    </message>
+    <message>
+        <source>Rooms Reservation after precharge</source>
+        <translation>Romreservasjon etter forhåndsbelastning</translation>
+    </message>
+    <message>
+        <source>Room Reservation after Check-out </source>
+        <translation>Romreservasjon etter utsjekk </translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Notater:</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>I morgen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planlagt</translation>
+    </message>
+    <message>
+        <source>Until today</source>
+        <translation>Til i dag</translation>
+    </message>
+    <message>
+        <source>Next night</source>
+        <translation>Neste natt</translation>
+    </message>
+    <message>
+        <source>Until date</source>
+        <translation>Til dato</translation>
+    </message>
+    <message>
+        <source>Whole stay</source>
+        <translation>Hele oppholdet</translation>
+    </message>
+    <message>
+        <source>Charge tables</source>
+        <translation>Belast bord</translation>
+    </message>
+    <message>
+        <source>Pay for allocated type:</source>
+        <translation>Betal for tildelt type:</translation>
+    </message>
+    <message>
+        <source>Precharge charge room, hall, </source>
+        <translation>Forhåndsbelastning belaster rom, sal, </translation>
+    </message>
+    <message>
+        <source>daymeeting and extra.</source>
+        <translation>dagsmøte og ekstra.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsett</translation>
+    </message>
+    <message>
+        <source>Check-out the reservation and close form</source>
+        <translation>Sjekk ut reservasjonen og lukk vinduet</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel check-out and close form</source>
+        <translation>Avbryt utsjekk og lukk vinduet</translation>
+    </message>
+    <message>
+        <source>There are tables booked after new departure date<byte value="xd"/><byte value="xd"/>Do you wish to cancell these tables?</source>
+        <translation>Det er bord bestilt etter ny avreisedato<byte value="xd"/><byte value="xd"/>Vil du avbestille disse bordene?</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Side 1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notater</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

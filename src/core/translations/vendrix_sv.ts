@@ -14388,4 +14388,241 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Salen är inte tillgänglig vid den angivna tiden</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Bokningen är blockerad av en annan användare!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Bokningen ändrades av en annan användare. Öppna den igen.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Bokningsperioden är inte tillräckligt lång enligt produktbegränsningarna!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Bokningsperioden är för lång enligt produktbegränsningarna!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>En dags färg stämmer inte med produktbegränsningarna!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Ingen anteckning</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Bokningen kunde inte ändras.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCheckOutFormBase</name>
+    <message>
+        <source>Alloc.</source>
+        <translation>Tilldelad</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Bokad</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dagar</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vux.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>1st Day</source>
+        <translation>1:a dag</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Precharge reservation</source>
+        <translation>Förhandsdebitera bokning</translation>
+    </message>
+    <message>
+        <source>Check-Out</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source> Precharge reservation </source>
+        <translation> Förhandsdebitera bokning </translation>
+    </message>
+    <message>
+        <source>Check-Out []</source>
+        <translation>Utcheckning []</translation>
+    </message>
+    <message>
+        <source> Customer information </source>
+        <translation> Kundinformation </translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Precharge - Options</source>
+        <translation>Förhandsdebitering - alternativ</translation>
+    </message>
+    <message>
+        <source> Check-Out Options </source>
+        <translation> Utcheckningsalternativ </translation>
+    </message>
+    <message>
+        <source>Guest leaves:</source>
+        <translation>Gästen reser:</translation>
+    </message>
+    <message>
+        <source>Guest pays for the following:</source>
+        <translation>Gästen betalar för följande:</translation>
+    </message>
+    <message>
+        <source>Rooms Reservation before precharge</source>
+        <translation>Rumsbokning före förhandsdebitering</translation>
+    </message>
+    <message>
+        <source>Room Reservation before Check-out </source>
+        <translation>Rumsbokning före utcheckning </translation>
+    </message>
+    <message>
+        <source>Rooms Reservation after precharge</source>
+        <translation>Rumsbokning efter förhandsdebitering</translation>
+    </message>
+    <message>
+        <source>Room Reservation after Check-out </source>
+        <translation>Rumsbokning efter utcheckning </translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Anteckningar:</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>I morgon</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planerad</translation>
+    </message>
+    <message>
+        <source>Until today</source>
+        <translation>Till i dag</translation>
+    </message>
+    <message>
+        <source>Next night</source>
+        <translation>Nästa natt</translation>
+    </message>
+    <message>
+        <source>Until date</source>
+        <translation>Till datum</translation>
+    </message>
+    <message>
+        <source>Whole stay</source>
+        <translation>Hela vistelsen</translation>
+    </message>
+    <message>
+        <source>Charge tables</source>
+        <translation>Debitera bord</translation>
+    </message>
+    <message>
+        <source>Pay for allocated type:</source>
+        <translation>Betala för tilldelad typ:</translation>
+    </message>
+    <message>
+        <source>Precharge charge room, hall, </source>
+        <translation>Förhandsdebitering debiterar rum, sal, </translation>
+    </message>
+    <message>
+        <source>daymeeting and extra.</source>
+        <translation>dagmöte och extra.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsätt</translation>
+    </message>
+    <message>
+        <source>Check-out the reservation and close form</source>
+        <translation>Checka ut bokningen och stäng fönstret</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel check-out and close form</source>
+        <translation>Avbryt utcheckning och stäng fönstret</translation>
+    </message>
+    <message>
+        <source>There are tables booked after new departure date<byte value="xd"/><byte value="xd"/>Do you wish to cancell these tables?</source>
+        <translation>Det finns bord bokade efter det nya avresedatumet<byte value="xd"/><byte value="xd"/>Vill du avboka dessa bord?</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Sida 1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -14388,4 +14388,241 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Salon belirtilen saatte müsait değil</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCheckOutXX</name>
+    <message>
+        <source>The reservation is blocked by another user!</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından engellendi!</translation>
+    </message>
+    <message>
+        <source>The reservation was changed by another user. Please open it again.</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından değiştirildi. Lütfen yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Reservation period is not long enough according to Product restrictions!</source>
+        <translation>Rezervasyon süresi ürün kısıtlamalarına göre yeterince uzun değil!</translation>
+    </message>
+    <message>
+        <source>Reservation period is too long according to Product restrictions!</source>
+        <translation>Rezervasyon süresi ürün kısıtlamalarına göre çok uzun!</translation>
+    </message>
+    <message>
+        <source>The color of a day does not match Product restrictions!</source>
+        <translation>Bir günün rengi ürün kısıtlamalarıyla uyuşmuyor!</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Not yok</translation>
+    </message>
+    <message>
+        <source>The reservation could not be changed.</source>
+        <translation>Rezervasyon değiştirilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCheckOutFormBase</name>
+    <message>
+        <source>Alloc.</source>
+        <translation>Tahsis</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Rezerve</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Yet.</translation>
+    </message>
+    <message>
+        <source>Ch1</source>
+        <translation>Ç1</translation>
+    </message>
+    <message>
+        <source>Ch2</source>
+        <translation>Ç2</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>1st Day</source>
+        <translation>1. gün</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Precharge reservation</source>
+        <translation>Rezervasyonu önceden ücretlendir</translation>
+    </message>
+    <message>
+        <source>Check-Out</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source> Precharge reservation </source>
+        <translation> Rezervasyonu önceden ücretlendir </translation>
+    </message>
+    <message>
+        <source>Check-Out []</source>
+        <translation>Çıkış []</translation>
+    </message>
+    <message>
+        <source> Customer information </source>
+        <translation> Müşteri bilgileri </translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Precharge - Options</source>
+        <translation>Ön ücretlendirme - seçenekler</translation>
+    </message>
+    <message>
+        <source> Check-Out Options </source>
+        <translation> Çıkış seçenekleri </translation>
+    </message>
+    <message>
+        <source>Guest leaves:</source>
+        <translation>Misafir ayrılıyor:</translation>
+    </message>
+    <message>
+        <source>Guest pays for the following:</source>
+        <translation>Misafir şunlar için ödüyor:</translation>
+    </message>
+    <message>
+        <source>Rooms Reservation before precharge</source>
+        <translation>Ön ücretlendirme öncesi oda rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Room Reservation before Check-out </source>
+        <translation>Çıkış öncesi oda rezervasyonu </translation>
+    </message>
+    <message>
+        <source>Rooms Reservation after precharge</source>
+        <translation>Ön ücretlendirme sonrası oda rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Room Reservation after Check-out </source>
+        <translation>Çıkış sonrası oda rezervasyonu </translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Notlar:</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Yarın</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planlanan</translation>
+    </message>
+    <message>
+        <source>Until today</source>
+        <translation>Bugüne kadar</translation>
+    </message>
+    <message>
+        <source>Next night</source>
+        <translation>Sonraki gece</translation>
+    </message>
+    <message>
+        <source>Until date</source>
+        <translation>Tarihe kadar</translation>
+    </message>
+    <message>
+        <source>Whole stay</source>
+        <translation>Tüm konaklama</translation>
+    </message>
+    <message>
+        <source>Charge tables</source>
+        <translation>Masaları ücretlendir</translation>
+    </message>
+    <message>
+        <source>Pay for allocated type:</source>
+        <translation>Tahsis edilen tür için öde:</translation>
+    </message>
+    <message>
+        <source>Precharge charge room, hall, </source>
+        <translation>Ön ücretlendirme odayı, salonu, </translation>
+    </message>
+    <message>
+        <source>daymeeting and extra.</source>
+        <translation>günlük toplantıyı ve ekstraları ücretlendirir.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Devam</translation>
+    </message>
+    <message>
+        <source>Check-out the reservation and close form</source>
+        <translation>Rezervasyonu çıkış yap ve formu kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Cancel check-out and close form</source>
+        <translation>Çıkışı iptal et ve formu kapat</translation>
+    </message>
+    <message>
+        <source>There are tables booked after new departure date<byte value="xd"/><byte value="xd"/>Do you wish to cancell these tables?</source>
+        <translation>Yeni ayrılış tarihinden sonra rezerve edilmiş masalar var<byte value="xd"/><byte value="xd"/>Bu masaları iptal etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Sayfa 1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
 </TS>

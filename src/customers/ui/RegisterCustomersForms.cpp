@@ -1,5 +1,8 @@
 #include "customers/ui/RegisterCustomersForms.h"
 
+#include "customers/NoteWindow.h"
+#include "customers/ui/FormNotes.h"
+
 #include "core/ui/FormRegistry.h"
 #include "customers/CategoryLinksFX.h"
 #include "customers/ui/CategoryForms.h"
@@ -26,6 +29,21 @@ bool MayChangeCategories()
 
 void RegisterCustomersForms()
 {
+    TFormRegistry::Register(QStringLiteral("TFormNotes"), [](QWidget* parent) { return new TFormNotes(parent); });
+    TNoteWindows::Window.Install([](TNoteWindowCall& ACall) {
+        TFormNotes notes(ACall.Owner);
+        notes.setWindowFlag(Qt::Dialog);
+        notes.SetCaption(ACall.Caption);
+        notes.SetText(ACall.Text);
+        if (ACall.Store)
+            notes.SetNotePage(ACall.ReferenceNumber, ACall.GuestNumber, ACall.NotePage, ACall.HotelCustomerNumber);
+        else
+            notes.SetSaveButtonVisible(false);
+        if (!notes.Execute())
+            return false;
+        ACall.Text = notes.Text();
+        return true;
+    });
     TFormRegistry::Register(QStringLiteral("TFormExchangeConverter"),
                             [](QWidget* parent) { return new TFormExchangeConverter(parent); });
     TFormRegistry::Register({QStringLiteral("TfrmCategorySetup"),

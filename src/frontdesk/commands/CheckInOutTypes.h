@@ -80,7 +80,5 @@ QString NoErrorMessageText(int AErrorCode);
 
 // What the caller of a successful check-out does next: TCheckOutAction of the
 // folio controller's front-desk service.
-// What the check-out dialog is used for.
-enum TUseCheckoutFormAs : quint8 { ufaCheckout, ufaPreCharge };
 
 } // namespace vendrix

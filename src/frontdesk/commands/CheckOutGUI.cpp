@@ -26,6 +26,18 @@ TCheckInOutErrorCode TBaseCheckInOutGUI::ErrorCode() const
     return static_cast<const TBaseCheckInOutNative&>(*FNative).ErrorCode();
 }
 
+TServicePoint<TCheckOutGUI::TEarlyCheckoutDialog>& TCheckOutGUI::EarlyCheckoutDialog()
+{
+    static TServicePoint<TEarlyCheckoutDialog> point("frontdesk: early check-out dialog", "frontdesk",
+                                                     [](TDbState*, int, int) { return false; });
+    return point;
+}
+
+bool TCheckOutGUI::ShowEarlyCheckout(TBaseNativeComponent*, TDbState* AState, int AReferenceNumber, int AGuestNumber)
+{
+    return EarlyCheckoutDialog().Get()(AState, AReferenceNumber, AGuestNumber);
+}
+
 std::unique_ptr<TBaseNativeComponent> TCheckOutGUI::CreateNative()
 {
     return TBaseNativeComponent::Create<TCheckOutNative>();
@@ -41,6 +53,9 @@ void TCheckOutGUI::BindNativeEvents()
     };
     command.OnCallInterface = [this](TBaseNativeComponent* sender, TInterfaceParams& params) {
         CallInterface(sender, params);
+    };
+    command.OnEarlyCheckout = [this](TBaseNativeComponent* sender, TDbState* state, int reference, int guest) {
+        return ShowEarlyCheckout(sender, state, reference, guest);
     };
 }
 

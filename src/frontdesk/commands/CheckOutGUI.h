@@ -11,6 +11,7 @@
 //     checkOut->SetConnection(unit.State()); checkOut->SetIgnoreLock(true);
 //     if (checkOut->Execute()) { unit.Commit(); checkOut->AfterCommit(); checkOut->Action(); }
 
+#include "core/ServicePoint.h"
 #include "data/framework/BaseGUIComponent.h"
 #include "frontdesk/commands/CheckOutNative.h"
 #include "types/KeyCards.h"
@@ -36,6 +37,11 @@ public:
 
 class TCheckOutGUI : public TBaseCheckInOutGUI {
 public:
+    // The check-out dialog of an early check-out, on the command's state; true
+    // unless the stay could not be read or the user cancelled.
+    using TEarlyCheckoutDialog = std::function<bool(TDbState* AState, int AReferenceNumber, int AGuestNumber)>;
+    static TServicePoint<TEarlyCheckoutDialog>& EarlyCheckoutDialog();
+
     bool EarlyCheckout = false;
     bool CheckoutLinkedSubRes = false;
     TCheckOutAction Action() const { return FAction; }
@@ -56,6 +62,8 @@ public:
     // The check-out's key request: kept for removal after the commit.
     void RemoveRogerKeys(TBaseNativeComponent* ASender, TDbState* AState, const TRogerKey& AParams);
     void CallInterface(TBaseNativeComponent* ASender, TInterfaceParams& AParams);
+    // The native command's early check-out: the dialog of EarlyCheckoutDialog().
+    bool ShowEarlyCheckout(TBaseNativeComponent* ASender, TDbState* AState, int AReferenceNumber, int AGuestNumber);
 
 protected:
     std::unique_ptr<TBaseNativeComponent> CreateNative() override;

@@ -2,10 +2,115 @@
 
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "folio/controller/PreChargeForm.h"
+#include "forms/TForm.h"
 #include "frontdesk/commands/AllocateRoomGUI.h"
+#include "frontdesk/commands/CheckOutGUI.h"
 #include "frontdesk/ui/AllocationOptionsUnit_LW10.h"
+#include "frontdesk/ui/CheckOutForm.h"
+#include "session/CurrentModuleCL.h"
+
+#include <memory>
 
 namespace vendrix {
+
+namespace {
+
+// The pre-charge's form: the check-out dialog for the folio's early check-out, its
+// twin for a pre-charge, made once the use is known.
+class TCheckOutPreChargeForm : public IPreChargeForm {
+public:
+    explicit TCheckOutPreChargeForm(TDbState* AState) : FState(AState) {}
+
+    void SetReferenceNumber(int AValue) override { FReferenceNumber = AValue; }
+    void SetGuestNumber(int AValue) override { FGuestNumber = AValue; }
+    void SetUseFormAs(TUseCheckoutFormAs AValue) override { FUse = AValue; }
+    void SetUsedBy(TProgramPart AValue) override { FUsedBy = AValue; }
+    bool InitSearch() override
+    {
+        if (!FForm) {
+            QWidget* owner = TTForm::MainWindow();
+            if (FUse == ufaCheckout)
+                FForm = std::make_unique<TfrmCheckOut>(owner, FState);
+            else
+                FForm = std::make_unique<TfrmCheckOutDBX>(owner, FState);
+            FForm->setWindowFlag(Qt::Dialog);
+            FForm->SetUseFormAs(FUse);
+            FForm->SetUsedBy(FUsedBy);
+            FForm->SetReferenceNumber(FReferenceNumber);
+            FForm->SetGuestNumber(FGuestNumber);
+        }
+        return FForm->InitSearch();
+    }
+    TCheckoutOptions GuestLeave() override { return FForm ? FForm->XX().GuestLeave : coNotDefined; }
+    void SetGuestLeave(TCheckoutOptions AValue) override
+    {
+        if (FForm)
+            FForm->XX().GuestLeave = AValue;
+    }
+    TCheckoutOptions GuestPay() override { return FForm ? FForm->XX().GuestPay : coNotDefined; }
+    void SetGuestPay(TCheckoutOptions AValue) override
+    {
+        if (FForm)
+            FForm->XX().GuestPay = AValue;
+    }
+    int Pax() override { return FForm ? FForm->XX().Pax() : 0; }
+    void CenterOverMDIArea(QObject* AForm) override
+    {
+        if (auto* over = qobject_cast<QWidget*>(AForm); over && FForm)
+            TTForm::CenterOverMDIArea(over, FForm.get());
+    }
+    bool ShowModal() override { return FForm && FForm->Execute(); }
+    void InitPreChargeData() override
+    {
+        if (FForm)
+            FForm->InitPreChargeData();
+    }
+    void Continue() override
+    {
+        if (FForm)
+            FOk = FForm->Continue();
+    }
+    bool ModalResultOk() override { return FOk; }
+
+private:
+    TDbState* FState;
+    std::unique_ptr<TCheckOutFormBase> FForm;
+    int FReferenceNumber = 0;
+    int FGuestNumber = 0;
+    TUseCheckoutFormAs FUse = ufaCheckout;
+    TProgramPart FUsedBy = ppReception;
+    bool FOk = false;
+};
+
+class TCheckOutPreChargeForms : public IPreChargeForms {
+public:
+    std::unique_ptr<IPreChargeForm> Create(TDbState* AState) override
+    {
+        return std::make_unique<TCheckOutPreChargeForm>(AState);
+    }
+    QObject* MainForm() override { return TTForm::MainWindow(); }
+};
+
+// The native check-out's early check-out: the check-out dialog over the main
+// window; false when the stay cannot be read or the user cancelled.
+bool ShowEarlyCheckout(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+{
+    TfrmCheckOut form(TTForm::MainWindow(), AState);
+    form.setWindowFlag(Qt::Dialog);
+    form.SetUsedBy(TCurrentModuleCL::ProgramPart());
+    form.SetReferenceNumber(AReferenceNumber);
+    form.SetGuestNumber(AGuestNumber);
+    if (!form.InitSearch())
+        return false;
+    if (QWidget* main = TTForm::MainWindow()) {
+        TTForm::Maximize(main, &form);
+        TTForm::CenterOverMDIArea(main, &form);
+    }
+    return form.Execute();
+}
+
+} // namespace
 
 void RegisterFrontdeskForms()
 {
@@ -18,6 +123,11 @@ void RegisterFrontdeskForms()
             form.ShowHideBookedTypes(ATypes);
             return form.ShowModal() == mrOk;
         });
+    TPreChargeForms::Install(std::make_shared<TCheckOutPreChargeForms>());
+    TCheckOutGUI::EarlyCheckoutDialog().Install(&ShowEarlyCheckout);
+    TFormRegistry::Register(QStringLiteral("TfrmCheckOut"), [](QWidget* AParent) { return new TfrmCheckOut(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmCheckOutDBX"),
+                            [](QWidget* AParent) { return new TfrmCheckOutDBX(AParent); });
 }
 
 } // namespace vendrix

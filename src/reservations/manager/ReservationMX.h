@@ -217,6 +217,12 @@ public:
     bool GetArrivalAndDeparture(int AGuestNumber, QDateTime& AArrival, QDateTime& ADeparture,
                                 const QString& AFieldName);
     bool GetSegmentAndPointOfSale(int AReferenceNumber, int AGuestNumber, int& ASegmentNumber, int& APointOfSaleNumber);
+    // A group reservation still waits for its name list: its head holds one room
+    // line of several rooms, one line of several persons booked per person while
+    // hsNamelistPerPersonMandatory is on, or several lines. A guest other than 0
+    // never does (ReservationMXNameList.cpp).
+    static bool NameListMissing(int AReferenceNumber);
+    static bool NameListMissing(int AReferenceNumber, int AGuestNumber);
 
     // ------------------------------------------------------------ arrangements
     // Tells the arrangements, period by period, the row's stay before (the Old

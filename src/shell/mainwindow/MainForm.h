@@ -367,6 +367,11 @@ public:
     void tbTableRoomClick();
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
+    // (MainFormPreCharge.cpp) "PreCharge" on the active room folio: the stay
+    // charged ahead through the pre-charge dialog in the folio's unit of work, the
+    // follow-up written, the unit committed and the folio reloaded; a cancelled or
+    // failed pre-charge rolls the unit back.
+    void tbPreChargeClick();
 
     // The ware search that posts (the ware plan and F12); the folio client's by
     // default.

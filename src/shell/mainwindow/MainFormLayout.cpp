@@ -198,6 +198,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionReservation, &QAction::triggered, this, [this] { tbResClick(); });
     connect(ActionTables, &QAction::triggered, this, [this] { tbTablesClick(); });
     connect(ActionTableRoom, &QAction::triggered, this, [this] { tbTableRoomClick(); });
+    connect(ActionPreCharge, &QAction::triggered, this, [this] { tbPreChargeClick(); });
     connect(ActionChangeUser, &QAction::triggered, this, [this] { ToolButtonChangeUserClick(); });
 }
 

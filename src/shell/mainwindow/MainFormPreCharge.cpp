@@ -1,0 +1,66 @@
+// The top bar's "PreCharge" on the active folio window.
+
+#include "core/Dialog.h"
+#include "core/Log.h"
+#include "folio/client/CheckoutServices.h"
+#include "folio/client/FolioCX.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/controller/PreCharge.h"
+#include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioCommonForm.h"
+#include "session/LoginSMX.h"
+#include "shell/mainwindow/MainForm.h"
+#include "types/FollowUpTypes.h"
+
+#include <QScopeGuard>
+#include <exception>
+
+namespace vendrix {
+
+void TMainForm::tbPreChargeClick()
+{
+    TLoginSMX* login = GetLoginSMX();
+    TFolioCommonForm* window = ActiveFolioForm();
+    TFolioXX* controller = window ? window->FolioXX() : nullptr;
+    if (!login || !login->SignedIn() || !controller)
+        return;
+    SetEnviroment(ccftPreCharge);
+    TFolioMX& manager = controller->FolioMX();
+    const int reference = manager.LoadedReferenceNumber();
+    const int guest = manager.LoadedGuestNumber() < 0 ? 0 : manager.LoadedGuestNumber();
+    if (!manager.CanPost(login->HotelCustomerNumber(), false) || reference <= 0 || manager.ReservationLocked())
+        return;
+    controller->SaveData();
+    TPreCharge preCharge(this, controller->State());
+    preCharge.ReferenceNumber = reference;
+    preCharge.GuestNumber = guest;
+    preCharge.ShowPreChargeForm = true;
+    preCharge.CenterOverForm = this;
+    preCharge.GuestLeave = coWholeStay;
+    preCharge.GuestPay = coWholeStay;
+    preCharge.OnMessage = [this](TPreCharge* ASender) { FolioCX().DoPrechargeMessage(ASender); };
+    bool charged = false;
+    try {
+        charged = preCharge.PreCharge()
+                  && TClientReservationFollowUps::Get()->CreateReservationFollowUp(
+                      controller->State(), reference, guest, 2, QStringLiteral("Precharge."), futLogReservation,
+                      fustChanged, fst2Precharge);
+    } catch (const std::exception& e) {
+        // Nothing of a failed pre-charge stays: the folio's unit is rolled back.
+        controller->HandleMainTransaction(ynNo, true);
+        Log().Add(letError, ClassName() + QStringLiteral(".tbPreChargeClick"), QString::fromUtf8(e.what()));
+        TDialog::MessageDLGCenter(this, QString::fromUtf8(e.what()), mtError, TMsgDlgButtons{mbOK});
+        return;
+    }
+    if (!charged) {
+        controller->HandleMainTransaction(ynNo, true);
+        return;
+    }
+    controller->HandleMainTransaction(ynYes, true);
+    const TFolioAction previous = manager.FolioAction();
+    const auto restore = qScopeGuard([&manager, previous] { manager.SetFolioAction(previous); });
+    manager.SetFolioAction(faPrecharge);
+    controller->ReloadData();
+}
+
+} // namespace vendrix

@@ -1,0 +1,397 @@
+// The check-out dialogs' controller on guest 1 of reservation 500 (its row: 1 to
+// 5 May, 14:00 to 11:00, product 11 at 100 a night and person; its line 4 of room
+// type 12): the guest-leaves and guest-pays choices against the system date, what
+// Continue charges (a recording PostDays and departure package), the departure it
+// writes, and the Continue that writes nothing: a stay changed meanwhile, a stay
+// the product's conditions refuse.
+
+#include "ReservationManagerFixture.h"
+
+#include "core/FormatSettings.h"
+#include "core/StringFormat.h"
+#include "data/DbState.h"
+#include "data/sets/StoredProc.h"
+#include "folio/store/TransactionFX.h"
+#include "frontdesk/commands/CheckOutXX.h"
+#include "reservations/model/HallBookings.h"
+#include "schema/DatabaseSchema.h"
+
+#include <optional>
+
+namespace vendrix {
+
+namespace {
+
+// The charging procedures as the dialog calls them.
+class TRecordedCharges {
+public:
+    TRecordedCharges()
+    {
+        for (const QString& name :
+             {QStringLiteral("PostDays"), QStringLiteral("ChargeDeparturePackageWhenErlyCheckout")})
+            if (const TStoredProcRegistry::Entry* entry = TStoredProcRegistry::Find(name))
+                FKept.push_back(*entry);
+        const auto in = [](const char* AName, TFieldType AType) {
+            return TProcParam{QString::fromLatin1(AName), AType, ptInput, {}};
+        };
+        TStoredProcRegistry::Register(
+            QStringLiteral("PostDays"),
+            {in("ReferenceNumber", ftInteger), in("GuestNumber", ftInteger), in("DayProduct", ftBoolean),
+             in("PostFromDateStr", ftString), in("PostToDateStr", ftString), in("UserIDNumber", ftInteger),
+             in("FK_TurnoverDepartment", ftInteger), in("ChargeAllDayProducts", ftBoolean),
+             in("ChargeCancellationFee", ftBoolean), in("ChargeTables", ftBoolean)},
+            [this](TDbState&, TProcParams& AParams) {
+                Calls << QStringLiteral("days %1-%2%3")
+                             .arg(AParams.ParamByName(QStringLiteral("PostFromDateStr")).Value.toString(),
+                                  AParams.ParamByName(QStringLiteral("PostToDateStr")).Value.toString(),
+                                  AParams.ParamByName(QStringLiteral("ChargeTables")).Value.toBool()
+                                      ? QStringLiteral(" tables")
+                                      : QString());
+                return 0;
+            });
+        TStoredProcRegistry::Register(
+            QStringLiteral("ChargeDeparturePackageWhenErlyCheckout"),
+            {in("ReferenceNumber", ftInteger), in("GuestNumber", ftInteger), in("FK_TurnoverDepartment", ftInteger)},
+            [this](TDbState&, TProcParams&) {
+                Calls << QStringLiteral("departure package");
+                return 0;
+            });
+    }
+    ~TRecordedCharges()
+    {
+        TStoredProcRegistry::Unregister(QStringLiteral("PostDays"));
+        TStoredProcRegistry::Unregister(QStringLiteral("ChargeDeparturePackageWhenErlyCheckout"));
+        for (const TStoredProcRegistry::Entry& entry : FKept)
+            TStoredProcRegistry::Register(entry.Name, entry.Params, entry.Body, entry.Atomic);
+    }
+    QStringList Calls;
+
+private:
+    std::vector<TStoredProcRegistry::Entry> FKept;
+};
+
+// Tables booked after every departure.
+class TTablesAfter : public TNoHallBookings {
+public:
+    int Cancelled = 0;
+    bool TableExistsAfterDate(int, int, const QDate&) override { return true; }
+    void CancelTableBookings(TDbState*, int, int, const QDate&) override { ++Cancelled; }
+};
+
+} // namespace
+
+class CheckOutDialog : public TReservationManagerTest {
+protected:
+    void SetUp() override
+    {
+        TReservationManagerTest::SetUp();
+        TXStateGuard tables(QStringLiteral("CheckOutDialog.Tables"));
+        TDatabaseSchema::CreateTables(
+            tables.State(), {QStringLiteral("System"), QStringLiteral("Products"), QStringLiteral("Personel")});
+        tables.Commit();
+        db.Exec(
+            "INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
+            " VALUES (11, 'Bed and breakfast', 0, 0, 0, 0)");
+        // The guest's line keeps the guest's stay.
+        db.Exec("UPDATE ReservationRoomline SET ArrivalDate = '20240501', ArrivalTime = '14:00', DepartureDate ="
+                " '20240505', DepartureTime = '11:00' WHERE LINENUMBER = 4");
+        pricing = Pricing();
+        charges = std::make_unique<TRecordedCharges>();
+    }
+    void TearDown() override
+    {
+        xx.reset();
+        charges.reset();
+        THallBookings::Install(std::make_shared<TNoHallBookings>());
+        TReservationManagerTest::TearDown();
+    }
+    void SetSystemDate(const QDate& ADate)
+    {
+        db.Exec("DELETE FROM System");
+        db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, :d)", P({{"d", ADate.toString("yyyyMMdd")}}));
+        THotelSetupTX::SystemDateReload();
+    }
+    // The dialog on guest 1, shown, in a unit of the test's.
+    // ABeginLater: the unit begins only when the test begins it (on an engine of one
+    // writer nobody else could change the rows while it is open).
+    TCheckOutXX& Show(const QDate& ASystemDate, TUseCheckoutFormAs AUse = ufaCheckout, bool ATwin = false,
+                      bool ABeginLater = false)
+    {
+        SetSystemDate(ASystemDate);
+        unit = std::make_unique<TXStateGuard>(QStringLiteral("CheckOutDialog"), false, !ABeginLater);
+        xx = std::make_unique<TCheckOutXX>(unit->State());
+        xx->ReferenceNumber = 500;
+        xx->GuestNumber = 1;
+        xx->UseFormAs = AUse;
+        xx->Twin = ATwin;
+        xx->TurnoverDepartment = 7;
+        EXPECT_TRUE(xx->InitSearch());
+        return *xx;
+    }
+    QString StoredDeparture()
+    {
+        QSqlQuery q = db.Exec("SELECT DepartureDate FROM Reservations WHERE ReferenceNumber = 500 AND GuestNumber = 1");
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    static QString Day(const QDate& ADate) { return ADate.toString(TFormatSettings::Current().ShortDateFormat); }
+
+    std::shared_ptr<TManagerRatePricing> pricing;
+    std::unique_ptr<TRecordedCharges> charges;
+    std::unique_ptr<TCheckOutXX> xx;
+};
+
+TEST_F(CheckOutDialog, TheBeforeRowShowsTheStoredStay)
+{
+    TCheckOutXX& dialog = Show(QDate(2024, 5, 2));
+    dialog.FormShow();
+    const QStringList& before = dialog.Before();
+    ASSERT_EQ(before.size(), int(kcoColumnCount));
+    EXPECT_EQ(before[kcoArrival], Day(QDate(2024, 5, 1)));
+    EXPECT_EQ(before[kcoArrivalTime], QStringLiteral("14:00"));
+    EXPECT_EQ(before[kcoDays], QStringLiteral("4"));
+    EXPECT_EQ(before[kcoDeparture], Day(QDate(2024, 5, 5)));
+    EXPECT_EQ(before[kcoDepartureTime], QStringLiteral("11:00"));
+    EXPECT_EQ(before[kcoAdults], QStringLiteral("2")) << "summed over the guest's lines";
+    EXPECT_EQ(before[kcoProduct], QStringLiteral("Bed and breakfast"));
+    EXPECT_EQ(dialog.Pax(), 2);
+    EXPECT_EQ(dialog.OriginalDepartureDate(), QDate(2024, 5, 5));
+    EXPECT_EQ(dialog.PickerMinimum(), QDate(2024, 5, 2));
+    EXPECT_EQ(dialog.PickerMaximum(), QDate(2024, 5, 5));
+}
+
+TEST_F(CheckOutDialog, TheChoicesGiveTheDepartureAndWhatIsCharged)
+{
+    const struct {
+        const char* Name;
+        QDate System;
+        TCheckoutOptions Leave;
+        TCheckoutOptions Pay;
+        QDate PayDate;
+        QDate Departure;
+        TCheckoutOptions GuestPay;
+        QString Charged;
+        QString Stored;
+    } cases[] = {
+        // "Today" on the day of arrival leaves that day and presses "Next night".
+        {"arriving and leaving today",
+         {2024, 5, 1},
+         coToday,
+         coNotDefined,
+         {},
+         {2024, 5, 1},
+         coTomorrow,
+         "days 20240501-20240501",
+         "20240501"},
+        {"arrival in the future, today",
+         {2024, 4, 28},
+         coToday,
+         coNotDefined,
+         {},
+         {2024, 5, 1},
+         coTomorrow,
+         "days 20240501-20240501",
+         "20240501"},
+        // The "Today" of the showing pressed "Next night", which stays down.
+        {"arrival in the future, tomorrow",
+         {2024, 4, 28},
+         coTomorrow,
+         coNotDefined,
+         {},
+         {2024, 5, 2},
+         coTomorrow,
+         "days 20240501-20240501",
+         "20240502"},
+        {"tomorrow on the day of departure keeps it",
+         {2024, 5, 5},
+         coTomorrow,
+         coNotDefined,
+         {},
+         {2024, 5, 5},
+         coWholeStay,
+         "days 20240505-20240505",
+         "20240505"},
+        {"the whole stay passes the booked departure",
+         {2024, 5, 2},
+         coWholeStay,
+         coWholeStay,
+         {},
+         {2024, 5, 5},
+         coWholeStay,
+         "days 20240502-20240505",
+         "20240505"},
+        {"another pay-to date passes the day before",
+         {2024, 5, 2},
+         coWholeStay,
+         coUntildate,
+         {2024, 5, 4},
+         {2024, 5, 5},
+         coUntildate,
+         "days 20240502-20240503",
+         "20240505"},
+        {"paid before today and leaving today: the departure package",
+         {2024, 5, 3},
+         coToday,
+         coUntildate,
+         {2024, 5, 2},
+         {2024, 5, 3},
+         coUntildate,
+         "departure package",
+         "20240503"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCheckOutXX& dialog = Show(c.System);
+        dialog.FormShow();
+        dialog.PressLeave(c.Leave);
+        if (c.Pay == coUntildate)
+            dialog.PayDate = c.PayDate;
+        dialog.PressPay(c.Pay);
+        EXPECT_EQ(dialog.After()[kcoDeparture].toStdString(), Day(c.Departure).toStdString());
+        EXPECT_EQ(dialog.GuestPay, c.GuestPay);
+        charges->Calls.clear();
+        EXPECT_EQ(dialog.Continue(), corDone) << dialog.Messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(charges->Calls.join(QLatin1Char(';')).toStdString(), c.Charged.toStdString());
+        Commit();
+        EXPECT_EQ(StoredDeparture().toStdString(), c.Stored.toStdString());
+        db.Exec("UPDATE Reservations SET DepartureDate = '20240505', DepartureTime = '11:00' WHERE ReferenceNumber ="
+                " 500 AND GuestNumber = 1");
+        db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240505', DepartureTime = '11:00' WHERE LINENUMBER ="
+                " 4");
+    }
+}
+
+TEST_F(CheckOutDialog, APayToDateOnTheArrivalShowsNothingWithoutPricing)
+{
+    TCheckOutXX& dialog = Show(QDate(2024, 4, 28));
+    dialog.FormShow();
+    pricing->Calls = 0;
+    dialog.PressPay(coToday);
+    EXPECT_EQ(dialog.PayToDate, QDate(2024, 5, 1));
+    EXPECT_EQ(TString::ToCurr(dialog.After()[kcoFirstDay]), TCurrency());
+    EXPECT_EQ(TString::ToCurr(dialog.After()[kcoTotal]), TCurrency());
+    EXPECT_EQ(pricing->Calls, 0);
+    // "Next night" prices the guest's one night.
+    dialog.PressPay(coTomorrow);
+    EXPECT_EQ(TString::ToCurr(dialog.After()[kcoTotal]), Money(100));
+}
+
+TEST_F(CheckOutDialog, TheTablesAreAskedAboutBeforeAnythingIsRead)
+{
+    auto tables = std::make_shared<TTablesAfter>();
+    THallBookings::Install(tables);
+    TCheckOutXX& dialog = Show(QDate(2024, 5, 2));
+    int asked = 0;
+    dialog.OnAskCancelTables = [&] {
+        ++asked;
+        // No unit of the dialog's is open while the user answers.
+        EXPECT_TRUE(charges->Calls.isEmpty());
+        return true;
+    };
+    dialog.FormShow();
+    EXPECT_EQ(dialog.Continue(), corDone);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(tables->Cancelled, 1);
+}
+
+TEST_F(CheckOutDialog, AStayChangedMeanwhileOrRefusedWritesNothing)
+{
+    const struct {
+        const char* Name;
+        bool ChangeMeanwhile;
+        bool Refused;
+        TCheckOutResult Result;
+        QString Message;
+    } cases[] = {
+        {"the line's total changed by another user", true, false, corChanged, TCheckOutXX::ChangedText()},
+        {"the shortened stay is too short for the product", false, true, corInvalid,
+         TCheckOutXX::RestrictionText(2104)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        pricing->Conditions.clear();
+        if (c.Refused)
+            pricing->Conditions[11] = {ceMinimumDaysNotMet};
+        TCheckOutXX& dialog = Show(QDate(2024, 5, 2), ufaCheckout, false, true);
+        dialog.FormShow();
+        if (c.ChangeMeanwhile)
+            db.Exec("UPDATE ReservationRoomline SET TotalPrice = 999 WHERE LINENUMBER = 4");
+        unit->State()->BeginTrans();
+        charges->Calls.clear();
+        EXPECT_EQ(dialog.Continue(), c.Result);
+        EXPECT_EQ(dialog.Messages(), QStringList{c.Message});
+        EXPECT_TRUE(charges->Calls.isEmpty());
+        Commit();
+        EXPECT_EQ(StoredDeparture(), QStringLiteral("20240505"));
+        db.Exec("UPDATE ReservationRoomline SET TotalPrice = 400 WHERE LINENUMBER = 4");
+    }
+}
+
+TEST_F(CheckOutDialog, PreChargeDialogUnseenWithTheWholeStay)
+{
+    auto tables = std::make_shared<TTablesAfter>();
+    THallBookings::Install(tables);
+    TCheckOutXX& dialog = Show(QDate(2024, 5, 2), ufaPreCharge, true);
+    int asked = 0;
+    dialog.OnAskCancelTables = [&] { return ++asked > 0; };
+    dialog.GuestLeave = coWholeStay;
+    dialog.GuestPay = coWholeStay;
+    pricing->Calls = 0;
+    dialog.InitPreChargeData();
+    EXPECT_EQ(pricing->Calls, 0) << "the whole stay copies the booked prices";
+    EXPECT_EQ(dialog.After(), dialog.Before());
+    EXPECT_TRUE(dialog.ChargeTablesVisible());
+    EXPECT_EQ(dialog.Continue(), corDone);
+    EXPECT_EQ(charges->Calls, QStringList{QStringLiteral("days 20240502-20240505 tables")});
+    EXPECT_EQ(asked, 0) << "no tables question in pre-charge use";
+    EXPECT_EQ(tables->Cancelled, 0);
+    Commit();
+    EXPECT_EQ(StoredDeparture(), QStringLiteral("20240505"));
+
+    // "Tomorrow" recomputes the after row at once.
+    TCheckOutXX& again = Show(QDate(2024, 5, 2), ufaPreCharge, true);
+    again.GuestLeave = coWholeStay;
+    again.GuestPay = coWholeStay;
+    again.FormShow();
+    again.PressLeave(coTomorrow);
+    EXPECT_EQ(again.After()[kcoDeparture], Day(QDate(2024, 5, 3)));
+    EXPECT_EQ(again.After()[kcoDays], QStringLiteral("2"));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(CheckOutDialog, TheDeparturePackageGoesToTheGuestsFolio)
+{
+    // The program's own procedures again, the folio's package recorded.
+    charges.reset();
+    TXStateGuard tables(QStringLiteral("CheckOutDialog.Folios"));
+    TDatabaseSchema::CreateTables(tables.State(), {QStringLiteral("Folios")});
+    tables.Commit();
+    const TStoredProcRegistry::Entry* real = TStoredProcRegistry::Find(QStringLiteral("PostMissingPackageTransaction"));
+    const std::optional<TStoredProcRegistry::Entry> kept = real ? std::optional<TStoredProcRegistry::Entry>(*real)
+                                                                : std::nullopt;
+    QList<int> folios;
+    TStoredProcRegistry::Register(QStringLiteral("PostMissingPackageTransaction"),
+                                  {TProcParam{QStringLiteral("FolioNumber"), ftInteger, ptInput, {}}},
+                                  [&](TDbState&, TProcParams& AParams) {
+                                      folios << AParams.ParamByName(QStringLiteral("FolioNumber")).AsInteger();
+                                      return 0;
+                                  });
+    const auto charge = [](int AGuest) {
+        TXStateGuard unit(QStringLiteral("CheckOutDialog.Package"));
+        EXPECT_TRUE(TTransactionFX::ChargeDeparturePackageWhenErlyCheckout(unit.State(), 500, AGuest, 7));
+        unit.Commit();
+    };
+    charge(1);
+    EXPECT_TRUE(folios.isEmpty()) << "no folio, no package";
+    db.Exec(
+        "INSERT INTO Folios (FolioNumber, HotelCustomerNumber, ReferenceNumber, GuestNumber) VALUES (77, 10, 500, 1),"
+        " (78, 10, 500, 2)");
+    charge(1);
+    EXPECT_EQ(folios, QList<int>{77});
+    if (kept)
+        TStoredProcRegistry::Register(kept->Name, kept->Params, kept->Body, kept->Atomic);
+}
+
+} // namespace vendrix
