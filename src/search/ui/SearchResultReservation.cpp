@@ -15,6 +15,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTableView>
 
@@ -45,6 +46,20 @@ TformSearchResultReservation::TformSearchResultReservation(QWidget* AOwner) : Tf
     FPayTV->setObjectName(QStringLiteral("NewPayTVmessage1"));
     FRemoveKey = FMenu->addAction(tr("Remove Key"));
     FRemoveKey->setObjectName(QStringLiteral("RemoveKey1"));
+    // Swiped cards: only a Roger key card is kept, and only while this window is active.
+    FCardHandler.SelectedRow = [this] { return FocusedRogerKey(); };
+    FCardHandler.IsActiveWindow = [this] {
+        return isActiveWindow()
+               || (QApplication::activeWindow() && window() == QApplication::activeWindow() && isVisible());
+    };
+    FCardHandler.SetWaitCursor = [this](bool AWait) {
+        if (AWait)
+            setCursor(Qt::WaitCursor);
+        else
+            unsetCursor();
+    };
+    FCardHandler.MessageParent = this;
+    GetNotificationSMX()->Add(this, {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
     const int keySystem = THotelSetupTX::SettingInt(hsKeySystem, LoginCustomerNumber());
     FNewKey->setVisible(KeyCardLibraryInstalled() && keySystem != 1);
     FCopyKey->setVisible(FNewKey->isVisible());
@@ -224,6 +239,44 @@ void TformSearchResultReservation::MakeRowKey(int AKeyType)
     params.RoomNumber = RowValue(row, QStringLiteral("Room")).toString();
     params.PaxSetting = TMakeKeyPax(THotelSetupTX::SettingInt(hsMakeKeyPax, LoginCustomerNumber()));
     RoomInterfaces().MakeKeyFromParams(params);
+}
+
+TformSearchResultReservation::~TformSearchResultReservation()
+{
+    GetNotificationSMX()->Remove(this);
+}
+
+std::optional<TRogerKey> TformSearchResultReservation::FocusedRogerKey() const
+{
+    int reference = 0;
+    int guest = 0;
+    if (!FocusedKeys(reference, guest))
+        return std::nullopt;
+    const int row = FocusedRow();
+    TRogerKey key;
+    key.ReferenceNumber = reference;
+    key.GuestNumber = guest;
+    const QVariant status = RowValue(row, QStringLiteral("Status"));
+    key.Status = status.isValid() ? TReservationStatus(status.toInt()) : rsNone;
+    key.RoomNumber = RowValue(row, QStringLiteral("Room")).toString();
+    key.RoomID = RowValue(row, QStringLiteral("RoomNumberID")).toInt();
+    key.LastName = RowValue(row, QStringLiteral("LASTNAME")).toString();
+    key.FirstName = RowValue(row, QStringLiteral("FIRSTNAME")).toString();
+    key.Adults = RowValue(row, QStringLiteral("Adults")).toInt();
+    key.Child1 = RowValue(row, QStringLiteral("Children1")).toInt();
+    key.Child2 = RowValue(row, QStringLiteral("Children2")).toInt();
+    const QVariant departure = RowValue(row, QStringLiteral("Departure"));
+    key.DepartureDate = departure.toDateTime().isValid()
+                            ? departure.toDateTime()
+                            : QDateTime(QDate::fromString(departure.toString().left(8), QStringLiteral("yyyyMMdd")),
+                                        QTime(0, 0));
+    key.DepartureTime = key.DepartureDate.time();
+    return key;
+}
+
+void TformSearchResultReservation::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
+{
+    FCardHandler.NotifyHandler(ANotifyEvent, ACustomData, AStop);
 }
 
 void TformSearchResultReservation::PayTVMessage()

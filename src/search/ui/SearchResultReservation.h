@@ -3,21 +3,32 @@
 // loyalty ones only with hsIsBestWestern, the course one only with internal
 // course production), status names, the loyalty status, room cells in red and
 // locked reservations in pale red, the serial search's own layout, the
-// anonymisation box, and the key, pay-TV and Roger key actions of the focused
-// row.
+// anonymisation box, the key, pay-TV and Roger key actions of the focused row,
+// and a Roger key card swiped while the window is active, assigned to the
+// focused row's stay (TSearchResultKeyCardHandler).
 
 #include "search/SearchReservationXX.h"
+#include "search/SearchResultKeyCardHandler.h"
 #include "search/ui/BaseSearchResultForm.h"
+#include "session/Notification.h"
 
 class QAction;
 class QMenu;
 
 namespace vendrix {
 
-class TformSearchResultReservation : public TfrmBaseSearchResult {
+class TformSearchResultReservation : public TfrmBaseSearchResult, public TNotifySubscriberBase {
     Q_OBJECT
 public:
     explicit TformSearchResultReservation(QWidget* AOwner = nullptr);
+    ~TformSearchResultReservation() override;
+
+    QString ClassName() const override { return QStringLiteral("TformSearchResultReservation"); }
+    // The card reads: handed to the key-card handler.
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
+    TSearchResultKeyCardHandler& KeyCardHandler() { return FCardHandler; }
+    // The focused row as a key request; none without a row.
+    std::optional<TRogerKey> FocusedRogerKey() const;
 
     QString DisplayText(const TResultColumn& AColumn, const QVariant& AValue) const override;
     QColor CellTextColor(int ARow, const TResultColumn& AColumn) const override;
@@ -56,6 +67,7 @@ private:
     QAction* FCopyKey = nullptr;
     QAction* FPayTV = nullptr;
     QAction* FRemoveKey = nullptr;
+    TSearchResultKeyCardHandler FCardHandler;
 };
 
 } // namespace vendrix
