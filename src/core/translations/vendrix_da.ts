@@ -12841,4 +12841,11 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Valgt til dato</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Matchende dagsfarve</translation>
+    </message>
+</context>
 </TS>

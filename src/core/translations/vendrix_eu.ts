@@ -12779,4 +12779,11 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

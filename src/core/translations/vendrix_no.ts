@@ -12841,4 +12841,11 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Valgt til dato</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Samsvarende dagsfarge</translation>
+    </message>
+</context>
 </TS>

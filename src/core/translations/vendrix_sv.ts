@@ -12841,4 +12841,11 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Valt till datum</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Matchande dagsfärg</translation>
+    </message>
+</context>
 </TS>

@@ -12841,4 +12841,11 @@ because Reservation is booked against an Allotment!</source>
         <translation>Seçilen bitiş tarihi</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Eşleşen gün rengi</translation>
+    </message>
+</context>
 </TS>
