@@ -52,7 +52,8 @@ TframeCustomProductColor::TframeCustomProductColor(QWidget* AOwner)
     setObjectName(QStringLiteral("frameCustomProductColor"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FGroup = new QGroupBox(tr("Match Day Color"), this);
+    setWindowTitle(tr("Match Day Color"));
+    FGroup = new QGroupBox(windowTitle(), this);
     FGroup->setObjectName(QStringLiteral("grpNewMatchDayColor"));
     layout->addWidget(FGroup);
     // The panel covers the group box; its top margin keeps the rows below the
