@@ -59,7 +59,7 @@ protected:
         // The fixture numbered its rows itself; the server's numbering of new rows
         // starts after them.
         if (TTestDatabase::UsePostgres())
-            for (const char* table : {"colorrgb", "color"})
+            for (const char* table : {"colorrgb", "color", "colorhotelxtab"})
                 db.Exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%1id'), 10)")
                             .arg(QLatin1String(table)));
     }
@@ -406,6 +406,188 @@ TEST_F(DayColoursOfADate, ProductValidityTheDayColourIsOneOfTheProductsColours)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TProductFX::DayColorMatches(c.Hotel, c.Product, c.Vacant, QDate(2024, 3, c.Day)), c.Matches) << c.Why;
+}
+
+} // namespace
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// The colour list of a hotel edited through the colour manager and written in
+// one unit of work.
+class DayColoursManager : public DayColours {
+protected:
+    template <typename TRows>
+    static int Count(TRows& ARows)
+    {
+        int n = 0;
+        for (ARows.First(); !ARows.Eof(); ARows.Next())
+            ++n;
+        return n;
+    }
+    int RowCount(const char* ATable)
+    {
+        return Ints(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(ATable))).value(0);
+    }
+};
+
+TEST_F(DayColoursManager, DayColoursTheHotelsListIsFilteredToYieldOrAutomaticColours)
+{
+    struct TCase {
+        int Hotel;
+        bool Yield;
+        QStringList Shown;
+    };
+    // Sort order: green 2, blue 3, red 1; hotel 20 uses red and blue.
+    for (const TCase& c : {TCase{0, false, {"3", "1"}}, TCase{0, true, {"2", "3"}}, TCase{20, false, {"3", "1"}},
+                           TCase{20, true, {"3"}}}) {
+        THotelSetupTX::SetSettingBool(hsYieldEnabled, c.Yield, 0);
+        TColorMX colors;
+        colors.SetHotelCustomerNumber(10);
+        colors.SetColorFilter(c.Hotel);
+        EXPECT_EQ(Rows(colors.Colors().Client(), {"ColorID"}), c.Shown) << c.Hotel << " " << c.Yield;
+        EXPECT_TRUE(colors.OnlineColors().Client().Active());
+    }
+}
+
+TEST_F(DayColoursManager, DayColoursAHotelWithoutColoursLeavesTheListOpenAndEmptyAndTheOtherRowsUnread)
+{
+    TColorMX colors;
+    colors.SetColorFilter(99);
+    EXPECT_TRUE(colors.Colors().Client().Active());
+    EXPECT_EQ(colors.Colors().Client().RecordCount(), 0);
+    EXPECT_FALSE(colors.ColorValues().Client().Active());
+    EXPECT_FALSE(colors.OnlineColors().Client().Active());
+    EXPECT_EQ(colors.ColorID(), -1);
+    EXPECT_EQ(colors.Color(), 0);
+    EXPECT_EQ(colors.Yieldtext(), QString());
+    EXPECT_TRUE(colors.CheckforDuplicateColor(255)) << "an empty list has no colour twice";
+    EXPECT_FALSE(TColorMX().CheckforDuplicateColor(255)) << "a closed list answers no";
+}
+
+TEST_F(DayColoursManager, DayColoursTheDuplicateCheckSeesOnlyTheColoursShownAndKeepsTheCursor)
+{
+    TColorMX colors;
+    colors.SetColorFilter(0); // automatic colours: blue, red
+    colors.Colors().Client().First();
+    colors.Colors().Client().Next(); // red
+    const int current = colors.ColorID();
+    EXPECT_FALSE(colors.CheckforDuplicateColor(ColorValue(255, 0, 0)));
+    EXPECT_FALSE(colors.CheckforDuplicateColor(ColorValue(0, 0, 255)));
+    EXPECT_TRUE(colors.CheckforDuplicateColor(ColorValue(0, 255, 0))) << "green is a yield colour, filtered out";
+    EXPECT_EQ(colors.ColorID(), current);
+    EXPECT_EQ(colors.Color(), ColorValue(255, 0, 0));
+    EXPECT_EQ(colors.Yieldtext(), QStringLiteral("R"));
+    EXPECT_EQ(colors.GetColorByID(3), ColorValue(0, 0, 255));
+    EXPECT_EQ(colors.ColorID(), 3) << "the lookup moves the cursor";
+    EXPECT_EQ(colors.GetColorByID(2), 0) << "not among the rows shown";
+}
+
+TEST_F(DayColoursManager, DayColoursANewColourAndItsOnlineColourAreWrittenWithTheirIdentities)
+{
+    TXStateGuard work(QStringLiteral("DayColours.Manager"));
+    TColorMX colors(work.State());
+    colors.SetHotelCustomerNumber(10);
+    ASSERT_TRUE(colors.RefreshData());
+    colors.Append(10);
+    TBasicClient& rows = colors.Colors().Client();
+    rows.SetFieldByName(QStringLiteral("ColorName"), QStringLiteral("Purple"));
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("SortOrder")).toInt(), 999);
+    EXPECT_LT(colors.ColorID(), 0) << "a provisional key";
+    const int purple = ColorValue(128, 0, 128);
+    colors.SetViewColor(purple);
+    colors.UpdateColor(1, 128, 0, 128);
+    EXPECT_EQ(colors.Color(), purple);
+    colors.InsertOnlineColor(10);
+    ASSERT_TRUE(colors.ApplyData());
+    work.Commit();
+    const QList<int> id = Ints("SELECT ColorID FROM Color WHERE ColorName = 'Purple'");
+    ASSERT_EQ(id.size(), 1);
+    EXPECT_EQ(TColorMX::GetColorByColorID(id.first()), purple);
+    EXPECT_EQ(Ints(QStringLiteral("SELECT (256 * 256 * ColorRGB.Blue) + (256 * ColorRGB.Green) + ColorRGB.Red"
+                                  " FROM ColorHotelXTAB INNER JOIN ColorRGB ON ColorRGBID = FK_ColorRGBID"
+                                  " WHERE FK_ColorID = %1 AND HotelCustomerNumber = 10 AND OnlineColor = 1")
+                       .arg(id.first())),
+              QList<int>{purple})
+        << "the online colour is a value row of its own, copied from the colour";
+    EXPECT_EQ(RowCount("ColorRGB"), 7);
+}
+
+TEST_F(DayColoursManager, DayColoursAFailingTableWritesNothingKeepsTheChangesAndReachesTheCaller)
+{
+    TXStateGuard work(QStringLiteral("DayColours.Failure"));
+    TColorMX colors(work.State());
+    colors.SetHotelCustomerNumber(10);
+    ASSERT_TRUE(colors.RefreshData());
+    colors.Append(10);
+    TBasicClient& rows = colors.Colors().Client();
+    rows.SetFieldByName(QStringLiteral("ColorName"), QStringLiteral("Purple"));
+    rows.Post();
+    colors.InsertOnlineColor(10);
+    // The online colour, written last, lacks its hotel.
+    TBasicClient& online = colors.OnlineColors().Client();
+    online.Edit();
+    online.SetFieldByName(QStringLiteral("HotelCustomerNumber"), QVariant());
+    online.Post();
+    EXPECT_ANY_THROW(colors.ApplyData());
+    {
+        TColorFX written(work.State());
+        written.Properties().SetColorName(QStringLiteral("Purple"));
+        written.Open();
+        EXPECT_TRUE(written.Eof()) << "the colour was rolled back";
+        TColorRGBFX values(work.State());
+        values.Open();
+        EXPECT_EQ(Count(values), 5) << "the values were rolled back";
+    }
+    EXPECT_TRUE(colors.ColorValues().Client().UpdatesPending());
+    EXPECT_TRUE(rows.UpdatesPending());
+    EXPECT_LT(colors.ColorID(), 0) << "the provisional key is back";
+    online.Edit();
+    online.SetFieldByName(QStringLiteral("HotelCustomerNumber"), 10);
+    online.Post();
+    ASSERT_TRUE(colors.ApplyData()) << "the kept changes are written on the next attempt";
+    work.Commit();
+    EXPECT_EQ(Ints("SELECT COUNT(*) FROM ColorHotelXTAB INNER JOIN Color ON ColorID = FK_ColorID"
+                   " WHERE ColorName = 'Purple' AND HotelCustomerNumber = 10"),
+              QList<int>{1});
+    EXPECT_EQ(RowCount("ColorRGB"), 7);
+}
+
+TEST_F(DayColoursManager, DayColoursAPlainColourIsDeletedWithItsValuesAndAnAutomaticOneIsRefused)
+{
+    db.Exec("INSERT INTO ColorRGB (ColorRGBID, Red, Green, Blue) VALUES (6, 9, 9, 9)");
+    db.Exec("INSERT INTO ColorHotelXTAB (ColorHotelXTABID, FK_ColorID, FK_ColorRGBID, HotelCustomerNumber,"
+            " Description, OnlineColor) VALUES (2, 4, 6, 10, 'Quiet', 1)");
+    TXStateGuard work(QStringLiteral("DayColours.Delete"));
+    TColorMX colors(work.State());
+    colors.SetHotelCustomerNumber(10);
+    ASSERT_TRUE(colors.RefreshData());
+    ASSERT_EQ(colors.GetColorByID(1), ColorValue(255, 0, 0));
+    colors.Delete(10);
+    ASSERT_EQ(colors.ValidateDataSet().Count(), 1);
+    const TValidateDataSet::Error& error = colors.ValidateDataSet().Items(0);
+    EXPECT_EQ(error.ErrorCode, kColorInUseError);
+    EXPECT_EQ(error.DataSetName, QStringLiteral("Color"));
+    EXPECT_EQ(error.RecordNo, 1);
+    EXPECT_EQ(error.Fields, QStringLiteral("ColorID"));
+    EXPECT_FALSE(colors.Colors().Client().UpdatesPending());
+    EXPECT_FALSE(colors.ColorValues().Client().UpdatesPending());
+    EXPECT_FALSE(colors.OnlineColors().Client().UpdatesPending());
+    // The automatic colour loses its online colour only.
+    colors.RemoveOnlineColor(10);
+    ASSERT_EQ(colors.GetColorByID(4), 0) << "black is no colour";
+    ASSERT_EQ(colors.ColorID(), 4);
+    colors.Delete(10);
+    EXPECT_EQ(colors.ValidateDataSet().Count(), 0);
+    ASSERT_TRUE(colors.ApplyData());
+    work.Commit();
+    EXPECT_EQ(Ints("SELECT ColorID FROM Color ORDER BY ColorID"), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(Ints("SELECT ColorRGBID FROM ColorRGB ORDER BY ColorRGBID"), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(RowCount("ColorHotelXTAB"), 0);
 }
 
 } // namespace

@@ -14625,4 +14625,11 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>&amp;Annullér</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Matchende dagsfarve</translation>
+    </message>
+</context>
 </TS>

@@ -14539,4 +14539,11 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -14625,4 +14625,11 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>&amp;Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Samsvarende dagsfarge</translation>
+    </message>
+</context>
 </TS>

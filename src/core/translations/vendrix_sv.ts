@@ -14625,4 +14625,11 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>&amp;Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Matchande dagsfärg</translation>
+    </message>
+</context>
 </TS>

@@ -14625,4 +14625,11 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>&amp;İptal</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TframeCustomProductColor</name>
+    <message>
+        <source>Match Day Color</source>
+        <translation>Eşleşen gün rengi</translation>
+    </message>
+</context>
 </TS>

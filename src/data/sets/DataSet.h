@@ -192,6 +192,7 @@ public:
 
     // Filtering: with Filtered set, only rows the filter accepts are shown.
     void SetFilter(TRowFilter AFilter);
+    const TRowFilter& Filter() const { return FFilter; }
     bool Filtered() const { return FFiltered; }
     void SetFiltered(bool AValue);
     // Shows the rows again as the filter decides now (after the filter's inputs changed).

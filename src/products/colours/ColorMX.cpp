@@ -1,6 +1,9 @@
 #include "products/colours/ColorMX.h"
 
 #include "customers/CustomerFX.h"
+#include "data/UnitOrSavepoint.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/ClonedCursor.h"
 #include "data/sets/DataSet.h"
 #include "products/colours/ColorFX.h"
 #include "rooms/RoomFX.h"
@@ -202,6 +205,318 @@ std::unique_ptr<TRowSet> TColorMX::GetDayColor(int AHotelCustomerNumber, const Q
     }
     result->First();
     return result;
+}
+
+} // namespace vendrix
+
+// The colour list of a hotel, edited
+
+namespace vendrix {
+
+namespace {
+
+// Every row of ARows (shown or not) whose AColumn holds AFrom gets ATo; whether
+// any had it. The filter and the current row stay.
+bool Replace(TRowSet& ARows, const QString& AColumn, qint64 AFrom, qint64 ATo)
+{
+    if (!ARows.Active())
+        return false;
+    const bool filtered = ARows.Filtered();
+    const int keep = ARows.RecNo();
+    ARows.SetFiltered(false);
+    bool found = false;
+    while (ARows.Locate(AColumn, {AFrom})) {
+        ARows.Edit();
+        ARows.SetFieldByName(AColumn, ATo);
+        ARows.Post();
+        found = true;
+    }
+    ARows.SetFiltered(filtered);
+    ARows.SetRecNo(keep);
+    return found;
+}
+
+// A new value row of no colour (0) yet.
+void AppendNoColor(TBasicClient& AValues)
+{
+    AValues.Append();
+    for (const char* component : {"Red", "Green", "Blue"})
+        AValues.SetFieldByName(QLatin1String(component), 0);
+    AValues.Post();
+}
+
+void Reopen(TBasicClient& AClient)
+{
+    AClient.Close();
+    AClient.Open();
+}
+
+} // namespace
+
+TColorMX::TColorMX(TDbState* AState)
+    : TBaseMX(AState), FColorFX(std::make_unique<TColorFX>(AState)), FColorRGBFX(std::make_unique<TColorRGBFX>(AState)),
+      FColorHotelXTABFX(std::make_unique<TColorHotelXTABFX>(AState))
+{
+    FColorRGBFX->Client().OnNewKey = [this](qint64 ATempKey, qint64 ANewKey) { NewValueKey(ATempKey, ANewKey); };
+    FColorFX->Client().OnNewKey = [this](qint64 ATempKey, qint64 ANewKey) { NewColorKey(ATempKey, ANewKey); };
+}
+
+TColorMX::~TColorMX() = default;
+
+int TColorMX::ColorID() const
+{
+    return FColorFX->ColorID();
+}
+
+int TColorMX::Color() const
+{
+    // A new colour's value row has a provisional (negative) id.
+    const TBasicClient& colors = FColorFX->Client();
+    return colors.Active() && !colors.Eof() ? FColorRGBFX->ColorByID(FColorFX->ColorRGBID()) : 0;
+}
+
+QString TColorMX::Yieldtext() const
+{
+    return FColorFX->YieldText();
+}
+
+TBasicClient* TColorMX::GetMasterDataset()
+{
+    return &FColorFX->Client();
+}
+
+TBasicClient* TColorMX::GetDetailDataset()
+{
+    return &FColorRGBFX->Client();
+}
+
+std::vector<TBasicClient*> TColorMX::Clients()
+{
+    return {&FColorRGBFX->Client(), &FColorFX->Client(), &FColorHotelXTABFX->Client()};
+}
+
+bool TColorMX::RefreshData()
+{
+    TBasicClient& colors = FColorFX->Client();
+    colors.Close();
+    FColorFX->SelectAllByHotelCustomer(FHotelCustomerNumber, FNewColorHotelCustomerNumber);
+    colors.Open();
+    if (colors.RecordCount() == 0)
+        return false;
+    Reopen(FColorHotelXTABFX->Client());
+    Reopen(FColorRGBFX->Client());
+    return true;
+}
+
+void TColorMX::SetColorFilter(int ANewColorHotelCustomerNumber)
+{
+    FNewColorHotelCustomerNumber = ANewColorHotelCustomerNumber;
+    if (!RefreshData())
+        return;
+    if (THotelSetupTX::SettingBool(hsYieldEnabled, 0))
+        FColorFX->OnlyYieldColor();
+    else
+        FColorFX->OnlyAutoDayColor();
+}
+
+void TColorMX::SetAutoDayColorFilter()
+{
+    TBasicClient& colors = FColorFX->Client();
+    colors.Close();
+    FColorFX->SelectAll();
+    colors.Open();
+    FColorFX->OnlyAutoDayColor();
+}
+
+void TColorMX::NewColorRow(bool AInsert)
+{
+    FDBState = amInsert;
+    if (AInsert)
+        FColorFX->Insert();
+    else
+        FColorFX->Append();
+    TBasicClient& values = FColorRGBFX->Client();
+    AppendNoColor(values);
+    FColorFX->Client().SetFieldByName(QStringLiteral("FK_ColorRGBID"),
+                                      values.FieldByName(QStringLiteral("ColorRGBID")));
+}
+
+void TColorMX::Append(int AHotelCustomerNumber)
+{
+    Q_UNUSED(AHotelCustomerNumber)
+    NewColorRow(false);
+}
+
+void TColorMX::Insert(int AHotelCustomerNumber)
+{
+    Q_UNUSED(AHotelCustomerNumber)
+    NewColorRow(true);
+}
+
+void TColorMX::ValidateDeleteRow()
+{
+    ValidateDataSet() = TValidateDataSet();
+    const TBasicClient& colors = FColorFX->Client();
+    if (!colors.Active() || colors.Eof())
+        return;
+    if (colors.FieldByName(QStringLiteral("AutoDayColor")).toInt() != 0
+        || colors.FieldByName(QStringLiteral("YieldFilterColor")).toInt() != 0)
+        ValidateDataSet().ErrorAdd(QStringLiteral("Color"), ColorID(), kColorInUseError, QStringLiteral("ColorID"));
+}
+
+void TColorMX::Delete(int AHotelCustomerNumber)
+{
+    FDBState = amDelete;
+    ValidateDeleteRow();
+    TBasicClient& colors = FColorFX->Client();
+    if (ValidateDataSet().Count() > 0 || !colors.Active() || colors.Eof())
+        return;
+    const int id = ColorID();
+    if (FColorHotelXTABFX->LocateRecord(id, AHotelCustomerNumber)) {
+        TBasicClient& online = FColorHotelXTABFX->Client();
+        FColorRGBFX->DeleteColor(online.FieldByName(QStringLiteral("FK_ColorRGBID")).toInt());
+        online.Delete();
+    }
+    FColorRGBFX->DeleteColor(FColorFX->ColorRGBID());
+    colors.Delete();
+}
+
+bool TColorMX::ApplyData()
+{
+    if (!FColorFX)
+        return false;
+    TBasicClient& values = FColorRGBFX->Client();
+    TBasicClient& colors = FColorFX->Client();
+    TBasicClient& online = FColorHotelXTABFX->Client();
+    const std::vector<TBasicClient*> order = FDBState == amInsert
+                                                 ? std::vector<TBasicClient*>{&values, &colors, &online}
+                                                 : std::vector<TBasicClient*>{&online, &colors, &values};
+    std::vector<std::pair<TBasicClient*, TRowSet::TSnapshot>> before;
+    for (TBasicClient* client : order)
+        if (client->Active()) {
+            if (client->State() == dsEdit || client->State() == dsInsert)
+                client->Post();
+            before.emplace_back(client, client->Snapshot());
+        }
+    try {
+        // A table written before a failing one is rolled back with it; its rows
+        // get back their changes and provisional keys for the next attempt.
+        InUnitOrSavepoint(*FColorFX->State(), [&] {
+            for (TBasicClient* client : order)
+                if (client->Active() && client->UpdatesPending() && !client->ExtApplyUpdates())
+                    throw EOrvantaException(ClassName(), QStringLiteral("ApplyData"),
+                                            QStringLiteral("The day colours could not be saved"));
+        });
+    } catch (...) {
+        for (auto& [client, snapshot] : before)
+            client->Restore(snapshot);
+        throw;
+    }
+    return true;
+}
+
+void TColorMX::NewValueKey(qint64 ATempKey, qint64 ANewKey)
+{
+    if (ANewKey <= 0)
+        return;
+    if (!Replace(FColorHotelXTABFX->Client(), QStringLiteral("FK_ColorRGBID"), ATempKey, ANewKey))
+        Replace(FColorFX->Client(), QStringLiteral("FK_ColorRGBID"), ATempKey, ANewKey);
+}
+
+void TColorMX::NewColorKey(qint64 ATempKey, qint64 ANewKey)
+{
+    if (ANewKey > 0)
+        Replace(FColorHotelXTABFX->Client(), QStringLiteral("FK_ColorID"), ATempKey, ANewKey);
+}
+
+int TColorMX::GetColorByID(int AColorID)
+{
+    TBasicClient& colors = FColorFX->Client();
+    if (!colors.Active() || !colors.Locate(QStringLiteral("ColorID"), {AColorID}))
+        return 0;
+    return FColorRGBFX->ColorByID(FColorFX->ColorRGBID());
+}
+
+void TColorMX::SetViewColor(int AColor)
+{
+    FColorFX->SetColor(AColor, 1);
+}
+
+void TColorMX::SetOnlineColor(int AColor)
+{
+    FColorFX->SetColor(AColor, 2);
+    UpdateColor(2, AColor & 0xFF, (AColor >> 8) & 0xFF, (AColor >> 16) & 0xFF);
+}
+
+void TColorMX::UpdateColor(int AKind, int ARed, int AGreen, int ABlue)
+{
+    const TBasicClient& colors = FColorFX->Client();
+    int id = 0;
+    if (colors.Active() && !colors.Eof()) {
+        if (AKind == 1)
+            id = FColorFX->ColorRGBID();
+        else if (AKind == 2)
+            id = colors.FieldByName(QStringLiteral("ViewOnlineColorID")).toInt();
+    }
+    FColorRGBFX->UpdateColor(id, ARed, AGreen, ABlue);
+}
+
+void TColorMX::CopyColorToOnline()
+{
+    const TBasicClient& colors = FColorFX->Client();
+    if (colors.Active() && !colors.Eof())
+        SetOnlineColor(colors.FieldByName(QStringLiteral("ViewColor")).toInt());
+}
+
+void TColorMX::InsertOnlineColor(int AHotelCustomerNumber)
+{
+    TBasicClient& colors = FColorFX->Client();
+    TBasicClient& values = FColorRGBFX->Client();
+    if (!colors.Active() || colors.Eof() || !values.Active())
+        return;
+    AppendNoColor(values);
+    const int rgb = values.FieldByName(QStringLiteral("ColorRGBID")).toInt();
+    FColorHotelXTABFX->InsertRecord(ColorID(), rgb, AHotelCustomerNumber);
+    colors.Edit();
+    colors.SetFieldByName(QStringLiteral("ViewOnlineColorID"), rgb);
+    colors.Post();
+    CopyColorToOnline();
+    FDBState = amInsert;
+}
+
+void TColorMX::RemoveOnlineColor(int AHotelCustomerNumber)
+{
+    TBasicClient& colors = FColorFX->Client();
+    if (!colors.Active() || colors.Eof())
+        return;
+    FColorRGBFX->DeleteColor(colors.FieldByName(QStringLiteral("ViewOnlineColorID")).toInt());
+    FColorHotelXTABFX->DeleteRecord(ColorID(), AHotelCustomerNumber);
+    colors.Edit();
+    colors.SetFieldByName(QStringLiteral("ViewOnlineColor"), QVariant());
+    colors.Post();
+    FDBState = amDelete;
+}
+
+void TColorMX::UpdateDescription(int AHotelCustomerNumber)
+{
+    const TBasicClient& colors = FColorFX->Client();
+    if (colors.Active() && !colors.Eof())
+        FColorHotelXTABFX->UpdateDescription(ColorID(), AHotelCustomerNumber,
+                                             colors.FieldByName(QStringLiteral("Description")).toString());
+}
+
+bool TColorMX::CheckforDuplicateColor(int AColor) const
+{
+    const TBasicClient& colors = FColorFX->Client();
+    if (!colors.Active())
+        return false;
+    TClonedCursor shown(colors);
+    shown.SetFilter(colors.Filter());
+    shown.SetFiltered(colors.Filtered());
+    for (shown.First(); !shown.Eof(); shown.Next())
+        if (shown.FieldByName(QStringLiteral("ViewColor")).toInt() == AColor)
+            return false;
+    return true;
 }
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "products/ui/PostProductForm.h"
+#include "products/ui/ProductColourFrames.h"
 #include "products/ui/ProductPickerForm.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -31,6 +32,9 @@ void RegisterProductsForms()
         form->Refresh();
         return form;
     });
+    // The colour frame, opened by the windows that embed it.
+    TFormRegistry::Register(QStringLiteral("TframeSingleProductColor"),
+                            [](QWidget* AParent) -> QWidget* { return new TframeSingleProductColor(AParent); });
 }
 
 } // namespace vendrix

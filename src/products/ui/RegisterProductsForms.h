@@ -2,8 +2,9 @@
 
 namespace vendrix {
 
-// Registers the product picker and the "Charge product" window in the form
-// registry; both are opened by code (the main window's "Charge Product").
+// Registers the product picker, the "Charge product" window (both opened by code,
+// the main window's "Charge Product") and the colour frame (opened by the windows
+// that embed it) in the form registry.
 void RegisterProductsForms();
 
 } // namespace vendrix
