@@ -159,6 +159,27 @@ QToolButton* BoundButton(QObject* AWindow, QWidget* AGroup, const TBarButton& AE
     return button;
 }
 
+// An action bar button whose caption is longer than the bar's usual ones shows it
+// on two lines, broken at its last space, so that the bar keeps its width and the
+// folio window beside it its room. The button takes its text from the action again
+// whenever the action changes; the break follows that.
+void WrapLongCaption(QToolButton* AButton)
+{
+    QAction* action = AButton->defaultAction();
+    if (!action)
+        return;
+    const auto wrap = [AButton, action] {
+        QString text = action->text();
+        constexpr int kLongCaption = 13;
+        if (text.size() > kLongCaption && text.contains(QLatin1Char(' ')))
+            text[text.lastIndexOf(QLatin1Char(' '))] = QLatin1Char('\n');
+        if (AButton->text() != text)
+            AButton->setText(text);
+    };
+    wrap();
+    QObject::connect(action, &QAction::changed, AButton, wrap, Qt::QueuedConnection);
+}
+
 template <std::size_t N>
 void BindGroup(QObject* AWindow, QWidget* AGroup, const TBarButton (&AEntries)[N])
 {
@@ -213,6 +234,10 @@ void TMainForm::BuildActionPanelButtons()
     BindGroup(this, folio, kFolioGroup);
     BindGroup(this, transaction, kTransactionGroup);
     BindGroup(this, receipt, kReceiptGroup);
+    for (QWidget* group : {folio, transaction, receipt})
+        if (group)
+            for (auto* button : group->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+                WrapLongCaption(button);
     installEventFilter(new TResizeWatch(this));
 }
 
