@@ -700,13 +700,13 @@ TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTh
 {
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowExchangeBtnInTopbar, true, 0)); // the top bar shows Exchange
     Open();
-    const QStringList shown = {QStringLiteral("ButtonSales"),      QStringLiteral("ButtonInvoices"),
-                               QStringLiteral("ButtonInvoice"),    QStringLiteral("ButtonBill"),
-                               QStringLiteral("ButtonCheckOut"),   QStringLiteral("ButtonExchange"),
-                               QStringLiteral("ButtonChangeUser"), QStringLiteral("ButtonReservation"),
-                               QStringLiteral("ButtonTables"),     QStringLiteral("ButtonTableRoom")};
+    const QStringList shown = {
+        QStringLiteral("ButtonSales"),      QStringLiteral("ButtonInvoices"),    QStringLiteral("ButtonInvoice"),
+        QStringLiteral("ButtonBill"),       QStringLiteral("ButtonCheckOut"),    QStringLiteral("ButtonExchange"),
+        QStringLiteral("ButtonChangeUser"), QStringLiteral("ButtonReservation"), QStringLiteral("ButtonTables"),
+        QStringLiteral("ButtonTableRoom"),  QStringLiteral("ButtonPreCharge")};
     const QStringList hidden = {QStringLiteral("ButtonRooms"), QStringLiteral("ButtonKitchen"),
-                                QStringLiteral("ButtonPreCharge"), QStringLiteral("ButtonTodo")};
+                                QStringLiteral("ButtonTodo")};
     for (const QString& name : shown) {
         auto* button = Form->TopBar()->findChild<TTopBarButton*>(name);
         ASSERT_TRUE(button) << name.toStdString();

@@ -199,6 +199,9 @@ void TMainForm::UpdateFolioActions(TFolioXX* AFolioXX)
     }
     const TFolioType type = manager.FolioType();
     SetEnabledGuarded(aliInvoiceSpecified, type == ftInvoice || type == ftRoom || type == ftHall);
+    // A pre-charge charges a reservation's stay: only a folio of a reservation has one.
+    if (ActionPreCharge && ActionPreCharge->isVisible())
+        SetEnabledGuarded(ActionPreCharge, manager.LoadedReferenceNumber() > 0);
 }
 
 void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)
