@@ -734,7 +734,7 @@ void TTablesXX::CheckIn(int ARow, bool AGroupFocused, int ASelectedCount)
         return;
     int reference = IntValue(ARow, "ReferenceNumber", -1);
     const int line = IntValue(ARow, "ReservationConfLineNumber");
-    const QDateTime now(FDay, QTime::currentTime());
+    const QDateTime now(FDay, Now ? Now() : QTime::currentTime());
     bool done = false;
     {
         TXStateGuard unit(QStringLiteral("TTablesForm.CheckIn"));
@@ -836,6 +836,7 @@ bool TTablesXX::QuickCheckin(bool ANewRes, int ARefNumber, int AHotelNumber, boo
     if (!SignedIn())
         return false;
     TTableBookingMX manager;
+    manager.CurrentTime = Now;
     manager.OnStatusCodeChange = [this](TTableBookingMX& ASender) {
         if (!OnStatusCodeChange)
             return;

@@ -257,6 +257,8 @@ public:
 
     // The system date ("today"); the hotel setup's unless set.
     std::function<QDate()> Today;
+    // The clock for a walk-in's booking and a check-in; the computer's unless set.
+    std::function<QTime()> Now;
 
 private:
     QDate TodayDate() const;

@@ -84,7 +84,10 @@ struct TPreChargeScript {
 
 class TFakePreChargeForm : public IPreChargeForm {
 public:
-    explicit TFakePreChargeForm(std::shared_ptr<TPreChargeScript> AScript) : FScript(std::move(AScript)) {}
+    TFakePreChargeForm(std::shared_ptr<TPreChargeScript> AScript, TDbState* AState)
+        : FScript(std::move(AScript)), FState(AState)
+    {
+    }
     void SetReferenceNumber(int AValue) override { FReference = AValue; }
     void SetGuestNumber(int AValue) override { FGuest = AValue; }
     void SetUseFormAs(TUseCheckoutFormAs) override {}
@@ -103,15 +106,16 @@ public:
         if (FScript->PickPay != coNotDefined)
             FPay = FScript->PickPay;
         Record(QStringLiteral("show"));
-        return FResult = FScript->ShownAnswer;
+        return FResult = FScript->ShownAnswer && Written();
     }
     void InitPreChargeData() override { FPrepared = true; }
     void Continue() override
     {
         Record(FPrepared ? QStringLiteral("silent") : QStringLiteral("unprepared"));
-        FResult = true;
+        FResult = Written();
     }
     bool ModalResultOk() override { return FResult; }
+    void SetOnWritten(std::function<bool(TDbState*)> AOnWritten) override { FOnWritten = std::move(AOnWritten); }
 
 private:
     void Record(const QString& AHow)
@@ -123,7 +127,12 @@ private:
                              .arg(int(FLeave))
                              .arg(int(FPay));
     }
+    // The caller's rows, as the real form writes them after its charge.
+    bool Written() { return !FOnWritten || FOnWritten(FState); }
+
     std::shared_ptr<TPreChargeScript> FScript;
+    TDbState* FState;
+    std::function<bool(TDbState*)> FOnWritten;
     int FReference = 0;
     int FGuest = 0;
     TCheckoutOptions FLeave = coNotDefined;
@@ -135,7 +144,10 @@ private:
 class TFakePreChargeForms : public IPreChargeForms {
 public:
     explicit TFakePreChargeForms(std::shared_ptr<TPreChargeScript> AScript) : FScript(std::move(AScript)) {}
-    std::unique_ptr<IPreChargeForm> Create(TDbState*) override { return std::make_unique<TFakePreChargeForm>(FScript); }
+    std::unique_ptr<IPreChargeForm> Create(TDbState* AState) override
+    {
+        return std::make_unique<TFakePreChargeForm>(FScript, AState);
+    }
     QObject* MainForm() override { return FScript->MainForm; }
 
 private:

@@ -326,6 +326,47 @@ TEST_F(CheckOutDialog, AStayChangedMeanwhileOrRefusedWritesNothing)
     }
 }
 
+TEST_F(CheckOutDialog, TheCallersRowsGoInTheChargesOwnUnitOrNothingIsWritten)
+{
+    const struct {
+        const char* Name;
+        bool Accept;
+        TCheckOutResult Result;
+        const char* Departure;
+    } cases[] = {
+        {"the caller's rows written", true, corDone, "20240502"},
+        {"the caller's rows refused", false, corChanged, "20240505"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Shown with no unit open: Continue begins its own.
+        TCheckOutXX& dialog = Show(QDate(2024, 5, 2), ufaCheckout, false, true);
+        dialog.FormShow();
+        bool inUnit = false;
+        dialog.OnWritten = [&](TDbState* AState) {
+            inUnit = AState == unit->State() && AState->InTransaction();
+            // On the unit's own connection: another would wait for its lock.
+            QSqlQuery write(AState->Database());
+            EXPECT_TRUE(
+                write.exec("UPDATE Reservations SET CREDITMAX = 77 WHERE ReferenceNumber = 500 AND GuestNumber = 1"));
+            return c.Accept;
+        };
+        EXPECT_FALSE(unit->State()->InTransaction());
+        EXPECT_EQ(dialog.Continue(), c.Result);
+        EXPECT_TRUE(inUnit);
+        EXPECT_FALSE(unit->State()->InTransaction()) << "the unit ended with Continue";
+        EXPECT_EQ(StoredDeparture(), QLatin1String(c.Departure));
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = 500 AND CREDITMAX = 77")),
+            c.Accept ? 1 : 0);
+        if (!c.Accept) {
+            EXPECT_EQ(dialog.Messages(), QStringList{QStringLiteral("The reservation could not be changed.")});
+        }
+        db.Exec("UPDATE Reservations SET CREDITMAX = 0, DepartureDate = '20240505' WHERE ReferenceNumber = 500");
+        db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240505' WHERE LINENUMBER = 4");
+    }
+}
+
 TEST_F(CheckOutDialog, PreChargeDialogUnseenWithTheWholeStay)
 {
     auto tables = std::make_shared<TTablesAfter>();

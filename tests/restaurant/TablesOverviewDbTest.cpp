@@ -24,6 +24,8 @@ protected:
         XX.SetTableController(Tables.get());
         XX.SetDay(QDate(2026, 3, 1));
         XX.SetStatusText(QStringLiteral("CGPTWI"));
+        // A walk-in books at the clock's time: before the day start it would fall on the next day.
+        XX.Now = [] { return QTime(19, 30); };
         XX.OnShowReservation = [this](const TTableReservationRequest& ARequest) { Requests << ARequest; };
         XX.OnOpenFolio = [this] { Opened << XX.Selection(); };
     }

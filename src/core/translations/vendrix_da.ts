@@ -14632,4 +14632,27 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Matchende dagsfarve</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationKeyMenu</name>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nøgle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopi af aktuel nøgle</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-beskeder</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Fjern nøgle</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Fjern nøgle</translation>
+    </message>
+</context>
 </TS>

@@ -14632,4 +14632,27 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Samsvarende dagsfarge</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationKeyMenu</name>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nøkkel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopi av gjeldende nøkkel</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meldinger</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Fjern nøkkel</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Fjern nøkkel</translation>
+    </message>
+</context>
 </TS>

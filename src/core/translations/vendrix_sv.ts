@@ -14632,4 +14632,27 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Matchande dagsfärg</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationKeyMenu</name>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Ny nyckel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>&amp;Kopia av aktuell nyckel</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meddelanden</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Ta bort nyckel</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Ta bort nyckel</translation>
+    </message>
+</context>
 </TS>

@@ -14632,4 +14632,27 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Eşleşen gün rengi</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReservationKeyMenu</name>
+    <message>
+        <source>&amp;New key</source>
+        <translation>&amp;Yeni anahtar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy of current key</source>
+        <translation>Geçerli anahtarın &amp;kopyası</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV mesajları</translation>
+    </message>
+    <message>
+        <source>Remove key</source>
+        <translation>Anahtarı kaldır</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Anahtarı kaldır</translation>
+    </message>
+</context>
 </TS>

@@ -274,8 +274,9 @@ void TFolioCX::DoEarlyCheckout(QObject* ASender, bool& ABoolValue)
 
 bool TFolioCX::EarlyCheckOut(TDbState* AState, int AReferenceNumber, int AGuestNumber)
 {
-    // The pre-charge, its follow-up and its statistics row: all or nothing.
-    TDbState* state = TXState::Get(kClassName + QStringLiteral(".EarlyCheckOut"), AState, true);
+    // The pre-charge, its follow-up and its statistics row: all or nothing, in the
+    // pre-charge's own unit of work, begun once the dialog is answered.
+    TDbState* state = TXState::Get(kClassName + QStringLiteral(".EarlyCheckOut"), AState, false);
     bool result = false;
     try {
         TPreCharge preCharge(FHost->MainWindow(), state);
@@ -290,13 +291,15 @@ bool TFolioCX::EarlyCheckOut(TDbState* AState, int AReferenceNumber, int AGuestN
             if (*self)
                 (*self)->DoPrechargeMessage(sender);
         };
-        result = preCharge.PreCharge();
-        if (result) {
-            result = TClientReservationFollowUps::Get()->CreateReservationFollowUp(
-                         state, AReferenceNumber, AGuestNumber, 2, QStringLiteral("Early-Pay/Out."), 5, 2, 7)
-                     && TClientCheckoutServices::Get()->WriteEarlyCheckoutStatistic(state, AReferenceNumber,
-                                                                                    AGuestNumber, 1, preCharge.Pax());
-        }
+        bool charged = false;
+        preCharge.OnCharged = [&](TDbState* AUnit) {
+            charged = TClientReservationFollowUps::Get()->CreateReservationFollowUp(
+                          AUnit, AReferenceNumber, AGuestNumber, 2, QStringLiteral("Early-Pay/Out."), 5, 2, 7)
+                      && TClientCheckoutServices::Get()->WriteEarlyCheckoutStatistic(AUnit, AReferenceNumber,
+                                                                                     AGuestNumber, 1, preCharge.Pax());
+            return charged;
+        };
+        result = preCharge.PreCharge() && charged;
     } catch (...) {
         // The caller's state stays the caller's: only its transaction goes.
         if (state == AState) {

@@ -22,7 +22,8 @@ bool TInvoiceViewFolioActions::PreCharge(int AReferenceNumber, int AGuestNumber,
     }
     TCheckoutOptions leave = TCheckoutOptions(FGuestLeave);
     TCheckoutOptions pay = TCheckoutOptions(FGuestPay);
-    TXStateGuard work(QStringLiteral("TInvoice_SearchresultForm.ProcessNode"));
+    // The first guest's dialog is shown with no unit open; each charge has its own.
+    TXStateGuard work(QStringLiteral("TInvoice_SearchresultForm.ProcessNode"), false, false);
     TPreCharge::PreChargeReservation(AReferenceNumber, AGuestNumber, work.State(), leave, pay, ufaPreCharge);
     work.Commit();
     FGuestLeave = leave;

@@ -32,6 +32,11 @@ bool TPreCharge::PreCharge()
     form->SetGuestPay(GuestPay);
     if (CenterOverForm)
         form->CenterOverMDIArea(CenterOverForm);
+    if (OnCharged)
+        form->SetOnWritten([this, shown = form.get()](TDbState* AUnit) {
+            FPax = shown->Pax();
+            return OnCharged(AUnit);
+        });
     bool ok = false;
     if (ShowPreChargeForm) {
         ok = form->ShowModal();

@@ -18,7 +18,8 @@ class TDbState;
 
 class TPreCharge {
 public:
-    // AXState: the state the forms work on (the caller's unit of work).
+    // AXState: the state the forms work on. A shown form must find no unit of
+    // work open on it: its charge runs in a unit of its own.
     TPreCharge(QObject* AOwner, TDbState* AXState);
 
     int ReferenceNumber = 0;
@@ -31,6 +32,10 @@ public:
     TUseCheckoutFormAs UseFormAs = ufaPreCharge;
     // Told, instead of a pre-charge, when a reservation head has no name list yet.
     std::function<void(TPreCharge*)> OnMessage;
+    // The caller's rows that belong with the guest's charge (a follow-up, a
+    // statistics row), written in the charge's unit of work; false, or an error,
+    // writes nothing of either.
+    std::function<bool(TDbState*)> OnCharged;
 
     // The number of persons the form worked with.
     int Pax() const { return FPax; }

@@ -2,12 +2,15 @@
 // The front desk's check-out form as a pre-charge drives it: found for a
 // reservation guest, given until when the guest stays and pays, then shown to the
 // user or filled and continued without being shown. What the form posts for those
-// answers is the front desk's. The front-desk area installs the maker; until then
-// the form finds no reservation, so a pre-charge has nothing to do.
+// answers is the front desk's, in a unit of work of its own (a savepoint when the
+// caller has one open), so that the form is shown with no unit open. The
+// front-desk area installs the maker; until then the form finds no reservation,
+// so a pre-charge has nothing to do.
 
 #include "core/ServicePoint.h"
 #include "core/SystemCL.h"
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -47,6 +50,9 @@ public:
     virtual void Continue() = 0;
     // The silent run's modal result was mrOk.
     virtual bool ModalResultOk() = 0;
+    // Run at the end of the form's own unit of work, after its charge: the
+    // caller's rows that belong with it. False writes nothing at all.
+    virtual void SetOnWritten(std::function<bool(TDbState*)> AOnWritten) = 0;
 };
 
 class IPreChargeForms {
@@ -77,6 +83,7 @@ public:
     void InitPreChargeData() override {}
     void Continue() override {}
     bool ModalResultOk() override { return false; }
+    void SetOnWritten(std::function<bool(TDbState*)>) override {}
 };
 
 class TNoPreChargeForms : public IPreChargeForms {

@@ -459,6 +459,11 @@ TCheckOutResult TCheckOutXX::Continue()
                 Charge(manager);
             if (cancelTables)
                 THallBookings::Get()->CancelTableBookings(FXState, ReferenceNumber, GuestNumber, FNewDeparture);
+            if (OnWritten && !OnWritten(FXState)) {
+                FMessages << Tr("The reservation could not be changed.");
+                result = corChanged;
+                throw TNothingWritten();
+            }
         });
     } catch (const TNothingWritten&) {
         return result;

@@ -150,6 +150,9 @@ public:
     // the first dialog), when tables are booked after the new departure: true
     // cancels them.
     std::function<bool()> OnAskCancelTables;
+    // Run last in Continue's unit of work, after the charge: the caller's rows
+    // that belong with it. False writes nothing (corChanged).
+    std::function<bool(TDbState*)> OnWritten;
     TCheckOutResult Continue();
     // The texts of the last Continue that did not end in corDone.
     const QStringList& Messages() const { return FMessages; }

@@ -72,6 +72,11 @@ public:
             FOk = FForm->Continue();
     }
     bool ModalResultOk() override { return FOk; }
+    void SetOnWritten(std::function<bool(TDbState*)> AOnWritten) override
+    {
+        if (FForm)
+            FForm->XX().OnWritten = std::move(AOnWritten);
+    }
 
 private:
     TDbState* FState;

@@ -178,12 +178,11 @@ void TDebtorReportForm::FormCreate()
     TReportCheckSections::AddToPanel(FilterPanel, buttons);
     // One group in which both may be up.
     for (const auto& [button, other] : {std::pair{sbNight, sbDeposit}, std::pair{sbDeposit, sbNight}})
-        connect(button, &QToolButton::clicked, this, [this, button = button, other = other](bool ADown) {
+        connect(button, &QToolButton::clicked, this, [this, other = other](bool ADown) {
             if (ADown) {
                 const QSignalBlocker blocker(other);
                 other->setChecked(false);
             }
-            Q_UNUSED(button);
             ReadToggles();
             XX().NightDown = sbNight->isChecked();
             XX().DepositDown = sbDeposit->isChecked();

@@ -219,23 +219,10 @@ TReservationList::TReservationList(QWidget* AOwner) : TFormOrvanta(AOwner)
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroller);
 
-    FMenu = new QMenu(this);
-    FMenu->setObjectName(QStringLiteral("pmKeyPTV"));
-    FNewKey = FMenu->addAction(tr("&New key"));
-    FNewKey->setObjectName(QStringLiteral("Newkey1"));
-    FCopyKey = FMenu->addAction(tr("&Copy of current key"));
-    FCopyKey->setObjectName(QStringLiteral("Copyofkey1"));
-    FPayTV = FMenu->addAction(tr("&PayTV messages"));
-    FPayTV->setObjectName(QStringLiteral("NewPayTVmessage1"));
-    FRemoveKey = FMenu->addAction(tr("Remove key"));
-    FRemoveKey->setObjectName(QStringLiteral("RemoveKey1"));
-    FPayTV->setVisible(RoomInterfaces().PayTVMessagePossible());
-    connect(FNewKey, &QAction::triggered, this, [this] { MakeRowKey(0); });
-    connect(FCopyKey, &QAction::triggered, this, [this] { MakeRowKey(1); });
-    connect(FPayTV, &QAction::triggered, this, [this] { PayTVMessage(); });
-    connect(FRemoveKey, &QAction::triggered, this, [this] { RemoveKey(); });
-    connect(FGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& APoint) { FMenu->popup(FGrid->viewport()->mapToGlobal(APoint)); });
+    FKeyMenu = new TReservationKeyMenu(
+        this, QT_TRANSLATE_NOOP("vendrix::TReservationKeyMenu", "Remove key"),
+        {[this](int AKeyType) { MakeRowKey(AKeyType); }, [this] { PayTVMessage(); }, [this] { RemoveKey(); }});
+    FKeyMenu->AttachTo(FGrid);
 
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this] {
         SelectCurrent();
@@ -279,10 +266,7 @@ void TReservationList::changeEvent(QEvent* AEvent)
         setWindowTitle(FTitle->text());
     for (const auto& [label, text] : FLegend)
         label->setText(tr(text));
-    FNewKey->setText(tr("&New key"));
-    FCopyKey->setText(tr("&Copy of current key"));
-    FPayTV->setText(tr("&PayTV messages"));
-    FRemoveKey->setText(tr("Remove key"));
+    FKeyMenu->Retranslate();
 }
 
 void TReservationList::SetFunctionName(const QString& AValue)
@@ -623,10 +607,7 @@ void TReservationList::SetKeyMenu()
 {
     const int keySystem = THotelSetupTX::SettingInt(
         hsKeySystem, FSelectedHotelCustomerNumber >= 0 ? FSelectedHotelCustomerNumber : LoginCustomerNumber());
-    FNewKey->setVisible(KeyCardLibraryInstalled() && keySystem != 1);
-    FCopyKey->setVisible(FNewKey->isVisible());
-    FPayTV->setVisible(RoomInterfaces().PayTVMessagePossible());
-    FRemoveKey->setVisible(keySystem == 1);
+    FKeyMenu->ShowFor(keySystem);
 }
 
 void TReservationList::OpenReservation()

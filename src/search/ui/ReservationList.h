@@ -10,6 +10,7 @@
 #include "folio/client/TableRoomSearch.h"
 #include "forms/FormOrvanta.h"
 #include "search/SearchResultDS.h"
+#include "search/ui/ReservationKeyMenu.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -108,11 +109,11 @@ public:
     QTableWidget* StringGrid1() const { return FGrid; }
     QLabel* lblTopXXXReservations() const { return FTopLabel; }
     QLabel* titlabCaption() const { return FTitle; }
-    QMenu* pmKeyPTV() const { return FMenu; }
-    QAction* Newkey1() const { return FNewKey; }
-    QAction* Copyofkey1() const { return FCopyKey; }
-    QAction* NewPayTVmessage1() const { return FPayTV; }
-    QAction* RemoveKey1() const { return FRemoveKey; }
+    QMenu* pmKeyPTV() const { return FKeyMenu->Menu(); }
+    QAction* Newkey1() const { return FKeyMenu->NewKey(); }
+    QAction* Copyofkey1() const { return FKeyMenu->CopyKey(); }
+    QAction* NewPayTVmessage1() const { return FKeyMenu->PayTV(); }
+    QAction* RemoveKey1() const { return FKeyMenu->RemoveKey(); }
 
     // A new key (0) or a copy of the current key (1) for the current row.
     void MakeRowKey(int AKeyType);
@@ -145,11 +146,7 @@ private:
     QLabel* FTitle = nullptr;
     QLabel* FTopLabel = nullptr;
     QString FTopText;
-    QMenu* FMenu = nullptr;
-    QAction* FNewKey = nullptr;
-    QAction* FCopyKey = nullptr;
-    QAction* FPayTV = nullptr;
-    QAction* FRemoveKey = nullptr;
+    TReservationKeyMenu* FKeyMenu = nullptr;
     QString FFunctionName;
     bool FFunctionNameSet = false;
     QList<QPair<QLabel*, const char*>> FLegend;

@@ -36,16 +36,9 @@ TformSearchResultReservation::TformSearchResultReservation(QWidget* AOwner) : Tf
     setObjectName(QStringLiteral("TformSearchResultReservation"));
     bbDelete->setText(tr("Cance&l"));
     ScreenBinder();
-    FMenu = new QMenu(this);
-    FMenu->setObjectName(QStringLiteral("pmKeyPTV"));
-    FNewKey = FMenu->addAction(tr("&New key"));
-    FNewKey->setObjectName(QStringLiteral("Newkey1"));
-    FCopyKey = FMenu->addAction(tr("&Copy of current key"));
-    FCopyKey->setObjectName(QStringLiteral("Copyofkey1"));
-    FPayTV = FMenu->addAction(tr("&PayTV messages"));
-    FPayTV->setObjectName(QStringLiteral("NewPayTVmessage1"));
-    FRemoveKey = FMenu->addAction(tr("Remove Key"));
-    FRemoveKey->setObjectName(QStringLiteral("RemoveKey1"));
+    FKeyMenu = new TReservationKeyMenu(
+        this, QT_TRANSLATE_NOOP("vendrix::TReservationKeyMenu", "Remove Key"),
+        {[this](int AKeyType) { MakeRowKey(AKeyType); }, [this] { PayTVMessage(); }, [this] { RemoveKey(); }});
     // Swiped cards: only a Roger key card is kept, and only while this window is active.
     FCardHandler.SelectedRow = [this] { return FocusedRogerKey(); };
     FCardHandler.IsActiveWindow = [this] {
@@ -61,17 +54,8 @@ TformSearchResultReservation::TformSearchResultReservation(QWidget* AOwner) : Tf
     FCardHandler.MessageParent = this;
     GetNotificationSMX()->Add(this, {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
     const int keySystem = THotelSetupTX::SettingInt(hsKeySystem, LoginCustomerNumber());
-    FNewKey->setVisible(KeyCardLibraryInstalled() && keySystem != 1);
-    FCopyKey->setVisible(FNewKey->isVisible());
-    FPayTV->setVisible(RoomInterfaces().PayTVMessagePossible());
-    FRemoveKey->setVisible(keySystem == 1);
-    connect(FNewKey, &QAction::triggered, this, [this] { MakeRowKey(0); });
-    connect(FCopyKey, &QAction::triggered, this, [this] { MakeRowKey(1); });
-    connect(FPayTV, &QAction::triggered, this, [this] { PayTVMessage(); });
-    connect(FRemoveKey, &QAction::triggered, this, [this] { RemoveKey(); });
-    cxGridResult()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cxGridResult(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& APoint) { FMenu->popup(cxGridResult()->viewport()->mapToGlobal(APoint)); });
+    FKeyMenu->ShowFor(keySystem);
+    FKeyMenu->AttachTo(cxGridResult());
 }
 
 TSearchReservationXX* TformSearchResultReservation::ResXX() const
@@ -102,14 +86,11 @@ void TformSearchResultReservation::ScreenBinder()
 void TformSearchResultReservation::changeEvent(QEvent* AEvent)
 {
     TfrmBaseSearchResult::changeEvent(AEvent);
-    if (AEvent->type() != QEvent::LanguageChange || !FMenu)
+    if (AEvent->type() != QEvent::LanguageChange || !FKeyMenu)
         return;
     ScreenBinder();
     bbDelete->setText(tr("Cance&l"));
-    FNewKey->setText(tr("&New key"));
-    FCopyKey->setText(tr("&Copy of current key"));
-    FPayTV->setText(tr("&PayTV messages"));
-    FRemoveKey->setText(tr("Remove Key"));
+    FKeyMenu->Retranslate();
     // The captions in the new language.
     for (int i = 0; i < ReservationKL::kReservationResultColumnCount; ++i) {
         const TColumnProperty row = ReservationKL::ReservationResultColumn(i);

@@ -10,6 +10,7 @@
 #include "search/SearchReservationXX.h"
 #include "search/SearchResultKeyCardHandler.h"
 #include "search/ui/BaseSearchResultForm.h"
+#include "search/ui/ReservationKeyMenu.h"
 #include "session/Notification.h"
 
 class QAction;
@@ -43,11 +44,11 @@ public:
     void PayTVMessage();
     void RemoveKey();
 
-    QMenu* pmKeyPTV() const { return FMenu; }
-    QAction* Newkey1() const { return FNewKey; }
-    QAction* Copyofkey1() const { return FCopyKey; }
-    QAction* NewPayTVmessage1() const { return FPayTV; }
-    QAction* RemoveKey1() const { return FRemoveKey; }
+    QMenu* pmKeyPTV() const { return FKeyMenu->Menu(); }
+    QAction* Newkey1() const { return FKeyMenu->NewKey(); }
+    QAction* Copyofkey1() const { return FKeyMenu->CopyKey(); }
+    QAction* NewPayTVmessage1() const { return FKeyMenu->PayTV(); }
+    QAction* RemoveKey1() const { return FKeyMenu->RemoveKey(); }
 
 protected:
     TDataSet* ResultDataSet() const override;
@@ -62,11 +63,7 @@ private:
     int ResultMode() const;
     QVariant RowValue(int ARow, const QString& AFieldName) const;
 
-    QMenu* FMenu = nullptr;
-    QAction* FNewKey = nullptr;
-    QAction* FCopyKey = nullptr;
-    QAction* FPayTV = nullptr;
-    QAction* FRemoveKey = nullptr;
+    TReservationKeyMenu* FKeyMenu = nullptr;
     TSearchResultKeyCardHandler FCardHandler;
 };
 

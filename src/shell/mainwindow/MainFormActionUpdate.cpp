@@ -358,10 +358,11 @@ void TMainForm::DoHandleCom()
                                  record->GuestNumber, 0, 0, 0, false, true);
         break;
     case caPostStay: {
-        // The stay is pre-charged and committed first; a failed pre-charge rolls
-        // back and opens no folio.
+        // The stay is pre-charged and committed first, in the charge's own unit
+        // (the dialog is shown with none open); a failed pre-charge rolls back and
+        // opens no folio.
         {
-            TXStateGuard unit(ClassName() + QStringLiteral(".DoHandleComAfterLoginCompleted Precharge"));
+            TXStateGuard unit(ClassName() + QStringLiteral(".DoHandleComAfterLoginCompleted Precharge"), false, false);
             TCheckoutOptions leave = coNotDefined;
             TCheckoutOptions pay = coNotDefined;
             try {

@@ -39,14 +39,17 @@ void TMainForm::tbPreChargeClick()
     preCharge.GuestLeave = coWholeStay;
     preCharge.GuestPay = coWholeStay;
     preCharge.OnMessage = [this](TPreCharge* ASender) { FolioCX().DoPrechargeMessage(ASender); };
+    // The follow-up is written with the charge, in the dialog's unit of work.
     bool charged = false;
+    preCharge.OnCharged = [&](TDbState* AUnit) {
+        charged = TClientReservationFollowUps::Get()->CreateReservationFollowUp(
+            AUnit, reference, guest, 2, QStringLiteral("Precharge."), futLogReservation, fustChanged, fst2Precharge);
+        return charged;
+    };
     try {
-        charged = preCharge.PreCharge()
-                  && TClientReservationFollowUps::Get()->CreateReservationFollowUp(
-                      controller->State(), reference, guest, 2, QStringLiteral("Precharge."), futLogReservation,
-                      fustChanged, fst2Precharge);
+        charged = preCharge.PreCharge() && charged;
     } catch (const std::exception& e) {
-        // Nothing of a failed pre-charge stays: the folio's unit is rolled back.
+        // Nothing of a failed pre-charge stays: its unit was rolled back.
         controller->HandleMainTransaction(ynNo, true);
         Log().Add(letError, ClassName() + QStringLiteral(".tbPreChargeClick"), QString::fromUtf8(e.what()));
         TDialog::MessageDLGCenter(this, QString::fromUtf8(e.what()), mtError, TMsgDlgButtons{mbOK});

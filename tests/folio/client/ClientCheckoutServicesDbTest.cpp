@@ -14,6 +14,7 @@
 #include "core/platform/SessionFiles.h"
 #include "customers/CustomerFX.h"
 #include "data/DbState.h"
+#include "data/UnitOrSavepoint.h"
 #include "data/sets/BaseQuery.h"
 #include "folio/LeasePeer.h"
 #include "folio/client/CheckoutServices.h"
@@ -140,22 +141,37 @@ public:
     QList<int> MeterRooms;
 };
 
-// The pre-charge form posts by raising the guest's credit limit on its state.
+// The pre-charge form posts by raising the guest's credit limit, as the real one
+// charges: in a unit of its own on its state, the caller's rows last. It notes
+// whether a unit was open while it was shown.
 class TPreChargeWriter : public TNoPreChargeForm {
 public:
-    explicit TPreChargeWriter(TDbState* AState) : FState(AState) {}
+    TPreChargeWriter(TDbState* AState, QList<bool>& AShownInUnit) : FState(AState), FShownInUnit(AShownInUnit) {}
     void SetReferenceNumber(int AValue) override { FReference = AValue; }
     void SetGuestNumber(int AValue) override { FGuest = AValue; }
     bool InitSearch() override { return true; }
     int Pax() override { return 3; }
     bool ShowModal() override
     {
-        WriteReservation(FState, "CREDITMAX", 500, FReference, FGuest);
+        FShownInUnit << FState->InTransaction();
+        struct TRefused {};
+        try {
+            InUnitOrSavepoint(*FState, [this] {
+                WriteReservation(FState, "CREDITMAX", 500, FReference, FGuest);
+                if (FOnWritten && !FOnWritten(FState))
+                    throw TRefused();
+            });
+        } catch (const TRefused&) {
+            return false;
+        }
         return true;
     }
+    void SetOnWritten(std::function<bool(TDbState*)> AOnWritten) override { FOnWritten = std::move(AOnWritten); }
 
 private:
     TDbState* FState;
+    QList<bool>& FShownInUnit;
+    std::function<bool(TDbState*)> FOnWritten;
     int FReference = 0;
     int FGuest = 0;
 };
@@ -164,8 +180,9 @@ class TPreChargeWriters : public TNoPreChargeForms {
 public:
     std::unique_ptr<IPreChargeForm> Create(TDbState* AState) override
     {
-        return std::make_unique<TPreChargeWriter>(AState);
+        return std::make_unique<TPreChargeWriter>(AState, ShownInUnit);
     }
+    QList<bool> ShownInUnit;
 };
 
 // The front desk's check-out of a folio window: checks the guest out (status 6) on
@@ -510,7 +527,8 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutEarlyCheckOutWritesPreChargeFollo
     auto services = std::make_shared<TServices>();
     TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(services);
     TServiceInstall<TClientReservationFollowUps, IClientReservationFollowUps> installFollowUps(services);
-    TServiceInstall<TPreChargeForms, IPreChargeForms> installForms(std::make_shared<TPreChargeWriters>());
+    auto forms = std::make_shared<TPreChargeWriters>();
+    TServiceInstall<TPreChargeForms, IPreChargeForms> installForms(forms);
     TFolioXX* controller = OpenRoomFolio(1);
     ASSERT_TRUE(controller);
     const struct {
@@ -549,6 +567,7 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutEarlyCheckOutWritesPreChargeFollo
     services->StatisticFails = 0;
     EXPECT_TRUE(Client->EarlyCheckOut(controller->State(), 5, 1));
     EXPECT_EQ(Reservation5(), QLatin1String("0:5,0,0 1:52,500,3"));
+    EXPECT_EQ(forms->ShownInUnit, QList<bool>(5, false)) << "the dialog is shown with no unit of work open";
 }
 
 TEST_F(ClientCheckoutServicesDb, ClientCheckoutReservationOfARoomFolioStoresWhatToOpenOnlyAfterTheCommit)
