@@ -8,12 +8,14 @@
 #include "ReservationManagerFixture.h"
 
 #include "core/FormatSettings.h"
+#include "core/ServicePoint.h"
 #include "core/StringFormat.h"
 #include "data/DbState.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/TransactionFX.h"
 #include "frontdesk/commands/CheckOutXX.h"
 #include "reservations/model/HallBookings.h"
+#include "reservations/model/ReservationFollowUps.h"
 #include "schema/DatabaseSchema.h"
 
 #include <optional>
@@ -78,6 +80,34 @@ public:
     void CancelTableBookings(TDbState*, int, int, const QDate&) override { ++Cancelled; }
 };
 
+// The wanted-deposit recalculation of the follow-ups, recorded: what was proposed,
+// whether a unit was open then and when it was written, and a refusal.
+class TRecordedDeposits : public TNoReservationFollowUps {
+public:
+    void PrepareDepositRecalc(TDepositRecalcRequest& ARequest) override
+    {
+        Prepared << QStringLiteral("%1/%2 %3-%4 to %5-%6")
+                        .arg(ARequest.ReferenceNumber)
+                        .arg(ARequest.GuestNumber)
+                        .arg(ARequest.OldArrivalDate.toString(QStringLiteral("MMdd")),
+                             ARequest.OldDepartureDate.toString(QStringLiteral("MMdd")),
+                             ARequest.NewArrivalDate.toString(QStringLiteral("MMdd")),
+                             ARequest.NewDepartureDate.toString(QStringLiteral("MMdd")));
+        PreparedInUnit << (State && State->InTransaction());
+    }
+    bool RecalcDepositRules(TDbState* AState, TDepositRecalcRequest&, QString& AErrorMessage) override
+    {
+        WrittenInUnit << (AState == State && AState->InTransaction());
+        AErrorMessage = Refuse ? QStringLiteral("The deposits were changed meanwhile.") : QString();
+        return !Refuse;
+    }
+    TDbState* State = nullptr;
+    bool Refuse = false;
+    QStringList Prepared;
+    QList<bool> PreparedInUnit;
+    QList<bool> WrittenInUnit;
+};
+
 } // namespace
 
 class CheckOutDialog : public TReservationManagerTest {
@@ -86,8 +116,9 @@ protected:
     {
         TReservationManagerTest::SetUp();
         TXStateGuard tables(QStringLiteral("CheckOutDialog.Tables"));
-        TDatabaseSchema::CreateTables(
-            tables.State(), {QStringLiteral("System"), QStringLiteral("Products"), QStringLiteral("Personel")});
+        TDatabaseSchema::CreateTables(tables.State(),
+                                      {QStringLiteral("System"), QStringLiteral("Products"), QStringLiteral("Personel"),
+                                       QStringLiteral("FollowUp"), QStringLiteral("ReservationFollowUpXTab")});
         tables.Commit();
         db.Exec(
             "INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
@@ -363,6 +394,41 @@ TEST_F(CheckOutDialog, TheCallersRowsGoInTheChargesOwnUnitOrNothingIsWritten)
             EXPECT_EQ(dialog.Messages(), QStringList{QStringLiteral("The reservation could not be changed.")});
         }
         db.Exec("UPDATE Reservations SET CREDITMAX = 0, DepartureDate = '20240505' WHERE ReferenceNumber = 500");
+        db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240505' WHERE LINENUMBER = 4");
+    }
+}
+
+TEST_F(CheckOutDialog, AShortenedStaysWantedDepositsAreProposedBeforeTheUnitAndWrittenInIt)
+{
+    auto deposits = std::make_shared<TRecordedDeposits>();
+    TServiceInstall<TReservationFollowUps, IReservationFollowUps> install(deposits);
+    const struct {
+        const char* Name;
+        bool Refuse;
+        TCheckOutResult Result;
+        const char* Departure;
+    } cases[] = {
+        {"the new deposits written", false, corDone, "20240502"},
+        {"the deposits changed meanwhile", true, corChanged, "20240505"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        deposits->Prepared.clear();
+        deposits->PreparedInUnit.clear();
+        deposits->WrittenInUnit.clear();
+        deposits->Refuse = c.Refuse;
+        TCheckOutXX& dialog = Show(QDate(2024, 5, 2), ufaCheckout, false, true);
+        deposits->State = unit->State();
+        dialog.FormShow();
+        EXPECT_EQ(dialog.Continue(), c.Result);
+        EXPECT_EQ(deposits->Prepared, QStringList{QStringLiteral("500/1 0501-0505 to 0501-0502")});
+        EXPECT_EQ(deposits->PreparedInUnit, QList<bool>{false}) << "the dialog is asked with no unit open";
+        EXPECT_EQ(deposits->WrittenInUnit, QList<bool>{true});
+        EXPECT_EQ(StoredDeparture(), QLatin1String(c.Departure));
+        if (c.Refuse) {
+            EXPECT_EQ(dialog.Messages(), QStringList{QStringLiteral("The deposits were changed meanwhile.")});
+        }
+        db.Exec("UPDATE Reservations SET DepartureDate = '20240505' WHERE ReferenceNumber = 500");
         db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240505' WHERE LINENUMBER = 4");
     }
 }

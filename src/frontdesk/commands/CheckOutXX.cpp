@@ -16,6 +16,7 @@
 #include "reservations/ReservationMainFX.h"
 #include "reservations/manager/ReservationMXT.h"
 #include "reservations/model/HallBookings.h"
+#include "reservations/model/ReservationFollowUps.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
 #include "reservations/roomlines/ReservationRoomLineXTabFX.h"
 #include "rooms/RoomFX.h"
@@ -132,6 +133,14 @@ bool TCheckOutXX::InitSearch()
     FShown = std::move(shown);
     FShownStay = ReadStay(*FShown);
     return true;
+}
+
+int TCheckOutXX::ShownCurrencyNumber() const
+{
+    TReservationFX* persons = FShown ? FShown->ReservationDataSet() : nullptr;
+    if (!persons || !persons->Client().Locate(QStringLiteral("GuestNumber"), {GuestNumber}))
+        return 0;
+    return persons->Client().FieldByName(QStringLiteral("Currency")).toInt();
 }
 
 TCheckOutXX::TShownStay TCheckOutXX::ReadStay(TReservationMXT& AManager) const
@@ -422,6 +431,21 @@ TCheckOutResult TCheckOutXX::Continue()
     if ((!Twin || UseFormAs == ufaCheckout) && FNewDeparture.isValid()
         && THallBookings::Get()->TableExistsAfterDate(ReferenceNumber, GuestNumber, FNewDeparture))
         cancelTables = OnAskCancelTables && OnAskCancelTables();
+    // A shortened stay brings new wanted deposits: proposed and answered here,
+    // written with the new departure.
+    TDepositRecalcRequest deposits;
+    const bool newDates = !OnlyHallsOnReservation() && FNewDeparture.isValid()
+                          && FNewDeparture != BeforeDate(kcoDeparture);
+    if (newDates) {
+        deposits.ReferenceNumber = ReferenceNumber;
+        deposits.GuestNumber = GuestNumber;
+        deposits.OldArrivalDate = BeforeDate(kcoArrival).startOfDay();
+        deposits.OldDepartureDate = BeforeDate(kcoDeparture).startOfDay();
+        deposits.NewArrivalDate = deposits.OldArrivalDate;
+        deposits.NewDepartureDate = FNewDeparture.startOfDay();
+        deposits.CurrencyNumber = ShownCurrencyNumber();
+        TReservationFollowUps::Get()->PrepareDepositRecalc(deposits);
+    }
     TCheckOutResult result = corDone;
     try {
         InUnitOrSavepoint(*FXState, [&] {
@@ -455,6 +479,14 @@ TCheckOutResult TCheckOutXX::Continue()
                 Charge(manager);
             if (shorten)
                 ApplyAndUpdate(manager, ignoreConditions);
+            if (shorten && newDates) {
+                QString error;
+                if (!TReservationFollowUps::Get()->RecalcDepositRules(FXState, deposits, error)) {
+                    FMessages << error;
+                    result = corChanged;
+                    throw TNothingWritten();
+                }
+            }
             if (!chargeFirst)
                 Charge(manager);
             if (cancelTables)

@@ -178,6 +178,8 @@ private:
     void ApplyRestrictions(TValidateDataSet* AErrors);
     QDate AfterDate(int AColumn) const;
     QDate BeforeDate(int AColumn) const;
+    // The shown guest's currency, for the wanted-deposit dialog.
+    int ShownCurrencyNumber() const;
     void SetAfterDeparture(const QDate& ADeparture);
     // The stay before the change, for the arrangements and the occupancy.
     struct TChange {
