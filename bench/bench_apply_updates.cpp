@@ -1,9 +1,11 @@
 // Writing 1, 100 or 1,000 changed rows of a client dataset of 10,000 rows back,
-// against running the same UPDATE statements directly in one transaction.
+// against running the same UPDATE statements directly in one transaction; and
+// both in turns (ApplyChangedRowsVsRaw, whose counter Ratio is ours over raw).
 
 #include "data/sets/BasicClient.h"
 #include "data/sets/ExtQuery.h"
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "BenchSchema.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -93,6 +95,51 @@ void RawUpdatesInOneTransaction(benchmark::State& ASt)
     TXState::Drop(state, true);
 }
 BENCHMARK(RawUpdatesInOneTransaction)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Both in turns: the dataset's rows are changed untimed before each write-back.
+void ApplyChangedRowsVsRaw(benchmark::State& ASt)
+{
+    Init();
+    const int changed = static_cast<int>(ASt.range(0));
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Apply"), nullptr, false);
+    TExtQuery fx(state, QStringLiteral("TBenchWareFX"), &WaresDef());
+    fx.Client().Open();
+    TDbState* rawState = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
+    QSqlQuery q(rawState->Database());
+    q.prepare(QStringLiteral("UPDATE BenchWares SET Price = :Price WHERE Id = :Id"));
+    int round = 0;
+    const TBenchSide raw{[&] {
+                             rawState->BeginTrans();
+                             for (int i = 0; i < changed; ++i) {
+                                 q.bindValue(QStringLiteral(":Price"), round * 10 + i);
+                                 q.bindValue(QStringLiteral(":Id"), i * (kRows / changed) + 1);
+                                 q.exec();
+                             }
+                             rawState->Commit();
+                         },
+                         [&] { ++round; }};
+    const TBenchSide ours{[&] { fx.Client().ApplyUpdates(0); },
+                          [&] {
+                              ++round;
+                              TBasicClient& c = fx.Client();
+                              for (int i = 0; i < changed; ++i) {
+                                  c.SetRecNo(i * (kRows / changed));
+                                  c.Edit();
+                                  c.SetFieldByName(QStringLiteral("Price"), round * 10 + i);
+                                  c.Post();
+                              }
+                          }};
+    Alternate(ASt, raw, ours);
+    TXState::Drop(rawState, true);
+    TXState::Drop(state, true);
+}
+
+// Registered as RegisterAlternating names it, beside the fixed rows above.
+[[maybe_unused]] const bool kApplyPairs = [] {
+    for (const int changed : {1, 100})
+        RegisterAlternating("ApplyChangedRowsVsRaw", ApplyChangedRowsVsRaw, 200)->Arg(changed);
+    return true;
+}();
 
 } // namespace
 

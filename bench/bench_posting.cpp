@@ -22,11 +22,16 @@
 //   folio manager's line through the folio controller's hook, the charge facade's
 //   committed posting and the line appended to the open content; one sale goes
 //   before the timing, as the raw row prepares its statements before it
+//   ...VsRaw: the roads against their raw rows as alternating pairs in one run
+//   (BenchRegister.h's Alternate): PostSale, ChargeSale, ChargeSaleSeeded10k and
+//   PostWareButtonSeeded10k, each against RawPostSale (on the same seed); the
+//   counter Ratio is ours over raw, of the medians
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/sets/StoredProc.h"
@@ -378,9 +383,10 @@ void RawPostSaleSeeded(benchmark::State& ABench, int ARows)
     RemovePostings();
 }
 
-// A ware button of the sales folio's window: the controller posts the line
-// through the charge facade, which commits it, and the open content shows it.
-void PostWareButtonSeeded10k(benchmark::State& ABench)
+// A ware button of the sales folio's window on the 10^4 seed: the controller
+// posts the line through the charge facade, which commits it, and the open
+// content shows it. ATimed presses the button ABench's iterations times.
+void WithWareButton(benchmark::State& ABench, const std::function<void(const std::function<void()>&)>& ATimed)
 {
     InitDatabase();
     RemovePostings();
@@ -411,13 +417,73 @@ void PostWareButtonSeeded10k(benchmark::State& ABench)
         // it: the first sale of a till opens the connections its posting uses.
         manager.CreateWare(kWare, true);
         const int before = manager.Transaction().Client().RecordCount();
-        for (auto _ : ABench)
-            manager.CreateWare(kWare, true);
+        ATimed([&manager] { manager.CreateWare(kWare, true); });
         if (manager.Transaction().Client().RecordCount() != before + static_cast<int>(ABench.iterations()))
             throw std::runtime_error("a ware button's line is missing from the content");
         controller->CloseFinally();
     }
     RemovePostings();
+}
+
+void PostWareButtonSeeded10k(benchmark::State& ABench)
+{
+    WithWareButton(ABench, [&ABench](const std::function<void()>& APress) {
+        for (auto _ : ABench)
+            APress();
+    });
+}
+
+// The raw row of the pairs: one sale through the raw statements in a
+// transaction of the driver's.
+TBenchSide RawSaleSide()
+{
+    TXStateGuard work(QStringLiteral("Bench.RawPost"));
+    QSqlDatabase db = work.State()->Database();
+    const TSqlDialect* dialect = &work.State()->Dialect();
+    work.Commit();
+    auto sale = std::make_shared<TRawSale>(db, dialect);
+    return {[db, sale]() mutable {
+                if (!db.transaction())
+                    throw std::runtime_error("the raw transaction did not begin");
+                sale->Post();
+                if (!db.commit())
+                    throw std::runtime_error("the raw transaction did not commit");
+            },
+            {}};
+}
+
+void PostSaleVsRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    Alternate(ABench, RawSaleSide(),
+              {[] {
+                   TXStateGuard work(QStringLiteral("Bench.Post"));
+                   PostOne(work.State());
+                   work.Commit();
+               },
+               {}});
+}
+
+void ChargeSaleVsRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    Alternate(ABench, RawSaleSide(), {ChargeOne, {}});
+}
+
+void ChargeSaleSeeded10kVsRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    RemovePostings();
+    Seed(10000);
+    Alternate(ABench, RawSaleSide(), {ChargeOne, {}});
+    RemovePostings();
+}
+
+void PostWareButtonSeeded10kVsRaw(benchmark::State& ABench)
+{
+    WithWareButton(ABench, [&ABench](const std::function<void()>& APress) {
+        Alternate(ABench, RawSaleSide(), {APress, {}});
+    });
 }
 
 void PostSale(benchmark::State& ABench)
@@ -473,12 +539,18 @@ int main(int argc, char** argv)
     add("RawPost10kOneUnit", RawPost10kOneUnit)->Iterations(1)->Unit(benchmark::kMillisecond);
     add("Post10kOneUnit", Post10kOneUnit)->Iterations(1)->Unit(benchmark::kMillisecond);
     add("ChargeSale", ChargeSale);
+    // The pairs on the store of each row above, before the seed grows it.
+    RegisterAlternating("PostSaleVsRaw", PostSaleVsRaw);
+    RegisterAlternating("ChargeSaleVsRaw", ChargeSaleVsRaw);
     // A fixed number of sales, so that each repetition adds the same few rows to the seed.
     add("RawPostSaleSeeded10k", RawPostSaleSeeded10k)->Iterations(500);
     add("ChargeSaleSeeded10k", ChargeSaleSeeded10k)->Iterations(500);
     add("PostWareButtonSeeded10k", PostWareButtonSeeded10k)->Iterations(500);
+    RegisterAlternating("ChargeSaleSeeded10kVsRaw", ChargeSaleSeeded10kVsRaw, 500);
+    RegisterAlternating("PostWareButtonSeeded10kVsRaw", PostWareButtonSeeded10kVsRaw, 500);
     add("RawPostSaleSeeded1M", RawPostSaleSeeded1M)->Iterations(500);
     add("ChargeSaleSeeded1M", ChargeSaleSeeded1M)->Iterations(500);
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,12 +12,14 @@
 //
 // The argument is the number of bills stored beside the folio (each a sale on a
 // folio of its own, billed): making a bill must not grow with the bills a hotel
-// has written over the years.
+// has written over the years. MakeReceipt20VsRaw runs both in turns on each
+// store (BenchRegister.h's Alternate): its counter Ratio is ours over raw.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the database is made by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/sets/StoredProc.h"
@@ -162,9 +164,9 @@ void SeedStoredBills(int AStored)
 
 // Removes the bill just made, untimed, so that every iteration finds the same
 // tables (a line's cancelled bills would pile up beside it otherwise).
-void Forget(benchmark::State& ABench)
+// The bills the benchmark made go, so that the folio is billed again.
+void ForgetBills()
 {
-    ABench.PauseTiming();
     TXStateGuard work(QStringLiteral("Bench.Receipts.Forget"));
     work.State()->Execute(
         QStringLiteral("/*Bench.Receipts.Forget*/DELETE FROM InvoiceTransactionXTab WHERE FkInvoice > %1")
@@ -172,25 +174,138 @@ void Forget(benchmark::State& ABench)
     work.State()->Execute(
         QStringLiteral("/*Bench.Receipts.Forget*/DELETE FROM Invoice WHERE PkInvoice > %1").arg(gLastStoredBill));
     work.Commit();
+}
+
+void Forget(benchmark::State& ABench)
+{
+    ABench.PauseTiming();
+    ForgetBills();
     ABench.ResumeTiming();
 }
+
+// The folio's bill as the till makes it: its manager, as the folio's controller
+// keeps it, on a unit of work of its own per bill.
+class TOurReceipt {
+public:
+    TOurReceipt()
+    {
+        FFolio.Properties().SetFolioNumber(kFolio);
+        FFolio.Open();
+        FManager.Folio = &FFolio;
+    }
+    void Run()
+    {
+        TXStateGuard work(QStringLiteral("Bench.MakeReceipt"));
+        FManager.SetState(work.State());
+        if (!FManager.MakeReceipt(1, 0))
+            throw std::runtime_error("no bill was made");
+        work.Commit();
+    }
+
+private:
+    TFolioFX FFolio;
+    TReceiptMX FManager;
+};
+
+// The same bill's statements prepared once through the driver, in one
+// transaction per bill.
+class TRawReceipt {
+public:
+    TRawReceipt()
+        : FPaymentTypes(TXState::GetDefaultState()->Database()), FLines(TXState::GetDefaultState()->Database()),
+          FWrite(TXState::Get(QStringLiteral("Bench.RawReceipt"), nullptr, false)), FDb(FWrite->Database()), FDraw(FDb),
+          FInvoice(FDb), FLink(FDb)
+    {
+        TTransactionFX payments(TXState::GetDefaultState());
+        payments.SelectPaymentTypes();
+        payments.CreateSQL();
+        TTransactionFX content(TXState::GetDefaultState());
+        content.SelectForReceiptContent(false);
+        content.CreateSQL();
+        Prepare(FPaymentTypes, payments.SQLText());
+        Prepare(FLines, content.SQLText());
+        Prepare(FDraw, QStringLiteral("UPDATE IdentityInvoice SET IdentityField = IdentityField + 1 WHERE DBTableName ="
+                                      " 'BILLIDENTITY' AND HotelCustomerNumber = -1 AND FkDepartment = -1"
+                                      " RETURNING IdentityField"));
+        Prepare(FInvoice,
+                QStringLiteral("INSERT INTO Invoice (CreatedDate, FkStaff, Note, FkCustomerHotel, FkBillLayout,"
+                               " FkCountry, FkTemplate, FkDepartment, BillNumber, ReceiptNumber, ReceiptType,"
+                               " CancelDate) VALUES (:Created, 1, '', 1000, 0, 0, 0, 0, :Bill, :Bill, 1,"
+                               " :Created) RETURNING PkInvoice"));
+        Prepare(FLink,
+                QStringLiteral(
+                    "INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
+                    " SELECT CAST(:PkInvoice AS INTEGER), T.TransactionNumber FROM Transactions T"
+                    " WHERE T.FolioNumber = :PkFolio AND T.MovedDeleted = 0"
+                    " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX"
+                    " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
+                    " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType <> 0)"
+                    " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab OWN"
+                    " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)"));
+    }
+    ~TRawReceipt() { TXState::Drop(FWrite, false); }
+    TRawReceipt(const TRawReceipt&) = delete;
+    TRawReceipt& operator=(const TRawReceipt&) = delete;
+
+    void Run()
+    {
+        FPaymentTypes.bindValue(QStringLiteral(":FolioNumber"), kFolio);
+        FPaymentTypes.bindValue(QStringLiteral(":PkInvoice"), 0);
+        vendrix::Run(FPaymentTypes);
+        while (FPaymentTypes.next())
+            benchmark::DoNotOptimize(FPaymentTypes.value(0));
+        FPaymentTypes.finish();
+        FLines.bindValue(QStringLiteral(":FolioNumber"), kFolio);
+        FLines.bindValue(QStringLiteral(":PkInvoice"), 0);
+        FLines.bindValue(QStringLiteral(":BillTypeNumber"), 0);
+        FLines.bindValue(QStringLiteral(":LocaleId"), 0);
+        vendrix::Run(FLines);
+        int shown = 0;
+        while (FLines.next())
+            ++shown;
+        FLines.finish();
+        if (shown != kPostings)
+            throw std::runtime_error("the raw receipt content gave another number of lines");
+
+        if (!FDb.transaction())
+            throw std::runtime_error("no transaction");
+        vendrix::Run(FDraw);
+        FDraw.next();
+        const int bill = FDraw.value(0).toInt();
+        FDraw.finish();
+        const QDateTime now = QDateTime::currentDateTime();
+        FInvoice.bindValue(QStringLiteral(":Created"), now);
+        FInvoice.bindValue(QStringLiteral(":Bill"), bill);
+        vendrix::Run(FInvoice);
+        FInvoice.next();
+        const int key = FInvoice.value(0).toInt();
+        FInvoice.finish();
+        FLink.bindValue(QStringLiteral(":PkInvoice"), key);
+        FLink.bindValue(QStringLiteral(":PkFolio"), kFolio);
+        vendrix::Run(FLink);
+        if (FLink.numRowsAffected() < kPostings)
+            throw std::runtime_error("the raw receipt linked too few lines");
+        if (!FDb.commit())
+            throw std::runtime_error("no commit");
+    }
+
+private:
+    QSqlQuery FPaymentTypes;
+    QSqlQuery FLines;
+    TDbState* FWrite;
+    QSqlDatabase FDb;
+    QSqlQuery FDraw;
+    QSqlQuery FInvoice;
+    QSqlQuery FLink;
+};
 
 void MakeReceipt20(benchmark::State& ABench)
 {
     InitDatabase();
     SeedStoredBills(static_cast<int>(ABench.range(0)));
-    TFolioFX folio;
-    folio.Properties().SetFolioNumber(kFolio);
-    folio.Open();
-    // The folio's manager, as its controller keeps it, on each unit of work.
-    TReceiptMX manager;
-    manager.Folio = &folio;
+    TOurReceipt ours;
     for (auto _ : ABench) {
-        TXStateGuard work(QStringLiteral("Bench.MakeReceipt"));
-        manager.SetState(work.State());
-        if (!manager.MakeReceipt(1, 0))
-            throw std::runtime_error("no bill was made");
-        work.Commit();
+        ours.Run();
         Forget(ABench);
     }
 }
@@ -199,81 +314,22 @@ void RawReceipt20(benchmark::State& ABench)
 {
     InitDatabase();
     SeedStoredBills(static_cast<int>(ABench.range(0)));
-    TTransactionFX payments(TXState::GetDefaultState());
-    payments.SelectPaymentTypes();
-    payments.CreateSQL();
-    TTransactionFX content(TXState::GetDefaultState());
-    content.SelectForReceiptContent(false);
-    content.CreateSQL();
-    QSqlDatabase read = TXState::GetDefaultState()->Database();
-    QSqlQuery paymentTypes(read);
-    Prepare(paymentTypes, payments.SQLText());
-    QSqlQuery lines(read);
-    Prepare(lines, content.SQLText());
-
-    TDbState* write = TXState::Get(QStringLiteral("Bench.RawReceipt"), nullptr, false);
-    QSqlDatabase db = write->Database();
-    QSqlQuery draw(db);
-    Prepare(draw, QStringLiteral("UPDATE IdentityInvoice SET IdentityField = IdentityField + 1 WHERE DBTableName ="
-                                 " 'BILLIDENTITY' AND HotelCustomerNumber = -1 AND FkDepartment = -1"
-                                 " RETURNING IdentityField"));
-    QSqlQuery invoice(db);
-    Prepare(invoice, QStringLiteral("INSERT INTO Invoice (CreatedDate, FkStaff, Note, FkCustomerHotel, FkBillLayout,"
-                                    " FkCountry, FkTemplate, FkDepartment, BillNumber, ReceiptNumber, ReceiptType,"
-                                    " CancelDate) VALUES (:Created, 1, '', 1000, 0, 0, 0, 0, :Bill, :Bill, 1,"
-                                    " :Created) RETURNING PkInvoice"));
-    QSqlQuery link(db);
-    Prepare(link, QStringLiteral(
-                      "INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
-                      " SELECT CAST(:PkInvoice AS INTEGER), T.TransactionNumber FROM Transactions T"
-                      " WHERE T.FolioNumber = :PkFolio AND T.MovedDeleted = 0"
-                      " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX"
-                      " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
-                      " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType <> 0)"
-                      " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab OWN"
-                      " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)"));
+    TRawReceipt raw;
     for (auto _ : ABench) {
-        paymentTypes.bindValue(QStringLiteral(":FolioNumber"), kFolio);
-        paymentTypes.bindValue(QStringLiteral(":PkInvoice"), 0);
-        Run(paymentTypes);
-        while (paymentTypes.next())
-            benchmark::DoNotOptimize(paymentTypes.value(0));
-        paymentTypes.finish();
-        lines.bindValue(QStringLiteral(":FolioNumber"), kFolio);
-        lines.bindValue(QStringLiteral(":PkInvoice"), 0);
-        lines.bindValue(QStringLiteral(":BillTypeNumber"), 0);
-        lines.bindValue(QStringLiteral(":LocaleId"), 0);
-        Run(lines);
-        int shown = 0;
-        while (lines.next())
-            ++shown;
-        lines.finish();
-        if (shown != kPostings)
-            throw std::runtime_error("the raw receipt content gave another number of lines");
-
-        if (!db.transaction())
-            throw std::runtime_error("no transaction");
-        Run(draw);
-        draw.next();
-        const int bill = draw.value(0).toInt();
-        draw.finish();
-        const QDateTime now = QDateTime::currentDateTime();
-        invoice.bindValue(QStringLiteral(":Created"), now);
-        invoice.bindValue(QStringLiteral(":Bill"), bill);
-        Run(invoice);
-        invoice.next();
-        const int key = invoice.value(0).toInt();
-        invoice.finish();
-        link.bindValue(QStringLiteral(":PkInvoice"), key);
-        link.bindValue(QStringLiteral(":PkFolio"), kFolio);
-        Run(link);
-        if (link.numRowsAffected() < kPostings)
-            throw std::runtime_error("the raw receipt linked too few lines");
-        if (!db.commit())
-            throw std::runtime_error("no commit");
+        raw.Run();
         Forget(ABench);
     }
-    TXState::Drop(write, false);
+}
+
+// Both in turns on the same store, each bill forgotten before the next.
+void MakeReceipt20VsRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    SeedStoredBills(static_cast<int>(ABench.range(0)));
+    TOurReceipt ours;
+    TRawReceipt raw;
+    Alternate(ABench, {[&raw] { raw.Run(); }, ForgetBills}, {[&ours] { ours.Run(); }, ForgetBills});
+    ForgetBills();
 }
 
 } // namespace
@@ -285,8 +341,9 @@ int main(int argc, char** argv)
     using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = BenchEngine().toStdString();
-    // Our row and its raw row at each number of stored bills, the smaller first.
-    for (const int stored : {1000, 10000, 100000, 1000000})
+    // Our row and its raw row at each number of stored bills, the smaller first,
+    // then both as an alternating pair on that store.
+    for (const int stored : {1000, 10000, 100000, 1000000}) {
         for (const auto& [name, fn] :
              {std::pair{"RawReceipt20", &RawReceipt20}, std::pair{"MakeReceipt20", &MakeReceipt20}})
             benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
@@ -294,6 +351,8 @@ int main(int argc, char** argv)
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMicrosecond);
+        RegisterAlternating("MakeReceipt20VsRaw", MakeReceipt20VsRaw, 100)->Arg(stored);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

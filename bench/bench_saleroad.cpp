@@ -18,6 +18,7 @@
 // start's own database step.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "app/CompositionRoot.h"
 #include "core/Win32CL.h"
 #include "data/DbState.h"
@@ -191,7 +192,9 @@ int GridRows(QWidget* AWindow)
     return rows;
 }
 
-void WareClickToLine(benchmark::State& ABench)
+// The till's main window with a sales folio of 50 lines: ATimed gets the click
+// on the first ware button that waits for its line in the grid.
+void WithTillClick(const std::function<void(const std::function<void()>&)>& ATimed)
 {
     Sample();
     static const bool registered = [] {
@@ -241,10 +244,27 @@ void WareClickToLine(benchmark::State& ABench)
     int rows = GridRows(window);
     while (rows < kLinesBefore)
         clickToLine(++rows);
-    for (auto _ : ABench)
-        clickToLine(++rows);
+    ATimed([&] { clickToLine(++rows); });
     // The window goes with the sale still open: no question on the way out.
     manager.SetFolioAction(faExitForced);
+}
+
+void WareClickToLine(benchmark::State& ABench)
+{
+    WithTillClick([&ABench](const std::function<void()>& AClick) {
+        for (auto _ : ABench)
+            AClick();
+    });
+}
+
+// The click against the headless ware button (its raw row here), in turns.
+void WareClickToLineVsPost(benchmark::State& ABench)
+{
+    const std::unique_ptr<TWareFX> wares = BarWares();
+    TSalesFolio folio(*wares);
+    WithTillClick([&](const std::function<void()>& AClick) {
+        Alternate(ABench, {[&folio] { folio.Manager().CreateWare(folio.Ware, true); }, {}}, {AClick, {}});
+    });
 }
 
 } // namespace
@@ -275,6 +295,7 @@ int main(int argc, char** argv)
     };
     add("PostWareButton", PostWareButton);
     add("WareClickToLine", WareClickToLine);
+    RegisterAlternating("WareClickToLineVsPost", WareClickToLineVsPost, 3 * kPosts);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

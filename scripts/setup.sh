@@ -33,6 +33,9 @@ packages+=(xvfb xauth)
 # The layout test of changed files runs clang-format against .clang-format.
 packages+=(clang-format)
 
+# The table of benchmark ratios (scripts/bench-ratios.sh) is made by python3.
+packages+=(python3)
+
 # Fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
 packages+=(clang libclang-rt-14-dev)
 

@@ -64,37 +64,7 @@ echo "== the road of a sale under Xvfb on SQLite"
 xvfb_road
 
 echo "== database tests on PostgreSQL"
-pgbin=/usr/lib/postgresql/15/bin
-pgdir=$(mktemp -d /tmp/vendrix-pg.XXXXXX)
-chmod 755 "$pgdir"
-as_pg=()
-pguser=$(id -un)
-if [ "$(id -u)" -eq 0 ]; then
-  # initdb refuses to run as root.
-  chown postgres:postgres "$pgdir"
-  as_pg=(runuser -u postgres --)
-  pguser=postgres
-fi
-
-stop_cluster() {
-  for data in "$pgdir/data" "$pgdir/data-c"; do
-    "${as_pg[@]}" "$pgbin/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1 || true
-  done
-  rm -rf "$pgdir"
-}
-trap stop_cluster EXIT
-
-port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-# start_cluster FOLDER [initdb options]: a cluster on a free port; prints the port.
-start_cluster() {
-  local data="$pgdir/$1"; shift
-  local port=$(( 20000 + RANDOM % 20000 ))
-  while port_in_use "$port"; do port=$(( port + 1 )); done
-  "${as_pg[@]}" "$pgbin/initdb" -D "$data" -U "$pguser" -A trust -E UTF8 --no-sync "$@" >/dev/null
-  "${as_pg[@]}" "$pgbin/pg_ctl" -D "$data" -l "$data.log" -w start \
-    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=1000" >/dev/null
-  echo "$port"
-}
+source scripts/pg-clusters.sh
 
 port=$(start_cluster data)
 export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
