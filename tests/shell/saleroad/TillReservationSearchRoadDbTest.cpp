@@ -4,6 +4,7 @@
 // on the guest's recent tile opens the guest's room folio, whose check-out
 // checks the guest out.
 
+#include "support/MouseDoubleClick.h"
 #include "SaleRoadSale.h"
 
 #include "controls/ui/SlideToggle.h"
@@ -126,17 +127,24 @@ TEST_P(TillReservationSearchRoad, ResOpensTheSearchAndALastNameHandsItsRowsToThe
     EXPECT_EQ(handed.first().ReferenceNumber, kReference);
     EXPECT_EQ(handed.first().GuestNumber, kGuest);
 
-    // The folio client opens the search's reservation list; Enter on the guest's
-    // row opens the room folio.
+    // The folio client opens the search's reservation list; a double click or
+    // Enter on the guest's row opens the room folio.
     TReservationList* list = search->ReservationList();
     ASSERT_TRUE(list) << "the rows are shown in the reservation list";
     QApplication::processEvents();
     Picture(QStringLiteral("1b-reservation-list"), list);
     ASSERT_FALSE(list->Items().empty());
     EXPECT_EQ(list->SelectedReferenceNumber(), kReference);
-    // Enter on the list opens the row.
-    list->StringGrid1()->setFocus();
-    QTest::keyClick(list->StringGrid1(), Qt::Key_Return);
+    QTableWidget* grid = list->StringGrid1();
+    if (GetParam() == byMouse) {
+        int column = 0;
+        while (column < grid->columnCount() && (grid->isColumnHidden(column) || grid->columnWidth(column) == 0))
+            ++column;
+        DoubleClick(grid->viewport(), grid->visualRect(grid->model()->index(0, column)).center());
+    } else {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
     EXPECT_EQ(handedAs, ffChange) << "the search's purpose";
     TFolioCommonForm* folio = nullptr;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
