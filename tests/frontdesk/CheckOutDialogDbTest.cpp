@@ -184,6 +184,7 @@ TEST_F(CheckOutDialog, TheBeforeRowShowsTheStoredStay)
     EXPECT_EQ(before[kcoDepartureTime], QStringLiteral("11:00"));
     EXPECT_EQ(before[kcoAdults], QStringLiteral("2")) << "summed over the guest's lines";
     EXPECT_EQ(before[kcoProduct], QStringLiteral("Bed and breakfast"));
+    EXPECT_EQ(dialog.CustomerName(), QStringLiteral("Berg")) << "the guest's own address";
     EXPECT_EQ(dialog.Pax(), 2);
     EXPECT_EQ(dialog.OriginalDepartureDate(), QDate(2024, 5, 5));
     EXPECT_EQ(dialog.PickerMinimum(), QDate(2024, 5, 2));

@@ -168,11 +168,15 @@ void TCheckOutXX::FillFromReservation()
     FBefore = QStringList(kcoColumnCount, QString());
     if (!FShown)
         return;
-    if (TReservationAddressFX* addresses = FShown->ReservationAddressDataSet();
-        addresses && addresses->FindGuestAddressByType(atGuest, GuestNumber))
-        FCustomerName = TString::FormatFullName(
-            QStringLiteral("F L"), addresses->GetAsString(QStringLiteral("FirstName")).trimmed(),
-            addresses->GetAsString(QStringLiteral("LastName")).trimmed(), QString());
+    // The guest's own address: the reservation's address list does not say whose
+    // each address is.
+    TReservationAddressFX guest(FXState);
+    guest.SelectAddressesReferenceGuestNumber(ReferenceNumber, GuestNumber, atGuest);
+    guest.Open();
+    if (!guest.IsEmpty())
+        FCustomerName = TString::FormatFullName(QStringLiteral("F L"),
+                                                guest.GetAsString(QStringLiteral("FirstName")).trimmed(),
+                                                guest.GetAsString(QStringLiteral("LastName")).trimmed(), QString());
     TReservationRoomLineFX* lines = FShown->ReservationRoomLineDataSet();
     TBasicClient& rows = lines->Client();
     FRoomLines = rows.RecordCount();
@@ -181,10 +185,11 @@ void TCheckOutXX::FillFromReservation()
     FLineRecNo = FRoomLines > 0 ? rows.RecNo() : -1;
     FAllocatedTypeNumber = 0;
     FRoomNumberId = FRoomLines > 0 ? rows.FieldByName(QStringLiteral("RoomNumber")).toInt() : 0;
-    TBasicClient& rooms = TRoomFX::Shared().Client();
+    // The shared room list keeps its rows in the query's result, not in a client.
+    TRoomFX& rooms = TRoomFX::Shared();
     if (FRoomNumberId > 0 && rooms.Locate(QStringLiteral("RoomNumber"), {FRoomNumberId})) {
-        FAllocatedTypeNumber = rooms.FieldByName(QStringLiteral("RoomTypeNumber")).toInt();
-        FBefore[kcoRoom] = rooms.FieldByName(QStringLiteral("Number")).toString();
+        FAllocatedTypeNumber = rooms.Properties().RoomTypeNumber();
+        FBefore[kcoRoom] = QString::number(rooms.Properties().Number());
         FBefore[kcoRoomKey] = QString::number(FRoomNumberId);
     }
     FBookedTypeNumber = FRoomLines > 0 ? rows.FieldByName(QStringLiteral("BookedTypeNumber")).toInt() : 0;

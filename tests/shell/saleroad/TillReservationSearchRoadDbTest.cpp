@@ -8,6 +8,7 @@
 #include "SaleRoadSale.h"
 
 #include "controls/ui/SlideToggle.h"
+#include "data/DbState.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "rooms/RoomTL.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -207,6 +209,92 @@ TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutChecksTheGuestOut)
     EXPECT_EQ(
         Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
         << "the checked-out folio is still open in the store";
+}
+
+// PreCharge on the room folio: the pre-charge dialog opens over the till with no
+// unit of work open, and "Continue" with the whole stay charges each night left
+// of it to the guest's folio at its share of the stay's price, with the
+// reservation's "Precharge." log entry.
+TEST_P(TillReservationSearchRoad, PreChargeChargesTheWholeStayToTheRoomFolio)
+{
+    // Anne stays from yesterday for three nights under product 11, 300 in all.
+    const QDate today = THotelSetupTX::SystemDateGet();
+    const QString arrival = today.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    const QString departure = today.addDays(2).toString(QStringLiteral("yyyyMMdd"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET ArrivalDate = '%1', DepartureDate = '%2', ProductNumber = 11,"
+                           " TotalPrice1 = 300, TotalPrice = 300")
+                .arg(arrival, departure));
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET ArrivalDate = '%1', DepartureDate = '%2'")
+                .arg(arrival, departure));
+    const int ware = Scalar(QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = 0 AND WareNumber <> %1")
+                                .arg(sample.CashWareNumber));
+    db.Exec(QStringLiteral("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (11, %1)").arg(ware));
+
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+    ASSERT_TRUE(search);
+    const QList<QFrame*> tiles = search->RecentTiles();
+    ASSERT_EQ(tiles.size(), 1);
+    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
+    TFolioCommonForm* folio = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    TFolioMX& manager = folio->FolioXX()->FolioMX();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+    const int number = manager.FolioId();
+
+    QString seen;
+    AtNextDialog([&](QWidget* ADialog) {
+        seen = QString::fromLatin1(ADialog->metaObject()->className());
+        if (folio->FolioXX()->State() && folio->FolioXX()->State()->InTransaction())
+            seen += QStringLiteral(" in a unit");
+        Picture(QStringLiteral("3-pre-charge-dialog"), ADialog);
+        auto* carryOn = ADialog->findChild<QPushButton*>(QStringLiteral("SaveButton"));
+        if (!carryOn) {
+            seen += QStringLiteral(" without Continue");
+            ADialog->close();
+            return;
+        }
+        if (GetParam() == byMouse) {
+            Click(carryOn);
+        } else {
+            carryOn->setFocus();
+            QTest::keyClick(carryOn, Qt::Key_Space);
+        }
+    });
+    auto* button = Till()->findChild<QWidget*>(QStringLiteral("ButtonPreCharge"));
+    ASSERT_TRUE(button && button->isVisible()) << "PreCharge is not offered";
+    ASSERT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 5000)) << "PreCharge stays disabled";
+    if (GetParam() == byMouse) {
+        Click(button);
+    } else {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 10000))
+        << seen.toStdString() << " | " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(seen, QStringLiteral("vendrix::TfrmCheckOutDBX"));
+
+    // A recount of the nights the folio now holds.
+    QSqlQuery nights = db.Exec(QStringLiteral("SELECT OriginalDate, PriceOverwrite FROM Transactions WHERE FolioNumber"
+                                              " = %1 AND ShowOnBillFlag = 1 AND ProductNumber = 11 AND MovedDeleted = 0"
+                                              " ORDER BY OriginalDate")
+                                   .arg(number));
+    QStringList charged;
+    TCurrency sum;
+    while (nights.next()) {
+        charged << nights.value(0).toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
+        sum += TCurrency::VarToCurrencyDef(nights.value(1), {});
+    }
+    // From the system date on: last night was the night audit's.
+    EXPECT_EQ(charged, (QStringList{today.toString(QStringLiteral("yyyyMMdd")),
+                                    today.addDays(1).toString(QStringLiteral("yyyyMMdd"))}))
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(sum, TCurrency::FromDouble(100) * 2) << "two of the three nights' shares of 300";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM FollowUp F INNER JOIN ReservationFollowUpXTab X ON"
+                                    " X.FollowUpNumber = F.FollowUpNumber WHERE X.ReferenceNumber = %1 AND"
+                                    " F.Note = 'Precharge.'")
+                         .arg(kReference)),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, TillReservationSearchRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
