@@ -85,12 +85,12 @@ QString GroupTurnoverFrom(const QString& AGroups, const QString& AHint, bool AIn
 
 TMISTableFX::TMISTableFX(TDbState* AState, const QString& AClassName) : TBaseMISTableFX(AState, AClassName) {}
 
-void TMISTableFX::Custom(const QString& AMethod, const QString& ASql)
+void TMISTableFX::Custom(const QString& ASql)
 {
     Close();
     Reset();
     SetSelectMode({smCustom});
-    SelectSQL().Add(ClassName(), AMethod, ASql);
+    SelectSQL().Add(ASql);
     Params().Clear();
 }
 
@@ -113,7 +113,8 @@ void TMISTableFX::OpenBetweenDates(const QDate& AStartDate, const QDate& AEndDat
 {
     const QString method = QStringLiteral("OpenBetweenDates");
     const QString hotels = Checked(AHotelCustomerNumberCSV, method);
-    QString sql = QStringLiteral("SELECT MISTableView.* FROM MISTableView%1 WHERE DateStamp BETWEEN :AFromDay AND"
+    QString sql = QStringLiteral("/*TMISTableFX.OpenBetweenDates*/SELECT MISTableView.* FROM MISTableView%1 WHERE "
+                                 "DateStamp BETWEEN :AFromDay AND"
                                  " :AToDay")
                       .arg(GetTableHintSQL());
     if (hotels != QLatin1String("-1"))
@@ -122,7 +123,7 @@ void TMISTableFX::OpenBetweenDates(const QDate& AStartDate, const QDate& AEndDat
     sql += OwnerSQL(QStringLiteral("OwnerReservation"), AOwnerReservationState);
     sql += OptionalInSQL(QStringLiteral("RoomTypeNumber"), Checked(ARoomTypeCSV, method));
     sql += ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision);
-    Custom(method, sql);
+    Custom(sql);
     SetPeriod(AStartDate, AEndDate);
     Open();
 }
@@ -251,12 +252,12 @@ void TMISTableFX::SelectForHoresta(const QString& ATurnoverGroupCSV, int AHotelC
     // The grouping's joins come before the conditions.
     const qsizetype where = from.indexOf(QLatin1String(" WHERE "));
     from.insert(where, joins);
-    QString sql = QStringLiteral("SELECT %1")
+    QString sql = QStringLiteral("/*TMISTableFX.GetTurnover*/SELECT %1")
                       .arg(column.isEmpty() ? QString() : column + QStringLiteral(" AS GroupKey, "))
                   + kGroupTurnover.arg(QStringLiteral("SUM")) + from;
     if (!column.isEmpty())
         sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(column);
-    Custom(QStringLiteral("GetTurnover"), sql);
+    Custom(sql);
     SetPeriod(AFromDate, AToDate);
     Params().Set(QStringLiteral("AHotel"), AHotelCustomerNumber);
 }
@@ -265,11 +266,11 @@ void TMISTableFX::SelectForHorestaSum(const QString& ATurnoverGroupCSV, int AHot
                                       const QDate& AFromDate, const QDate& AToDate, bool AIncludeProvision)
 {
     const QString groups = Checked(ATurnoverGroupCSV, QStringLiteral("SelectForHorestaSum"));
-    Custom(QStringLiteral("GetTurnover"),
-           QStringLiteral("SELECT SUM(COALESCE(ActualNumberOfRooms, 0)) + SUM(COALESCE(BookedNumberOfRooms, 0)) AS"
+    Custom(QStringLiteral("/*TMISTableFX.GetTurnover*/SELECT SUM(COALESCE(ActualNumberOfRooms, 0)) + "
+                          "SUM(COALESCE(BookedNumberOfRooms, 0)) AS"
                           " NoOfRooms, ")
-               + kGroupTurnover.arg(QStringLiteral("SUM"))
-               + GroupTurnoverFrom(groups, GetTableHintSQL(), AIncludeProvision));
+           + kGroupTurnover.arg(QStringLiteral("SUM"))
+           + GroupTurnoverFrom(groups, GetTableHintSQL(), AIncludeProvision));
     SetPeriod(AFromDate, AToDate);
     Params().Set(QStringLiteral("AHotel"), AHotelCustomerNumber);
 }
@@ -280,21 +281,21 @@ void TMISTableFX::SelectForRevParReport(const QString& ATurnoverGroupCSV, const 
     const QString method = QStringLiteral("SelectForRevParReport");
     const QString groups = Checked(ATurnoverGroupCSV, method);
     const QString hint = GetTableHintSQL();
-    Custom(method,
-           QStringLiteral("SELECT Customer.HotelNumber, MISTableView.HotelCustomerNumber, MISTableView.DateStamp,"
+    Custom(QStringLiteral("/*TMISTableFX.SelectForRevParReport*/SELECT Customer.HotelNumber, "
+                          "MISTableView.HotelCustomerNumber, MISTableView.DateStamp,"
                           " SUM(MISTableView.ActualPriceInclPackageExVat) + SUM(MISTableView.ActualOnlyPackageExVat) +"
                           " SUM(MISTableView.BookedPriceInclPackageExVat) + SUM(MISTableView.BookedOnlyPackageExVat)"
                           " AS Turnover FROM MISTableView%1 INNER JOIN Accounts%1 ON MISTableView.AccountNumber ="
                           " Accounts.AccountNumber AND Accounts.TurnOverGroupNumber IN (%2)"
                           " INNER JOIN Customer%1 ON Customer.CustomerNumber = MISTableView.HotelCustomerNumber"
                           " WHERE MISTableView.DateStamp >= :AFromDay AND MISTableView.DateStamp <= :AToDay")
-                   .arg(hint, groups.isEmpty() ? QStringLiteral("NULL") : groups)
-               + OptionalInSQL(QStringLiteral("COALESCE(MISTableView.HotelCustomerNumber, -1)"),
-                               Checked(AHotelCustomerNumberCSV, method))
-               + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
-               + QStringLiteral(" GROUP BY MISTableView.HotelCustomerNumber, Customer.HotelNumber,"
-                                " MISTableView.DateStamp ORDER BY MISTableView.HotelCustomerNumber,"
-                                " MISTableView.DateStamp"));
+               .arg(hint, groups.isEmpty() ? QStringLiteral("NULL") : groups)
+           + OptionalInSQL(QStringLiteral("COALESCE(MISTableView.HotelCustomerNumber, -1)"),
+                           Checked(AHotelCustomerNumberCSV, method))
+           + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+           + QStringLiteral(" GROUP BY MISTableView.HotelCustomerNumber, Customer.HotelNumber,"
+                            " MISTableView.DateStamp ORDER BY MISTableView.HotelCustomerNumber,"
+                            " MISTableView.DateStamp"));
     SetPeriod(AFromDate, AToDate);
 }
 
@@ -304,16 +305,16 @@ void TMISTableFX::SelectForHallPaxReport(const QDate& AFromDate, const QDate& AT
     const QString method = QStringLiteral("SelectForHallPaxReport");
     const QString month = QStringLiteral("CAST(SUBSTR(DateStamp, 5, 2) AS INTEGER)");
     const QString day = QStringLiteral("CAST(SUBSTR(DateStamp, 7, 2) AS INTEGER)");
-    Custom(method, QStringLiteral("SELECT %1 AS MonthIdx, %2 AS DayIdx,"
-                                  " SUM(COALESCE(ActualAdult, 0)) + SUM(COALESCE(BookedAdult, 0)) AS Adult,"
-                                  " SUM(COALESCE(ActualChildren1, 0)) + SUM(COALESCE(BookedChildren1, 0)) AS Children1,"
-                                  " SUM(COALESCE(ActualChildren2, 0)) + SUM(COALESCE(BookedChildren2, 0)) AS Children2"
-                                  " FROM MISTableView%3 WHERE DateStamp BETWEEN :AFromDay AND :AToDay")
-                           .arg(month, day, GetTableHintSQL())
-                       + OptionalInSQL(QStringLiteral("HotelCustomerNumber"), Checked(AHotelCustomerNumberCSV, method))
-                       + InSQL(QStringLiteral("ValueType"), ValueTypeList(AValueTypeSet))
-                       + InSQL(QStringLiteral("RoomTypeNumber"), Checked(AHallTypeCSV, method))
-                       + QStringLiteral(" GROUP BY %1, %2").arg(month, day));
+    Custom(QStringLiteral("/*TMISTableFX.SelectForHallPaxReport*/SELECT %1 AS MonthIdx, %2 AS DayIdx,"
+                          " SUM(COALESCE(ActualAdult, 0)) + SUM(COALESCE(BookedAdult, 0)) AS Adult,"
+                          " SUM(COALESCE(ActualChildren1, 0)) + SUM(COALESCE(BookedChildren1, 0)) AS Children1,"
+                          " SUM(COALESCE(ActualChildren2, 0)) + SUM(COALESCE(BookedChildren2, 0)) AS Children2"
+                          " FROM MISTableView%3 WHERE DateStamp BETWEEN :AFromDay AND :AToDay")
+               .arg(month, day, GetTableHintSQL())
+           + OptionalInSQL(QStringLiteral("HotelCustomerNumber"), Checked(AHotelCustomerNumberCSV, method))
+           + InSQL(QStringLiteral("ValueType"), ValueTypeList(AValueTypeSet))
+           + InSQL(QStringLiteral("RoomTypeNumber"), Checked(AHallTypeCSV, method))
+           + QStringLiteral(" GROUP BY %1, %2").arg(month, day));
     SetPeriod(AFromDate, AToDate);
 }
 
@@ -327,7 +328,8 @@ void TMISTableFX::SelectForPriceYourRoomReport(const QDate& AStartDate, const QD
         return QStringLiteral(", SUM(COALESCE(MISTableView.%1, 0)) + SUM(COALESCE(MISTableView.%2, 0)) AS %3")
             .arg(QLatin1String(AActual), QLatin1String(ABooked), QLatin1String(AAs));
     };
-    QString sql = QStringLiteral("SELECT MISTableView.DateStamp, %1").arg(group)
+    QString sql = QStringLiteral("/*TMISTableFX.SelectForPriceYourRoomReport*/SELECT MISTableView.DateStamp, %1")
+                      .arg(group)
                   + both("ActualNumberOfRooms", "BookedNumberOfRooms", "NumberOfRooms")
                   + both("ActualPriceInclPackageExVat", "BookedPriceInclPackageExVat", "TurnoverInclPackageExVAT")
                   + both("ActualPriceExPackageExVat", "BookedPriceExPackageExVat", "TurnoverExclPackageExVAT")
@@ -345,7 +347,7 @@ void TMISTableFX::SelectForPriceYourRoomReport(const QDate& AStartDate, const QD
            + OwnerSQL(QStringLiteral("MISTableView.OwnerReservation"), AOwnerReservationState)
            + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
            + QStringLiteral(" GROUP BY MISTableView.DateStamp, %1 ORDER BY MISTableView.DateStamp, %1").arg(group);
-    Custom(QStringLiteral("SelectForPriceYourRoomReport"), sql);
+    Custom(sql);
     SetPeriod(AStartDate, AEndDate);
     if (AHotelNumber >= 0)
         Params().Set(QStringLiteral("AHotelNumber"), AHotelNumber);
@@ -354,18 +356,18 @@ void TMISTableFX::SelectForPriceYourRoomReport(const QDate& AStartDate, const QD
 void TMISTableFX::SelectForTarnixReport(int AHotelCustomerNumber, const QDate& AFromDate, const QDate& AToDate,
                                         bool AIncludeProvision)
 {
-    Custom(QStringLiteral("SelectForTarnixReport"),
-           QStringLiteral(
-               "SELECT SUM(MISTableView.BookedPriceExPackageExVat) + SUM(MISTableView.ActualPriceExPackageExVat)"
-               " AS AmountExPackExVAT, SUM(MISTableView.BookedPriceInclPackageExVat) +"
-               " SUM(MISTableView.ActualPriceInclPackageExVat) AS AmountExVAT, DateStamp, ValueType,"
-               " ReferenceNumber, GuestNumber FROM MISTableView%1 WHERE DateStamp BETWEEN :AFromDay AND"
-               " :AToDay AND ReferenceNumber > 0 AND HotelCustomerNumber = :AHotel AND ReferenceNumber = :Ref"
-               " AND GuestNumber = :Guest")
-                   .arg(GetTableHintSQL())
-               + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
-               + QStringLiteral(" GROUP BY DateStamp, ValueType, ReferenceNumber, GuestNumber"
-                                " ORDER BY DateStamp, ReferenceNumber, GuestNumber"));
+    Custom(
+        QStringLiteral("/*TMISTableFX.SelectForTarnixReport*/SELECT SUM(MISTableView.BookedPriceExPackageExVat) +"
+                       " SUM(MISTableView.ActualPriceExPackageExVat)"
+                       " AS AmountExPackExVAT, SUM(MISTableView.BookedPriceInclPackageExVat) +"
+                       " SUM(MISTableView.ActualPriceInclPackageExVat) AS AmountExVAT, DateStamp, ValueType,"
+                       " ReferenceNumber, GuestNumber FROM MISTableView%1 WHERE DateStamp BETWEEN :AFromDay AND"
+                       " :AToDay AND ReferenceNumber > 0 AND HotelCustomerNumber = :AHotel AND ReferenceNumber = :Ref"
+                       " AND GuestNumber = :Guest")
+            .arg(GetTableHintSQL())
+        + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+        + QStringLiteral(" GROUP BY DateStamp, ValueType, ReferenceNumber, GuestNumber"
+                         " ORDER BY DateStamp, ReferenceNumber, GuestNumber"));
     SetPeriod(AFromDate, AToDate);
     Params().Set(QStringLiteral("AHotel"), AHotelCustomerNumber);
     SetTarnixGuest(0, 0);
@@ -389,7 +391,9 @@ void TMISTableFX::SelectMISReportData(const QDate& AStartDate, const QDate& AEnd
     const QString method = QStringLiteral("SelectMISReportData");
     const QString hint = GetTableHintSQL();
     if (AHorzType == AVertType || AHorzType == AGroupByType || AVertType == AGroupByType) {
-        Custom(method, QStringLiteral("SELECT MISTableView.* FROM MISTableView%1 WHERE (1=2)").arg(hint));
+        Custom(
+            QStringLiteral("/*TMISTableFX.SelectMISReportData*/SELECT MISTableView.* FROM MISTableView%1 WHERE (1=2)")
+                .arg(hint));
         return;
     }
     const TSelectValueType axes[] = {AHorzType, AVertType, AGroupByType};
@@ -397,7 +401,7 @@ void TMISTableFX::SelectMISReportData(const QDate& AStartDate, const QDate& AEnd
     const auto has = [&](TSelectValueType AKind) {
         return AHorzType == AKind || AVertType == AKind || AGroupByType == AKind;
     };
-    QString sql = QStringLiteral("SELECT MISTableView.DateStamp, ");
+    QString sql = QStringLiteral("/*TMISTableFX.SelectMISReportData*/SELECT MISTableView.DateStamp, ");
     if (has(svtSegments))
         sql += QStringLiteral("MISTableView.SegmentNumber, ");
     if (has(svtPointOfSales))
@@ -519,7 +523,7 @@ void TMISTableFX::SelectMISReportData(const QDate& AStartDate, const QDate& AEnd
                           " :APrevToDay)")
            + OwnerSQL(QStringLiteral("MISTableView.OwnerReservation"), AOwnerReservationState)
            + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision);
-    Custom(method, sql);
+    Custom(sql);
     SetOrderBySQL(QStringLiteral("ORDER BY DateStamp"));
     SetPeriod(AStartDate, AEndDate);
     // Twelve months back, a day past the shorter month's end clamped to it.
@@ -592,7 +596,8 @@ void TMISTableFX::SelectForProductTurnoverReport(const TProductTurnoverArgs& AAr
         return QStringLiteral("SUM(COALESCE(MISTable.%1, 0) + COALESCE(MISTable.%2, 0))")
             .arg(QLatin1String(AActual), QLatin1String(ABooked));
     };
-    QString sql = QStringLiteral("SELECT Products.ProductName, Products.Description,");
+    QString sql = QStringLiteral(
+        "/*TMISTableFX.SelectForProductTurnoverReport*/SELECT Products.ProductName, Products.Description,");
     if (!all)
         sql += QStringLiteral(" Reservations.ReferenceNumber, Reservations.GuestNumber,");
     sql += QStringLiteral(" %1 AS GroupProductNumber, %2 AS GroupProductName,")
@@ -706,7 +711,7 @@ void TMISTableFX::SelectForProductTurnoverReport(const TProductTurnoverArgs& AAr
     if (!all)
         sql += QStringLiteral(" ORDER BY Reservations.ReferenceNumber, Reservations.GuestNumber, MISTable.DateStamp,"
                               " MISTable.ProductNumber");
-    Custom(method, sql);
+    Custom(sql);
     if (AArgs.PerArrivalDate || !AArgs.PerCancelDate) {
         SetPeriod(AArgs.FromDate, AArgs.ToDate);
     } else {
@@ -734,8 +739,8 @@ void TMISTableFX::SelectForMISDeletedReport(const QString& AHotelCustomerNumberC
                                             bool AInclFolioAmount, bool ABasedOnArrival, bool AIncludeProvision,
                                             bool AExcludeRefNumbers)
 {
-    Custom(QStringLiteral("MISDeletedReport"),
-           QStringLiteral("EXEC MISDeletedReport :AHotelCustomerNumberCSV, :ASegmentNumberCSV, :ACountryNumberCSV,"
+    Custom(QStringLiteral("/*TMISTableFX.MISDeletedReport*/EXEC MISDeletedReport :AHotelCustomerNumberCSV, "
+                          ":ASegmentNumberCSV, :ACountryNumberCSV,"
                           " :ARefNumberCSV, :AResStatusCSV, :AFromDate, :AToDate, :AInclVAT, :AInclPackage,"
                           " :AInclFolioAmount, :ABasedOnArrival, :AIncludeProvision, :AExcludeRefNumbers"));
     Params().Set(QStringLiteral("AHotelCustomerNumberCSV"), AHotelCustomerNumberCSV);
@@ -758,8 +763,8 @@ void TMISTableFX::SelectForMISMonthReport(const QString& AHotelCustomerNumberCSV
                                           const QDate& AToDate, bool AInclVAT, bool AInclPackage,
                                           const QString& AMISValueType, bool AInclCorrection)
 {
-    Custom(QStringLiteral("SelectForMISMonthReport"),
-           QStringLiteral("EXEC MISMonthReport :AHotelCustomerNumberCSV, :AHotelNumberCSV, :ASegmentNumberCSV,"
+    Custom(QStringLiteral("/*TMISTableFX.SelectForMISMonthReport*/EXEC MISMonthReport :AHotelCustomerNumberCSV, "
+                          ":AHotelNumberCSV, :ASegmentNumberCSV,"
                           " :AFromDate, :AToDate, :AInclVAT, :AInclPackage, :AMISValueType, :AInclCorrection"));
     Params().Set(QStringLiteral("AHotelCustomerNumberCSV"), AHotelCustomerNumberCSV);
     Params().Set(QStringLiteral("AHotelNumberCSV"), AHotelNumberCSV);
@@ -777,8 +782,8 @@ void TMISTableFX::SelectForMISMonthReportHistory(const QString& AHotelCustomerNu
                                                  const QDate& AFromDate, const QDate& AToDate, bool AInclVAT,
                                                  bool AInclPackage, const QString& AMISValueType, bool AInclCorrection)
 {
-    Custom(QStringLiteral("SelectForMISMonthReportHistory"),
-           QStringLiteral("EXEC MISMonthReportHistory :AHotelCustomerNumberCSV, :AHotelNumberCSV, :ASegmentNumberCSV,"
+    Custom(QStringLiteral("/*TMISTableFX.SelectForMISMonthReportHistory*/EXEC MISMonthReportHistory "
+                          ":AHotelCustomerNumberCSV, :AHotelNumberCSV, :ASegmentNumberCSV,"
                           " :ARunDate, :AFromDate, :AToDate, :AInclVAT, :AInclPackage, :AMISValueType,"
                           " :AInclCorrection"));
     Params().Set(QStringLiteral("AHotelCustomerNumberCSV"), AHotelCustomerNumberCSV);
@@ -797,8 +802,8 @@ void TMISTableFX::SelectForWeeklyReport(const QDate& AFromDate, const QDate& ATo
                                         const QString& AHotelCustomerNumberCSV, bool AInclVAT, bool AInclPackage,
                                         bool AIncludeProvision, bool AIncludeCorrections, bool ABudget)
 {
-    Custom(QStringLiteral("SelectForWeeklyReport"),
-           QStringLiteral("EXEC KeyFigureReport :AHotelCustomerNumberCSV, :AFromDate, :AToDate, :AInclVAT,"
+    Custom(QStringLiteral("/*TMISTableFX.SelectForWeeklyReport*/EXEC KeyFigureReport :AHotelCustomerNumberCSV, "
+                          ":AFromDate, :AToDate, :AInclVAT,"
                           " :AInclPackage, :AIncludeProvision, :AInclCorrection, :ABudget"));
     Params().Set(QStringLiteral("AHotelCustomerNumberCSV"), AHotelCustomerNumberCSV);
     Params().Set(QStringLiteral("AFromDate"), Day(AFromDate));
@@ -810,21 +815,22 @@ void TMISTableFX::SelectForWeeklyReport(const QDate& AFromDate, const QDate& ATo
     Params().Set(QStringLiteral("ABudget"), ABudget);
 }
 
-void TMISTableFX::SelectHotelManagerSegments(const QString& ARunDate, const QString& AHotelNumberStr, bool Aooo,
+void TMISTableFX::SelectHotelManagerSegments(const QString& ARunDate, const QString& AHotelNumberStr, bool AOoo,
                                              bool AIncludeDaymeeting, bool AInclVat, bool AInclPackage, bool AInclKorr,
                                              TReportOwnerReservation AReportOwnerReservation, bool AInclNUL,
                                              bool AInclEmpty, bool AIncludeProvision)
 {
-    Custom(QStringLiteral("SelectHotelManagerSegments"),
-           QStringLiteral("EXEC HotelmanagerSegments2 :rundate, :HotelNumberStr, :InclVat, :InclPackage, :inclKorr,"
+    Custom(QStringLiteral("/*%1.SelectHotelManagerSegments*/EXEC HotelmanagerSegments2 :rundate, :HotelNumberStr, "
+                          ":InclVat, :InclPackage, :inclKorr,"
                           " :ooo, :incldaymeeting, :AReportOwnerReservation, :AInclNUL, :AInclEmpty,"
-                          " :AIncludeProvision"));
+                          " :AIncludeProvision")
+               .arg(ClassName()));
     Params().Set(QStringLiteral("rundate"), ARunDate);
     Params().Set(QStringLiteral("HotelNumberStr"), AHotelNumberStr);
     Params().Set(QStringLiteral("InclVat"), AInclVat);
     Params().Set(QStringLiteral("InclPackage"), AInclPackage);
     Params().Set(QStringLiteral("inclKorr"), AInclKorr);
-    Params().Set(QStringLiteral("ooo"), Aooo);
+    Params().Set(QStringLiteral("ooo"), AOoo);
     Params().Set(QStringLiteral("incldaymeeting"), AIncludeDaymeeting);
     Params().Set(QStringLiteral("AReportOwnerReservation"), int(AReportOwnerReservation));
     Params().Set(QStringLiteral("AInclNUL"), AInclNUL);
@@ -835,9 +841,9 @@ void TMISTableFX::SelectHotelManagerSegments(const QString& ARunDate, const QStr
 void TMISTableFX::SelectOfficeHotelManager(int AYear, const QString& AHotelNumberStr, bool AInclVat, bool AInclPackage,
                                            bool AGroupBySegment, const QString& ASegmentCSV, bool AIncludeProvision)
 {
-    Custom(QStringLiteral("OfficeHotelManager"),
-           QStringLiteral("EXEC OfficeHotelManager :AYear, :AHotelNumberStr, :AInclVat, :AInclPackage,"
-                          " :AGroupBySegment, :ASegmentCSV, :AIncludeProvision"));
+    Custom(QStringLiteral(
+        "/*TMISTableFX.OfficeHotelManager*/EXEC OfficeHotelManager :AYear, :AHotelNumberStr, :AInclVat, :AInclPackage,"
+        " :AGroupBySegment, :ASegmentCSV, :AIncludeProvision"));
     Params().Set(QStringLiteral("AYear"), AYear);
     Params().Set(QStringLiteral("AHotelNumberStr"), AHotelNumberStr);
     Params().Set(QStringLiteral("AInclVat"), AInclVat);
@@ -849,7 +855,7 @@ void TMISTableFX::SelectOfficeHotelManager(int AYear, const QString& AHotelNumbe
 
 void TMISTableFX::SelectRevenue(const QString& AHotelNumberCSV, const QDate& AFromDate, const QDate& AToDate)
 {
-    Custom(QStringLiteral("SelectRevenue"), QStringLiteral("EXEC Revenue :AHotelNumberStr, :AStartDate, :AEndDate"));
+    Custom(QStringLiteral("/*TMISTableFX.SelectRevenue*/EXEC Revenue :AHotelNumberStr, :AStartDate, :AEndDate"));
     Params().Set(QStringLiteral("AHotelNumberStr"), AHotelNumberCSV);
     Params().Set(QStringLiteral("AStartDate"), Day(AFromDate));
     Params().Set(QStringLiteral("AEndDate"), Day(AToDate));
@@ -857,8 +863,8 @@ void TMISTableFX::SelectRevenue(const QString& AHotelNumberCSV, const QDate& AFr
 
 void TMISTableFX::SelectMISPerDay(const QString& AHotelCustomerNumberCSV, const QDate& AFromDate, const QDate& AToDate)
 {
-    Custom(QStringLiteral("SelectMISPerDay"),
-           QStringLiteral("EXEC MISBookedPerDay :AFromDate, :AToDate, :AHotelCustomerNumberCSV"));
+    Custom(QStringLiteral(
+        "/*TMISTableFX.SelectMISPerDay*/EXEC MISBookedPerDay :AFromDate, :AToDate, :AHotelCustomerNumberCSV"));
     Params().Set(QStringLiteral("AFromDate"), Moment(AFromDate));
     Params().Set(QStringLiteral("AToDate"), Moment(AToDate.addDays(1)));
     Params().Set(QStringLiteral("AHotelCustomerNumberCSV"), AHotelCustomerNumberCSV);
@@ -867,8 +873,8 @@ void TMISTableFX::SelectMISPerDay(const QString& AHotelCustomerNumberCSV, const 
 void TMISTableFX::SelectSoldRoom(const QString& AHotelNumberCSV, const QDate& AFromDate, const QDate& AToDate,
                                  bool AAsHQPlus)
 {
-    Custom(QStringLiteral("SelectSoldRoom"),
-           QStringLiteral("EXEC SoldRoom :AHotelNumberStr, :AStartDate, :AEndDate, :AAsHQPlus"));
+    Custom(QStringLiteral(
+        "/*TMISTableFX.SelectSoldRoom*/EXEC SoldRoom :AHotelNumberStr, :AStartDate, :AEndDate, :AAsHQPlus"));
     Params().Set(QStringLiteral("AHotelNumberStr"), AHotelNumberCSV);
     Params().Set(QStringLiteral("AStartDate"), Day(AFromDate));
     Params().Set(QStringLiteral("AEndDate"), Day(AToDate));
@@ -878,8 +884,8 @@ void TMISTableFX::SelectSoldRoom(const QString& AHotelNumberCSV, const QDate& AF
 void TMISTableFX::SelectForOTAInsight(const QString& AHotelNumberCSV, const QString& AHotelCustomerNumberCSV,
                                       const QDate& AFromDate, const QDate& AToDate)
 {
-    Custom(QStringLiteral("SelectForOTAInsight"),
-           QStringLiteral("EXEC OTAInsight :AHotelNumberCSV, :AHotelCustomerNumberCSV, :AFromDate, :AToDate"));
+    Custom(QStringLiteral("/*TMISTableFX.SelectForOTAInsight*/EXEC OTAInsight :AHotelNumberCSV, "
+                          ":AHotelCustomerNumberCSV, :AFromDate, :AToDate"));
     Params().Set(QStringLiteral("AHotelNumberCSV"), AHotelNumberCSV);
     Params().Set(QStringLiteral("AHotelCustomerNumberCSV"), AHotelCustomerNumberCSV);
     Params().Set(QStringLiteral("AFromDate"), Moment(AFromDate));
@@ -888,17 +894,17 @@ void TMISTableFX::SelectForOTAInsight(const QString& AHotelNumberCSV, const QStr
 
 void TMISTableFX::SelectOrderBookSale()
 {
-    Custom(QStringLiteral("SelectOrderBookSale"), QStringLiteral("EXEC OrderBookSaleReport"));
+    Custom(QStringLiteral("/*TMISTableFX.SelectOrderBookSale*/EXEC OrderBookSaleReport"));
 }
 
 void TMISTableFX::SelectOrderBookCompany()
 {
-    Custom(QStringLiteral("SelectOrderBookCompany"), QStringLiteral("EXEC OrderBookCompanyReport"));
+    Custom(QStringLiteral("/*TMISTableFX.SelectOrderBookCompany*/EXEC OrderBookCompanyReport"));
 }
 
 void TMISTableFX::SelectOrderBookContact()
 {
-    Custom(QStringLiteral("SelectOrderBookContact"), QStringLiteral("EXEC OrderBookContactReport"));
+    Custom(QStringLiteral("/*TMISTableFX.SelectOrderBookContact*/EXEC OrderBookContactReport"));
 }
 
 } // namespace vendrix

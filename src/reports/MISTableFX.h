@@ -112,7 +112,7 @@ public:
     void SelectForWeeklyReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelCustomerNumberCSV,
                                bool AInclVAT, bool AInclPackage, bool AIncludeProvision, bool AIncludeCorrections,
                                bool ABudget);
-    void SelectHotelManagerSegments(const QString& ARunDate, const QString& AHotelNumberStr, bool Aooo,
+    void SelectHotelManagerSegments(const QString& ARunDate, const QString& AHotelNumberStr, bool AOoo,
                                     bool AIncludeDaymeeting, bool AInclVat, bool AInclPackage, bool AInclKorr,
                                     TReportOwnerReservation AReportOwnerReservation, bool AInclNUL, bool AInclEmpty,
                                     bool AIncludeProvision);
@@ -128,7 +128,8 @@ public:
     void SelectOrderBookContact();
 
 private:
-    void Custom(const QString& AMethod, const QString& ASql);
+    // The whole statement, its origin first.
+    void Custom(const QString& ASql);
     QString Checked(const QString& AList, const QString& AMethod) const;
     void SetPeriod(const QDate& AFromDate, const QDate& AToDate);
 };

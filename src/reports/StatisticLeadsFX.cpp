@@ -65,7 +65,8 @@ void TStatisticLeadsFX::OpenBetweenDates(const QDate& AStartDate, const QDate& A
     const QString method = QStringLiteral("OpenBetweenDates");
     const QString types = CheckedNumberList(ARoomTypeCSV, kClass, method);
     const QString hint = GetTableHintSQL();
-    QString sql = QStringLiteral("SELECT StatisticLeads.* FROM StatisticLeads%1").arg(hint);
+    QString sql = QStringLiteral("/*TStatisticLeadsFX.OpenBetweenDates*/SELECT StatisticLeads.* FROM StatisticLeads%1")
+                      .arg(hint);
     if (AHotelNumber >= 0)
         sql += QStringLiteral(" INNER JOIN ReservationMain%1 ON ReservationMain.ReferenceNumber ="
                               " StatisticLeads.ReferenceNumber AND ReservationMain.HotelNumber = :AHotelNumber")
@@ -93,7 +94,7 @@ void TStatisticLeadsFX::OpenBetweenDates(const QDate& AStartDate, const QDate& A
     Close();
     Reset();
     SetSelectMode({smCustom});
-    SelectSQL().Add(ClassName(), method, sql);
+    SelectSQL().Add(sql);
     SetOrderBySQL(QStringLiteral("ORDER BY StatisticLeads.StatisticLeadsId"));
     Params().Clear();
     Params().Set(QStringLiteral("AFromDay"), Day(AStartDate));
@@ -120,7 +121,8 @@ void TStatisticLeadsFX::SetupForLeadsPlan(const QDate& ADate, TStatisticLeadsTyp
     const bool range = AToDate.isValid();
     const QString hint = GetTableHintSQL();
     const QString day = DialectOf(State()).DayTextSQL(QStringLiteral("sl.SystemDateTime"));
-    QString sql = QStringLiteral("SELECT sl.*, Rooms.Number AS Room, ReservationAddress.LastName, GuestTypes.Text AS"
+    QString sql = QStringLiteral("/*TStatisticLeadsFX.SetupForLeadsPlan*/SELECT sl.*, Rooms.Number AS Room, "
+                                 "ReservationAddress.LastName, GuestTypes.Text AS"
                                  " GuestType");
     if (range)
         sql += QStringLiteral(", RoomTypes.Type AS RoomType, Reservations.Status, %1 AS GroupDate, CASE WHEN"
@@ -162,7 +164,7 @@ void TStatisticLeadsFX::SetupForLeadsPlan(const QDate& ADate, TStatisticLeadsTyp
     Close();
     Reset();
     SetSelectMode({smCustom});
-    SelectSQL().Add(ClassName(), method, sql);
+    SelectSQL().Add(sql);
     if (!AOrderBy.isEmpty())
         SetOrderBySQL(AOrderBy.trimmed());
     Params().Clear();

@@ -116,7 +116,7 @@ int DeleteChanges(TDbState& AState, TProcParams& AParams, TDeleteKind AKind)
     if (AuditTrailIsFiscal())
         kind += QStringLiteral(" AND NOT ") + FiscalChange(QStringLiteral("AT"));
     TBaseQuery pick(&AState);
-    pick.SetCommand(QStringLiteral("/*AuditLogDelete.Pick*/SELECT AT.Audit_Log_Transaction_Id FROM"
+    pick.SetCommand(QStringLiteral("/*DeleteChanges.Pick*/SELECT AT.Audit_Log_Transaction_Id FROM"
                                    " Audit_Log_Transactions AT WHERE %1 ORDER BY AT.Audit_Log_Transaction_Id%2")
                         .arg(kind, AState.Dialect().RowLimitSQL(QStringLiteral(":ALimit"))));
     pick.CommandParams().Set(QStringLiteral("ALimit"), limit);
@@ -132,10 +132,10 @@ int DeleteChanges(TDbState& AState, TProcParams& AParams, TDeleteKind AKind)
         q.SetCommand(ASql.arg(list));
         q.ExecSQL();
     };
-    run(QStringLiteral("/*AuditLogDelete.Links*/DELETE FROM Audit_Log_TransactionAudit_Log_TransactionXTab WHERE"
+    run(QStringLiteral("/*DeleteChanges.Links*/DELETE FROM Audit_Log_TransactionAudit_Log_TransactionXTab WHERE"
                        " FKAudit_Log_Transaction_Id1 IN (%1) OR FKAudit_Log_Transaction_Id2 IN (%1)"));
-    run(QStringLiteral("/*AuditLogDelete.Data*/DELETE FROM Audit_Log_Data WHERE Audit_Log_Transaction_Id IN (%1)"));
-    run(QStringLiteral("/*AuditLogDelete.Changes*/DELETE FROM Audit_Log_Transactions WHERE Audit_Log_Transaction_Id"
+    run(QStringLiteral("/*DeleteChanges.Data*/DELETE FROM Audit_Log_Data WHERE Audit_Log_Transaction_Id IN (%1)"));
+    run(QStringLiteral("/*DeleteChanges.Changes*/DELETE FROM Audit_Log_Transactions WHERE Audit_Log_Transaction_Id"
                        " IN (%1)"));
     AParams.ParamByName(QStringLiteral("AAffectedRows")).Value = int(ids.size());
     return 0;

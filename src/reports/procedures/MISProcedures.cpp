@@ -366,7 +366,7 @@ int OrderBookByAddress(TDbState& AState, TProcParams& AParams, bool ACompany)
                                  " A.FIRSTNAME ELSE '' END");
     AParams.ResultRows = Rows(
         AState,
-        QStringLiteral("/*OrderBook%1Report*/SELECT COALESCE(A.LINK, 0) AS %1Number, %2 AS %1Name, SUM(%3) AS Rooms,"
+        QStringLiteral("/*OrderBookByAddress*/SELECT COALESCE(A.LINK, 0) AS %1Number, %2 AS %1Name, SUM(%3) AS Rooms,"
                        " SUM(%4) AS Persons, %5 AS Revenue FROM MISTableView M INNER JOIN ReservationAddressXTab X ON"
                        " X.ReferenceNumber = M.ReferenceNumber AND X.GuestNumber = %6 AND X.AddressTypeNumber = %7"
                        " INNER JOIN ReservationAddress A ON A.AddressNumber = X.AddressNumber")
