@@ -474,6 +474,45 @@ TEST_F(MisQueriesDb, TheExportProceduresGiveTheirColumnsAndRows)
     EXPECT_EQ(perDay.Params().Value(QStringLiteral("AFromDate")).toDateTime(), QDate(2024, 1, 5).startOfDay());
 }
 
+TEST_F(MisQueriesDb, TheReportSelectionsSendTheirDaysAsTheirProceduresTakeThem)
+{
+    const QDate day(2024, 3, 1);
+    const QDateTime midnight = day.startOfDay();
+    struct TCase {
+        const char* Name;
+        std::function<void(TMISTableFX&)> Select;
+        QList<QPair<QString, QVariant>> Params;
+    };
+    const QList<TCase> cases = {
+        {"revenue: eight-digit days",
+         [&](TMISTableFX& q) { q.SelectRevenue(QStringLiteral("1"), day, day.addDays(2)); },
+         {{"AStartDate", QStringLiteral("20240301")}, {"AEndDate", QStringLiteral("20240303")}}},
+        {"sold rooms: eight-digit days",
+         [&](TMISTableFX& q) { q.SelectSoldRoom({}, day, day, true); },
+         {{"AStartDate", QStringLiteral("20240301")}, {"AAsHQPlus", true}}},
+        {"OTA Insight: days without time",
+         [&](TMISTableFX& q) { q.SelectForOTAInsight({}, {}, day, day.addDays(1)); },
+         {{"AFromDate", midnight}, {"AToDate", midnight.addDays(1)}}},
+        {"the month report: days without time",
+         [&](TMISTableFX& q) { q.SelectForMISMonthReport({}, {}, {}, day, day, true, true, {}, false); },
+         {{"AFromDate", midnight}, {"AToDate", midnight}}},
+        {"the key figures: eight-digit days, corrections as AInclCorrection",
+         [&](TMISTableFX& q) { q.SelectForWeeklyReport(day, day, {}, true, true, true, true, false); },
+         {{"AFromDate", QStringLiteral("20240301")}, {"AInclCorrection", true}}},
+        {"the deleted report: an empty status set as empty text",
+         [&](TMISTableFX& q) {
+             q.SelectForMISDeletedReport({}, {}, {}, {}, {}, day, day, true, true, true, true, true, false);
+         },
+         {{"AResStatusCSV", QString()}}},
+    };
+    for (const TCase& c : cases) {
+        TMISTableFX query;
+        c.Select(query);
+        for (const auto& [name, value] : c.Params)
+            EXPECT_EQ(query.Params().Value(name), value) << c.Name << ": " << name.toStdString();
+    }
+}
+
 TEST_F(MisQueriesDb, TheReportProceduresWithoutAReportHereSaySo)
 {
     const QDate day(2024, 3, 1);
