@@ -537,60 +537,36 @@ void TMISTableFX::SelectForProductTurnoverReport(const TProductTurnoverArgs& AAr
     const TSqlDialect& dialect = DialectOf(State());
     const bool all = AArgs.IncludeAllFolios;
     const QString hint = GetTableHintSQL();
-    QString groupNumber, groupName, groupJoin;
-    switch (AArgs.Sort) {
-    case mptsPensionType:
-        groupNumber = QStringLiteral("PensionTypes.PensionTypeNumber");
-        groupName = QStringLiteral("PensionTypes.Text");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN PensionTypes%1 ON PensionTypes.PensionTypeNumber ="
-                                   " Products.PensionTypeNumber");
-        break;
-    case mptsProductType:
-        groupNumber = QStringLiteral("ProductTypes.ProductTypeNumber");
-        groupName = QStringLiteral("ProductTypes.Text");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN ProductTypes%1 ON ProductTypes.ProductTypeNumber ="
-                                   " Products.ProductTypeNumber");
-        break;
-    case mptsSubProduct:
-        groupNumber = QStringLiteral("ProductSubTypes.ProductSubTypeNumber");
-        groupName = QStringLiteral("ProductSubTypes.Text");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN ProductSubTypes%1 ON ProductSubTypes.ProductSubTypeNumber ="
-                                   " Products.ProductSubTypeNumber");
-        break;
-    case mptsPOS:
-        groupNumber = QStringLiteral("PointOfSales.Number");
-        groupName = QStringLiteral("PointOfSales.Text");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN PointOfSales%1 ON PointOfSales.Number = Reservations.PointOfSale");
-        break;
-    case mptsSegment:
-        groupNumber = QStringLiteral("Segments.Number");
-        groupName = QStringLiteral("Segments.Text");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN Segments%1 ON Segments.Number = Reservations.MarketSegment");
-        break;
-    case mptsGuestType:
-        groupNumber = QStringLiteral("GuestTypes.TypeNumber");
-        groupName = QStringLiteral("GuestTypes.Text");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN GuestTypes%1 ON GuestTypes.TypeNumber = Reservations.GuestType");
-        break;
-    case mptsPurposeCode:
-        groupNumber = QStringLiteral("PurposeCodes.PurposeCodeNumber");
-        groupName = QStringLiteral("PurposeCodes.Text");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN PurposeCodes%1 ON PurposeCodes.PurposeCodeNumber ="
-                                   " Reservations.PurposeCode");
-        break;
-    case mptsReservationType:
-        groupNumber = QStringLiteral("ReservationMain.ReservationType");
-        groupJoin = QStringLiteral(" LEFT OUTER JOIN ReservationMain%1 ON ReservationMain.ReferenceNumber ="
-                                   " Reservations.ReferenceNumber");
-        break;
-    case mptsRoomType:
-        groupNumber = QStringLiteral("RoomTypes.RoomTypeNumber");
-        groupName = QStringLiteral("RoomTypes.Type");
-        groupJoin = QStringLiteral(
-            " LEFT OUTER JOIN RoomTypes%1 ON RoomTypes.RoomTypeNumber = MISTable.RoomTypeNumber");
-        break;
-    }
-    groupJoin = groupJoin.arg(hint);
+    // Per grouping: its number and name columns and the join that brings them.
+    struct TGrouping {
+        const char* Number;
+        const char* Name;
+        const char* Join;
+    };
+    static const TGrouping groupings[] = {
+        {"PensionTypes.PensionTypeNumber", "PensionTypes.Text",
+         " LEFT OUTER JOIN PensionTypes%1 ON PensionTypes.PensionTypeNumber = Products.PensionTypeNumber"},
+        {"ProductTypes.ProductTypeNumber", "ProductTypes.Text",
+         " LEFT OUTER JOIN ProductTypes%1 ON ProductTypes.ProductTypeNumber = Products.ProductTypeNumber"},
+        {"ProductSubTypes.ProductSubTypeNumber", "ProductSubTypes.Text",
+         " LEFT OUTER JOIN ProductSubTypes%1 ON ProductSubTypes.ProductSubTypeNumber = Products.ProductSubTypeNumber"},
+        {"PointOfSales.Number", "PointOfSales.Text",
+         " LEFT OUTER JOIN PointOfSales%1 ON PointOfSales.Number = Reservations.PointOfSale"},
+        {"Segments.Number", "Segments.Text",
+         " LEFT OUTER JOIN Segments%1 ON Segments.Number = Reservations.MarketSegment"},
+        {"GuestTypes.TypeNumber", "GuestTypes.Text",
+         " LEFT OUTER JOIN GuestTypes%1 ON GuestTypes.TypeNumber = Reservations.GuestType"},
+        {"PurposeCodes.PurposeCodeNumber", "PurposeCodes.Text",
+         " LEFT OUTER JOIN PurposeCodes%1 ON PurposeCodes.PurposeCodeNumber = Reservations.PurposeCode"},
+        {"ReservationMain.ReservationType", "",
+         " LEFT OUTER JOIN ReservationMain%1 ON ReservationMain.ReferenceNumber = Reservations.ReferenceNumber"},
+        {"RoomTypes.RoomTypeNumber", "RoomTypes.Type",
+         " LEFT OUTER JOIN RoomTypes%1 ON RoomTypes.RoomTypeNumber = MISTable.RoomTypeNumber"},
+    };
+    const TGrouping& grouping = groupings[AArgs.Sort];
+    const QString groupNumber = QLatin1String(grouping.Number);
+    const QString groupName = QLatin1String(grouping.Name);
+    const QString groupJoin = QLatin1String(grouping.Join).arg(hint);
     const QString createDay = dialect.DayTextSQL(QStringLiteral("Reservations.ReservationCreateDate"));
     const auto sum = [](const char* AActual, const char* ABooked) {
         return QStringLiteral("SUM(COALESCE(MISTable.%1, 0) + COALESCE(MISTable.%2, 0))")

@@ -43,6 +43,15 @@ QString OptionalIn(const QString& AColumn, const QString& AList)
     return AList.isEmpty() ? QString() : QStringLiteral(" AND %1 IN (%2)").arg(AColumn, AList);
 }
 
+// The days of two parameters as the 'yyyymmdd' texts the rows keep.
+TSqlParams Days(const TProcParams& AParams, const char* AFrom, const char* ATo, const char* AFromAs, const char* AToAs)
+{
+    TSqlParams days;
+    days.Set(QLatin1String(AFromAs), Day(AParams.ParamByName(QLatin1String(AFrom)).Value));
+    days.Set(QLatin1String(AToAs), Day(AParams.ParamByName(QLatin1String(ATo)).Value));
+    return days;
+}
+
 const QString kNoProvision = QStringLiteral(" AND COALESCE(M.WareType, 0) NOT IN (10,11,12,13,14,15,16,17,18)");
 
 // The rows of a select as the procedure's result, with the columns named.
@@ -236,9 +245,7 @@ int GenerateTurnoverMIS(TDbState& AState, TProcParams& AParams)
 int Revenue(TDbState& AState, TProcParams& AParams)
 {
     const TSqlDialect& d = AState.Dialect();
-    TSqlParams p;
-    p.Set(QStringLiteral("AStartDay"), Day(AParams.ParamByName(QStringLiteral("AStartDate")).Value));
-    p.Set(QStringLiteral("AEndDay"), Day(AParams.ParamByName(QStringLiteral("AEndDate")).Value));
+    const TSqlParams p = Days(AParams, "AStartDate", "AEndDate", "AStartDay", "AEndDay");
     AParams.ResultRows = Rows(
         AState,
         QStringLiteral("/*Revenue*/SELECT C.HotelNumber, M.DateStamp, %1 AS RoomRevenue, %2 AS OtherRevenue,"
@@ -258,9 +265,7 @@ int Revenue(TDbState& AState, TProcParams& AParams)
 int SoldRoom(TDbState& AState, TProcParams& AParams)
 {
     const TSqlDialect& d = AState.Dialect();
-    TSqlParams p;
-    p.Set(QStringLiteral("AStartDay"), Day(AParams.ParamByName(QStringLiteral("AStartDate")).Value));
-    p.Set(QStringLiteral("AEndDay"), Day(AParams.ParamByName(QStringLiteral("AEndDate")).Value));
+    const TSqlParams p = Days(AParams, "AStartDate", "AEndDate", "AStartDay", "AEndDay");
     const auto rows = Rows(
         AState,
         QStringLiteral("/*SoldRoom*/SELECT C.HotelNumber, M.DateStamp, SUM(%1) AS RoomsSold, SUM(%2) AS Persons,"
@@ -294,9 +299,7 @@ int SoldRoom(TDbState& AState, TProcParams& AParams)
 int MISBookedPerDay(TDbState& AState, TProcParams& AParams)
 {
     const TSqlDialect& d = AState.Dialect();
-    TSqlParams p;
-    p.Set(QStringLiteral("AFromDay"), Day(AParams.ParamByName(QStringLiteral("AFromDate")).Value));
-    p.Set(QStringLiteral("AToDay"), Day(AParams.ParamByName(QStringLiteral("AToDate")).Value));
+    const TSqlParams p = Days(AParams, "AFromDate", "AToDate", "AFromDay", "AToDay");
     AParams.ResultRows = Rows(
         AState,
         QStringLiteral(
@@ -319,9 +322,7 @@ int MISBookedPerDay(TDbState& AState, TProcParams& AParams)
 int OTAInsight(TDbState& AState, TProcParams& AParams)
 {
     const TSqlDialect& d = AState.Dialect();
-    TSqlParams p;
-    p.Set(QStringLiteral("AFromDay"), Day(AParams.ParamByName(QStringLiteral("AFromDate")).Value));
-    p.Set(QStringLiteral("AToDay"), Day(AParams.ParamByName(QStringLiteral("AToDate")).Value));
+    const TSqlParams p = Days(AParams, "AFromDate", "AToDate", "AFromDay", "AToDay");
     AParams.ResultRows = Rows(
         AState,
         QStringLiteral("/*OTAInsight*/SELECT C.HotelNumber, M.DateStamp, M.RoomTypeNumber, SUM(%1) AS RoomsSold,"
