@@ -554,6 +554,10 @@ TEST_F(MisQueriesDb, GenerateTurnoverMISWritesThePostedFiguresPerDayAndGuest)
             " 10)");
     db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, MARKETSEGMENT, POINTOFSALE) VALUES (100,"
             " 1, 5, 3, 4)");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, BookedTypeNumber, NumberOfRooms, ArrivalDate, DepartureDate)"
+            " VALUES (41, 6, 1, '20240104', '20240107'), (40, 5, 1, '20240104', '20240107')");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (100, 1, 41),"
+            " (100, 1, 40)");
     struct TLine {
         QDate Day;
         int Ware;
@@ -595,14 +599,15 @@ TEST_F(MisQueriesDb, GenerateTurnoverMISWritesThePostedFiguresPerDayAndGuest)
         if (!l.Moved && l.Ware == 1 && l.Day <= QDate(2024, 1, 5))
             expected[l.Day.toString(QStringLiteral("yyyyMMdd"))] += l.Debit ? l.Price : -l.Price;
     QMap<QString, double> found;
-    QSqlQuery q = db.Exec("SELECT DateStamp, ActualPrice, ReferenceNumber, GuestNumber, SegmentNumber, ValueType"
-                          " FROM MISTable ORDER BY DateStamp");
+    QSqlQuery q = db.Exec("SELECT DateStamp, ActualPrice, ReferenceNumber, GuestNumber, SegmentNumber, ValueType,"
+                          " RoomTypeNumber FROM MISTable ORDER BY DateStamp");
     while (q.next()) {
         found[q.value(0).toString()] += q.value(1).toDouble();
         EXPECT_EQ(q.value(2).toInt(), 100);
         EXPECT_EQ(q.value(3).toInt(), 1);
         EXPECT_EQ(q.value(4).toInt(), 3);
         EXPECT_EQ(q.value(5).toInt(), 1);
+        EXPECT_EQ(q.value(6).toInt(), 5); // the first room line's
     }
     EXPECT_EQ(found, expected);
 }
