@@ -5,6 +5,7 @@
 // receipt copies, the till's events) while a hotel has a fiscal mode.
 
 #include "CashJournalFixture.h"
+#include "support/RecordingLog.h"
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxEventFX.h"
 #include "data/SqlFunctions.h"
@@ -286,11 +287,21 @@ TEST_F(AuditLogQueriesDb, TheTrailIsSwitchedOffOnlyWithoutAFiscalMode)
     int price = 45;
     for (const TCase& c : cases) {
         SetFiscal(c.Fiscal);
+        TRecordingLog log;
+        TAbstractLogBase* previous = GetGlobalLog();
+        SetGlobalLog(&log);
         {
             TXStateGuard work(QStringLiteral("AuditLogQueriesDb.Enable"));
             EXPECT_EQ(TAuditLogFX::EnableAuditLog(work.State(), c.Enable), c.Answer) << c.Name;
             work.Commit();
         }
+        SetGlobalLog(previous);
+        // A refusal says why in the log.
+        bool told = false;
+        for (const auto& entry : log.Posted)
+            if (const auto* lines = dynamic_cast<const TStringListLog*>(entry.get()))
+                told = told || lines->StringList.join(QLatin1Char(' ')).contains(QLatin1String("fiscal mode"));
+        EXPECT_EQ(told, !c.Answer) << c.Name;
         const int before = Changes();
         Change(QStringLiteral("UPDATE Ware SET Price = %1 WHERE WareNumber = 1").arg(++price));
         EXPECT_EQ(Changes() - before, c.Audited ? 1 : 0) << c.Name;
