@@ -270,6 +270,18 @@ TEST_F(MisQueriesDb, TurnoverSumsAreRecountedAndHotelMinusOneIsTheRowsWithoutAHo
     halls.SelectForHallPaxReport(from, to, {mvtHalls}, QString(), QString());
     halls.Open();
     EXPECT_TRUE(halls.Eof());
+    // The Tarnix day amounts, one reservation guest after the other.
+    db.Exec("UPDATE MISTable SET ReferenceNumber = 300, GuestNumber = 1 WHERE Text IN ('r1', 'r2')");
+    TMISTableFX tarnix;
+    tarnix.SelectForTarnixReport(10, from, to, false);
+    for (const auto& [reference, expected] : {std::pair{300, sum({"r1", "r2"}, true)}, std::pair{301, 0.0}}) {
+        tarnix.SetTarnixGuest(reference, 1);
+        tarnix.Open();
+        double amount = 0;
+        for (tarnix.First(); !tarnix.Eof(); tarnix.Next())
+            amount += tarnix.GetAsFloat(QStringLiteral("AmountExVAT"));
+        EXPECT_DOUBLE_EQ(amount, expected) << reference;
+    }
 }
 
 TEST_F(MisQueriesDb, TheCrossTableReadsRoomsOrHallsAndTheYearBeforeClampedToTheMonthsEnd)
