@@ -200,53 +200,37 @@ void TMISTableFX::SelectForHoresta(const QString& ATurnoverGroupCSV, int AHotelC
     Q_UNUSED(ALogi);
     const QString method = QStringLiteral("SelectForHoresta");
     const QString hint = GetTableHintSQL();
-    const QString reservation =
-        QStringLiteral(" LEFT OUTER JOIN Reservations%1 ON Reservations.ReferenceNumber ="
-                       " MISTableView.ReferenceNumber AND Reservations.GuestNumber = MISTableView.GuestNumber")
-            .arg(hint);
-    QString column;
-    QString joins;
-    switch (AGroupByType) {
-    case gbtNone:
-        break;
-    case gbtPurpose:
-        column = QStringLiteral("PurposeCodes.SortNumber");
-        joins = reservation
-                + QStringLiteral(" LEFT OUTER JOIN PurposeCodes%1 ON PurposeCodes.PurposeCodeNumber ="
-                                 " Reservations.PurposeCode")
-                      .arg(hint);
-        break;
-    case gbtDay:
-        column = QStringLiteral("MISTableView.DateStamp");
-        break;
-    case gbtCountry:
-        column = QStringLiteral("ReservationAddress.CountryNumber");
-        joins = QStringLiteral(" LEFT OUTER JOIN ReservationAddressXTab%1 ON ReservationAddressXTab.ReferenceNumber ="
-                               " MISTableView.ReferenceNumber AND ReservationAddressXTab.GuestNumber ="
-                               " MISTableView.GuestNumber AND ReservationAddressXTab.AddressTypeNumber = 1"
-                               " LEFT OUTER JOIN ReservationAddress%1 ON ReservationAddress.AddressNumber ="
-                               " ReservationAddressXTab.AddressNumber")
-                    .arg(hint);
-        break;
-    case gbtGuestType:
-        column = QStringLiteral("GuestTypes.SortNumber");
-        joins = reservation
-                + QStringLiteral(" LEFT OUTER JOIN GuestTypes%1 ON GuestTypes.TypeNumber = Reservations.GuestType")
-                      .arg(hint);
-        break;
-    case gbtSegments:
-        column = QStringLiteral("Segments.SortNumber");
-        joins = reservation
-                + QStringLiteral(" LEFT OUTER JOIN Segments%1 ON Segments.Number = Reservations.MarketSegment")
-                      .arg(hint);
-        break;
-    case gbtPointOfSales:
-        column = QStringLiteral("PointOfSales.SortNumber");
-        joins = reservation
-                + QStringLiteral(" LEFT OUTER JOIN PointOfSales%1 ON PointOfSales.Number = Reservations.PointOfSale")
-                      .arg(hint);
-        break;
-    }
+    // Per grouping: its column, whether it needs the reservation guest's row, and
+    // the join of its own.
+    struct TGrouping {
+        const char* Column;
+        bool Reservation;
+        const char* Join;
+    };
+    static const TGrouping groupings[] = {
+        {"", false, ""},
+        {"PurposeCodes.SortNumber", true,
+         " LEFT OUTER JOIN PurposeCodes%1 ON PurposeCodes.PurposeCodeNumber = Reservations.PurposeCode"},
+        {"MISTableView.DateStamp", false, ""},
+        {"ReservationAddress.CountryNumber", false,
+         " LEFT OUTER JOIN ReservationAddressXTab%1 ON ReservationAddressXTab.ReferenceNumber ="
+         " MISTableView.ReferenceNumber AND ReservationAddressXTab.GuestNumber = MISTableView.GuestNumber AND"
+         " ReservationAddressXTab.AddressTypeNumber = 1 LEFT OUTER JOIN ReservationAddress%1 ON"
+         " ReservationAddress.AddressNumber = ReservationAddressXTab.AddressNumber"},
+        {"GuestTypes.SortNumber", true,
+         " LEFT OUTER JOIN GuestTypes%1 ON GuestTypes.TypeNumber = Reservations.GuestType"},
+        {"Segments.SortNumber", true, " LEFT OUTER JOIN Segments%1 ON Segments.Number = Reservations.MarketSegment"},
+        {"PointOfSales.SortNumber", true,
+         " LEFT OUTER JOIN PointOfSales%1 ON PointOfSales.Number = Reservations.PointOfSale"},
+    };
+    const TGrouping& grouping = groupings[AGroupByType];
+    const QString column = QLatin1String(grouping.Column);
+    QString joins = QLatin1String(grouping.Join).arg(hint);
+    if (grouping.Reservation)
+        joins.prepend(QStringLiteral(" LEFT OUTER JOIN Reservations%1 ON Reservations.ReferenceNumber ="
+                                     " MISTableView.ReferenceNumber AND Reservations.GuestNumber ="
+                                     " MISTableView.GuestNumber")
+                          .arg(hint));
     const QString groups = Checked(ATurnoverGroupCSV, method);
     QString from = GroupTurnoverFrom(groups, hint, AIncludeProvision);
     // The grouping's joins come before the conditions.
