@@ -3,6 +3,7 @@
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/cards/BillCardInfoFX.h"
+#include "cashbox/procedures/AuditLogProcedures.h"
 #include "cashbox/cards/CreditCardMX.h"
 #include "cashbox/drawer/DrawerPaymentCheck.h"
 #include "cashbox/fiscal/AuditTrailFX.h"
@@ -69,6 +70,8 @@ TYesNo FiscalUnitOfHotel(int AHotelCustomerNumber)
 
 void RegisterCashbox()
 {
+    // The audit trail's functions and its upkeep.
+    RegisterAuditLogProcedures();
     // The library is chosen when the unit is first used, from the workstation's
     // settings file. A second registration keeps the wrapper and what it learnt.
     if (!TFiscalDLL::GetFCU(0))

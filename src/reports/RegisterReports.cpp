@@ -7,8 +7,11 @@
 #include "reports/DebtorReportXX.h"
 #include "reports/ReportBillSumXX.h"
 #include "reports/ReportFormRegistry.h"
+#include "reports/StatisticLeadsFX.h"
+#include "reports/procedures/MISProcedures.h"
 #include "reports/TSCommonXX.h"
 #include "reports/TurnoverReportXX.h"
+#include "folio/manager/EarlyPayoutLead.h"
 #include "schema/DatabaseSchema.h"
 
 namespace vendrix {
@@ -33,6 +36,20 @@ void RegisterReports()
     TDatabaseSchema::SetMigrationStep(
         QString::fromLatin1(kDebtorReportMigration),
         [](TDbState& state, const TSchemaProgress&) { CreateDebtorReportObjects(state); });
+    // The statistics' views and the functions they and the audit trail's reads call.
+    RegisterMISProcedures();
+    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kMISObjectsMigration),
+                                      [](TDbState& state, const TSchemaProgress& progress) {
+                                          if (progress)
+                                              progress(QStringLiteral("Making the statistics' views"));
+                                          TDatabaseSchema::CreateSqlFunctions(&state);
+                                          CreateMISViews(state);
+                                      });
+    // The folio's early pay-out leaves an early-departure lead of one room.
+    TEarlyPayoutLead::Write().Install(
+        [](TDbState* AState, int AReferenceNumber, int AGuestNumber, int APax, const QDate& ASystemDate) {
+            TStatisticLeadsFX::WriteToDB(AState, slEarlyCheckout, ASystemDate, AReferenceNumber, AGuestNumber, 1, APax);
+        });
     // The report windows register their types as they come; the frame itself runs
     // no report of its own.
     TReportFormRegistry::Register(rartCashBox, QStringLiteral("CashBoxReportForm"), [](const QString& ASettingsName) {

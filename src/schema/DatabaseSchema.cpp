@@ -855,6 +855,11 @@ std::vector<TSchemaMigration> MakeMigrations()
         // The debtor report reads the reservation persons through a view.
         OwnerMigration(56, QStringLiteral("DEBTOR_RESERVATION_VIEW"),
                        QStringLiteral("the reservation view of the debtor report"), true),
+        // The management statistics read their rows through views, and the
+        // statistics and the audit trail's reads call functions of their own.
+        OwnerMigration(58, QStringLiteral("MIS_OBJECTS"),
+                       QStringLiteral("the statistics' views and the functions of the statistics and the audit trail"),
+                       true),
     };
 }
 

@@ -105,6 +105,8 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/controller: kitchen orders"), kKitchenNotBuilt},
         {QStringLiteral("receipts/output: kitchen printer picker"), kKitchenNotBuilt},
         {QStringLiteral("receipts/output: kitchen window"), kKitchenNotBuilt},
+        {QStringLiteral("reports: booked figures of the statistics"),
+         QStringLiteral("the reservations' booked stay days with their rate products' prices are not built yet")},
         {QStringLiteral("reports: open tables of the day"),
          QStringLiteral("the tables overview's load of the day's tables with their balances is not built yet")},
     };

@@ -44,7 +44,9 @@
 #include "products/ProductPriceFX.h"
 #include "products/colours/ColorFX.h"
 #include "products/procedures/DifferentialProcedures.h"
+#include "reports/MISTableFX.h"
 #include "reports/ReportArchiveFX.h"
+#include "reports/StatisticLeadsFX.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
 #include "restaurant/SeatingFX.h"
 #include "reports/TransactionReportFX.h"
@@ -1277,6 +1279,59 @@ QList<TStatementSample> StatementSamples()
                                                                     QStringLiteral("20240531"), QStringLiteral("3,4"));
                                              },
                                          });
+    Add<TAuditLogFX>(
+        all, {
+                 [](TAuditLogFX& q) { q.SelectForOTAOverbook(kDay.date(), 5); },
+                 [](TAuditLogFX& q) {
+                     q.SelectForAuditLogView(kDay.date(), kDay.date(), QStringLiteral("7"), QStringLiteral("1"),
+                                             altWarePrice);
+                 },
+                 [](TAuditLogFX& q) { q.SelectForAuditLogView(kDay.date(), kDay.date(), {}, {}, altProductPrice); },
+             });
+    // The statistics' selections over their views.
+    Add<TMISTableFX>(
+        all,
+        {
+            [](TMISTableFX& q) {
+                q.SelectForHoresta(QStringLiteral("1"), 10, kDay.date(), kDay.date(), gbtSegments, false, false);
+            },
+            [](TMISTableFX& q) { q.SelectForHorestaSum(QStringLiteral("1"), 10, kDay.date(), kDay.date(), false); },
+            [](TMISTableFX& q) {
+                q.SelectForRevParReport(QStringLiteral("1"), QStringLiteral("10"), kDay.date(), kDay.date(), false);
+            },
+            [](TMISTableFX& q) {
+                q.SelectForHallPaxReport(kDay.date(), kDay.date(), {mvtHalls}, QStringLiteral("10"),
+                                         QStringLiteral("9"));
+            },
+            [](TMISTableFX& q) {
+                q.SelectForPriceYourRoomReport(kDay.date(), kDay.date(), 1, true, false, rorExcluded);
+            },
+            [](TMISTableFX& q) { q.SelectForTarnixReport(10, kDay.date(), kDay.date(), false); },
+            [](TMISTableFX& q) {
+                q.SelectMISReportData(kDay.date(), kDay.date(), svtRooms, svtHalls, svtSegments, QStringLiteral("5"),
+                                      QStringLiteral("9"), {}, tttAvgPersManagementBudget, QStringLiteral("1"), rorOnly,
+                                      false);
+            },
+            [](TMISTableFX& q) {
+                TMISTableFX::TProductTurnoverArgs args;
+                args.FromDate = args.ToDate = kDay.date();
+                args.ValueTypeSet = {mvtRooms};
+                args.PerCancelDate = true;
+                args.IncludeHotelName = true;
+                args.Sort = mptsSegment;
+                q.SelectForProductTurnoverReport(args);
+            },
+        });
+    Add<TStatisticLeadsFX>(
+        all, {
+                 [](TStatisticLeadsFX& q) {
+                     q.OpenBetweenDates(kDay.date(), kDay.date(), slEarlyCheckout, 1, QStringLiteral("5"));
+                 },
+                 [](TStatisticLeadsFX& q) {
+                     q.SetupForLeadsPlan(kDay.date(), slUndefined, 1, kDay.date(), QStringLiteral("5,6"),
+                                         QStringLiteral("0"), QStringLiteral("ORDER BY sl.StatisticLeadsId"));
+                 },
+             });
     Add<TAuditLogFX>(all, {
                               [](TAuditLogFX& q) { q.SelectForLineDeletions(10, QDate(2024, 5, 1)); },
                               [](TAuditLogFX& q) { q.SelectForCorrections(QDate(2024, 5, 1)); },

@@ -4,6 +4,10 @@
 #include "cashbox/fiscal/EndOfDaySqlFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
+#include "core/Log.h"
+#include "core/NumberList.h"
+#include "data/sets/StoredProc.h"
+#include "settings/HotelSetupTX.h"
 
 namespace vendrix {
 
@@ -328,6 +332,253 @@ void TAuditLogFX::LinkReportCopy(int AOriginalKey, int ACopyKey, TDbState* AStat
     link.CommandParams().Set(QStringLiteral("Original"), AOriginalKey);
     link.CommandParams().Set(QStringLiteral("Copy"), ACopyKey);
     link.ExecSQL();
+}
+
+// ------------------------------------------------------------ other reads
+
+namespace {
+
+const QString kAuditClass = QStringLiteral("TAuditLogFX");
+
+// The changes of a column of a table: AT the change, d its column.
+QString Changes(const QString& ATable, const QString& AColumn)
+{
+    return QStringLiteral(" FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                          " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id AND AT.Table_Name = '%1'"
+                          " AND d.Col_Name = '%2'")
+        .arg(ATable, AColumn);
+}
+
+// The window of the recent changes: the time of day of AOffset before the
+// hotel's moment now, up to now (both ends left out).
+void SetRecent(TSqlParams& AParams, const QTime& AOffset, const TSqlDialect& ADialect)
+{
+    const QDateTime now = THotelSetupTX::SystemDateTimeGet();
+    const QDateTime begin = now.addMSecs(-qint64(AOffset.msecsSinceStartOfDay()));
+    AParams.Set(QStringLiteral("DateTimeBegin"), ADialect.DateTimeParam(begin));
+    AParams.Set(QStringLiteral("DateTimeEnd"), ADialect.DateTimeParam(now));
+}
+
+} // namespace
+
+void TAuditLogFX::SelectForOTAOverbook(const QDate& ADay, int ARoomTypeNumber)
+{
+    CommandParams().Clear();
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForOTAOverbook*/SELECT AT.App_Name, AT.Modified_Date,"
+                              " d.Old_Value_Long, d.New_Value_Long")
+               + Changes(QStringLiteral("OTAInvCountNotifLog"), QStringLiteral("NumberOfRooms"))
+               + QStringLiteral(" WHERE d.Key1 = :Day AND d.Key3 = :RoomType"
+                                " ORDER BY AT.Modified_Date DESC, AT.Audit_Log_Transaction_Id DESC"));
+    CommandParams().Set(QStringLiteral("Day"),
+                        ADay.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"));
+    CommandParams().Set(QStringLiteral("RoomType"), QString::number(ARoomTypeNumber));
+}
+
+void TAuditLogFX::SelectForReservationStatusChangeReport(const QString& AHotelNumberCSV,
+                                                         TReservationStatusSet AFromResStatusSet,
+                                                         TReservationStatusSet AToResStatusSet, const QDate& AFromDate,
+                                                         const QDate& AToDate, TReservationTypeSet AReservationTypeSet)
+{
+    CommandParams().Clear();
+    SetCommand(QStringLiteral("/*TAuditLogFX.SelectForReservationStatusChangeReport*/EXEC ReservationStatusChangeLog"
+                              " :AHotelNumberCSV, :AFromDate, :AEndDate, :AFromStatusCSV, :AToStatusCSV,"
+                              " :AReservationTypeCSV"));
+    CommandParams().Set(
+        QStringLiteral("AHotelNumberCSV"),
+        CheckedNumberList(AHotelNumberCSV, kAuditClass, QStringLiteral("SelectForReservationStatusChangeReport")));
+    CommandParams().Set(QStringLiteral("AFromDate"), AFromDate.startOfDay());
+    CommandParams().Set(QStringLiteral("AEndDate"), AToDate.addDays(1).startOfDay());
+    CommandParams().Set(QStringLiteral("AFromStatusCSV"), TStringRes::ReservationStatusToCSV(AFromResStatusSet));
+    CommandParams().Set(QStringLiteral("AToStatusCSV"), TStringRes::ReservationStatusToCSV(AToResStatusSet));
+    CommandParams().Set(QStringLiteral("AReservationTypeCSV"), TStringRes::ReservationTypeToCSV(AReservationTypeSet));
+}
+
+void TAuditLogFX::SelectForAuditLogView(const QDate& AStartDate, const QDate& AEndDate, const QString& AUserIdNumberCSV,
+                                        const QString& AShowForKeyCSV, TAuditLogType AAuditLogType)
+{
+    const QString method = QStringLiteral("SelectForAuditLogView");
+    const QString users = CheckedNumberList(AUserIdNumberCSV, kAuditClass, method);
+    const QString keys = CheckedNumberList(AShowForKeyCSV, kAuditClass, method);
+    QString lead;
+    QString joins;
+    QString kind;
+    QString keyColumn;
+    switch (AAuditLogType) {
+    case altWarePrice:
+        lead = QStringLiteral("WG.SortNumber AS WareGroupSortNumber, W.SortNumber AS WareSortNumber, W.WareName, ");
+        joins = QStringLiteral(" INNER JOIN Ware W ON CAST(W.WareNumber AS VARCHAR(20)) = d.Key1"
+                               " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber");
+        kind = QStringLiteral(" AND t.Table_Name = 'Ware' AND d.Col_Name = 'Price'");
+        keyColumn = QStringLiteral("W.WareNumber");
+        break;
+    case altProductPrice:
+        lead = QStringLiteral("PR.ProductName, PP.DateStamp, RT.Text AS RoomTypeName, ");
+        joins = QStringLiteral(" INNER JOIN ProductPrice PP ON CAST(PP.ProductNumber AS VARCHAR(20)) = d.Key1"
+                               " AND CAST(PP.DateStamp AS VARCHAR(30)) = d.Key2"
+                               " AND CAST(PP.RoomtypeNumber AS VARCHAR(20)) = d.Key3"
+                               " INNER JOIN Products PR ON PR.ProductNumber = PP.ProductNumber"
+                               " LEFT JOIN RoomTypes RT ON RT.RoomTypeNumber = PP.RoomtypeNumber");
+        kind = QStringLiteral(" AND t.Table_Name = 'ProductPrice'");
+        keyColumn = QStringLiteral("PP.ProductNumber");
+        break;
+    case altCashBoxOpening:
+    case altCashBoxAmount:
+        lead = QStringLiteral("OB.Name AS OpenCashBoxName, ");
+        joins = QStringLiteral(" INNER JOIN CashBox OB ON CAST(OB.PK_CashBox AS VARCHAR(20)) = d.Key1");
+        kind = QStringLiteral(" AND t.Table_Name = 'CashBox' AND d.Col_Name = '%1'")
+                   .arg(AAuditLogType == altCashBoxOpening ? QStringLiteral("OpenCount") : QStringLiteral("Amount"));
+        keyColumn = QStringLiteral("OB.PK_CashBox");
+        break;
+    case altInvoicePrint:
+        lead = QStringLiteral("I.BillNumber, ");
+        joins = QStringLiteral(" INNER JOIN Invoice I ON CAST(I.PkInvoice AS VARCHAR(20)) = d.Key1");
+        kind = QStringLiteral(" AND t.Table_Name = 'Invoice' AND d.Col_Name = 'CopyPrinted'");
+        keyColumn = QStringLiteral("I.PkInvoice");
+        break;
+    case altCashBoxReportPrint:
+        kind = QStringLiteral(" AND t.Table_Name = 'IdentityFields' AND d.Col_Name = 'ChangeDate'"
+                              " AND d.Key1 = 'CASHBOXREPORTPRINTIDENTITY'");
+        break;
+    case altUnknown:
+        break;
+    }
+    QString sql = QStringLiteral(
+                      "/*TAuditLogFX.SelectForAuditLogView*/SELECT %1t.Modified_Date,"
+                      " GetFieldValueByDataType(t.SysObj_Id, d.Col_Name, CAST(d.Old_Value AS VARCHAR(8000))) AS"
+                      " Conv_Old_Value, GetFieldValueByDataType(t.SysObj_Id, d.Col_Name, CAST(d.New_Value AS"
+                      " VARCHAR(8000))) AS Conv_New_Value, t.TerminalName, d.Col_Name, p.UserIDCode AS UserIdCode,"
+                      " t.App_Name, t.Audit_Action_Id, CB.Name AS CashBoxName"
+                      " FROM Audit_Log_Transactions t INNER JOIN Audit_Log_Data d"
+                      " ON d.Audit_Log_Transaction_Id = t.Audit_Log_Transaction_Id%2"
+                      " INNER JOIN Personel p ON p.UserIDNumber = t.FK_UserIdNumber"
+                      " LEFT JOIN CashBox CB ON CB.PK_CashBox = t.FK_CashBox"
+                      // The end day is held whole: up to the next day's start.
+                      " WHERE t.Modified_Date >= :AStart AND t.Modified_Date < :AEnd%3")
+                      .arg(lead, joins, kind);
+    if (!users.isEmpty())
+        sql += QStringLiteral(" AND p.UserIdNumber IN (%1)").arg(users);
+    if (!keys.isEmpty() && !keyColumn.isEmpty())
+        sql += QStringLiteral(" AND %1 IN (%2)").arg(keyColumn, keys);
+    sql += QStringLiteral(" ORDER BY t.Modified_Date, t.Audit_Log_Transaction_Id, d.Col_Name");
+    const TSqlDialect& dialect = DialectOf(State());
+    CommandParams().Clear();
+    SetCommand(sql);
+    CommandParams().Set(QStringLiteral("AStart"), dialect.DateTimeParam(AStartDate.startOfDay()));
+    CommandParams().Set(QStringLiteral("AEnd"), dialect.DateTimeParam(AEndDate.addDays(1).startOfDay()));
+}
+
+bool TAuditLogFX::InhouseStatusChanged(int AReferenceNumber, int AGuestNumber, const QTime& ATimeOffset,
+                                       TReservationStatus& AStatus)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TAuditLogFX.InhouseStatusChanged*/SELECT d.New_Value")
+                 + Changes(QStringLiteral("Reservations"), QStringLiteral("Status"))
+                 + QStringLiteral(" WHERE d.Key1 = :Ref AND d.Key2 = :Guest AND TRIM(d.Old_Value) = '5'"
+                                  " AND TRIM(d.New_Value) <> '6' AND AT.Modified_Date > :DateTimeBegin"
+                                  " AND AT.Modified_Date < :DateTimeEnd ORDER BY AT.Audit_Log_Transaction_Id"));
+    q.CommandParams().Set(QStringLiteral("Ref"), QString::number(AReferenceNumber));
+    q.CommandParams().Set(QStringLiteral("Guest"), QString::number(AGuestNumber));
+    SetRecent(q.CommandParams(), ATimeOffset, DialectOf(nullptr));
+    q.Open();
+    if (q.Eof())
+        return false;
+    AStatus = static_cast<TReservationStatus>(q.FieldValue(0).toString().trimmed().toInt());
+    return true;
+}
+
+bool TAuditLogFX::HotelChanged(int AReferenceNumber, const QTime& ATimeOffset, int& AOldHotelNumber,
+                               int& AOldHotelCustomerNumber, int& ANewHotelNumber, int& ANewHotelCustomerNumber)
+{
+    AOldHotelNumber = AOldHotelCustomerNumber = ANewHotelNumber = ANewHotelCustomerNumber = -1;
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TAuditLogFX.HotelChanged*/SELECT d.Col_Name, d.Old_Value, d.New_Value"
+                                " FROM Audit_Log_Transactions AT INNER JOIN Audit_Log_Data d"
+                                " ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                                " AND AT.Table_Name = 'ReservationMain'"
+                                " WHERE d.Key1 = :Ref AND UPPER(d.Col_Name) IN ('HOTELNUMBER', 'FKCUSTOMERHOTEL')"
+                                " AND COALESCE(d.Old_Value, '') <> '' AND AT.Modified_Date > :DateTimeBegin"
+                                " AND AT.Modified_Date < :DateTimeEnd ORDER BY AT.Audit_Log_Transaction_Id"));
+    q.CommandParams().Set(QStringLiteral("Ref"), QString::number(AReferenceNumber));
+    SetRecent(q.CommandParams(), ATimeOffset, DialectOf(nullptr));
+    bool found = false;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        found = true;
+        const int oldValue = q.FieldValue(1).toString().trimmed().toInt();
+        const int newValue = q.FieldValue(2).toString().trimmed().toInt();
+        if (q.FieldValue(0).toString().compare(QLatin1String("HOTELNUMBER"), Qt::CaseInsensitive) == 0) {
+            AOldHotelNumber = oldValue;
+            ANewHotelNumber = newValue;
+        } else {
+            AOldHotelCustomerNumber = oldValue;
+            ANewHotelCustomerNumber = newValue;
+        }
+    }
+    return found;
+}
+
+// ------------------------------------------------------------ trail upkeep
+
+int TAuditLogFX::AnyProductPricesAuditToDelete()
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TAuditLogFX.AnyProductPricesAuditToDelete*/SELECT COUNT(*) FROM Audit_Log_Data d"
+                                " INNER JOIN Audit_Log_Transactions AT ON AT.Audit_Log_Transaction_Id ="
+                                " d.Audit_Log_Transaction_Id WHERE AT.Table_Name = 'ProductPrice' AND"
+                                " AT.Audit_Action_Id = 3"));
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+namespace {
+
+// Runs a delete procedure: the rows it deleted, -1 when it failed.
+int RunDelete(TDbState* AState, const QString& AProcedure, int ANumberToDelete)
+{
+    if (!AState || ANumberToDelete < 1)
+        return -1;
+    try {
+        TExtStoredProc proc(AProcedure, AState);
+        proc.ParamByName(QStringLiteral("ANumberOfRecords")).Value = ANumberToDelete;
+        proc.ExecProc();
+        return proc.ParamByName(QStringLiteral("AAffectedRows")).AsInteger();
+    } catch (const std::exception& e) {
+        Log().Add(letError, QStringLiteral("TAuditLogFX.%1").arg(AProcedure), QString::fromUtf8(e.what()));
+        return -1;
+    }
+}
+
+} // namespace
+
+int TAuditLogFX::DeleteOther(TDbState* AState, int ANumberToDelete)
+{
+    return RunDelete(AState, QStringLiteral("AuditLogDeleteOther"), ANumberToDelete);
+}
+
+int TAuditLogFX::DeleteFiscalSweden(TDbState* AState, int ANumberToDelete)
+{
+    return RunDelete(AState, QStringLiteral("AuditLogDeleteFiscalPrinterSwedenLogs"), ANumberToDelete);
+}
+
+bool TAuditLogFX::DeleteProductPriceAudit(TDbState* AState, int ANumberToDelete)
+{
+    if (!AState || ANumberToDelete < 1)
+        return true;
+    return RunDelete(AState, QStringLiteral("AuditLogDeleteProductPrice"), ANumberToDelete) >= 0;
+}
+
+bool TAuditLogFX::EnableAuditLog(TDbState* AState, bool AEnable)
+{
+    if (!AState)
+        return true;
+    try {
+        TExtStoredProc proc(QStringLiteral("EnableAuditLog"), AState);
+        proc.ParamByName(QStringLiteral("AEnable")).Value = AEnable;
+        proc.ExecProc();
+        return true;
+    } catch (const std::exception& e) {
+        Log().Add(letError, QStringLiteral("TAuditLogFX.EnableAuditLog"), QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 } // namespace vendrix

@@ -6,11 +6,26 @@
 
 #include "data/sets/BaseQuery.h"
 
+#include "core/CodeTexts.h"
+
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 
 namespace vendrix {
 
 enum TCashBoxOtherSelectType { cbotPettyCash, cbotCashBoxOpening };
+
+// The kind of change the audit log view lists.
+enum TAuditLogType {
+    altUnknown,
+    altWarePrice,
+    altProductPrice,
+    altCashBoxOpening,
+    altCashBoxAmount,
+    altInvoicePrint,
+    altCashBoxReportPrint
+};
 
 class TAuditLogFX : public TBaseQuery {
 public:
@@ -74,6 +89,52 @@ public:
     static int SelectForCashBoxReportReprint(int AReprintIdentity, int AHotelCustomerNumber, TDbState* AState);
     // Links a copy's change to the copied print's, as the journal reads them.
     static void LinkReportCopy(int AOriginalKey, int ACopyKey, TDbState* AState);
+
+    // ------------------------------------------------------------ other reads
+    // The channel's inventory count changes of a day and room type, newest
+    // first: App_Name, Modified_Date, Old_Value_Long, New_Value_Long.
+    void SelectForOTAOverbook(const QDate& ADay, int ARoomTypeNumber);
+    // The reservations' status changes of the period (both days included) from
+    // and to the statuses (an empty set: any), of the hotels (empty: all) and
+    // reservation kinds (empty: any), through ReservationStatusChangeLog.
+    void SelectForReservationStatusChangeReport(const QString& AHotelNumberCSV, TReservationStatusSet AFromResStatusSet,
+                                                TReservationStatusSet AToResStatusSet, const QDate& AFromDate,
+                                                const QDate& AToDate, TReservationTypeSet AReservationTypeSet);
+    // The audited changes of a kind from the start day to the end of the end
+    // day, of the users and keys listed (empty: any): the kind's leading columns,
+    // then Modified_Date, Conv_Old_Value, Conv_New_Value, TerminalName, Col_Name,
+    // UserIdCode, App_Name, Audit_Action_Id, CashBoxName.
+    void SelectForAuditLogView(const QDate& AStartDate, const QDate& AEndDate, const QString& AUserIdNumberCSV,
+                               const QString& AShowForKeyCSV, TAuditLogType AAuditLogType);
+    // Whether the guest left in house for another status than out of house
+    // within the time of day ATimeOffset before the hotel's moment now; AStatus
+    // is then the status it took.
+    static bool InhouseStatusChanged(int AReferenceNumber, int AGuestNumber, const QTime& ATimeOffset,
+                                     TReservationStatus& AStatus);
+    // Whether the reservation moved to another hotel within that time; the outs
+    // are the old and new hotel numbers and hotel customer numbers (-1 unknown).
+    static bool HotelChanged(int AReferenceNumber, const QTime& ATimeOffset, int& AOldHotelNumber,
+                             int& AOldHotelCustomerNumber, int& ANewHotelNumber, int& ANewHotelCustomerNumber);
+
+    // ------------------------------------------------------------ trail upkeep
+    // While a hotel has a fiscal mode, the trail of the X/Z series, the receipt
+    // copies and the till's events stays as it is: nothing deletes it and it is
+    // not switched off.
+    //
+    // The data rows of deleted product prices' changes.
+    static int AnyProductPricesAuditToDelete();
+    // Deletes at most ANumberToDelete of the oldest changes (other than product
+    // prices and the Swedish fiscal unit's rows); the number deleted, -1 without
+    // a state, for a number below 1 or when it failed.
+    static int DeleteOther(TDbState* AState, int ANumberToDelete);
+    // The same for the Swedish fiscal unit's rows (ReceiptFiscal).
+    static int DeleteFiscalSweden(TDbState* AState, int ANumberToDelete);
+    // Deletes at most ANumberToDelete deleted product prices' changes; true also
+    // when there is nothing to do, false when it failed.
+    static bool DeleteProductPriceAudit(TDbState* AState, int ANumberToDelete);
+    // Switches the trail on or off; false (and the log says why) when refused or
+    // failed, true without a state.
+    static bool EnableAuditLog(TDbState* AState, bool AEnable);
 
 private:
     void SetDay(const QDate& ADay);

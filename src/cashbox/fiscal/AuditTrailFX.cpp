@@ -224,4 +224,17 @@ void CreateCashAuditTrail(TDbState& AState)
     }
 }
 
+void DropCashAuditTrail(TDbState& AState)
+{
+    const bool pg = AState.Dialect().Provider() == TDbProvider::PostgreSQL;
+    for (const TAuditedTable& table : AuditedTables())
+        for (const char* kind : {"Update", "Insert"}) {
+            const QString name = QStringLiteral("Audit_%1_%2").arg(table.Table, QLatin1String(kind));
+            AState.Execute(
+                pg ? QStringLiteral("/*TAuditLogFX.DropCashAuditTrail*/DROP TRIGGER IF EXISTS %1 ON %2")
+                         .arg(name, table.Table)
+                   : QStringLiteral("/*TAuditLogFX.DropCashAuditTrail*/DROP TRIGGER IF EXISTS %1").arg(name));
+        }
+}
+
 } // namespace vendrix

@@ -21,5 +21,7 @@ extern const char* const kCashAuditTrailMigration;
 extern const char* const kCashAuditTrailChangeDateMigration;
 
 void CreateCashAuditTrail(TDbState& AState);
+// Drops the triggers: the trail stops until CreateCashAuditTrail.
+void DropCashAuditTrail(TDbState& AState);
 
 } // namespace vendrix

@@ -14655,4 +14655,19 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Fjern nøgle</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TStatisticLeadsFX</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke defineret</translation>
+    </message>
+    <message>
+        <source>Early departures</source>
+        <translation>Tidlige afrejser</translation>
+    </message>
+    <message>
+        <source>Prolonged reservations</source>
+        <translation>Forlængede reservationer</translation>
+    </message>
+</context>
 </TS>

@@ -14567,4 +14567,19 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TStatisticLeadsFX</name>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early departures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolonged reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -14655,4 +14655,19 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Fjern nøkkel</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TStatisticLeadsFX</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke definert</translation>
+    </message>
+    <message>
+        <source>Early departures</source>
+        <translation>Tidlige avreiser</translation>
+    </message>
+    <message>
+        <source>Prolonged reservations</source>
+        <translation>Forlengede reservasjoner</translation>
+    </message>
+</context>
 </TS>

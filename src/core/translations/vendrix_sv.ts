@@ -14655,4 +14655,19 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Ta bort nyckel</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TStatisticLeadsFX</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ej definierad</translation>
+    </message>
+    <message>
+        <source>Early departures</source>
+        <translation>Tidiga avresor</translation>
+    </message>
+    <message>
+        <source>Prolonged reservations</source>
+        <translation>Förlängda bokningar</translation>
+    </message>
+</context>
 </TS>

@@ -14655,4 +14655,19 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Anahtarı kaldır</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TStatisticLeadsFX</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Tanımlanmamış</translation>
+    </message>
+    <message>
+        <source>Early departures</source>
+        <translation>Erken ayrılışlar</translation>
+    </message>
+    <message>
+        <source>Prolonged reservations</source>
+        <translation>Uzatılmış rezervasyonlar</translation>
+    </message>
+</context>
 </TS>

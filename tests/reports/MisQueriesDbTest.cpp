@@ -1,0 +1,627 @@
+// The management statistics' selections and report procedures on both engines,
+// over MISTable rows seeded here: a small period in March 2024 for hotels 10 and
+// 20 (hotel numbers 1 and 2) and a row without a hotel, the same days a year
+// earlier, and a few reservations for the product turnover. Sums are recounted
+// from the seeded figures.
+
+#include "reports/MISTableFX.h"
+#include "data/DbState.h"
+#include "reports/procedures/MISProcedures.h"
+#include "schema/defs/AccountsDef.h"
+#include "schema/defs/FollowUpDef.h"
+#include "schema/defs/FoliosDef.h"
+#include "schema/defs/MISTableDef.h"
+#include "schema/defs/PensionTypesDef.h"
+#include "schema/defs/ProductsDef.h"
+#include "schema/defs/ReservationAddressDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
+#include "schema/defs/ReservationFollowUpXTabDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
+#include "schema/defs/ReservationsDef.h"
+#include "schema/defs/TransactionsDef.h"
+#include "schema/defs/WareDef.h"
+#include "schema/defs/WaregroupsDef.h"
+#include "settings/SettingsFixture.h"
+#include "support/GoldenFile.h"
+
+#include <functional>
+
+namespace vendrix {
+
+namespace {
+
+// A seeded row; Tag goes into Text.
+struct TMisRow {
+    const char* Tag;
+    const char* Day;
+    QVariant Hotel;
+    int ValueType = 1;
+    int RoomType = 5;
+    bool Owner = false;
+    int WareType = 0;
+    double Price = 0, Vat = 0, Package = 0, PackageVat = 0;
+    int Rooms = 0, Adults = 0;
+    double BookedPrice = 0;
+    int BookedRooms = 0, BookedAdults = 0;
+    int Reference = 0, Guest = 0, Product = 0, Link = 0;
+    bool IsPackage = false;
+    int Segment = 1;
+};
+
+const QList<TMisRow> kRows = {
+    {"r1", "20240301", 10, 1, 5, false, 0, 100, 20, 10, 2, 1, 2, 0, 0, 0},
+    {"r2", "20240301", 10, 1, 5, true, 0, 50, 10, 0, 0, 1, 1},
+    {"r3", "20240302", 20, 2, 9, false, 0, 30, 6, 0, 0, 0, 4},
+    {"r4", "20240303", 10, 5, 5, false, 12, 7, 0},
+    {"r5", "20240229", 10, 1, 5, false, 0, 1, 0},
+    {"r6", "20240304", QVariant(), 1, 5, false, 0, 20, 4},
+    {"r7", "20240305", 10, 1, 5, false, 0, 1, 0},
+    // The year before.
+    {"y1", "20230227", 10, 1, 5, false, 0, 1, 0},
+    {"y2", "20230228", 10, 1, 5, false, 0, 1, 0},
+    {"y3", "20230331", 10, 1, 5, false, 0, 1, 0},
+    {"y4", "20230401", 10, 1, 5, false, 0, 1, 0},
+    // Booked days from the system date (20240105) on.
+    {"b1", "20240105", 10, 1, 5, false, 0, 0, 0, 0, 0, 0, 0, 200, 1, 2},
+    {"b2", "20240210", 20, 1, 7, false, 0, 0, 0, 0, 0, 0, 0, 150, 2, 3},
+};
+
+class MisQueriesDb : public TSettingsTest {
+protected:
+    void SetUp() override
+    {
+        TSettingsTest::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.MISTable(), &c.Accounts(), &c.Reservations(), &c.ReservationAddressXTab(), &c.ReservationAddress(),
+                 &c.FollowUp(), &c.ReservationFollowUpXTab(), &c.Products(), &c.PensionTypes(),
+                 &c.ReservationRoomLineXTab(), &c.ReservationRoomline(), &c.Transactions(), &c.Folios(), &c.Ware(),
+                 &c.Waregroups()})
+            db.CreateTable(*def);
+        TXStateGuard work(QStringLiteral("MisQueriesDb.Objects"));
+        if (TTestDatabase::UsePostgres())
+            work.State()->Execute(IsDayRoomFunction().PostgreSQLCreate);
+        CreateMISViews(*work.State());
+        work.Commit();
+        db.Exec("INSERT INTO Accounts (AccountNumber, AccountText, TurnOverGroupNumber) VALUES (3000, 'Rooms', 1),"
+                " (3100, 'Food', 2)");
+    }
+
+    void Seed(const QList<TMisRow>& ARows)
+    {
+        for (const TMisRow& r : ARows)
+            db.Exec("INSERT INTO MISTable (Text, DateStamp, HotelCustomerNumber, ValueType, RoomTypeNumber,"
+                    " OwnerReservation, WareType, ActualPrice, ActualVatOfPrice, ActualPackage, ActualVatOfPackage,"
+                    " ActualNumberOfRooms, ActualAdult, BookedPrice, BookedNumberOfRooms, BookedAdult, AccountNumber,"
+                    " ReferenceNumber, GuestNumber, ProductNumber, ProductWareLinkNumber, IsPackage, SegmentNumber,"
+                    " PointOfSaleNumber) VALUES (:t, :d, :h, :v, :rt, :o, :w, :p, :pv, :k, :kv, :r, :a, :bp, :br,"
+                    " :ba, 3000, :ref, :g, :prod, :link, :pk, :seg, 1)",
+                    P({{"t", r.Tag},
+                       {"d", r.Day},
+                       {"h", r.Hotel},
+                       {"v", r.ValueType},
+                       {"rt", r.RoomType},
+                       {"o", r.Owner ? 1 : 0},
+                       {"w", r.WareType},
+                       {"p", r.Price},
+                       {"pv", r.Vat},
+                       {"k", r.Package},
+                       {"kv", r.PackageVat},
+                       {"r", r.Rooms},
+                       {"a", r.Adults},
+                       {"bp", r.BookedPrice},
+                       {"br", r.BookedRooms},
+                       {"ba", r.BookedAdults},
+                       {"ref", r.Reference},
+                       {"g", r.Guest},
+                       {"prod", r.Product ? QVariant(r.Product) : QVariant()},
+                       {"link", r.Link},
+                       {"pk", r.IsPackage ? 1 : 0},
+                       {"seg", r.Segment}}));
+    }
+
+    static TSqlParams P(std::initializer_list<std::pair<QString, QVariant>> AValues)
+    {
+        TSqlParams params;
+        for (const auto& [name, value] : AValues)
+            params.Set(name, value);
+        return params;
+    }
+
+    static QStringList Tags(TMISTableFX& AQuery)
+    {
+        QStringList tags;
+        for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
+            tags << AQuery.GetAsString(QStringLiteral("Text"));
+        tags.sort();
+        return tags;
+    }
+
+    // The rows of an opened query as comma-separated lines under their header
+    // (a text with a comma quoted), money and decimals with two decimals.
+    static QByteArray Csv(TDataSet& ARows)
+    {
+        QStringList lines;
+        QStringList header;
+        for (int i = 0; i < ARows.FieldCount(); ++i)
+            header << ARows.FieldDefs(i).Name;
+        lines << header.join(QLatin1Char(','));
+        for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+            QStringList values;
+            for (int i = 0; i < ARows.FieldCount(); ++i) {
+                const QVariant v = ARows.FieldValue(i);
+                if (v.metaType() == QMetaType::fromType<TCurrency>())
+                    values << QString::number(v.value<TCurrency>().ToDouble(), 'f', 2);
+                else if (v.metaType().id() == QMetaType::Double || ARows.FieldDefs(i).DataType == ftBCD)
+                    values << QString::number(v.toDouble(), 'f', 2);
+                else
+                    values << v.toString().trimmed();
+                if (values.last().contains(QLatin1Char(',')))
+                    values.last() = QLatin1Char('"') + values.last() + QLatin1Char('"');
+            }
+            lines << values.join(QLatin1Char(','));
+        }
+        return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    }
+
+    const QDate from{2024, 3, 1};
+    const QDate to{2024, 3, 4};
+};
+
+} // namespace
+
+TEST_F(MisQueriesDb, ThePeriodsRowsKeepToProvisionsOwnersValueTypesHotelsAndRoomTypes)
+{
+    Seed(kRows);
+    struct TCase {
+        const char* Name;
+        std::function<void(TMISTableFX&)> Open;
+        QStringList Expected;
+    };
+    const auto open = [&](bool AProvision, TMISValueTypes ATypes, const QString& AHotels,
+                          TReportOwnerReservation AOwner, const QString& ARoomTypes) {
+        return [=, this](TMISTableFX& AQuery) {
+            AQuery.OpenBetweenDates(from, to, AProvision, ATypes, AHotels, AOwner, ARoomTypes);
+        };
+    };
+    const QList<TCase> cases = {
+        {"every row of the period, its ends included, provisions left out",
+         open(false, {}, QString(), rorIncluded, QString()),
+         {"r1", "r2", "r3", "r6"}},
+        {"with provisions", open(true, {}, QString(), rorIncluded, QString()), {"r1", "r2", "r3", "r4", "r6"}},
+        {"owner reservations left out", open(false, {}, QString(), rorExcluded, QString()), {"r1", "r3", "r6"}},
+        {"owner reservations alone", open(false, {}, QString(), rorOnly, QString()), {"r2"}},
+        {"rooms only", open(false, {mvtRooms}, QString(), rorIncluded, QString()), {"r1", "r2", "r6"}},
+        {"hotel -1 is every hotel",
+         open(false, {}, QStringLiteral("-1"), rorIncluded, QString()),
+         {"r1", "r2", "r3", "r6"}},
+        {"one hotel", open(false, {}, QStringLiteral("20"), rorIncluded, QString()), {"r3"}},
+        {"a room type", open(false, {}, QString(), rorIncluded, QStringLiteral("9")), {"r3"}},
+        {"the number -1 as the list -1",
+         [&](TMISTableFX& AQuery) { AQuery.OpenBetweenDates(from, to, false, {}, -1, rorIncluded, QString()); },
+         {"r1", "r2", "r3", "r6"}},
+        {"the number of one hotel",
+         [&](TMISTableFX& AQuery) { AQuery.OpenBetweenDates(from, to, false, {}, 10, rorIncluded, QString()); },
+         {"r1", "r2"}},
+    };
+    for (const TCase& c : cases) {
+        TMISTableFX query;
+        c.Open(query);
+        EXPECT_EQ(Tags(query), c.Expected) << c.Name;
+    }
+    // A list that is no list of numbers never reaches the statement.
+    TMISTableFX query;
+    EXPECT_THROW(query.OpenBetweenDates(from, to, false, {}, QStringLiteral("10) OR (1=1"), rorIncluded, QString()),
+                 EOrvantaException);
+}
+
+TEST_F(MisQueriesDb, TurnoverSumsAreRecountedAndHotelMinusOneIsTheRowsWithoutAHotel)
+{
+    Seed(kRows);
+    // Recounts of the seeded figures.
+    const auto sum = [](std::initializer_list<const char*> ATags, bool AExVat) {
+        double total = 0;
+        for (const TMisRow& r : kRows)
+            for (const char* tag : ATags)
+                if (QLatin1String(r.Tag) == QLatin1String(tag))
+                    total += r.Price + r.Package + r.BookedPrice - (AExVat ? r.Vat + r.PackageVat : 0);
+        return total;
+    };
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetLogiTurnover(QStringLiteral("5"), from, to, 10).ToDouble(),
+                     sum({"r1", "r2"}, false));
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetLogiTurnover(QStringLiteral("5"), from, to, -1).ToDouble(), sum({"r6"}, false));
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetLogiTurnover(QString(), from, to, 10).ToDouble(), 0);
+    // Turnover groups: the provision row is left out, and a row without a hotel
+    // never joins a hotel.
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetTurnoverGroupTurnover(QStringLiteral("1"), 10, from, to, false).ToDouble(),
+                     sum({"r1", "r2"}, true));
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetTurnoverGroupTurnover(QStringLiteral("1"), 10, from, to, true).ToDouble(),
+                     sum({"r1", "r2", "r4"}, true));
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetTurnoverGroupTurnover(QStringLiteral("1"), -1, from, to, false).ToDouble(), 0);
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetTurnoverGroupTurnover(QString(), 10, from, to, false).ToDouble(), 0);
+    EXPECT_DOUBLE_EQ(TMISTableFX::GetTurnoverGroupTurnover(QStringLiteral("2"), 10, from, to, false).ToDouble(), 0);
+
+    // The Horesta sums per day, and RevPAR per hotel and day.
+    TMISTableFX horesta;
+    horesta.SelectForHoresta(QStringLiteral("1"), 10, from, to, gbtDay, false, false);
+    horesta.Open();
+    QStringList days;
+    for (horesta.First(); !horesta.Eof(); horesta.Next())
+        days << horesta.GetAsString(QStringLiteral("GroupKey")) + QLatin1Char('=')
+                    + QString::number(horesta.GetAsFloat(QStringLiteral("Turnover")), 'f', 2);
+    EXPECT_EQ(days, QStringList{QStringLiteral("20240301=%1").arg(sum({"r1", "r2"}, true), 0, 'f', 2)});
+    TMISTableFX revpar;
+    revpar.SelectForRevParReport(QStringLiteral("1"), QString(), from, to, false);
+    revpar.Open();
+    QStringList hotels;
+    for (revpar.First(); !revpar.Eof(); revpar.Next())
+        hotels << revpar.GetAsString(QStringLiteral("HotelNumber")) + QLatin1Char('/')
+                      + revpar.GetAsString(QStringLiteral("DateStamp"));
+    EXPECT_EQ(hotels, (QStringList{"1/20240301", "2/20240302"}));
+    // Hall persons need both lists: without a hall type there are no rows.
+    TMISTableFX halls;
+    halls.SelectForHallPaxReport(from, to, {mvtHalls}, QString(), QStringLiteral("9"));
+    halls.Open();
+    ASSERT_FALSE(halls.Eof());
+    EXPECT_EQ(halls.GetAsInteger(QStringLiteral("MonthIdx")), 3);
+    EXPECT_EQ(halls.GetAsInteger(QStringLiteral("DayIdx")), 2);
+    EXPECT_EQ(halls.GetAsInteger(QStringLiteral("Adult")), 4);
+    halls.SelectForHallPaxReport(from, to, {mvtHalls}, QString(), QString());
+    halls.Open();
+    EXPECT_TRUE(halls.Eof());
+    // The Tarnix day amounts, one reservation guest after the other.
+    db.Exec("UPDATE MISTable SET ReferenceNumber = 300, GuestNumber = 1 WHERE Text IN ('r1', 'r2')");
+    TMISTableFX tarnix;
+    tarnix.SelectForTarnixReport(10, from, to, false);
+    for (const auto& [reference, expected] : {std::pair{300, sum({"r1", "r2"}, true)}, std::pair{301, 0.0}}) {
+        tarnix.SetTarnixGuest(reference, 1);
+        tarnix.Open();
+        double amount = 0;
+        for (tarnix.First(); !tarnix.Eof(); tarnix.Next())
+            amount += tarnix.GetAsFloat(QStringLiteral("AmountExVAT"));
+        EXPECT_DOUBLE_EQ(amount, expected) << reference;
+    }
+}
+
+TEST_F(MisQueriesDb, TheCrossTableReadsRoomsOrHallsAndTheYearBeforeClampedToTheMonthsEnd)
+{
+    Seed(kRows);
+    struct TCase {
+        const char* Name;
+        QDate From, To;
+        TSelectValueType Horz, Vert, Group;
+        QString HorzSel, VertSel;
+        QStringList Expected;
+    };
+    const QList<TCase> cases = {
+        {"two axes of no kind", from, to, svtNone, svtNone, svtSegments, {}, {}, {}},
+        {"two axes of one kind", from, to, svtSegments, svtRooms, svtSegments, {}, {}, {}},
+        {"rooms of type 5 or halls of type 9",
+         from,
+         to,
+         svtRooms,
+         svtHalls,
+         svtNone,
+         QStringLiteral("5"),
+         QStringLiteral("9"),
+         {"r1", "r2", "r3", "r6"}},
+        {"halls of type 9 alone", from, to, svtSegments, svtHalls, svtNone, {}, QStringLiteral("9"), {"r3"}},
+        {"29 February to 31 March and 28 February to 31 March a year earlier",
+         QDate(2024, 2, 29),
+         QDate(2024, 3, 31),
+         svtSegments,
+         svtStatus,
+         svtNone,
+         {},
+         {},
+         {"r1", "r2", "r3", "r5", "r6", "r7", "y2", "y3"}},
+    };
+    for (const TCase& c : cases) {
+        TMISTableFX query;
+        query.SelectMISReportData(c.From, c.To, c.Horz, c.Vert, c.Group, c.HorzSel, c.VertSel, QString(), tttMisPeriode,
+                                  QString(), rorIncluded, false);
+        query.Open();
+        QStringList found;
+        // The rows carry no tag: they are told by day and figure.
+        for (query.First(); !query.Eof(); query.Next())
+            found << query.GetAsString(QStringLiteral("DateStamp")) + QLatin1Char('/')
+                         + QString::number(query.GetAsFloat(QStringLiteral("ActualPrice")), 'f', 2);
+        QStringList expected;
+        for (const TMisRow& r : kRows)
+            if (c.Expected.contains(QLatin1String(r.Tag)))
+                expected << QLatin1String(r.Day) + QLatin1Char('/') + QString::number(r.Price + r.Package, 'f', 2);
+        found.sort();
+        expected.sort();
+        EXPECT_EQ(found, expected) << c.Name;
+    }
+}
+
+TEST_F(MisQueriesDb, ProductTurnoverTakesTheBookedPriceFromTheSystemDateAndCountsCancellationsByTheirFollowUp)
+{
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, Description, PensionTypeNumber, DayProduct, FixedPrice,"
+            " MarkAsDeleted, PriceOverWrite) VALUES (1, 'Room only', 'Room', 4, 0, 0, 0, 0)");
+    db.Exec("INSERT INTO PensionTypes (PensionTypeNumber, Text, SortNumber) VALUES (4, 'None', 1)");
+    // Reservation 100 in house; 200, 300 cancelled; 400 confirmed.
+    for (const auto& [ref, status] : {std::pair{100, 5}, {200, 7}, {300, 7}, {400, 0}}) {
+        for (int guest : {0, 1}) {
+            db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, DepartureDate,"
+                    " ReservationCreateDate) VALUES (:r, :g, :s, '20240104', '20240106', :c)",
+                    P({{"r", ref},
+                       {"g", guest},
+                       {"s", status},
+                       {"c", db.Dialect().DateTimeParam(QDateTime(QDate(2023, 12, 1), QTime(10, 0)))}}));
+            const int address = ref * 10 + guest;
+            db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME) VALUES (:a, 1, 'Guest')",
+                    P({{"a", address}}));
+            db.Exec("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, ADDRESSNUMBER,"
+                    " AddressTypeNumber) VALUES (:r, :g, :a, 1)",
+                    P({{"r", ref}, {"g", guest}, {"a", address}}));
+        }
+    }
+    // Cancellation follow-ups (type 5, sub-type 3): the guest's own and the head's.
+    int number = 0;
+    for (const auto& [ref, guest, day] : {std::tuple{200, 1, QDate(2024, 1, 10)},
+                                          {200, 0, QDate(2024, 1, 20)},
+                                          {300, 0, QDate(2024, 1, 25)},
+                                          {400, 1, QDate(2024, 1, 10)}}) {
+        ++number;
+        db.Exec("INSERT INTO FollowUp (FollowUpNumber, Date, Type, SubType) VALUES (:n, :d, 5, 3)",
+                P({{"n", number}, {"d", db.Dialect().DateTimeParam(QDateTime(day, QTime(15, 30)))}}));
+        db.Exec(
+            "INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber, GuestNumber) VALUES (:n, :r, :g)",
+            P({{"n", number}, {"r", ref}, {"g", guest}}));
+    }
+    TMisRow day1{"p1", "20240104", 10};
+    day1.Price = 80;
+    day1.BookedPrice = 999;
+    day1.Reference = 100;
+    day1.Guest = 1;
+    day1.Product = 1;
+    day1.Link = 55;
+    TMisRow package{"pk", "20240104", 10};
+    package.Price = 15;
+    package.Reference = 100;
+    package.Guest = 1;
+    package.Link = 55;
+    package.IsPackage = true;
+    TMisRow day2{"p2", "20240105", 10};
+    day2.Price = 777;
+    day2.BookedPrice = 90;
+    day2.Reference = 100;
+    day2.Guest = 1;
+    day2.Product = 1;
+    QList<TMisRow> rows{day1, package, day2};
+    for (int ref : {200, 300, 400}) {
+        TMisRow cancelled{"c", "20240104", 10};
+        cancelled.Price = ref;
+        cancelled.Reference = ref;
+        cancelled.Guest = 1;
+        cancelled.Product = 1;
+        rows << cancelled;
+    }
+    Seed(rows);
+
+    TMISTableFX::TProductTurnoverArgs args;
+    args.FromDate = QDate(2024, 1, 4);
+    args.ToDate = QDate(2024, 1, 5);
+    args.ValueTypeSet = {mvtRooms};
+    args.PerArrivalDate = true;
+    args.StatusSet = {rsInhouse};
+    TMISTableFX query;
+    query.SelectForProductTurnoverReport(args);
+    query.Open();
+    QStringList found;
+    for (query.First(); !query.Eof(); query.Next())
+        found << query.GetAsString(QStringLiteral("DateStamp")) + QLatin1Char(' ')
+                     + query.GetAsString(QStringLiteral("GroupProductName")) + QLatin1Char(' ')
+                     + QString::number(query.GetAsFloat(QStringLiteral("Price")), 'f', 2) + QLatin1Char(' ')
+                     + query.GetAsString(QStringLiteral("IsDayRoom"));
+    // Before the system date the posted price with its package's sum; from it on
+    // the booked one.
+    EXPECT_EQ(found, (QStringList{QStringLiteral("20240104 None %1 0").arg(80.0 + 15.0, 0, 'f', 2),
+                                  QStringLiteral("20240105 None %1 0").arg(90.0, 0, 'f', 2)}));
+
+    struct TCase {
+        QDate Day;
+        QList<int> References;
+    };
+    for (const TCase& c :
+         {TCase{QDate(2024, 1, 10), {200}}, TCase{QDate(2024, 1, 20), {}}, TCase{QDate(2024, 1, 25), {300}}}) {
+        TMISTableFX::TProductTurnoverArgs cancel = args;
+        cancel.PerArrivalDate = false;
+        cancel.PerCancelDate = true;
+        cancel.StatusSet = {};
+        cancel.FromDate = cancel.ToDate = c.Day;
+        TMISTableFX perCancel;
+        perCancel.SelectForProductTurnoverReport(cancel);
+        perCancel.Open();
+        QList<int> references;
+        for (perCancel.First(); !perCancel.Eof(); perCancel.Next())
+            references << perCancel.GetAsInteger(QStringLiteral("ReferenceNumber"));
+        EXPECT_EQ(references, c.References) << c.Day.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST_F(MisQueriesDb, TheExportProceduresGiveTheirColumnsAndRows)
+{
+    Seed(kRows);
+    const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("mis"));
+    struct TCase {
+        const char* File;
+        std::function<void(TMISTableFX&)> Select;
+    };
+    const QList<TCase> cases = {
+        {"Revenue.csv", [&](TMISTableFX& AQuery) { AQuery.SelectRevenue(QString(), from, to); }},
+        {"SoldRoom.csv", [&](TMISTableFX& AQuery) { AQuery.SelectSoldRoom(QStringLiteral("1"), from, to, false); }},
+        {"SoldRoomHQPlus.csv",
+         [&](TMISTableFX& AQuery) { AQuery.SelectSoldRoom(QStringLiteral("1"), from, to, true); }},
+        {"MISBookedPerDay.csv",
+         [&](TMISTableFX& AQuery) { AQuery.SelectMISPerDay(QString(), QDate(2024, 1, 5), QDate(2024, 1, 5)); }},
+        {"OTAInsight.csv",
+         [&](TMISTableFX& AQuery) {
+             AQuery.SelectForOTAInsight(QStringLiteral("1,2"), QString(), QDate(2024, 1, 1), to);
+         }},
+        {"OrderBookSaleReport.csv", [&](TMISTableFX& AQuery) { AQuery.SelectOrderBookSale(); }},
+        {"OrderBookCompanyReport.csv", [&](TMISTableFX& AQuery) { AQuery.SelectOrderBookCompany(); }},
+        {"OrderBookContactReport.csv", [&](TMISTableFX& AQuery) { AQuery.SelectOrderBookContact(); }},
+    };
+    // The reservation guests of the booked rows: a company on the head, the guest
+    // as the contact.
+    db.Exec("UPDATE MISTable SET ReferenceNumber = 500, GuestNumber = 1 WHERE Text = 'b1'");
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME, LINK) VALUES"
+            " (1, 2, 'Nordic Travel', '', 900), (2, 1, 'Berg', 'Anna', 901)");
+    db.Exec("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, ADDRESSNUMBER, AddressTypeNumber)"
+            " VALUES (500, 0, 1, 2), (500, 1, 2, 1)");
+    for (const TCase& c : cases) {
+        TMISTableFX query;
+        c.Select(query);
+        query.Open();
+        EXPECT_TRUE(golden.Matches(Csv(query), QLatin1String(c.File))) << c.File;
+    }
+    // SelectMISPerDay sends the day after the end at 00:00.
+    TMISTableFX perDay;
+    perDay.SelectMISPerDay(QString(), QDate(2024, 1, 5), QDate(2024, 1, 5));
+    EXPECT_EQ(perDay.Params().Value(QStringLiteral("AToDate")).toDateTime(), QDate(2024, 1, 6).startOfDay());
+    EXPECT_EQ(perDay.Params().Value(QStringLiteral("AFromDate")).toDateTime(), QDate(2024, 1, 5).startOfDay());
+}
+
+TEST_F(MisQueriesDb, TheReportSelectionsSendTheirDaysAsTheirProceduresTakeThem)
+{
+    const QDate day(2024, 3, 1);
+    const QDateTime midnight = day.startOfDay();
+    struct TCase {
+        const char* Name;
+        std::function<void(TMISTableFX&)> Select;
+        QList<QPair<QString, QVariant>> Params;
+    };
+    const QList<TCase> cases = {
+        {"revenue: eight-digit days",
+         [&](TMISTableFX& q) { q.SelectRevenue(QStringLiteral("1"), day, day.addDays(2)); },
+         {{"AStartDate", QStringLiteral("20240301")}, {"AEndDate", QStringLiteral("20240303")}}},
+        {"sold rooms: eight-digit days",
+         [&](TMISTableFX& q) { q.SelectSoldRoom({}, day, day, true); },
+         {{"AStartDate", QStringLiteral("20240301")}, {"AAsHQPlus", true}}},
+        {"OTA Insight: days without time",
+         [&](TMISTableFX& q) { q.SelectForOTAInsight({}, {}, day, day.addDays(1)); },
+         {{"AFromDate", midnight}, {"AToDate", midnight.addDays(1)}}},
+        {"the month report: days without time",
+         [&](TMISTableFX& q) { q.SelectForMISMonthReport({}, {}, {}, day, day, true, true, {}, false); },
+         {{"AFromDate", midnight}, {"AToDate", midnight}}},
+        {"the key figures: eight-digit days, corrections as AInclCorrection",
+         [&](TMISTableFX& q) { q.SelectForWeeklyReport(day, day, {}, true, true, true, true, false); },
+         {{"AFromDate", QStringLiteral("20240301")}, {"AInclCorrection", true}}},
+        {"the deleted report: an empty status set as empty text",
+         [&](TMISTableFX& q) {
+             q.SelectForMISDeletedReport({}, {}, {}, {}, {}, day, day, true, true, true, true, true, false);
+         },
+         {{"AResStatusCSV", QString()}}},
+    };
+    for (const TCase& c : cases) {
+        TMISTableFX query;
+        c.Select(query);
+        for (const auto& [name, value] : c.Params)
+            EXPECT_EQ(query.Params().Value(name), value) << c.Name << ": " << name.toStdString();
+    }
+}
+
+TEST_F(MisQueriesDb, TheReportProceduresWithoutAReportHereSaySo)
+{
+    const QDate day(2024, 3, 1);
+    const QList<std::function<void(TMISTableFX&)>> selections = {
+        [&](TMISTableFX& q) {
+            q.SelectForMISDeletedReport({}, {}, {}, {}, {}, day, day, true, true, true, true, true, false);
+        },
+        [&](TMISTableFX& q) { q.SelectForMISMonthReport({}, {}, {}, day, day, true, true, QStringLiteral("1"), true); },
+        [&](TMISTableFX& q) {
+            q.SelectForMISMonthReportHistory({}, {}, {}, day, day, day, true, true, QStringLiteral("1"), true);
+        },
+        [&](TMISTableFX& q) { q.SelectForWeeklyReport(day, day, {}, true, true, true, true, true); },
+        [&](TMISTableFX& q) {
+            q.SelectHotelManagerSegments(QStringLiteral("20240301"), QStringLiteral("1"), true, true, true, true, true,
+                                         rorIncluded, true, true, true);
+        },
+        [&](TMISTableFX& q) { q.SelectOfficeHotelManager(2024, QStringLiteral("1"), true, true, true, {}, true); },
+    };
+    for (const auto& select : selections) {
+        TMISTableFX query;
+        select(query);
+        try {
+            query.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("not available in this module")))
+                << e.what();
+        }
+    }
+}
+
+TEST_F(MisQueriesDb, GenerateTurnoverMISWritesThePostedFiguresPerDayAndGuest)
+{
+    db.Exec("INSERT INTO WareGroups (WareGroupNumber, Text, Payment, SortNumber) VALUES (1, 'Rooms', 0, 1),"
+            " (9, 'Payments', 1, 2)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, Type, Arrangement, Payment, SortNumber) VALUES"
+            " (1, 'Night', 1, 0, 0, 0, 1), (2, 'Cash', 9, 0, 0, 3, 2)");
+    db.Exec("INSERT INTO Folios (FolioNumber, ReferenceNumber, GuestNumber, HotelCustomerNumber) VALUES (1, 100, 1,"
+            " 10)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, MARKETSEGMENT, POINTOFSALE) VALUES (100,"
+            " 1, 5, 3, 4)");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, BookedTypeNumber, NumberOfRooms, ArrivalDate, DepartureDate)"
+            " VALUES (41, 6, 1, '20240104', '20240107'), (40, 5, 1, '20240104', '20240107')");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (100, 1, 41),"
+            " (100, 1, 40)");
+    struct TLine {
+        QDate Day;
+        int Ware;
+        bool Debit;
+        int Price;
+        int Product;
+        bool Moved;
+    };
+    const QList<TLine> lines = {
+        {QDate(2024, 1, 4), 1, true, 100, 1, false}, {QDate(2024, 1, 4), 1, false, 30, 1, false},
+        {QDate(2024, 1, 4), 1, true, 55, 1, true},   {QDate(2024, 1, 4), 2, false, 70, 0, false},
+        {QDate(2024, 1, 5), 1, true, 120, 1, false}, {QDate(2024, 1, 6), 1, true, 999, 1, false},
+    };
+    int global = 0;
+    for (const TLine& l : lines)
+        db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
+                " FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment,"
+                " Pieces, PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber,"
+                " WareNumber, HotelCustomerNumber, ProductNumber, PAXadult) VALUES (3000, 1, :d, :debit, 1, 1, :g, :m,"
+                " :g, 0, 1, :p, :d, 1, 'Line', 7, :w, 10, :prod, 2)",
+                P({{"d", db.Dialect().DateTimeParam(l.Day.startOfDay().addSecs(3600 * 10))},
+                   {"debit", l.Debit ? 1 : 0},
+                   {"g", ++global},
+                   {"m", l.Moved ? 1 : 0},
+                   {"p", l.Price},
+                   {"w", l.Ware},
+                   {"prod", l.Product}}));
+    {
+        TXStateGuard work(QStringLiteral("MisQueriesDb.Generate"));
+        EXPECT_FALSE(TMISTableFX::GenerateTurnoverMIS(nullptr, false, false, 0, QDate(2024, 1, 4), false, false,
+                                                      QDate(2024, 1, 5)));
+        EXPECT_TRUE(TMISTableFX::GenerateTurnoverMIS(work.State(), false, false, 0, QDate(2024, 1, 4), false, false,
+                                                     QDate(2024, 1, 5)));
+        work.Commit();
+    }
+    // The recount: the live sale lines of each day of the period, a debit positive.
+    QMap<QString, double> expected;
+    for (const TLine& l : lines)
+        if (!l.Moved && l.Ware == 1 && l.Day <= QDate(2024, 1, 5))
+            expected[l.Day.toString(QStringLiteral("yyyyMMdd"))] += l.Debit ? l.Price : -l.Price;
+    QMap<QString, double> found;
+    QSqlQuery q = db.Exec("SELECT DateStamp, ActualPrice, ReferenceNumber, GuestNumber, SegmentNumber, ValueType,"
+                          " RoomTypeNumber FROM MISTable ORDER BY DateStamp");
+    while (q.next()) {
+        found[q.value(0).toString()] += q.value(1).toDouble();
+        EXPECT_EQ(q.value(2).toInt(), 100);
+        EXPECT_EQ(q.value(3).toInt(), 1);
+        EXPECT_EQ(q.value(4).toInt(), 3);
+        EXPECT_EQ(q.value(5).toInt(), 1);
+        EXPECT_EQ(q.value(6).toInt(), 5); // the first room line's
+    }
+    EXPECT_EQ(found, expected);
+}
+
+} // namespace vendrix
