@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -155,6 +156,52 @@ TEST_P(TillReservationSearchRoad, TheGuestsRecentTileOpensTheRoomFolio)
         << prompter.Messages.join(u'|').toStdString();
     if (folio)
         Picture(QStringLiteral("2-room-folio"), folio);
+}
+
+// The room folio's balance opens the totals of its reservation over the main
+// window's document area; OK closes them.
+TEST_P(TillReservationSearchRoad, ReservationTotalsOpenFromTheRoomFoliosBalance)
+{
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+    ASSERT_TRUE(search);
+    const QList<QFrame*> tiles = search->RecentTiles();
+    ASSERT_EQ(tiles.size(), 1);
+    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
+    TFolioCommonForm* folio = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    auto* balance = folio->findChild<QWidget*>(QStringLiteral("rdBalance"));
+    ASSERT_TRUE(balance && balance->isVisible()) << "the room folio shows no balance";
+    QString title;
+    bool deposit = true;
+    bool centred = false;
+    QString where;
+    AtNextDialog([&](QWidget* dialog) {
+        Picture(QStringLiteral("3-reservation-totals"), dialog);
+        title = dialog->windowTitle();
+        if (auto* panel = dialog->findChild<QWidget*>(QStringLiteral("PanelDepBalance")))
+            deposit = panel->isVisible();
+        QWidget* viewport = Till()->MdiArea()->viewport();
+        const QPoint areaCentre = viewport->mapToGlobal(viewport->rect().center());
+        centred = (dialog->frameGeometry().center() - areaCentre).manhattanLength() <= 12;
+        where = QStringLiteral("%1,%2 %3x%4 about %5,%6")
+                    .arg(dialog->frameGeometry().x())
+                    .arg(dialog->frameGeometry().y())
+                    .arg(dialog->width())
+                    .arg(dialog->height())
+                    .arg(areaCentre.x())
+                    .arg(areaCentre.y());
+        QWidget* ok = dialog->findChild<QWidget*>(QStringLiteral("OKBitBtn"));
+        if (GetParam() == byMouse && ok)
+            Click(ok);
+        else
+            QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    const auto done = qScopeGuard([this] { AtNextDialog({}); });
+    Click(balance);
+    EXPECT_EQ(title, QStringLiteral("Reservation (%1/%2) totals").arg(kReference).arg(kGuest));
+    EXPECT_FALSE(deposit) << "the guest is in house";
+    EXPECT_TRUE(centred) << "not over the main window's document area: " << where.toStdString();
 }
 
 // Nothing is owed on the room folio: its check-out ends the stay now, the guest
