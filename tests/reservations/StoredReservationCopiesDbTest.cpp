@@ -4,6 +4,7 @@
 // stamps of a product's bookings, and the tablet and registration-card tasks.
 
 #include "ReservationUpdatesFixture.h"
+#include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "numbers/IdentityFX.h"
@@ -286,11 +287,14 @@ TEST_F(StoredReservation, ATaskUsesAStateOfItsOwnAndAFailureIsLoggedWithItsNumbe
 {
     DigitalCheckIn(true, true, true);
     {
-        // The caller's unit of work is rolled back; the task's row stays.
-        TXStateGuard unit(QStringLiteral("StoredReservationTest"));
-        TReservationMX::SendToTabletAsync(unit.State(), 7, 1, 0, 5);
+        // Nothing runs on the caller's thread or state: its state stays out of
+        // any unit of work and the row is written all the same.
+        TXStateGuard caller(QStringLiteral("StoredReservationTest"), false, false);
+        const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+        TReservationMX::SendToTabletAsync(caller.State(), 7, 1, 0, 5);
         WaitForTasks();
-        unit.Rollback();
+        EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread(), before);
+        EXPECT_FALSE(caller.State()->InTransaction());
     }
     EXPECT_EQ(Int("SELECT COUNT(*) FROM ReservationTablet"), 1);
 

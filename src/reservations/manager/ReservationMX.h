@@ -150,7 +150,8 @@ public:
     static int GetBasicID(TReservationBasicKind AKind, int AProductNumber, int ACustomerNumber);
     // Moves the update stamps of the reservations and room lines booked with the
     // products (a comma list) that have not left by the hotel's date, in aState's
-    // unit of work; a failure sets hsMISTotalCalcNeeded instead of raising.
+    // unit of work; a failure sets hsMISTotalCalcNeeded (once that unit has ended)
+    // instead of raising.
     // AUsePO is taken by callers; the rows are chosen by the products alone.
     static void SetLastUpdateDate(TDbState* aState, const QString& AProductNumberCSV, bool AUsePO);
 

@@ -217,8 +217,16 @@ void TReservationMX::SetLastUpdateDate(TDbState* aState, const QString& AProduct
     } catch (const std::exception&) {
         failed = true;
     }
-    if (failed)
-        THotelSetupTX::SetSettingBool(hsMISTotalCalcNeeded, true, 0);
+    if (!failed)
+        return;
+    // The mark is written in a unit of its own once the caller's has ended
+    // (where the engine has one writer it could not be written inside it), whether
+    // that unit is kept or not.
+    const auto mark = [] { THotelSetupTX::SetSettingBool(hsMISTotalCalcNeeded, true, 0); };
+    if (aState)
+        aState->AtUnitEnd(mark);
+    else
+        mark();
 }
 
 void TReservationMX::SendToTabletAsync(TDbState*, int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber,
