@@ -88,7 +88,7 @@ QString ProductPeriodsWhere(const QString& AList)
 int TReservationCopyFX::AddressLinkCount(TDbState* AState, int AReferenceNumber, int AGuestNumber)
 {
     return FirstInt(AState,
-                    QStringLiteral("/*ReservationPerson.GiveResNewNumber*/SELECT COUNT(*) FROM ReservationAddressXTab"
+                    QStringLiteral("/*TReservationCopyFX.AddressLinkCount*/SELECT COUNT(*) FROM ReservationAddressXTab"
                                    " WHERE ReferenceNumber = :ReferenceNumber"
                                    " AND (:GuestNumber <= 0 OR GuestNumber = :GuestNumber)"),
                     ReservationParams(AReferenceNumber, AGuestNumber));
@@ -96,26 +96,26 @@ int TReservationCopyFX::AddressLinkCount(TDbState* AState, int AReferenceNumber,
 
 int TReservationCopyFX::HallLineCount(TDbState* AState, int AReferenceNumber)
 {
-    return FirstInt(
-        AState,
-        QStringLiteral("/*ReservationPerson.GiveResNewNumber*/SELECT COUNT(*) FROM ReservationConferenceline"
-                       " WHERE ReferenceNumber = :ReferenceNumber"),
-        ReservationParams(AReferenceNumber, 0));
+    return FirstInt(AState,
+                    QStringLiteral("/*TReservationCopyFX.HallLineCount*/SELECT COUNT(*) FROM ReservationConferenceline"
+                                   " WHERE ReferenceNumber = :ReferenceNumber"),
+                    ReservationParams(AReferenceNumber, 0));
 }
 
 int TReservationCopyFX::RoomLineLinkCount(TDbState* AState, int AReferenceNumber, int AGuestNumber)
 {
-    return FirstInt(AState,
-                    QStringLiteral("/*ReservationPerson.GiveResNewNumber*/SELECT COUNT(*) FROM ReservationRoomLineXTab"
-                                   " WHERE ReferenceNumber = :ReferenceNumber"
-                                   " AND (:GuestNumber <= 0 OR GuestNumber = :GuestNumber)"),
-                    ReservationParams(AReferenceNumber, AGuestNumber));
+    return FirstInt(
+        AState,
+        QStringLiteral("/*TReservationCopyFX.RoomLineLinkCount*/SELECT COUNT(*) FROM ReservationRoomLineXTab"
+                       " WHERE ReferenceNumber = :ReferenceNumber"
+                       " AND (:GuestNumber <= 0 OR GuestNumber = :GuestNumber)"),
+        ReservationParams(AReferenceNumber, AGuestNumber));
 }
 
 bool TReservationCopyFX::HotelNumberFromRoom(int AReferenceNumber, int AGuestNumber, int& AHotelNumber)
 {
     return NumberWithCount(
-        QStringLiteral("/*TReservationMX.GetHotelNumberFromRoom*/SELECT rt.HotelNumber, COUNT(*)"
+        QStringLiteral("/*TReservationCopyFX.HotelNumberFromRoom*/SELECT rt.HotelNumber, COUNT(*)"
                        " FROM Reservations r"
                        " INNER JOIN ReservationRoomLineXtab rrx ON rrx.ReferenceNumber = r.ReferenceNumber"
                        " AND rrx.GuestNumber = r.GuestNumber"
@@ -129,7 +129,7 @@ bool TReservationCopyFX::HotelNumberFromRoom(int AReferenceNumber, int AGuestNum
 bool TReservationCopyFX::HotelCustomerNumberFromRoom(int AReferenceNumber, int AGuestNumber, int& ACustomerNumber)
 {
     return NumberWithCount(
-        QStringLiteral("/*TReservationMX.GetHotelCustomerNumberFromRoom*/SELECT c.CustomerNumber, COUNT(*)"
+        QStringLiteral("/*TReservationCopyFX.HotelCustomerNumberFromRoom*/SELECT c.CustomerNumber, COUNT(*)"
                        " FROM Reservations r"
                        " INNER JOIN ReservationRoomLineXtab rrx ON rrx.ReferenceNumber = r.ReferenceNumber"
                        " AND rrx.GuestNumber = r.GuestNumber"
@@ -145,7 +145,7 @@ QStringList TReservationCopyFX::MailAddressesOfLine(int ALineNumber)
 {
     TBaseQuery q(TXState::GetDefaultState());
     q.SetCommand(QStringLiteral(
-        "/*TReservationMX.GetMailAddressesForAllGuestInSameRoom*/SELECT DISTINCT ra.EMAIL FROM ReservationRoomLineXTab "
+        "/*TReservationCopyFX.MailAddressesOfLine*/SELECT DISTINCT ra.EMAIL FROM ReservationRoomLineXTab "
         "rlx"
         " INNER JOIN ReservationAddressXTab rax ON rlx.ReferenceNumber = rax.REFERENCENUMBER"
         " AND rlx.GuestNumber = rax.GUESTNUMBER"
@@ -166,7 +166,7 @@ int TReservationCopyFX::SubResWithRoomType(int AReferenceNumber, int ARoomTypeNu
     params.Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     params.Set(QStringLiteral("RoomTypeNumber"), ARoomTypeNumber);
     return FirstInt(nullptr,
-                    QStringLiteral("/*TReservationMX.GetNumberOfSubResWithRoomType*/SELECT COUNT(*) FROM Reservations r"
+                    QStringLiteral("/*TReservationCopyFX.SubResWithRoomType*/SELECT COUNT(*) FROM Reservations r"
                                    " INNER JOIN ReservationRoomLineXTab rlx ON r.ReferenceNumber = rlx.ReferenceNumber"
                                    " AND r.GuestNumber = rlx.GuestNumber AND rlx.GuestNumber > 0 AND r.Status < 5"
                                    " INNER JOIN ReservationRoomline rl ON rl.LINENUMBER = rlx.LINENUMBER"
@@ -177,14 +177,14 @@ int TReservationCopyFX::SubResWithRoomType(int AReferenceNumber, int ARoomTypeNu
 
 QString TReservationCopyFX::ReservationsForLastUpdateSQL(int AProductCount)
 {
-    return QStringLiteral("/*TReservationFX.SelectForLastUpdDateStampUpdate*/SELECT DISTINCT ReferenceNumber"
+    return QStringLiteral("/*TReservationCopyFX.ReservationsForLastUpdate*/SELECT DISTINCT ReferenceNumber"
                           " FROM Reservations")
            + ProductPeriodsWhere(ProductList(AProductCount)) + QStringLiteral(" ORDER BY ReferenceNumber");
 }
 
 QString TReservationCopyFX::RoomLinesForLastUpdateSQL(int AProductCount)
 {
-    return QStringLiteral("/*TReservationRoomLineFX.SelectForLastUpdDateStampUpdate*/SELECT LINENUMBER"
+    return QStringLiteral("/*TReservationCopyFX.RoomLinesForLastUpdate*/SELECT LINENUMBER"
                           " FROM ReservationRoomline")
            + ProductPeriodsWhere(ProductList(AProductCount)) + QStringLiteral(" ORDER BY LINENUMBER");
 }
@@ -204,7 +204,7 @@ QList<int> TReservationCopyFX::RoomLinesForLastUpdate(TDbState* AState, const QL
 void TReservationCopyFX::TouchReservation(TDbState* AState, int AReferenceNumber)
 {
     TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TReservationMX.SetLastUpdateDate*/UPDATE Reservations"
+    q.SetCommand(QStringLiteral("/*TReservationCopyFX.TouchReservation*/UPDATE Reservations"
                                 " SET ReferenceNumber = ReferenceNumber WHERE ReferenceNumber = :ReferenceNumber"));
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     q.ExecSQL();
@@ -213,7 +213,7 @@ void TReservationCopyFX::TouchReservation(TDbState* AState, int AReferenceNumber
 void TReservationCopyFX::TouchRoomLine(TDbState* AState, int ALineNumber)
 {
     TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TReservationMX.SetLastUpdateDate*/UPDATE ReservationRoomLine"
+    q.SetCommand(QStringLiteral("/*TReservationCopyFX.TouchRoomLine*/UPDATE ReservationRoomLine"
                                 " SET LineNumber = LineNumber WHERE LineNumber = :LineNumber"));
     q.CommandParams().Set(QStringLiteral("LineNumber"), ALineNumber);
     q.ExecSQL();

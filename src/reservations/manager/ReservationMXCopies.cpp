@@ -60,40 +60,40 @@ void StartTask(const QString& AName, int AReferenceNumber, int AGuestNumber, std
 
 } // namespace
 
-QString TReservationMX::GiveResNewNumber(TDbState* XState, int OldReferenceNumber, int OldGuestNumber,
-                                         int& NewReferenceNumber, int& NewGuestNumber, bool WholeGroup,
+QString TReservationMX::GiveResNewNumber(TDbState* AXState, int AOldReferenceNumber, int AOldGuestNumber,
+                                         int& ANewReferenceNumber, int& ANewGuestNumber, bool AWholeGroup,
                                          int AHotelNumber)
 {
     try {
         int hotel = AHotelNumber;
-        if (hotel == -1 && NewReferenceNumber != 0)
+        if (hotel == -1 && ANewReferenceNumber != 0)
             hotel = 0;
-        else if (hotel == -1 && !TReservationMainFX::GetHotelNumberFromReferenceNumber(OldReferenceNumber, hotel))
+        else if (hotel == -1 && !TReservationMainFX::GetHotelNumberFromReferenceNumber(AOldReferenceNumber, hotel))
             hotel = 0;
-        TExtStoredProc proc(WholeGroup ? QStringLiteral("CopyReservationGroup") : QStringLiteral("CopyReservation"),
-                            XState);
-        proc.ParamByName(QStringLiteral("OldReferenceNumber")).Value = OldReferenceNumber;
-        if (!WholeGroup)
-            proc.ParamByName(QStringLiteral("OldGuestNumber")).Value = OldGuestNumber;
+        TExtStoredProc proc(AWholeGroup ? QStringLiteral("CopyReservationGroup") : QStringLiteral("CopyReservation"),
+                            AXState);
+        proc.ParamByName(QStringLiteral("OldReferenceNumber")).Value = AOldReferenceNumber;
+        if (!AWholeGroup)
+            proc.ParamByName(QStringLiteral("OldGuestNumber")).Value = AOldGuestNumber;
         proc.ParamByName(QStringLiteral("UserIDNumber")).Value = SignedInUser();
-        const int guest = WholeGroup ? 0 : OldGuestNumber;
+        const int guest = AWholeGroup ? 0 : AOldGuestNumber;
         proc.ParamByName(QStringLiteral("FirstAddressNumber")).Value = FirstOfBlock(
-            idtAddress, TReservationCopyFX::AddressLinkCount(XState, OldReferenceNumber, guest), -1, XState);
+            idtAddress, TReservationCopyFX::AddressLinkCount(AXState, AOldReferenceNumber, guest), -1, AXState);
         proc.ParamByName(QStringLiteral("FirstRoomLineNumber")).Value = FirstOfBlock(
             idtRoomline,
-            TReservationCopyFX::HallLineCount(XState, OldReferenceNumber)
-                + TReservationCopyFX::RoomLineLinkCount(XState, OldReferenceNumber, guest),
-            -1, XState);
-        if (NewReferenceNumber == 0)
-            NewReferenceNumber = FirstOfBlock(idtReservation, 1, hotel, XState);
-        proc.ParamByName(QStringLiteral("NewReferenceNumberOverwrite")).Value = NewReferenceNumber > 0
-                                                                                    ? NewReferenceNumber
+            TReservationCopyFX::HallLineCount(AXState, AOldReferenceNumber)
+                + TReservationCopyFX::RoomLineLinkCount(AXState, AOldReferenceNumber, guest),
+            -1, AXState);
+        if (ANewReferenceNumber == 0)
+            ANewReferenceNumber = FirstOfBlock(idtReservation, 1, hotel, AXState);
+        proc.ParamByName(QStringLiteral("NewReferenceNumberOverwrite")).Value = ANewReferenceNumber > 0
+                                                                                    ? ANewReferenceNumber
                                                                                     : 0;
         proc.ExecProc();
-        NewReferenceNumber = proc.ParamByName(QStringLiteral("NewReferenceNumber")).AsInteger();
-        if (!WholeGroup)
-            NewGuestNumber = proc.ParamByName(QStringLiteral("NewGuestNumber")).AsInteger();
-        if (NewReferenceNumber < 0)
+        ANewReferenceNumber = proc.ParamByName(QStringLiteral("NewReferenceNumber")).AsInteger();
+        if (!AWholeGroup)
+            ANewGuestNumber = proc.ParamByName(QStringLiteral("NewGuestNumber")).AsInteger();
+        if (ANewReferenceNumber < 0)
             return QCoreApplication::translate("vendrix::TReservationMX",
                                                "Reservation cannot be booked because of mainreservation's status!");
         return QString();
@@ -102,56 +102,56 @@ QString TReservationMX::GiveResNewNumber(TDbState* XState, int OldReferenceNumbe
     }
 }
 
-bool TReservationMX::CopyReservationToDB(TDbState* AXState, const QString& ADatabaseName, int aReferenceNumber,
-                                         int AUserIDNumber, TReservationNumber& ReservationNumber)
+bool TReservationMX::CopyReservationToDB(TDbState* AXState, const QString& ADatabaseName, int AReferenceNumber,
+                                         int AUserIDNumber, TReservationNumber& AReservationNumber)
 {
     // The numbers are the first of each block, as the series gives them.
-    const int firstAddress = FirstOfBlock(idtAddress, TReservationAddressFX::GetCount(aReferenceNumber), -1, AXState);
+    const int firstAddress = FirstOfBlock(idtAddress, TReservationAddressFX::GetCount(AReferenceNumber), -1, AXState);
     const int firstLine = FirstOfBlock(idtRoomline,
-                                       TReservationRoomLineFX::GetCount(aReferenceNumber)
-                                           + TReservationCopyFX::HallLineCount(AXState, aReferenceNumber),
+                                       TReservationRoomLineFX::GetCount(AReferenceNumber)
+                                           + TReservationCopyFX::HallLineCount(AXState, AReferenceNumber),
                                        -1, AXState);
     const int reference = FirstOfBlock(idtReservation, 1, 0, AXState);
-    return TReservationFX::CopyReservationToDB(AXState, ADatabaseName, aReferenceNumber, firstAddress, firstLine,
-                                               AUserIDNumber, reference, ReservationNumber);
+    return TReservationFX::CopyReservationToDB(AXState, ADatabaseName, AReferenceNumber, firstAddress, firstLine,
+                                               AUserIDNumber, reference, AReservationNumber);
 }
 
-int TReservationMX::GetHotelNumber(int aReferenceNumber, int aGuestNumber)
+int TReservationMX::GetHotelNumber(int AReferenceNumber, int AGuestNumber)
 {
     if (THotelSetupTX::SettingBool(hsBookMixedResourcesEnabled, 0)) {
         bool any = false;
-        return GetHotelNumberFromRoom(aReferenceNumber, aGuestNumber, any);
+        return GetHotelNumberFromRoom(AReferenceNumber, AGuestNumber, any);
     }
-    return TReservationMainFX::GetHotelNumberFromReferenceNumber(aReferenceNumber);
+    return TReservationMainFX::GetHotelNumberFromReferenceNumber(AReferenceNumber);
 }
 
-int TReservationMX::GetHotelCustomerNumber(int aReferenceNumber, int aGuestNumber)
+int TReservationMX::GetHotelCustomerNumber(int AReferenceNumber, int AGuestNumber)
 {
     if (THotelSetupTX::SettingBool(hsBookMixedResourcesEnabled, 0)) {
         bool any = false;
-        return GetHotelCustomerNumberFromRoom(aReferenceNumber, aGuestNumber, any);
+        return GetHotelCustomerNumberFromRoom(AReferenceNumber, AGuestNumber, any);
     }
-    return TReservationMainFX::GetHotelCustomerNumberFromReferenceNumber(aReferenceNumber);
+    return TReservationMainFX::GetHotelCustomerNumberFromReferenceNumber(AReferenceNumber);
 }
 
-int TReservationMX::GetHotelNumberFromRoom(int aReferenceNumber, int aGuestNumber, bool& AnyRecords)
+int TReservationMX::GetHotelNumberFromRoom(int AReferenceNumber, int AGuestNumber, bool& AAnyRecords)
 {
     int hotel = 0;
-    AnyRecords = TReservationCopyFX::HotelNumberFromRoom(aReferenceNumber, aGuestNumber, hotel);
+    AAnyRecords = TReservationCopyFX::HotelNumberFromRoom(AReferenceNumber, AGuestNumber, hotel);
     return hotel;
 }
 
-int TReservationMX::GetHotelCustomerNumberFromRoom(int aReferenceNumber, int aGuestNumber, bool& AnyRecords)
+int TReservationMX::GetHotelCustomerNumberFromRoom(int AReferenceNumber, int AGuestNumber, bool& AAnyRecords)
 {
     int customer = 0;
-    AnyRecords = TReservationCopyFX::HotelCustomerNumberFromRoom(aReferenceNumber, aGuestNumber, customer);
+    AAnyRecords = TReservationCopyFX::HotelCustomerNumberFromRoom(AReferenceNumber, AGuestNumber, customer);
     return customer;
 }
 
-int TReservationMX::GetFirstProductNumber(int aReferenceNumber, int aGuestNumber)
+int TReservationMX::GetFirstProductNumber(int AReferenceNumber, int AGuestNumber)
 {
-    return aGuestNumber != 0 ? TReservationFX::GetProductNumber(aReferenceNumber, aGuestNumber)
-                             : TReservationRoomLineFX::GetProductNumber(aReferenceNumber, 0);
+    return AGuestNumber != 0 ? TReservationFX::GetProductNumber(AReferenceNumber, AGuestNumber)
+                             : TReservationRoomLineFX::GetProductNumber(AReferenceNumber, 0);
 }
 
 QString TReservationMX::GetMailAddressesForAllGuestInSameRoom(int ALineNumber)
@@ -165,9 +165,9 @@ QString TReservationMX::GetMailAddressesForAllGuestInSameRoom(int ALineNumber)
     return items.join(QLatin1Char(';'));
 }
 
-int TReservationMX::GetNumberOfSubResWithRoomType(int aReferenceNumber, int ARoomTypeNumber)
+int TReservationMX::GetNumberOfSubResWithRoomType(int AReferenceNumber, int ARoomTypeNumber)
 {
-    return TReservationCopyFX::SubResWithRoomType(aReferenceNumber, ARoomTypeNumber);
+    return TReservationCopyFX::SubResWithRoomType(AReferenceNumber, ARoomTypeNumber);
 }
 
 int TReservationMX::GetBasicID(TReservationBasicKind AKind, int AProductNumber, int ACustomerNumber)
@@ -188,7 +188,7 @@ int TReservationMX::GetBasicID(TReservationBasicKind AKind, int AProductNumber, 
     return segment ? segmentNumber : pointOfSale;
 }
 
-void TReservationMX::SetLastUpdateDate(TDbState* aState, const QString& AProductNumberCSV, bool)
+void TReservationMX::SetLastUpdateDate(TDbState* AState, const QString& AProductNumberCSV, bool)
 {
     if (AProductNumberCSV.trimmed().isEmpty())
         return;
@@ -206,14 +206,14 @@ void TReservationMX::SetLastUpdateDate(TDbState* aState, const QString& AProduct
         const auto pass = [&](const QList<int>& ANumbers, void (*ATouch)(TDbState*, int)) {
             try {
                 for (int number : ANumbers)
-                    ATouch(aState, number);
+                    ATouch(AState, number);
             } catch (const std::exception&) {
                 failed = true;
             }
         };
-        pass(TReservationCopyFX::ReservationsForLastUpdate(aState, products, today),
+        pass(TReservationCopyFX::ReservationsForLastUpdate(AState, products, today),
              &TReservationCopyFX::TouchReservation);
-        pass(TReservationCopyFX::RoomLinesForLastUpdate(aState, products, today), &TReservationCopyFX::TouchRoomLine);
+        pass(TReservationCopyFX::RoomLinesForLastUpdate(AState, products, today), &TReservationCopyFX::TouchRoomLine);
     } catch (const std::exception&) {
         failed = true;
     }
@@ -223,8 +223,8 @@ void TReservationMX::SetLastUpdateDate(TDbState* aState, const QString& AProduct
     // (where the engine has one writer it could not be written inside it), whether
     // that unit is kept or not.
     const auto mark = [] { THotelSetupTX::SetSettingBool(hsMISTotalCalcNeeded, true, 0); };
-    if (aState)
-        aState->AtUnitEnd(mark);
+    if (AState)
+        AState->AtUnitEnd(mark);
     else
         mark();
 }
