@@ -86,6 +86,22 @@ protected:
         Click(button);
         return OpenedWindow<TfrmSearchCriteriaResVendrix>("Res");
     }
+    // The guest's room folio, opened by a double click on her recent tile.
+    TFolioCommonForm* OpenRoomFolio()
+    {
+        QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+        if (!search)
+            return nullptr;
+        const QList<QFrame*> tiles = search->RecentTiles();
+        EXPECT_EQ(tiles.size(), 1) << "the one reservation opened before";
+        if (tiles.isEmpty())
+            return nullptr;
+        QTest::mouseDClick(tiles.first(), Qt::LeftButton);
+        TFolioCommonForm* folio = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+            << prompter.Messages.join(u'|').toStdString();
+        return folio;
+    }
 };
 
 } // namespace
@@ -162,14 +178,8 @@ TEST_P(TillReservationSearchRoad, TheGuestsRecentTileOpensTheRoomFolio)
 // window's document area; OK closes them.
 TEST_P(TillReservationSearchRoad, ReservationTotalsOpenFromTheRoomFoliosBalance)
 {
-    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
-    ASSERT_TRUE(search);
-    const QList<QFrame*> tiles = search->RecentTiles();
-    ASSERT_EQ(tiles.size(), 1);
-    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
-    TFolioCommonForm* folio = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
-        << prompter.Messages.join(u'|').toStdString();
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
     auto* balance = folio->findChild<QWidget*>(QStringLiteral("rdBalance"));
     ASSERT_TRUE(balance && balance->isVisible()) << "the room folio shows no balance";
     QString title;
@@ -213,14 +223,8 @@ TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutChecksTheGuestOut)
     const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
     db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
     db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
-    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
-    ASSERT_TRUE(search);
-    const QList<QFrame*> tiles = search->RecentTiles();
-    ASSERT_EQ(tiles.size(), 1);
-    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
-    TFolioCommonForm* folio = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
-        << prompter.Messages.join(u'|').toStdString();
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
     const int number = folio->FolioXX()->FolioMX().FolioId();
     // The folio's lock is probed as it opens; the room folio is the cashier's.
