@@ -130,6 +130,16 @@ bool TProductExtendedFX::GetShowOnSalesNote(int AProductNumber)
     return Flag(AProductNumber, [](TProductExtendedAccess& p) { return p.ShowOnSalesNote(); });
 }
 
+bool TProductExtendedFX::GetSetOneSegment(int AProductNumber)
+{
+    return Flag(AProductNumber, [](TProductExtendedAccess& p) { return p.SetOneSegment(); });
+}
+
+bool TProductExtendedFX::GetSetOnePOS(int AProductNumber)
+{
+    return Flag(AProductNumber, [](TProductExtendedAccess& p) { return p.SetOnePOS(); });
+}
+
 bool TProductExtendedFX::GetUseDefaultBookTimeForRooms(int AProductNumber)
 {
     return Flag(AProductNumber, [](TProductExtendedAccess& p) { return p.UseDefaultBookTimeForRooms(); });

@@ -83,6 +83,8 @@ public:
     static bool GetPublishProductOnline(int AProductNumber);
     static bool GetSetProductOrderID(int AProductNumber);
     static bool GetShowOnSalesNote(int AProductNumber);
+    static bool GetSetOneSegment(int AProductNumber);
+    static bool GetSetOnePOS(int AProductNumber);
     static bool GetUseDefaultBookTimeForRooms(int AProductNumber);
     static bool IsProductGWOCourse(TDbState* AState, int AProductNumber);
     // Whether any of a guest's four products takes the default arrival and

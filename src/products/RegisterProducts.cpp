@@ -91,6 +91,15 @@ public:
     {
         return TProductFX::GetNamelistSetting(AProductNumber);
     }
+    bool SetsReservationBasic(int AProductNumber, bool ASegment) override
+    {
+        return ASegment ? TProductExtendedFX::GetSetOneSegment(AProductNumber)
+                        : TProductExtendedFX::GetSetOnePOS(AProductNumber);
+    }
+    void GetSegmentAndPOS(int AProductNumber, int& ASegment, int& APOS) override
+    {
+        TProductMX::GetSegmentAndPOS(AProductNumber, ASegment, APOS);
+    }
 };
 
 } // namespace

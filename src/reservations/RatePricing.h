@@ -80,6 +80,10 @@ public:
     virtual bool UseDefaultBookTimeForRooms(int AProductNumber1, int AProductNumber2, int AProductNumber3,
                                             int AProductNumber4) = 0;
     virtual TNameListSetting GetNamelistSetting(int AProductNumber) = 0;
+    // The product sets a reservation's segment (ASegment) or point of sale itself.
+    virtual bool SetsReservationBasic(int AProductNumber, bool ASegment) = 0;
+    // The product's first segment and point of sale, 0 when none.
+    virtual void GetSegmentAndPOS(int AProductNumber, int& ASegment, int& APOS) = 0;
 };
 
 class TNoRatePricing : public IRatePricing {
@@ -114,6 +118,12 @@ public:
     bool GetAlwaysSetPriceOverwrite(int) override { return false; }
     bool UseDefaultBookTimeForRooms(int, int, int, int) override { return false; }
     TNameListSetting GetNamelistSetting(int) override { return nlsFollowHotelSetup; }
+    bool SetsReservationBasic(int, bool) override { return false; }
+    void GetSegmentAndPOS(int, int& ASegment, int& APOS) override
+    {
+        ASegment = 0;
+        APOS = 0;
+    }
 };
 
 using TRatePricing = TServiceInterface<IRatePricing, TNoRatePricing>;

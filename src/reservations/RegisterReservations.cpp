@@ -5,6 +5,7 @@
 #include "reservations/ReservationKL.h"
 #include "reservations/ReservationServices.h"
 #include "reservations/procedures/CancellationFeeCharge.h"
+#include "reservations/procedures/CopyReservation.h"
 #include "reservations/procedures/DeleteOldReservations.h"
 #include "reservations/procedures/GetRooms.h"
 #include "reservations/procedures/LockedReservationCleanUp.h"
@@ -66,6 +67,7 @@ void RegisterReservations()
     TSqlFunctionRegistry::Register(FullNoteFunction());
     RegisterReservationPriceProcedures();
     RegisterCancellationFeeCharge();
+    RegisterCopyReservationProcedures();
     InstallReservationServices();
     RegisterReservationProcedures();
 }

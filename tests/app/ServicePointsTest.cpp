@@ -79,8 +79,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/client: check-out services"),
          QStringLiteral("the front desk's relation-manager export, early check-out statistics and power meter "
                         "form are not built yet")},
-        {QStringLiteral("folio/client: total on reservation window"),
-         QStringLiteral("the front desk's reservation totals window is not built yet")},
         {QStringLiteral("core: database log factory"),
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "

@@ -53,6 +53,7 @@
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
+#include "reservations/manager/ReservationCopyFX.h"
 #include "rooms/availability/RoomBookingStatusInsaleFX.h"
 #include "reservations/codes/GuaranteeCancelPolicyFX.h"
 #include "reservations/codes/GuestTypeFX.h"
@@ -190,6 +191,8 @@ QList<TStatementSample> StatementSamples()
             [](TDbState&) { return TCustomerFX::HotelNumberFromLastNameSQL(); },
             [](TDbState&) { return TCustomerFX::LocalHotelCountSQL(); },
             [](TDbState&) { return TCustomerFX::FennvikSwedenCountSQL(); },
+            [](TDbState&) { return TReservationCopyFX::ReservationsForLastUpdateSQL(2); },
+            [](TDbState&) { return TReservationCopyFX::RoomLinesForLastUpdateSQL(1); },
             [](TDbState& s) { return TTransactionFX::DepositBalanceSQL(s.Dialect().Provider()); },
             // The invoice search by a personal id: the number as typed, or enciphered under either key.
             [](TDbState& s) {

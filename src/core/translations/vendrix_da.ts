@@ -14670,4 +14670,58 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Forlængede reservationer</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTotalOnReservationForm</name>
+    <message>
+        <source>Reservation totals</source>
+        <translation>Reservationstotaler</translation>
+    </message>
+    <message>
+        <source>Room total</source>
+        <translation>Værelse i alt</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tilkøb</translation>
+    </message>
+    <message>
+        <source>Folio balance</source>
+        <translation>Foliosaldo</translation>
+    </message>
+    <message>
+        <source>Total ex VAT</source>
+        <translation>I alt ekskl. moms</translation>
+    </message>
+    <message>
+        <source>Dep. balance:</source>
+        <translation>Depositumsaldo:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Total per pax:</source>
+        <translation>I alt pr. person:</translation>
+    </message>
+    <message>
+        <source>Res. balance:</source>
+        <translation>Res.saldo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reservation (%1) totals</source>
+        <translation>Reservation (%1) totaler</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReservationMX</name>
+    <message>
+        <source>Reservation cannot be booked because of mainreservation&apos;s status!</source>
+        <translation>Reservationen kan ikke bookes på grund af hovedreservationens status!</translation>
+    </message>
+</context>
 </TS>

@@ -14584,4 +14584,58 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTotalOnReservationForm</name>
+    <message>
+        <source>Reservation totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total ex VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep. balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total per pax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res. balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation (%1) totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReservationMX</name>
+    <message>
+        <source>Reservation cannot be booked because of mainreservation&apos;s status!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -14670,4 +14670,58 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Forlengede reservasjoner</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTotalOnReservationForm</name>
+    <message>
+        <source>Reservation totals</source>
+        <translation>Reservasjonstotaler</translation>
+    </message>
+    <message>
+        <source>Room total</source>
+        <translation>Rom totalt</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tillegg</translation>
+    </message>
+    <message>
+        <source>Folio balance</source>
+        <translation>Foliosaldo</translation>
+    </message>
+    <message>
+        <source>Total ex VAT</source>
+        <translation>Totalt eks. mva.</translation>
+    </message>
+    <message>
+        <source>Dep. balance:</source>
+        <translation>Depositumsaldo:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Total per pax:</source>
+        <translation>Totalt per person:</translation>
+    </message>
+    <message>
+        <source>Res. balance:</source>
+        <translation>Res.saldo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reservation (%1) totals</source>
+        <translation>Reservasjon (%1) totaler</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReservationMX</name>
+    <message>
+        <source>Reservation cannot be booked because of mainreservation&apos;s status!</source>
+        <translation>Reservasjonen kan ikke bookes på grunn av hovedreservasjonens status!</translation>
+    </message>
+</context>
 </TS>

@@ -14670,4 +14670,58 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Förlängda bokningar</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTotalOnReservationForm</name>
+    <message>
+        <source>Reservation totals</source>
+        <translation>Bokningssummor</translation>
+    </message>
+    <message>
+        <source>Room total</source>
+        <translation>Rum totalt</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tillägg</translation>
+    </message>
+    <message>
+        <source>Folio balance</source>
+        <translation>Foliosaldo</translation>
+    </message>
+    <message>
+        <source>Total ex VAT</source>
+        <translation>Totalt exkl. moms</translation>
+    </message>
+    <message>
+        <source>Dep. balance:</source>
+        <translation>Depositionssaldo:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Total per pax:</source>
+        <translation>Totalt per person:</translation>
+    </message>
+    <message>
+        <source>Res. balance:</source>
+        <translation>Bokn.saldo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reservation (%1) totals</source>
+        <translation>Bokning (%1) summor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReservationMX</name>
+    <message>
+        <source>Reservation cannot be booked because of mainreservation&apos;s status!</source>
+        <translation>Bokningen kan inte göras på grund av huvudbokningens status!</translation>
+    </message>
+</context>
 </TS>

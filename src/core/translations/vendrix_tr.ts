@@ -14670,4 +14670,58 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Uzatılmış rezervasyonlar</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTotalOnReservationForm</name>
+    <message>
+        <source>Reservation totals</source>
+        <translation>Rezervasyon toplamları</translation>
+    </message>
+    <message>
+        <source>Room total</source>
+        <translation>Oda toplamı</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Ekstralar</translation>
+    </message>
+    <message>
+        <source>Folio balance</source>
+        <translation>Folyo bakiyesi</translation>
+    </message>
+    <message>
+        <source>Total ex VAT</source>
+        <translation>KDV hariç toplam</translation>
+    </message>
+    <message>
+        <source>Dep. balance:</source>
+        <translation>Depozito bakiyesi:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Total per pax:</source>
+        <translation>Kişi başı toplam:</translation>
+    </message>
+    <message>
+        <source>Res. balance:</source>
+        <translation>Rez. bakiyesi:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Reservation (%1) totals</source>
+        <translation>Rezervasyon (%1) toplamları</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReservationMX</name>
+    <message>
+        <source>Reservation cannot be booked because of mainreservation&apos;s status!</source>
+        <translation>Ana rezervasyonun durumu nedeniyle rezervasyon yapılamaz!</translation>
+    </message>
+</context>
 </TS>

@@ -22,7 +22,7 @@ namespace {
 
 TServicePoint<TFolioCX::TPurchasePost> purchasePost("folio/client: purchase message to the channel", "channel");
 TServicePoint<TFolioCX::TTotalOnReservation> totalOnReservation("folio/client: total on reservation window",
-                                                                "frontdesk");
+                                                                "reservations/ui");
 TServicePoint<TFolioCX::TCheckedOutRefresh> checkedOutRefresh("folio/client: checked-out folio's lists", "search");
 
 QString Translated(const char* AText)

@@ -1,5 +1,6 @@
 #include "folio/screens/RegisterScreens.h"
 
+#include "controls/ui/RCADigital.h"
 #include "folio/client/FolioCX.h"
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioClientHost.h"
@@ -23,10 +24,14 @@ void RegisterScreens()
     // Room, hall, invoice and main folios in the classic window; sales and table
     // folios in the grid window. The window takes the controller.
     TFolioClientHost::RegisterWindowMaker(
-        fwkClassic, [](std::unique_ptr<TFolioXX>& controller, TFolioCX&, QWidget* owner) -> QWidget* {
+        fwkClassic, [](std::unique_ptr<TFolioXX>& controller, TFolioCX& client, QWidget* owner) -> QWidget* {
             auto* window = new TMDIfolio(owner);
             window->SetXX(controller.release());
             window->DoZoomLines(window);
+            // The balance shows the totals of the folio's reservation.
+            TFolioCX* totals = &client;
+            QObject::connect(window->rdBalance, &TRCADigital::clicked, window,
+                             [totals, window] { totals->DoTotalOnReservation(window); });
             return window;
         });
     TFolioClientHost::RegisterWindowMaker(

@@ -116,6 +116,58 @@ public:
     static bool CheckInTable(TDbState* AState, int& AReference, int ALine, const QDateTime& AStart,
                              const QDateTime& AEnd);
 
+    // ------------------------------------------------------------ new numbers, copies, lookups
+    // (ReservationMXCopies.cpp)
+    // Copies the reservation (AWholeGroup: all of it; else the guest's row, or all
+    // of it for guest 0) to a new reservation number on the server, in AXState's
+    // unit of work: its addresses and lines take the first numbers of blocks drawn
+    // from their series, the reference number is ANewReferenceNumber when given,
+    // else drawn for the hotel (AHotelNumber; -1: the old reservation's, or 0 for
+    // a given number). Empty on success, else the error text.
+    static QString GiveResNewNumber(TDbState* AXState, int AOldReferenceNumber, int AOldGuestNumber,
+                                    int& ANewReferenceNumber, int& ANewGuestNumber, bool AWholeGroup, int AHotelNumber);
+    // Copies the whole reservation into the copy target ADatabaseName, its
+    // addresses, room and hall lines and reference number drawn here.
+    static bool CopyReservationToDB(TDbState* AXState, const QString& ADatabaseName, int AReferenceNumber,
+                                    int AUserIDNumber, TReservationNumber& AReservationNumber);
+    // With hsBookMixedResourcesEnabled the hotel of the booked room type, else the
+    // reservation's.
+    static int GetHotelNumber(int AReferenceNumber, int AGuestNumber);
+    static int GetHotelCustomerNumber(int AReferenceNumber, int AGuestNumber);
+    // The hotel of the room type the person's line books; 0 and AAnyRecords false
+    // without a line.
+    static int GetHotelNumberFromRoom(int AReferenceNumber, int AGuestNumber, bool& AAnyRecords);
+    static int GetHotelCustomerNumberFromRoom(int AReferenceNumber, int AGuestNumber, bool& AAnyRecords);
+    // The person's product (guest 0: the head line's).
+    static int GetFirstProductNumber(int AReferenceNumber, int AGuestNumber);
+    // The guest mail addresses of the persons on the line, joined by ";" (one
+    // with a blank or a quote in double quotes).
+    static QString GetMailAddressesForAllGuestInSameRoom(int ALineNumber);
+    static int GetNumberOfSubResWithRoomType(int AReferenceNumber, int ARoomTypeNumber);
+    // The segment or point of sale a new reservation takes: -1 (blank) when the
+    // hotel leaves it blank and the product does not set it; the product's when
+    // either does; else the customer's.
+    static int GetBasicID(TReservationBasicKind AKind, int AProductNumber, int ACustomerNumber);
+    // Moves the update stamps of the reservations and room lines booked with the
+    // products (a comma list) that have not left by the hotel's date, in AState's
+    // unit of work; a failure sets hsMISTotalCalcNeeded (once that unit has ended)
+    // instead of raising.
+    // AUsePO is taken by callers; the rows are chosen by the products alone.
+    static void SetLastUpdateDate(TDbState* AState, const QString& AProductNumberCSV, bool AUsePO);
+
+    // ------------------------------------------------------------ background tasks
+    // Each starts a task on the shared pool, which calls the reservation store on
+    // a database state of its own with the numbers given and nothing else of the
+    // caller; a task that fails is logged with its numbers. AState is not used.
+    // The tablet: for a user above 0 with digital check-in and the card sent to
+    // the tablet at check-in.
+    static void SendToTabletAsync(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber,
+                                  int AUserID);
+    // The card's data into the reservation: with digital check-in, and the card
+    // on a tablet or online.
+    static void UpdateFromRegistrationCardAsync(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                int AHotelCustomerNumber);
+
     explicit TReservationMX(TDbState* AState = nullptr);
     // As the manager of a reservation search (ReservationMXSearch.cpp).
     TReservationMX(TDbState* AState, const QString& APropSaverName, TRecentlyUsedObjectTypes ARecentObjectType,

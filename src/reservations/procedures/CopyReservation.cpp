@@ -5,10 +5,12 @@
 #include "data/DbUser.h"
 #include "data/TableDef.h"
 #include "data/UserIdFile.h"
+#include "data/sets/StoredProc.h"
 #include "numbers/IdentityFX.h"
 #include "reservations/ReservationFX.h"
 #include "schema/fx/BaseReservationAddressFX.h"
 #include "schema/fx/BaseReservationAddressXTabFX.h"
+#include "schema/fx/BaseReservationConferenceLineFX.h"
 #include "schema/fx/BaseReservationMainFX.h"
 #include "schema/fx/BaseReservationNotesFX.h"
 #include "schema/fx/BaseReservationRoomLineXTabFX.h"
@@ -118,6 +120,7 @@ struct TCopyPlan {
     QMap<int, int> Guests;        // old guest number -> new
     QMap<int, int> Addresses;     // old address number -> new
     QMap<int, int> Lines;         // old line number -> new
+    QMap<int, int> HallLines;     // old hall line number -> new; copied within the database only
     int UserIdNumber = 0;
 };
 
@@ -185,6 +188,9 @@ void WriteCopy(TDbState& ASource, TDbState& ATarget, const TCopyPlan& APlan)
             });
     CopyGuestRows<TBaseReservationRoomLineXTabFX>(ASource, ATarget, APlan, "ReferenceNumber", "GuestNumber", {},
                                                   TMappedColumn{"LINENUMBER", &APlan.Lines});
+    if (!APlan.HallLines.isEmpty())
+        CopyGuestRows<TBaseReservationConferenceLineFX>(ASource, ATarget, APlan, "ReferenceNumber", "GuestNo", {},
+                                                        TMappedColumn{"ReservationConfLineNumber", &APlan.HallLines});
 }
 
 // The numbers of the column in the rows of the reservation's guests kept by the plan.
@@ -317,6 +323,88 @@ TReservationNumber CopyWholeReservationToDB(TDbState& ASource, const QStringList
     WriteCopy(ASource, target.State(), plan);
     target.Commit();
     return {plan.NewReference, 0, 0};
+}
+
+// ---------------------------------------------------------------- within the database
+
+namespace {
+
+// The head's status that forbids a copy: nothing is booked again from a
+// reservation that was cancelled or never came.
+bool CopyForbidden(TDbState& AState, int AReferenceNumber)
+{
+    auto head = Rows<TBaseReservationsFX>(AState, {{"ReferenceNumber", AReferenceNumber}, {"GuestNumber", 0}});
+    if (head->IsEmpty())
+        throw EOrvantaException(kClass, QStringLiteral("CopyReservation"),
+                                QStringLiteral("The reservation %1 does not exist").arg(AReferenceNumber));
+    const int status = head->GetAsInteger(QStringLiteral("Status"));
+    return status == rsCancelled || status == rsNoShow;
+}
+
+// Copies the reservation (one row of it with AGuestNumber above 0, which becomes
+// the new reservation's row 0) on the caller's state: addresses numbered from
+// AFirstAddressNumber, room lines and then hall lines from AFirstRoomLineNumber,
+// the reference number AOverwrite when above 0, else drawn.
+TReservationNumber CopyWithin(TDbState& AState, int AReferenceNumber, int AGuestNumber, int AUserIdNumber,
+                              int AFirstAddressNumber, int AFirstRoomLineNumber, int AOverwrite)
+{
+    if (CopyForbidden(AState, AReferenceNumber))
+        return {-1, -1, 0};
+    const int hotel = HotelOf(AState, AReferenceNumber);
+    TCopyPlan plan;
+    plan.OldReference = AReferenceNumber;
+    plan.UserIdNumber = AUserIdNumber;
+    if (AGuestNumber > 0) {
+        plan.Guests[AGuestNumber] = 0;
+    } else {
+        auto rows = Rows<TBaseReservationsFX>(AState, {{"ReferenceNumber", AReferenceNumber}});
+        for (rows->First(); !rows->Eof(); rows->Next())
+            plan.Guests[rows->GetAsInteger(QStringLiteral("GuestNumber"))] = rows->GetAsInteger(
+                QStringLiteral("GuestNumber"));
+    }
+    plan.NewReference = AOverwrite > 0
+                            ? AOverwrite
+                            : TIdentityFX::GetNext(idtReservation, 1, hotel, -1, QDateTime::currentDateTime(), &AState);
+    NumberAddressesAndLines(AState, AState, plan, AFirstAddressNumber, AFirstRoomLineNumber);
+    int hallLine = AFirstRoomLineNumber + int(plan.Lines.size());
+    for (int old : NumbersOf<TBaseReservationConferenceLineFX>(AState, plan, "ReferenceNumber", "GuestNo",
+                                                               "ReservationConfLineNumber"))
+        plan.HallLines[old] = AFirstRoomLineNumber > 0
+                                  ? hallLine++
+                                  : TIdentityFX::GetNext(idtRoomline, 1, -1, -1, QDateTime::currentDateTime(), &AState);
+    WriteCopy(AState, AState, plan);
+    return {plan.NewReference, 0, 0};
+}
+
+int RunCopyReservation(TDbState& AState, TProcParams& AParams, bool AWholeGroup)
+{
+    auto in = [&](const char* AName) { return AParams.ParamByName(QLatin1String(AName)).AsInteger(); };
+    const TReservationNumber copy = CopyWithin(AState, in("OldReferenceNumber"), AWholeGroup ? 0 : in("OldGuestNumber"),
+                                               in("UserIDNumber"), in("FirstAddressNumber"), in("FirstRoomLineNumber"),
+                                               in("NewReferenceNumberOverwrite"));
+    AParams.ParamByName(QStringLiteral("NewReferenceNumber")).Value = copy.ReferenceNumber;
+    if (!AWholeGroup)
+        AParams.ParamByName(QStringLiteral("NewGuestNumber")).Value = copy.GuestNumber;
+    return 0;
+}
+
+} // namespace
+
+void RegisterCopyReservationProcedures()
+{
+    auto in = [](const char* AName) { return TProcParam{QString::fromLatin1(AName), ftInteger, ptInput, {}}; };
+    auto out = [](const char* AName) { return TProcParam{QString::fromLatin1(AName), ftInteger, ptOutput, {}}; };
+    TStoredProcRegistry::Register(
+        QStringLiteral("CopyReservation"),
+        {in("OldReferenceNumber"), in("OldGuestNumber"), in("UserIDNumber"), in("FirstAddressNumber"),
+         in("FirstRoomLineNumber"), in("NewReferenceNumberOverwrite"), out("NewReferenceNumber"),
+         out("NewGuestNumber")},
+        [](TDbState& AState, TProcParams& AParams) { return RunCopyReservation(AState, AParams, false); });
+    TStoredProcRegistry::Register(
+        QStringLiteral("CopyReservationGroup"),
+        {in("OldReferenceNumber"), in("UserIDNumber"), in("FirstAddressNumber"), in("FirstRoomLineNumber"),
+         in("NewReferenceNumberOverwrite"), out("NewReferenceNumber")},
+        [](TDbState& AState, TProcParams& AParams) { return RunCopyReservation(AState, AParams, true); });
 }
 
 } // namespace vendrix

@@ -49,4 +49,19 @@ TReservationNumber CopyWholeReservationToDB(TDbState& ASource, const QStringList
                                             int AFirstAddressNumber, int AFirstRoomLineNumber, int AUserIdNumber,
                                             int ANewReferenceNumberOverwrite);
 
+// The procedures CopyReservation (OldReferenceNumber, OldGuestNumber,
+// UserIDNumber, FirstAddressNumber, FirstRoomLineNumber,
+// NewReferenceNumberOverwrite; out NewReferenceNumber, NewGuestNumber) and
+// CopyReservationGroup (the same without the guest numbers): a copy within the
+// database, on the caller's state and in its unit of work. CopyReservation with
+// a guest above 0 copies that row as row 0 of the new reservation, with guest 0
+// (and CopyReservationGroup always) the whole reservation, its guest numbers
+// kept. The copy holds the head, the rows with their extensions and notes, the
+// addresses and their links, the room lines with their links and the hall
+// lines; addresses are numbered from FirstAddressNumber, room lines and after
+// them hall lines from FirstRoomLineNumber, the reference number is
+// NewReferenceNumberOverwrite when above 0, else drawn. A reservation whose head
+// is cancelled or a no-show is not copied: NewReferenceNumber is then -1.
+void RegisterCopyReservationProcedures();
+
 } // namespace vendrix

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -87,6 +88,22 @@ protected:
             return nullptr;
         Click(button);
         return OpenedWindow<TfrmSearchCriteriaResVendrix>("Res");
+    }
+    // The guest's room folio, opened by a double click on her recent tile.
+    TFolioCommonForm* OpenRoomFolio()
+    {
+        QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+        if (!search)
+            return nullptr;
+        const QList<QFrame*> tiles = search->RecentTiles();
+        EXPECT_EQ(tiles.size(), 1) << "the one reservation opened before";
+        if (tiles.isEmpty())
+            return nullptr;
+        QTest::mouseDClick(tiles.first(), Qt::LeftButton);
+        TFolioCommonForm* folio = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+            << prompter.Messages.join(u'|').toStdString();
+        return folio;
     }
 };
 
@@ -167,6 +184,46 @@ TEST_P(TillReservationSearchRoad, TheGuestsRecentTileOpensTheRoomFolio)
         Picture(QStringLiteral("2-room-folio"), folio);
 }
 
+// The room folio's balance opens the totals of its reservation over the main
+// window's document area; OK closes them.
+TEST_P(TillReservationSearchRoad, ReservationTotalsOpenFromTheRoomFoliosBalance)
+{
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    auto* balance = folio->findChild<QWidget*>(QStringLiteral("rdBalance"));
+    ASSERT_TRUE(balance && balance->isVisible()) << "the room folio shows no balance";
+    QString title;
+    bool deposit = true;
+    bool centred = false;
+    QString where;
+    AtNextDialog([&](QWidget* dialog) {
+        Picture(QStringLiteral("3-reservation-totals"), dialog);
+        title = dialog->windowTitle();
+        if (auto* panel = dialog->findChild<QWidget*>(QStringLiteral("PanelDepBalance")))
+            deposit = panel->isVisible();
+        QWidget* viewport = Till()->MdiArea()->viewport();
+        const QPoint areaCentre = viewport->mapToGlobal(viewport->rect().center());
+        centred = (dialog->frameGeometry().center() - areaCentre).manhattanLength() <= 12;
+        where = QStringLiteral("%1,%2 %3x%4 about %5,%6")
+                    .arg(dialog->frameGeometry().x())
+                    .arg(dialog->frameGeometry().y())
+                    .arg(dialog->width())
+                    .arg(dialog->height())
+                    .arg(areaCentre.x())
+                    .arg(areaCentre.y());
+        QWidget* ok = dialog->findChild<QWidget*>(QStringLiteral("OKBitBtn"));
+        if (GetParam() == byMouse && ok)
+            Click(ok);
+        else
+            QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    const auto done = qScopeGuard([this] { AtNextDialog({}); });
+    Click(balance);
+    EXPECT_EQ(title, QStringLiteral("Reservation (%1/%2) totals").arg(kReference).arg(kGuest));
+    EXPECT_FALSE(deposit) << "the guest is in house";
+    EXPECT_TRUE(centred) << "not over the main window's document area: " << where.toStdString();
+}
+
 // Nothing is owed on the room folio: its check-out ends the stay now, the guest
 // and the room line go out of house, the room waits for cleaning and no lock is
 // left behind.
@@ -176,14 +233,8 @@ TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutChecksTheGuestOut)
     const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
     db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
     db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
-    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
-    ASSERT_TRUE(search);
-    const QList<QFrame*> tiles = search->RecentTiles();
-    ASSERT_EQ(tiles.size(), 1);
-    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
-    TFolioCommonForm* folio = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
-        << prompter.Messages.join(u'|').toStdString();
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
     const int number = folio->FolioXX()->FolioMX().FolioId();
     // The folio's lock is probed as it opens; the room folio is the cashier's.
@@ -230,14 +281,8 @@ TEST_P(TillReservationSearchRoad, PreChargeChargesTheWholeStayToTheRoomFolio)
                                 .arg(sample.CashWareNumber));
     db.Exec(QStringLiteral("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (11, %1)").arg(ware));
 
-    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
-    ASSERT_TRUE(search);
-    const QList<QFrame*> tiles = search->RecentTiles();
-    ASSERT_EQ(tiles.size(), 1);
-    QTest::mouseDClick(tiles.first(), Qt::LeftButton);
-    TFolioCommonForm* folio = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
-        << prompter.Messages.join(u'|').toStdString();
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
     TFolioMX& manager = folio->FolioXX()->FolioMX();
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
     const int number = manager.FolioId();
