@@ -371,9 +371,8 @@ TEST_F(HallBookingLine, TotalsDaysAndNameListsOfTheLines)
     AddLine({1, 1, 100, "20240101", "10:00", "20240103", "06:00"});
     AddLine({2, 1, 100, "20240101", "10:00", "20240103", "08:00", QVariant(), QVariant(), QVariant(), 1});
     db.Exec("UPDATE ReservationConferenceLine SET Adults = 2, Children1 = 1, Children2 = 1, NumberOfRooms = 2");
-    db.Exec("UPDATE ReservationConferenceLine SET Plenum = :t, Adults = 5, HallLinkNumber = 2"
-            " WHERE ReservationConfLineNumber = 2",
-            P({{"t", true}}));
+    db.Exec("UPDATE ReservationConferenceLine SET Plenum = 1, Adults = 5, HallLinkNumber = 2"
+            " WHERE ReservationConfLineNumber = 2");
     db.Exec("INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber)"
             " VALUES (100, 3, 2)");
     ASSERT_TRUE(THotelSetupTX::SetSettingTime(hsArr24HoursStarts, QTime(7, 0), 0));

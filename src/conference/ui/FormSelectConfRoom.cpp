@@ -8,6 +8,8 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,9 +56,6 @@ TformSelectConfRoom::TformSelectConfRoom(QWidget* AOwner) : TFormOrvanta(AOwner)
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->setDefaultSectionSize(18);
     FGrid->horizontalHeader()->setStretchLastSection(false);
-    FGrid->SetColWidths(colType, 36);
-    FGrid->SetColWidths(colNumber, 42);
-    FGrid->SetColWidths(colName, 235);
     FGrid->SetColWidths(colTypeNumber, -1);
     FGrid->SetColWidths(colChargeDepartment, -1);
     auto* gridRow = new QHBoxLayout;
@@ -106,6 +105,21 @@ void TformSelectConfRoom::SetTexts()
     }
     FOK->setText(tr("&OK"));
     FCancel->setText(tr("&Cancel"));
+}
+
+void TformSelectConfRoom::SizeColumns()
+{
+    // Type and number as wide as their captions and entries; the name takes the rest.
+    const QFontMetrics cells(FGrid->font());
+    const QFontMetrics header(FGrid->horizontalHeader()->font());
+    const int margin = 2 * cells.averageCharWidth() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    for (const auto& [column, least] : {std::pair{int(colType), 36}, std::pair{int(colNumber), 42}}) {
+        int width = header.horizontalAdvance(FGrid->Titles().value(column));
+        for (int row = 1; row < FGrid->RowCount(); ++row)
+            width = std::max(width, cells.horizontalAdvance(FGrid->Cells(column, row)));
+        FGrid->SetColWidths(column, std::max(least, width + margin));
+    }
+    FGrid->horizontalHeader()->setSectionResizeMode(colName, QHeaderView::Stretch);
 }
 
 void TformSelectConfRoom::StyleTitles()
@@ -179,6 +193,7 @@ void TformSelectConfRoom::FormShow()
             if (c == colTypeNumber || c == colChargeDepartment)
                 FGrid->item(i, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
+    SizeColumns();
     FGrid->SetRow(1);
     FGrid->setFocus();
 }

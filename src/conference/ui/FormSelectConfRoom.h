@@ -87,6 +87,7 @@ private:
     };
     void SetTexts();
     void StyleTitles();
+    void SizeColumns();
 
     TExtendedStringGrid* FGrid;
     QLabel* FUpper;

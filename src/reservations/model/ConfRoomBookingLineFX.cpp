@@ -7,17 +7,17 @@ namespace vendrix {
 namespace {
 
 const QString kHallScreenNumber = QStringLiteral(
-    "/*TConfRoomBookingLine.HallLinkNumber*/SELECT Number FROM ConferenceRooms WHERE ConferenceRoomNumber = :Hall");
+    "/*TConfRoomBookingLineFX.HallLinkNumber*/SELECT Number FROM ConferenceRooms WHERE ConferenceRoomNumber = :Hall");
 const QString kHallKey = QStringLiteral(
-    "/*TConfRoomBookingLine.SetHallLinkNumber*/SELECT ConferenceRoomNumber FROM ConferenceRooms"
+    "/*TConfRoomBookingLineFX.SetHallLinkNumber*/SELECT ConferenceRoomNumber FROM ConferenceRooms"
     " WHERE Number = :Number AND (Istable IS NULL OR Istable = 0) ORDER BY ConferenceRoomNumber");
-const QString kParticipants = QStringLiteral("/*TConfRoomBookingLine.NameListCreated*/SELECT COUNT(*)"
+const QString kParticipants = QStringLiteral("/*TConfRoomBookingLineFX.NameListCreated*/SELECT COUNT(*)"
                                              " FROM ReservationMeetingXTab WHERE ReservationConfLineNumber = :Line");
 const QString kParticipantOfGuest = QStringLiteral(
-    "/*TConfRoomBookingLine.IsExistsNamelistEntry*/SELECT COUNT(*) FROM ReservationMeetingXTab"
+    "/*TConfRoomBookingLineFX.IsExistsNamelistEntry*/SELECT COUNT(*) FROM ReservationMeetingXTab"
     " WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest");
 const QString kSchemePattern = QStringLiteral(
-    "/*TConfRoomBookingLine.GenerateArrangement_*/SELECT COALESCE(SchemePattern, 0)"
+    "/*TConfRoomBookingLineFX.GenerateArrangement_*/SELECT COALESCE(SchemePattern, 0)"
     " FROM ReservationConferenceLine WHERE ReservationConfLineNumber = :Line");
 
 int FirstInteger(TDbState* AState, const QString& AStatement, const QList<std::pair<QString, QVariant>>& AParams)
