@@ -92,16 +92,6 @@ int UpdateSchemeBooking(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
-TProcParam In(const char* AName, TFieldType AType)
-{
-    return TProcParam{QLatin1String(AName), AType, ptInput, {}};
-}
-
-TProcParam Out(const char* AName)
-{
-    return TProcParam{QLatin1String(AName), ftInteger, ptOutput, {}};
-}
-
 } // namespace
 
 QList<QDate> SchemeDays(int APattern, const QString& AWeekDays, const QDate& AFirst, const QDate& ALast)
@@ -147,14 +137,15 @@ QList<QDate> SchemeDays(int APattern, const QString& AWeekDays, const QDate& AFi
 void RegisterHallLineProcedures()
 {
     TStoredProcRegistry::Register(QStringLiteral("IsHallAvailable"),
-                                  {In("LineNumber", ftInteger), In("HallNumber", ftInteger),
-                                   In("ArrivalDate", ftString), In("ArrivalTime", ftString),
-                                   In("DepartureDate", ftString), In("DepartureTime", ftString),
-                                   In("CheckForOutForService", ftBoolean), Out("Result")},
+                                  {HallProcIn("LineNumber", ftInteger), HallProcIn("HallNumber", ftInteger),
+                                   HallProcIn("ArrivalDate", ftString), HallProcIn("ArrivalTime", ftString),
+                                   HallProcIn("DepartureDate", ftString), HallProcIn("DepartureTime", ftString),
+                                   HallProcIn("CheckForOutForService", ftBoolean), HallProcOut("Result")},
                                   &IsHallAvailable);
-    TStoredProcRegistry::Register(QStringLiteral("UpdateSchemeBooking"),
-                                  {In("LineNumber", ftInteger), In("FirstIdNumber", ftInteger), Out("ErrorLevel")},
-                                  &UpdateSchemeBooking);
+    TStoredProcRegistry::Register(
+        QStringLiteral("UpdateSchemeBooking"),
+        {HallProcIn("LineNumber", ftInteger), HallProcIn("FirstIdNumber", ftInteger), HallProcOut("ErrorLevel")},
+        &UpdateSchemeBooking);
 }
 
 } // namespace vendrix

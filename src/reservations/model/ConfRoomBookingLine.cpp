@@ -820,52 +820,16 @@ int TConfRoomBookingLine::GetPlenumPax() const
     return row < 0 ? 0 : PaxAt(row);
 }
 
-QDate TConfRoomBookingLine::GetPlenumArrivalDate() const
+QDate TConfRoomBookingLine::FirstLineDay(const char* AWhere, const char* AColumn) const
 {
-    const int row = FirstLineWhere("Plenum", 1);
-    return row < 0 ? QDate() : DayOf(ValueAt(row, "ArrivalDate"));
+    const int row = FirstLineWhere(AWhere, 1);
+    return row < 0 ? QDate() : DayOf(ValueAt(row, AColumn));
 }
 
-QTime TConfRoomBookingLine::GetPlenumArrivalTime() const
+QTime TConfRoomBookingLine::FirstLineTime(const char* AWhere, const char* AColumn) const
 {
-    const int row = FirstLineWhere("Plenum", 1);
-    return row < 0 ? QTime() : TimeOf(ValueAt(row, "ArrivalTime"));
-}
-
-QDate TConfRoomBookingLine::GetPlenumDepartureDate() const
-{
-    const int row = FirstLineWhere("Plenum", 1);
-    return row < 0 ? QDate() : DayOf(ValueAt(row, "DepartureDate"));
-}
-
-QTime TConfRoomBookingLine::GetPlenumDepartureTime() const
-{
-    const int row = FirstLineWhere("Plenum", 1);
-    return row < 0 ? QTime() : TimeOf(ValueAt(row, "DepartureTime"));
-}
-
-QDate TConfRoomBookingLine::GetTableArrivalDate() const
-{
-    const int row = FirstLineWhere("TableBooking", 1);
-    return row < 0 ? QDate() : DayOf(ValueAt(row, "ArrivalDate"));
-}
-
-QTime TConfRoomBookingLine::GetTableArrivalTime() const
-{
-    const int row = FirstLineWhere("TableBooking", 1);
-    return row < 0 ? QTime() : TimeOf(ValueAt(row, "ArrivalTime"));
-}
-
-QDate TConfRoomBookingLine::GetTableDepartureDate() const
-{
-    const int row = FirstLineWhere("TableBooking", 1);
-    return row < 0 ? QDate() : DayOf(ValueAt(row, "DepartureDate"));
-}
-
-QTime TConfRoomBookingLine::GetTableDepartureTime() const
-{
-    const int row = FirstLineWhere("TableBooking", 1);
-    return row < 0 ? QTime() : TimeOf(ValueAt(row, "DepartureTime"));
+    const int row = FirstLineWhere(AWhere, 1);
+    return row < 0 ? QTime() : TimeOf(ValueAt(row, AColumn));
 }
 
 // ---------------------------------------------------------------- hall checks

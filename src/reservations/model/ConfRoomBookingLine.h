@@ -266,15 +266,15 @@ public:
     int GetTotalPax() const;
     // Of the first plenum line; 0 when none.
     int GetPlenumPax() const;
-    QDate GetPlenumArrivalDate() const;
-    QTime GetPlenumArrivalTime() const;
-    QDate GetPlenumDepartureDate() const;
-    QTime GetPlenumDepartureTime() const;
+    QDate GetPlenumArrivalDate() const { return FirstLineDay("Plenum", "ArrivalDate"); }
+    QTime GetPlenumArrivalTime() const { return FirstLineTime("Plenum", "ArrivalTime"); }
+    QDate GetPlenumDepartureDate() const { return FirstLineDay("Plenum", "DepartureDate"); }
+    QTime GetPlenumDepartureTime() const { return FirstLineTime("Plenum", "DepartureTime"); }
     // Of the first table booking; invalid when none.
-    QDate GetTableArrivalDate() const;
-    QTime GetTableArrivalTime() const;
-    QDate GetTableDepartureDate() const;
-    QTime GetTableDepartureTime() const;
+    QDate GetTableArrivalDate() const { return FirstLineDay("TableBooking", "ArrivalDate"); }
+    QTime GetTableArrivalTime() const { return FirstLineTime("TableBooking", "ArrivalTime"); }
+    QDate GetTableDepartureDate() const { return FirstLineDay("TableBooking", "DepartureDate"); }
+    QTime GetTableDepartureTime() const { return FirstLineTime("TableBooking", "DepartureTime"); }
 
     // ------------------------------------------------------------ hall checks
     // Whether the hall is free for the span (the hall lines' one rule), leaving
@@ -304,6 +304,9 @@ private:
     void LoadNote();
     bool NoteRowExists() const;
     int FirstLineWhere(const char* AColumn, int AValue) const;
+    // A day or time of the first line whose AWhere is 1; invalid when none.
+    QDate FirstLineDay(const char* AWhere, const char* AColumn) const;
+    QTime FirstLineTime(const char* AWhere, const char* AColumn) const;
     QVariant ValueAt(int ARow, const char* AColumn) const;
     int PaxAt(int ARow) const;
     bool RunIsHallAvailable(int AHallNumber, int ALineNumber, const QDateTime& AArrival, const QDateTime& ADeparture,
