@@ -76,7 +76,8 @@ TformSelectConfRoom::TformSelectConfRoom(QWidget* AOwner) : TFormOrvanta(AOwner)
     layout->addLayout(buttons);
 
     connect(FOK, &QPushButton::clicked, this, &TformSelectConfRoom::bbOKClick);
-    connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { FOK->click(); });
+    // A double click or Enter on a row takes it.
+    connect(FGrid, &QAbstractItemView::activated, this, [this] { FOK->click(); });
     connect(FCancel, &QPushButton::clicked, this, [this] {
         SetModalResult(mrCancel);
         close();
