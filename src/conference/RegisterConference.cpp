@@ -1,6 +1,7 @@
 #include "conference/RegisterConference.h"
 
 #include "conference/halls/ConferenceHallBookings.h"
+#include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
 
@@ -9,6 +10,7 @@ namespace vendrix {
 void RegisterConference()
 {
     RegisterHallProcedures();
+    RegisterHallLineProcedures();
     RegisterScheduleProcedures();
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());
 }

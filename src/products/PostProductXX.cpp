@@ -258,7 +258,14 @@ void TPostProductXX::ChooseDefaultPostAsWare()
 
 void TPostProductXX::ChooseType()
 {
-    if (!OvernightChecked || !OnSelectRoomType)
+    if (!OvernightChecked) {
+        // Only the type's code is taken; the type number stays.
+        QString text;
+        if (OnSelectHallType && OnSelectHallType(FHotelNumber, text))
+            TypeText = text;
+        return;
+    }
+    if (!OnSelectRoomType)
         return;
     int type = FTypeNumber;
     QString text;

@@ -41,6 +41,8 @@ public:
     // shows a text (information with AInformation).
     std::function<int(const TProductPickRequest&)> OnPickProduct;
     std::function<bool(int AHotelNumber, int& ATypeNumber, QString& AText)> OnSelectRoomType;
+    // A day product's hall type: the code of the hall chosen; false when cancelled.
+    std::function<bool(int AHotelNumber, QString& AText)> OnSelectHallType;
     std::function<void(const QString& AText, bool AInformation)> OnMessage;
     // After a posting attempt, for the caller to refresh what shows the folio.
     std::function<void(bool AErrorOnCharge, TProductType ASelectedProductType)> onAfterCharge;

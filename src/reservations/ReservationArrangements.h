@@ -61,6 +61,10 @@ class IReservationArrangements {
 public:
     virtual ~IReservationArrangements() = default;
     virtual void GenerateArrangement(TGenerateArrangementParams& AParams) = 0;
+    // A hall line's arrangement lines: shifted with its period when only the
+    // period moved (ADoContinue tells whether to go on), and generated anew.
+    virtual void MoveArrangementLines(TGenerateArrangementParams AParams, bool& ADoContinue) = 0;
+    virtual void GenerateHallArrangement(TGenerateArrangementParams& AParams) = 0;
     virtual void RecreateArrangement(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ADoLog,
                                      bool AForceRecreate) = 0;
     // Moves (Replace) or copies (AddFromLineNumber) the arrangement links of a room line.
@@ -78,6 +82,8 @@ public:
     static constexpr const char* kServiceName = "reservations: arrangement lines";
     static constexpr const char* kServiceOwner = "conference";
     void GenerateArrangement(TGenerateArrangementParams&) override {}
+    void MoveArrangementLines(TGenerateArrangementParams, bool& ADoContinue) override { ADoContinue = true; }
+    void GenerateHallArrangement(TGenerateArrangementParams&) override {}
     void RecreateArrangement(TDbState*, int, int, bool, bool) override {}
     void Replace(TDbState*, int, int) override {}
     void AddFromLineNumber(TDbState*, int, int) override {}

@@ -10,7 +10,8 @@ namespace {
 // By code (ignoring case) or by number; the other parameter is NULL and matches
 // nothing.
 const QString kSelectUserForLogin = QStringLiteral(
-    "/*TPersonnelFX.SelectUserForLogin*/SELECT P.UserIDNumber, P.UserIDCode, P.PasswordHash, P.PinCodeHash, P.PasswordTag,"
+    "/*TPersonnelFX.SelectUserForLogin*/SELECT P.UserIDNumber, P.UserIDCode, P.PasswordHash, P.PinCodeHash, "
+    "P.PasswordTag,"
     " P.PasswordExpireAfter, P.DateOfPassword, P.UserGroup, P.UserTypeNumber, P.FirstName, P.LastName,"
     " P.LanguageIDPrefered, P.FDI, P.EnableTimeRegistration, X.FK_Department AS Pk_Department, D.HotelNumber"
     " FROM Personel P LEFT JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
@@ -48,13 +49,22 @@ void UpdateHash(TDbState* AState, const QString& ASQL, int AUserIDNumber, const 
 
 const QStringList& TPersonnelFX::LoginColumns()
 {
-    static const QStringList columns = {
-        QStringLiteral("UserIDNumber"),   QStringLiteral("UserIDCode"),         QStringLiteral("PasswordHash"),
-        QStringLiteral("PinCodeHash"),    QStringLiteral("PasswordExpireAfter"), QStringLiteral("DateOfPassword"),
-        QStringLiteral("UserGroup"),      QStringLiteral("UserTypeNumber"),     QStringLiteral("FirstName"),
-        QStringLiteral("LastName"),       QStringLiteral("LanguageIDPrefered"), QStringLiteral("FDI"),
-        QStringLiteral("EnableTimeRegistration"),     QStringLiteral("PasswordTag"),
-        QStringLiteral("Pk_Department"),  QStringLiteral("HotelNumber")};
+    static const QStringList columns = {QStringLiteral("UserIDNumber"),
+                                        QStringLiteral("UserIDCode"),
+                                        QStringLiteral("PasswordHash"),
+                                        QStringLiteral("PinCodeHash"),
+                                        QStringLiteral("PasswordExpireAfter"),
+                                        QStringLiteral("DateOfPassword"),
+                                        QStringLiteral("UserGroup"),
+                                        QStringLiteral("UserTypeNumber"),
+                                        QStringLiteral("FirstName"),
+                                        QStringLiteral("LastName"),
+                                        QStringLiteral("LanguageIDPrefered"),
+                                        QStringLiteral("FDI"),
+                                        QStringLiteral("EnableTimeRegistration"),
+                                        QStringLiteral("PasswordTag"),
+                                        QStringLiteral("Pk_Department"),
+                                        QStringLiteral("HotelNumber")};
     return columns;
 }
 
@@ -71,10 +81,11 @@ QList<QVariantMap> TPersonnelFX::SelectUserForLoginById(int AUserIDNumber)
 QList<TPersonnelFX::TSecrets> TPersonnelFX::SelectUsersOfDepartment(int APK_Department)
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TPersonnelFX.SelectUserForLogin*/SELECT DISTINCT P.UserIDNumber, P.UserIDCode,"
-                                " P.PasswordHash, P.PinCodeHash, P.PasswordTag FROM Personel P JOIN PersonelDepartmentsXtab X"
-                                " ON X.UserIDNumber = P.UserIDNumber WHERE X.FK_Department = :Department"
-                                " AND COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"));
+    q.SetCommand(
+        QStringLiteral("/*TPersonnelFX.SelectUserForLogin*/SELECT DISTINCT P.UserIDNumber, P.UserIDCode,"
+                       " P.PasswordHash, P.PinCodeHash, P.PasswordTag FROM Personel P JOIN PersonelDepartmentsXtab X"
+                       " ON X.UserIDNumber = P.UserIDNumber WHERE X.FK_Department = :Department"
+                       " AND COALESCE(P.ActivePerson, 1) = 1 AND COALESCE(P.MarkAsDeleted, 0) = 0"));
     q.CommandParams().Set(QStringLiteral("Department"), APK_Department);
     q.Open();
     QList<TSecrets> users;
@@ -107,12 +118,12 @@ std::optional<int> TPersonnelFX::UserIdOfLoginCard(const QString& ACardString)
     if (card.Eof() || card.FieldValue(0).isNull())
         return std::nullopt;
     TBaseQuery q;
-    q.SetCommand(QStringLiteral(
-        "/*TPersonnelFX.GetUserInfoFromCard*/SELECT MIN(P.UserIDNumber) FROM Personel P"
-        " JOIN PersonnelCardXTab X ON X.UserIDNumber = P.UserIDNumber AND X.LogNumberDelete IS NULL"
-        " JOIN CardTypeXTab T ON T.FK_Card = X.FK_Card"
-        " JOIN CardType C ON C.PK_CardType = T.FK_CardType AND C.Enabled = 1"
-        " WHERE X.FK_Card = :Card AND C.Type = :Type"));
+    q.SetCommand(
+        QStringLiteral("/*TPersonnelFX.GetUserInfoFromCard*/SELECT MIN(P.UserIDNumber) FROM Personel P"
+                       " JOIN PersonnelCardXTab X ON X.UserIDNumber = P.UserIDNumber AND X.LogNumberDelete IS NULL"
+                       " JOIN CardTypeXTab T ON T.FK_Card = X.FK_Card"
+                       " JOIN CardType C ON C.PK_CardType = T.FK_CardType AND C.Enabled = 1"
+                       " WHERE X.FK_Card = :Card AND C.Type = :Type"));
     q.CommandParams().Set(QStringLiteral("Card"), card.FieldValue(0).toInt());
     q.CommandParams().Set(QStringLiteral("Type"), kLoginCardType);
     q.Open();
@@ -132,6 +143,18 @@ int TPersonnelFX::FirstActiveUserOfType(TUserType AUserType)
     return q.Eof() || q.FieldValue(0).isNull() ? -1 : q.FieldValue(0).toInt();
 }
 
+QList<int> TPersonnelFX::StaffHalls()
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TPersonnelFX.StaffHalls*/SELECT DISTINCT FK_HallNumber FROM Personel"
+                                " WHERE FK_HallNumber > 0 AND COALESCE(MarkAsDeleted, 0) = 0 ORDER BY FK_HallNumber"));
+    q.Open();
+    QList<int> halls;
+    for (; !q.Eof(); q.Next())
+        halls << q.FieldValue(0).toInt();
+    return halls;
+}
+
 int TPersonnelFX::PasswordExpireAfter(TDbState* AState, int AUserIDNumber)
 {
     TBaseQuery q(AState);
@@ -142,8 +165,7 @@ int TPersonnelFX::PasswordExpireAfter(TDbState* AState, int AUserIDNumber)
     return q.Eof() ? 0 : std::max(0, q.FieldValue(0).toInt());
 }
 
-void TPersonnelFX::UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash,
-                                      const QString& ATag)
+void TPersonnelFX::UpdatePasswordHash(TDbState* AState, int AUserIDNumber, const QString& AHash, const QString& ATag)
 {
     TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*TPersonnelFX.UpdatePasswordHash*/UPDATE Personel SET PasswordHash = :Hash,"
@@ -170,8 +192,7 @@ void TPersonnelFX::UpdatePinCodeHash(TDbState* AState, int AUserIDNumber, const 
                AUserIDNumber, AHash);
 }
 
-bool TPersonnelFX::PasswordOfCode(TDbState* AState, const QString& AUserIDCode, int& AUserIDNumber,
-                                  bool& AHasPassword)
+bool TPersonnelFX::PasswordOfCode(TDbState* AState, const QString& AUserIDCode, int& AUserIDNumber, bool& AHasPassword)
 {
     TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*TPersonnelFX.PasswordOfCode*/SELECT UserIDNumber, PasswordHash FROM Personel"
@@ -208,7 +229,8 @@ bool TPersonnelFX::SetLanguageID(TDbState* AState, int AUserIDNumber, int ALangu
     return q.ExecSQL() > 0;
 }
 
-bool TPersonnelFX::CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter, const QDate& ASystemDate)
+bool TPersonnelFX::CreateNew(TDbState* AState, int AId, int AZipCodeId, int APasswordExpireAfter,
+                             const QDate& ASystemDate)
 {
     if (AId < 1)
         return false;
@@ -225,7 +247,8 @@ bool TPersonnelFX::CreateNew(TDbState* AState, int AId, int AZipCodeId, int APas
     q.CommandParams().Set(QStringLiteral("Group"), int(ugUser));
     q.CommandParams().Set(QStringLiteral("Type"), int(utOrdinary));
     q.CommandParams().Set(QStringLiteral("Expire"), APasswordExpireAfter);
-    q.CommandParams().Set(QStringLiteral("Zip"), AZipCodeId > 0 ? QVariant(AZipCodeId) : QVariant(QMetaType(QMetaType::Int)));
+    q.CommandParams().Set(QStringLiteral("Zip"),
+                          AZipCodeId > 0 ? QVariant(AZipCodeId) : QVariant(QMetaType(QMetaType::Int)));
     q.ExecSQL();
     return true;
 }
@@ -256,13 +279,13 @@ int TPersonnelFX::GetDefaultUISettingUserId(int AUserIDNumber, int AHotelNumber)
 {
     Q_UNUSED(AUserIDNumber)
     TBaseQuery q;
-    q.SetCommand(QStringLiteral(
-        "/*TPersonnelFX.SelectDefaultUISettingUserId*/SELECT MIN(P.UserIdNumber) FROM Personel P"
-        " JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
-        " JOIN Departments D ON D.PK_Department = X.FK_Department"
-        " WHERE P.UserTypeNumber = :HotelType AND COALESCE(P.ActivePerson, 1) = 1"
-        " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0"
-        " AND COALESCE(D.HotelNumber, -1) = :HotelNumber"));
+    q.SetCommand(
+        QStringLiteral("/*TPersonnelFX.SelectDefaultUISettingUserId*/SELECT MIN(P.UserIdNumber) FROM Personel P"
+                       " JOIN PersonelDepartmentsXtab X ON X.UserIDNumber = P.UserIDNumber"
+                       " JOIN Departments D ON D.PK_Department = X.FK_Department"
+                       " WHERE P.UserTypeNumber = :HotelType AND COALESCE(P.ActivePerson, 1) = 1"
+                       " AND COALESCE(P.MarkAsDeleted, 0) = 0 AND COALESCE(D.MarkAsDeleted, 0) = 0"
+                       " AND COALESCE(D.HotelNumber, -1) = :HotelNumber"));
     q.CommandParams().Set(QStringLiteral("HotelType"), int(utHotel));
     q.CommandParams().Set(QStringLiteral("HotelNumber"), AHotelNumber);
     q.Open();

@@ -43,6 +43,8 @@ public:
     static std::optional<int> UserIdOfLoginCard(const QString& ACardString);
     // The first active user of the type; -1 when none.
     static int FirstActiveUserOfType(TUserType AUserType);
+    // The halls the staff members are linked to (FK_HallNumber), each once.
+    static QList<int> StaffHalls();
     // The user's own password period in days; 0 when none or unknown.
     static int PasswordExpireAfter(TDbState* AState, int AUserIDNumber);
 

@@ -214,6 +214,11 @@ protected:
                     .arg(room.Type)
                     .arg(QLatin1String(room.Name), QLatin1String(room.Description)));
         db.Exec("INSERT INTO RoomRoomSubTypeXTab (RoomNumber, SubTypeNumber) VALUES (1, 1)");
+        // Two halls of a meeting room type, so the hall picker shows rows.
+        db.Exec("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Type, Text, HotelNumber, ResourceType,"
+                " SortNumber, FK_ChargeDepartment) VALUES (1, 'MR', 'Meeting room', 1, 0, 1, 1)");
+        db.Exec("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, Name, ConferenceRoomTypeNumber,"
+                " HotelNumber, Istable) VALUES (1, 1, 'Aurora', 1, 1, 0), (2, 2, 'Borealis', 1, 1, 0)");
         // Lines of the program's execution log of the business day.
         // A report as the program writes it when something failed out of sight.
         const QDate today = THotelSetupTX::SystemDateGet();

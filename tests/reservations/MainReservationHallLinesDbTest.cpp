@@ -29,11 +29,13 @@ protected:
                 " (3, 500, 0, 33, '20240502', '20:00', 1, 0, 50, 50),"
                 " (4, 600, 0, 31, '20240502', '17:30', 0, NULL, 5, 5)");
     }
-    std::unique_ptr<TConfRoomBookingLine> Open(TDbState* AState, int AReference, bool ATables = false)
+    enum TKinds { Halls, Tables, Both };
+    std::unique_ptr<TConfRoomBookingLine> Open(TDbState* AState, int AReference, TKinds AKinds = Halls)
     {
         auto lines = std::make_unique<TConfRoomBookingLine>(AState);
         lines->SetReferenceNumber(AReference);
-        lines->isTableReservation = ATables;
+        lines->SetIsTableReservation(AKinds == Tables);
+        lines->LoadHallsAndTables = AKinds == Both;
         lines->Open();
         return lines;
     }
@@ -43,11 +45,12 @@ TEST_F(MainReservationHallLines, TheReservationsLinesAreLoadedAndItsTablesOnlyWh
 {
     struct Case {
         const char* Name;
-        bool Tables;
+        TKinds Kinds;
         QList<int> HallTypes;
     };
-    for (const Case& c : {Case{"halls", false, {31, 32}}, Case{"with tables", true, {31, 32, 33}}}) {
-        const auto lines = Open(nullptr, 500, c.Tables);
+    for (const Case& c :
+         {Case{"halls", Halls, {31, 32}}, Case{"tables", Tables, {33}}, Case{"halls and tables", Both, {31, 32, 33}}}) {
+        const auto lines = Open(nullptr, 500, c.Kinds);
         QList<int> types;
         for (lines->First(); !lines->IsEOF(); lines->Next())
             types << lines->BookedHallTypeNumber();
@@ -59,7 +62,7 @@ TEST_F(MainReservationHallLines, TheReservationsLinesAreLoadedAndItsTablesOnlyWh
     closed.Open();
     EXPECT_FALSE(closed.Active()) << "no reservation to load";
     EXPECT_EQ(closed.TableStatus(), rsNone);
-    EXPECT_EQ(closed.BookedHallTypeNumber(), 0);
+    EXPECT_EQ(closed.BookedHallTypeNumber(), -1) << "no hall type";
     EXPECT_FALSE(closed.DepartureDate().isValid());
 }
 
@@ -67,7 +70,7 @@ TEST_F(MainReservationHallLines, ChangesAreWrittenInTheCallersUnitOfWork)
 {
     {
         TXStateGuard work(QStringLiteral("MainReservationHallLines"));
-        const auto lines = Open(work.State(), 500, true);
+        const auto lines = Open(work.State(), 500, Both);
         ASSERT_EQ(lines->Count(), 3);
         for (lines->First(); !lines->IsEOF(); lines->Next()) {
             lines->SetTableStatus(rsInhouse); // not in edit state: ignored

@@ -35,6 +35,13 @@ bool TConferenceHallBookings::IsHallAvailable(const THallAvailabilityRequest& AR
                                     ARequest.CheckMainResStatus, ARequest.UseBookTimes);
 }
 
+bool TConferenceHallBookings::IsConferenceRoomAvailable(int ARoomNumber, int AConfLineID, const QDateTime& AStart,
+                                                        const QDateTime& AEnd, QList<int>& ALineNumbers,
+                                                        int AExtraMinutes)
+{
+    return THallLineFX::IsConferenceRoomAvailable(ARoomNumber, AConfLineID, AStart, AEnd, ALineNumbers, AExtraMinutes);
+}
+
 int TConferenceHallBookings::GetGuestCount(TDbState* AState, int AReferenceNumber)
 {
     return TReservationFX::GetGuestCount(AState, AReferenceNumber);

@@ -11,6 +11,8 @@ public:
     int FindHallByScreenNumber(const QString& AScreenNumber, bool AMultiProperty, int AHotelNumber) override;
     TConferenceRoomDetails GetConferenceRoomDetails(int AHallNumber) override;
     bool IsHallAvailable(const THallAvailabilityRequest& ARequest) override;
+    bool IsConferenceRoomAvailable(int ARoomNumber, int AConfLineID, const QDateTime& AStart, const QDateTime& AEnd,
+                                   QList<int>& ALineNumbers, int AExtraMinutes) override;
     int GetGuestCount(TDbState* AState, int AReferenceNumber) override;
     bool TableExistsAfterDate(int AReferenceNumber, int AGuestNumber, const QDate& ADate) override;
     void CancelTableBookings(TDbState* AState, int AReferenceNumber, int AGuestNumber,

@@ -73,6 +73,9 @@ public:
     void OpenHallsByHallType(const QString& AHallTypeStr, int AHotelNumber);
     void OpenHallsByHallType(const QString& AHallTypeStr, const QString& AHotelNumber);
     void OpenHallsByHotelNumberStr(const QString& AHotelNumberStr);
+    // The restaurant tables of the day that are not deleted, of the listed hotels
+    // ("-1" or empty: every hotel), by hotel and number.
+    void OpenHallsWithDate(const QDate& ATableDate, const QString& AHotelNumbers);
     void SelectHalls(int AHotelNumber);
     void SelectOnlyActive();
     void SelectStaff();

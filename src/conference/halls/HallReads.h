@@ -4,6 +4,7 @@
 // read once.
 
 #include "data/sets/DataSet.h"
+#include "data/sets/StoredProc.h"
 #include "rooms/RoomFXReads.h"
 
 #include <QVariant>
@@ -16,6 +17,17 @@ inline TSqlParams HallParams(std::initializer_list<std::pair<QString, QVariant>>
     for (const auto& [name, value] : AValues)
         params.Set(name, value);
     return params;
+}
+
+// The declared parameters of the hall procedures: an input, an integer output.
+inline TProcParam HallProcIn(const char* AName, TFieldType AType)
+{
+    return TProcParam{QLatin1String(AName), AType, ptInput, {}};
+}
+
+inline TProcParam HallProcOut(const char* AName)
+{
+    return TProcParam{QLatin1String(AName), ftInteger, ptOutput, {}};
 }
 
 // Runs the statement on the state.

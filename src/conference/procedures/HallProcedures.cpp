@@ -181,37 +181,30 @@ int GetUsedPaxOnHallProduct(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
-TProcParam In(const char* AName, TFieldType AType)
-{
-    return TProcParam{QLatin1String(AName), AType, ptInput, {}};
-}
-
-TProcParam Out(const char* AName)
-{
-    return TProcParam{QLatin1String(AName), ftInteger, ptOutput, {}};
-}
-
 } // namespace
 
 void RegisterHallProcedures()
 {
     TStoredProcRegistry::Register(QStringLiteral("SetOutOfOrderHall"),
-                                  {In("HallNumberID", ftInteger), In("StartDate", ftDateTime),
-                                   In("EndDate", ftDateTime), In("Note", ftString), In("OutForService", ftBoolean),
-                                   Out("ErrorLevel")},
+                                  {HallProcIn("HallNumberID", ftInteger), HallProcIn("StartDate", ftDateTime),
+                                   HallProcIn("EndDate", ftDateTime), HallProcIn("Note", ftString),
+                                   HallProcIn("OutForService", ftBoolean), HallProcOut("ErrorLevel")},
                                   &SetOutOfOrderHall);
     TStoredProcRegistry::Register(QStringLiteral("SetInOrderHall"),
-                                  {In("HallNumberID", ftInteger), In("StartDate", ftDateTime),
-                                   In("EndDate", ftDateTime), In("OutForService", ftBoolean), Out("ErrorLevel")},
+                                  {HallProcIn("HallNumberID", ftInteger), HallProcIn("StartDate", ftDateTime),
+                                   HallProcIn("EndDate", ftDateTime), HallProcIn("OutForService", ftBoolean),
+                                   HallProcOut("ErrorLevel")},
                                   &SetInOrderHall);
     TStoredProcRegistry::Register(QStringLiteral("GetClimbingSchedulePaxInfo"),
-                                  {In("AHallNumber", ftInteger), In("AHallLineID", ftInteger),
-                                   In("AStartDatetime", ftDateTime), In("ATimeIntervalInMinutes", ftInteger),
-                                   Out("AAvailablePax"), Out("AAvailableStartingPax")},
+                                  {HallProcIn("AHallNumber", ftInteger), HallProcIn("AHallLineID", ftInteger),
+                                   HallProcIn("AStartDatetime", ftDateTime),
+                                   HallProcIn("ATimeIntervalInMinutes", ftInteger), HallProcOut("AAvailablePax"),
+                                   HallProcOut("AAvailableStartingPax")},
                                   &GetClimbingSchedulePaxInfo);
     TStoredProcRegistry::Register(QStringLiteral("GetUsedPaxOnHallProduct"),
-                                  {In("ProductNumber", ftInteger), In("AArrivalDatetime", ftDateTime),
-                                   In("ADepartureDatetime", ftDateTime), Out("AvailablePax"), Out("MaxPax")},
+                                  {HallProcIn("ProductNumber", ftInteger), HallProcIn("AArrivalDatetime", ftDateTime),
+                                   HallProcIn("ADepartureDatetime", ftDateTime), HallProcOut("AvailablePax"),
+                                   HallProcOut("MaxPax")},
                                   &GetUsedPaxOnHallProduct);
 }
 

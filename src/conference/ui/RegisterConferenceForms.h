@@ -2,7 +2,9 @@
 
 namespace vendrix {
 
-// The halls' windows in the form registry: none yet.
+// The halls' windows in the form registry: the hall picker TformSelectConfRoom,
+// opened by the code that needs a hall (every hall of every hotel unless the
+// caller sets its properties).
 
 void RegisterConferenceForms();
 

@@ -14724,4 +14724,59 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Reservationen kan ikke bookes på grund af hovedreservationens status!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformSelectConfRoom</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Hall No.</source>
+        <translation>Sal nr.</translation>
+    </message>
+    <message>
+        <source>Hall Name</source>
+        <translation>Salnavn</translation>
+    </message>
+    <message>
+        <source>Tab. no</source>
+        <translation>Bord nr.</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordnavn</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Please select a member of the staff</source>
+        <translation>Vælg en medarbejder</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Vælg et bord</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Please select a hall</source>
+        <translation>Vælg en sal</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+</context>
 </TS>

@@ -14724,4 +14724,59 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Reservasjonen kan ikke bookes på grunn av hovedreservasjonens status!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformSelectConfRoom</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Hall No.</source>
+        <translation>Sal nr.</translation>
+    </message>
+    <message>
+        <source>Hall Name</source>
+        <translation>Salnavn</translation>
+    </message>
+    <message>
+        <source>Tab. no</source>
+        <translation>Bord nr.</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordnavn</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Please select a member of the staff</source>
+        <translation>Velg en medarbeider</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Velg et bord</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Saler</translation>
+    </message>
+    <message>
+        <source>Please select a hall</source>
+        <translation>Velg en sal</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -14724,4 +14724,59 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Bokningen kan inte göras på grund av huvudbokningens status!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformSelectConfRoom</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Hall No.</source>
+        <translation>Sal nr</translation>
+    </message>
+    <message>
+        <source>Hall Name</source>
+        <translation>Salnamn</translation>
+    </message>
+    <message>
+        <source>Tab. no</source>
+        <translation>Bord nr</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordnamn</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Please select a member of the staff</source>
+        <translation>Välj en medarbetare</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Välj ett bord</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salar</translation>
+    </message>
+    <message>
+        <source>Please select a hall</source>
+        <translation>Välj en sal</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -14724,4 +14724,59 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Ana rezervasyonun durumu nedeniyle rezervasyon yapılamaz!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TformSelectConfRoom</name>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Hall No.</source>
+        <translation>Salon No.</translation>
+    </message>
+    <message>
+        <source>Hall Name</source>
+        <translation>Salon adı</translation>
+    </message>
+    <message>
+        <source>Tab. no</source>
+        <translation>Masa no</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Masa adı</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Please select a member of the staff</source>
+        <translation>Lütfen bir personel seçin</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Please select a table</source>
+        <translation>Lütfen bir masa seçin</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salonlar</translation>
+    </message>
+    <message>
+        <source>Please select a hall</source>
+        <translation>Lütfen bir salon seçin</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
 </TS>

@@ -186,7 +186,7 @@ void TChangeStatusNative::SetTableStatuses(TDbState* AState, int AReferenceNumbe
     if (AStatus >= rsInhouse)
         return;
     TConfRoomBookingLine halls(AState);
-    halls.isTableReservation = true;
+    halls.SetIsTableReservation(true);
     halls.SetReferenceNumber(AReferenceNumber);
     halls.SetGuestNumber(AGuestNumber);
     halls.SetActive(true);

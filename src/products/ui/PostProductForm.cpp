@@ -191,6 +191,7 @@ TPostProductForm::TPostProductForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     FXX.OnSelectRoomType = [this](int AHotel, int& AType, QString& AText) {
         return PickRoomType(AHotel, AType, AText);
     };
+    FXX.OnSelectHallType = [this](int AHotel, QString& AText) { return PickHallType(AHotel, AText); };
     FXX.OnMessage = [this](const QString& AText, bool AInformation) {
         TDialog::MessageDLGCenter(this, AText, AInformation ? mtInformation : mtError, TMsgDlgButtons{mbOK});
     };
@@ -363,6 +364,22 @@ bool TPostProductForm::PickRoomType(int AHotelNumber, int& ATypeNumber, QString&
     ATypeNumber = form->property("SelectedTypeNumber").toInt();
     AText = form->property("SelectedType").toString();
     return ATypeNumber > 0;
+}
+
+bool TPostProductForm::PickHallType(int AHotelNumber, QString& AText)
+{
+    // The hall picker is the halls' window, known by its name only.
+    std::unique_ptr<QWidget> dialog(TFormRegistry::Create(QStringLiteral("TformSelectConfRoom"), this));
+    auto* form = qobject_cast<TFormOrvanta*>(dialog.get());
+    if (!form)
+        return false;
+    form->setWindowFlag(Qt::Dialog);
+    form->setProperty("HotelNumber", AHotelNumber);
+    form->setProperty("Message", QString());
+    if (form->ShowModal() != mrOk)
+        return false;
+    AText = form->property("SelectedConfRoomType").toString();
+    return true;
 }
 
 } // namespace vendrix

@@ -41,6 +41,7 @@ protected:
 
 private:
     int PickProduct(const TProductPickRequest& ARequest);
+    bool PickHallType(int AHotelNumber, QString& AText);
     bool PickRoomType(int AHotelNumber, int& ATypeNumber, QString& AText);
     void Apply(const std::function<void()>& AChange);
 

@@ -290,6 +290,9 @@ void TMainReservation::ApplyUpdates()
     }
     if (FGuest->HasRoomLine() && FGuest->RoomLine().UpdatesPending())
         FGuest->RoomLine().ApplyUpdates();
+    for (TConfRoomBookingLine* halls : FGuest->ConfRoomLinesMade())
+        if (halls->UpdatesPending() || halls->Modified())
+            halls->ApplyUpdates();
     if (FGuest->Address().UpdatesPending())
         FGuest->Address().ApplyUpdates();
     if (FGuest->UpdatesPending())

@@ -55,6 +55,7 @@ TReservationPerson::TReservationPerson(TDbState* AState)
 
 TReservationPerson::~TReservationPerson()
 {
+    FConfRoomLines.clear();
     FRoomLine.reset();
     FAddress.reset();
     FNotes.reset();
@@ -105,6 +106,8 @@ void TReservationPerson::SetXState(TDbState* AValue)
         FAddress->SetXState(AValue);
     if (FRoomLine)
         FRoomLine->SetXState(AValue);
+    for (auto& [person, lines] : FConfRoomLines)
+        lines->SetXState(AValue);
 }
 
 bool TReservationPerson::Modified() const
@@ -156,6 +159,7 @@ void TReservationPerson::SetActive(bool AValue)
             FAddress->Close();
         if (FRoomLine && FRoomLine->Active())
             FRoomLine->Close();
+        FConfRoomLines.clear();
         return;
     }
     if (Active())
@@ -356,6 +360,8 @@ void TReservationPerson::CancelUpdates()
         FAddress->CancelUpdates();
     if (FRoomLine && FRoomLine->Active() && FRoomLine->UpdatesPending())
         FRoomLine->CancelUpdates();
+    for (auto& [person, lines] : FConfRoomLines)
+        lines->CancelUpdates();
 }
 
 bool TReservationPerson::UpdatesPending() const
@@ -508,6 +514,26 @@ TRoomBookingLine& TReservationPerson::RoomLine()
         FRoomLine->SetSearchHotelNumber(SearchHotelNumber());
     }
     return *FRoomLine;
+}
+
+TConfRoomBookingLine& TReservationPerson::ConfRoomLines()
+{
+    std::unique_ptr<TConfRoomBookingLine>& lines = FConfRoomLines[{ReferenceNumber(), GuestNumber()}];
+    if (!lines) {
+        lines = std::make_unique<TConfRoomBookingLine>(XState());
+        lines->SetReferenceNumber(ReferenceNumber());
+        lines->SetGuestNumber(GuestNumber());
+        lines->Open();
+    }
+    return *lines;
+}
+
+QList<TConfRoomBookingLine*> TReservationPerson::ConfRoomLinesMade() const
+{
+    QList<TConfRoomBookingLine*> made;
+    for (const auto& [person, lines] : FConfRoomLines)
+        made << lines.get();
+    return made;
 }
 
 // ---------------------------------------------------------------- note pages

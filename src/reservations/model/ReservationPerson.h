@@ -20,9 +20,11 @@
 #include "reservations/ReservationFX.h"
 #include "reservations/codes/GuaranteeCode.h"
 #include "reservations/model/BaseReservation.h"
+#include "reservations/model/ConfRoomBookingLine.h"
 #include "reservations/model/RoomBookingLine.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace vendrix {
@@ -134,6 +136,12 @@ public:
     TReservationAddress& Address();
     TRoomBookingLine& RoomLine();
     bool HasRoomLine() const { return FRoomLine != nullptr; }
+    // The hall lines of the current person (its reference and guest number), on
+    // the person's state, made and opened on first use; each person keeps its
+    // own, so moving to another person leaves the changes of the first waiting.
+    TConfRoomBookingLine& ConfRoomLines();
+    // Every person's hall lines made so far.
+    QList<TConfRoomBookingLine*> ConfRoomLinesMade() const;
 
     // ------------------------------------------------------------ note pages
     QString GetNotePage(int APageNo, int AHotelCustomerNumber);
@@ -326,6 +334,7 @@ private:
     std::unique_ptr<TReservationNoteFX> FNotes;
     std::unique_ptr<TReservationAddress> FAddress;
     std::unique_ptr<TRoomBookingLine> FRoomLine;
+    std::map<std::pair<int, int>, std::unique_ptr<TConfRoomBookingLine>> FConfRoomLines;
     int FReferenceNumber = 0;
     int FGuestNumber = -1;
     bool FPersonStayChanged = false;

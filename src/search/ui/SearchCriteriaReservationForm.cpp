@@ -135,6 +135,22 @@ int SelectRoom(QWidget* AOwner, const QString& AMessage)
     return std::max(0, form->property("SelectedRoom").toInt());
 }
 
+// The hall picker over the owner, for the hotel (-1 every hotel); the chosen
+// hall's visible number, empty when cancelled or nothing was chosen.
+QString SelectHall(QWidget* AOwner, int AHotelNumber, const QString& AMessage)
+{
+    std::unique_ptr<QWidget> dialog(TFormRegistry::Create(QStringLiteral("TformSelectConfRoom"), AOwner));
+    auto* form = qobject_cast<TFormOrvanta*>(dialog.get());
+    if (!form)
+        return {};
+    form->setWindowFlag(Qt::Dialog);
+    form->setProperty("HotelNumber", AHotelNumber);
+    form->setProperty("Message", AMessage);
+    if (form->ShowModal() != mrOk || form->property("SelectedConfRoomNumber").toInt() <= 0)
+        return {};
+    return form->property("SelectedConfRoom").toString();
+}
+
 // The members whose toggles are on, and the toggles shown by a set.
 template <typename TEnum>
 TEnumSet<TEnum> CheckedSet(const QHash<int, TSlideToggle*>& AToggles)
@@ -462,9 +478,9 @@ QString TfrmSearchCriteriaRes::CheckHallNumber(int AHallNumber)
         return {};
     if (check == TReservationSearchCL::ncAccepted)
         return QString::number(AHallNumber);
-    TDialog::MessageDLGCenter(this, tr("The specified hall does not exist! Please select another."), mtInformation,
-                              TMsgDlgButtons{mbOK});
-    return {};
+    const QString message = tr("The specified hall does not exist! Please select another.");
+    TDialog::MessageDLGCenter(this, message, mtInformation, TMsgDlgButtons{mbOK});
+    return SelectHall(this, GetLoginSMX()->SignedIn() ? hotel : -1, message);
 }
 
 void TfrmSearchCriteriaRes::RoomEditLeft()
