@@ -50,7 +50,7 @@ TBonusSystemReportForm::~TBonusSystemReportForm()
 
 void TBonusSystemReportForm::FormCreate()
 {
-    setMinimumWidth(700);
+    setMinimumWidth(800);
     const TReportCheckSections::TPeriod dates = TReportCheckSections::AddPeriod(PeriodPanel, XX());
     lblFrom = dates.From;
     lblTo = dates.To;
@@ -75,13 +75,18 @@ void TBonusSystemReportForm::FormCreate()
     edtCardNumber->setObjectName(QStringLiteral("edtCardNumber"));
     edtCardNumber->setMaxLength(50);
     TReportCheckSections::AddToPanel(FilterPanel, edtCardNumber);
+    // Two buttons a row, as the narrow panel has room for.
     auto* buttons = new QWidget(filters);
     auto* buttonLayout = new QHBoxLayout(buttons);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     btnAdd = Button(buttons, buttonLayout, "btnAdd");
     btnRemove = Button(buttons, buttonLayout, "btnRemove");
-    btnClear = Button(buttons, buttonLayout, "btnClear");
     TReportCheckSections::AddToPanel(FilterPanel, buttons);
+    auto* clearRow = new QWidget(filters);
+    auto* clearLayout = new QHBoxLayout(clearRow);
+    clearLayout->setContentsMargins(0, 0, 0, 0);
+    btnClear = Button(clearRow, clearLayout, "btnClear");
+    TReportCheckSections::AddToPanel(FilterPanel, clearRow);
     lbCards = new QListWidget(filters);
     lbCards->setObjectName(QStringLiteral("lbCards"));
     lbCards->setMinimumHeight(80);
