@@ -8,6 +8,8 @@
 #include "reports/engine/ReportFormat.h"
 #include "support/GoldenFile.h"
 
+#include <QSqlQuery>
+
 namespace vendrix {
 
 namespace {
@@ -20,6 +22,15 @@ using BonusReport = TBonusReportTest;
 TEST_F(GiftReportForm, BothLayoutsPrintTheirRowsAndTheTotalsOfWhatWasSoldAndRedeemed)
 {
     const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("gift"));
+    // A minute between the postings, so that each redeem row has its place.
+    QList<int> lines;
+    for (QSqlQuery q = db.Exec("SELECT TransactionNumber FROM Transactions ORDER BY 1"); q.next();)
+        lines << q.value(0).toInt();
+    for (int i = 0; i < lines.size(); ++i)
+        db.Exec(
+            QStringLiteral("UPDATE Transactions SET DateStamp = '2027-01-31 10:%1:00.000' WHERE TransactionNumber = %2")
+                .arg(i, 2, 10, QLatin1Char('0'))
+                .arg(lines[i]));
     auto report = Report();
     std::optional<TReportJob> job = report->PrepareNew();
     ASSERT_TRUE(job.has_value());
