@@ -200,11 +200,7 @@ protected:
 
     QString PdfOf(TReport& AReport, const QString& AName)
     {
-        AReport.SetFormatSettings(test::ReportSettings());
-        AReport.SetVariable(QStringLiteral("SysInfo"), QStringLiteral("Anna Berg 31.01.2027 kl. 15:00"));
-        const QString pdf = folder.filePath(AName);
-        AReport.SaveToPdf(pdf);
-        return QString::fromUtf8(test::PdfText(pdf));
+        return test::PdfTextOf(AReport, folder.filePath(AName), QStringLiteral("Anna Berg 31.01.2027 kl. 15:00"));
     }
 
     TRecordingPrompter prompter;
