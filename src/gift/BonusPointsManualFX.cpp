@@ -4,6 +4,10 @@
 #include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "core/NumberList.h"
+#include "core/OrvantaException.h"
+#include "gift/procedures/BonusPointReport.h"
+#include "settings/HotelSetupTX.h"
 
 namespace vendrix {
 
@@ -42,6 +46,39 @@ TCurrency TBonusPointsManualFX::GetManualBonusPoints(int ACustomerNumber, int AH
                           state->Dialect().DateParam(first.isValid() ? first : QDate(1900, 1, 1)));
     q.Open();
     return q.Eof() ? TCurrency() : TCurrency::FromDouble(q.FieldValue(0).toDouble());
+}
+
+void TBonusPointsManualFX::SelectBonusReport(int AReportType, const QString& ACustomerNumberCSV,
+                                             const QDate& ABeginDate, const QDate& AEndDate, const QString& AOrderField,
+                                             const QString& AHotelCustomerNumberCSV, bool AManualWaresOnly,
+                                             bool AIncludeExpired)
+{
+    const QString method = QStringLiteral("SelectBonusReport");
+    if (AReportType != 1)
+        throw EOrvantaException(ClassName(), method, QStringLiteral("Unknown report type %1").arg(AReportType));
+    const QString customers = CheckedNumberList(ACustomerNumberCSV, ClassName(), method, true);
+    const QString hotels = CheckedNumberList(AHotelCustomerNumberCSV, ClassName(), method, true);
+    const TSqlDialect& dialect = State()->Dialect();
+    const bool allDays = !ABeginDate.isValid() || !AEndDate.isValid();
+    const QDate first = FirstCountedDay(THotelSetupTX::Setting(hsBonusPointsExpiredDate, 0));
+    const double ratio = THotelSetupTX::Setting(hsBonusPointRatio, 0).trimmed().isEmpty()
+                             ? 1.0
+                             : THotelSetupTX::Setting(hsBonusPointRatio, 0).toDouble();
+    Close();
+    Reset();
+    SelectSQL().Clear();
+    SelectSQL().Add(BonusPointReport(AOrderField));
+    Params().Set(QStringLiteral("Ratio"), ratio);
+    Params().Set(QStringLiteral("AllCustomers"), customers.isEmpty() ? 1 : 0);
+    Params().Set(QStringLiteral("Customers"), customers.isEmpty() ? QStringLiteral("-1") : customers);
+    Params().Set(QStringLiteral("AllHotels"), hotels.isEmpty() ? 1 : 0);
+    Params().Set(QStringLiteral("Hotels"), hotels.isEmpty() ? QStringLiteral("-1") : hotels);
+    Params().Set(QStringLiteral("ManualWaresOnly"), AManualWaresOnly ? 1 : 0);
+    Params().Set(QStringLiteral("AllDays"), allDays ? 1 : 0);
+    Params().Set(QStringLiteral("DayStart"), dialect.DateParam(allDays ? QDate(1900, 1, 1) : ABeginDate));
+    Params().Set(QStringLiteral("DayEnd"), dialect.DateParam(allDays ? QDate(1900, 1, 1) : AEndDate.addDays(1)));
+    Params().Set(QStringLiteral("WithExpired"), AIncludeExpired || !first.isValid() ? 1 : 0);
+    Params().Set(QStringLiteral("FirstDay"), dialect.DateParam(first.isValid() ? first : QDate(1900, 1, 1)));
 }
 
 } // namespace vendrix

@@ -26,6 +26,15 @@ public:
     // The first day whose points still count after an expiry date written 'yyyymmdd';
     // invalid when the text holds no date.
     static QDate FirstCountedDay(const QString& AExpireDate);
+
+    // The bonus points report's rows (procedures/BonusPointReport.h): report type 1
+    // (the only one), the customers and hotel customers as number lists (empty: no
+    // condition), the period (both dates invalid: all time), the order field, only
+    // the lines of wares with points of their own, and the rows on or before the
+    // expiry day hsBonusPointsExpiredDate too. The caller opens the query.
+    void SelectBonusReport(int AReportType, const QString& ACustomerNumberCSV, const QDate& ABeginDate,
+                           const QDate& AEndDate, const QString& AOrderField, const QString& AHotelCustomerNumberCSV,
+                           bool AManualWaresOnly, bool AIncludeExpired);
 };
 
 } // namespace vendrix

@@ -3205,6 +3205,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Gift Certificate...</source>
         <translation>Gavekort...</translation>
     </message>
+    <message>
+        <source>Bonus Points...</source>
+        <translation>Bonuspoint...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4532,6 +4536,10 @@ Pris: %2</translation>
     <message>
         <source>List folios with diff</source>
         <translation>Vis folioer med difference</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoint</translation>
     </message>
 </context>
 <context>
@@ -7917,6 +7925,22 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Debtor</source>
         <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>Total......................................................:</source>
+        <translation>Total......................................................:</translation>
     </message>
 </context>
 <context>
@@ -14777,6 +14801,148 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBonusSystemReportForm</name>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoint</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Include all trans.</source>
+        <translation>Medtag alle trans.</translation>
+    </message>
+    <message>
+        <source>Include all transactions (ignore period)</source>
+        <translation>Medtag alle transaktioner (ignorer perioden)</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Inkl. udløbne point</translation>
+    </message>
+    <message>
+        <source>Include expired bonus points</source>
+        <translation>Medtag udløbne bonuspoint</translation>
+    </message>
+    <message>
+        <source>Turnover manuel wares</source>
+        <translation>Omsætning manuelle varer</translation>
+    </message>
+    <message>
+        <source>Show only turnover from manuel Bonuswares</source>
+        <translation>Vis kun omsætning fra manuelle bonusvarer</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoint</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TBonusSystemReportForm</name>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any customer</source>
+        <translation>Kortet er ikke tildelt nogen kunde</translation>
+    </message>
+    <message>
+        <source>Bonus points report on %s to %s</source>
+        <translation>Bonuspointrapport for %s til %s</translation>
+    </message>
+    <message>
+        <source>Bonus points (All transactions)</source>
+        <translation>Bonuspoint (alle transaktioner)</translation>
+    </message>
+    <message>
+        <source>Bonus points on %s to %s</source>
+        <translation>Bonuspoint for %s til %s</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typekriterier: </translation>
+    </message>
+    <message>
+        <source>Only turnover from manuel Bonuswares</source>
+        <translation>Kun omsætning fra manuelle bonusvarer</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Inkl. udløbne point</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoint</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
     </message>
 </context>
 </TS>

@@ -3189,6 +3189,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Gift Certificate...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bonus Points...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4508,6 +4512,10 @@ Price: %2</source>
     </message>
     <message>
         <source>List folios with diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7882,6 +7890,22 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Debtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total......................................................:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14690,6 +14714,148 @@ Press Room type name for selecting all rows for this room type</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBonusSystemReportForm</name>
+    <message>
+        <source>Bonus Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include all trans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include all transactions (ignore period)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include expired bonus points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover manuel wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only turnover from manuel Bonuswares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBonusSystemReportForm</name>
+    <message>
+        <source>Card number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card not assigned to any customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points report on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points (All transactions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points on %s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only turnover from manuel Bonuswares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3205,6 +3205,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Gift Certificate...</source>
         <translation>Gavekort...</translation>
     </message>
+    <message>
+        <source>Bonus Points...</source>
+        <translation>Bonuspoeng...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4532,6 +4536,10 @@ Pris: %2</translation>
     <message>
         <source>List folios with diff</source>
         <translation>Vis folioer med differanse</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoeng</translation>
     </message>
 </context>
 <context>
@@ -7917,6 +7925,22 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Debtor</source>
         <translation>Debitor</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Delsum:</translation>
+    </message>
+    <message>
+        <source>Total......................................................:</source>
+        <translation>Totalt......................................................:</translation>
     </message>
 </context>
 <context>
@@ -14777,6 +14801,148 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBonusSystemReportForm</name>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoeng</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>Include all trans.</source>
+        <translation>Ta med alle trans.</translation>
+    </message>
+    <message>
+        <source>Include all transactions (ignore period)</source>
+        <translation>Ta med alle transaksjoner (se bort fra perioden)</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Inkl. utløpte poeng</translation>
+    </message>
+    <message>
+        <source>Include expired bonus points</source>
+        <translation>Ta med utløpte bonuspoeng</translation>
+    </message>
+    <message>
+        <source>Turnover manuel wares</source>
+        <translation>Omsetning manuelle varer</translation>
+    </message>
+    <message>
+        <source>Show only turnover from manuel Bonuswares</source>
+        <translation>Vis bare omsetning fra manuelle bonusvarer</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoeng</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valgt fra dato</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valgt til dato</translation>
+    </message>
+</context>
+<context>
+    <name>TBonusSystemReportForm</name>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any customer</source>
+        <translation>Kortet er ikke tildelt noen kunde</translation>
+    </message>
+    <message>
+        <source>Bonus points report on %s to %s</source>
+        <translation>Bonuspoengrapport for %s til %s</translation>
+    </message>
+    <message>
+        <source>Bonus points (All transactions)</source>
+        <translation>Bonuspoeng (alle transaksjoner)</translation>
+    </message>
+    <message>
+        <source>Bonus points on %s to %s</source>
+        <translation>Bonuspoeng for %s til %s</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typekriterier: </translation>
+    </message>
+    <message>
+        <source>Only turnover from manuel Bonuswares</source>
+        <translation>Bare omsetning fra manuelle bonusvarer</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Inkl. utløpte poeng</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoeng</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
 </context>
 </TS>

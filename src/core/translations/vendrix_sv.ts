@@ -3205,6 +3205,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Gift Certificate...</source>
         <translation>Presentkort...</translation>
     </message>
+    <message>
+        <source>Bonus Points...</source>
+        <translation>Bonuspoäng...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4532,6 +4536,10 @@ Pris: %2</translation>
     <message>
         <source>List folios with diff</source>
         <translation>Visa folior med differens</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoäng</translation>
     </message>
 </context>
 <context>
@@ -7917,6 +7925,22 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Debtor</source>
         <translation>Gäldenär</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Delsumma:</translation>
+    </message>
+    <message>
+        <source>Total......................................................:</source>
+        <translation>Totalt......................................................:</translation>
     </message>
 </context>
 <context>
@@ -14777,6 +14801,148 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBonusSystemReportForm</name>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoäng</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Inga</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Include all trans.</source>
+        <translation>Inkl. alla trans.</translation>
+    </message>
+    <message>
+        <source>Include all transactions (ignore period)</source>
+        <translation>Inkludera alla transaktioner (ignorera perioden)</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Inkl. utgångna poäng</translation>
+    </message>
+    <message>
+        <source>Include expired bonus points</source>
+        <translation>Inkludera utgångna bonuspoäng</translation>
+    </message>
+    <message>
+        <source>Turnover manuel wares</source>
+        <translation>Omsättning manuella varor</translation>
+    </message>
+    <message>
+        <source>Show only turnover from manuel Bonuswares</source>
+        <translation>Visa endast omsättning från manuella bonusvaror</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoäng</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Igår</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Valt från datum</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Valt till datum</translation>
+    </message>
+</context>
+<context>
+    <name>TBonusSystemReportForm</name>
+    <message>
+        <source>Card number</source>
+        <translation>Kortnummer</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any customer</source>
+        <translation>Kortet är inte kopplat till någon kund</translation>
+    </message>
+    <message>
+        <source>Bonus points report on %s to %s</source>
+        <translation>Bonuspoängrapport för %s till %s</translation>
+    </message>
+    <message>
+        <source>Bonus points (All transactions)</source>
+        <translation>Bonuspoäng (alla transaktioner)</translation>
+    </message>
+    <message>
+        <source>Bonus points on %s to %s</source>
+        <translation>Bonuspoäng för %s till %s</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Typkriterier: </translation>
+    </message>
+    <message>
+        <source>Only turnover from manuel Bonuswares</source>
+        <translation>Endast omsättning från manuella bonusvaror</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Inkl. utgångna poäng</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Bygger %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonuspoäng</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller valda kriterier</translation>
     </message>
 </context>
 </TS>

@@ -3205,6 +3205,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Gift Certificate...</source>
         <translation>Hediye çeki...</translation>
     </message>
+    <message>
+        <source>Bonus Points...</source>
+        <translation>Bonus Puanları...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -4532,6 +4536,10 @@ Fiyat: %2</translation>
     <message>
         <source>List folios with diff</source>
         <translation>Farkı olan folyoları listele</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonus Puanları</translation>
     </message>
 </context>
 <context>
@@ -7917,6 +7925,22 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Debtor</source>
         <translation>Borçlu</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Ara toplam:</translation>
+    </message>
+    <message>
+        <source>Total......................................................:</source>
+        <translation>Toplam......................................................:</translation>
     </message>
 </context>
 <context>
@@ -14777,6 +14801,148 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBonusSystemReportForm</name>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonus Puanları</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>n, n, n-m</source>
+        <translation>n, n, n-m</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Include all trans.</source>
+        <translation>Tüm işlemler dahil</translation>
+    </message>
+    <message>
+        <source>Include all transactions (ignore period)</source>
+        <translation>Tüm işlemleri dahil et (dönemi yok say)</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Süresi dolmuş puanlar dahil</translation>
+    </message>
+    <message>
+        <source>Include expired bonus points</source>
+        <translation>Süresi dolmuş bonus puanlarını dahil et</translation>
+    </message>
+    <message>
+        <source>Turnover manuel wares</source>
+        <translation>Manuel ürün cirosu</translation>
+    </message>
+    <message>
+        <source>Show only turnover from manuel Bonuswares</source>
+        <translation>Yalnızca manuel bonus ürünlerinin cirosunu göster</translation>
+    </message>
+    <message>
+        <source>Customer Number</source>
+        <translation>Müşteri Numarası</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonus puanları</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Selected from date</source>
+        <translation>Seçilen başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>Selected to date</source>
+        <translation>Seçilen bitiş tarihi</translation>
+    </message>
+</context>
+<context>
+    <name>TBonusSystemReportForm</name>
+    <message>
+        <source>Card number</source>
+        <translation>Kart numarası</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any customer</source>
+        <translation>Kart hiçbir müşteriye atanmamış</translation>
+    </message>
+    <message>
+        <source>Bonus points report on %s to %s</source>
+        <translation>%s - %s bonus puan raporu</translation>
+    </message>
+    <message>
+        <source>Bonus points (All transactions)</source>
+        <translation>Bonus puanları (tüm işlemler)</translation>
+    </message>
+    <message>
+        <source>Bonus points on %s to %s</source>
+        <translation>%s - %s bonus puanları</translation>
+    </message>
+    <message>
+        <source>Types criteria: </source>
+        <translation>Tür ölçütleri: </translation>
+    </message>
+    <message>
+        <source>Only turnover from manuel Bonuswares</source>
+        <translation>Yalnızca manuel bonus ürünlerinin cirosu</translation>
+    </message>
+    <message>
+        <source>Incl. expired points</source>
+        <translation>Süresi dolmuş puanlar dahil</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Bonus Points</source>
+        <translation>Bonus Puanları</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
     </message>
 </context>
 </TS>

@@ -484,6 +484,7 @@ private:
         double Left, Width;
         QString Text;
         double Height;
+        QColor Color;
     };
 
     // The components of a band as they will print; the band's height with them.
@@ -493,7 +494,7 @@ private:
         std::function<void(const std::vector<TReportComponent>&)> lay =
             [&](const std::vector<TReportComponent>& AList) {
                 for (const TReportComponent& c : AList) {
-                    TBeforePrintArgs args{&c, &ABand, true, c.Left, c.Width, this};
+                    TBeforePrintArgs args{&c, &ABand, true, c.Left, c.Width, this, c.Font.Color};
                     if (!c.OnBeforePrint.isEmpty())
                         Hook(FReport.FBeforePrintHooks, c.OnBeforePrint)(args);
                     if (!args.Visible || !IsVisible(c.Visible))
@@ -502,7 +503,7 @@ private:
                         lay(c.Children);
                         continue;
                     }
-                    TPlaced placed{&c, args.Left, args.Width, TextOf(c), c.Height};
+                    TPlaced placed{&c, args.Left, args.Width, TextOf(c), c.Height, args.Color};
                     if (c.Kind == TComponentKind::Memo && c.WordWrap) {
                         const QFontMetricsF metrics{ReportQFont(c.Font), &MeasureDevice()};
                         const QRectF bound = metrics.boundingRect(QRectF(0, 0, args.Width * kMeasurePerMm, 1e6),
@@ -614,6 +615,7 @@ private:
             TPageItem item;
             item.Rect = QRectF(left + p.Left, FY + c.Top, p.Width, p.Height);
             item.Font = c.Font;
+            item.Font.Color = p.Color;
             item.Align = c.Align;
             item.PenWidth = c.PenWidth;
             item.Filled = c.Filled;

@@ -29,6 +29,8 @@ struct TBeforePrintArgs {
     double Width = 0;
     // Reads the fields and variables of the row printing.
     IReportContext* Context = nullptr;
+    // The component's text colour for this row.
+    QColor Color = Qt::black;
 };
 
 class TReport {

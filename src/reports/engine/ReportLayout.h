@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
+#include <QColor>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ struct TReportFont {
     double Size = 8;
     bool Bold = false;
     bool Italic = false;
+    // The text's colour; a before-print hook may change it for one row.
+    QColor Color = Qt::black;
 };
 
 struct TReportComponent {

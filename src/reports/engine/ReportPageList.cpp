@@ -29,7 +29,8 @@ int AlignFlags(const TPageItem& AItem)
 
 bool SameFont(const TReportFont& AA, const TReportFont& AB)
 {
-    return AA.Family == AB.Family && AA.Size == AB.Size && AA.Bold == AB.Bold && AA.Italic == AB.Italic;
+    return AA.Family == AB.Family && AA.Size == AB.Size && AA.Bold == AB.Bold && AA.Italic == AB.Italic
+           && AA.Color == AB.Color;
 }
 
 QString Mm(double AValue)
@@ -69,6 +70,8 @@ void PaintReportPage(const TReportPage& APage, QPainter& APainter)
                 if (APainter.font() != wanted)
                     APainter.setFont(wanted);
             }
+            if (APainter.pen().color() != item.Font.Color)
+                APainter.setPen(item.Font.Color);
             APainter.drawText(rect, AlignFlags(item), item.Text);
             break;
         case TPageItem::pikLine:

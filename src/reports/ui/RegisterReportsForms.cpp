@@ -6,6 +6,7 @@
 #include "reports/ui/BillBatchReportForm.h"
 #include "reports/ui/BillPerCustomerReportForm.h"
 #include "reports/ui/BillReportForm.h"
+#include "reports/ui/BonusSystemReportForm.h"
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/ReportBillSumForm.h"
 #include "reports/ui/DebtorReportForm.h"
@@ -133,6 +134,13 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {},
                              [](QWidget* AParent) { return new TBillPerCustomerReportForm(AParent); }});
+    // The bonus points report, from the Reports menu and the main window's bonus
+    // points button.
+    TFormRegistry::Register({QStringLiteral("TBonusSystemReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Bonus Points..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {},
+                             [](QWidget* AParent) { return new TBonusSystemReportForm(AParent); }});
     // The gift certificate report, for a user with its right; the main window's
     // own action opens it too.
     TFormRegistry::Register({QStringLiteral("TGiftCertificateReportForm"),

@@ -593,6 +593,8 @@ public:
     QAction* aliBillReport = nullptr;
     QAction* aliTeller = nullptr;
     QAction* aliGiftCertificate = nullptr;
+    // The bonus points report (report bar, with the bonus system).
+    QAction* aliBonusPoints = nullptr;
     // The debtor report (report bar), the owner balance and the in-house debtors
     // (Reports menu) and the folios whose debtor and in-house amounts differ
     // (Service menu).

@@ -70,6 +70,7 @@ const TBarButton kOtherGroup[] = {
     {"tsCashBox", "aliCashbox"},       {"PanelToplist", "aliToplist"},
 };
 const TBarButton kReportGroup[] = {
+    {"tsBonusSystem", "aliBonusPoints"},
     {"tsDebtor", "aliInHouseSaldo"},
     {"tsFiscalPrinterReport", "aliFiscalPrinter"},
 };

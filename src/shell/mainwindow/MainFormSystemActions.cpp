@@ -125,6 +125,7 @@ void TMainForm::BuildSystemActions()
     make(aliBillReport, "aliBillReport", QT_TR_NOOP("Bill nr."));
     make(aliTeller, "aliTeller", QT_TR_NOOP("Teller report"));
     make(aliGiftCertificate, "aliGiftCertificate", QT_TR_NOOP("Gift Certificate"));
+    make(aliBonusPoints, "aliBonusPoints", QT_TR_NOOP("Bonus Points"));
     make(aliInHouseSaldo, "aliInHouseSaldo", QT_TR_NOOP("Debtor"));
     make(aliOwnerBalance, "aliOwnerBalance", QT_TR_NOOP("Owner Balance"));
     make(aliInhouseDebtors, "aliInhouseDebtors", QT_TR_NOOP("Inhouse Debtors"));
@@ -241,7 +242,8 @@ void TMainForm::BuildSystemActions()
           std::pair{aliTurnoverPerDay, "TTurnoverPerDay"}, std::pair{aliTurnoverPerMonth, "TTurnoverPerMonth"},
           std::pair{aliBillBatch, "TBillBatchReportForm"}, std::pair{aliBillReport, "TBillReportForm"},
           std::pair{aliTeller, "TTellerReport"}, std::pair{aliGiftCertificate, "TGiftCertificateReportForm"},
-          std::pair{aliInHouseSaldo, "TDebtorBalanceReportForm"}, std::pair{aliOwnerBalance, "TOwnerBalanceReportForm"},
+          std::pair{aliBonusPoints, "TBonusSystemReportForm"}, std::pair{aliInHouseSaldo, "TDebtorBalanceReportForm"},
+          std::pair{aliOwnerBalance, "TOwnerBalanceReportForm"},
           std::pair{aliInhouseDebtors, "TEconomyInBalanceReportForm"},
           std::pair{aliServiceListFoliosWithDiff, "TEconomyInBalanceReportForm"}})
         connect(action, &QAction::triggered, this, [this, form = form] {

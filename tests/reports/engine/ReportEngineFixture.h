@@ -131,6 +131,16 @@ inline QByteArray PdfText(const QString& AFileName)
     return pdftotext.readAllStandardOutput();
 }
 
+// The text of the report saved as APdf with the separators above and ASysInfo as
+// its system line (a fixed user and moment).
+inline QString PdfTextOf(TReport& AReport, const QString& APdf, const QString& ASysInfo)
+{
+    AReport.SetFormatSettings(ReportSettings());
+    AReport.SetVariable(QStringLiteral("SysInfo"), ASysInfo);
+    AReport.SaveToPdf(APdf);
+    return QString::fromUtf8(PdfText(APdf));
+}
+
 inline QString Dump(TReport& AReport)
 {
     QString out;

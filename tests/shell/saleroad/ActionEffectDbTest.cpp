@@ -196,6 +196,7 @@ const TRow kTable[] = {
     {"aliTBillPerCustomerReportForm",
      "window:vendrix::TBillPerCustomerReportForm, active:vendrix::TBillPerCustomerReportForm"},
     {"aliTBillReportForm", "window:vendrix::TBillReportForm, active:vendrix::TBillReportForm"},
+    {"aliTBonusSystemReportForm", "window:vendrix::TBonusSystemReportForm, active:vendrix::TBonusSystemReportForm"},
     {"aliTCashBoxReportForm", "window:vendrix::TCashBoxReportForm, active:vendrix::TCashBoxReportForm"},
     {"aliTChangeProjectForm", "window:vendrix::TChangeProjectForm, active:vendrix::TChangeProjectForm"},
     {"aliTGiftCertificateForm", "window:vendrix::TGiftCertificateForm, active:vendrix::TGiftCertificateForm"},
