@@ -3,12 +3,19 @@
 // signed-in user; a save that fails leaves nothing; the seeding of an empty table
 // counts the invoices already due as paid.
 
+#include "ReportEngineFixture.h"
+#include "core/Dialog.h"
 #include "receipts/ReceiptFixture.h"
+#include "reports/AccountsReceivableReportXX.h"
+#include "reports/engine/Report.h"
+#include "support/GoldenFile.h"
 #include "reports/DebtorAccountingFX.h"
 #include "reports/DebtorAccountingXX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
+
+#include <QTemporaryDir>
 
 namespace vendrix {
 
@@ -60,25 +67,24 @@ protected:
     }
 
     // A receipt of a ledger line of 100 on folio 2, made at AMade.
-    int Claim(int AGtn, const char* AMade)
+    int Claim(int AGtn, const char* AMade, int AFolio = 2, int ABill = 0)
     {
-        Post({"FolioNumber=2", "WareNumber=11", "Payment=1", "Pieces=1", "Price=100",
+        Post({QStringLiteral("FolioNumber=%1").arg(AFolio), "WareNumber=11", "Payment=1", "Pieces=1", "Price=100",
               QStringLiteral("GlobalTransactionNumber=%1").arg(AGtn)});
-        const int key = Receipt(1, false, 2, {AGtn});
+        const int key = Receipt(1, false, AFolio, {AGtn}, 1, ABill);
         db.Exec(QStringLiteral("UPDATE Invoice SET CreatedDate = '%1' WHERE PkInvoice = %2")
                     .arg(QLatin1String(AMade))
                     .arg(key));
         return key;
     }
 
-    void Pay(int AInvoice, const char* AAmount)
+    void Pay(int AInvoice, const char* AAmount, const char* AWhen = "2026-02-01 10:00:00.000")
     {
-        db.Exec(QStringLiteral(
-                    "INSERT INTO DebtorAccounting (FK_Invoice, Amount, DateStamp, FK_WareNumber, FK_UserIdNumber,"
-                    " FK_AccountNumberBalance, FK_AccountNumberPayment) VALUES (%1, %2, '2026-02-01 10:00:00.000',"
-                    " 20, 7, 3300, 1020)")
+        db.Exec(QStringLiteral("INSERT INTO DebtorAccounting (FK_Invoice, Amount, DateStamp, FK_WareNumber,"
+                               " FK_UserIdNumber, FK_AccountNumberBalance, FK_AccountNumberPayment)"
+                               " VALUES (%1, %2, '%3', 20, 7, 3300, 1020)")
                     .arg(AInvoice)
-                    .arg(QLatin1String(AAmount)));
+                    .arg(QLatin1String(AAmount), QLatin1String(AWhen)));
     }
 
     // The stored payments: invoice, amount, ware, payment account, balance account, user.
@@ -262,6 +268,171 @@ TEST_F(AccountReceivable, SeedingCountsTheDueInvoicesAsPaidOnce)
     }
     EXPECT_EQ(Payments(), (QStringList{QStringLiteral("%1 100.0000 20 1020 3300 1").arg(due)}));
     EXPECT_EQ(Text("SELECT DateStamp FROM DebtorAccounting").left(19), QStringLiteral("2026-03-01 23:00:00"));
+}
+
+namespace {
+
+class TAnsweringPrompter : public TDialogPrompter {
+public:
+    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
+    {
+        Messages << AMsg;
+        return mrOk;
+    }
+    QStringList Messages;
+};
+
+class AccountsReceivableReport : public AccountReceivable {
+protected:
+    void SetUp() override
+    {
+        AccountReceivable::SetUp();
+        TDialog::SetPrompter(&prompter);
+        ReceivableWare(20);
+        // Folio 2 bills customer 2, folio 3 customer 4.
+        db.Exec("UPDATE ReservationAddress SET LINK = 2, FIRSTNAME = 'Eva', LASTNAME = 'Holm' WHERE AddressNumber ="
+                " (SELECT ReservationAddressNumber FROM Folios WHERE FolioNumber = 2)");
+        db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME, LINK)"
+                " VALUES (77, 1, 'Firm', '', 4)");
+        db.Exec("UPDATE Folios SET ReservationAddressNumber = 77 WHERE FolioNumber = 3");
+        first = Claim(100, "2026-03-01 09:00:00.000", 2, 501);
+        Pay(first, "30", "2026-03-02 10:00:00.000");
+        Pay(first, "20", "2026-03-04 10:00:00.000");
+        second = Claim(110, "2026-02-20 10:00:00.000", 3, 502);
+        third = Claim(120, "2026-03-05 10:00:00.000", 2, 503);
+        Pay(third, "100", "2026-03-05 11:00:00.000");
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        AccountReceivable::TearDown();
+    }
+
+    std::unique_ptr<TAccountsReceivableReportXX> Report()
+    {
+        auto report = std::make_unique<TAccountsReceivableReportXX>();
+        report->SetFromDate(QDate(2026, 3, 1));
+        report->SetToDate(QDate(2026, 3, 3));
+        return report;
+    }
+
+    static QString Rows(TAccountsReceivableReportXX& AReport, const char* AAmount = "Balance")
+    {
+        QStringList rows;
+        TDataSet& data = *AReport.Rows();
+        for (data.First(); !data.Eof(); data.Next())
+            rows << QStringLiteral("%1 %2")
+                        .arg(data.FieldByName(QStringLiteral("BillNumber")).toInt())
+                        .arg(TCurrency::VarToCurrencyDef(data.FieldByName(QLatin1String(AAmount)), {}).ToString());
+        return rows.join(QStringLiteral(", "));
+    }
+
+    QString PdfOf(TReport& AReport, const QString& AName)
+    {
+        AReport.SetFormatSettings(test::ReportSettings());
+        AReport.SetVariable(QStringLiteral("SysInfo"), QStringLiteral("Anna Berg 18.05.2026 kl. 15:00"));
+        const QString pdf = folder.filePath(AName);
+        AReport.SaveToPdf(pdf);
+        return QString::fromUtf8(test::PdfText(pdf));
+    }
+
+    TAnsweringPrompter prompter;
+    QTemporaryDir folder;
+    int first = 0, second = 0, third = 0;
+};
+
+} // namespace
+
+TEST_F(AccountsReceivableReport, PeriodsNumberFieldsAndTheOpenBalance)
+{
+    struct Case {
+        const char* Why;
+        TDateSearchMode Mode;
+        bool Due;
+        const char* Customers;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"Until the 1st's end", dsmUntil, true, "", "501 -50.0000, 502 -100.0000"},
+        {"Date: due the 1st to the 3rd", dsmDate, true, "", "501 -50.0000"},
+        {"All, the paid one left out", dsmAll, true, "", "501 -50.0000, 502 -100.0000"},
+        {"All without Due", dsmAll, false, "", "501 -50.0000, 502 -100.0000, 503 0.0000"},
+        {"customers 1 to 3", dsmAll, false, "1-3", "501 -50.0000, 503 0.0000"},
+        {"customer 4", dsmAll, true, "4", "502 -100.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        auto report = Report();
+        report->DateMode = c.Mode;
+        report->Due = c.Due;
+        report->CustomerNumbers = QLatin1String(c.Customers);
+        ASSERT_TRUE(report->OpenReportData().value_or(false));
+        EXPECT_EQ(Rows(*report), c.Expected);
+    }
+    // A field that is no number list is refused by its caption; it never lists
+    // every invoice.
+    for (const auto& [field, caption] : {std::pair{&TAccountsReceivableReportXX::CustomerNumbers, "Customer number"},
+                                         std::pair{&TAccountsReceivableReportXX::BillNumbers, "Bill number"},
+                                         std::pair{&TAccountsReceivableReportXX::InvoiceNumbers, "Invoice number"}}) {
+        SCOPED_TRACE(caption);
+        auto report = Report();
+        report->DateMode = dsmAll;
+        (*report).*field = QStringLiteral("1;3");
+        prompter.Messages.clear();
+        EXPECT_FALSE(report->PrepareNew().has_value());
+        ASSERT_EQ(prompter.Messages.size(), 1);
+        EXPECT_TRUE(prompter.Messages[0].contains(QLatin1String(caption))) << prompter.Messages[0].toStdString();
+    }
+    // Sorted by the balance, the most owed first.
+    auto report = Report();
+    report->DateMode = dsmAll;
+    report->Due = false;
+    report->Sort = arsBalanceAmount;
+    ASSERT_TRUE(report->OpenReportData().value_or(false));
+    EXPECT_EQ(Rows(*report), QStringLiteral("502 -100.0000, 501 -50.0000, 503 0.0000"));
+}
+
+TEST_F(AccountsReceivableReport, TheDepositListingShowsEachPartPaymentWithTheWholeBalance)
+{
+    auto report = Report();
+    report->Sort = arsInvoiceAmount;
+    report->SetListDeposit(true);
+    EXPECT_EQ(report->Sort, arsBill);
+    EXPECT_FALSE(report->SortEnabled(arsDueDate));
+    EXPECT_EQ(TAccountsReceivableReportXX::SortCaption(arsCreateDate, true), QStringLiteral("Payment date"));
+    report->DateMode = dsmDate;
+    // Paid from the 1st to the 3rd: the first part payment only.
+    ASSERT_TRUE(report->OpenReportData().value_or(false));
+    EXPECT_EQ(Rows(*report, "PaidAmount"), QStringLiteral("501 30.0000"));
+    report->DateMode = dsmAll;
+    ASSERT_TRUE(report->OpenReportData().value_or(false));
+    EXPECT_EQ(Rows(*report, "PaidAmount"), QStringLiteral("501 30.0000, 501 20.0000, 503 100.0000"));
+    EXPECT_EQ(Rows(*report), QStringLiteral("501 -50.0000, 501 -50.0000, 503 0.0000"));
+
+    // An invoice paid in parts repeats its amount and balance on every line: only
+    // the payments are summed (150), never the repeated invoice figures.
+    std::optional<TReportJob> job = report->PrepareNew();
+    ASSERT_TRUE(job.has_value());
+    const QString deposits = PdfOf(*job->Report, QStringLiteral("deposits.pdf"));
+    EXPECT_TRUE(deposits.contains(QLatin1String("150,00")) && !deposits.contains(QLatin1String("300,00"))
+                && !deposits.contains(QLatin1String("-100,00")))
+        << deposits.toStdString();
+    const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("receivable"));
+    EXPECT_TRUE(golden.Matches(deposits.toUtf8(), QStringLiteral("deposits.pdf.txt")));
+
+    // The invoices with their folio notes; the sums are the recount of the
+    // listed invoices: 300 invoiced, 150 paid, -150 balance.
+    db.Exec("UPDATE Folios SET Note = 'Pays by transfer' WHERE FolioNumber = 2");
+    report->SetListDeposit(false);
+    report->Due = false;
+    report->ShowFolioNote = true;
+    job = report->PrepareNew();
+    ASSERT_TRUE(job.has_value());
+    const QString text = PdfOf(*job->Report, QStringLiteral("invoices.pdf"));
+    EXPECT_TRUE(text.contains(QLatin1String("300,00")) && text.contains(QLatin1String("150,00"))
+                && text.contains(QLatin1String("-150,00")))
+        << text.toStdString();
+    EXPECT_TRUE(golden.Matches(text.toUtf8(), QStringLiteral("invoices.pdf.txt")));
 }
 
 } // namespace vendrix
