@@ -7918,6 +7918,38 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Debtor</source>
         <translation>Debitor</translation>
     </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over debitorindbetalinger</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfald</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -14630,6 +14662,101 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <message>
         <source>Match Day Color</source>
         <translation>Matchende dagsfarve</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfaldsdato</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fakturabeløb</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Betalt beløb</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>Indbetalinger den %s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>Debitorer den %s</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>Indbetalinger %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>Debitorer %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over debitorindbetalinger</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Danner %s rapport...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Indbetalinger</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Debitorer</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
     </message>
 </context>
 </TS>

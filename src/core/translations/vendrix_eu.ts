@@ -7884,6 +7884,38 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Debtor</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -14543,6 +14575,101 @@ Press Room type name for selecting all rows for this room type</source>
     <name>vendrix::TframeCustomProductColor</name>
     <message>
         <source>Match Day Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7918,6 +7918,38 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Debtor</source>
         <translation>Debitor</translation>
     </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundefordringsrapport</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over innbetalinger på kundefordringer</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfall</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Prosjekt</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -14630,6 +14662,101 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     <message>
         <source>Match Day Color</source>
         <translation>Samsvarende dagsfarge</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfallsdato</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fakturabeløp</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Betalt beløp</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>Innbetalinger den %s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>Kundefordringer den %s</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>Innbetalinger %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>Kundefordringer %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over innbetalinger på kundefordringer</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundefordringsrapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s rapport...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Innbetalinger</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Kundefordringer</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
 </context>
 </TS>

@@ -7918,6 +7918,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Debtor</source>
         <translation>Gäldenär</translation>
     </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundfordringsrapport</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport över inbetalningar på kundfordringar</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Förfaller</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Betalningsdatum</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -14630,6 +14662,101 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <message>
         <source>Match Day Color</source>
         <translation>Matchande dagsfärg</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Förfallodatum</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fakturabelopp</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Betalt belopp</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Betalningsdatum</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>Inbetalningar den %s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>Kundfordringar den %s</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>Inbetalningar %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>Kundfordringar %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport över inbetalningar på kundfordringar</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundfordringsrapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s rapport...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Inbetalningar</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Kundfordringar</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller valda kriterier</translation>
     </message>
 </context>
 </TS>

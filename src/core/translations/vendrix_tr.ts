@@ -7918,6 +7918,38 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Debtor</source>
         <translation>Borçlu</translation>
     </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Alacaklar raporu</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Alacak ödemeleri raporu</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vade</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Ödenen</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Ödeme tarihi</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proje</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -14630,6 +14662,101 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
     <message>
         <source>Match Day Color</source>
         <translation>Eşleşen gün rengi</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Vade tarihi</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fatura tutarı</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Ödenen tutar</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Ödeme tarihi</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Fatura numarası</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>%s tarihli ödemeler</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>%s tarihli alacaklar</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>%0:s - %1:s ödemeler</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>%0:s - %1:s alacaklar</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Alacak ödemeleri raporu</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Alacaklar raporu</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Ödemeler</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Alacaklar</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
     </message>
 </context>
 </TS>
