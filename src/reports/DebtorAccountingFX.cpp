@@ -52,6 +52,27 @@ void TDebtorAccountingFX::InitializeData(TDbState* AState, int AWareNumber, int 
     insert.ExecSQL();
 }
 
+THotelOfReminder TDebtorAccountingFX::HotelOfReminder(TDbState* AState, int AHotelCustomerNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TDebtorAccountingFX.HotelOfReminder*/SELECT LASTNAME, ADDRESS1, ZipCodeOverwrite,"
+                                " CityOverWrite, CountryNumber, PHONENUMBER, COMPANYNUMBER FROM Customer"
+                                " WHERE CustomerNumber = :ACustomerNumber"));
+    q.CommandParams().Set(QStringLiteral("ACustomerNumber"), AHotelCustomerNumber);
+    q.Open();
+    THotelOfReminder hotel;
+    if (q.Eof())
+        return hotel;
+    hotel.Name = q.FieldValue(0).toString();
+    hotel.Address = q.FieldValue(1).toString();
+    hotel.ZipCode = q.FieldValue(2).toString();
+    hotel.City = q.FieldValue(3).toString();
+    hotel.CountryNumber = q.FieldValue(4).toInt();
+    hotel.Phone = q.FieldValue(5).toString();
+    hotel.CompanyNumber = q.FieldValue(6).toString();
+    return hotel;
+}
+
 void TDebtorAccountingFX::InsertPayment(TDbState* AState, const TDebtorAccountingPayment& APayment)
 {
     const TSqlDialect& dialect = AState->Dialect();

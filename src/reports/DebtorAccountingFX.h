@@ -21,6 +21,17 @@ struct TDebtorAccountingPayment {
     int BalanceAccountNumber = 0;
 };
 
+// The sending hotel's customer row as a reminder letter prints it.
+struct THotelOfReminder {
+    QString Name;
+    QString Address;
+    QString ZipCode;
+    QString City;
+    int CountryNumber = 0;
+    QString Phone;
+    QString CompanyNumber;
+};
+
 class TDebtorAccountingFX : public TBaseDebtorAccountingFX {
 public:
     explicit TDebtorAccountingFX(TDbState* AState = nullptr,
@@ -32,6 +43,7 @@ public:
     // system date counts as paid in full, booked by user 1 at its creation on the
     // given ware and accounts. A table with a row is left alone.
     static void InitializeData(TDbState* AState, int AWareNumber, int AResultAccountNumber, int ABalanceAccountNumber);
+    static THotelOfReminder HotelOfReminder(TDbState* AState, int AHotelCustomerNumber);
     static void InsertPayment(TDbState* AState, const TDebtorAccountingPayment& APayment);
 };
 

@@ -6,6 +6,7 @@
 #include "ReportEngineFixture.h"
 #include "core/Dialog.h"
 #include "receipts/ReceiptFixture.h"
+#include "reports/AccountReceivableReminder.h"
 #include "reports/AccountsReceivableReportXX.h"
 #include "reports/engine/Report.h"
 #include "support/GoldenFile.h"
@@ -433,6 +434,39 @@ TEST_F(AccountsReceivableReport, TheDepositListingShowsEachPartPaymentWithTheWho
                 && text.contains(QLatin1String("-150,00")))
         << text.toStdString();
     EXPECT_TRUE(golden.Matches(text.toUtf8(), QStringLiteral("invoices.pdf.txt")));
+}
+
+TEST_F(AccountsReceivableReport, AReminderAsksTheAmountOwedAsAPositiveNumber)
+{
+    db.Exec(
+        "INSERT INTO Customer (CustomerNumber, LASTNAME, ADDRESS1, ZipCodeOverwrite, CityOverWrite, PHONENUMBER,"
+        " COMPANYNUMBER) VALUES (1000, 'Seaside Hotel', 'Strandvej 1', '8000', 'Aarhus', '86 12 34 56', '12345678')");
+    db.Exec("INSERT INTO Countries (CountryNumber, CountryName, CurrencyCode, CountryGroupNumber)"
+            " SELECT DISTINCT CurrencyNumber, 'Danmark', 'DKK', 1 FROM Transactions");
+    // The first invoice owes 50; an overpayment of 30 on the third turns it to -30.
+    Pay(third, "30", "2026-03-06 11:00:00.000");
+    TAccountReceivableReminder reminder;
+    reminder.Prepare();
+    for (const auto& [invoice, bill, balance] : {std::tuple{first, 501, "-50"}, std::tuple{third, 503, "30"}})
+        reminder.AddReminderRow({QDateTime(QDate(2026, 3, 1), QTime(9, 0)), QDateTime(QDate(2026, 3, 15), QTime()),
+                                 TCurrency::FromString(QLatin1String(balance)).value(), 1000, invoice, 0, bill});
+    TRowSet& rows = reminder.Rows();
+    QStringList amounts;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        amounts
+            << QStringLiteral("%1 %2 %3 %4")
+                   .arg(rows.FieldByName(QStringLiteral("InvoiceBillNumber")).toInt())
+                   .arg(TCurrency::VarToCurrencyDef(rows.FieldByName(QStringLiteral("InvoiceAmount")), {}).ToString(),
+                        rows.FieldByName(QStringLiteral("LastName")).toString(),
+                        rows.FieldByName(QStringLiteral("HotelSeNo")).toString());
+    EXPECT_EQ(amounts, (QStringList{"501 50.0000 Holm 12345678", "503 -30.0000 Holm 12345678"}));
+
+    // Without a stored layout the built-in Danish reminder prints.
+    TReport report;
+    reminder.Bind(report, QDate(2026, 3, 18));
+    const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("receivable"));
+    EXPECT_TRUE(
+        golden.Matches(PdfOf(report, QStringLiteral("reminder.pdf")).toUtf8(), QStringLiteral("reminder.pdf.txt")));
 }
 
 } // namespace vendrix

@@ -3205,6 +3205,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Gift Certificate...</source>
         <translation>Gavekort...</translation>
     </message>
+    <message>
+        <source>Accounts Receivable...</source>
+        <translation>Debitorer...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -7949,6 +7953,38 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Project</source>
         <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>CVR nr.:</source>
+        <translation>CVR nr.:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Rykker</source>
+        <translation>Rykker</translation>
+    </message>
+    <message>
+        <source>Faktura dato</source>
+        <translation>Faktura dato</translation>
+    </message>
+    <message>
+        <source>Faktura</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Forfald</source>
+        <translation>Forfald</translation>
+    </message>
+    <message>
+        <source>Beløb</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
+        <translation>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</translation>
     </message>
 </context>
 <context>
@@ -14757,6 +14793,81 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAcccountsReceivableReportForm</name>
+    <message>
+        <source>Acccounts Receivable Report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Alt. res. no.</source>
+        <translation>Alt. res.nr.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfaldne</translation>
+    </message>
+    <message>
+        <source>Show folio note</source>
+        <translation>Vis folionote</translation>
+    </message>
+    <message>
+        <source>List deposit</source>
+        <translation>Vis indbetalinger</translation>
+    </message>
+    <message>
+        <source>List the deposit that has been made on account receivable</source>
+        <translation>Vis de indbetalinger, der er foretaget på debitorer</translation>
+    </message>
+    <message>
+        <source>Incl. debt collect</source>
+        <translation>Inkl. inkasso</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Medtag sager sendt til inkasso</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Til og med</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Selected to date </source>
+        <translation>Valgt til dato </translation>
+    </message>
+    <message>
+        <source>Selected from date </source>
+        <translation>Valgt fra dato </translation>
     </message>
 </context>
 </TS>

@@ -3205,6 +3205,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Gift Certificate...</source>
         <translation>Presentkort...</translation>
     </message>
+    <message>
+        <source>Accounts Receivable...</source>
+        <translation>Kundfordringar...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -7949,6 +7953,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Project</source>
         <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>CVR nr.:</source>
+        <translation>Org.nr.:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Rykker</source>
+        <translation>Påminnelse</translation>
+    </message>
+    <message>
+        <source>Faktura dato</source>
+        <translation>Fakturadatum</translation>
+    </message>
+    <message>
+        <source>Faktura</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Forfald</source>
+        <translation>Förfaller</translation>
+    </message>
+    <message>
+        <source>Beløb</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
+        <translation>Vi vill vänligen påminna om att ovanstående belopp har förfallit till betalning. Vänligen betala beloppet omgående.</translation>
     </message>
 </context>
 <context>
@@ -14757,6 +14793,81 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <message>
         <source>No items meet selected criteria</source>
         <translation>Inga poster uppfyller valda kriterier</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAcccountsReceivableReportForm</name>
+    <message>
+        <source>Acccounts Receivable Report</source>
+        <translation>Kundfordringsrapport</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Alt. res. no.</source>
+        <translation>Alt. bokn.nr.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Förfallna</translation>
+    </message>
+    <message>
+        <source>Show folio note</source>
+        <translation>Visa folioanteckning</translation>
+    </message>
+    <message>
+        <source>List deposit</source>
+        <translation>Visa inbetalningar</translation>
+    </message>
+    <message>
+        <source>List the deposit that has been made on account receivable</source>
+        <translation>Visa inbetalningarna som gjorts på kundfordringar</translation>
+    </message>
+    <message>
+        <source>Incl. debt collect</source>
+        <translation>Inkl. inkasso</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Ta med ärenden skickade till inkasso</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Till och med</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Selected to date </source>
+        <translation>Valt till datum </translation>
+    </message>
+    <message>
+        <source>Selected from date </source>
+        <translation>Valt från datum </translation>
     </message>
 </context>
 </TS>
