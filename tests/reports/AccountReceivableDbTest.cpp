@@ -253,8 +253,9 @@ TEST_F(AccountReceivable, AFailingSaveLeavesNeitherTheMarkNorThePayments)
     EXPECT_ANY_THROW(xx.SaveData());
     EXPECT_TRUE(Payments().isEmpty());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COALESCE(DebtCollection, 0) FROM Invoice WHERE PkInvoice = %1").arg(a)), 0);
-    // The screen keeps what was typed, to save again.
+    // The screen keeps what was typed, to save again; a refresh must ask first.
     EXPECT_TRUE(xx.Modified());
+    EXPECT_TRUE(xx.MX()->PaymentsPending());
 }
 
 TEST_F(AccountReceivable, SeedingCountsTheDueInvoicesAsPaidOnce)

@@ -272,7 +272,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0053_GIFT_CERTIFICATE_FUNCTIONS",
                                 "MIGRATION0054_RESERVATION_NAME_INDEX",
                                 "MIGRATION0055_TELLER_FILE_HASH",
-                                "MIGRATION0056_DEBTOR_RESERVATION_VIEW"}));
+                                "MIGRATION0056_DEBTOR_RESERVATION_VIEW",
+                                "MIGRATION0057_DEBTOR_ACCOUNTING_MONEY"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
