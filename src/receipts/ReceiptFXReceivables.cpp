@@ -12,15 +12,8 @@ namespace vendrix {
 
 namespace {
 
-// A receipt's amount on a ledger line: the signed price grossed up by its VAT
-// unless the account carries none.
-const QString ledgerAmount =
-    QStringLiteral("Transactions.PriceOverwrite * (CASE Transactions.Debit WHEN 1 THEN 1 ELSE -1 END)"
-                   " * (CASE WHEN Accounts.AccountType IN (4,5,6) THEN 1 ELSE 1+(Transactions.VATValue/100.0) END)");
-
-// The lines that make a receipt a claim: ledger, voucher and creditor payments
-// shown on the bill.
-const QString ledgerLines = QStringLiteral("Transactions.Payment IN (1,2,14) AND Transactions.ShowOnBillFlag = 1");
+const QString ledgerAmount = ReceiptReportSQL::LedgerAmount();
+const QString ledgerLines = ReceiptReportSQL::LedgerLines();
 
 // The address's first and last name, or the last name alone.
 const QString fullName = QStringLiteral(
@@ -47,16 +40,17 @@ QString Numbers(const QString& AList, const QString& AMethod)
 QString TReceiptFX::ReceivablesFilter(const TReceivablesFilter& AFilter)
 {
     const QString method = QStringLiteral("ReceivablesFilter");
-    QString sql = QStringLiteral(
-        " FROM Invoice"
-        " INNER JOIN InvoiceTransactionXTab ON InvoiceTransactionXTab.FkInvoice = Invoice.PkInvoice"
-        " INNER JOIN Transactions ON Transactions.TransactionNumber = InvoiceTransactionXTab.FkTransaction AND ")
-                  + ledgerLines
-                  + QStringLiteral(
-                      " INNER JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
-                      " LEFT JOIN Customer ON Customer.CustomerNumber = Invoice.FkCustomerHotel"
-                      " INNER JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
-                      " INNER JOIN ReservationAddress ON ReservationAddress.AddressNumber = Folios.ReservationAddressNumber");
+    QString sql =
+        QStringLiteral(
+            " FROM Invoice"
+            " INNER JOIN InvoiceTransactionXTab ON InvoiceTransactionXTab.FkInvoice = Invoice.PkInvoice"
+            " INNER JOIN Transactions ON Transactions.TransactionNumber = InvoiceTransactionXTab.FkTransaction AND ")
+        + ledgerLines
+        + QStringLiteral(
+            " INNER JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
+            " LEFT JOIN Customer ON Customer.CustomerNumber = Invoice.FkCustomerHotel"
+            " INNER JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
+            " INNER JOIN ReservationAddress ON ReservationAddress.AddressNumber = Folios.ReservationAddressNumber");
     QStringList altResNos;
     for (const QString& piece : AFilter.AltResNoCSV.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!piece.trimmed().isEmpty())
@@ -65,7 +59,8 @@ QString TReceiptFX::ReceivablesFilter(const TReceivablesFilter& AFilter)
         sql += QStringLiteral(" LEFT JOIN Reservations ON Reservations.ReferenceNumber = Folios.ReferenceNumber"
                               " AND Reservations.GuestNumber = Folios.GuestNumber");
     sql += QStringLiteral(" WHERE 1=1");
-    const QString due = ReceiptReportSQL::DueDate(Dialect(), QStringLiteral("Invoice"), QStringLiteral("ReservationAddress"));
+    const QString due = ReceiptReportSQL::DueDate(Dialect(), QStringLiteral("Invoice"),
+                                                  QStringLiteral("ReservationAddress"));
     switch (AFilter.DateMode) {
     case dsmNotDefined:
     case dsmDate:
@@ -85,8 +80,9 @@ QString TReceiptFX::ReceivablesFilter(const TReceivablesFilter& AFilter)
         sql += QStringLiteral(" AND Invoice.FkCustomerHotel IN (%1)").arg(hotels);
     // A payment list keeps the receipts with a payment booked in one of its wares.
     if (const QString payments = Numbers(AFilter.PaymentCSV, method); !payments.isEmpty())
-        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM DebtorAccounting WHERE DebtorAccounting.FK_Invoice = Invoice.PkInvoice"
-                              " AND DebtorAccounting.FK_WareNumber IN (%1))")
+        sql += QStringLiteral(
+                   " AND EXISTS (SELECT 1 FROM DebtorAccounting WHERE DebtorAccounting.FK_Invoice = Invoice.PkInvoice"
+                   " AND DebtorAccounting.FK_WareNumber IN (%1))")
                    .arg(payments);
     if (!AFilter.IncludeDebtCollections)
         sql += QStringLiteral(" AND COALESCE(Invoice.DebtCollection, 0) = 0");
@@ -106,19 +102,22 @@ QString TReceiptFX::ReceivablesFilter(const TReceivablesFilter& AFilter)
     }
     sql += QStringLiteral(" AND Invoice.CancelDate IS NULL AND COALESCE(Invoice.ReceiptType, 0) <> 0");
     if (AFilter.Grouping) {
-        sql += QStringLiteral(" GROUP BY Invoice.PkInvoice, Invoice.BillNumber, Invoice.InvoiceNumber, Folios.ReferenceNumber,"
-                              " Invoice.CreatedDate, Transactions.FolioNumber, Customer.LastName, Invoice.FkCustomerHotel,"
-                              " ReservationAddress.PaymentAfterMonth, ReservationAddress.PaymentAfterDays,"
-                              " ReservationAddress.FIRSTNAME, ReservationAddress.LASTNAME, Invoice.DebtCollection,"
-                              " ReservationAddress.LINK, Folios.Note"
-                              " HAVING ROUND(CAST(SUM(%1) AS NUMERIC(19,4)), 2) <> 0")
+        sql += QStringLiteral(
+                   " GROUP BY Invoice.PkInvoice, Invoice.BillNumber, Invoice.InvoiceNumber, Folios.ReferenceNumber,"
+                   " Invoice.CreatedDate, Transactions.FolioNumber, Customer.LastName, Invoice.FkCustomerHotel,"
+                   " ReservationAddress.PaymentAfterMonth, ReservationAddress.PaymentAfterDays,"
+                   " ReservationAddress.FIRSTNAME, ReservationAddress.LASTNAME, Invoice.DebtCollection,"
+                   " ReservationAddress.LINK, Folios.Note"
+                   " HAVING ROUND(CAST(SUM(%1) AS NUMERIC(19,4)), 2) <> 0")
                    .arg(ledgerAmount);
         // Open while the payments differ from the amount by a tenth or more; a
         // receipt without payments is open.
         if (AFilter.Due)
-            sql += QStringLiteral(" AND COALESCE(ROUND(CAST((SELECT SUM(DebtorAccounting.Amount) FROM DebtorAccounting"
-                                  " WHERE DebtorAccounting.FK_Invoice = Invoice.PkInvoice) - SUM(%1) AS NUMERIC(19,4)), 1), 2) <> 0")
-                       .arg(ledgerAmount);
+            sql +=
+                QStringLiteral(
+                    " AND COALESCE(ROUND(CAST((SELECT SUM(DebtorAccounting.Amount) FROM DebtorAccounting"
+                    " WHERE DebtorAccounting.FK_Invoice = Invoice.PkInvoice) - SUM(%1) AS NUMERIC(19,4)), 1), 2) <> 0")
+                    .arg(ledgerAmount);
     }
     return sql;
 }
@@ -147,14 +146,17 @@ void TReceiptFX::SelectForAccountReceivable(const QDateTime& AFromDate, const QS
     filter.Due = ADue;
     const QString paid = QStringLiteral("COALESCE((SELECT SUM(DebtorAccounting.Amount) FROM DebtorAccounting"
                                         " WHERE DebtorAccounting.FK_Invoice = Invoice.PkInvoice), 0)");
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForAccountReceivable"),
-                    QStringLiteral("SELECT Invoice.PkInvoice, Invoice.BillNumber, Invoice.InvoiceNumber, Folios.ReferenceNumber,"
-                                   " Invoice.CreatedDate, %1 AS FullName, ReservationAddress.LINK AS Link,"
-                                   " Transactions.FolioNumber, Customer.LastName, Invoice.FkCustomerHotel,"
-                                   " %2 AS PaidAmount, SUM(%3) AS InvoiceAmount, %2 - SUM(%3) AS Balance,"
-                                   " %4 AS InvoiceDate, 0 AS Payment, 0 AS PaymentWare, Invoice.DebtCollection, Folios.Note")
-                            .arg(fullName, paid, ledgerAmount, ReceiptReportSQL::DueDate(Dialect(), QStringLiteral("Invoice"), QStringLiteral("ReservationAddress")))
-                        + ReceivablesFilter(filter) + QStringLiteral(" ORDER BY Invoice.PkInvoice, Transactions.FolioNumber"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForAccountReceivable"),
+        QStringLiteral("SELECT Invoice.PkInvoice, Invoice.BillNumber, Invoice.InvoiceNumber, Folios.ReferenceNumber,"
+                       " Invoice.CreatedDate, %1 AS FullName, ReservationAddress.LINK AS Link,"
+                       " Transactions.FolioNumber, Customer.LastName, Invoice.FkCustomerHotel,"
+                       " %2 AS PaidAmount, SUM(%3) AS InvoiceAmount, %2 - SUM(%3) AS Balance,"
+                       " %4 AS InvoiceDate, 0 AS Payment, 0 AS PaymentWare, Invoice.DebtCollection, Folios.Note")
+                .arg(fullName, paid, ledgerAmount,
+                     ReceiptReportSQL::DueDate(Dialect(), QStringLiteral("Invoice"),
+                                               QStringLiteral("ReservationAddress")))
+            + ReceivablesFilter(filter) + QStringLiteral(" ORDER BY Invoice.PkInvoice, Transactions.FolioNumber"));
 }
 
 void TReceiptFX::SelectForAccountReceivablePayment(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV,
@@ -176,7 +178,8 @@ void TReceiptFX::SelectForAccountReceivablePayment(const QDateTime& AFromDate, c
                                    " LEFT JOIN Ware ON Ware.WareNumber = DebtorAccounting.FK_WareNumber"
                                    " WHERE DebtorAccounting.FK_Invoice IN (SELECT Invoice.PkInvoice")
                         + ReceivablesFilter(filter)
-                        + QStringLiteral(") ORDER BY DebtorAccounting.FK_Invoice, DebtorAccounting.DateStamp, DebtorAccounting.Id"));
+                        + QStringLiteral(
+                            ") ORDER BY DebtorAccounting.FK_Invoice, DebtorAccounting.DateStamp, DebtorAccounting.Id"));
 }
 
 void TReceiptFX::SelectForAccountReceivableDeposits(const QDateTime& AFromDate, const QString& AHotelCustomerNumberCSV,
@@ -191,8 +194,10 @@ void TReceiptFX::SelectForAccountReceivableDeposits(const QDateTime& AFromDate, 
     const QString method = QStringLiteral("SelectForAccountReceivableDeposits");
     // The payments of the receipts, one row each.
     QString payments = QStringLiteral(
-        "/*TReceiptFX.SelectForAccountReceivableDeposits*/SELECT Invoice.PkInvoice, Invoice.BillNumber, Invoice.InvoiceNumber, Invoice.CreatedDate,"
-        " DebtorAccounting.Amount AS PaidAmount, DebtorAccounting.DateStamp, Customer.LastName, Invoice.FkCustomerHotel,"
+        "/*TReceiptFX.SelectForAccountReceivableDeposits*/SELECT Invoice.PkInvoice, Invoice.BillNumber, "
+        "Invoice.InvoiceNumber, Invoice.CreatedDate,"
+        " DebtorAccounting.Amount AS PaidAmount, DebtorAccounting.DateStamp, Customer.LastName, "
+        "Invoice.FkCustomerHotel,"
         " (SELECT MIN(T.FolioNumber) FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
         " ON T.TransactionNumber = X.FkTransaction WHERE X.FkInvoice = Invoice.PkInvoice) AS FolioNumber,"
         " Invoice.DebtCollection"
@@ -230,21 +235,25 @@ void TReceiptFX::SelectForAccountReceivableDeposits(const QDateTime& AFromDate, 
     case dsmFuture:
         break;
     }
-    const QString invoiceAmount =
-        QStringLiteral("(SELECT SUM(%1) FROM InvoiceTransactionXTab INNER JOIN Transactions"
-                       " ON Transactions.TransactionNumber = InvoiceTransactionXTab.FkTransaction AND %2"
-                       " INNER JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
-                       " WHERE InvoiceTransactionXTab.FkInvoice = P.PkInvoice)")
-            .arg(ledgerAmount, ledgerLines);
-    QString sql = QStringLiteral("/*TReceiptFX.SelectForAccountReceivableDeposits*/SELECT P.*, Folios.ReferenceNumber, ProjectCodes.Name AS ProjectName,"
-                                 " %1 AS InvoiceAmount,"
-                                 " (SELECT SUM(D.Amount) FROM DebtorAccounting D WHERE D.FK_Invoice = P.PkInvoice) - %1 AS Balance,"
-                                 " %2 AS FullName, ReservationAddress.LINK AS Link, Folios.Note FROM (")
-                      .arg(invoiceAmount, fullName)
-                  + payments
-                  + QStringLiteral(") P INNER JOIN Folios ON Folios.FolioNumber = P.FolioNumber"
-                                   " LEFT JOIN ProjectCodes ON ProjectCodes.PK_ProjectCode = Folios.FkProjectCode"
-                                   " INNER JOIN ReservationAddress ON ReservationAddress.AddressNumber = Folios.ReservationAddressNumber");
+    const QString invoiceAmount = QStringLiteral(
+                                      "(SELECT SUM(%1) FROM InvoiceTransactionXTab INNER JOIN Transactions"
+                                      " ON Transactions.TransactionNumber = InvoiceTransactionXTab.FkTransaction AND %2"
+                                      " INNER JOIN Accounts ON Accounts.AccountNumber = Transactions.AccountNumber"
+                                      " WHERE InvoiceTransactionXTab.FkInvoice = P.PkInvoice)")
+                                      .arg(ledgerAmount, ledgerLines);
+    QString sql =
+        QStringLiteral(
+            "/*TReceiptFX.SelectForAccountReceivableDeposits*/SELECT P.*, Folios.ReferenceNumber, ProjectCodes.Name AS "
+            "ProjectName,"
+            " %1 AS InvoiceAmount,"
+            " (SELECT SUM(D.Amount) FROM DebtorAccounting D WHERE D.FK_Invoice = P.PkInvoice) - %1 AS Balance,"
+            " %2 AS FullName, ReservationAddress.LINK AS Link, Folios.Note FROM (")
+            .arg(invoiceAmount, fullName)
+        + payments
+        + QStringLiteral(
+            ") P INNER JOIN Folios ON Folios.FolioNumber = P.FolioNumber"
+            " LEFT JOIN ProjectCodes ON ProjectCodes.PK_ProjectCode = Folios.FkProjectCode"
+            " INNER JOIN ReservationAddress ON ReservationAddress.AddressNumber = Folios.ReservationAddressNumber");
     if (const QString customers = Numbers(ACustomerNumberCSV, method); !customers.isEmpty())
         sql += QStringLiteral(" WHERE ReservationAddress.LINK IN (%1)").arg(customers);
     sql += QStringLiteral(" ORDER BY P.PkInvoice, P.DateStamp");
@@ -256,16 +265,19 @@ void TReceiptFX::SelectForAccountReceivableReminder(int APkInvoice)
     Close();
     ClearValues(true);
     SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
-    SelectSQL().Add(QStringLiteral("TBillFX"), QStringLiteral("SelectForAccountReceivableReminder"),
-                    QStringLiteral("SELECT ReservationAddress.*, Countries.CurrencyCode FROM Invoice"
-                                   " INNER JOIN InvoiceTransactionXTab ON InvoiceTransactionXTab.FkInvoice = Invoice.PkInvoice"
-                                   " INNER JOIN Transactions ON Transactions.TransactionNumber = InvoiceTransactionXTab.FkTransaction"
-                                   " AND ")
-                        + ledgerLines
-                        + QStringLiteral(" INNER JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
-                                         " INNER JOIN ReservationAddress ON ReservationAddress.AddressNumber = Folios.ReservationAddressNumber"
-                                         " INNER JOIN Countries ON Countries.CountryNumber = Transactions.CurrencyNumber"
-                                         " WHERE Invoice.PkInvoice = :PkInvoice ORDER BY Transactions.TransactionNumber"));
+    SelectSQL().Add(
+        QStringLiteral("TBillFX"), QStringLiteral("SelectForAccountReceivableReminder"),
+        QStringLiteral(
+            "SELECT ReservationAddress.*, Countries.CurrencyCode FROM Invoice"
+            " INNER JOIN InvoiceTransactionXTab ON InvoiceTransactionXTab.FkInvoice = Invoice.PkInvoice"
+            " INNER JOIN Transactions ON Transactions.TransactionNumber = InvoiceTransactionXTab.FkTransaction"
+            " AND ")
+            + ledgerLines
+            + QStringLiteral(
+                " INNER JOIN Folios ON Folios.FolioNumber = Transactions.FolioNumber"
+                " INNER JOIN ReservationAddress ON ReservationAddress.AddressNumber = Folios.ReservationAddressNumber"
+                " INNER JOIN Countries ON Countries.CountryNumber = Transactions.CurrencyNumber"
+                " WHERE Invoice.PkInvoice = :PkInvoice ORDER BY Transactions.TransactionNumber"));
     Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
 }
 
@@ -274,15 +286,16 @@ void TReceiptFX::SelectForZXReport(const QDateTime& ADate)
     Close();
     ClearValues(true);
     SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForZXReport"),
-                    QStringLiteral("SELECT I.PkInvoice, CashBox.PK_CashBox,"
-                                   " (SELECT MIN(T.FolioNumber) FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
-                                   " ON T.TransactionNumber = X.FkTransaction WHERE X.FkInvoice = I.PkInvoice) AS FolioNumber"
-                                   " FROM Invoice I"
-                                   " INNER JOIN ReceiptFiscal rf ON rf.FkInvoice = I.PkInvoice"
-                                   " INNER JOIN CashBox ON CashBox.CashRegisterMarking = rf.CashRegisterMarking"
-                                   " WHERE I.ReceiptType = 0 AND I.CreatedDate >= :StartDate AND I.CreatedDate < :EndDate"
-                                   " ORDER BY CashBox.PK_CashBox, I.PkInvoice"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForZXReport"),
+        QStringLiteral("SELECT I.PkInvoice, CashBox.PK_CashBox,"
+                       " (SELECT MIN(T.FolioNumber) FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
+                       " ON T.TransactionNumber = X.FkTransaction WHERE X.FkInvoice = I.PkInvoice) AS FolioNumber"
+                       " FROM Invoice I"
+                       " INNER JOIN ReceiptFiscal rf ON rf.FkInvoice = I.PkInvoice"
+                       " INNER JOIN CashBox ON CashBox.CashRegisterMarking = rf.CashRegisterMarking"
+                       " WHERE I.ReceiptType = 0 AND I.CreatedDate >= :StartDate AND I.CreatedDate < :EndDate"
+                       " ORDER BY CashBox.PK_CashBox, I.PkInvoice"));
     Params().Set(QStringLiteral("StartDate"), Dialect().DateTimeParam(DayStart(ADate)));
     Params().Set(QStringLiteral("EndDate"), Dialect().DateTimeParam(NextDayStart(ADate)));
 }

@@ -855,6 +855,14 @@ std::vector<TSchemaMigration> MakeMigrations()
         // The debtor report reads the reservation persons through a view.
         OwnerMigration(56, QStringLiteral("DEBTOR_RESERVATION_VIEW"),
                        QStringLiteral("the reservation view of the debtor report"), true),
+        // A payment recorded against an invoice is money, summed exactly.
+        {57,
+         QStringLiteral("DEBTOR_ACCOUNTING_MONEY"),
+         QStringLiteral("the recorded invoice payments as money"),
+         [](TDbState& state, const TSchemaProgress& progress) {
+             MakeColumnMoney(state, QStringLiteral("DebtorAccounting"), QStringLiteral("Amount"), progress);
+         },
+         {}},
         // The management statistics read their rows through views, and the
         // statistics and the audit trail's reads call functions of their own.
         OwnerMigration(58, QStringLiteral("MIS_OBJECTS"),

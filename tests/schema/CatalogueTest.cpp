@@ -246,8 +246,8 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 669}, {ftSmallint, 306},  {ftInteger, 1420}, {ftBoolean, 377}, {ftFloat, 27},
-        {ftBCD, 124},    {ftDate, 2},        {ftTime, 2},       {ftAutoInc, 170}, {ftBlob, 19},
+        {ftString, 669}, {ftSmallint, 306},  {ftInteger, 1420}, {ftBoolean, 377}, {ftFloat, 26},
+        {ftBCD, 125},    {ftDate, 2},        {ftTime, 2},       {ftAutoInc, 170}, {ftBlob, 19},
         {ftMemo, 34},    {ftTimeStamp, 209}, {ftFMTBcd, 186},   {ftWideMemo, 26}, {ftByte, 132}};
     EXPECT_EQ(columns, expected);
 }
@@ -312,7 +312,7 @@ TEST(Catalogue, EveryEntryFollowsTheRulesOfItsKind)
         EXPECT_EQ(names.size(), def.Count()) << def.TableName.toStdString();
     }
     // Transactions.PriceOverwrite is money.
-    EXPECT_EQ(currencyColumns, 124);
+    EXPECT_EQ(currencyColumns, 125);
 }
 
 // A lookup column takes its type and size from the column it shows.

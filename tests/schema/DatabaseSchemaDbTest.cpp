@@ -13,6 +13,7 @@
 #include "schema/RDBFX.h"
 #include "schema/fx/BaseCategoryGroupTypeFX.h"
 #include "schema/fx/BaseGTB_TableFX.h"
+#include "schema/defs/DebtorAccountingDef.h"
 #include "schema/defs/TransactionsDef.h"
 #include "schema/fx/BaseWareBillSortTypesXTabFX.h"
 
@@ -272,7 +273,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0054_RESERVATION_NAME_INDEX",
                                 "MIGRATION0055_TELLER_FILE_HASH",
                                 "MIGRATION0056_DEBTOR_RESERVATION_VIEW",
-                                "MIGRATION0058_MIS_OBJECTS"}));
+                                  "MIGRATION0057_DEBTOR_ACCOUNTING_MONEY",
+                                  "MIGRATION0058_MIS_OBJECTS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -599,6 +601,37 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
     for (const char* name :
          {"ix_transactions_globaltransactionnumber", "ix_transactions_folio_gtn", "ix_transactions_datestamp"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+}
+
+TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsRecordedInvoicePaymentsAsMoney)
+{
+    // DebtorAccounting as older databases have it: the amount a float.
+    QString oldTable = db.Dialect().CreateTableSQL(OrvantaDef().DebtorAccounting());
+    ASSERT_TRUE(oldTable.contains("Amount NUMERIC(19,4)"));
+    oldTable.replace("Amount NUMERIC(19,4)", TTestDatabase::UsePostgres() ? "Amount DOUBLE PRECISION" : "Amount REAL");
+    if (TTestDatabase::UsePostgres())
+        db.Exec(db.Dialect().TextTypeSetupSQL());
+    db.Exec(oldTable);
+    const QStringList amounts{"0.1", "1234.56", "-99.99", "100000.0001"};
+    for (const QString& amount : amounts)
+        db.Exec(QStringLiteral("INSERT INTO DebtorAccounting (Amount, DateStamp, FK_AccountNumberBalance,"
+                               " FK_AccountNumberPayment, FK_Invoice, FK_UserIdNumber, FK_WareNumber)"
+                               " VALUES (%1, CURRENT_TIMESTAMP, 3300, 3000, 1, 1, 2)")
+                    .arg(amount));
+
+    TDatabaseSchema::Update();
+    if (TTestDatabase::UsePostgres())
+        EXPECT_EQ(Text("SELECT data_type FROM information_schema.columns WHERE table_name = 'debtoraccounting'"
+                       " AND column_name = 'amount'"),
+                  "numeric");
+    else
+        EXPECT_TRUE(
+            Text("SELECT sql FROM sqlite_schema WHERE name = 'DebtorAccounting'").contains("Amount NUMERIC(19,4)"));
+    QSqlQuery rows = db.Exec("SELECT Amount FROM DebtorAccounting ORDER BY Id");
+    QStringList kept;
+    while (rows.next())
+        kept << TCurrency::VarToCurrencyDef(rows.value(0), {}).ToString();
+    EXPECT_EQ(kept, (QStringList{"0.1000", "1234.5600", "-99.9900", "100000.0001"}));
 }
 
 } // namespace vendrix

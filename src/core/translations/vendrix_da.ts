@@ -3209,6 +3209,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Bonus Points...</source>
         <translation>Bonuspoint...</translation>
     </message>
+    <message>
+        <source>Accounts Receivable...</source>
+        <translation>Debitorer...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -7941,6 +7945,70 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Total......................................................:</source>
         <translation>Total......................................................:</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over debitorindbetalinger</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfald</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>CVR nr.:</source>
+        <translation>CVR nr.:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Rykker</source>
+        <translation>Rykker</translation>
+    </message>
+    <message>
+        <source>Faktura dato</source>
+        <translation>Faktura dato</translation>
+    </message>
+    <message>
+        <source>Faktura</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Forfald</source>
+        <translation>Forfald</translation>
+    </message>
+    <message>
+        <source>Beløb</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
+        <translation>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</translation>
     </message>
 </context>
 <context>
@@ -14943,6 +15011,176 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfaldsdato</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fakturabeløb</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Betalt beløb</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>Indbetalinger den %s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>Debitorer den %s</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>Indbetalinger %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>Debitorer %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over debitorindbetalinger</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Danner %s rapport...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Indbetalinger</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Debitorer</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAcccountsReceivableReportForm</name>
+    <message>
+        <source>Acccounts Receivable Report</source>
+        <translation>Debitorrapport</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Alt. res. no.</source>
+        <translation>Alt. res.nr.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfaldne</translation>
+    </message>
+    <message>
+        <source>Show folio note</source>
+        <translation>Vis folionote</translation>
+    </message>
+    <message>
+        <source>List deposit</source>
+        <translation>Vis indbetalinger</translation>
+    </message>
+    <message>
+        <source>List the deposit that has been made on account receivable</source>
+        <translation>Vis de indbetalinger, der er foretaget på debitorer</translation>
+    </message>
+    <message>
+        <source>Incl. debt collect</source>
+        <translation>Inkl. inkasso</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Medtag sager sendt til inkasso</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Til og med</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Selected to date </source>
+        <translation>Valgt til dato </translation>
+    </message>
+    <message>
+        <source>Selected from date </source>
+        <translation>Valgt fra dato </translation>
     </message>
 </context>
 </TS>

@@ -3193,6 +3193,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Bonus Points...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Accounts Receivable...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -7906,6 +7910,70 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Total......................................................:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CVR nr.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rykker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktura dato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forfald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beløb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14856,6 +14924,176 @@ Press Room type name for selecting all rows for this room type</source>
     </message>
     <message>
         <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAcccountsReceivableReportForm</name>
+    <message>
+        <source>Acccounts Receivable Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt. res. no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show folio note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the deposit that has been made on account receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. debt collect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected to date </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected from date </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

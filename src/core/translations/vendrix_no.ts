@@ -3209,6 +3209,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Bonus Points...</source>
         <translation>Bonuspoeng...</translation>
     </message>
+    <message>
+        <source>Accounts Receivable...</source>
+        <translation>Kundefordringer...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -7941,6 +7945,70 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Total......................................................:</source>
         <translation>Totalt......................................................:</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundefordringsrapport</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over innbetalinger på kundefordringer</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfall</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Prosjekt</translation>
+    </message>
+    <message>
+        <source>CVR nr.:</source>
+        <translation>Org.nr.:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Rykker</source>
+        <translation>Purring</translation>
+    </message>
+    <message>
+        <source>Faktura dato</source>
+        <translation>Fakturadato</translation>
+    </message>
+    <message>
+        <source>Faktura</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Forfald</source>
+        <translation>Forfall</translation>
+    </message>
+    <message>
+        <source>Beløb</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
+        <translation>Vi gjør vennligst oppmerksom på at ovennevnte beløp er forfalt til betaling. Vennligst innbetal beløpet omgående.</translation>
     </message>
 </context>
 <context>
@@ -14943,6 +15011,176 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Forfallsdato</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fakturabeløp</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Betalt beløp</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Betalingsdato</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>Innbetalinger den %s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>Kundefordringer den %s</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>Innbetalinger %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>Kundefordringer %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport over innbetalinger på kundefordringer</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundefordringsrapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s rapport...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Innbetalinger</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Kundefordringer</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAcccountsReceivableReportForm</name>
+    <message>
+        <source>Acccounts Receivable Report</source>
+        <translation>Kundefordringsrapport</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Regningsnummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Alt. res. no.</source>
+        <translation>Alt. res.nr.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfalte</translation>
+    </message>
+    <message>
+        <source>Show folio note</source>
+        <translation>Vis folionotat</translation>
+    </message>
+    <message>
+        <source>List deposit</source>
+        <translation>Vis innbetalinger</translation>
+    </message>
+    <message>
+        <source>List the deposit that has been made on account receivable</source>
+        <translation>Vis innbetalingene som er gjort på kundefordringer</translation>
+    </message>
+    <message>
+        <source>Incl. debt collect</source>
+        <translation>Inkl. inkasso</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Ta med saker sendt til inkasso</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Til og med</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Selected to date </source>
+        <translation>Valgt til dato </translation>
+    </message>
+    <message>
+        <source>Selected from date </source>
+        <translation>Valgt fra dato </translation>
     </message>
 </context>
 </TS>

@@ -3209,6 +3209,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Bonus Points...</source>
         <translation>Bonuspoäng...</translation>
     </message>
+    <message>
+        <source>Accounts Receivable...</source>
+        <translation>Kundfordringar...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -7941,6 +7945,70 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Total......................................................:</source>
         <translation>Totalt......................................................:</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundfordringsrapport</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport över inbetalningar på kundfordringar</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Förfaller</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Betalningsdatum</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>CVR nr.:</source>
+        <translation>Org.nr.:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Rykker</source>
+        <translation>Påminnelse</translation>
+    </message>
+    <message>
+        <source>Faktura dato</source>
+        <translation>Fakturadatum</translation>
+    </message>
+    <message>
+        <source>Faktura</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Forfald</source>
+        <translation>Förfaller</translation>
+    </message>
+    <message>
+        <source>Beløb</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
+        <translation>Vi vill vänligen påminna om att ovanstående belopp har förfallit till betalning. Vänligen betala beloppet omgående.</translation>
     </message>
 </context>
 <context>
@@ -14943,6 +15011,176 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <message>
         <source>No items meet selected criteria</source>
         <translation>Inga poster uppfyller valda kriterier</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Förfallodatum</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fakturabelopp</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Betalt belopp</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Betalningsdatum</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>Inbetalningar den %s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>Kundfordringar den %s</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>Inbetalningar %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>Kundfordringar %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Rapport över inbetalningar på kundfordringar</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Kundfordringsrapport</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s rapport...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Inbetalningar</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Kundfordringar</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller valda kriterier</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAcccountsReceivableReportForm</name>
+    <message>
+        <source>Acccounts Receivable Report</source>
+        <translation>Kundfordringsrapport</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Notanummer</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Alt. res. no.</source>
+        <translation>Alt. bokn.nr.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Förfallna</translation>
+    </message>
+    <message>
+        <source>Show folio note</source>
+        <translation>Visa folioanteckning</translation>
+    </message>
+    <message>
+        <source>List deposit</source>
+        <translation>Visa inbetalningar</translation>
+    </message>
+    <message>
+        <source>List the deposit that has been made on account receivable</source>
+        <translation>Visa inbetalningarna som gjorts på kundfordringar</translation>
+    </message>
+    <message>
+        <source>Incl. debt collect</source>
+        <translation>Inkl. inkasso</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Ta med ärenden skickade till inkasso</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Till och med</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Selected to date </source>
+        <translation>Valt till datum </translation>
+    </message>
+    <message>
+        <source>Selected from date </source>
+        <translation>Valt från datum </translation>
     </message>
 </context>
 </TS>

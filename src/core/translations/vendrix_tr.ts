@@ -3209,6 +3209,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Bonus Points...</source>
         <translation>Bonus Puanları...</translation>
     </message>
+    <message>
+        <source>Accounts Receivable...</source>
+        <translation>Alacaklar...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -7941,6 +7945,70 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Total......................................................:</source>
         <translation>Toplam......................................................:</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Alacaklar raporu</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Alacak ödemeleri raporu</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Created Date</source>
+        <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vade</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Ödenen</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Ödeme tarihi</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proje</translation>
+    </message>
+    <message>
+        <source>CVR nr.:</source>
+        <translation>Vergi no.:</translation>
+    </message>
+    <message>
+        <source>Dato:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>Rykker</source>
+        <translation>Hatırlatma</translation>
+    </message>
+    <message>
+        <source>Faktura dato</source>
+        <translation>Fatura tarihi</translation>
+    </message>
+    <message>
+        <source>Faktura</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Forfald</source>
+        <translation>Vade</translation>
+    </message>
+    <message>
+        <source>Beløb</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
+        <translation>Yukarıdaki tutarın ödeme vadesinin geçtiğini hatırlatırız. Lütfen tutarı derhal ödeyiniz.</translation>
     </message>
 </context>
 <context>
@@ -14943,6 +15011,176 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
     <message>
         <source>No items meet selected criteria</source>
         <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>TAcccountsReceivableReport</name>
+    <message>
+        <source>Bill</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Vade tarihi</translation>
+    </message>
+    <message>
+        <source>Invoice Amount</source>
+        <translation>Fatura tutarı</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>Ödenen tutar</translation>
+    </message>
+    <message>
+        <source>Balance Amount</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Ödeme tarihi</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Fatura numarası</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Deposits on %s</source>
+        <translation>%s tarihli ödemeler</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %s</source>
+        <translation>%s tarihli alacaklar</translation>
+    </message>
+    <message>
+        <source>Deposits on %0:s to %1:s</source>
+        <translation>%0:s - %1:s ödemeler</translation>
+    </message>
+    <message>
+        <source>Account Receivable on %0:s to %1:s</source>
+        <translation>%0:s - %1:s alacaklar</translation>
+    </message>
+    <message>
+        <source>Account receivable deposits report</source>
+        <translation>Alacak ödemeleri raporu</translation>
+    </message>
+    <message>
+        <source>Account receivable report</source>
+        <translation>Alacaklar raporu</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>List Deposits</source>
+        <translation>Ödemeler</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Alacaklar</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAcccountsReceivableReportForm</name>
+    <message>
+        <source>Acccounts Receivable Report</source>
+        <translation>Alacaklar raporu</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Müşteri numarası</translation>
+    </message>
+    <message>
+        <source>Bill number</source>
+        <translation>Fatura numarası</translation>
+    </message>
+    <message>
+        <source>Invoice number</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Alt. res. no.</source>
+        <translation>Alt. rez. no.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vadesi gelen</translation>
+    </message>
+    <message>
+        <source>Show folio note</source>
+        <translation>Folyo notunu göster</translation>
+    </message>
+    <message>
+        <source>List deposit</source>
+        <translation>Ödemeleri listele</translation>
+    </message>
+    <message>
+        <source>List the deposit that has been made on account receivable</source>
+        <translation>Alacaklara yapılan ödemeleri listele</translation>
+    </message>
+    <message>
+        <source>Incl. debt collect</source>
+        <translation>Takip dahil</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>İcra takibindekileri dahil et</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Şu tarihe kadar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Selected to date </source>
+        <translation>Seçilen bitiş tarihi </translation>
+    </message>
+    <message>
+        <source>Selected from date </source>
+        <translation>Seçilen başlangıç tarihi </translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/ReportBillSumForm.h"
 #include "reports/ui/DebtorReportForm.h"
+#include "reports/ui/AccountsReceivableReportForm.h"
 #include "reports/ui/EconomyInBalanceReportForm.h"
 #include "reports/ui/GiftCertificateReportForm.h"
 #include "reports/ui/JournalReportForm.h"
@@ -161,6 +162,12 @@ void RegisterReportsForms()
                              {},
                              {afExecVendrix, TDebtorReportForm::kRight},
                              [](QWidget* AParent) { return new TOwnerBalanceReportForm(AParent); }});
+    // The accounts receivable report from the Reports menu.
+    TFormRegistry::Register({QStringLiteral("TAcccountsReceivableReportForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Accounts Receivable..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
+                             {},
+                             [](QWidget* AParent) { return new TAcccountsReceivableReportForm(AParent); }});
     TFormRegistry::Register(QStringLiteral("TEconomyInBalanceReportForm"),
                             [](QWidget* AParent) { return new TEconomyInBalanceReportForm(AParent); });
     TFormRegistry::Register({QStringLiteral("TReportBillSum"),

@@ -192,6 +192,8 @@ const TRow kTable[] = {
     {"aliProgramMarketing", "message:You have no access to this part of Orvanta!"},
     {"aliProgramReports", "message:You have no access to this part of Orvanta!"},
     {"aliProgramVendrix", "maximized"},
+    {"aliTAcccountsReceivableReportForm",
+     "window:vendrix::TAcccountsReceivableReportForm, active:vendrix::TAcccountsReceivableReportForm"},
     {"aliTBillBatchReportForm", "window:vendrix::TBillBatchReportForm, active:vendrix::TBillBatchReportForm"},
     {"aliTBillPerCustomerReportForm",
      "window:vendrix::TBillPerCustomerReportForm, active:vendrix::TBillPerCustomerReportForm"},
