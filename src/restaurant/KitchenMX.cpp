@@ -89,7 +89,8 @@ bool TKitchenMX::Initialize(TTransactionFX& ATransaction, int AFolioNumber, cons
         FContent.First();
         while (!FContent.Eof()) {
             const QVariant changed = FContent.FieldByName(kChanged);
-            if (!changed.isNull() && !changed.toBool() && !chosen.contains(FContent.FieldByName(kTransactionNr).toInt()))
+            if (!changed.isNull() && !changed.toBool()
+                && !chosen.contains(FContent.FieldByName(kTransactionNr).toInt()))
                 FContent.Delete();
             else
                 FContent.Next();
@@ -171,9 +172,8 @@ void TKitchenMX::PrepareCall(int AKitchenNoteId, const QString& AKitchenNote)
             for (const auto& call : CallList)
                 calls.insert(call.second);
             const int field = FContent.FieldIndex(kFkKitchenNote);
-            FContent.SetFilter([calls, field](const QVariantList& AValues) {
-                return calls.contains(AValues.value(field).toInt());
-            });
+            FContent.SetFilter(
+                [calls, field](const QVariantList& AValues) { return calls.contains(AValues.value(field).toInt()); });
             if (!calls.isEmpty())
                 FContent.SetFiltered(true);
         }
@@ -242,8 +242,8 @@ bool TKitchenMX::ApplyData(TDbState* AState)
                 anyChanged = true;
         }
         if (StatementNumber == 0 || (anyChanged && anyNew))
-            StatementNumber =
-                TKitchenStatementFX::InsertStatement(AState, FContentQuery.FolioNumber(), StatementNoteNumber(), Note);
+            StatementNumber = TKitchenStatementFX::InsertStatement(AState, FContentQuery.FolioNumber(),
+                                                                   StatementNoteNumber(), Note);
         const int statementField = FContent.FieldIndex(kStatement);
         const int noteField = FContent.FieldIndex(kNote);
         const int changedField = FContent.FieldIndex(kChanged);
@@ -290,9 +290,9 @@ bool TKitchenMX::ApplyData(TDbState* AState)
         }
         FStatement.ApplyPending(AState);
     } catch (const std::exception& e) {
-        throw EOrvantaException(ClassName(), QStringLiteral("ApplyData"),
-                                QStringLiteral("StatementNumber = %1\r%2").arg(StatementNumber).arg(
-                                    QString::fromUtf8(e.what())));
+        throw EOrvantaException(
+            ClassName(), QStringLiteral("ApplyData"),
+            QStringLiteral("StatementNumber = %1\r%2").arg(StatementNumber).arg(QString::fromUtf8(e.what())));
     }
     // What is written is no longer pending; the run keeps its lines for the print.
     FContent.MergeChangeLog();
@@ -379,8 +379,8 @@ void TKitchenMX::MarkPrinted(TDbState* AState)
     // A printer that was not asked or refused its job keeps every line it was to
     // print; a statement without lines counts as printed when any printer took it.
     const auto took = [&](int APrinter) {
-        return APrinter > 0 ? PrinterAnswers.value(APrinter, false) : !PrinterAnswers.isEmpty()
-                                                                          && !PrinterAnswers.values().contains(false);
+        return APrinter > 0 ? PrinterAnswers.value(APrinter, false)
+                            : !PrinterAnswers.isEmpty() && !PrinterAnswers.values().contains(false);
     };
     QMap<int, bool> lines;
     QSet<int> statements;
@@ -432,10 +432,10 @@ void TKitchenMX::OrderPrint(int AReferenceNumber, int AGuestNumber, int AFolioNu
         StatusMsg = Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "Kitchen printer not setup / defined"));
         break;
     case rcfKitchenPrinterHandler:
-        StatusMsg = FormatText(Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX",
-                                                      "Order id %d content have no kitchen relation. Cause: "
-                                                      "undefined Ware kitchen relation.")),
-                               {AOrderId});
+        StatusMsg = FormatText(
+            Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "Order id %d content have no kitchen relation. Cause: "
+                                                          "undefined Ware kitchen relation.")),
+            {AOrderId});
         break;
     case rcfPrintDeviceWindows:
         StatusMsg = Text(QT_TRANSLATE_NOOP(

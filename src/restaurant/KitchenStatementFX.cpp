@@ -192,7 +192,8 @@ void TKitchenStatementContentFX::LoadContent(TRowSet& ARows, int AFolioNumber, c
     q.CommandParams().Set(QStringLiteral("Folio"), AFolioNumber);
     q.CommandParams().Set(QStringLiteral("CutOff"),
                           q.StateDialect().DateTimeParam(KitchenCutOff(ADateStamp, RestaurantDayStart())));
-    q.CommandParams().Set(QStringLiteral("Moved"), THotelSetupTX::SettingBool(hsKitchenPrintMovedTransAction, 0) ? 1 : 0);
+    q.CommandParams().Set(QStringLiteral("Moved"),
+                          THotelSetupTX::SettingBool(hsKitchenPrintMovedTransAction, 0) ? 1 : 0);
     q.Open();
     CopyRows(q, ARows);
 }
@@ -214,14 +215,20 @@ void TKitchenStatementContentFX::InsertLink(TDbState* AState, int ATransactionNu
                                             const QString& ANote, const QVariant& AChanged)
 {
     Exec(AState, kInsertLink,
-         {{"Transaction", ATransactionNumber}, {"Statement", AStatementNumber}, {"Note", ANote}, {"Changed", Flag(AChanged)}});
+         {{"Transaction", ATransactionNumber},
+          {"Statement", AStatementNumber},
+          {"Note", ANote},
+          {"Changed", Flag(AChanged)}});
 }
 
 void TKitchenStatementContentFX::UpdateLink(TDbState* AState, int ATransactionNumber, int AStatementNumber,
                                             const QString& ANote, const QVariant& AChanged)
 {
     Exec(AState, kUpdateLink,
-         {{"Transaction", ATransactionNumber}, {"Statement", AStatementNumber}, {"Note", ANote}, {"Changed", Flag(AChanged)}});
+         {{"Transaction", ATransactionNumber},
+          {"Statement", AStatementNumber},
+          {"Note", ANote},
+          {"Changed", Flag(AChanged)}});
 }
 
 bool TKitchenStatementContentFX::LinkExists(TDbState* AState, int ATransactionNumber)
