@@ -178,6 +178,11 @@ TKitchenStatementContentFX::TKitchenStatementContentFX(TDbState* AState)
 {
 }
 
+QString TKitchenStatementContentFX::ContentStatement()
+{
+    return kContent;
+}
+
 void TKitchenStatementContentFX::SelectAllContent()
 {
     SetCommand(kContent);

@@ -49,6 +49,8 @@ public:
     // UserIDCode, the link's TransactionNumber, KitchenStatementNumber, Note and
     // Changed, and SortNumber of the ware's call note. One statement.
     void SelectAllContent();
+    // The content's statement, with the parameters :Folio, :CutOff and :Moved.
+    static QString ContentStatement();
     // Reads the folio's lines into ARows (editable, no pending changes).
     void LoadContent(TRowSet& ARows, int AFolioNumber, const QDateTime& ADateStamp);
     int FolioNumber() const { return FFolioNumber; }

@@ -3,6 +3,7 @@
 #include "core/NumberList.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
+#include "restaurant/procedures/TablesProcedures.h"
 
 namespace vendrix {
 
@@ -43,12 +44,14 @@ const TOutputColumn kColumns[] = {
     {"TransactionNumber", ftInteger, "T.TransactionNumber"},
 };
 
-QString Statement(const QString& ANotes)
+} // namespace
+
+QString KitchenOutputStatement(const QString& ANotes)
 {
     QStringList values;
     for (const TOutputColumn& column : kColumns)
         values << QStringLiteral("%1 AS %2").arg(QLatin1String(column.Value), QLatin1String(column.Name));
-    QString sql = QStringLiteral("/*GetKitchen4Output*/SELECT ") + values.join(QStringLiteral(", "))
+    QString sql = QStringLiteral("/*GetKitchen4Output.Lines*/SELECT ") + values.join(QStringLiteral(", "))
                   + QStringLiteral(
                       " FROM TransactionKitchenStatementXTab ST"
                       " INNER JOIN Transactions T ON T.TransactionNumber = ST.TransactionNumber"
@@ -67,21 +70,8 @@ QString Statement(const QString& ANotes)
     return sql + QStringLiteral(" ORDER BY WPX.PrinterNumber, KS.KitchenStatementNumber, T.TransactionNumber");
 }
 
-QVariant Typed(const QVariant& AValue, TFieldType AType)
-{
-    if (AValue.isNull() || !AValue.isValid())
-        return QVariant();
-    switch (AType) {
-    case ftInteger:
-        return AValue.toInt();
-    case ftBoolean:
-        return AValue.toInt() != 0 || AValue.toString() == QLatin1String("true");
-    case ftFloat:
-        return AValue.toDouble();
-    default:
-        return AValue.toString();
-    }
-}
+namespace {
+
 
 int KitchenOutput(TDbState& AState, TProcParams& AParams)
 {
@@ -97,7 +87,7 @@ int KitchenOutput(TDbState& AState, TProcParams& AParams)
         return 0;
     const QString numbers = CheckedNumberList(notes, kName, QStringLiteral("NoteIdCSV"), true);
     TBaseQuery q(&AState);
-    q.SetCommand(Statement(numbers));
+    q.SetCommand(KitchenOutputStatement(numbers));
     q.CommandParams().Set(QStringLiteral("Folio"), AParams.ParamByName(QStringLiteral("FolioId")).AsInteger());
     q.Open();
     const int count = static_cast<int>(std::size(kColumns));
@@ -105,7 +95,7 @@ int KitchenOutput(TDbState& AState, TProcParams& AParams)
         QVariantList values;
         values.reserve(count);
         for (int i = 0; i < count; ++i)
-            values << Typed(q.FieldValue(i), kColumns[i].Type);
+            values << ProcedureValue(q.FieldValue(i), kColumns[i].Type);
         out.LoadRow(values);
     }
     out.First();

@@ -17,5 +17,8 @@ void RegisterKitchenProcedures();
 // The print rows' column names, in their order: the layout of a statement
 // without lines, then PrinterNumber and TransactionNumber.
 QStringList KitchenOutputColumns();
+// The procedure's statement for the checked note numbers (empty: every ware),
+// with the parameter :Folio.
+QString KitchenOutputStatement(const QString& ANoteNumbers);
 
 } // namespace vendrix
