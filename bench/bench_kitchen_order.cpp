@@ -173,7 +173,8 @@ void RawKitchenOrder20(benchmark::State& ABench)
         output.finish();
         TXStateGuard mark(QStringLiteral("Bench.RawKitchenOrder.Mark"));
         QSqlQuery line(mark.State()->Database());
-        Prepare(line, QStringLiteral("UPDATE TransactionKitchenStatementXTab SET Changed = 0 WHERE TransactionNumber = :T"));
+        Prepare(line,
+                QStringLiteral("UPDATE TransactionKitchenStatementXTab SET Changed = 0 WHERE TransactionNumber = :T"));
         for (const int transaction : lines) {
             line.bindValue(QStringLiteral(":T"), transaction);
             Run(line);

@@ -181,12 +181,12 @@ void TKitchenMX::PrepareCall(int AKitchenNoteId, const QString& AKitchenNote)
     TKitchenStatementContentFX::FillStatementList(FContent, FStatement.StatementList);
 }
 
-QString TKitchenMX::GetLastStatementNote(int& LStatementId)
+QString TKitchenMX::GetLastStatementNote(int& AStatementId)
 {
-    LStatementId = 0;
+    AStatementId = 0;
     for (FContent.First(); FContent.Active() && !FContent.Eof(); FContent.Next())
-        LStatementId = qMax(LStatementId, FContent.FieldByName(kStatement).toInt());
-    return TKitchenStatementFX::GetCommonNote(LStatementId, FContentQuery.FolioNumber());
+        AStatementId = qMax(AStatementId, FContent.FieldByName(kStatement).toInt());
+    return TKitchenStatementFX::GetCommonNote(AStatementId, FContentQuery.FolioNumber());
 }
 
 int TKitchenMX::StatementNoteNumber() const

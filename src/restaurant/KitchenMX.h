@@ -34,7 +34,7 @@ public:
     // on its wares; any other note is the plain note of the statement.
     void PrepareCall(int AKitchenNoteId, const QString& AKitchenNote);
     // The folio's latest common note and its statement (0 when none).
-    QString GetLastStatementNote(int& LStatementId);
+    QString GetLastStatementNote(int& AStatementId);
 
     bool ApplyData(TDbState* AState) override;
     void DiscardData() override;

@@ -73,13 +73,6 @@ const QString kContent = QStringLiteral(
     " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab IX INNER JOIN Invoice I ON I.PkInvoice = IX.FkInvoice"
     " WHERE IX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL)"
     " ORDER BY KN.SortNumber, T.TransactionNumber");
-const QString kNotes = QStringLiteral("SELECT KitchenNoteNumber, SortNumber, Type, Text, Init FROM KitchenNote%1");
-const QString kTableChair = QStringLiteral(
-    "SELECT H.ConferenceRoomNumber AS TableNumber, H.ChairNumber, KN.Init, KS.Printed, KS.KitchenStatementNumber"
-    " FROM Folios F INNER JOIN FolioRestResTableChairsXTab FX ON FX.FolioNumber = F.FolioNumber"
-    " INNER JOIN KitchenStatement KS ON KS.FolioNumber = F.FolioNumber"
-    " LEFT JOIN KitchenNote KN ON KN.KitchenNoteNumber = KS.KitchenNoteNumber"
-    " INNER JOIN ConferenceRooms H ON H.ConferenceRoomNumber = FX.TableNumber AND H.ChairNumber = FX.ChairNumber");
 
 // A Boolean column is a small integer on every engine: null, 0 or 1.
 QVariant Flag(const QVariant& AValue)
@@ -132,7 +125,9 @@ void TKitchenNoteFX::SelectWithoutBlob()
 {
     SelectSQL().Clear();
     WhereSQL().Clear();
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithoutBlob"), kNotes.arg(GetTableHintSQL()));
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithoutBlob"),
+                    QStringLiteral("SELECT KitchenNoteNumber, SortNumber, Type, Text, Init FROM KitchenNote%1")
+                        .arg(GetTableHintSQL()));
     SetOrderBySQL(QStringLiteral("ORDER BY SortNumber, KitchenNoteNumber"));
 }
 
@@ -140,7 +135,15 @@ void TKitchenNoteFX::SelectForTableChair()
 {
     SelectSQL().Clear();
     WhereSQL().Clear();
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForTableChair"), kTableChair);
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForTableChair"),
+        QStringLiteral("SELECT H.ConferenceRoomNumber AS TableNumber, H.ChairNumber, KN.Init, KS.Printed, "
+                       "KS.KitchenStatementNumber"
+                       " FROM Folios F INNER JOIN FolioRestResTableChairsXTab FX ON FX.FolioNumber = F.FolioNumber"
+                       " INNER JOIN KitchenStatement KS ON KS.FolioNumber = F.FolioNumber"
+                       " LEFT JOIN KitchenNote KN ON KN.KitchenNoteNumber = KS.KitchenNoteNumber"
+                       " INNER JOIN ConferenceRooms H ON H.ConferenceRoomNumber = FX.TableNumber AND H.ChairNumber = "
+                       "FX.ChairNumber"));
     WhereSQL().Add(QStringLiteral("AND (F.OpenFolio = 1)"));
     SetOrderBySQL(QStringLiteral("ORDER BY KS.Printed DESC, KS.KitchenStatementNumber DESC, H.ConferenceRoomNumber,"
                                  " H.ChairNumber"));

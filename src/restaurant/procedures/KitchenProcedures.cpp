@@ -72,7 +72,6 @@ QString KitchenOutputStatement(const QString& ANotes)
 
 namespace {
 
-
 int KitchenOutput(TDbState& AState, TProcParams& AParams)
 {
     QList<TFieldDef> fields;

@@ -181,7 +181,6 @@ QVariant ProcedureValue(const QVariant& AValue, TFieldType AType)
 
 namespace {
 
-
 int TablesOfDay(TDbState& AState, TProcParams& AParams, bool AOfTable)
 {
     const QDate day = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime().date();

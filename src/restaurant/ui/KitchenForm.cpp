@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -118,15 +119,18 @@ TKitchenForm::TKitchenForm(QWidget* AOwner) : TFormChild(AOwner)
     Splitter1->setStretchFactor(0, 3);
     Splitter1->setStretchFactor(1, 1);
     left->addWidget(Splitter1, 1);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;
     BtnSend = Button(FGridPanel, "BtnSend", tr("Print"));
     BtnClose = Button(FGridPanel, "BtnClose", tr("Close"));
     BtnCancel = Button(FGridPanel, "BtnCancel", tr("Cancel"));
     bbDeleteNote = Button(FGridPanel, "bbDeleteNote", tr("Delete Note"));
     bbDeleteGrid = Button(FGridPanel, "bbDeleteGrid", tr("Del Ln Note"));
     btnKeyboard = Button(FGridPanel, "btnKeyboard", tr("Keybrd"));
-    for (QPushButton* button : {BtnSend, BtnClose, BtnCancel, bbDeleteNote, bbDeleteGrid, btnKeyboard})
-        buttons->addWidget(button);
+    int at = 0;
+    for (QPushButton* button : {BtnSend, BtnClose, BtnCancel, bbDeleteNote, bbDeleteGrid, btnKeyboard}) {
+        buttons->addWidget(button, at / 3, at % 3);
+        ++at;
+    }
     left->addLayout(buttons);
     main->addWidget(FGridPanel, 2);
 
