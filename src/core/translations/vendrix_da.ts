@@ -14658,10 +14658,6 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Bord %1/%2</translation>
     </message>
     <message>
-        <source>Table %1</source>
-        <translation>Bord %1</translation>
-    </message>
-    <message>
         <source>Room %1</source>
         <translation>Værelse %1</translation>
     </message>
@@ -14676,6 +14672,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <message>
         <source>Call: %1</source>
         <translation>Kald: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Bord nr. %1</translation>
     </message>
 </context>
 <context>

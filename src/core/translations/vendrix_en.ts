@@ -14570,10 +14570,6 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Room %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14587,6 +14583,10 @@ Press Room type name for selecting all rows for this room type</source>
     </message>
     <message>
         <source>Call: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

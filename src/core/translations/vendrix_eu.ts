@@ -14572,10 +14572,6 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Room %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14589,6 +14585,10 @@ Press Room type name for selecting all rows for this room type</source>
     </message>
     <message>
         <source>Call: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14658,10 +14658,6 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Bord %1/%2</translation>
     </message>
     <message>
-        <source>Table %1</source>
-        <translation>Bord %1</translation>
-    </message>
-    <message>
         <source>Room %1</source>
         <translation>Rom %1</translation>
     </message>
@@ -14676,6 +14672,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     <message>
         <source>Call: %1</source>
         <translation>Kall: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Bord nr. %1</translation>
     </message>
 </context>
 <context>

@@ -14658,10 +14658,6 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Bord %1/%2</translation>
     </message>
     <message>
-        <source>Table %1</source>
-        <translation>Bord %1</translation>
-    </message>
-    <message>
         <source>Room %1</source>
         <translation>Rum %1</translation>
     </message>
@@ -14676,6 +14672,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <message>
         <source>Call: %1</source>
         <translation>Kalla: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Bord nr %1</translation>
     </message>
 </context>
 <context>

@@ -14658,10 +14658,6 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Masa %1/%2</translation>
     </message>
     <message>
-        <source>Table %1</source>
-        <translation>Masa %1</translation>
-    </message>
-    <message>
         <source>Room %1</source>
         <translation>Oda %1</translation>
     </message>
@@ -14676,6 +14672,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
     <message>
         <source>Call: %1</source>
         <translation>Çağrı: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Masa no. %1</translation>
     </message>
 </context>
 <context>

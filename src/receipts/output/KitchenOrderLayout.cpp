@@ -70,7 +70,7 @@ QStringList KitchenOrderLines(TDataSet& ARows, int AWidth, const QStringList& AC
     const int room = Number(ARows, "RoomNumber");
     if (table > 0)
         place = chair > 0 ? Text(QT_TRANSLATE_NOOP("vendrix::TKitchenOrderLayout", "Table %1/%2")).arg(table).arg(chair)
-                          : Text(QT_TRANSLATE_NOOP("vendrix::TKitchenOrderLayout", "Table %1")).arg(table);
+                          : Text(QT_TRANSLATE_NOOP("vendrix::TKitchenOrderLayout", "Table no. %1")).arg(table);
     else if (room > 0)
         place = Text(QT_TRANSLATE_NOOP("vendrix::TKitchenOrderLayout", "Room %1")).arg(room);
     if (!place.isEmpty())

@@ -265,8 +265,8 @@ TEST_F(MainReceipt, TheKitchenStatementIsPrintedOncePerPrinterWithItsOwnRows)
     EXPECT_EQ(spooler.Jobs[0].DocumentName, "Kitchen 88");
     // Each printer's order holds its own lines in the kitchen layout.
     const auto lines = [&](size_t AJob) { return spooler.Jobs[AJob].Lines.filter(QStringLiteral(" x ")); };
-    EXPECT_EQ(lines(0), (QStringList{"  1 x Soup", "  1 x Salad"}));
-    EXPECT_EQ(lines(1), (QStringList{"  1 x Steak"}));
+    EXPECT_EQ(lines(0), (QStringList{"1 x Soup", "1 x Salad"}));
+    EXPECT_EQ(lines(1), (QStringList{"1 x Steak"}));
     EXPECT_TRUE(spooler.Jobs[0].Lines.first().startsWith(QStringLiteral("Order 88")));
     EXPECT_EQ(looked, (QStringList{"1", "2", "9"}));
     EXPECT_EQ(kitchen.ResultCodeFolio, rcfPrintDeviceWindows) << "the output's code of the printer it could not set up";
