@@ -74,7 +74,6 @@ const QMap<QString, QString>& NotFilledYet()
 {
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the halls' arrangements, packets and recurring patterns are not built yet");
-    static const QString kKitchenNotBuilt = QStringLiteral("the restaurant's kitchen is not built yet");
     static const QMap<QString, QString> points{
         {QStringLiteral("folio/client: check-out services"),
          QStringLiteral("the front desk's relation-manager export, early check-out statistics and power meter "
@@ -100,9 +99,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is not built yet")},
-        {QStringLiteral("folio/controller: kitchen orders"), kKitchenNotBuilt},
-        {QStringLiteral("receipts/output: kitchen printer picker"), kKitchenNotBuilt},
-        {QStringLiteral("receipts/output: kitchen window"), kKitchenNotBuilt},
         {QStringLiteral("reports: booked figures of the statistics"),
          QStringLiteral("the reservations' booked stay days with their rate products' prices are not built yet")},
         {QStringLiteral("reports: open tables of the day"),

@@ -48,7 +48,9 @@
 #include "reports/ReportArchiveFX.h"
 #include "reports/StatisticLeadsFX.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
+#include "restaurant/KitchenStatementFX.h"
 #include "restaurant/SeatingFX.h"
+#include "restaurant/procedures/KitchenProcedures.h"
 #include "reports/TransactionReportFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
@@ -974,6 +976,14 @@ QList<TStatementSample> StatementSamples()
                              [](TSeatingFX& q) { q.SelectForSeatingSetup(); },
                              [](TSeatingFX& q) { q.SelectSeatingID(3); },
                          });
+    Add<TKitchenNoteFX>(all, {
+                                 [](TKitchenNoteFX& q) { q.SelectWithoutBlob(); },
+                                 [](TKitchenNoteFX& q) { q.SelectForTableChair(); },
+                             });
+    Add<TKitchenStatementFX>(all, {[](TKitchenStatementFX& q) {
+                                 q.SelectWithStatementList({QStringLiteral("3"), QStringLiteral("5")});
+                             }});
+    Add<TBaseQuery>(all, {[](TBaseQuery& q) { q.SetCommand(KitchenOutputStatement(QStringLiteral("3,5"))); }});
     Add<THallTypeDepartmentXTabFX>(all, {
                                             [](THallTypeDepartmentXTabFX& q) { q.SelectDepartmentList(3); },
                                             [](THallTypeDepartmentXTabFX& q) { q.SelectForHotelSetup(); },

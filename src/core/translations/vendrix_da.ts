@@ -15183,4 +15183,124 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Valgt fra dato </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenMX</name>
+    <message>
+        <source>Order id %d does not exist on Reservation %s</source>
+        <translation>Ordre-id %d findes ikke på reservation %s</translation>
+    </message>
+    <message>
+        <source>Kitchen printer not setup / defined</source>
+        <translation>Køkkenprinter er ikke opsat / defineret</translation>
+    </message>
+    <message>
+        <source>Order id %d content have no kitchen relation. Cause: undefined Ware kitchen relation.</source>
+        <translation>Ordre-id %d har intet køkkenindhold. Årsag: varen har ingen køkkenrelation.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
+        <translation>Køkkenprinteropsætningen for tjenesten er ikke tilgængelig på værten. Se loggen for flere oplysninger</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenOrderLayout</name>
+    <message>
+        <source>Table %1/%2</source>
+        <translation>Bord %1/%2</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Værelse %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Bestilling %1</translation>
+    </message>
+    <message>
+        <source>Waiter: %1</source>
+        <translation>Tjener: %1</translation>
+    </message>
+    <message>
+        <source>Call: %1</source>
+        <translation>Kald: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Bord nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptICX</name>
+    <message>
+        <source>The kitchen printer &apos;%s&apos; did not print the order. Its lines are sent again with the next order.</source>
+        <translation>Køkkenprinteren &apos;%s&apos; udskrev ikke bestillingen. Dens linjer sendes igen med næste bestilling.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenForm</name>
+    <message>
+        <source>Kitchen content</source>
+        <translation>Køkkenindhold</translation>
+    </message>
+    <message>
+        <source>Kitchen content from folio %1</source>
+        <translation>Køkkenindhold fra folio %1</translation>
+    </message>
+    <message>
+        <source>Drag to resize in vertical directions</source>
+        <translation>Træk for at ændre størrelsen lodret</translation>
+    </message>
+    <message>
+        <source>Common Note</source>
+        <translation>Fælles note</translation>
+    </message>
+    <message>
+        <source>A Common note is requried if no Table, Room or Hall is specified.</source>
+        <translation>En fælles note er påkrævet, hvis der ikke er angivet bord, værelse eller sal.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Slet note</translation>
+    </message>
+    <message>
+        <source>Del Ln Note</source>
+        <translation>Slet linjenote</translation>
+    </message>
+    <message>
+        <source>Keybrd</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Kitchen Note</source>
+        <translation>Køkkennote</translation>
+    </message>
+    <message>
+        <source>No ware selected!</source>
+        <translation>Ingen vare valgt!</translation>
+    </message>
+    <message>
+        <source>Kitchen printers</source>
+        <translation>Køkkenprintere</translation>
+    </message>
+</context>
 </TS>

@@ -15097,4 +15097,124 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenMX</name>
+    <message>
+        <source>Order id %d does not exist on Reservation %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen printer not setup / defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order id %d content have no kitchen relation. Cause: undefined Ware kitchen relation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenOrderLayout</name>
+    <message>
+        <source>Table %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiter: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptICX</name>
+    <message>
+        <source>The kitchen printer &apos;%s&apos; did not print the order. Its lines are sent again with the next order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenForm</name>
+    <message>
+        <source>Kitchen content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen content from folio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to resize in vertical directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Common note is requried if no Table, Room or Hall is specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del Ln Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keybrd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ware selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kitchen printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

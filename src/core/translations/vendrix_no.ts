@@ -15183,4 +15183,124 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Valgt fra dato </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenMX</name>
+    <message>
+        <source>Order id %d does not exist on Reservation %s</source>
+        <translation>Ordre-id %d finnes ikke på reservasjon %s</translation>
+    </message>
+    <message>
+        <source>Kitchen printer not setup / defined</source>
+        <translation>Kjøkkenskriver er ikke satt opp / definert</translation>
+    </message>
+    <message>
+        <source>Order id %d content have no kitchen relation. Cause: undefined Ware kitchen relation.</source>
+        <translation>Ordre-id %d har ikke noe kjøkkeninnhold. Årsak: varen har ingen kjøkkenrelasjon.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
+        <translation>Kjøkkenskriveroppsettet for tjenesten er ikke tilgjengelig på verten. Se loggen for mer informasjon</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenOrderLayout</name>
+    <message>
+        <source>Table %1/%2</source>
+        <translation>Bord %1/%2</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Rom %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Bestilling %1</translation>
+    </message>
+    <message>
+        <source>Waiter: %1</source>
+        <translation>Servitør: %1</translation>
+    </message>
+    <message>
+        <source>Call: %1</source>
+        <translation>Kall: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Bord nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptICX</name>
+    <message>
+        <source>The kitchen printer &apos;%s&apos; did not print the order. Its lines are sent again with the next order.</source>
+        <translation>Kjøkkenskriveren &apos;%s&apos; skrev ikke ut bestillingen. Linjene sendes igjen med neste bestilling.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenForm</name>
+    <message>
+        <source>Kitchen content</source>
+        <translation>Kjøkkeninnhold</translation>
+    </message>
+    <message>
+        <source>Kitchen content from folio %1</source>
+        <translation>Kjøkkeninnhold fra folio %1</translation>
+    </message>
+    <message>
+        <source>Drag to resize in vertical directions</source>
+        <translation>Dra for å endre størrelsen loddrett</translation>
+    </message>
+    <message>
+        <source>Common Note</source>
+        <translation>Felles notat</translation>
+    </message>
+    <message>
+        <source>A Common note is requried if no Table, Room or Hall is specified.</source>
+        <translation>Et felles notat kreves hvis bord, rom eller sal ikke er angitt.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Slett notat</translation>
+    </message>
+    <message>
+        <source>Del Ln Note</source>
+        <translation>Slett linjenotat</translation>
+    </message>
+    <message>
+        <source>Keybrd</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Kitchen Note</source>
+        <translation>Kjøkkennotat</translation>
+    </message>
+    <message>
+        <source>No ware selected!</source>
+        <translation>Ingen vare valgt!</translation>
+    </message>
+    <message>
+        <source>Kitchen printers</source>
+        <translation>Kjøkkenskrivere</translation>
+    </message>
+</context>
 </TS>

@@ -15183,4 +15183,124 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Valt från datum </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenMX</name>
+    <message>
+        <source>Order id %d does not exist on Reservation %s</source>
+        <translation>Order-id %d finns inte på bokning %s</translation>
+    </message>
+    <message>
+        <source>Kitchen printer not setup / defined</source>
+        <translation>Köksskrivare är inte inställd / definierad</translation>
+    </message>
+    <message>
+        <source>Order id %d content have no kitchen relation. Cause: undefined Ware kitchen relation.</source>
+        <translation>Order-id %d har inget köksinnehåll. Orsak: varan saknar köksrelation.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
+        <translation>Köksskrivarinställningen för tjänsten är inte tillgänglig på värden. Se loggen för mer information</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenOrderLayout</name>
+    <message>
+        <source>Table %1/%2</source>
+        <translation>Bord %1/%2</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Rum %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Beställning %1</translation>
+    </message>
+    <message>
+        <source>Waiter: %1</source>
+        <translation>Servitör: %1</translation>
+    </message>
+    <message>
+        <source>Call: %1</source>
+        <translation>Kalla: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Bord nr %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptICX</name>
+    <message>
+        <source>The kitchen printer &apos;%s&apos; did not print the order. Its lines are sent again with the next order.</source>
+        <translation>Köksskrivaren &apos;%s&apos; skrev inte ut beställningen. Raderna skickas igen med nästa beställning.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenForm</name>
+    <message>
+        <source>Kitchen content</source>
+        <translation>Köksinnehåll</translation>
+    </message>
+    <message>
+        <source>Kitchen content from folio %1</source>
+        <translation>Köksinnehåll från folio %1</translation>
+    </message>
+    <message>
+        <source>Drag to resize in vertical directions</source>
+        <translation>Dra för att ändra storleken lodrätt</translation>
+    </message>
+    <message>
+        <source>Common Note</source>
+        <translation>Gemensam anteckning</translation>
+    </message>
+    <message>
+        <source>A Common note is requried if no Table, Room or Hall is specified.</source>
+        <translation>En gemensam anteckning krävs om inget bord, rum eller sal är angivet.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Radera anteckning</translation>
+    </message>
+    <message>
+        <source>Del Ln Note</source>
+        <translation>Radera radanteckning</translation>
+    </message>
+    <message>
+        <source>Keybrd</source>
+        <translation>Tangentbord</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Kitchen Note</source>
+        <translation>Köksanteckning</translation>
+    </message>
+    <message>
+        <source>No ware selected!</source>
+        <translation>Ingen vara vald!</translation>
+    </message>
+    <message>
+        <source>Kitchen printers</source>
+        <translation>Köksskrivare</translation>
+    </message>
+</context>
 </TS>

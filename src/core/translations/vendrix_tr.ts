@@ -15183,4 +15183,124 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Seçilen başlangıç tarihi </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenMX</name>
+    <message>
+        <source>Order id %d does not exist on Reservation %s</source>
+        <translation>%d numaralı sipariş %s rezervasyonunda yok</translation>
+    </message>
+    <message>
+        <source>Kitchen printer not setup / defined</source>
+        <translation>Mutfak yazıcısı kurulmamış / tanımlanmamış</translation>
+    </message>
+    <message>
+        <source>Order id %d content have no kitchen relation. Cause: undefined Ware kitchen relation.</source>
+        <translation>%d numaralı siparişin mutfak ilişkisi yok. Neden: ürünün mutfak ilişkisi tanımlanmamış.</translation>
+    </message>
+    <message>
+        <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
+        <translation>Hizmet için mutfak yazıcısı ayarına sunucuda erişilemiyor. Ayrıntılar için günlüklere bakın</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenOrderLayout</name>
+    <message>
+        <source>Table %1/%2</source>
+        <translation>Masa %1/%2</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation>Oda %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Sipariş %1</translation>
+    </message>
+    <message>
+        <source>Waiter: %1</source>
+        <translation>Garson: %1</translation>
+    </message>
+    <message>
+        <source>Call: %1</source>
+        <translation>Çağrı: %1</translation>
+    </message>
+    <message>
+        <source>Table no. %1</source>
+        <translation>Masa no. %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptICX</name>
+    <message>
+        <source>The kitchen printer &apos;%s&apos; did not print the order. Its lines are sent again with the next order.</source>
+        <translation>&apos;%s&apos; mutfak yazıcısı siparişi yazdırmadı. Satırları bir sonraki siparişle yeniden gönderilir.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TKitchenForm</name>
+    <message>
+        <source>Kitchen content</source>
+        <translation>Mutfak içeriği</translation>
+    </message>
+    <message>
+        <source>Kitchen content from folio %1</source>
+        <translation>%1 numaralı foliodan mutfak içeriği</translation>
+    </message>
+    <message>
+        <source>Drag to resize in vertical directions</source>
+        <translation>Dikey yönde boyutlandırmak için sürükleyin</translation>
+    </message>
+    <message>
+        <source>Common Note</source>
+        <translation>Ortak not</translation>
+    </message>
+    <message>
+        <source>A Common note is requried if no Table, Room or Hall is specified.</source>
+        <translation>Masa, oda veya salon belirtilmemişse ortak not gereklidir.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Notu sil</translation>
+    </message>
+    <message>
+        <source>Del Ln Note</source>
+        <translation>Satır notunu sil</translation>
+    </message>
+    <message>
+        <source>Keybrd</source>
+        <translation>Klavye</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Kitchen Note</source>
+        <translation>Mutfak notu</translation>
+    </message>
+    <message>
+        <source>No ware selected!</source>
+        <translation>Ürün seçilmedi!</translation>
+    </message>
+    <message>
+        <source>Kitchen printers</source>
+        <translation>Mutfak yazıcıları</translation>
+    </message>
+</context>
 </TS>

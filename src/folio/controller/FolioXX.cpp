@@ -146,6 +146,12 @@ bool TFolioXX::RefreshData()
 {
     bool result = false;
     try {
+        // While a kitchen order is followed, a refresh reloads only the kitchen.
+        if (OnAfterKitchen && FKitchenMX) {
+            result = FKitchenMX->RefreshData();
+            NewInstance = false;
+            return result;
+        }
         result = FFolioMX->RefreshData();
         DoAfterRefreshData(*FFolioMX);
     } catch (const std::exception& e) {
@@ -161,18 +167,21 @@ bool TFolioXX::RefreshData()
 
 bool TFolioXX::GetModified()
 {
-    return Editable() && (FFolioMX->GetModified() || FAddressML->GetModified());
+    return Editable()
+           && ((FKitchenMX && FKitchenMX->GetModified()) || FFolioMX->GetModified() || FAddressML->GetModified());
 }
 
 bool TFolioXX::ValidateData()
 {
-    return Editable() && FFolioMX->ValidateData();
+    return Editable() && FFolioMX->ValidateData() && (!FKitchenMX || FKitchenMX->ValidateData());
 }
 
 void TFolioXX::DiscardData()
 {
     FFolioMX->DiscardData();
     FAddressML->DiscardData();
+    if (FKitchenMX)
+        FKitchenMX->DiscardData();
 }
 
 bool TFolioXX::ApplyData()
@@ -186,6 +195,9 @@ bool TFolioXX::ApplyData()
         if (result)
             result = FFolioMX->ApplyData();
     }
+    // The kitchen statement and its line links go in the same unit of work.
+    if (result && FKitchenMX)
+        result = FKitchenMX->ApplyData(State());
     if (result)
         DiscardData();
     return result;

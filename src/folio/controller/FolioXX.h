@@ -206,6 +206,10 @@ public:
     QString CardCode;
     TCurrency TotalSelected;
     std::function<void(TFolioXX*)> OnUpdateBonusState;
+    // A kitchen order starts (OnKitchen) and has been printed (OnAfterKitchen);
+    // while OnAfterKitchen is set a refresh reloads only the kitchen's lines.
+    std::function<void(TFolioXX*)> OnKitchen;
+    std::function<void(TFolioXX*)> OnAfterKitchen;
     std::function<void(TFolioXX*)> OnChargeCard;
     std::function<void(TFolioXX*)> OnBonusCardPayment;
     std::function<void(TFolioXX*)> OnBonusPaymentRegister;

@@ -108,6 +108,8 @@ bool TFolioXX::KitchenBegin()
         return false;
     }
     manager.SetFolioAction(faNone);
+    if (OnKitchen)
+        OnKitchen(this);
     return true;
 }
 
@@ -141,6 +143,8 @@ void TFolioXX::KitchenEnd()
                 manager.RefreshTransaction();
                 if (manager.OnCheckout)
                     manager.OnCheckout(&manager);
+                if (OnAfterKitchen)
+                    OnAfterKitchen(this);
             }
         }
     } catch (...) {
@@ -148,14 +152,19 @@ void TFolioXX::KitchenEnd()
         kitchen->SelectedList.clear();
         throw;
     }
+    // A printer that refused its job (or none to print on) keeps the lines for
+    // the next order.
     if (kitchen->ResultCodeFolio != rcfNone) {
+        failed = true;
+        if (!kitchen->StatusMsg.isEmpty())
+            ErrorMessage = kitchen->StatusMsg;
         manager.SetStatusCode(rcfNone);
         manager.SetStatusCode(kitchen->ResultCodeFolio);
     }
     kitchen->ActionKi = faNone;
     kitchen->SelectedList.clear();
-    // A close or bill waiting for an order whose lines could not be marked does not
-    // go on by itself: the user sees the kitchen's code first.
+    // A close or bill waiting for an order whose lines could not be printed or
+    // marked does not go on by itself: the user sees the kitchen's code first.
     if (failed)
         kitchen->FolioAction = faNone;
     else if (kitchen->FolioAction != manager.FolioAction())

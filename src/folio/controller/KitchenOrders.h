@@ -36,6 +36,20 @@ public:
     // Prints an order again from the kitchen window.
     virtual void OrderPrint(int AReferenceNumber, int AGuestNumber, int AFolioNumber, int AOrderId) = 0;
 
+    // The manager's part of the folio window's save: writes the run's kitchen
+    // statement and line links on AState inside its transaction; raises on failure.
+    virtual bool ApplyData(TDbState* AState)
+    {
+        Q_UNUSED(AState)
+        return true;
+    }
+    // Drops the run's pending note and line changes.
+    virtual void DiscardData() {}
+    virtual bool ValidateData() { return true; }
+    // The run holds note or line changes not yet written.
+    virtual bool GetModified() const { return false; }
+    virtual bool RefreshData() { return true; }
+
     // faKitchen while an order is being printed, faClose or faCancel to be reset.
     TFolioAction ActionKi = faNone;
     // The folio's asked action, parked while the order runs and asked again after.

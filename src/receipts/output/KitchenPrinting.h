@@ -11,6 +11,7 @@
 #include "folio/controller/KitchenOrders.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <functional>
 
@@ -31,6 +32,11 @@ public:
     int Direct = 0;
     // The folio window's controller the order belongs to; none outside a folio window.
     TFolioXX* Owner = nullptr;
+    // Each printer's answer to its job of the last print (true: the spooler took
+    // it); a line is printed only when every printer it goes to took its job.
+    QMap<int, bool> PrinterAnswers;
+    // The call notes the order was sent with, printed beneath its lines.
+    QStringList CallNotes;
 
     std::function<void(TKitchenPrinting* Sender)> OnKitchenBegin;
     // Asked when PrinterNumberList is empty.

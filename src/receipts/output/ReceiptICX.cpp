@@ -7,7 +7,12 @@
 #include "customers/CountryFX.h"
 #include "data/sets/DataSet.h"
 #include "receipts/output/BillReportItem.h"
+#include "receipts/output/KitchenOrderLayout.h"
 #include "receipts/output/KitchenPrinting.h"
+#include "core/Format.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
 #include "receipts/output/PaymentLinks.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
@@ -37,29 +42,6 @@ std::optional<TPrinterRecord> RuleKitchenOutput(int APrinterNumber, int& AResult
         return current.PrinterRecord();
     AResultCode = current.ResultCode;
     return std::nullopt;
-}
-
-// The kitchen statement's shown rows as the kitchen reads them: one line a row,
-// its values apart from the printer they go to.
-QStringList StatementLines(TRowSet& AStatement)
-{
-    const int printerColumn = AStatement.FieldIndex(QStringLiteral("PrinterNumber"));
-    QStringList lines;
-    for (AStatement.First(); !AStatement.Eof(); AStatement.Next()) {
-        QStringList values;
-        for (int field = 0; field < AStatement.FieldCount(); ++field)
-            if (field != printerColumn)
-                values << AStatement.FieldValue(field).toString();
-        lines << values.join(QStringLiteral("  "));
-    }
-    return lines;
-}
-
-QString StatementNumber(TRowSet& AStatement)
-{
-    AStatement.First();
-    const int column = AStatement.FieldIndex(QStringLiteral("KitchenStatementNumber"));
-    return column >= 0 && !AStatement.IsEmpty() ? AStatement.FieldValue(column).toString() : QString();
 }
 
 } // namespace
@@ -107,11 +89,14 @@ void TReceiptICX::DoPrint2Kitchen(TKitchenPrinting* ASender)
         return;
     TRowSet& statement = *ASender->Statement;
     const int printerColumn = statement.FieldIndex(QStringLiteral("PrinterNumber"));
+    const int statementColumn = statement.FieldIndex(QStringLiteral("KitchenStatementNumber"));
+    const QDateTime now = QDateTime::currentDateTime();
     const auto end = [&] {
         ASender->PrinterNumberList.clear();
         statement.SetFiltered(false);
         statement.SetFilter({});
     };
+    QStringList refused;
     try {
         // Each printer once: the same number twice in the list is one print.
         QStringList done;
@@ -121,6 +106,7 @@ void TReceiptICX::DoPrint2Kitchen(TKitchenPrinting* ASender)
                 continue;
             done << entry;
             const int number = entry.toInt();
+            ASender->PrinterAnswers[number] = false;
             int resultCode = 0;
             const std::optional<TPrinterRecord> printer = KitchenOutput(number, resultCode);
             if (!printer) {
@@ -134,19 +120,34 @@ void TReceiptICX::DoPrint2Kitchen(TKitchenPrinting* ASender)
                 });
                 statement.SetFiltered(true);
             }
-            const bool screen = printer->PrinterName.toUpper() == QLatin1String("SCREEN");
-            if (screen || statement.IsEmpty()) {
-                // No preview of a kitchen statement on the till's screen yet; a till
-                // that prints directly never previews.
-                if (screen && ASender->Direct == 0)
-                    Log().Add(letWarning, ClassName() + QStringLiteral(".DoPrint2Kitchen"),
-                              QStringLiteral("kitchen statement %1 not previewed").arg(StatementNumber(statement)));
+            if (statement.IsEmpty()) {
+                ASender->PrinterAnswers[number] = true;
+            } else if (printer->PrinterName.compare(QLatin1String("SCREEN"), Qt::CaseInsensitive) == 0) {
+                // The order on the till's screen; a till that prints directly never
+                // shows it.
+                const QStringList lines = KitchenOrderLines(statement, 42, ASender->CallNotes, now);
+                if (ASender->Direct == 0 && OnKitchenPreview)
+                    OnKitchenPreview(lines);
+                ASender->PrinterAnswers[number] = true;
             } else if (!printer->PrinterName.isEmpty()) {
-                const QString document = QStringLiteral("Kitchen ") + StatementNumber(statement);
+                statement.First();
+                const QString document = QStringLiteral("Kitchen ")
+                                         + (statementColumn >= 0 ? statement.FieldValue(statementColumn).toString()
+                                                                 : QString());
+                const TReceiptPrinterSetup setup = TBillReportItem::ReceiptPrinter(printer->PrinterName);
+                const QStringList lines = KitchenOrderLines(statement, setup.Width, ASender->CallNotes, now);
                 TPrinterFX::SendEscape(printer->PrinterName, printer->EscapeCode, 1);
-                if (!GetPrintSpooler().PrintText(printer->PrinterName, document, StatementLines(statement))) {
+                // A raw receipt printer gets ESC/POS with its cut, any other a text
+                // job; both through the spooler, which answers within its time-out.
+                const bool ok = setup.Raw
+                                    ? GetPrintSpooler().PrintRaw(printer->PrinterName, document,
+                                                                 TBillReportItem::EscPos(lines, setup.CodePage, false))
+                                    : GetPrintSpooler().PrintText(printer->PrinterName, document, lines);
+                ASender->PrinterAnswers[number] = ok;
+                if (!ok) {
                     Log().Add(letError, ClassName() + QStringLiteral(".DoPrint2Kitchen"),
-                              GetPrintSpooler().LastError());
+                              printer->PrinterName + QStringLiteral(": ") + GetPrintSpooler().LastError());
+                    refused << printer->PrinterName;
                     ASender->ResultCodeFolio = rcfPrintDevice;
                 }
             }
@@ -156,6 +157,13 @@ void TReceiptICX::DoPrint2Kitchen(TKitchenPrinting* ASender)
         end();
         throw;
     }
+    if (!refused.isEmpty())
+        ASender->StatusMsg = FormatText(
+            QCoreApplication::translate("vendrix::TReceiptICX",
+                                        QT_TRANSLATE_NOOP("vendrix::TReceiptICX",
+                                                          "The kitchen printer '%s' did not print the order. Its "
+                                                          "lines are sent again with the next order.")),
+            {refused.join(QStringLiteral("', '"))});
     end();
 }
 

@@ -13,6 +13,7 @@
 #include "session/output/OutputBase.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,12 +42,16 @@ public:
     // each printer of PrinterNumberList once, filtered to that printer's rows when
     // it has a PrinterNumber column; the list is emptied and the filter switched
     // off, also on failure. A printer whose output cannot be set up prints
-    // nothing and leaves the output's result code on the kitchen manager.
+    // nothing and leaves the output's result code on the kitchen manager. Each
+    // printer's answer is kept in the manager's PrinterAnswers; a refused job
+    // sets rcfPrintDevice and names the printer in StatusMsg.
     void DoPrint2Kitchen(TKitchenPrinting* ASender);
 
     // The kitchen printer's output by its number: the located printer, or nullopt
     // with the output's result code. By default the terminal's kitchen rule.
     std::function<std::optional<TPrinterRecord>(int APrinterNumber, int& AResultCode)> KitchenOutput;
+    // Shows a kitchen order meant for the printer "Screen" (its printed lines).
+    std::function<void(const QStringList& ALines)> OnKitchenPreview;
 };
 
 class TReceiptWCX : public TReceiptICX {

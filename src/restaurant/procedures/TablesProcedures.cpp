@@ -161,9 +161,7 @@ QString TablesDatasetStatement(bool AOfTable, const QString& AStatusCSV, const Q
     return sql + QStringLiteral(" ORDER BY L.ArrivalDate, L.ArrivalTime, L.ReservationConfLineNumber");
 }
 
-namespace {
-
-QVariant Typed(const QVariant& AValue, TFieldType AType)
+QVariant ProcedureValue(const QVariant& AValue, TFieldType AType)
 {
     if (AValue.isNull() || !AValue.isValid())
         return QVariant();
@@ -171,13 +169,17 @@ QVariant Typed(const QVariant& AValue, TFieldType AType)
     case ftInteger:
         return AValue.toInt();
     case ftBoolean:
-        return AValue.toInt() != 0;
+        return AValue.toInt() != 0 || AValue.toString() == QLatin1String("true");
+    case ftFloat:
+        return AValue.toDouble();
     case ftBCD:
         return QVariant::fromValue(TCurrency::VarToCurrencyDef(AValue, TCurrency()));
     default:
         return AValue.toString();
     }
 }
+
+namespace {
 
 int TablesOfDay(TDbState& AState, TProcParams& AParams, bool AOfTable)
 {
@@ -203,7 +205,7 @@ int TablesOfDay(TDbState& AState, TProcParams& AParams, bool AOfTable)
         QVariantList values;
         values.reserve(count);
         for (int i = 0; i < count; ++i)
-            values << Typed(q.FieldValue(i), kColumns[i].Type);
+            values << ProcedureValue(q.FieldValue(i), kColumns[i].Type);
         out.LoadRow(values);
     }
     out.First();

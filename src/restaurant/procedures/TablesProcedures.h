@@ -16,7 +16,10 @@
 // (the overview reads the balances itself) and Index and DoNotShow are the
 // caller's to fill. CheckHalls and WareNumber are accepted and not used.
 
+#include "data/FieldTypes.h"
+
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 namespace vendrix {
@@ -28,6 +31,10 @@ void RegisterTablesProcedures();
 // ("yyyyMMdd"), DayStart ("HH:mm") and, for the tables, TableDay ("yyyy-MM-dd").
 QString TablesDatasetStatement(bool AOfTable, const QString& AStatusCSV, const QString& ATypeNumbers,
                                const QString& AHotelNumberCSV);
+
+// A procedure's column value read from a statement as the column's type has it
+// (null stays null; a Boolean is 0/1 or true/false).
+QVariant ProcedureValue(const QVariant& AValue, TFieldType AType);
 
 // The column names both procedures give, in their order.
 QStringList TablesDatasetColumns();

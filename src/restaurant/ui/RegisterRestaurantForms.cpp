@@ -3,6 +3,7 @@
 #include "core/ui/FormRegistry.h"
 #include "folio/screens/FolioClientHost.h"
 #include "restaurant/Table.h"
+#include "restaurant/ui/KitchenForm.h"
 #include "restaurant/ui/TablesForm.h"
 
 namespace vendrix {
@@ -63,6 +64,7 @@ void RegisterRestaurantForms()
             form->ShowTableReservation(AReferenceNumber, AGuestNumber);
     };
     TFolioClientHost::RegisterTables(std::move(calls));
+    RegisterKitchenForms();
 }
 
 } // namespace vendrix

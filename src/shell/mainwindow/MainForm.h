@@ -50,6 +50,7 @@ class TFolioMX;
 class TFolioXX;
 class TInvoiceViewForm;
 class TReceiptWCX;
+class TKitchenPrinting;
 class TRowSetModel;
 class TTransactionMX;
 class TTable;
@@ -372,6 +373,13 @@ public:
     // follow-up written, the unit committed and the folio reloaded; a cancelled or
     // failed pre-charge rolls the unit back.
     void tbPreChargeClick();
+    // (MainFormKitchen.cpp) "Kitchen" on the active folio window: the lines marked
+    // on its screen and its unsent ones go to the kitchen (the kitchen window
+    // first, or at once without one).
+    void tbKitchenClick();
+    // The folio window's kitchen manager with the receipt controller's kitchen
+    // start as its OnKitchenBegin; null when the folio sends to no kitchen.
+    TKitchenPrinting* WireKitchen(TFolioXX* AFolioXX);
 
     // The ware search that posts (the ware plan and F12); the folio client's by
     // default.

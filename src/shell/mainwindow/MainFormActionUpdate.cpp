@@ -22,6 +22,7 @@
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "folio/store/FolioFX.h"
+#include "receipts/output/KitchenPrinting.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "recent/RecentlyUsedObjectFX.h"
@@ -202,6 +203,11 @@ void TMainForm::UpdateFolioActions(TFolioXX* AFolioXX)
     // A pre-charge charges a reservation's stay: only a folio of a reservation has one.
     if (ActionPreCharge && ActionPreCharge->isVisible())
         SetEnabledGuarded(ActionPreCharge, manager.LoadedReferenceNumber() > 0);
+    // Only a folio that sends to a kitchen has a kitchen order; one is running
+    // while its manager holds an action.
+    TKitchenPrinting* kitchen = WireKitchen(AFolioXX);
+    if (ActionKitchen && ActionKitchen->isVisible())
+        SetEnabledGuarded(ActionKitchen, kitchen && kitchen->ActionKi == faNone);
 }
 
 void TMainForm::UpdatePaymentButtons(TFolioXX* AFolioXX)

@@ -199,6 +199,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionTables, &QAction::triggered, this, [this] { tbTablesClick(); });
     connect(ActionTableRoom, &QAction::triggered, this, [this] { tbTableRoomClick(); });
     connect(ActionPreCharge, &QAction::triggered, this, [this] { tbPreChargeClick(); });
+    connect(ActionKitchen, &QAction::triggered, this, [this] { tbKitchenClick(); });
     connect(ActionChangeUser, &QAction::triggered, this, [this] { ToolButtonChangeUserClick(); });
 }
 

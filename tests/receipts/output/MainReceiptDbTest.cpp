@@ -249,11 +249,12 @@ TEST_F(MainReceipt, TheKitchenStatementIsPrintedOncePerPrinterWithItsOwnRows)
     };
     spooler.Installed << QStringLiteral("Kitchen 1") << QStringLiteral("Kitchen 2");
     TRowSet statement({TFieldDef{QStringLiteral("KitchenStatementNumber"), ftInteger},
-                       TFieldDef{QStringLiteral("Text"), ftString},
+                       TFieldDef{QStringLiteral("TextOverwrite"), ftString},
+                       TFieldDef{QStringLiteral("Pieces"), ftInteger},
                        TFieldDef{QStringLiteral("PrinterNumber"), ftInteger}});
-    statement.LoadRow({88, QStringLiteral("Soup"), 1});
-    statement.LoadRow({88, QStringLiteral("Steak"), 2});
-    statement.LoadRow({88, QStringLiteral("Salad"), 1});
+    statement.LoadRow({88, QStringLiteral("Soup"), 1, 1});
+    statement.LoadRow({88, QStringLiteral("Steak"), 1, 2});
+    statement.LoadRow({88, QStringLiteral("Salad"), 1, 1});
     TPrintingKitchen kitchen;
     kitchen.Statement = &statement;
     kitchen.PrinterNumberList = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("9")};
@@ -262,8 +263,11 @@ TEST_F(MainReceipt, TheKitchenStatementIsPrintedOncePerPrinterWithItsOwnRows)
     ASSERT_EQ(spooler.Jobs.size(), 2u) << "one print each";
     EXPECT_EQ(spooler.Jobs[0].Printer, "Kitchen 1");
     EXPECT_EQ(spooler.Jobs[0].DocumentName, "Kitchen 88");
-    EXPECT_EQ(spooler.Jobs[0].Lines, (QStringList{"88  Soup", "88  Salad"}));
-    EXPECT_EQ(spooler.Jobs[1].Lines, (QStringList{"88  Steak"}));
+    // Each printer's order holds its own lines in the kitchen layout.
+    const auto lines = [&](size_t AJob) { return spooler.Jobs[AJob].Lines.filter(QStringLiteral(" x ")); };
+    EXPECT_EQ(lines(0), (QStringList{"1 x Soup", "1 x Salad"}));
+    EXPECT_EQ(lines(1), (QStringList{"1 x Steak"}));
+    EXPECT_TRUE(spooler.Jobs[0].Lines.first().startsWith(QStringLiteral("Order 88")));
     EXPECT_EQ(looked, (QStringList{"1", "2", "9"}));
     EXPECT_EQ(kitchen.ResultCodeFolio, rcfPrintDeviceWindows) << "the output's code of the printer it could not set up";
     EXPECT_TRUE(kitchen.PrinterNumberList.isEmpty());
