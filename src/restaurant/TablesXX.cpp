@@ -7,6 +7,7 @@
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
+#include "numbers/IdentityFX.h"
 #include "reservations/ReservationKL.h"
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationTL.h"
@@ -557,6 +558,8 @@ void TTablesXX::ShowReservation(int AGrid, int ARow, int ARefNo, int AGuestNo, b
         }
     }
     if (ANewRes) {
+        request.ReferenceNumber = TIdentityFX::GetNext(idtReservation, 1, request.HotelNumber, -1, QDateTime(),
+                                                       nullptr);
         request.DefaultStartTime = ADefaultStartTime;
         request.DefaultEndTime = ADefaultEndTime;
         if (AMultipleReservation)
