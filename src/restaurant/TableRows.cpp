@@ -86,6 +86,11 @@ void TTableRows::Clear()
     FRow = 1;
 }
 
+void TTableRows::RetranslateTitles()
+{
+    FRows[0] = TitleRow();
+}
+
 void TTableRows::AddRow()
 {
     FRows << BlankRow();

@@ -82,6 +82,8 @@ public:
     int Col() const { return FCol; }
     int Row() const { return FRow; }
     void SetCurrent(int ACol, int ARow);
+    // The title row in the current language.
+    void RetranslateTitles();
     // Every booking row blank, FRowCount rows again.
     void Clear();
     void AddRow();

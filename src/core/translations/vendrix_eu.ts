@@ -14589,11 +14589,11 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You cannot book in the past!&#xd;&#xd;Date reset to today!</source>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line is not filled correctly!&#xd;&#xd;Either fill it correctly or delete it!</source>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -14636,7 +14636,7 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     <name>vendrix::TTableRows</name>
     <message>
         <source>St.</source>
-        <translation>St.</translation>
+        <translation>Stat.</translation>
     </message>
     <message>
         <source>Type</source>
@@ -14675,12 +14675,12 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Røyk.</translation>
     </message>
     <message>
-        <source>You cannot book in the past!&#xd;&#xd;Date reset to today!</source>
-        <translation>Du kan ikke booke i fortiden!&#xd;&#xd;Datoen er satt til i dag!</translation>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation>Du kan ikke booke i fortiden!<byte value="xd"/><byte value="xd"/>Datoen er satt til i dag!</translation>
     </message>
     <message>
-        <source>Line is not filled correctly!&#xd;&#xd;Either fill it correctly or delete it!</source>
-        <translation>Linjen er ikke fylt ut riktig!&#xd;&#xd;Fyll den ut riktig eller slett den!</translation>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation>Linjen er ikke fylt ut riktig!<byte value="xd"/><byte value="xd"/>Fyll den ut riktig eller slett den!</translation>
     </message>
     <message>
         <source>You can not delete the table line because of its status!</source>
@@ -14810,15 +14810,15 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type:</translation>
+        <translation>Slag:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation>Tilstand:</translation>
     </message>
     <message>
         <source>Segment:</source>
-        <translation>Segment:</translation>
+        <translation>Markedssegment:</translation>
     </message>
     <message>
         <source>Point of sale:</source>
@@ -14846,7 +14846,7 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     </message>
     <message>
         <source>Arr.</source>
-        <translation>Arr.</translation>
+        <translation>Arrangement</translation>
     </message>
     <message>
         <source>Contacts</source>

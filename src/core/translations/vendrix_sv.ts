@@ -14636,7 +14636,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <name>vendrix::TTableRows</name>
     <message>
         <source>St.</source>
-        <translation>St.</translation>
+        <translation>Stat.</translation>
     </message>
     <message>
         <source>Type</source>
@@ -14675,12 +14675,12 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Rök.</translation>
     </message>
     <message>
-        <source>You cannot book in the past!&#xd;&#xd;Date reset to today!</source>
-        <translation>Du kan inte boka bakåt i tiden!&#xd;&#xd;Datumet är satt till i dag!</translation>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation>Du kan inte boka bakåt i tiden!<byte value="xd"/><byte value="xd"/>Datumet är satt till i dag!</translation>
     </message>
     <message>
-        <source>Line is not filled correctly!&#xd;&#xd;Either fill it correctly or delete it!</source>
-        <translation>Raden är inte korrekt ifylld!&#xd;&#xd;Fyll i den korrekt eller ta bort den!</translation>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation>Raden är inte korrekt ifylld!<byte value="xd"/><byte value="xd"/>Fyll i den korrekt eller ta bort den!</translation>
     </message>
     <message>
         <source>You can not delete the table line because of its status!</source>
@@ -14814,11 +14814,11 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation>Läge:</translation>
     </message>
     <message>
         <source>Segment:</source>
-        <translation>Segment:</translation>
+        <translation>Marknadssegment:</translation>
     </message>
     <message>
         <source>Point of sale:</source>
@@ -14846,7 +14846,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Arr.</source>
-        <translation>Arr.</translation>
+        <translation>Arrangemang</translation>
     </message>
     <message>
         <source>Contacts</source>

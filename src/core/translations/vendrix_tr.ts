@@ -14675,12 +14675,12 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Sig.</translation>
     </message>
     <message>
-        <source>You cannot book in the past!&#xd;&#xd;Date reset to today!</source>
-        <translation>Geçmişe rezervasyon yapamazsınız!&#xd;&#xd;Tarih bugüne ayarlandı!</translation>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation>Geçmişe rezervasyon yapamazsınız!<byte value="xd"/><byte value="xd"/>Tarih bugüne ayarlandı!</translation>
     </message>
     <message>
-        <source>Line is not filled correctly!&#xd;&#xd;Either fill it correctly or delete it!</source>
-        <translation>Satır doğru doldurulmadı!&#xd;&#xd;Doğru doldurun ya da silin!</translation>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation>Satır doğru doldurulmadı!<byte value="xd"/><byte value="xd"/>Doğru doldurun ya da silin!</translation>
     </message>
     <message>
         <source>You can not delete the table line because of its status!</source>
@@ -14818,7 +14818,7 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
     </message>
     <message>
         <source>Segment:</source>
-        <translation>Segment:</translation>
+        <translation>Pazar segmenti:</translation>
     </message>
     <message>
         <source>Point of sale:</source>

@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "forms/DMStyleRepository.h"
 #include "forms/TForm.h"
 #include "restaurant/ui/TablesForm.h"
 
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -37,12 +39,57 @@ int BoxIndex(const QComboBox* ABox)
 TNewTableBookForm::TNewTableBookForm(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("NewTableBookForm"));
-    setWindowTitle(tr("Table booking"));
     FXX.MessageOwner = this;
     FXX.OnPickTable = [this](int ARow) { PickTable(ARow); };
     BuildControls();
+    Retranslate();
     FXX.Create();
     ShowData();
+}
+
+QLabel* TNewTableBookForm::Label(const char* ASource)
+{
+    auto* label = new QLabel(this);
+    Keep(label, ASource);
+    return label;
+}
+
+void TNewTableBookForm::Keep(QObject* ATarget, const char* ASource)
+{
+    FCaptions.append({ATarget, ASource});
+}
+
+void TNewTableBookForm::Retranslate()
+{
+    for (const auto& [target, source] : FCaptions) {
+        if (auto* label = qobject_cast<QLabel*>(target))
+            label->setText(tr(source));
+        else if (auto* button = qobject_cast<QPushButton*>(target))
+            button->setText(tr(source));
+        else if (auto* action = qobject_cast<QAction*>(target))
+            action->setText(tr(source));
+    }
+    const char* const tabs[] = {QT_TR_NOOP("Tables"), QT_TR_NOOP("Arr."), QT_TR_NOOP("Contacts"), QT_TR_NOOP("Notes")};
+    for (int i = 0; i < 4; ++i)
+        FTabs->setTabText(i, tr(tabs[i]));
+    if (FXX.Caption().isEmpty())
+        setWindowTitle(tr("Table booking"));
+    FXX.Rows.RetranslateTitles();
+    if (FGrid->rowCount() > 0 || FGrid->columnCount() > 0) {
+        QStringList titles;
+        for (int col = 0; col < TTableRows::kColumnCount; ++col)
+            titles << FXX.Rows.Cell(col, 0);
+        FGrid->setHorizontalHeaderLabels(titles);
+    }
+}
+
+void TNewTableBookForm::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    // Every caption anew from its English text: several of them share their
+    // translations with other texts.
+    if (AEvent->type() == QEvent::LanguageChange && FTabs)
+        Retranslate();
 }
 
 TNewTableBookForm::~TNewTableBookForm()
@@ -79,11 +126,14 @@ void TNewTableBookForm::BuildControls()
     for (int i = 0; i < 3; ++i)
         FAddress[i] = edit(i == 0 ? "edAddress" : i == 1 ? "edAddress2" : "edAddress3");
     FEmail = edit("edEmail");
-    FCustomer = new QPushButton(tr("Customer"), this);
+    FCustomer = new QPushButton(this);
+    Keep(FCustomer, QT_TR_NOOP("Customer"));
     FCustomer->setObjectName(QStringLiteral("btnCustomer"));
     auto* customerMenu = new QMenu(FCustomer);
-    QAction* search = customerMenu->addAction(tr("Search for customer"));
-    QAction* editCustomer = customerMenu->addAction(tr("Edit Customer"));
+    QAction* search = customerMenu->addAction(QString());
+    Keep(search, QT_TR_NOOP("Search for customer"));
+    QAction* editCustomer = customerMenu->addAction(QString());
+    Keep(editCustomer, QT_TR_NOOP("Edit Customer"));
     connect(search, &QAction::triggered, this, &TNewTableBookForm::SearchCustomer);
     connect(editCustomer, &QAction::triggered, this, &TNewTableBookForm::EditCustomer);
     connect(customerMenu, &QMenu::aboutToShow, this, [this, editCustomer] {
@@ -93,14 +143,14 @@ void TNewTableBookForm::BuildControls()
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(FLastName, 1);
     nameRow->addWidget(FCustomer);
-    guest->addRow(tr("Last name:"), nameRow);
-    guest->addRow(tr("First name:"), FFirstName);
-    guest->addRow(tr("Phone:"), FPhone);
-    guest->addRow(tr("Mobile:"), FMobile);
-    guest->addRow(tr("Address:"), FAddress[0]);
+    guest->addRow(Label(QT_TR_NOOP("Last name:")), nameRow);
+    guest->addRow(Label(QT_TR_NOOP("First name:")), FFirstName);
+    guest->addRow(Label(QT_TR_NOOP("Phone:")), FPhone);
+    guest->addRow(Label(QT_TR_NOOP("Mobile:")), FMobile);
+    guest->addRow(Label(QT_TR_NOOP("Address:")), FAddress[0]);
     guest->addRow(QString(), FAddress[1]);
     guest->addRow(QString(), FAddress[2]);
-    guest->addRow(tr("E-mail:"), FEmail);
+    guest->addRow(Label(QT_TR_NOOP("E-mail:")), FEmail);
     top->addLayout(guest, 1);
 
     auto* head = new QFormLayout;
@@ -118,14 +168,14 @@ void TNewTableBookForm::BuildControls()
     FPayment = box("cbPayment");
     FHotel = box("cbHotel");
     FHotel->setEnabled(false);
-    head->addRow(tr("Type:"), FType);
-    head->addRow(tr("Status:"), FStatus);
-    head->addRow(tr("Segment:"), FSegment);
-    head->addRow(tr("Point of sale:"), FPos);
-    head->addRow(tr("Guest type:"), FGuestType);
-    head->addRow(tr("Purpose:"), FPurpose);
-    head->addRow(tr("Payment:"), FPayment);
-    FHotelLabel = new QLabel(tr("Hotel:"), this);
+    head->addRow(Label(QT_TR_NOOP("Type:")), FType);
+    head->addRow(Label(QT_TR_NOOP("Status:")), FStatus);
+    head->addRow(Label(QT_TR_NOOP("Segment:")), FSegment);
+    head->addRow(Label(QT_TR_NOOP("Point of sale:")), FPos);
+    head->addRow(Label(QT_TR_NOOP("Guest type:")), FGuestType);
+    head->addRow(Label(QT_TR_NOOP("Purpose:")), FPurpose);
+    head->addRow(Label(QT_TR_NOOP("Payment:")), FPayment);
+    FHotelLabel = Label(QT_TR_NOOP("Hotel:"));
     head->addRow(FHotelLabel, FHotel);
     top->addLayout(head, 1);
     layout->addLayout(top);
@@ -151,19 +201,20 @@ void TNewTableBookForm::BuildControls()
     for (int col = 0; col <= TTableRows::colSmoker; ++col)
         FGrid->setColumnWidth(col, widths[col]);
     FGrid->installEventFilter(this);
-    FTabs->addTab(FGrid, tr("Tables"));
-    FTabs->addTab(new QWidget(this), tr("Arr."));
-    FTabs->addTab(new QWidget(this), tr("Contacts"));
-    FTabs->addTab(new QWidget(this), tr("Notes"));
+    FTabs->addTab(FGrid, QString());
+    for (int i = 0; i < 3; ++i)
+        FTabs->addTab(new QWidget(this), QString());
     for (int i = 1; i < 4; ++i)
         FTabs->setTabEnabled(i, false);
     layout->addWidget(FTabs, 1);
     connect(FGrid, &QTableWidget::cellChanged, this, &TNewTableBookForm::CellChanged);
     connect(FGrid, &QTableWidget::currentCellChanged, this, &TNewTableBookForm::CurrentCellChanged);
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* insert = new QAction(tr("Insert Line"), FGrid);
+    auto* insert = new QAction(FGrid);
+    Keep(insert, QT_TR_NOOP("Insert Line"));
     insert->setShortcut(Qt::Key_F6);
-    auto* remove = new QAction(tr("Delete Line"), FGrid);
+    auto* remove = new QAction(FGrid);
+    Keep(remove, QT_TR_NOOP("Delete Line"));
     remove->setShortcut(Qt::Key_F7);
     FGrid->addAction(insert);
     FGrid->addAction(remove);
@@ -172,11 +223,14 @@ void TNewTableBookForm::BuildControls()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FCheckin = new QPushButton(tr("Check in"), this);
+    FCheckin = new QPushButton(this);
+    Keep(FCheckin, QT_TR_NOOP("Check in"));
     FCheckin->setObjectName(QStringLiteral("CheckinButton"));
-    FSave = new QPushButton(tr("OK"), this);
+    FSave = new QPushButton(this);
+    Keep(FSave, QT_TR_NOOP("OK"));
     FSave->setObjectName(QStringLiteral("SaveButton"));
-    FCancel = new QPushButton(tr("&Cancel"), this);
+    FCancel = new QPushButton(this);
+    Keep(FCancel, QT_TR_NOOP("&Cancel"));
     FCancel->setObjectName(QStringLiteral("CancelButton"));
     buttons->addWidget(FCheckin);
     buttons->addWidget(FSave);
@@ -261,12 +315,15 @@ void TNewTableBookForm::ShowRows()
     const bool filling = FFilling;
     FFilling = true;
     const TTableRows& rows = FXX.Rows;
-    FGrid->setRowCount(rows.RowCount() - 1);
+    // The booked rows and one blank row for the next table; none before a booking is opened.
+    const QList<int> filled = rows.FilledRows();
+    const int shown = filled.isEmpty() ? 0 : std::min(filled.last() + 1, rows.RowCount() - 1);
+    FGrid->setRowCount(shown);
     QStringList titles;
     for (int col = 0; col < TTableRows::kColumnCount; ++col)
         titles << rows.Cell(col, 0);
     FGrid->setHorizontalHeaderLabels(titles);
-    for (int row = 1; row < rows.RowCount(); ++row)
+    for (int row = 1; row <= shown; ++row)
         for (int col = 0; col < TTableRows::kColumnCount; ++col) {
             QTableWidgetItem* item = FGrid->item(row - 1, col);
             if (!item) {
@@ -274,8 +331,16 @@ void TNewTableBookForm::ShowRows()
                 FGrid->setItem(row - 1, col, item);
             }
             item->setText(rows.Cell(col, row));
-            if (col == TTableRows::colStatus)
+            if (col == TTableRows::colStatus) {
+                // The status as its picture, without text.
+                bool isStatus = false;
+                const int status = rows.Cell(col, row).toInt(&isStatus);
+                item->setText(QString());
+                item->setIcon(isStatus && status >= 0 && status <= 9
+                                  ? DMStyleRepository().GetStatusIcon(TReservationStatus(status))
+                                  : QIcon());
                 item->setFlags(Qt::ItemIsEnabled);
+            }
             if (col == TTableRows::colArrTime || col == TTableRows::colDepTime)
                 item->setForeground(Qt::red);
             const bool right = col == TTableRows::colNumber || col == TTableRows::colArrTime

@@ -45,10 +45,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void BuildControls();
+    QLabel* Label(const char* ASource);
+    void Keep(QObject* ATarget, const char* ASource);
+    void Retranslate();
     void ShowData();
     void ReadData();
     void ShowRows();
@@ -65,6 +69,7 @@ private:
     bool Finish(bool ASaved);
 
     TTableBookXX FXX;
+    QList<QPair<QPointer<QObject>, const char*>> FCaptions;
     QPointer<TTablesForm> FCallingForm;
     bool FFilling = false;
     bool FClosing = false;
