@@ -2,6 +2,12 @@
 
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
+#include "conference/halls/HallLineFX.h"
+#include "customers/ReservationAddressFX.h"
+#include "customers/ReservationAddressXTabFX.h"
+#include "recent/RecentlyUsedObjectFX.h"
+#include "reservations/ReservationFX.h"
+#include "reservations/ReservationMainFX.h"
 
 #include <initializer_list>
 
@@ -48,64 +54,16 @@ const QString kRecent = QStringLiteral(
 
 const QString kHeadExists = QStringLiteral(
     "/*TTableBookFX.HeadExists*/SELECT COUNT(*) FROM ReservationMain WHERE REFERENCENUMBER = :Ref");
-const QString kInsertHead = QStringLiteral(
-    "/*TTableBookFX.InsertHead*/INSERT INTO ReservationMain (REFERENCENUMBER, StaffID, ReservationType, HOTELNUMBER,"
-    " FkCustomerHotel) VALUES (:Ref, :Staff, :Type, :Hotel, :HotelCustomer)");
-const QString kUpdateHead = QStringLiteral(
-    "/*TTableBookFX.UpdateHead*/UPDATE ReservationMain SET ReservationType = :Type, HOTELNUMBER = :Hotel"
-    " WHERE REFERENCENUMBER = :Ref");
 const QString kGuestExists = QStringLiteral(
     "/*TTableBookFX.GuestExists*/SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = :Ref"
     " AND GuestNumber = :Guest");
-const QString kInsertGuest = QStringLiteral(
-    "/*TTableBookFX.InsertGuest*/INSERT INTO Reservations (ReferenceNumber, GuestNumber, ArrivalDate, DepartureDate,"
-    " ArrivalTime, DepartureTime, Status) VALUES (:Ref, :Guest, :Day, :Day, :Arrival, :Departure, :Status)");
-const QString kUpdateGuest = QStringLiteral(
-    "/*TTableBookFX.UpdateGuest*/UPDATE Reservations SET MARKETSEGMENT = :Segment, POINTOFSALE = :Pos,"
-    " GUESTTYPE = :GuestType, PURPOSECODE = :Purpose, Status = :Status WHERE ReferenceNumber = :Ref"
-    " AND GuestNumber = :Guest");
-const QString kUpdatePayment = QStringLiteral(
-    "/*TTableBookFX.UpdatePayment*/UPDATE Reservations SET METHODOFPAYMENT = :Payment WHERE ReferenceNumber = :Ref"
-    " AND GuestNumber = :Guest");
-const QString kClearPayment = QStringLiteral(
-    "/*TTableBookFX.ClearPayment*/UPDATE Reservations SET METHODOFPAYMENT = NULL WHERE ReferenceNumber = :Ref"
-    " AND GuestNumber = :Guest");
 const QString kAddressExists = QStringLiteral(
     "/*TTableBookFX.AddressExists*/SELECT COUNT(*) FROM ReservationAddress WHERE AddressNumber = :Address");
-const QString kInsertAddress = QStringLiteral(
-    "/*TTableBookFX.InsertAddress*/INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME) VALUES"
-    " (:Address, :Type, :Last)");
-const QString kUpdateAddress = QStringLiteral(
-    "/*TTableBookFX.UpdateAddress*/UPDATE ReservationAddress SET LASTNAME = :Last, FIRSTNAME = :First,"
-    " PHONE = :Phone, ADDRESS1 = :A1, ADDRESS2 = :A2, ADDRESS3 = :A3, EMAIL = :Email, Cell = :Cell"
-    " WHERE AddressNumber = :Address");
-const QString kAddressCustomer = QStringLiteral(
-    "/*TTableBookFX.AddressCustomer*/UPDATE ReservationAddress SET LINK = :Link, COUNTRYCODE = :Country,"
-    " ZIPCODE = :Zip, CITY = :City WHERE AddressNumber = :Address");
 const QString kLinkExists = QStringLiteral(
     "/*TTableBookFX.LinkExists*/SELECT COUNT(*) FROM ReservationAddressXTab WHERE REFERENCENUMBER = :Ref"
     " AND GUESTNUMBER = :Guest AND ADDRESSNUMBER = :Address");
-const QString kInsertLink = QStringLiteral(
-    "/*TTableBookFX.InsertLink*/INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, ADDRESSNUMBER,"
-    " AddressTypeNumber) VALUES (:Ref, :Guest, :Address, :Type)");
 const QString kLineExists = QStringLiteral("/*TTableBookFX.LineExists*/SELECT COUNT(*) FROM ReservationConferenceLine "
                                            "WHERE ReservationConfLineNumber = :Line");
-const QString kInsertLine = QStringLiteral(
-    "/*TTableBookFX.InsertLine*/INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber,"
-    " NumberOfRooms, ChairNumber, ScreenLine, TableBooking) VALUES (:Line, :Ref, 1, 0, :Screen, 1)");
-const QString kUpdateLine = QStringLiteral(
-    "/*TTableBookFX.UpdateLine*/UPDATE ReservationConferenceLine SET ConferenceRoomNumber = :Table,"
-    " BookedConferenceRoomTypeNumber = :Type, ArrivalDate = :ArrDate, ArrivalTime = :ArrTime,"
-    " DepartureDate = :DepDate, DepartureTime = :DepTime, Adults = :Adults, Children1 = :C1, Children2 = :C2,"
-    " GuestNo = :Guest, TableStatus = :Status, Smoker = :Smoker WHERE ReservationConfLineNumber = :Line");
-const QString kDeleteLine = QStringLiteral(
-    "/*TTableBookFX.DeleteLine*/DELETE FROM ReservationConferenceLine WHERE ReservationConfLineNumber = :Line");
-const QString kDeleteRecent = QStringLiteral(
-    "/*TTableBookFX.DeleteRecent*/DELETE FROM RecentlyUsedObjects WHERE UserIDNumber = :User"
-    " AND ObjectTypeNumber = :Type");
-const QString kInsertRecent = QStringLiteral(
-    "/*TTableBookFX.InsertRecent*/INSERT INTO RecentlyUsedObjects (UserIDNumber, ObjectTypeNumber, ObjectNumber,"
-    " DateTimeStamp) VALUES (:User, :Type, :Number, :Stamp)");
 
 using TParams = std::initializer_list<std::pair<const char*, QVariant>>;
 
@@ -114,13 +72,6 @@ void Bind(TBaseQuery& AQuery, const QString& ASql, TParams AParams)
     AQuery.SetCommand(ASql);
     for (const auto& [name, value] : AParams)
         AQuery.CommandParams().Set(QLatin1String(name), value);
-}
-
-void Exec(TDbState* AState, const QString& ASql, TParams AParams)
-{
-    TBaseQuery q(AState);
-    Bind(q, ASql, AParams);
-    q.ExecSQL();
 }
 
 int Count(TDbState* AState, const QString& ASql, TParams AParams)
@@ -276,17 +227,24 @@ bool TTableBookFX::HeadExists(TDbState* AState, int AReferenceNumber)
 void TTableBookFX::InsertHead(TDbState* AState, int AReferenceNumber, int AStaffId, int AType, int AHotelNumber,
                               int AHotelCustomerNumber)
 {
-    Exec(AState, kInsertHead,
-         {{"Ref", AReferenceNumber},
-          {"Staff", AStaffId},
-          {"Type", AType},
-          {"Hotel", AHotelNumber},
-          {"HotelCustomer", AHotelCustomerNumber}});
+    TReservationMainFX head(AState);
+    head.Insert();
+    head.Properties().SetREFERENCENUMBER(AReferenceNumber);
+    head.Properties().SetStaffID(AStaffId);
+    head.Properties().SetReservationType(AType);
+    head.Properties().SetHOTELNUMBER(AHotelNumber);
+    head.Properties().SetFkCustomerHotel(AHotelCustomerNumber);
+    head.ExecSQL();
 }
 
 void TTableBookFX::UpdateHead(TDbState* AState, int AReferenceNumber, int AType, int AHotelNumber)
 {
-    Exec(AState, kUpdateHead, {{"Ref", AReferenceNumber}, {"Type", AType}, {"Hotel", AHotelNumber}});
+    TReservationMainFX head(AState);
+    head.Properties().SetREFERENCENUMBER(AReferenceNumber);
+    head.Edit();
+    head.Properties().SetReservationType(AType);
+    head.Properties().SetHOTELNUMBER(AHotelNumber);
+    head.ExecSQL();
 }
 
 bool TTableBookFX::GuestExists(TDbState* AState, int AReferenceNumber, int AGuestNumber)
@@ -297,63 +255,78 @@ bool TTableBookFX::GuestExists(TDbState* AState, int AReferenceNumber, int AGues
 void TTableBookFX::InsertGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ADay,
                                const QString& AArrivalTime, const QString& ADepartureTime, int AStatus)
 {
-    Exec(AState, kInsertGuest,
-         {{"Ref", AReferenceNumber},
-          {"Guest", AGuestNumber},
-          {"Day", ADay},
-          {"Arrival", AArrivalTime},
-          {"Departure", ADepartureTime},
-          {"Status", AStatus}});
+    TReservationFX guest(AState);
+    guest.Insert();
+    guest.Properties().SetReferenceNumber(AReferenceNumber);
+    guest.Properties().SetGuestNumber(AGuestNumber);
+    guest.Properties().SetArrivalDate(ADay);
+    guest.Properties().SetDepartureDate(ADay);
+    guest.Properties().SetArrivalTime(AArrivalTime);
+    guest.Properties().SetDepartureTime(ADepartureTime);
+    guest.Properties().SetCallSetInterface(false);
+    guest.Properties().SetStatus(AStatus);
+    guest.ExecSQL();
 }
 
 void TTableBookFX::UpdateGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber, const TTableBookGuest& AGuest,
                                bool AWritePayment)
 {
-    Exec(AState, kUpdateGuest,
-         {{"Ref", AReferenceNumber},
-          {"Guest", AGuestNumber},
-          {"Segment", AGuest.Segment},
-          {"Pos", AGuest.PointOfSale},
-          {"GuestType", AGuest.GuestType},
-          {"Purpose", AGuest.PurposeCode},
-          {"Status", AGuest.Status}});
-    if (!AWritePayment)
-        return;
-    if (AGuest.Payment > 0)
-        Exec(AState, kUpdatePayment, {{"Ref", AReferenceNumber}, {"Guest", AGuestNumber}, {"Payment", AGuest.Payment}});
-    else
-        Exec(AState, kClearPayment, {{"Ref", AReferenceNumber}, {"Guest", AGuestNumber}});
+    TReservationFX guest(AState);
+    guest.Properties().SetReferenceNumber(AReferenceNumber);
+    guest.Properties().SetGuestNumber(AGuestNumber);
+    guest.Edit();
+    guest.Properties().SetMARKETSEGMENT(AGuest.Segment);
+    guest.Properties().SetPOINTOFSALE(AGuest.PointOfSale);
+    guest.Properties().SetGUESTTYPE(AGuest.GuestType);
+    guest.Properties().SetPURPOSECODE(AGuest.PurposeCode);
+    guest.Properties().SetStatus(AGuest.Status);
+    if (AWritePayment) {
+        if (AGuest.Payment > 0)
+            guest.Properties().SetMETHODOFPAYMENT(AGuest.Payment);
+        else
+            guest.SetAsNullValue(QStringLiteral("METHODOFPAYMENT"));
+    }
+    guest.ExecSQL();
 }
 
-void TTableBookFX::WriteAddress(TDbState* AState, int AReferenceNumber, int AGuestNumber, const TTableBookAddress& A,
-                                bool AWithCustomer)
+void TTableBookFX::WriteAddress(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                const TTableBookAddress& AAddress, bool AWithCustomer)
 {
-    if (Count(AState, kAddressExists, {{"Address", A.AddressNumber}}) == 0)
-        Exec(AState, kInsertAddress, {{"Address", A.AddressNumber}, {"Type", A.AddressType}, {"Last", A.LastName}});
-    Exec(AState, kUpdateAddress,
-         {{"Address", A.AddressNumber},
-          {"Last", A.LastName},
-          {"First", A.FirstName},
-          {"Phone", A.Phone},
-          {"A1", A.Address1},
-          {"A2", A.Address2},
-          {"A3", A.Address3},
-          {"Email", A.Email},
-          {"Cell", A.Cell}});
-    if (AWithCustomer)
-        Exec(AState, kAddressCustomer,
-             {{"Address", A.AddressNumber},
-              {"Link", A.Link},
-              {"Country", A.CountryCode},
-              {"Zip", A.ZipCode},
-              {"City", A.City}});
-    if (Count(AState, kLinkExists, {{"Ref", AReferenceNumber}, {"Guest", AGuestNumber}, {"Address", A.AddressNumber}})
-        == 0)
-        Exec(AState, kInsertLink,
-             {{"Ref", AReferenceNumber},
-              {"Guest", AGuestNumber},
-              {"Address", A.AddressNumber},
-              {"Type", A.AddressType}});
+    TReservationAddressFX row(AState);
+    if (Count(AState, kAddressExists, {{"Address", AAddress.AddressNumber}}) == 0) {
+        row.Insert();
+        row.Properties().SetADDRESSTYPE(AAddress.AddressType);
+    } else {
+        row.Properties().SetAddressNumber(AAddress.AddressNumber);
+        row.Edit();
+    }
+    row.Properties().SetAddressNumber(AAddress.AddressNumber);
+    row.Properties().SetLASTNAME(AAddress.LastName);
+    row.Properties().SetFIRSTNAME(AAddress.FirstName);
+    row.Properties().SetPHONE(AAddress.Phone);
+    row.Properties().SetADDRESS1(AAddress.Address1);
+    row.Properties().SetADDRESS2(AAddress.Address2);
+    row.Properties().SetADDRESS3(AAddress.Address3);
+    row.Properties().SetEMAIL(AAddress.Email);
+    row.Properties().SetCell(AAddress.Cell);
+    if (AWithCustomer) {
+        row.Properties().SetLINK(AAddress.Link);
+        row.Properties().SetCOUNTRYCODE(AAddress.CountryCode);
+        row.Properties().SetZIPCODE(AAddress.ZipCode);
+        row.Properties().SetCITY(AAddress.City);
+    }
+    row.ExecSQL();
+    if (Count(AState, kLinkExists,
+              {{"Ref", AReferenceNumber}, {"Guest", AGuestNumber}, {"Address", AAddress.AddressNumber}})
+        == 0) {
+        TReservationAddressXTabFX link(AState);
+        link.Insert();
+        link.Properties().SetREFERENCENUMBER(AReferenceNumber);
+        link.Properties().SetGUESTNUMBER(AGuestNumber);
+        link.Properties().SetADDRESSNUMBER(AAddress.AddressNumber);
+        link.Properties().SetAddressTypeNumber(AAddress.AddressType);
+        link.ExecSQL();
+    }
 }
 
 bool TTableBookFX::LineExists(TDbState* AState, int ALineNumber)
@@ -363,35 +336,47 @@ bool TTableBookFX::LineExists(TDbState* AState, int ALineNumber)
 
 void TTableBookFX::WriteLine(TDbState* AState, const TTableBookLineWrite& ALine, bool AInsert)
 {
-    if (AInsert)
-        Exec(AState, kInsertLine,
-             {{"Line", ALine.LineNumber}, {"Ref", ALine.ReferenceNumber}, {"Screen", ALine.ScreenLine}});
-    Exec(AState, kUpdateLine,
-         {{"Line", ALine.LineNumber},
-          {"Table", ALine.Table > 0 ? QVariant(ALine.Table) : QVariant(QMetaType(QMetaType::Int))},
-          {"Type", ALine.TableType},
-          {"ArrDate", ALine.ArrivalDate},
-          {"ArrTime", ALine.ArrivalTime},
-          {"DepDate", ALine.DepartureDate},
-          {"DepTime", ALine.DepartureTime},
-          {"Adults", ALine.Adults},
-          {"C1", ALine.Children1},
-          {"C2", ALine.Children2},
-          {"Guest", ALine.GuestNumber},
-          {"Status", ALine.Status},
-          {"Smoker", ALine.Smoker ? 1 : 0}});
+    THallLineFX line(AState);
+    if (AInsert) {
+        line.Insert();
+        line.Properties().SetNumberOfRooms(1);
+        line.Properties().SetChairNumber(0);
+        line.Properties().SetScreenLine(ALine.ScreenLine);
+        line.Properties().SetReferenceNumber(ALine.ReferenceNumber);
+        line.Properties().SetTableBooking(1);
+    } else {
+        line.Properties().SetReservationConfLineNumber(ALine.LineNumber);
+        line.Edit();
+    }
+    line.Properties().SetReservationConfLineNumber(ALine.LineNumber);
+    if (ALine.Table > 0)
+        line.Properties().SetConferenceRoomNumber(ALine.Table);
+    else
+        line.SetAsNullValue(QStringLiteral("ConferenceRoomNumber"));
+    line.Properties().SetBookedConferenceRoomTypeNumber(ALine.TableType);
+    line.Properties().SetArrivalDate(ALine.ArrivalDate);
+    line.Properties().SetArrivalTime(ALine.ArrivalTime);
+    line.Properties().SetDepartureDate(ALine.DepartureDate);
+    line.Properties().SetDepartureTime(ALine.DepartureTime);
+    line.Properties().SetAdults(ALine.Adults);
+    line.Properties().SetChildren1(ALine.Children1);
+    line.Properties().SetChildren2(ALine.Children2);
+    line.Properties().SetGuestNo(ALine.GuestNumber);
+    line.Properties().SetTableStatus(ALine.Status);
+    line.Properties().SetSmoker(ALine.Smoker ? 1 : 0);
+    line.ExecSQL();
 }
 
 void TTableBookFX::DeleteLine(TDbState* AState, int ALineNumber)
 {
-    Exec(AState, kDeleteLine, {{"Line", ALineNumber}});
+    THallLineFX::DeleteHallLine(AState, ALineNumber);
 }
 
 void TTableBookFX::WriteRecentChoice(TDbState* AState, int AUserIdNumber, int AType, int ANumber)
 {
-    Exec(AState, kDeleteRecent, {{"User", AUserIdNumber}, {"Type", AType}});
-    Exec(AState, kInsertRecent,
-         {{"User", AUserIdNumber}, {"Type", AType}, {"Number", ANumber}, {"Stamp", QDateTime::currentDateTime()}});
+    if (ANumber > 0)
+        TRecentlyUsedObjectFX::Add(AState, TRecentlyUsedObjectTypes(AType), QDateTime::currentDateTime(), AUserIdNumber,
+                                   0, ANumber, 0, QString(), QString());
 }
 
 } // namespace vendrix

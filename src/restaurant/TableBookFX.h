@@ -125,8 +125,8 @@ public:
     static void UpdateGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber, const TTableBookGuest& AGuest,
                             bool AWritePayment);
     // Writes the address (AddressNumber given) and links it to the guest when it is not.
-    static void WriteAddress(TDbState* AState, int AReferenceNumber, int AGuestNumber, const TTableBookAddress& A,
-                             bool AWithCustomer);
+    static void WriteAddress(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                             const TTableBookAddress& AAddress, bool AWithCustomer);
     static bool LineExists(TDbState* AState, int ALineNumber);
     static void WriteLine(TDbState* AState, const TTableBookLineWrite& ALine, bool AInsert);
     static void DeleteLine(TDbState* AState, int ALineNumber);
