@@ -21,11 +21,13 @@
 #include "restaurant/TableBookingFX.h"
 #include "restaurant/TableBookingMX.h"
 #include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
 #include "session/PersonnelFX.h"
 #include "session/SystemConstants.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
+#include "types/ChosenType.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -465,6 +467,23 @@ void TTableBookXX::LoadBooking()
         Rows.AddStoredRow(line.Status, line.Type, line.ScrTableNumber, line.ArrivalDate, line.ArrivalTime,
                           line.DepartureDate, line.DepartureTime, line.Adults, line.Children1, line.Children2,
                           line.Smoker, line.LineNumber);
+}
+
+bool TTableBookXX::CustomerCardAccess(int ACustomerNumber, int& AAccessLevel) const
+{
+    AAccessLevel = alNoAccess;
+    TLoginSMX* login = SignedIn();
+    const std::optional<TTableBookCustomer> customer = TTableBookFX::Customer(ACustomerNumber);
+    if (login && customer) {
+        TPersonelAccessFX& rights = TPersonelAccessFX::Shared();
+        rights.LoadAccessForUser(login->UserIDNumber());
+        AAccessLevel = rights.CheckAccessCustomerForm(TChosenType(customer->CustomerType));
+    }
+    if (AAccessLevel != alNoAccess)
+        return true;
+    Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX",
+                                "Current user have restricted access rights to perform chosen function")));
+    return false;
 }
 
 QList<QPair<int, int>> TTableBookXX::LinkedCustomers() const

@@ -104,6 +104,9 @@ public:
     QString CountryCode, ZipCode, City;
     // Copies the customer into the form (names, phones, address, the boxes, notes).
     bool CopyCustomer(int ACustomerNumber);
+    // The access level of the signed-in user to the customer's card; with no
+    // access at all the user is told and false comes back.
+    bool CustomerCardAccess(int ACustomerNumber, int& AAccessLevel) const;
     // The customer numbers of the addresses that carry a link, by address type.
     QList<QPair<int, int>> LinkedCustomers() const;
 

@@ -14765,6 +14765,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>The booking was saved but not checked in:</source>
         <translation>Bookingen er gemt, men ikke checket ind:</translation>
     </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -14679,6 +14679,10 @@ Press Room type name for selecting all rows for this room type</source>
         <source>The booking was saved but not checked in:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

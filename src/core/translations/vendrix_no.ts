@@ -14765,6 +14765,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>The booking was saved but not checked in:</source>
         <translation>Bestillingen er lagret, men ikke sjekket inn:</translation>
     </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -14765,6 +14765,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>The booking was saved but not checked in:</source>
         <translation>Bokningen är sparad men inte incheckad:</translation>
     </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Aktuell användare har begränsade rättigheter till den valda funktionen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

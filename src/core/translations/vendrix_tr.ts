@@ -14765,6 +14765,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>The booking was saved but not checked in:</source>
         <translation>Rezervasyon kaydedildi ancak giriş yapılmadı:</translation>
     </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Geçerli kullanıcının seçilen işlev için erişim hakları kısıtlı</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -136,9 +136,8 @@ void TNewTableBookForm::BuildControls()
     Keep(editCustomer, QT_TR_NOOP("Edit Customer"));
     connect(search, &QAction::triggered, this, &TNewTableBookForm::SearchCustomer);
     connect(editCustomer, &QAction::triggered, this, &TNewTableBookForm::EditCustomer);
-    connect(customerMenu, &QMenu::aboutToShow, this, [this, editCustomer] {
-        editCustomer->setEnabled(FXX.CustomerNumber > 0 || !FXX.LinkedCustomers().isEmpty());
-    });
+    connect(customerMenu, &QMenu::aboutToShow, this,
+            [this, editCustomer] { editCustomer->setEnabled(FXX.CustomerNumber > 0); });
     FCustomer->setMenu(customerMenu);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(FLastName, 1);
@@ -451,12 +450,14 @@ void TNewTableBookForm::EditCustomer()
     int customer = FXX.CustomerNumber;
     if (customer < 1 && !FXX.LinkedCustomers().isEmpty())
         customer = FXX.LinkedCustomers().first().second;
-    if (customer < 1)
+    int access = 0;
+    if (customer < 1 || !FXX.CustomerCardAccess(customer, access))
         return;
     QPointer<TFormOrvanta> card = qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TKunde")));
     if (!card)
         return;
     card->setProperty("NewCustomer", false);
+    card->setProperty("AccessLevel", access);
     card->setProperty("CustomerNumber", customer);
     card->setParent(this, Qt::Dialog);
     TTForm::CenterOverParent(this, card);
