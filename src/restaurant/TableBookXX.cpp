@@ -702,6 +702,7 @@ bool TTableBookXX::SaveReservation()
     }
 
     bool busy = false;
+    bool blocked = false;
     int lastLine = 0;
     bool checkedIn = false;
     QString refusal;
@@ -796,6 +797,10 @@ bool TTableBookXX::SaveReservation()
                 line.Smoker = Rows.Cell(TTableRows::colSmoker, row) == TTableRows::YesText();
                 const bool insert = newLines.contains(line.LineNumber);
                 TTableBookFX::WriteLine(state, line, insert);
+                // Written all the same; the user hears of it once the unit has ended.
+                blocked = blocked
+                          || TTableBookingFX::HallBlocksAllTables(state, Rows.Moment(row, false, false),
+                                                                  Rows.Moment(row, true, false), 0);
                 Rows.SetCell(TTableRows::colModified, row, QString());
                 Rows.SetCell(TTableRows::colNotAvail, row, QString());
                 lastLine = line.LineNumber;
@@ -834,6 +839,8 @@ bool TTableBookXX::SaveReservation()
         return false;
     }
     FormState = rEdit;
+    if (blocked)
+        Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "A Hall which blocks all tables is booked")));
     if (FCheckInFlag && !checkedIn) {
         FCheckInRefusal = refusal;
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "The booking was saved but not checked in:"))

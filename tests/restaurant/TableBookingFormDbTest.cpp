@@ -185,6 +185,18 @@ TEST_F(TableBookingForm, TableBookingFormOkWritesEveryRowInOneUnitAndCancelWrite
               QStringList{QStringLiteral("Window seat")});
 }
 
+TEST_F(TableBookingForm, TableBookingFormAHallThatBlocksAllTablesIsToldAfterTheRowWasWritten)
+{
+    db.Exec("UPDATE ConferenceRooms SET WarnIfTableIsBooked = 1 WHERE ConferenceRoomNumber = 310");
+    AddLine(903, 951, 310, QStringLiteral("20260301"), QStringLiteral("17:00"), QStringLiteral("20260301"),
+            QStringLiteral("23:00"), 0);
+    TTableBookXX& b = NewBooking();
+    Prompter.Messages.clear();
+    ASSERT_TRUE(b.Save());
+    EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("A Hall which blocks all tables is booked")});
+    EXPECT_EQ(Lines(2001), 1);
+}
+
 TEST_F(TableBookingForm, TableBookingFormCheckInWorksOnlyOnTodaysBookingBelowInHouse)
 {
     const struct {

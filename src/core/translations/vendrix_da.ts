@@ -14769,6 +14769,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>Current user have restricted access rights to perform chosen function</source>
         <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
     </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>Der er booket en sal, som blokerer alle borde</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

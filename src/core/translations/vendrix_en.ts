@@ -14681,6 +14681,10 @@ Press Room type name for selecting all rows for this room type</source>
         <source>Current user have restricted access rights to perform chosen function</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

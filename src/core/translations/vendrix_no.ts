@@ -14769,6 +14769,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>Current user have restricted access rights to perform chosen function</source>
         <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
     </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>Det er booket en sal som blokkerer alle bord</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

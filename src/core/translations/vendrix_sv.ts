@@ -14769,6 +14769,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>Current user have restricted access rights to perform chosen function</source>
         <translation>Aktuell användare har begränsade rättigheter till den valda funktionen</translation>
     </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>En sal som blockerar alla bord är bokad</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

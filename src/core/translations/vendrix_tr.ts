@@ -14769,6 +14769,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>Current user have restricted access rights to perform chosen function</source>
         <translation>Geçerli kullanıcının seçilen işlev için erişim hakları kısıtlı</translation>
     </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>Tüm masaları engelleyen bir salon rezerve edildi</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
