@@ -12,6 +12,7 @@
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationTL.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
+#include "restaurant/RestaurantDay.h"
 #include "restaurant/SeatingFX.h"
 #include "restaurant/Table.h"
 #include "restaurant/TableBookingMX.h"
@@ -587,6 +588,13 @@ void TTablesXX::ShowReservation(int AGrid, int ARow, int ARefNo, int AGuestNo, b
         request.TableNumber = ToInt(rowValue("ConferenceRoomNumber"), 0);
         request.ScrTableNumber = ToInt(rowValue("Number"), 0);
     }
+    if (Seatings.size() > 1 && CheckedCount(Seatings) == 1)
+        for (const TTablesChoice& seating : Seatings)
+            if (seating.Checked)
+                for (const TSeatingSpan& span : TSeatingFX::Spans(QString::number(seating.Number))) {
+                    request.SeatingStart = RestaurantTimeText(span.Start);
+                    request.SeatingEnd = RestaurantTimeText(span.End);
+                }
     if (OnShowReservation)
         OnShowReservation(request);
 }

@@ -9,6 +9,7 @@
 #include "reservations/LockedReservationFX.h"
 #include "session/LeaseTables.h"
 #include "restaurant/TableBookXX.h"
+#include "restaurant/TablesXX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
@@ -195,6 +196,42 @@ TEST_F(TableBookingForm, TableBookingFormAHallThatBlocksAllTablesIsToldAfterTheR
     ASSERT_TRUE(b.Save());
     EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("A Hall which blocks all tables is booked")});
     EXPECT_EQ(Lines(2001), 1);
+}
+
+TEST_F(TableBookingForm, TableBookingFormTheOneSeatingTickedInTheOverviewGivesTheNewRowsTimes)
+{
+    const struct {
+        const char* Why;
+        bool First, Second;
+        const char* Start;
+        const char* End;
+    } cases[] = {
+        {"the late seating alone", false, true, "22:00", "02:00"},
+        {"both seatings: the settings' times", true, true, "18:00", "19:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TTablesXX overview;
+        overview.SetDay(QDate(2026, 3, 1));
+        overview.Seatings = {{QStringLiteral("S"), 1, c.First}, {QStringLiteral("S"), 2, c.Second}};
+        TTableReservationRequest request;
+        overview.OnShowReservation = [&request](const TTableReservationRequest& ARequest) { request = ARequest; };
+        overview.ShowReservation(TTablesXX::kAllocatedGrid, -1, 0, 0, true, false);
+        Booking = std::make_unique<TTableBookXX>();
+        TTableBookXX& b = *Booking;
+        b.Today = [] { return QDate(2026, 3, 1); };
+        b.FormState = rInsert;
+        b.Referencenumber = request.ReferenceNumber;
+        b.SeatingStart = request.SeatingStart;
+        b.SeatingEnd = request.SeatingEnd;
+        b.StartDate = request.StartDate;
+        b.TableTypeNumber = 3;
+        b.Create();
+        b.Open();
+        EXPECT_GT(b.Referencenumber, 0) << "drawn for the new booking";
+        EXPECT_EQ(b.Rows.Cell(TTableRows::colArrTime, 1), QLatin1String(c.Start));
+        EXPECT_EQ(b.Rows.Cell(TTableRows::colDepTime, 1), QLatin1String(c.End));
+    }
 }
 
 TEST_F(TableBookingForm, TableBookingFormCheckInWorksOnlyOnTodaysBookingBelowInHouse)

@@ -1007,6 +1007,8 @@ void TTablesForm::ShowReservationForm(const TTableReservationRequest& ARequest)
     booking.TableNumber = ARequest.TableNumber;
     booking.ScrTableNumber = ARequest.ScrTableNumber;
     booking.StartDate = ARequest.StartDate;
+    booking.SeatingStart = ARequest.SeatingStart;
+    booking.SeatingEnd = ARequest.SeatingEnd;
     form->SetCallingForm(this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     // The document area the overview lives in, else the main window's.
