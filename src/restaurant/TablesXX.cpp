@@ -7,10 +7,12 @@
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
+#include "numbers/IdentityFX.h"
 #include "reservations/ReservationKL.h"
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationTL.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
+#include "restaurant/RestaurantDay.h"
 #include "restaurant/SeatingFX.h"
 #include "restaurant/Table.h"
 #include "restaurant/TableBookingMX.h"
@@ -557,6 +559,8 @@ void TTablesXX::ShowReservation(int AGrid, int ARow, int ARefNo, int AGuestNo, b
         }
     }
     if (ANewRes) {
+        request.ReferenceNumber = TIdentityFX::GetNext(idtReservation, 1, request.HotelNumber, -1, QDateTime(),
+                                                       nullptr);
         request.DefaultStartTime = ADefaultStartTime;
         request.DefaultEndTime = ADefaultEndTime;
         if (AMultipleReservation)
@@ -584,6 +588,13 @@ void TTablesXX::ShowReservation(int AGrid, int ARow, int ARefNo, int AGuestNo, b
         request.TableNumber = ToInt(rowValue("ConferenceRoomNumber"), 0);
         request.ScrTableNumber = ToInt(rowValue("Number"), 0);
     }
+    if (Seatings.size() > 1 && CheckedCount(Seatings) == 1)
+        for (const TTablesChoice& seating : Seatings)
+            if (seating.Checked)
+                for (const TSeatingSpan& span : TSeatingFX::Spans(QString::number(seating.Number))) {
+                    request.SeatingStart = RestaurantTimeText(span.Start);
+                    request.SeatingEnd = RestaurantTimeText(span.End);
+                }
     if (OnShowReservation)
         OnShowReservation(request);
 }

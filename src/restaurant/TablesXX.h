@@ -58,6 +58,9 @@ struct TTableReservationRequest {
     QDateTime DefaultEndTime;
     TReservationStatus Status = rsConfirmed;
     QDate StartDate;
+    // The one seating ticked of several: its start and end ("HH:mm"); else empty.
+    QString SeatingStart;
+    QString SeatingEnd;
 };
 
 // The booking handed to the folio opener.

@@ -15303,4 +15303,265 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Køkkenprintere</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTableRows</name>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Arr.date</source>
+        <translation>Ank.dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.date</source>
+        <translation>Afr.dato</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Voks.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>c2</source>
+        <translation>b2</translation>
+    </message>
+    <message>
+        <source>Sm.</source>
+        <translation>Ryg.</translation>
+    </message>
+    <message>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation>Du kan ikke booke i fortiden!<byte value="xd"/><byte value="xd"/>Datoen er sat til i dag!</translation>
+    </message>
+    <message>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation>Linjen er ikke udfyldt korrekt!<byte value="xd"/><byte value="xd"/>Udfyld den korrekt eller slet den!</translation>
+    </message>
+    <message>
+        <source>You can not delete the table line because of its status!</source>
+        <translation>Du kan ikke slette bordlinjen på grund af dens status!</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableBookXX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by another user!</source>
+        <translation>Reservation %0:s er låst af en anden bruger!</translation>
+    </message>
+    <message>
+        <source>You already have Reservation %0:s open elsewhere and you are %1:s!</source>
+        <translation>Du har allerede reservation %0:s åben et andet sted, hvor du er i gang med %1:s!</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by user: %1:s who is %2:s!</source>
+        <translation>Reservation %0:s er låst af bruger: %1:s, som er i gang med %2:s!</translation>
+    </message>
+    <message>
+        <source>Create %s reservation [%s] - Created by </source>
+        <translation>Opret %s reservation [%s] - Oprettet af </translation>
+    </message>
+    <message>
+        <source>Reservation [</source>
+        <translation>Reservation [</translation>
+    </message>
+    <message>
+        <source>Change %s reservation [%s] - Created by </source>
+        <translation>Ret %s reservation [%s] - Oprettet af </translation>
+    </message>
+    <message>
+        <source>Error: GuestAddress not found in dataset</source>
+        <translation>Fejl: Gæsteadressen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Table (%0:s) is not available on destination day!</source>
+        <translation>Bord (%0:s) er ikke ledigt på den valgte dag!</translation>
+    </message>
+    <message>
+        <source>Please enter a lastname</source>
+        <translation>Indtast venligst et efternavn</translation>
+    </message>
+    <message>
+        <source>Please enter a phone number</source>
+        <translation>Indtast venligst et telefonnummer</translation>
+    </message>
+    <message>
+        <source>A Segment has not been selected!</source>
+        <translation>Der er ikke valgt et segment!</translation>
+    </message>
+    <message>
+        <source>A Pointofsale has not been selected!</source>
+        <translation>Der er ikke valgt et salgssted!</translation>
+    </message>
+    <message>
+        <source>A GuestType has not been selected!</source>
+        <translation>Der er ikke valgt en gæstetype!</translation>
+    </message>
+    <message>
+        <source>A Purposecode has not been selected!</source>
+        <translation>Der er ikke valgt en formålskode!</translation>
+    </message>
+    <message>
+        <source>Please enter valid arrival/departure time</source>
+        <translation>Indtast venligst gyldig ankomst-/afrejsetid</translation>
+    </message>
+    <message>
+        <source>The booking was saved but not checked in:</source>
+        <translation>Bookingen er gemt, men ikke checket ind:</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>Der er booket en sal, som blokerer alle borde</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewTableBookForm</name>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordbestilling</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Search for customer</source>
+        <translation>Søg efter kunde</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Ret kunde</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Mail:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Slags:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Tilstand:</translation>
+    </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Markedssegment:</translation>
+    </message>
+    <message>
+        <source>Point of sale:</source>
+        <translation>Salgssted:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gæstetype:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Formål:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotel:</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Arr.</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>Insert Line</source>
+        <translation>Indsæt linje</translation>
+    </message>
+    <message>
+        <source>Delete Line</source>
+        <translation>Slet linje</translation>
+    </message>
+    <message>
+        <source>Check in</source>
+        <translation>Check ind</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>The table picker is not installed.</source>
+        <translation>Bordvælgeren er ikke installeret.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this line?</source>
+        <translation>Er du sikker på, at du vil slette denne linje?</translation>
+    </message>
+</context>
 </TS>

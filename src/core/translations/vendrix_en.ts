@@ -15215,4 +15215,265 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTableRows</name>
+    <message>
+        <source>St.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr.date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep.date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not delete the table line because of its status!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableBookXX</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by another user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have Reservation %0:s open elsewhere and you are %1:s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by user: %1:s who is %2:s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create %s reservation [%s] - Created by </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change %s reservation [%s] - Created by </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: GuestAddress not found in dataset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table (%0:s) is not available on destination day!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a lastname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Segment has not been selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Pointofsale has not been selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A GuestType has not been selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Purposecode has not been selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter valid arrival/departure time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The booking was saved but not checked in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewTableBookForm</name>
+    <message>
+        <source>Table booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of sale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table picker is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this line?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -15303,4 +15303,265 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Kjøkkenskrivere</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTableRows</name>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Arr.date</source>
+        <translation>Ank.dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.date</source>
+        <translation>Avr.dato</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Voks.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>c2</source>
+        <translation>b2</translation>
+    </message>
+    <message>
+        <source>Sm.</source>
+        <translation>Røyk.</translation>
+    </message>
+    <message>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation>Du kan ikke booke i fortiden!<byte value="xd"/><byte value="xd"/>Datoen er satt til i dag!</translation>
+    </message>
+    <message>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation>Linjen er ikke fylt ut riktig!<byte value="xd"/><byte value="xd"/>Fyll den ut riktig eller slett den!</translation>
+    </message>
+    <message>
+        <source>You can not delete the table line because of its status!</source>
+        <translation>Du kan ikke slette bordlinjen på grunn av statusen!</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableBookXX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by another user!</source>
+        <translation>Reservasjon %0:s er låst av en annen bruker!</translation>
+    </message>
+    <message>
+        <source>You already have Reservation %0:s open elsewhere and you are %1:s!</source>
+        <translation>Du har allerede reservasjon %0:s åpen et annet sted, der du holder på med %1:s!</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by user: %1:s who is %2:s!</source>
+        <translation>Reservasjon %0:s er låst av bruker: %1:s, som holder på med %2:s!</translation>
+    </message>
+    <message>
+        <source>Create %s reservation [%s] - Created by </source>
+        <translation>Opprett %s reservasjon [%s] - Opprettet av </translation>
+    </message>
+    <message>
+        <source>Reservation [</source>
+        <translation>Reservasjon [</translation>
+    </message>
+    <message>
+        <source>Change %s reservation [%s] - Created by </source>
+        <translation>Endre %s reservasjon [%s] - Opprettet av </translation>
+    </message>
+    <message>
+        <source>Error: GuestAddress not found in dataset</source>
+        <translation>Feil: Gjesteadressen ble ikke funnet</translation>
+    </message>
+    <message>
+        <source>Table (%0:s) is not available on destination day!</source>
+        <translation>Bord (%0:s) er ikke ledig på den valgte dagen!</translation>
+    </message>
+    <message>
+        <source>Please enter a lastname</source>
+        <translation>Skriv inn et etternavn</translation>
+    </message>
+    <message>
+        <source>Please enter a phone number</source>
+        <translation>Skriv inn et telefonnummer</translation>
+    </message>
+    <message>
+        <source>A Segment has not been selected!</source>
+        <translation>Det er ikke valgt et segment!</translation>
+    </message>
+    <message>
+        <source>A Pointofsale has not been selected!</source>
+        <translation>Det er ikke valgt et salgssted!</translation>
+    </message>
+    <message>
+        <source>A GuestType has not been selected!</source>
+        <translation>Det er ikke valgt en gjestetype!</translation>
+    </message>
+    <message>
+        <source>A Purposecode has not been selected!</source>
+        <translation>Det er ikke valgt en formålskode!</translation>
+    </message>
+    <message>
+        <source>Please enter valid arrival/departure time</source>
+        <translation>Skriv inn gyldig ankomst-/avreisetid</translation>
+    </message>
+    <message>
+        <source>The booking was saved but not checked in:</source>
+        <translation>Bestillingen er lagret, men ikke sjekket inn:</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>Det er booket en sal som blokkerer alle bord</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewTableBookForm</name>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordbestilling</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Search for customer</source>
+        <translation>Søk etter kunde</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Endre kunde</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Etternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Slag:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Tilstand:</translation>
+    </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Markedssegment:</translation>
+    </message>
+    <message>
+        <source>Point of sale:</source>
+        <translation>Salgssted:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gjestetype:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Formål:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotell:</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Arr.</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notater</translation>
+    </message>
+    <message>
+        <source>Insert Line</source>
+        <translation>Sett inn linje</translation>
+    </message>
+    <message>
+        <source>Delete Line</source>
+        <translation>Slett linje</translation>
+    </message>
+    <message>
+        <source>Check in</source>
+        <translation>Sjekk inn</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>The table picker is not installed.</source>
+        <translation>Bordvelgeren er ikke installert.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this line?</source>
+        <translation>Er du sikker på at du vil slette denne linjen?</translation>
+    </message>
+</context>
 </TS>

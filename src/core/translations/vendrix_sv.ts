@@ -15303,4 +15303,265 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Köksskrivare</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTableRows</name>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Arr.date</source>
+        <translation>Ank.datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.date</source>
+        <translation>Avr.datum</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vux.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>c2</source>
+        <translation>b2</translation>
+    </message>
+    <message>
+        <source>Sm.</source>
+        <translation>Rök.</translation>
+    </message>
+    <message>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation>Du kan inte boka bakåt i tiden!<byte value="xd"/><byte value="xd"/>Datumet är satt till i dag!</translation>
+    </message>
+    <message>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation>Raden är inte korrekt ifylld!<byte value="xd"/><byte value="xd"/>Fyll i den korrekt eller ta bort den!</translation>
+    </message>
+    <message>
+        <source>You can not delete the table line because of its status!</source>
+        <translation>Du kan inte ta bort bordsraden på grund av dess status!</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableBookXX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by another user!</source>
+        <translation>Bokning %0:s är låst av en annan användare!</translation>
+    </message>
+    <message>
+        <source>You already have Reservation %0:s open elsewhere and you are %1:s!</source>
+        <translation>Du har redan bokning %0:s öppen någon annanstans, där du håller på med %1:s!</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by user: %1:s who is %2:s!</source>
+        <translation>Bokning %0:s är låst av användare: %1:s, som håller på med %2:s!</translation>
+    </message>
+    <message>
+        <source>Create %s reservation [%s] - Created by </source>
+        <translation>Skapa %s bokning [%s] - Skapad av </translation>
+    </message>
+    <message>
+        <source>Reservation [</source>
+        <translation>Bokning [</translation>
+    </message>
+    <message>
+        <source>Change %s reservation [%s] - Created by </source>
+        <translation>Ändra %s bokning [%s] - Skapad av </translation>
+    </message>
+    <message>
+        <source>Error: GuestAddress not found in dataset</source>
+        <translation>Fel: Gästadressen hittades inte</translation>
+    </message>
+    <message>
+        <source>Table (%0:s) is not available on destination day!</source>
+        <translation>Bord (%0:s) är inte ledigt på den valda dagen!</translation>
+    </message>
+    <message>
+        <source>Please enter a lastname</source>
+        <translation>Ange ett efternamn</translation>
+    </message>
+    <message>
+        <source>Please enter a phone number</source>
+        <translation>Ange ett telefonnummer</translation>
+    </message>
+    <message>
+        <source>A Segment has not been selected!</source>
+        <translation>Inget segment har valts!</translation>
+    </message>
+    <message>
+        <source>A Pointofsale has not been selected!</source>
+        <translation>Inget försäljningsställe har valts!</translation>
+    </message>
+    <message>
+        <source>A GuestType has not been selected!</source>
+        <translation>Ingen gästtyp har valts!</translation>
+    </message>
+    <message>
+        <source>A Purposecode has not been selected!</source>
+        <translation>Ingen ändamålskod har valts!</translation>
+    </message>
+    <message>
+        <source>Please enter valid arrival/departure time</source>
+        <translation>Ange giltig ankomst-/avresetid</translation>
+    </message>
+    <message>
+        <source>The booking was saved but not checked in:</source>
+        <translation>Bokningen är sparad men inte incheckad:</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Aktuell användare har begränsade rättigheter till den valda funktionen</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>En sal som blockerar alla bord är bokad</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewTableBookForm</name>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordsbokning</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Search for customer</source>
+        <translation>Sök efter kund</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Redigera kund</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adress:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Läge:</translation>
+    </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Marknadssegment:</translation>
+    </message>
+    <message>
+        <source>Point of sale:</source>
+        <translation>Försäljningsställe:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gästtyp:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Ändamål:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betalning:</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotell:</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Arr.</source>
+        <translation>Arrangemang</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Insert Line</source>
+        <translation>Infoga rad</translation>
+    </message>
+    <message>
+        <source>Delete Line</source>
+        <translation>Ta bort rad</translation>
+    </message>
+    <message>
+        <source>Check in</source>
+        <translation>Checka in</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>The table picker is not installed.</source>
+        <translation>Bordsväljaren är inte installerad.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this line?</source>
+        <translation>Är du säker på att du vill ta bort raden?</translation>
+    </message>
+</context>
 </TS>

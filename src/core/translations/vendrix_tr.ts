@@ -15303,4 +15303,265 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Mutfak yazıcıları</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTableRows</name>
+    <message>
+        <source>St.</source>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Arr.date</source>
+        <translation>Var.tarihi</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Dep.date</source>
+        <translation>Ayr.tarihi</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Yet.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>Ç1</translation>
+    </message>
+    <message>
+        <source>c2</source>
+        <translation>ç2</translation>
+    </message>
+    <message>
+        <source>Sm.</source>
+        <translation>Sig.</translation>
+    </message>
+    <message>
+        <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
+        <translation>Geçmişe rezervasyon yapamazsınız!<byte value="xd"/><byte value="xd"/>Tarih bugüne ayarlandı!</translation>
+    </message>
+    <message>
+        <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
+        <translation>Satır doğru doldurulmadı!<byte value="xd"/><byte value="xd"/>Doğru doldurun ya da silin!</translation>
+    </message>
+    <message>
+        <source>You can not delete the table line because of its status!</source>
+        <translation>Masa satırı durumu nedeniyle silinemez!</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableBookXX</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by another user!</source>
+        <translation>%0:s rezervasyonu başka bir kullanıcı tarafından kilitli!</translation>
+    </message>
+    <message>
+        <source>You already have Reservation %0:s open elsewhere and you are %1:s!</source>
+        <translation>%0:s rezervasyonu zaten başka bir yerde açık ve %1:s işlemindesiniz!</translation>
+    </message>
+    <message>
+        <source>Reservation %0:s is locked by user: %1:s who is %2:s!</source>
+        <translation>%0:s rezervasyonu %1:s kullanıcısı tarafından kilitli, %2:s işleminde!</translation>
+    </message>
+    <message>
+        <source>Create %s reservation [%s] - Created by </source>
+        <translation>%s rezervasyonu oluştur [%s] - Oluşturan </translation>
+    </message>
+    <message>
+        <source>Reservation [</source>
+        <translation>Rezervasyon [</translation>
+    </message>
+    <message>
+        <source>Change %s reservation [%s] - Created by </source>
+        <translation>%s rezervasyonunu değiştir [%s] - Oluşturan </translation>
+    </message>
+    <message>
+        <source>Error: GuestAddress not found in dataset</source>
+        <translation>Hata: Misafir adresi bulunamadı</translation>
+    </message>
+    <message>
+        <source>Table (%0:s) is not available on destination day!</source>
+        <translation>Masa (%0:s) seçilen günde müsait değil!</translation>
+    </message>
+    <message>
+        <source>Please enter a lastname</source>
+        <translation>Lütfen bir soyadı girin</translation>
+    </message>
+    <message>
+        <source>Please enter a phone number</source>
+        <translation>Lütfen bir telefon numarası girin</translation>
+    </message>
+    <message>
+        <source>A Segment has not been selected!</source>
+        <translation>Bir segment seçilmedi!</translation>
+    </message>
+    <message>
+        <source>A Pointofsale has not been selected!</source>
+        <translation>Bir satış noktası seçilmedi!</translation>
+    </message>
+    <message>
+        <source>A GuestType has not been selected!</source>
+        <translation>Bir misafir türü seçilmedi!</translation>
+    </message>
+    <message>
+        <source>A Purposecode has not been selected!</source>
+        <translation>Bir amaç kodu seçilmedi!</translation>
+    </message>
+    <message>
+        <source>Please enter valid arrival/departure time</source>
+        <translation>Lütfen geçerli bir varış/ayrılış saati girin</translation>
+    </message>
+    <message>
+        <source>The booking was saved but not checked in:</source>
+        <translation>Rezervasyon kaydedildi ancak giriş yapılmadı:</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Geçerli kullanıcının seçilen işlev için erişim hakları kısıtlı</translation>
+    </message>
+    <message>
+        <source>A Hall which blocks all tables is booked</source>
+        <translation>Tüm masaları engelleyen bir salon rezerve edildi</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewTableBookForm</name>
+    <message>
+        <source>Table booking</source>
+        <translation>Masa rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Search for customer</source>
+        <translation>Müşteri ara</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Müşteriyi düzenle</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Soyadı:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Adı:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Cep:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-posta:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Durum:</translation>
+    </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Pazar segmenti:</translation>
+    </message>
+    <message>
+        <source>Point of sale:</source>
+        <translation>Satış noktası:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Misafir türü:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Amaç:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Ödeme:</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Otel:</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Masalar</translation>
+    </message>
+    <message>
+        <source>Arr.</source>
+        <translation>Düz.</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kişiler</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>Insert Line</source>
+        <translation>Satır ekle</translation>
+    </message>
+    <message>
+        <source>Delete Line</source>
+        <translation>Satırı sil</translation>
+    </message>
+    <message>
+        <source>Check in</source>
+        <translation>Giriş yap</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>The table picker is not installed.</source>
+        <translation>Masa seçici yüklü değil.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this line?</source>
+        <translation>Bu satırı silmek istediğinizden emin misiniz?</translation>
+    </message>
+</context>
 </TS>

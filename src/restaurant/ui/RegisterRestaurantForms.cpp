@@ -4,6 +4,7 @@
 #include "folio/screens/FolioClientHost.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/KitchenForm.h"
+#include "restaurant/ui/NewTableBookForm.h"
 #include "restaurant/ui/TablesForm.h"
 
 namespace vendrix {
@@ -43,6 +44,9 @@ void RegisterRestaurantForms()
         form->LoadData(false, true);
         return form;
     });
+    // The overview fills in the booking and opens it (TTablesForm::ShowReservationForm).
+    TFormRegistry::Register(QStringLiteral("TNewTableBookForm"),
+                            [](QWidget* parent) -> QWidget* { return new TNewTableBookForm(parent); });
     TFolioClientHost::TTablesCalls calls;
     calls.Make = [](QWidget* AOwner, const TTablesFormRequest& ARequest) -> QWidget* {
         return MakeOverview(AOwner, ARequest);

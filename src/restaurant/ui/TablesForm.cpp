@@ -4,13 +4,16 @@
 #include "controls/ui/HolidayCalendar.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "customers/CustomerFX.h"
 #include "data/sets/DataSet.h"
 #include "dialogs/ResSelectStatusForm.h"
 #include "dialogs/SpecStartTime.h"
 #include "folio/screens/SalesNoteForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/DMStyleRepository.h"
+#include "forms/TForm.h"
 #include "restaurant/Table.h"
+#include "restaurant/ui/NewTableBookForm.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
@@ -25,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -984,17 +989,41 @@ void TTablesForm::EditTableNote()
 
 void TTablesForm::ShowReservationForm(const TTableReservationRequest& ARequest)
 {
-    // The table booking form takes the request when it is there.
-    QWidget* form = TFormRegistry::Create(QStringLiteral("TNewTableBookForm"), nullptr);
+    auto* form = qobject_cast<TNewTableBookForm*>(TFormRegistry::Create(QStringLiteral("TNewTableBookForm"), nullptr));
     if (!form)
         return;
-    form->setProperty("ReferenceNumber", ARequest.ReferenceNumber);
-    form->setProperty("GuestNumber", ARequest.GuestNumber);
-    form->setProperty("HotelNumber", ARequest.HotelNumber);
-    form->setProperty("TableTypeNumber", ARequest.TableTypeNumber);
-    form->setProperty("NewRes", ARequest.NewRes);
+    TTableBookXX& booking = form->XX();
+    booking.Referencenumber = ARequest.ReferenceNumber;
+    booking.GuestNumber = ARequest.GuestNumber;
+    booking.HotelNumber = ARequest.HotelNumber;
+    TCustomerFX::GetCustomerNumberFromHotelNumber(ARequest.HotelNumber, booking.HotelCustomerNumber);
+    booking.FormState = ARequest.NewRes ? rInsert : rEdit;
+    booking.SetReservationStatus(ARequest.Status);
+    booking.AddNewTableLineToExistingRes = ARequest.AddNewTableLineToExistingRes;
+    booking.TableNumbers = ARequest.TableNumbers;
+    booking.DefaultStartTime = ARequest.DefaultStartTime;
+    booking.DefaultEndTime = ARequest.DefaultEndTime;
+    booking.TableTypeNumber = ARequest.TableTypeNumber;
+    booking.TableNumber = ARequest.TableNumber;
+    booking.ScrTableNumber = ARequest.ScrTableNumber;
+    booking.StartDate = ARequest.StartDate;
+    booking.SeatingStart = ARequest.SeatingStart;
+    booking.SeatingEnd = ARequest.SeatingEnd;
+    form->SetCallingForm(this);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
+    // The document area the overview lives in, else the main window's.
+    QMdiSubWindow* own = TTForm::MdiSubWindow(this);
+    QMdiArea* area = own ? own->mdiArea() : TTForm::MdiArea(TTForm::MainWindow());
+    if (area) {
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        form->OpenBooking();
+        sub->showMaximized();
+        area->setActiveSubWindow(sub);
+    } else {
+        form->OpenBooking();
+        form->show();
+    }
 }
 
 void TTablesForm::ShowTableReservation(int AReferenceNumber, int AGuestNumber)

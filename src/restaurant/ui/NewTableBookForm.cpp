@@ -1,0 +1,582 @@
+#include "restaurant/ui/NewTableBookForm.h"
+
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
+#include "forms/DMStyleRepository.h"
+#include "forms/TForm.h"
+#include "restaurant/ui/TablesForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vendrix {
+
+namespace {
+
+int BoxIndex(const QComboBox* ABox)
+{
+    return ABox ? ABox->currentIndex() : -1;
+}
+
+} // namespace
+
+TNewTableBookForm::TNewTableBookForm(QWidget* AOwner) : TFormOrvanta(AOwner)
+{
+    setObjectName(QStringLiteral("NewTableBookForm"));
+    FXX.MessageOwner = this;
+    FXX.OnPickTable = [this](int ARow) { PickTable(ARow); };
+    BuildControls();
+    Retranslate();
+    FXX.Create();
+    ShowData();
+}
+
+QLabel* TNewTableBookForm::Label(const char* ASource)
+{
+    auto* label = new QLabel(this);
+    Keep(label, ASource);
+    return label;
+}
+
+void TNewTableBookForm::Keep(QObject* ATarget, const char* ASource)
+{
+    FCaptions.append({ATarget, ASource});
+}
+
+void TNewTableBookForm::Retranslate()
+{
+    for (const auto& [target, source] : FCaptions) {
+        if (auto* label = qobject_cast<QLabel*>(target))
+            label->setText(tr(source));
+        else if (auto* button = qobject_cast<QPushButton*>(target))
+            button->setText(tr(source));
+        else if (auto* action = qobject_cast<QAction*>(target))
+            action->setText(tr(source));
+    }
+    const char* const tabs[] = {QT_TR_NOOP("Tables"), QT_TR_NOOP("Arr."), QT_TR_NOOP("Contacts"), QT_TR_NOOP("Notes")};
+    for (int i = 0; i < 4; ++i)
+        FTabs->setTabText(i, tr(tabs[i]));
+    if (FXX.Caption().isEmpty())
+        setWindowTitle(tr("Table booking"));
+    FXX.Rows.RetranslateTitles();
+    if (FGrid->rowCount() > 0 || FGrid->columnCount() > 0) {
+        QStringList titles;
+        for (int col = 0; col < TTableRows::kColumnCount; ++col)
+            titles << FXX.Rows.Cell(col, 0);
+        FGrid->setHorizontalHeaderLabels(titles);
+    }
+}
+
+void TNewTableBookForm::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    // Every caption anew from its English text: several of them share their
+    // translations with other texts.
+    if (AEvent->type() == QEvent::LanguageChange && FTabs)
+        Retranslate();
+}
+
+TNewTableBookForm::~TNewTableBookForm()
+{
+    FXX.Close();
+}
+
+void TNewTableBookForm::BuildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    FPanel = new QLabel(this);
+    FPanel->setObjectName(QStringLiteral("pnlCaption"));
+    FPanel->setStyleSheet(QStringLiteral("background:#a5056b; color:white; font-weight:bold; padding:4px;"));
+    FTypeLabel = new QLabel(this);
+    FTypeLabel->setObjectName(QStringLiteral("lblResType"));
+    FTypeLabel->setStyleSheet(QStringLiteral("background:#a5056b; color:white; padding:4px;"));
+    auto* caption = new QHBoxLayout;
+    caption->setSpacing(0);
+    caption->addWidget(FPanel, 1);
+    caption->addWidget(FTypeLabel);
+    layout->addLayout(caption);
+
+    auto* top = new QHBoxLayout;
+    auto* guest = new QFormLayout;
+    const auto edit = [this](const char* AName) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(AName));
+        return e;
+    };
+    FLastName = edit("edLastName");
+    FFirstName = edit("edFirstName");
+    FPhone = edit("edPhone");
+    FMobile = edit("edMobilePhone");
+    for (int i = 0; i < 3; ++i)
+        FAddress[i] = edit(i == 0 ? "edAddress" : i == 1 ? "edAddress2" : "edAddress3");
+    FEmail = edit("edEmail");
+    FCustomer = new QPushButton(this);
+    Keep(FCustomer, QT_TR_NOOP("Customer"));
+    FCustomer->setObjectName(QStringLiteral("btnCustomer"));
+    auto* customerMenu = new QMenu(FCustomer);
+    QAction* search = customerMenu->addAction(QString());
+    Keep(search, QT_TR_NOOP("Search for customer"));
+    QAction* editCustomer = customerMenu->addAction(QString());
+    Keep(editCustomer, QT_TR_NOOP("Edit Customer"));
+    connect(search, &QAction::triggered, this, &TNewTableBookForm::SearchCustomer);
+    connect(editCustomer, &QAction::triggered, this, &TNewTableBookForm::EditCustomer);
+    connect(customerMenu, &QMenu::aboutToShow, this,
+            [this, editCustomer] { editCustomer->setEnabled(FXX.CustomerNumber > 0); });
+    FCustomer->setMenu(customerMenu);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(FLastName, 1);
+    nameRow->addWidget(FCustomer);
+    guest->addRow(Label(QT_TR_NOOP("Last name:")), nameRow);
+    guest->addRow(Label(QT_TR_NOOP("First name:")), FFirstName);
+    guest->addRow(Label(QT_TR_NOOP("Phone:")), FPhone);
+    guest->addRow(Label(QT_TR_NOOP("Mobile:")), FMobile);
+    guest->addRow(Label(QT_TR_NOOP("Address:")), FAddress[0]);
+    guest->addRow(QString(), FAddress[1]);
+    guest->addRow(QString(), FAddress[2]);
+    guest->addRow(Label(QT_TR_NOOP("E-mail:")), FEmail);
+    top->addLayout(guest, 1);
+
+    auto* head = new QFormLayout;
+    const auto box = [this](const char* AName) {
+        auto* b = new QComboBox(this);
+        b->setObjectName(QLatin1String(AName));
+        return b;
+    };
+    FType = box("cbResType");
+    FStatus = box("cbStatus");
+    FSegment = box("cbSegment");
+    FPos = box("cbPointOfSale");
+    FGuestType = box("cbGuestType");
+    FPurpose = box("cbPurposeCode");
+    FPayment = box("cbPayment");
+    FHotel = box("cbHotel");
+    FHotel->setEnabled(false);
+    head->addRow(Label(QT_TR_NOOP("Type:")), FType);
+    head->addRow(Label(QT_TR_NOOP("Status:")), FStatus);
+    head->addRow(Label(QT_TR_NOOP("Segment:")), FSegment);
+    head->addRow(Label(QT_TR_NOOP("Point of sale:")), FPos);
+    head->addRow(Label(QT_TR_NOOP("Guest type:")), FGuestType);
+    head->addRow(Label(QT_TR_NOOP("Purpose:")), FPurpose);
+    head->addRow(Label(QT_TR_NOOP("Payment:")), FPayment);
+    FHotelLabel = Label(QT_TR_NOOP("Hotel:"));
+    head->addRow(FHotelLabel, FHotel);
+    top->addLayout(head, 1);
+    layout->addLayout(top);
+    connect(FType, qOverload<int>(&QComboBox::activated), this, [this](int AIndex) {
+        FXX.ChooseReservationType(AIndex);
+        FTypeLabel->setText(FXX.TypeLabel());
+    });
+    connect(FStatus, qOverload<int>(&QComboBox::activated), this, [this](int AIndex) {
+        ReadData();
+        FXX.ChooseStatus(AIndex);
+        ShowData();
+    });
+
+    FTabs = new QTabWidget(this);
+    FTabs->setObjectName(QStringLiteral("PageControl"));
+    FGrid = new QTableWidget(FXX.Rows.RowCount() - 1, TTableRows::kColumnCount, this);
+    FGrid->setObjectName(QStringLiteral("TableGrid"));
+    FGrid->verticalHeader()->setVisible(false);
+    for (int col = TTableRows::colModified; col < TTableRows::kColumnCount; ++col)
+        FGrid->setColumnHidden(col, true);
+    // Narrow columns, so that a row reads whole on a small screen.
+    const int widths[] = {34, 56, 56, 96, 60, 96, 60, 44, 44, 44, 44};
+    for (int col = 0; col <= TTableRows::colSmoker; ++col)
+        FGrid->setColumnWidth(col, widths[col]);
+    FGrid->installEventFilter(this);
+    FTabs->addTab(FGrid, QString());
+    for (int i = 0; i < 3; ++i)
+        FTabs->addTab(new QWidget(this), QString());
+    for (int i = 1; i < 4; ++i)
+        FTabs->setTabEnabled(i, false);
+    layout->addWidget(FTabs, 1);
+    connect(FGrid, &QTableWidget::cellChanged, this, &TNewTableBookForm::CellChanged);
+    connect(FGrid, &QTableWidget::currentCellChanged, this, &TNewTableBookForm::CurrentCellChanged);
+    FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* insert = new QAction(FGrid);
+    Keep(insert, QT_TR_NOOP("Insert Line"));
+    insert->setShortcut(Qt::Key_F6);
+    auto* remove = new QAction(FGrid);
+    Keep(remove, QT_TR_NOOP("Delete Line"));
+    remove->setShortcut(Qt::Key_F7);
+    FGrid->addAction(insert);
+    FGrid->addAction(remove);
+    connect(insert, &QAction::triggered, this, &TNewTableBookForm::InsertLine);
+    connect(remove, &QAction::triggered, this, &TNewTableBookForm::DeleteLine);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    FCheckin = new QPushButton(this);
+    Keep(FCheckin, QT_TR_NOOP("Check in"));
+    FCheckin->setObjectName(QStringLiteral("CheckinButton"));
+    FSave = new QPushButton(this);
+    Keep(FSave, QT_TR_NOOP("OK"));
+    FSave->setObjectName(QStringLiteral("SaveButton"));
+    FCancel = new QPushButton(this);
+    Keep(FCancel, QT_TR_NOOP("&Cancel"));
+    FCancel->setObjectName(QStringLiteral("CancelButton"));
+    buttons->addWidget(FCheckin);
+    buttons->addWidget(FSave);
+    buttons->addWidget(FCancel);
+    layout->addLayout(buttons);
+    connect(FSave, &QPushButton::clicked, this, &TNewTableBookForm::SaveButtonClick);
+    connect(FCheckin, &QPushButton::clicked, this, &TNewTableBookForm::CheckinButtonClick);
+    connect(FCancel, &QPushButton::clicked, this, &TNewTableBookForm::CancelButtonClick);
+}
+
+void TNewTableBookForm::OpenBooking()
+{
+    FXX.Open();
+    ShowData();
+    if (FXX.ReadOnly() && !FXX.LockMessage().isEmpty())
+        TDialog::MessageDLGCenter(this, FXX.LockMessage(), mtWarning, TMsgDlgButtons{mbOK});
+    FGrid->setCurrentCell(FXX.Rows.Row() - 1, FXX.Rows.Col());
+    FLastName->setFocus();
+}
+
+void TNewTableBookForm::FillBox(QComboBox* ABox, const TTableBookBox& AData)
+{
+    ABox->clear();
+    for (const TTableBookBox::TItem& item : AData.Items)
+        ABox->addItem(item.Text, item.Number);
+    ABox->setCurrentIndex(AData.Index);
+}
+
+void TNewTableBookForm::ShowData()
+{
+    FFilling = true;
+    if (!FXX.Caption().isEmpty())
+        setWindowTitle(FXX.Caption());
+    FPanel->setText(QLatin1Char(' ') + FXX.PanelTitle().trimmed());
+    FTypeLabel->setText(FXX.TypeLabel());
+    FLastName->setText(FXX.LastName);
+    FFirstName->setText(FXX.FirstName);
+    FPhone->setText(FXX.Phone);
+    FMobile->setText(FXX.MobilePhone);
+    FAddress[0]->setText(FXX.Address);
+    FAddress[1]->setText(FXX.Address2);
+    FAddress[2]->setText(FXX.Address3);
+    FEmail->setText(FXX.Email);
+    FillBox(FType, FXX.ReservationTypes);
+    FillBox(FStatus, FXX.Statuses);
+    FillBox(FSegment, FXX.Segments);
+    FillBox(FPos, FXX.PointOfSales);
+    FillBox(FGuestType, FXX.GuestTypes);
+    FillBox(FPurpose, FXX.PurposeCodes);
+    FillBox(FPayment, FXX.Payments);
+    FillBox(FHotel, FXX.Hotels);
+    FHotel->setVisible(FXX.HotelBoxVisible());
+    FHotelLabel->setVisible(FXX.HotelBoxVisible());
+    FStatus->setEnabled(FXX.StatusEnabled);
+    FPayment->setEnabled(FXX.PaymentEnabled);
+    FCheckin->setEnabled(FXX.CheckinEnabled);
+    FSave->setEnabled(!FXX.ReadOnly());
+    FFilling = false;
+    ShowRows();
+}
+
+void TNewTableBookForm::ReadData()
+{
+    FXX.LastName = FLastName->text();
+    FXX.FirstName = FFirstName->text();
+    FXX.Phone = FPhone->text();
+    FXX.MobilePhone = FMobile->text();
+    FXX.Address = FAddress[0]->text();
+    FXX.Address2 = FAddress[1]->text();
+    FXX.Address3 = FAddress[2]->text();
+    FXX.Email = FEmail->text();
+    FXX.Segments.Index = BoxIndex(FSegment);
+    FXX.PointOfSales.Index = BoxIndex(FPos);
+    FXX.GuestTypes.Index = BoxIndex(FGuestType);
+    FXX.PurposeCodes.Index = BoxIndex(FPurpose);
+    FXX.Payments.Index = BoxIndex(FPayment);
+    FXX.ReservationTypes.Index = BoxIndex(FType);
+}
+
+void TNewTableBookForm::ShowRows()
+{
+    const bool filling = FFilling;
+    FFilling = true;
+    const TTableRows& rows = FXX.Rows;
+    // The booked rows and one blank row for the next table; none before a booking is opened.
+    const QList<int> filled = rows.FilledRows();
+    const int shown = filled.isEmpty() ? 0 : std::min(filled.last() + 1, rows.RowCount() - 1);
+    FGrid->setRowCount(shown);
+    QStringList titles;
+    for (int col = 0; col < TTableRows::kColumnCount; ++col)
+        titles << rows.Cell(col, 0);
+    FGrid->setHorizontalHeaderLabels(titles);
+    for (int row = 1; row <= shown; ++row)
+        for (int col = 0; col < TTableRows::kColumnCount; ++col) {
+            QTableWidgetItem* item = FGrid->item(row - 1, col);
+            if (!item) {
+                item = new QTableWidgetItem;
+                FGrid->setItem(row - 1, col, item);
+            }
+            item->setText(rows.Cell(col, row));
+            if (col == TTableRows::colStatus) {
+                // The status as its picture, without text.
+                bool isStatus = false;
+                const int status = rows.Cell(col, row).toInt(&isStatus);
+                item->setText(QString());
+                item->setIcon(isStatus && status >= 0 && status <= 9
+                                  ? DMStyleRepository().GetStatusIcon(TReservationStatus(status))
+                                  : QIcon());
+                item->setFlags(Qt::ItemIsEnabled);
+            }
+            if (col == TTableRows::colArrTime || col == TTableRows::colDepTime)
+                item->setForeground(Qt::red);
+            const bool right = col == TTableRows::colNumber || col == TTableRows::colArrTime
+                               || col == TTableRows::colDepTime || col == TTableRows::colAdults
+                               || col == TTableRows::colChildren1;
+            item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            if (!FXX.ReadOnly() && col != TTableRows::colStatus)
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            else if (FXX.ReadOnly())
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+    FFilling = filling;
+}
+
+void TNewTableBookForm::CellChanged(int ARow, int ACol)
+{
+    if (FFilling)
+        return;
+    FXX.Rows.EndEdit(ACol, ARow + 1, FGrid->item(ARow, ACol)->text());
+}
+
+void TNewTableBookForm::CurrentCellChanged(int ARow, int ACol, int APrevRow, int APrevCol)
+{
+    if (FFilling || ARow < 0 || ACol < 0)
+        return;
+    Q_UNUSED(APrevRow)
+    Q_UNUSED(APrevCol)
+    MoveTo(ACol, ARow + 1);
+}
+
+void TNewTableBookForm::MoveTo(int ACol, int ARow)
+{
+    int col = ACol;
+    int row = ARow;
+    const bool accepted = FXX.Rows.SelectCell(col, row);
+    ShowRows();
+    FFilling = true;
+    if (accepted)
+        FXX.Rows.BeginEdit(col, row);
+    FGrid->setCurrentCell(FXX.Rows.Row() - 1, FXX.Rows.Col());
+    FFilling = false;
+}
+
+bool TNewTableBookForm::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Right) && FXX.Rows.Col() == TTableRows::colSmoker) {
+            MoveTo(TTableRows::colModified, FXX.Rows.Row());
+            return true;
+        }
+    }
+    return TFormOrvanta::eventFilter(AWatched, AEvent);
+}
+
+void TNewTableBookForm::PickTable(int ARow)
+{
+    QPointer<TFormOrvanta> picker = qobject_cast<TFormOrvanta*>(
+        TFormRegistry::Create(QStringLiteral("TformSelectConfRoom"), this));
+    bool chosen = false;
+    if (!picker) {
+        TDialog::MessageDLGCenter(this, tr("The table picker is not installed."), mtInformation, TMsgDlgButtons{mbOK});
+    } else {
+        picker->setProperty("TablesOnly", true);
+        picker->setProperty("TableDate", FXX.StartDate);
+        picker->setProperty("HotelNumber", FXX.HotelNumber);
+        picker->setWindowFlag(Qt::Dialog);
+        chosen = picker->ShowModal() == mrOk && picker;
+        if (chosen) {
+            FXX.Rows.SetCell(TTableRows::colType, ARow, picker->property("SelectedType").toString());
+            FXX.Rows.SetCell(TTableRows::colNumber, ARow, picker->property("SelectedNumber").toString());
+            FXX.TableNumber = picker->property("SelectedHallNumber").toInt();
+            FXX.TableTypeNumber = picker->property("SelectedTypeNumber").toInt();
+            FXX.Rows.SetCurrent(TTableRows::colArrDate, ARow);
+        }
+        delete picker.data();
+    }
+    if (!chosen) {
+        FXX.Rows.SetCell(TTableRows::colType, ARow, QString());
+        FXX.Rows.SetCell(TTableRows::colNumber, ARow, QString());
+        FXX.TableNumber = 0;
+        FXX.TableTypeNumber = 0;
+    }
+}
+
+void TNewTableBookForm::SearchCustomer()
+{
+    QPointer<TFormOrvanta> form = qobject_cast<TFormOrvanta*>(
+        TFormRegistry::Create(QStringLiteral("TCustomerSearchForm"), this));
+    if (!form)
+        return;
+    form->setWindowFlag(Qt::Dialog);
+    // Tag 1 goes on to the search's result list.
+    form->setProperty("Tag", 1);
+    form->setProperty("ShowReservationStatus", false);
+    const int result = form->ShowModal();
+    const int customer = form ? form->property("SelectedCustomerNumber").toInt() : 0;
+    delete form.data();
+    if (result == mrCancel || customer < 1)
+        return;
+    ReadData();
+    FXX.CopyCustomer(customer);
+    ShowData();
+}
+
+void TNewTableBookForm::EditCustomer()
+{
+    int customer = FXX.CustomerNumber;
+    if (customer < 1 && !FXX.LinkedCustomers().isEmpty())
+        customer = FXX.LinkedCustomers().first().second;
+    int access = 0;
+    if (customer < 1 || !FXX.CustomerCardAccess(customer, access))
+        return;
+    QPointer<TFormOrvanta> card = qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TKunde")));
+    if (!card)
+        return;
+    card->setProperty("NewCustomer", false);
+    card->setProperty("AccessLevel", access);
+    card->setProperty("CustomerNumber", customer);
+    card->setParent(this, Qt::Dialog);
+    TTForm::CenterOverParent(this, card);
+    const int result = card->ShowModal();
+    delete card.data();
+    if (result == mrYes) {
+        ReadData();
+        FXX.CopyCustomer(customer);
+        ShowData();
+    }
+}
+
+void TNewTableBookForm::InsertLine()
+{
+    if (FXX.Rows.InsertLine()) {
+        ShowRows();
+        FGrid->setFocus();
+    }
+}
+
+void TNewTableBookForm::DeleteLine()
+{
+    const int row = FXX.Rows.Row();
+    if (FXX.Rows.IsRowEmpty(row)) {
+        if (!FXX.Rows.IsRowEmpty(row + 1))
+            FXX.Rows.DeleteTableRow(row);
+    } else if (TDialog::MessageDLGCenter(this, tr("Are you sure you wish to delete this line?"), mtConfirmation,
+                                         TMsgDlgButtons{mbYes, mbNo})
+               == mrYes) {
+        FXX.Rows.DeleteTableRow(row);
+    }
+    ShowRows();
+}
+
+void TNewTableBookForm::Focus(TTableBookXX::TFocus AFocus)
+{
+    QWidget* target = nullptr;
+    switch (AFocus) {
+    case TTableBookXX::fcLastName:
+        target = FLastName;
+        break;
+    case TTableBookXX::fcPhone:
+        target = FPhone;
+        break;
+    case TTableBookXX::fcSegment:
+        target = FSegment;
+        break;
+    case TTableBookXX::fcPointOfSale:
+        target = FPos;
+        break;
+    case TTableBookXX::fcGuestType:
+        target = FGuestType;
+        break;
+    case TTableBookXX::fcPurposeCode:
+        target = FPurpose;
+        break;
+    case TTableBookXX::fcGrid:
+        target = FGrid;
+        break;
+    default:
+        break;
+    }
+    if (target)
+        TTForm::SetControlFocus(target, false);
+}
+
+bool TNewTableBookForm::Finish(bool ASaved)
+{
+    ShowRows();
+    if (!ASaved) {
+        Focus(FXX.LastFocus() == TTableBookXX::fcNone ? TTableBookXX::fcGrid : FXX.LastFocus());
+        return false;
+    }
+    FClosing = true;
+    if (QMdiSubWindow* sub = TTForm::MdiSubWindow(this))
+        sub->close();
+    else
+        close();
+    return true;
+}
+
+void TNewTableBookForm::SaveButtonClick()
+{
+    if (FXX.ReadOnly())
+        return;
+    ReadData();
+    Finish(FXX.Save());
+}
+
+void TNewTableBookForm::CheckinButtonClick()
+{
+    if (FXX.ReadOnly())
+        return;
+    ReadData();
+    Finish(FXX.CheckIn());
+}
+
+void TNewTableBookForm::CancelButtonClick()
+{
+    FCallingForm = nullptr;
+    FClosing = true;
+    if (QMdiSubWindow* sub = TTForm::MdiSubWindow(this))
+        sub->close();
+    else
+        close();
+}
+
+void TNewTableBookForm::closeEvent(QCloseEvent* AEvent)
+{
+    FXX.Close();
+    if (FCallingForm) {
+        try {
+            FCallingForm->LoadData(false, false);
+        } catch (const std::exception&) {
+            // The overview shows its old rows; its own refresh tries again.
+        }
+        FCallingForm = nullptr;
+    }
+    TFormOrvanta::closeEvent(AEvent);
+}
+
+} // namespace vendrix

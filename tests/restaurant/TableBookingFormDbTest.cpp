@@ -1,0 +1,340 @@
+// The table booking form's data without its window, on the restaurant's fixture
+// day (1 March 2026): the checks before saving with their messages, the
+// availability of a row, "OK" writing every row in one unit of work, "&Cancel"
+// writing nothing, "Check in", a company customer's addresses and a booking held
+// by another terminal.
+
+#include "MessageRecorder.h"
+#include "RestaurantFixture.h"
+#include "reservations/LockedReservationFX.h"
+#include "session/LeaseTables.h"
+#include "restaurant/TableBookXX.h"
+#include "restaurant/TablesXX.h"
+#include "settings/HotelSetupTX.h"
+
+namespace vendrix {
+
+namespace {
+
+class TableBookingForm : public TRestaurantTest {
+protected:
+    void SetUp() override
+    {
+        TRestaurantTest::SetUp();
+        CreateLeaseTables({QStringLiteral("LockedReservations")});
+        AddHall(312, 12, 3, 1, 0);
+    }
+
+    // A new booking of table 12 (or ATable/AScreen) on ADay, with a guest name.
+    TTableBookXX& NewBooking(const QDate& ADay = QDate(2026, 3, 1), int ATable = 312, int AScreen = 12)
+    {
+        Booking = std::make_unique<TTableBookXX>();
+        TTableBookXX& b = *Booking;
+        b.Today = [] { return QDate(2026, 3, 1); };
+        b.Referencenumber = 2001;
+        b.HotelNumber = 1;
+        b.FormState = rInsert;
+        b.SetReservationStatus(rsTentative);
+        b.TableTypeNumber = 3;
+        b.TableNumber = ATable;
+        b.ScrTableNumber = AScreen;
+        b.StartDate = ADay;
+        b.Create();
+        b.Open();
+        b.LastName = QStringLiteral("Hansen");
+        return b;
+    }
+    // An existing booking opened for change.
+    TTableBookXX& OpenBooking(int AReference, int AGuest = 0)
+    {
+        Booking = std::make_unique<TTableBookXX>();
+        TTableBookXX& b = *Booking;
+        b.Today = [] { return QDate(2026, 3, 1); };
+        b.Referencenumber = AReference;
+        b.GuestNumber = AGuest;
+        b.HotelNumber = 1;
+        b.FormState = rEdit;
+        b.StartDate = QDate(2026, 3, 1);
+        b.Create();
+        b.Open();
+        return b;
+    }
+    int Lines(int AReference)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationConferenceLine WHERE ReferenceNumber = %1")
+                          .arg(AReference));
+    }
+
+    TMessageRecorder Prompter;
+    std::unique_ptr<TTableBookXX> Booking;
+};
+
+} // namespace
+
+TEST_F(TableBookingForm, TableBookingFormValidationStopsAtTheFirstFailedCheck)
+{
+    const struct {
+        const char* Why;
+        TSetting Setting;
+        const char* LastName;
+        const char* Phone;
+        bool EmptyEndTime;
+        const char* Message;
+        TTableBookXX::TFocus Focus;
+    } cases[] = {
+        {"no last name", hsForcePhoneInTableBooking, "", "", false, "Please enter a lastname",
+         TTableBookXX::fcLastName},
+        {"no phone", hsForcePhoneInTableBooking, "Hansen", "", false, "Please enter a phone number",
+         TTableBookXX::fcPhone},
+        {"no segment", hsForceOnSegment, "Hansen", "", false, "A Segment has not been selected!",
+         TTableBookXX::fcSegment},
+        {"no point of sale", hsForceOnPos, "Hansen", "", false, "A Pointofsale has not been selected!",
+         TTableBookXX::fcPointOfSale},
+        {"no guest type", hsGuestType, "Hansen", "", false, "A GuestType has not been selected!",
+         TTableBookXX::fcGuestType},
+        {"no end time", hsForcePhoneInTableBooking, "Hansen", "5555", true, "Please enter valid arrival/departure time",
+         TTableBookXX::fcGrid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(c.Setting, true, 0));
+        TTableBookXX& b = NewBooking();
+        b.Segments.Index = -1;
+        b.PointOfSales.Index = -1;
+        b.GuestTypes.Index = -1;
+        b.LastName = QLatin1String(c.LastName);
+        b.Phone = QLatin1String(c.Phone);
+        if (c.EmptyEndTime)
+            b.Rows.SetCell(TTableRows::colDepTime, 1, QString());
+        Prompter.Messages.clear();
+        TTableBookXX::TFocus focus = TTableBookXX::fcNone;
+        EXPECT_FALSE(b.ValidateInput(focus));
+        EXPECT_EQ(Prompter.Messages, QStringList{QLatin1String(c.Message)});
+        EXPECT_EQ(focus, c.Focus);
+        EXPECT_FALSE(b.Save());
+        EXPECT_EQ(Lines(2001), 0);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(c.Setting, false, 0));
+    }
+}
+
+TEST_F(TableBookingForm, TableBookingFormARowIsCheckedAgainstTheTablesBookings)
+{
+    // Table 12 is taken from 18:00 to 19:00 today and on 27 February.
+    AddLine(901, 950, 312, QStringLiteral("20260301"), QStringLiteral("18:00"), QStringLiteral("20260301"),
+            QStringLiteral("19:00"));
+    AddLine(902, 950, 312, QStringLiteral("20260227"), QStringLiteral("18:00"), QStringLiteral("20260227"),
+            QStringLiteral("19:00"));
+    Prompter.Messages.clear();
+    TTableBookXX& b = NewBooking();
+    // The new booking's row lost its table to the line already there.
+    EXPECT_TRUE(b.Rows.Cell(TTableRows::colNumber, 1).isEmpty());
+    EXPECT_EQ(b.Rows.Cell(TTableRows::colNotAvail, 1), QStringLiteral("1"));
+    EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("Table (12) is not available on destination day!")});
+    const struct {
+        const char* Why;
+        QDate Day;
+        const char* Status;
+        bool Free;
+    } cases[] = {
+        {"a taken table today", QDate(2026, 3, 1), "0", false},
+        {"a row of status 6 is not checked", QDate(2026, 3, 1), "6", true},
+        {"a past period always counts free", QDate(2026, 2, 27), "0", true},
+        {"another day is free", QDate(2026, 3, 2), "0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        b.Rows.SetCell(TTableRows::colNumber, 1, QStringLiteral("12"));
+        b.Rows.SetCell(TTableRows::colStatus, 1, QLatin1String(c.Status));
+        b.Rows.SetCell(TTableRows::colArrDate, 1, TTableRows::DateText(c.Day));
+        b.Rows.SetCell(TTableRows::colDepDate, 1, TTableRows::DateText(c.Day));
+        EXPECT_EQ(b.CheckTableAvailable(1, false), c.Free);
+    }
+}
+
+TEST_F(TableBookingForm, TableBookingFormOkWritesEveryRowInOneUnitAndCancelWritesNothing)
+{
+    TTableBookXX& b = NewBooking();
+    b.Rows.SetCell(TTableRows::colType, 2, QStringLiteral("T"));
+    b.Rows.SetCell(TTableRows::colNumber, 2, QStringLiteral("3"));
+    b.Rows.FillRowDefaults(2, TTableRows::colSmoker);
+    b.Notes[0] = QStringLiteral("Window seat");
+    b.Close();
+    Booking.reset();
+    EXPECT_EQ(Lines(2001), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = 2001")), 0);
+
+    TTableBookXX& ok = NewBooking();
+    ok.Rows.SetCell(TTableRows::colType, 2, QStringLiteral("T"));
+    ok.Rows.SetCell(TTableRows::colNumber, 2, QStringLiteral("3"));
+    ok.Rows.FillRowDefaults(2, TTableRows::colSmoker);
+    ok.Notes[0] = QStringLiteral("Window seat");
+    ASSERT_TRUE(ok.Save());
+    EXPECT_EQ(Texts(QStringLiteral("SELECT ConferenceRoomNumber FROM ReservationConferenceLine WHERE ReferenceNumber = "
+                                   "2001 AND TableBooking = 1 ORDER BY ScreenLine")),
+              (QStringList{QStringLiteral("312"), QStringLiteral("303")}));
+    EXPECT_EQ(Texts(QStringLiteral("SELECT ArrivalDate || ' ' || ArrivalTime || ' ' || DepartureTime"
+                                   " FROM ReservationConferenceLine WHERE ReferenceNumber = 2001 ORDER BY ScreenLine")),
+              (QStringList{QStringLiteral("20260301 18:00 19:00"), QStringLiteral("20260301 18:00 19:00")}));
+    EXPECT_EQ(Notes(2001), QStringList{QStringLiteral("Created (Table 12)")});
+    EXPECT_EQ(Value(QStringLiteral("SELECT Status FROM Reservations WHERE ReferenceNumber = 2001 AND GuestNumber = 0"))
+                  .toInt(),
+              int(rsTentative));
+    EXPECT_EQ(Texts(QStringLiteral("SELECT A.LASTNAME FROM ReservationAddress A INNER JOIN ReservationAddressXTab X"
+                                   " ON X.ADDRESSNUMBER = A.AddressNumber WHERE X.REFERENCENUMBER = 2001")),
+              QStringList{QStringLiteral("Hansen")});
+    EXPECT_EQ(Texts(QStringLiteral("SELECT Text FROM ReservationNotes WHERE ReferenceNumber = 2001 AND NotePage = 1")),
+              QStringList{QStringLiteral("Window seat")});
+}
+
+TEST_F(TableBookingForm, TableBookingFormAHallThatBlocksAllTablesIsToldAfterTheRowWasWritten)
+{
+    db.Exec("UPDATE ConferenceRooms SET WarnIfTableIsBooked = 1 WHERE ConferenceRoomNumber = 310");
+    AddLine(903, 951, 310, QStringLiteral("20260301"), QStringLiteral("17:00"), QStringLiteral("20260301"),
+            QStringLiteral("23:00"), 0);
+    TTableBookXX& b = NewBooking();
+    Prompter.Messages.clear();
+    ASSERT_TRUE(b.Save());
+    EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("A Hall which blocks all tables is booked")});
+    EXPECT_EQ(Lines(2001), 1);
+}
+
+TEST_F(TableBookingForm, TableBookingFormTheOneSeatingTickedInTheOverviewGivesTheNewRowsTimes)
+{
+    const struct {
+        const char* Why;
+        bool First, Second;
+        const char* Start;
+        const char* End;
+    } cases[] = {
+        {"the late seating alone", false, true, "22:00", "02:00"},
+        {"both seatings: the settings' times", true, true, "18:00", "19:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TTablesXX overview;
+        overview.SetDay(QDate(2026, 3, 1));
+        overview.Seatings = {{QStringLiteral("S"), 1, c.First}, {QStringLiteral("S"), 2, c.Second}};
+        TTableReservationRequest request;
+        overview.OnShowReservation = [&request](const TTableReservationRequest& ARequest) { request = ARequest; };
+        overview.ShowReservation(TTablesXX::kAllocatedGrid, -1, 0, 0, true, false);
+        Booking = std::make_unique<TTableBookXX>();
+        TTableBookXX& b = *Booking;
+        b.Today = [] { return QDate(2026, 3, 1); };
+        b.FormState = rInsert;
+        b.Referencenumber = request.ReferenceNumber;
+        b.SeatingStart = request.SeatingStart;
+        b.SeatingEnd = request.SeatingEnd;
+        b.StartDate = request.StartDate;
+        b.TableTypeNumber = 3;
+        b.Create();
+        b.Open();
+        EXPECT_GT(b.Referencenumber, 0) << "drawn for the new booking";
+        EXPECT_EQ(b.Rows.Cell(TTableRows::colArrTime, 1), QLatin1String(c.Start));
+        EXPECT_EQ(b.Rows.Cell(TTableRows::colDepTime, 1), QLatin1String(c.End));
+    }
+}
+
+TEST_F(TableBookingForm, TableBookingFormCheckInWorksOnlyOnTodaysBookingBelowInHouse)
+{
+    const struct {
+        const char* Why;
+        QDate Day;
+        TReservationStatus Status;
+        bool CheckedIn;
+    } cases[] = {
+        {"today's tentative booking", QDate(2026, 3, 1), rsTentative, true},
+        {"tomorrow", QDate(2026, 3, 2), rsTentative, false},
+        {"in house", QDate(2026, 3, 1), rsInhouse, false},
+    };
+    int reference = 2001;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TTableBookXX& b = NewBooking(c.Day);
+        b.Referencenumber = ++reference;
+        b.SetReservationStatus(c.Status);
+        EXPECT_EQ(b.CheckIn(), c.CheckedIn);
+        EXPECT_EQ(Lines(reference), c.CheckedIn ? 1 : 0);
+        if (c.CheckedIn) {
+            EXPECT_EQ(
+                Value(QStringLiteral("SELECT TableStatus FROM ReservationConferenceLine WHERE ReferenceNumber = %1")
+                          .arg(reference))
+                    .toInt(),
+                int(rsInhouse));
+            EXPECT_EQ(Notes(reference),
+                      (QStringList{QStringLiteral("Created (Table 12)"), QStringLiteral("Checkin (Table 12)")}));
+        }
+    }
+}
+
+TEST_F(TableBookingForm, TableBookingFormARefusedCheckInStillSavesAndSaysWhy)
+{
+    // Guest 1's table of a reservation whose head was cancelled meanwhile.
+    AddLine(901, 950, 312, QStringLiteral("20260301"), QStringLiteral("20:00"), QStringLiteral("20260301"),
+            QStringLiteral("21:00"));
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (950, 1, 0)");
+    db.Exec("UPDATE ReservationConferenceLine SET GuestNo = 1 WHERE ReservationConfLineNumber = 901");
+    TTableBookXX& b = OpenBooking(950, 1);
+    ASSERT_FALSE(b.ReadOnly());
+    b.LastName = QStringLiteral("Berg");
+    db.Exec("UPDATE Reservations SET Status = 7 WHERE ReferenceNumber = 950 AND GuestNumber = 0");
+    Prompter.Messages.clear();
+    EXPECT_TRUE(b.CheckIn());
+    EXPECT_FALSE(b.CheckInRefusal().isEmpty());
+    ASSERT_EQ(Prompter.Messages.size(), 1);
+    EXPECT_TRUE(Prompter.Messages.first().startsWith(QStringLiteral("The booking was saved but not checked in:")));
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = "
+                             "901"))
+            .toInt(),
+        0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM FolioRestResTableChairsXTab WHERE TableNumber = 312")), 0);
+    EXPECT_EQ(Texts(QStringLiteral("SELECT A.LASTNAME FROM ReservationAddress A INNER JOIN ReservationAddressXTab X"
+                                   " ON X.ADDRESSNUMBER = A.AddressNumber WHERE X.REFERENCENUMBER = 950"
+                                   " AND X.GUESTNUMBER = 1")),
+              QStringList{QStringLiteral("Berg")});
+}
+
+TEST_F(TableBookingForm, TableBookingFormACompanyCustomerGetsBothAddressesAndOnlyTheCompanyItsLink)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, FIRSTNAME, ZipCodeOverwrite,"
+            " CityOverWrite) VALUES (7001, 2, 'Firm', 'A/S', '8000', 'Aarhus')");
+    TTableBookXX& b = NewBooking();
+    ASSERT_TRUE(b.CopyCustomer(7001));
+    EXPECT_EQ(b.AddressType, atCompany);
+    EXPECT_EQ(b.LastName, QStringLiteral("Firm"));
+    ASSERT_TRUE(b.Save());
+    EXPECT_EQ(Texts(QStringLiteral("SELECT X.AddressTypeNumber || ' ' || A.LASTNAME || ' ' || COALESCE(A.LINK, 0)"
+                                   " || ' ' || COALESCE(A.CITY, '') FROM ReservationAddress A"
+                                   " INNER JOIN ReservationAddressXTab X ON X.ADDRESSNUMBER = A.AddressNumber"
+                                   " WHERE X.REFERENCENUMBER = 2001 ORDER BY X.AddressTypeNumber")),
+              (QStringList{QStringLiteral("1 Firm 0 "), QStringLiteral("2 Firm 7001 Aarhus")}));
+}
+
+TEST_F(TableBookingForm, TableBookingFormABookingHeldByAnotherTerminalIsReadOnly)
+{
+    AddLine(901, 950, 312, QStringLiteral("20260301"), QStringLiteral("20:00"), QStringLiteral("20260301"),
+            QStringLiteral("21:00"));
+    TReservationLocks other;
+    int holder = 0;
+    TLockedByFunction function = lbfChangeRes;
+    ASSERT_EQ(TLockedReservationFX::ReservationInsert(950, 0, lbfChangeRes, &other, holder, function, 302, true),
+              ecUnlocked);
+    TTableBookXX& b = OpenBooking(950);
+    EXPECT_TRUE(b.ReadOnly());
+    EXPECT_TRUE(b.LockMessage().startsWith(QStringLiteral("Reservation 000950"))) << b.LockMessage().toStdString();
+    EXPECT_TRUE(b.LockMessage().contains(QStringLiteral("is locked by")));
+    b.LastName = QStringLiteral("Changed");
+    EXPECT_FALSE(b.Save());
+    EXPECT_FALSE(b.CheckIn());
+    EXPECT_EQ(Notes(950), QStringList{});
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = "
+                             "901"))
+            .toInt(),
+        0);
+    // Once the other terminal lets go, the booking opens for change.
+    other.ReleaseAll();
+    EXPECT_FALSE(OpenBooking(950).ReadOnly());
+}
+
+} // namespace vendrix
