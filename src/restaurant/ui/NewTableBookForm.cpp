@@ -403,16 +403,16 @@ void TNewTableBookForm::PickTable(int ARow)
     if (!picker) {
         TDialog::MessageDLGCenter(this, tr("The table picker is not installed."), mtInformation, TMsgDlgButtons{mbOK});
     } else {
-        picker->setProperty("TablesOnly", true);
+        picker->setProperty("ShowTables", true);
         picker->setProperty("TableDate", FXX.StartDate);
         picker->setProperty("HotelNumber", FXX.HotelNumber);
         picker->setWindowFlag(Qt::Dialog);
         chosen = picker->ShowModal() == mrOk && picker;
         if (chosen) {
-            FXX.Rows.SetCell(TTableRows::colType, ARow, picker->property("SelectedType").toString());
-            FXX.Rows.SetCell(TTableRows::colNumber, ARow, picker->property("SelectedNumber").toString());
-            FXX.TableNumber = picker->property("SelectedHallNumber").toInt();
-            FXX.TableTypeNumber = picker->property("SelectedTypeNumber").toInt();
+            FXX.Rows.SetCell(TTableRows::colType, ARow, picker->property("SelectedConfRoomType").toString());
+            FXX.Rows.SetCell(TTableRows::colNumber, ARow, picker->property("SelectedConfRoom").toString());
+            FXX.TableNumber = picker->property("SelectedConfRoomNumber").toInt();
+            FXX.TableTypeNumber = picker->property("SelectedConfRoomTypeNumber").toInt();
             FXX.Rows.SetCurrent(TTableRows::colArrDate, ARow);
         }
         delete picker.data();
