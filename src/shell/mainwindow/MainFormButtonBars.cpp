@@ -79,7 +79,7 @@ const TBarButton kSystemGroup[] = {
 };
 // The top bar's buttons whose windows (plans, kitchen, to-do)
 // are not built yet stay hidden whatever the rights.
-const char* const kUnavailable[] = {"ActionRooms", "ActionKitchen", "ActionTodo"};
+const char* const kUnavailable[] = {"ActionKitchen", "ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 
