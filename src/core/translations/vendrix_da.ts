@@ -15157,6 +15157,10 @@ Er du sikker på, at du vil tage den med?</translation>
         <source>Reservation [%1] - Note</source>
         <translation>Reservation [%1] - Note</translation>
     </message>
+    <message>
+        <source>Passport no.</source>
+        <translation>Pasnr.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

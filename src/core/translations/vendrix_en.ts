@@ -15067,6 +15067,10 @@ Are you sure you wish to include it?</source>
         <source>Reservation [%1] - Note</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Passport no.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

@@ -15157,6 +15157,10 @@ Er du sikker på at du vil ta den med?</translation>
         <source>Reservation [%1] - Note</source>
         <translation>Reservasjon [%1] - Notat</translation>
     </message>
+    <message>
+        <source>Passport no.</source>
+        <translation>Passnr.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

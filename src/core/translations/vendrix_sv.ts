@@ -15157,6 +15157,10 @@ Are you sure you wish to include it?</source>
         <source>Reservation [%1] - Note</source>
         <translation>Bokning [%1] - Anteckning</translation>
     </message>
+    <message>
+        <source>Passport no.</source>
+        <translation>Passnr</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

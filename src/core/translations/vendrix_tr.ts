@@ -15157,6 +15157,10 @@ Eklemek istediğinizden emin misiniz?</translation>
         <source>Reservation [%1] - Note</source>
         <translation>Rezervasyon [%1] - Not</translation>
     </message>
+    <message>
+        <source>Passport no.</source>
+        <translation>Pasaport no.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

@@ -15,6 +15,8 @@
 #include "settings/HotelSetupTX.h"
 #include "uisettings/ColumnLayout.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -50,7 +52,8 @@ const QStringList kRemoved = {
     QStringLiteral("LinkedRes"),            QStringLiteral("GuestAddress2"),
     QStringLiteral("GuestAddress3"),        QStringLiteral("GuestCountryNumber"),
     QStringLiteral("DefaultArrivalTime"),   QStringLiteral("DefaultDepartureTime"),
-    QStringLiteral("num"),                  QStringLiteral("Note1"),
+    QStringLiteral("num"),                  QStringLiteral("HotelName"),
+    QStringLiteral("Note1"),
     QStringLiteral("Note2"),                QStringLiteral("Note3")};
 // Offered in the chooser, hidden at first.
 const QStringList kHidden = {QStringLiteral("RoomName"),      QStringLiteral("RoomDescription"),
@@ -162,6 +165,7 @@ const TColumnText kColumns[] = {
     {"GuestCellPhone", QT_TRANSLATE_NOOP("vendrix::TformMultiPurposeNew", "Mobile"), 100, aLeft},
     {"GuestIsSmoker", QT_TRANSLATE_NOOP("vendrix::TformMultiPurposeNew", "Smoker"), 30, aLeft},
     {"CountryCode", QT_TRANSLATE_NOOP("vendrix::TformMultiPurposeNew", "Cty"), 21, aLeft},
+    {"PassPortNumber", QT_TRANSLATE_NOOP("vendrix::TformMultiPurposeNew", "Passport no."), 72, aLeft},
     {"KeyPinCode", QT_TRANSLATE_NOOP("vendrix::TformMultiPurposeNew", "Pin code"), 50, aLeft},
     {"HotelShortName", QT_TRANSLATE_NOOP("vendrix::TformMultiPurposeNew", "Hotel short name"), 32, aLeft},
     {"LastGuestStay", QT_TRANSLATE_NOOP("vendrix::TformMultiPurposeNew", "Last stay"), 61, aRight},
@@ -210,7 +214,12 @@ QDate DateOf(const QVariant& AValue)
         return AValue.toDate();
     if (AValue.metaType().id() == QMetaType::QDateTime)
         return AValue.toDateTime().date();
-    return QDate::fromString(AValue.toString().left(8), QStringLiteral("yyyyMMdd"));
+    // A stored day ("yyyymmdd") or a date and time as the engine gives it.
+    const QString text = AValue.toString().trimmed();
+    const QDate day = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    if (day.isValid())
+        return day;
+    return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
 } // namespace
@@ -272,7 +281,7 @@ public:
         const bool check = CheckFields.contains(field, Qt::CaseInsensitive);
         switch (ARole) {
         case Qt::DisplayRole: {
-            if (check || field == QLatin1String("Status"))
+            if (check || field == QLatin1String("Status") || field == QLatin1String("CleanStatus"))
                 return {};
             const QVariant value = Value(row, field);
             if (field == QLatin1String("FieldNote"))
@@ -292,6 +301,8 @@ public:
         case Qt::DecorationRole:
             if (field == QLatin1String("Status"))
                 return DMStyleRepository().GetStatusIcon(TReservationStatus(Value(row, field).toInt()));
+            if (field == QLatin1String("CleanStatus") && !Value(row, field).isNull())
+                return DMStyleRepository().GetCleanIcon(TCleaningStatus(Value(row, field).toInt()));
             return {};
         case Qt::ForegroundRole:
             if (kAmountFields.contains(field, Qt::CaseInsensitive) || field == QLatin1String("FieldNote"))
@@ -728,7 +739,10 @@ void TformMultiPurposeNew::SetupGridColumns()
             continue;
         FChooser << field.Name;
         if (const TColumnText* text = ColumnText(field.Name))
-            field.DisplayLabel = QCoreApplication::translate("vendrix::TformMultiPurposeNew", text->Caption);
+            // The lock column has a picture, no caption.
+            field.DisplayLabel = *text->Caption
+                                     ? QCoreApplication::translate("vendrix::TformMultiPurposeNew", text->Caption)
+                                     : QStringLiteral(" ");
     }
     FModel->Reload();
     QStringList checks = {QStringLiteral("AllocationLocked"), QStringLiteral("Breakfast"), QStringLiteral("Lunch"),
@@ -781,7 +795,9 @@ void TformMultiPurposeNew::ApplyColumnWidths()
     for (int column = 0; column < FModel->columnCount(); ++column) {
         const QString field = FShown->FieldOf(column);
         const TColumnText* text = ColumnText(field);
-        const int width = FWidths.value(field, text ? text->Width : 64);
+        // Never narrower than its caption at the user's font.
+        const int width = FWidths.value(field, std::max({text ? text->Width : 64, header->sectionSizeHint(column),
+                                                          static_cast<QAbstractItemView*>(FGrid)->sizeHintForColumn(column)}));
         header->resizeSection(column, qMax(width, 16));
     }
 }
