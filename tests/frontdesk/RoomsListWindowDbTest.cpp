@@ -84,7 +84,8 @@ protected:
     }
     int Locked(int ALine)
     {
-        return Scalar(QStringLiteral("SELECT AllocationLocked FROM ReservationRoomline WHERE LINENUMBER = %1").arg(ALine));
+        return Scalar(
+            QStringLiteral("SELECT AllocationLocked FROM ReservationRoomline WHERE LINENUMBER = %1").arg(ALine));
     }
     TRecordingPrompter prompter;
     QList<TSelectMultiPurposeParams> selected;
@@ -132,7 +133,7 @@ TEST_F(RoomsListWindow, TypingAddsAStatusLetterOnce)
         QChar Key;
         QChar Entered;
     } cases[] = {
-        {"CGP", u'x', u'X'}, {"CGP", u'X', u'X'}, {"CGP", u'c', QChar()},
+        {"CGP", u'x', u'X'},    {"CGP", u'X', u'X'},    {"CGP", u'c', QChar()},
         {"CGP", u'q', QChar()}, {"CGP", u'1', QChar()}, {"CGP", QChar(13), QChar()},
     };
     for (const auto& c : cases)
@@ -379,9 +380,9 @@ TEST_F(RoomsListWindow, TheCaptionIsInCapitalsWithTheDateOrThePeriod)
     EXPECT_EQ(list.Caption(QString(), now, 1500, false),
               QStringLiteral("GOODBYE PLAN | DATE: %1 | UPDATED: 09:05").arg(day));
     list.PlanText = QStringLiteral("Rooms");
-    EXPECT_EQ(list.Caption(TMultiPurposeXX::HotelPart(true, false, QStringLiteral(" Hotel One (1) ")), now, 1500,
-                           true),
-              QStringLiteral("ROOMS FOR HOTEL ONE (1). | DATE: %1 | UPDATED: 09:05 | TIME SPENT: 00:00:01.500").arg(day));
+    EXPECT_EQ(
+        list.Caption(TMultiPurposeXX::HotelPart(true, false, QStringLiteral(" Hotel One (1) ")), now, 1500, true),
+        QStringLiteral("ROOMS FOR HOTEL ONE (1). | DATE: %1 | UPDATED: 09:05 | TIME SPENT: 00:00:01.500").arg(day));
     list.ShowEndDate = shown;
     EXPECT_TRUE(list.Caption(QString(), now, 0, false).contains(QStringLiteral("| DATE: ")))
         << "a period ending on its first day is that day";

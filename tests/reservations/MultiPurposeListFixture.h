@@ -23,7 +23,6 @@
 #include "schema/defs/WareDef.h"
 #include "schema/procedures/ReservationExternalReference.h"
 
-
 #include <functional>
 
 namespace vendrix {

@@ -704,9 +704,8 @@ TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTh
         QStringLiteral("ButtonSales"),      QStringLiteral("ButtonInvoices"),    QStringLiteral("ButtonInvoice"),
         QStringLiteral("ButtonBill"),       QStringLiteral("ButtonCheckOut"),    QStringLiteral("ButtonExchange"),
         QStringLiteral("ButtonChangeUser"), QStringLiteral("ButtonReservation"), QStringLiteral("ButtonTables"),
-        QStringLiteral("ButtonTableRoom"),  QStringLiteral("ButtonPreCharge")};
-    const QStringList hidden = {QStringLiteral("ButtonRooms"), QStringLiteral("ButtonKitchen"),
-                                QStringLiteral("ButtonTodo")};
+        QStringLiteral("ButtonTableRoom"),  QStringLiteral("ButtonPreCharge"),   QStringLiteral("ButtonRooms")};
+    const QStringList hidden = {QStringLiteral("ButtonKitchen"), QStringLiteral("ButtonTodo")};
     for (const QString& name : shown) {
         auto* button = Form->TopBar()->findChild<TTopBarButton*>(name);
         ASSERT_TRUE(button) << name.toStdString();

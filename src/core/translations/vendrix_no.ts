@@ -14767,7 +14767,7 @@ Er du sikker på at du vil ta den med?</translation>
     <name>vendrix::TformMultiPurposeNew</name>
     <message>
         <source>St.</source>
-        <translation>St.</translation>
+        <translation>Stat.</translation>
     </message>
     <message>
         <source>Room</source>
@@ -14811,7 +14811,7 @@ Er du sikker på at du vil ta den med?</translation>
     </message>
     <message>
         <source>N.</source>
-        <translation>N.</translation>
+        <translation>Nt.</translation>
     </message>
     <message>
         <source>Arr.Date</source>
@@ -14851,7 +14851,7 @@ Er du sikker på at du vil ta den med?</translation>
     </message>
     <message>
         <source>BType</source>
-        <translation>BType</translation>
+        <translation>BTyp</translation>
     </message>
     <message>
         <source>CS</source>
@@ -14907,7 +14907,7 @@ Er du sikker på at du vil ta den med?</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Segment</translation>
+        <translation>Markedssegm.</translation>
     </message>
     <message>
         <source>Point of sale</source>
@@ -15031,7 +15031,7 @@ Er du sikker på at du vil ta den med?</translation>
     </message>
     <message>
         <source>St.:</source>
-        <translation>St.:</translation>
+        <translation>Stat.:</translation>
     </message>
     <message>
         <source>N</source>
@@ -15170,7 +15170,7 @@ Er du sikker på at du vil ta den med?</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rom</translation>
+        <translation>Romoversikt</translation>
     </message>
 </context>
 <context>
@@ -15181,7 +15181,7 @@ Er du sikker på at du vil ta den med?</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation>Filter</translation>
+        <translation>Filtrering</translation>
     </message>
     <message>
         <source>Reservation status</source>

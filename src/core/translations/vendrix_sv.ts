@@ -14767,7 +14767,7 @@ Are you sure you wish to include it?</source>
     <name>vendrix::TformMultiPurposeNew</name>
     <message>
         <source>St.</source>
-        <translation>St.</translation>
+        <translation>Stat.</translation>
     </message>
     <message>
         <source>Room</source>
@@ -14907,7 +14907,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Segment</translation>
+        <translation>Marknadssegm.</translation>
     </message>
     <message>
         <source>Point of sale</source>
@@ -15031,7 +15031,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>St.:</source>
-        <translation>St.:</translation>
+        <translation>Stat.:</translation>
     </message>
     <message>
         <source>N</source>
@@ -15170,7 +15170,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rumsöversikt</translation>
     </message>
 </context>
 <context>
@@ -15181,7 +15181,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation>Filter</translation>
+        <translation>Filtrering</translation>
     </message>
     <message>
         <source>Reservation status</source>

@@ -14811,7 +14811,7 @@ Eklemek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>N.</source>
-        <translation>N.</translation>
+        <translation>Nt.</translation>
     </message>
     <message>
         <source>Arr.Date</source>
@@ -14907,7 +14907,7 @@ Eklemek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Segment</translation>
+        <translation>Pazar segm.</translation>
     </message>
     <message>
         <source>Point of sale</source>

@@ -290,8 +290,7 @@ void TMultiPurposeXX::SetShowDate(const QDate& AValue, const QDate& ASystemDate)
 {
     if (FirstLoad)
         ApplyMissingButton();
-    else if (FShowDate.isValid()
-             && Controls.Status == DefaultLetters(FFunctionMode, DayOf(FShowDate, ASystemDate)))
+    else if (FShowDate.isValid() && Controls.Status == DefaultLetters(FFunctionMode, DayOf(FShowDate, ASystemDate)))
         Controls.Status = DefaultLetters(FFunctionMode, DayOf(AValue, ASystemDate));
     FShowDate = AValue;
 }
@@ -308,8 +307,10 @@ TSelectMultiPurposeParams TMultiPurposeXX::MakeParams(int AReferenceNumber, int 
     const QChar outOfHouse = Letter(rsOutOfHouse);
     if ((FFunctionMode == mpfmDeparture || FFunctionMode == mpfmCheckOut) && Controls.All
         && Controls.Status.contains(outOfHouse) && AskOutOfHouse
-        && !AskOutOfHouse(QCoreApplication::translate("vendrix::TMultiPurposeXX", "\"Out of house\" status takes several minutes to load!\n\nAre you sure you wish to "
-                             "include it?")))
+        && !AskOutOfHouse(QCoreApplication::translate(
+            "vendrix::TMultiPurposeXX",
+            "\"Out of house\" status takes several minutes to load!\n\nAre you sure you wish to "
+            "include it?")))
         Controls.Status.remove(outOfHouse);
     p.ReservationStatusSet = StatusesOf(Controls.Status);
     p.ShowDate = Day(FShowDate);
@@ -359,8 +360,9 @@ TSelectMultiPurposeParams TMultiPurposeXX::MakeParams(int AReferenceNumber, int 
     default:
         break;
     }
-    p.MinimumNumberOfRooms =
-        Controls.MinNumberOfRoomsVisible && Controls.MinNumberOfRooms >= 1 ? Controls.MinNumberOfRooms : 0;
+    p.MinimumNumberOfRooms = Controls.MinNumberOfRoomsVisible && Controls.MinNumberOfRooms >= 1
+                                 ? Controls.MinNumberOfRooms
+                                 : 0;
     return p;
 }
 
@@ -391,13 +393,16 @@ QString TMultiPurposeXX::Caption(const QString& AHotelPart, const QTime& ANow, q
     const auto date = [&locale](const QDate& ADate) { return locale.toString(ADate, QLocale::ShortFormat); };
     QString caption = (PlanText.isEmpty() ? Title(FFunctionMode) : PlanText) + QLatin1Char(' ') + AHotelPart;
     if (IsPeriod())
-        caption += QCoreApplication::translate("vendrix::TMultiPurposeXX", "| Period: %1 to %2").arg(date(FShowDate), date(ShowEndDate));
+        caption += QCoreApplication::translate("vendrix::TMultiPurposeXX", "| Period: %1 to %2")
+                       .arg(date(FShowDate), date(ShowEndDate));
     else
         caption += QCoreApplication::translate("vendrix::TMultiPurposeXX", "| Date: %1").arg(date(FShowDate));
     QString spent;
     if (AMasterLogin)
-        spent = QCoreApplication::translate("vendrix::TMultiPurposeXX", " | Time spent: %1").arg(QTime(0, 0).addMSecs(int(AElapsedMs)).toString(QStringLiteral("hh:mm:ss.zzz")));
-    caption += QCoreApplication::translate("vendrix::TMultiPurposeXX", " | Updated: %1%2").arg(ANow.toString(QStringLiteral("hh:mm")), spent);
+        spent = QCoreApplication::translate("vendrix::TMultiPurposeXX", " | Time spent: %1")
+                    .arg(QTime(0, 0).addMSecs(int(AElapsedMs)).toString(QStringLiteral("hh:mm:ss.zzz")));
+    caption += QCoreApplication::translate("vendrix::TMultiPurposeXX", " | Updated: %1%2")
+                   .arg(ANow.toString(QStringLiteral("hh:mm")), spent);
     return caption.toUpper();
 }
 
@@ -414,12 +419,14 @@ bool TMultiPurposeXX::DeleteReservationFromDataSet(int AReferenceNumber, int AGu
 
 QString TMultiPurposeXX::LockedText()
 {
-    return QCoreApplication::translate("vendrix::TMultiPurposeXX", "Reservation is locked by another user! Please try again later.");
+    return QCoreApplication::translate("vendrix::TMultiPurposeXX",
+                                       "Reservation is locked by another user! Please try again later.");
 }
 
 QString TMultiPurposeXX::UnknownKeyErrorText()
 {
-    return QCoreApplication::translate("vendrix::TMultiPurposeXX", "Unknown error occured! Key status cannot be altered!");
+    return QCoreApplication::translate("vendrix::TMultiPurposeXX",
+                                       "Unknown error occured! Key status cannot be altered!");
 }
 
 void TMultiPurposeXX::ShowRefusal(const QString& AText, bool AWarning) const
@@ -457,9 +464,8 @@ void TMultiPurposeXX::SetAllocationLock()
         while (next()) {
             if (FRows.FieldByName(QStringLiteral("SpecRoomNumberID")).toInt() <= 0)
                 break;
-            if (!TReservationRoomLineFX::SetAllocationLocked(work.State(),
-                                                             FRows.FieldByName(QStringLiteral("LineNumber")).toInt(),
-                                                             newValue)) {
+            if (!TReservationRoomLineFX::SetAllocationLocked(
+                    work.State(), FRows.FieldByName(QStringLiteral("LineNumber")).toInt(), newValue)) {
                 refused = true;
                 break;
             }
@@ -477,8 +483,7 @@ void TMultiPurposeXX::SetAllocationLock()
 
 void TMultiPurposeXX::ToggleRoomKeyCell()
 {
-    if (!FRows.Active() || FRows.RecordCount() == 0
-        || THotelSetupTX::SettingBool(hsIsRidIzavud, HotelCustomerNumber)
+    if (!FRows.Active() || FRows.RecordCount() == 0 || THotelSetupTX::SettingBool(hsIsRidIzavud, HotelCustomerNumber)
         || THotelSetupTX::SettingInt(hsKeyColumnUpdateMode, HotelCustomerNumber) != 0)
         return;
     const int reference = FRows.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
@@ -515,10 +520,9 @@ void TMultiPurposeXX::ToggleMeal(TMultiPurposeMeal AMeal, const QString& AUnitNa
     bool done = false;
     {
         TXStateGuard work(AUnitName + QStringLiteral(".BedAndBreakfast"));
-        done = TReservationFX::ToggleBedAndBreakfast(work.State(),
-                                                     FRows.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
-                                                     FRows.FieldByName(QStringLiteral("GuestNumber")).toInt(), meal,
-                                                     error);
+        done = TReservationFX::ToggleBedAndBreakfast(
+            work.State(), FRows.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+            FRows.FieldByName(QStringLiteral("GuestNumber")).toInt(), meal, error);
         if (done)
             work.Commit();
         else

@@ -43,27 +43,44 @@ const QColor kNoteColour(188, 33, 42);
 const QColor kShade(232, 232, 232);
 
 // Never shown nor offered.
-const QStringList kRemoved = {
-    QStringLiteral("SpecRoomNumberID"),     QStringLiteral("SpecBookedTypeNumber"),
-    QStringLiteral("ReservationGroupID"),   QStringLiteral("PAX"),
-    QStringLiteral("HotelNumber"),          QStringLiteral("LineNumber"),
-    QStringLiteral("GuestCustomerNumber"),  QStringLiteral("CompanyCustomerNumber"),
-    QStringLiteral("AgencyCustomerNumber"), QStringLiteral("AgentCustomerNumber"),
-    QStringLiteral("LinkedRes"),            QStringLiteral("GuestAddress2"),
-    QStringLiteral("GuestAddress3"),        QStringLiteral("GuestCountryNumber"),
-    QStringLiteral("DefaultArrivalTime"),   QStringLiteral("DefaultDepartureTime"),
-    QStringLiteral("num"),                  QStringLiteral("HotelName"),
-    QStringLiteral("Note1"),
-    QStringLiteral("Note2"),                QStringLiteral("Note3")};
+const QStringList kRemoved = {QStringLiteral("SpecRoomNumberID"),
+                              QStringLiteral("SpecBookedTypeNumber"),
+                              QStringLiteral("ReservationGroupID"),
+                              QStringLiteral("PAX"),
+                              QStringLiteral("HotelNumber"),
+                              QStringLiteral("LineNumber"),
+                              QStringLiteral("GuestCustomerNumber"),
+                              QStringLiteral("CompanyCustomerNumber"),
+                              QStringLiteral("AgencyCustomerNumber"),
+                              QStringLiteral("AgentCustomerNumber"),
+                              QStringLiteral("LinkedRes"),
+                              QStringLiteral("GuestAddress2"),
+                              QStringLiteral("GuestAddress3"),
+                              QStringLiteral("GuestCountryNumber"),
+                              QStringLiteral("DefaultArrivalTime"),
+                              QStringLiteral("DefaultDepartureTime"),
+                              QStringLiteral("num"),
+                              QStringLiteral("HotelName"),
+                              QStringLiteral("Note1"),
+                              QStringLiteral("Note2"),
+                              QStringLiteral("Note3")};
 // Offered in the chooser, hidden at first.
-const QStringList kHidden = {QStringLiteral("RoomName"),      QStringLiteral("RoomDescription"),
-                             QStringLiteral("Allotment"),     QStringLiteral("GroupName"),
-                             QStringLiteral("GuestAddress1"), QStringLiteral("GuestZipCode"),
-                             QStringLiteral("GuestCity"),     QStringLiteral("GuestPhone"),
-                             QStringLiteral("GuestCellPhone"), QStringLiteral("SpecTotalPrice"),
-                             QStringLiteral("CreatedDate"),   QStringLiteral("CreatedBy"),
-                             QStringLiteral("KeyPinCode"),    QStringLiteral("LastGuestStay"),
-                             QStringLiteral("ReservationCode"), QStringLiteral("ProjectCodeName"),
+const QStringList kHidden = {QStringLiteral("RoomName"),
+                             QStringLiteral("RoomDescription"),
+                             QStringLiteral("Allotment"),
+                             QStringLiteral("GroupName"),
+                             QStringLiteral("GuestAddress1"),
+                             QStringLiteral("GuestZipCode"),
+                             QStringLiteral("GuestCity"),
+                             QStringLiteral("GuestPhone"),
+                             QStringLiteral("GuestCellPhone"),
+                             QStringLiteral("SpecTotalPrice"),
+                             QStringLiteral("CreatedDate"),
+                             QStringLiteral("CreatedBy"),
+                             QStringLiteral("KeyPinCode"),
+                             QStringLiteral("LastGuestStay"),
+                             QStringLiteral("ReservationCode"),
+                             QStringLiteral("ProjectCodeName"),
                              QStringLiteral("Note")};
 
 struct TModeColumns {
@@ -80,7 +97,8 @@ TModeColumns ModeColumns(TMultiPurposeFunctionMode AMode)
     const QStringList byRoom = {QStringLiteral("SpecRoomNumberID"), QStringLiteral("GuestNumber")};
     switch (AMode) {
     case mpfmArrival:
-        return {{}, {QStringLiteral("CreditMax"), QStringLiteral("DepositumDiff"), QStringLiteral("DepositumDiffSub")},
+        return {{},
+                {QStringLiteral("CreditMax"), QStringLiteral("DepositumDiff"), QStringLiteral("DepositumDiffSub")},
                 byReservation};
     case mpfmInhouse:
         return {deposits, {}, {QStringLiteral("LastName"), QStringLiteral("FirstName")}};
@@ -197,7 +215,7 @@ const QStringList kMoneyFields = {QStringLiteral("RoomLinePrice"), QStringLitera
                                   QStringLiteral("DepositumDiff"), QStringLiteral("DepositumDiffSub")};
 const QStringList kDateFields = {QStringLiteral("ArrivalDate"), QStringLiteral("DepartureDate"),
                                  QStringLiteral("LastGuestStay")};
-const QStringList kSumFields = {QStringLiteral("SpecAdults"), QStringLiteral("SpecChildren1"),
+const QStringList kSumFields = {QStringLiteral("SpecAdults"),    QStringLiteral("SpecChildren1"),
                                 QStringLiteral("SpecChildren2"), QStringLiteral("SpecNumberOfRooms"),
                                 QStringLiteral("RoomLinePrice"), QStringLiteral("SpecTotalPrice")};
 
@@ -326,7 +344,9 @@ public:
         case Qt::TextAlignmentRole: {
             const TColumnText* text = ColumnText(field);
             const TAlign align = text ? text->Align : aLeft;
-            return int((align == aRight ? Qt::AlignRight : align == aCentre ? Qt::AlignHCenter : Qt::AlignLeft)
+            return int((align == aRight    ? Qt::AlignRight
+                        : align == aCentre ? Qt::AlignHCenter
+                                           : Qt::AlignLeft)
                        | Qt::AlignVCenter);
         }
         default:
@@ -358,8 +378,7 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     };
     // The hotel the plans show.
     FXX.HotelNumber = TMultiPurposeXX::PlanHotelNumber;
-    FXX.HotelCustomerNumber =
-        FXX.HotelNumber < 0 ? -1 : THotelSMX::CustomerNumberFromHotelNumber(FXX.HotelNumber);
+    FXX.HotelCustomerNumber = FXX.HotelNumber < 0 ? -1 : THotelSMX::CustomerNumberFromHotelNumber(FXX.HotelNumber);
     BuildTitleBar();
 
     FModel = std::make_unique<TRowSetModel>(&FXX.Rows());
@@ -395,8 +414,8 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     auto* titleLayout = new QHBoxLayout(title);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(2);
-    for (QWidget* w : std::initializer_list<QWidget*>{FStatus, FSelectStatuses, FNotes, FNote, FMulti, FMulti2,
-                                                      FUntil, FDate, FAll, FShowDepartures})
+    for (QWidget* w : std::initializer_list<QWidget*>{FStatus, FSelectStatuses, FNotes, FNote, FMulti, FMulti2, FUntil,
+                                                      FDate, FAll, FShowDepartures})
         titleLayout->addWidget(w);
     titleLayout->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{FHotelBox, FUpdateSaldo, FOutRoom, FMarkAll})
@@ -500,8 +519,8 @@ void TformMultiPurposeNew::BuildLegend(QWidget* AParent)
     auto* row = new QHBoxLayout(AParent);
     row->setContentsMargins(0, 0, 0, 0);
     const std::pair<TReservationStatus, QString> statuses[] = {
-        {rsTentative, tr("Tentative")},       {rsProvisional, tr("Provisional")}, {rsConfirmed, tr("Confirmed")},
-        {rsGuaranteed, tr("Guaranteed")},     {rsInhouse, tr("In-house")},        {rsOutOfHouse, tr("Out of house")},
+        {rsTentative, tr("Tentative")},      {rsProvisional, tr("Provisional")}, {rsConfirmed, tr("Confirmed")},
+        {rsGuaranteed, tr("Guaranteed")},    {rsInhouse, tr("In-house")},        {rsOutOfHouse, tr("Out of house")},
         {rsWaitinglist, tr("Waiting list")}, {rsNoShow, tr("No show")},          {rsCancelled, tr("Cancelled")}};
     for (const auto& [status, text] : statuses) {
         auto* image = new QLabel(AParent);
@@ -675,17 +694,23 @@ void TformMultiPurposeNew::UpdateScreen(bool AShowSplash)
         SetupGridColumns();
     ApplyColumnWidths();
     UpdateFooter();
-    const bool allHotels = FHotelBox->isVisible() && FHotelBox->currentIndex() == 0
-                           && FHotelBox->currentData().toInt() < 0;
-    const QString hotelPart =
-        TMultiPurposeXX::HotelPart(FHotelBox->isVisible(), allHotels, FHotelBox->currentText());
-    TLoginSMX* login = GetLoginSMX();
-    setWindowTitle(FXX.Caption(hotelPart, QTime::currentTime(), timer.elapsed(), login && login->IsMasterLogin()));
+    FUpdated = QTime::currentTime();
+    FSpent = timer.elapsed();
+    ShowCaption();
     FGrid->setUpdatesEnabled(true);
     QGuiApplication::restoreOverrideCursor();
     FExpanded = false;
     FXX.FirstLoad = false;
     UpdateButtons();
+}
+
+void TformMultiPurposeNew::ShowCaption()
+{
+    const bool allHotels = FHotelBox->isVisible() && FHotelBox->currentIndex() == 0
+                           && FHotelBox->currentData().toInt() < 0;
+    const QString hotelPart = TMultiPurposeXX::HotelPart(FHotelBox->isVisible(), allHotels, FHotelBox->currentText());
+    TLoginSMX* login = GetLoginSMX();
+    setWindowTitle(FXX.Caption(hotelPart, FUpdated, FSpent, login && login->IsMasterLogin()));
 }
 
 bool TformMultiPurposeNew::DeleteReservationFromDataSet(int AReferenceNumber, int AGuestNumber)
@@ -796,8 +821,9 @@ void TformMultiPurposeNew::ApplyColumnWidths()
         const QString field = FShown->FieldOf(column);
         const TColumnText* text = ColumnText(field);
         // Never narrower than its caption at the user's font.
-        const int width = FWidths.value(field, std::max({text ? text->Width : 64, header->sectionSizeHint(column),
-                                                          static_cast<QAbstractItemView*>(FGrid)->sizeHintForColumn(column)}));
+        const int width = FWidths.value(field,
+                                        std::max({text ? text->Width : 64, header->sectionSizeHint(column),
+                                                  static_cast<QAbstractItemView*>(FGrid)->sizeHintForColumn(column)}));
         header->resizeSection(column, qMax(width, 16));
     }
 }
@@ -849,7 +875,10 @@ void TformMultiPurposeNew::UpdateFooter()
         for (int row = 0; row < rows.RecordCount(); ++row)
             sum += MoneyOf(rows.ValueInRow(row, index));
         const bool money = kMoneyFields.contains(field);
-        parts << QStringLiteral("%1: %2").arg(rows.FieldDefs(index).DisplayLabel,
+        const TColumnText* text = ColumnText(field);
+        const QString caption = text ? QCoreApplication::translate("vendrix::TformMultiPurposeNew", text->Caption)
+                                     : rows.FieldDefs(index).DisplayLabel;
+        parts << QStringLiteral("%1: %2").arg(caption,
                                               money ? QLocale().toString(sum, 'f', 2) : QString::number(qRound(sum)));
     }
     FFooter->setText(parts.join(QStringLiteral("   ")));
@@ -958,6 +987,12 @@ void TformMultiPurposeNew::HotelBoxChanged()
 void TformMultiPurposeNew::changeEvent(QEvent* AEvent)
 {
     TFormOrvanta::changeEvent(AEvent);
+    // The texts the list makes itself follow the language.
+    if (AEvent->type() == QEvent::LanguageChange && !FXX.FirstLoad) {
+        UpdateFooter();
+        ShowCaption();
+        return;
+    }
     if (AEvent->type() != QEvent::ActivationChange || !FHotelBox->isVisible())
         return;
     if (isActiveWindow()) {
@@ -965,8 +1000,8 @@ void TformMultiPurposeNew::changeEvent(QEvent* AEvent)
         if (at >= 0 && FHotelBox->currentData().toInt() != TMultiPurposeXX::PlanHotelNumber) {
             FHotelBox->setCurrentIndex(at);
             FXX.HotelNumber = TMultiPurposeXX::PlanHotelNumber;
-            FXX.HotelCustomerNumber =
-                FXX.HotelNumber < 0 ? -1 : THotelSMX::CustomerNumberFromHotelNumber(FXX.HotelNumber);
+            FXX.HotelCustomerNumber = FXX.HotelNumber < 0 ? -1
+                                                          : THotelSMX::CustomerNumberFromHotelNumber(FXX.HotelNumber);
             if (THotelSetupTX::SettingBool(hsCentralBookingRefreshPlansOnActivate, FXX.HotelCustomerNumber))
                 UpdateScreen(true);
         }
@@ -1087,10 +1122,10 @@ std::optional<TReservationStatusSet> TformMultiPurposeNew::PickInDialog(TReserva
 
 void TformMultiPurposeNew::SelectStatusesClick()
 {
-    const TReservationStatusSet defaults =
-        TMultiPurposeXX::StatusesOf(TMultiPurposeXX::DefaultLetters(FXX.FunctionMode(), sdToday));
-    const std::optional<TReservationStatusSet> chosen =
-        PickStatuses ? PickStatuses(ReservationStatusSet(), defaults) : std::nullopt;
+    const TReservationStatusSet defaults = TMultiPurposeXX::StatusesOf(
+        TMultiPurposeXX::DefaultLetters(FXX.FunctionMode(), sdToday));
+    const std::optional<TReservationStatusSet> chosen = PickStatuses ? PickStatuses(ReservationStatusSet(), defaults)
+                                                                     : std::nullopt;
     if (!chosen)
         return;
     SetReservationStatusSet(*chosen);
@@ -1105,9 +1140,9 @@ void TformMultiPurposeNew::EditNoteClick()
     TRowSet& rows = FXX.Rows();
     const int reference = rows.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
     const int guest = rows.FieldByName(QStringLiteral("GuestNumber")).toInt();
-    const int hotel = rows.FieldIndex(QStringLiteral("HotelNumber")) >= 0
-                          ? THotelSMX::CustomerNumberFromHotelNumber(rows.FieldByName(QStringLiteral("HotelNumber")).toInt())
-                          : FXX.HotelCustomerNumber;
+    const int hotel = rows.FieldIndex(QStringLiteral("HotelNumber")) >= 0 ? THotelSMX::CustomerNumberFromHotelNumber(
+                          rows.FieldByName(QStringLiteral("HotelNumber")).toInt())
+                                                                          : FXX.HotelCustomerNumber;
     TNoteWindowCall call;
     call.Owner = this;
     call.Caption = tr("Reservation [%1] - Note").arg(QStringLiteral("%1/%2").arg(reference).arg(guest));
@@ -1165,9 +1200,21 @@ TformMultiPurposeVendrix::TformMultiPurposeVendrix(QWidget* AOwner, const QStrin
     : TformMultiPurposeNew(AOwner, AReportName)
 {
     setObjectName(QStringLiteral("formMultiPurposeVendrix"));
+    FRoomsAs = RoomsText();
     QList<QAction*> actions;
     BindMenuItems(actions);
     Grid()->addActions(actions);
+}
+
+void TformMultiPurposeVendrix::changeEvent(QEvent* AEvent)
+{
+    // "Rooms" set by the main window is said in the new language.
+    if (AEvent->type() == QEvent::LanguageChange) {
+        if (PlanText() == FRoomsAs)
+            SetPlanText(RoomsText());
+        FRoomsAs = RoomsText();
+    }
+    TformMultiPurposeNew::changeEvent(AEvent);
 }
 
 void TformMultiPurposeVendrix::BindMenuItems(QList<QAction*>& AActions)
@@ -1190,7 +1237,7 @@ void TformMultiPurposeVendrix::OpenSelected(bool AHead)
     const int status = rows.FieldByName(QStringLiteral("Status")).toInt();
     FStatusName = TResSelectStatusForm::StatusName(TReservationStatus(status));
     FGuestName = QStringLiteral("%1, %2").arg(rows.FieldByName(QStringLiteral("LastName")).toString(),
-                                             rows.FieldByName(QStringLiteral("FirstName")).toString());
+                                              rows.FieldByName(QStringLiteral("FirstName")).toString());
     FDepartureDate = DateOf(rows.FieldByName(QStringLiteral("DepartureDate")));
     OpenProcedure();
 }

@@ -129,9 +129,9 @@ private:
     void MultiClick();
     void MarkAllClick();
     void UpdateFooter();
+    void ShowCaption();
     void UpdateButtons();
-    std::optional<TReservationStatusSet> PickInDialog(TReservationStatusSet AChecked,
-                                                      TReservationStatusSet ADefault);
+    std::optional<TReservationStatusSet> PickInDialog(TReservationStatusSet AChecked, TReservationStatusSet ADefault);
 
     TMultiPurposeXX FXX;
     std::unique_ptr<TRowSetModel> FModel;
@@ -153,6 +153,9 @@ private:
     QTreeView* FGrid = nullptr;
     QLabel* FFooter = nullptr;
     bool FExpanded = false;
+    // The last refresh: when, and how long it took.
+    QTime FUpdated;
+    qint64 FSpent = 0;
     bool FColumnsBuilt = false;
     // The fields offered in the column chooser.
     QStringList FChooser;
@@ -188,8 +191,11 @@ protected:
     void OpenReservation() override { OpenSelected(false); }
     void OpenMainReservation() override { OpenSelected(true); }
     void BindMenuItems(QList<QAction*>& AActions) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
+    // "Rooms" in the language it was set in.
+    QString FRoomsAs;
     int FSelectedReferenceNumber = -1;
     int FSelectedGuestNumber = -1;
     QString FStatusName;

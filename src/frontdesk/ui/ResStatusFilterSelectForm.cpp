@@ -28,8 +28,8 @@ TResStatusFilterSelectForm::TResStatusFilterSelectForm(QWidget* AOwner) : TFormO
     FCaption->setObjectName(QStringLiteral("pnlCaption"));
     FList = new QListWidget(group);
     FList->setObjectName(QStringLiteral("RzCheckList1"));
-    const QString names[kFilterCount] = {tr("No status"),  tr("Confirmed"),    tr("Provisional"), tr("Guaranteed"),
-                                         tr("Waitinglist"), tr("Tentative"),   tr("Inhouse"),     tr("Out of house"),
+    const QString names[kFilterCount] = {tr("No status"),   tr("Confirmed"), tr("Provisional"), tr("Guaranteed"),
+                                         tr("Waitinglist"), tr("Tentative"), tr("Inhouse"),     tr("Out of house"),
                                          tr("X-Cancelled"), tr("Noshow")};
     for (int i = 0; i < kFilterCount; ++i) {
         // A filter stands for the status one below it; "No status" has the grey dot.
@@ -62,7 +62,8 @@ TResStatusFilterSelectForm::TResStatusFilterSelectForm(QWidget* AOwner) : TFormO
     FClose = button(tr("&Close"), "bbClose");
     FOK = button(tr("&OK"), "bbOK");
     FOK->setDefault(true);
-    connect(FAll, &QPushButton::clicked, this, [this] { Tick([](TReservationStatusFilter) { return true; }, true, true); });
+    connect(FAll, &QPushButton::clicked, this,
+            [this] { Tick([](TReservationStatusFilter) { return true; }, true, true); });
     connect(FNone, &QPushButton::clicked, this,
             [this] { Tick([](TReservationStatusFilter) { return false; }, false, false); });
     connect(FDefaultButton, &QPushButton::clicked, this, [this] {

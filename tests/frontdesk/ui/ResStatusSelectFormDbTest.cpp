@@ -86,13 +86,15 @@ TEST_F(ResStatusSelect, CancelKeepsTheCallersSetAndAllLeavesDisabledItemsUnticke
     TResSelectStatusForm form;
     form.CheckedButtons = given;
     form.EnabledButtons = TReservationStatusSet{}.Include(rsConfirmed).Include(rsInhouse);
-    EXPECT_EQ(ShowAndPress(form, form.bbOK(), [&] {
-                  EXPECT_EQ(Ticked(form.RzCheckList1()), (QList<int>{int(rsTentative), int(rsNone)}))
-                      << "shown as given";
-                  EXPECT_FALSE(form.RzCheckList1()->item(int(rsTentative))->flags() & Qt::ItemIsEnabled);
-                  form.bbAll()->click();
-              }),
-              int(mrOk));
+    EXPECT_EQ(
+        ShowAndPress(
+            form, form.bbOK(),
+            [&] {
+                EXPECT_EQ(Ticked(form.RzCheckList1()), (QList<int>{int(rsTentative), int(rsNone)})) << "shown as given";
+                EXPECT_FALSE(form.RzCheckList1()->item(int(rsTentative))->flags() & Qt::ItemIsEnabled);
+                form.bbAll()->click();
+            }),
+        int(mrOk));
     EXPECT_EQ(form.CheckedButtons, TReservationStatusSet{}.Include(rsConfirmed).Include(rsInhouse))
         << "ticked before, unticked by All";
 }
