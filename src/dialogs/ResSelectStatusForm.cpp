@@ -41,10 +41,15 @@ QString TResSelectStatusForm::StatusName(TReservationStatus AStatus)
 void TResSelectStatusForm::SetUsedBy(TProgramPart AValue)
 {
     FUsedBy = AValue;
+    ColourCaption(FCaption, AValue);
+}
+
+void TResSelectStatusForm::ColourCaption(QLabel* ACaption, TProgramPart AUsedBy)
+{
     TColor background = 0;
     TColor text = 0;
-    TSystemCL::GetFixedColors(background, text, AValue);
-    FCaption->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 4px; font-weight: bold;")
+    TSystemCL::GetFixedColors(background, text, AUsedBy);
+    ACaption->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 4px; font-weight: bold;")
                                 .arg(TColorCL::ToQColor(background).name(), TColorCL::ToQColor(text).name()));
 }
 

@@ -31,6 +31,8 @@ public:
     TProgramPart UsedBy() const { return FUsedBy; }
     void SetUsedBy(TProgramPart AValue);
     QLabel* pnlCaption() const { return FCaption; }
+    // A caption panel in the fixed colours of the module that shows a dialog.
+    static void ColourCaption(QLabel* ACaption, TProgramPart AUsedBy);
     // The translated name of a status, as the list shows it.
     static QString StatusName(TReservationStatus AStatus);
 

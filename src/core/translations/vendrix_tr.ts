@@ -14799,7 +14799,7 @@ Eklemek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Ref.No</source>
-        <translation>Ref.No</translation>
+        <translation>Ref.Nu</translation>
     </message>
     <message>
         <source>No.</source>

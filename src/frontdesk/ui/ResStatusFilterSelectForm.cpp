@@ -1,7 +1,7 @@
 #include "frontdesk/ui/ResStatusFilterSelectForm.h"
 
-#include "controls/ColorCL.h"
 #include "core/Dialog.h"
+#include "dialogs/ResSelectStatusForm.h"
 #include "forms/DMStyleRepository.h"
 
 #include <QGroupBox>
@@ -99,11 +99,7 @@ void TResStatusFilterSelectForm::SetDefaultResFilterCheckedButtons(TReservationS
 void TResStatusFilterSelectForm::SetUsedBy(TProgramPart AValue)
 {
     FUsedBy = AValue;
-    TColor background = 0;
-    TColor text = 0;
-    TSystemCL::GetFixedColors(background, text, AValue);
-    FCaption->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 4px; font-weight: bold;")
-                                .arg(TColorCL::ToQColor(background).name(), TColorCL::ToQColor(text).name()));
+    TResSelectStatusForm::ColourCaption(FCaption, AValue);
 }
 
 void TResStatusFilterSelectForm::ShowButtons()
