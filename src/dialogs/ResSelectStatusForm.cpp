@@ -1,9 +1,14 @@
 #include "dialogs/ResSelectStatusForm.h"
 
+#include "controls/ColorCL.h"
 #include "core/Dialog.h"
+#include "core/SystemCL.h"
+#include "forms/DMStyleRepository.h"
 
 #include <QGroupBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +17,41 @@ namespace vendrix {
 
 namespace {
 constexpr int kStatusCount = int(rsNone) + 1;
+const char* const kNames[kStatusCount] = {
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Confirmed"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Provisional"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Guaranteed"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Waitinglist"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Tentative"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Inhouse"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Out of house"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "X-Cancelled"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "Noshow"),
+    QT_TRANSLATE_NOOP("vendrix::TResSelectStatusForm", "No status"),
+};
 } // namespace
+
+QString TResSelectStatusForm::StatusName(TReservationStatus AStatus)
+{
+    const int at = int(AStatus);
+    return at >= 0 && at < kStatusCount ? QCoreApplication::translate("vendrix::TResSelectStatusForm", kNames[at])
+                                        : QString();
+}
+
+void TResSelectStatusForm::SetUsedBy(TProgramPart AValue)
+{
+    FUsedBy = AValue;
+    ColourCaption(FCaption, AValue);
+}
+
+void TResSelectStatusForm::ColourCaption(QLabel* ACaption, TProgramPart AUsedBy)
+{
+    TColor background = 0;
+    TColor text = 0;
+    TSystemCL::GetFixedColors(background, text, AUsedBy);
+    ACaption->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 4px; font-weight: bold;")
+                                .arg(TColorCL::ToQColor(background).name(), TColorCL::ToQColor(text).name()));
+}
 
 TResSelectStatusForm::TResSelectStatusForm(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
@@ -23,10 +62,9 @@ TResSelectStatusForm::TResSelectStatusForm(QWidget* AOwner) : TFormOrvanta(AOwne
     auto* group = new QGroupBox(tr(" Reservationstatuses "), this);
     FList = new QListWidget(group);
     FList->setObjectName(QStringLiteral("RzCheckList1"));
-    for (const QString& text :
-         {tr("Confirmed"), tr("Provisional"), tr("Guaranteed"), tr("Waitinglist"), tr("Tentative"), tr("Inhouse"),
-          tr("Out of house"), tr("X-Cancelled"), tr("Noshow"), tr("No status")}) {
-        auto* item = new QListWidgetItem(text, FList);
+    for (int i = 0; i < kStatusCount; ++i) {
+        auto* item = new QListWidgetItem(DMStyleRepository().GetStatusIcon(TReservationStatus(i)),
+                                         StatusName(TReservationStatus(i)), FList);
         item->setCheckState(Qt::Unchecked);
     }
     auto* inGroup = new QVBoxLayout(group);
@@ -58,11 +96,15 @@ TResSelectStatusForm::TResSelectStatusForm(QWidget* AOwner) : TFormOrvanta(AOwne
     buttons->addStretch();
     buttons->addWidget(FClose);
     buttons->addWidget(FOK);
+    FCaption = new QLabel(tr("Choose Reservationstatuses"), this);
+    FCaption->setObjectName(QStringLiteral("pnlCaption"));
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FCaption);
     layout->addWidget(group, 1);
     layout->addLayout(buttons);
-    resize(320, 340);
+    resize(320, 370);
     ApplyModuleColors();
+    SetUsedBy(FUsedBy);
 }
 
 void TResSelectStatusForm::SetDefaultCheckedButtons(TReservationStatusSet AValue)

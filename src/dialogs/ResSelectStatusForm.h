@@ -5,10 +5,12 @@
 // it leaves them as the caller gave them. Nothing is read or written.
 
 #include "forms/FormOrvanta.h"
+#include "core/SystemCL.h"
 #include "types/ReservationStatus.h"
 
 #include <functional>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -24,6 +26,15 @@ public:
     TReservationStatusSet DefaultCheckedButtons() const { return FDefault; }
     // A set that is not empty enables "&Default"; an empty one later keeps it.
     void SetDefaultCheckedButtons(TReservationStatusSet AValue);
+
+    // The module that shows the dialog colours its caption panel.
+    TProgramPart UsedBy() const { return FUsedBy; }
+    void SetUsedBy(TProgramPart AValue);
+    QLabel* pnlCaption() const { return FCaption; }
+    // A caption panel in the fixed colours of the module that shows a dialog.
+    static void ColourCaption(QLabel* ACaption, TProgramPart AUsedBy);
+    // The translated name of a status, as the list shows it.
+    static QString StatusName(TReservationStatus AStatus);
 
     // Ticks and enables the items by the sets (a show does it too).
     void ShowButtons();
@@ -42,6 +53,8 @@ private:
     void OKClick();
 
     TReservationStatusSet FDefault;
+    TProgramPart FUsedBy = ppVendrix;
+    QLabel* FCaption = nullptr;
     QListWidget* FList = nullptr;
     QPushButton* FAll = nullptr;
     QPushButton* FNone = nullptr;

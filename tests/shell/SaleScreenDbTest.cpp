@@ -704,8 +704,9 @@ TEST_F(SaleScreenDb, SaleScreenTopBarShowsTheTillsButtonsAndTheirActionsDecideTh
         QStringLiteral("ButtonSales"),      QStringLiteral("ButtonInvoices"),    QStringLiteral("ButtonInvoice"),
         QStringLiteral("ButtonBill"),       QStringLiteral("ButtonCheckOut"),    QStringLiteral("ButtonExchange"),
         QStringLiteral("ButtonChangeUser"), QStringLiteral("ButtonReservation"), QStringLiteral("ButtonTables"),
-        QStringLiteral("ButtonTableRoom"),  QStringLiteral("ButtonPreCharge"),   QStringLiteral("ButtonKitchen")};
-    const QStringList hidden = {QStringLiteral("ButtonRooms"), QStringLiteral("ButtonTodo")};
+        QStringLiteral("ButtonTableRoom"),  QStringLiteral("ButtonPreCharge"),   QStringLiteral("ButtonKitchen"),
+        QStringLiteral("ButtonRooms")};
+    const QStringList hidden = {QStringLiteral("ButtonTodo")};
     for (const QString& name : shown) {
         auto* button = Form->TopBar()->findChild<TTopBarButton*>(name);
         ASSERT_TRUE(button) << name.toStdString();

@@ -15476,4 +15476,630 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMultiPurposeXX</name>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrivals plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departures plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goodbye plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unhandled arrival plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Out of house&quot; status takes several minutes to load!
+
+Are you sure you wish to include it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for all hotels. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>| Period: %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>| Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> | Time spent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> | Updated: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user! Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error occured! Key status cannot be altered!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeNew</name>
+    <message>
+        <source>St.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lastname/Arr.name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio bal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depos.diff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depos.diff.Sub.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res. type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res. code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grp/Arr.name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel short name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room desc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Course arr. name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation statuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show departures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upd. total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only missing Departures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation [%1] - Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeVendrix</name>
+    <message>
+        <source>Open Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResStatusFilterSelectForm</name>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -15564,4 +15564,632 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Er du sikker på at du vil slette denne linjen?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMultiPurposeXX</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Innsjekket</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Ikke tildelt</translation>
+    </message>
+    <message>
+        <source>Arrivals plan</source>
+        <translation>Ankomstplan</translation>
+    </message>
+    <message>
+        <source>Arrival data...</source>
+        <translation>Ankomstdata...</translation>
+    </message>
+    <message>
+        <source>Inhouse plan</source>
+        <translation>Innsjekkede gjester</translation>
+    </message>
+    <message>
+        <source>Inhouse data...</source>
+        <translation>Data om innsjekkede...</translation>
+    </message>
+    <message>
+        <source>Departures plan</source>
+        <translation>Avreiseplan</translation>
+    </message>
+    <message>
+        <source>Departure data...</source>
+        <translation>Avreisedata...</translation>
+    </message>
+    <message>
+        <source>Allocation</source>
+        <translation>Tildeling</translation>
+    </message>
+    <message>
+        <source>Welcome plan</source>
+        <translation>Velkomstplan</translation>
+    </message>
+    <message>
+        <source>Goodbye plan</source>
+        <translation>Avskjedsplan</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>Unhandled arrival plan</source>
+        <translation>Ubehandlede ankomster</translation>
+    </message>
+    <message>
+        <source>&quot;Out of house&quot; status takes several minutes to load!
+
+Are you sure you wish to include it?</source>
+        <translation>Status &quot;Utsjekket&quot; tar flere minutter å laste!
+
+Er du sikker på at du vil ta den med?</translation>
+    </message>
+    <message>
+        <source>for all hotels. </source>
+        <translation>for alle hoteller. </translation>
+    </message>
+    <message>
+        <source>for %1. </source>
+        <translation>for %1. </translation>
+    </message>
+    <message>
+        <source>| Period: %1 to %2</source>
+        <translation>| Periode: %1 til %2</translation>
+    </message>
+    <message>
+        <source>| Date: %1</source>
+        <translation>| Dato: %1</translation>
+    </message>
+    <message>
+        <source> | Time spent: %1</source>
+        <translation> | Tidsbruk: %1</translation>
+    </message>
+    <message>
+        <source> | Updated: %1%2</source>
+        <translation> | Oppdatert: %1%2</translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user! Please try again later.</source>
+        <translation>Reservasjonen er låst av en annen bruker! Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>Unknown error occured! Key status cannot be altered!</source>
+        <translation>Det oppstod en ukjent feil! Nøkkelstatus kan ikke endres!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeNew</name>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Lastname/Arr.name</source>
+        <translation>Etternavn/Arr.navn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Nøkkel</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>Nt.</translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation>Ank.dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation>Avr.dato</translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation>Netter</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Voks.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>AType</source>
+        <translation>TType</translation>
+    </message>
+    <message>
+        <source>BType</source>
+        <translation>BTyp</translation>
+    </message>
+    <message>
+        <source>CS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Folio bal.</source>
+        <translation>Foliosaldo</translation>
+    </message>
+    <message>
+        <source>Depos.diff.</source>
+        <translation>Depos.diff.</translation>
+    </message>
+    <message>
+        <source>Depos.diff.Sub.</source>
+        <translation>Depos.diff.Under.</translation>
+    </message>
+    <message>
+        <source>Credit Max</source>
+        <translation>Kreditt maks.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation>Delt regning</translation>
+    </message>
+    <message>
+        <source>Res. type</source>
+        <translation>Res.type</translation>
+    </message>
+    <message>
+        <source>Res. code</source>
+        <translation>Res.kode</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.res.nr.</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Markedssegm.</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gjestetype</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Formål</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Prosjekt</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Kjønn</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Grp/Arr.name</source>
+        <translation>Grp/Arr.navn</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <translation>Røyker</translation>
+    </message>
+    <message>
+        <source>Cty</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Pin code</source>
+        <translation>PIN-kode</translation>
+    </message>
+    <message>
+        <source>Hotel short name</source>
+        <translation>Hotell kortnavn</translation>
+    </message>
+    <message>
+        <source>Last stay</source>
+        <translation>Siste opphold</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Opprettet av</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Romnavn</translation>
+    </message>
+    <message>
+        <source>Room desc.</source>
+        <translation>Rombeskr.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Course arr. name</source>
+        <translation>Kurs arr.navn</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation>Rediger &amp;notat</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation>&amp;Tilpass kolonner</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Vis/skjul &amp;alt</translation>
+    </message>
+    <message>
+        <source>Reservation statuses</source>
+        <translation>Reservasjonsstatuser</translation>
+    </message>
+    <message>
+        <source>St.:</source>
+        <translation>Stat.:</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Vis notater</translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation>Notat 1</translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation>Notat 2</translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation>Notat 3</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Alle notater</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Ingen notater</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Show departures</source>
+        <translation>Vis avreiser</translation>
+    </message>
+    <message>
+        <source>Upd. total</source>
+        <translation>Oppd. total</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Merk alle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Fjern &amp;merking</translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation>Ut av rom</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>Innsjekket</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
+    </message>
+    <message>
+        <source>Single res.</source>
+        <translation>Enkelt res.</translation>
+    </message>
+    <message>
+        <source>Linked res.</source>
+        <translation>Koblet res.</translation>
+    </message>
+    <message>
+        <source>Show only missing Departures</source>
+        <translation>Vis bare manglende avreiser</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>Rader: %1</translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation>Alle hoteller</translation>
+    </message>
+    <message>
+        <source>Reservation [%1] - Note</source>
+        <translation>Reservasjon [%1] - Notat</translation>
+    </message>
+    <message>
+        <source>Passport no.</source>
+        <translation>Passnr.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeVendrix</name>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Åpne reservasjon</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Romoversikt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResStatusFilterSelectForm</name>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation>Filtrer ordrebok</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrering</translation>
+    </message>
+    <message>
+        <source>Reservation status</source>
+        <translation>Reservasjonsstatus</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Foreløpig</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantert</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Venteliste</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Innsjekket</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utsjekket</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Kansellert</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Diverse</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Rettelser</translation>
+    </message>
+    <message>
+        <source>Disabled segments</source>
+        <translation>Deaktiverte segmenter</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
 </TS>

@@ -15564,4 +15564,632 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Är du säker på att du vill ta bort raden?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMultiPurposeXX</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Uteblev</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Ej tilldelad</translation>
+    </message>
+    <message>
+        <source>Arrivals plan</source>
+        <translation>Ankomstplan</translation>
+    </message>
+    <message>
+        <source>Arrival data...</source>
+        <translation>Ankomstdata...</translation>
+    </message>
+    <message>
+        <source>Inhouse plan</source>
+        <translation>Incheckade gäster</translation>
+    </message>
+    <message>
+        <source>Inhouse data...</source>
+        <translation>Data om incheckade...</translation>
+    </message>
+    <message>
+        <source>Departures plan</source>
+        <translation>Avreseplan</translation>
+    </message>
+    <message>
+        <source>Departure data...</source>
+        <translation>Avresedata...</translation>
+    </message>
+    <message>
+        <source>Allocation</source>
+        <translation>Tilldelning</translation>
+    </message>
+    <message>
+        <source>Welcome plan</source>
+        <translation>Välkomstplan</translation>
+    </message>
+    <message>
+        <source>Goodbye plan</source>
+        <translation>Avskedsplan</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>Unhandled arrival plan</source>
+        <translation>Obehandlade ankomster</translation>
+    </message>
+    <message>
+        <source>&quot;Out of house&quot; status takes several minutes to load!
+
+Are you sure you wish to include it?</source>
+        <translation>Status &quot;Utcheckad&quot; tar flera minuter att läsa in!
+
+Är du säker på att du vill ta med den?</translation>
+    </message>
+    <message>
+        <source>for all hotels. </source>
+        <translation>för alla hotell. </translation>
+    </message>
+    <message>
+        <source>for %1. </source>
+        <translation>för %1. </translation>
+    </message>
+    <message>
+        <source>| Period: %1 to %2</source>
+        <translation>| Period: %1 till %2</translation>
+    </message>
+    <message>
+        <source>| Date: %1</source>
+        <translation>| Datum: %1</translation>
+    </message>
+    <message>
+        <source> | Time spent: %1</source>
+        <translation> | Tidsåtgång: %1</translation>
+    </message>
+    <message>
+        <source> | Updated: %1%2</source>
+        <translation> | Uppdaterad: %1%2</translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user! Please try again later.</source>
+        <translation>Bokningen är låst av en annan användare! Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>Unknown error occured! Key status cannot be altered!</source>
+        <translation>Ett okänt fel inträffade! Nyckelstatus kan inte ändras!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeNew</name>
+    <message>
+        <source>St.</source>
+        <translation>Stat.</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Lastname/Arr.name</source>
+        <translation>Efternamn/Arr.namn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation>Ref.nr</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Nyckel</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>A.</translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation>Ank.datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation>Avr.datum</translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation>Nätter</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Vux.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>AType</source>
+        <translation>TTyp</translation>
+    </message>
+    <message>
+        <source>BType</source>
+        <translation>BTyp</translation>
+    </message>
+    <message>
+        <source>CS</source>
+        <translation>SS</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Folio bal.</source>
+        <translation>Foliosaldo</translation>
+    </message>
+    <message>
+        <source>Depos.diff.</source>
+        <translation>Depos.diff.</translation>
+    </message>
+    <message>
+        <source>Depos.diff.Sub.</source>
+        <translation>Depos.diff.Under.</translation>
+    </message>
+    <message>
+        <source>Credit Max</source>
+        <translation>Kredit max</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation>Delad nota</translation>
+    </message>
+    <message>
+        <source>Res. type</source>
+        <translation>Bokn.typ</translation>
+    </message>
+    <message>
+        <source>Res. code</source>
+        <translation>Bokn.kod</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.bokn.nr</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Marknadssegm.</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Försäljningsställe</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gästtyp</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Syfte</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Kön</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Serienr</translation>
+    </message>
+    <message>
+        <source>Grp/Arr.name</source>
+        <translation>Grp/Arr.namn</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-postadress</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <translation>Rökare</translation>
+    </message>
+    <message>
+        <source>Cty</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Pin code</source>
+        <translation>PIN-kod</translation>
+    </message>
+    <message>
+        <source>Hotel short name</source>
+        <translation>Hotell kortnamn</translation>
+    </message>
+    <message>
+        <source>Last stay</source>
+        <translation>Senaste vistelse</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Skapad av</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Rumsnamn</translation>
+    </message>
+    <message>
+        <source>Room desc.</source>
+        <translation>Rumsbeskr.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Course arr. name</source>
+        <translation>Kurs arr.namn</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation>Redigera &amp;anteckning</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation>&amp;Anpassa kolumner</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fäll &amp;ut/ihop allt</translation>
+    </message>
+    <message>
+        <source>Reservation statuses</source>
+        <translation>Bokningsstatusar</translation>
+    </message>
+    <message>
+        <source>St.:</source>
+        <translation>Stat.:</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Visa anteckningar</translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation>Anteckning 1</translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation>Anteckning 2</translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation>Anteckning 3</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Alla anteckningar</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Inga anteckningar</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Show departures</source>
+        <translation>Visa avresor</translation>
+    </message>
+    <message>
+        <source>Upd. total</source>
+        <translation>Uppd. totalt</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Markera alla</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Av&amp;markera alla</translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation>Ut ur rum</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Uteblev</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
+    </message>
+    <message>
+        <source>Single res.</source>
+        <translation>Enkel bokn.</translation>
+    </message>
+    <message>
+        <source>Linked res.</source>
+        <translation>Länkad bokn.</translation>
+    </message>
+    <message>
+        <source>Show only missing Departures</source>
+        <translation>Visa endast saknade avresor</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>Rader: %1</translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation>Alla hotell</translation>
+    </message>
+    <message>
+        <source>Reservation [%1] - Note</source>
+        <translation>Bokning [%1] - Anteckning</translation>
+    </message>
+    <message>
+        <source>Passport no.</source>
+        <translation>Passnr</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeVendrix</name>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Öppna bokning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rumsöversikt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResStatusFilterSelectForm</name>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation>Filtrera orderbok</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrering</translation>
+    </message>
+    <message>
+        <source>Reservation status</source>
+        <translation>Bokningsstatus</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Preliminär</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garanterad</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Väntelista</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Tentativ</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Incheckad</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Utcheckad</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-Avbokad</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Uteblev</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Diverse</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Rättelser</translation>
+    </message>
+    <message>
+        <source>Disabled segments</source>
+        <translation>Inaktiverade segment</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alla</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
 </TS>

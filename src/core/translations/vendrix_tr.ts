@@ -15564,4 +15564,632 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>Bu satırı silmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMultiPurposeXX</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Belirsiz</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal edildi</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Durum yok</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Atanmadı</translation>
+    </message>
+    <message>
+        <source>Arrivals plan</source>
+        <translation>Varış planı</translation>
+    </message>
+    <message>
+        <source>Arrival data...</source>
+        <translation>Varış verileri...</translation>
+    </message>
+    <message>
+        <source>Inhouse plan</source>
+        <translation>Oteldekiler planı</translation>
+    </message>
+    <message>
+        <source>Inhouse data...</source>
+        <translation>Oteldekiler verileri...</translation>
+    </message>
+    <message>
+        <source>Departures plan</source>
+        <translation>Ayrılış planı</translation>
+    </message>
+    <message>
+        <source>Departure data...</source>
+        <translation>Ayrılış verileri...</translation>
+    </message>
+    <message>
+        <source>Allocation</source>
+        <translation>Oda atama</translation>
+    </message>
+    <message>
+        <source>Welcome plan</source>
+        <translation>Karşılama planı</translation>
+    </message>
+    <message>
+        <source>Goodbye plan</source>
+        <translation>Uğurlama planı</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruplar</translation>
+    </message>
+    <message>
+        <source>Unhandled arrival plan</source>
+        <translation>İşlenmemiş varışlar planı</translation>
+    </message>
+    <message>
+        <source>&quot;Out of house&quot; status takes several minutes to load!
+
+Are you sure you wish to include it?</source>
+        <translation>&quot;Ayrıldı&quot; durumunun yüklenmesi birkaç dakika sürer!
+
+Eklemek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>for all hotels. </source>
+        <translation>tüm oteller için. </translation>
+    </message>
+    <message>
+        <source>for %1. </source>
+        <translation>%1 için. </translation>
+    </message>
+    <message>
+        <source>| Period: %1 to %2</source>
+        <translation>| Dönem: %1 - %2</translation>
+    </message>
+    <message>
+        <source>| Date: %1</source>
+        <translation>| Tarih: %1</translation>
+    </message>
+    <message>
+        <source> | Time spent: %1</source>
+        <translation> | Geçen süre: %1</translation>
+    </message>
+    <message>
+        <source> | Updated: %1%2</source>
+        <translation> | Güncellendi: %1%2</translation>
+    </message>
+    <message>
+        <source>Reservation is locked by another user! Please try again later.</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından kilitlendi! Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Unknown error occured! Key status cannot be altered!</source>
+        <translation>Bilinmeyen bir hata oluştu! Anahtar durumu değiştirilemez!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeNew</name>
+    <message>
+        <source>St.</source>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Lastname/Arr.name</source>
+        <translation>Soyadı/Etk.adı</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Temsilci</translation>
+    </message>
+    <message>
+        <source>Ref.No</source>
+        <translation>Ref.Nu</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>Nt.</translation>
+    </message>
+    <message>
+        <source>Arr.Date</source>
+        <translation>Varış tr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Dep.Date</source>
+        <translation>Ayr. tr.</translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation>Gece</translation>
+    </message>
+    <message>
+        <source>Ad.</source>
+        <translation>Yet.</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>Ç1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>Ç2</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>AType</source>
+        <translation>AT</translation>
+    </message>
+    <message>
+        <source>BType</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <source>CS</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Folio bal.</source>
+        <translation>Folyo bak.</translation>
+    </message>
+    <message>
+        <source>Depos.diff.</source>
+        <translation>Dep.fark</translation>
+    </message>
+    <message>
+        <source>Depos.diff.Sub.</source>
+        <translation>Dep.fark alt</translation>
+    </message>
+    <message>
+        <source>Credit Max</source>
+        <translation>Azami kredi</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation>Bölünmüş hesap</translation>
+    </message>
+    <message>
+        <source>Res. type</source>
+        <translation>Rez. türü</translation>
+    </message>
+    <message>
+        <source>Res. code</source>
+        <translation>Rez. kodu</translation>
+    </message>
+    <message>
+        <source>Alt.res.no.</source>
+        <translation>Alt.rez.no.</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Kontenjan</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Pazar segm.</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Satış noktası</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Misafir türü</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Amaç</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proje</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Cinsiyet</translation>
+    </message>
+    <message>
+        <source>Serial no.</source>
+        <translation>Seri no.</translation>
+    </message>
+    <message>
+        <source>Grp/Arr.name</source>
+        <translation>Grp/Etk.adı</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Cep</translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <translation>Sigara</translation>
+    </message>
+    <message>
+        <source>Cty</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Pin code</source>
+        <translation>PIN kodu</translation>
+    </message>
+    <message>
+        <source>Hotel short name</source>
+        <translation>Otel kısa adı</translation>
+    </message>
+    <message>
+        <source>Last stay</source>
+        <translation>Son konaklama</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oluşturuldu</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Oluşturan</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Oda adı</translation>
+    </message>
+    <message>
+        <source>Room desc.</source>
+        <translation>Oda açık.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>Ö</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonus kartı</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Course arr. name</source>
+        <translation>Kurs etk. adı</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation>&amp;Notu düzenle</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation>&amp;Sütunları özelleştir</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Tümünü &amp;aç/kapat</translation>
+    </message>
+    <message>
+        <source>Reservation statuses</source>
+        <translation>Rezervasyon durumları</translation>
+    </message>
+    <message>
+        <source>St.:</source>
+        <translation>Dr.:</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Notları göster</translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation>Not 1</translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation>Not 2</translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation>Not 3</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Tüm notlar</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Not yok</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Kadar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Show departures</source>
+        <translation>Ayrılışları göster</translation>
+    </message>
+    <message>
+        <source>Upd. total</source>
+        <translation>Topl. güncelle</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>İşa&amp;retleri kaldır</translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation>Odadan çıkar</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Belirsiz</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>In-house</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>Waiting list</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>No show</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Single res.</source>
+        <translation>Tekli rez.</translation>
+    </message>
+    <message>
+        <source>Linked res.</source>
+        <translation>Bağlı rez.</translation>
+    </message>
+    <message>
+        <source>Show only missing Departures</source>
+        <translation>Yalnızca eksik ayrılışları göster</translation>
+    </message>
+    <message>
+        <source>Rows: %1</source>
+        <translation>Satır: %1</translation>
+    </message>
+    <message>
+        <source>All hotels</source>
+        <translation>Tüm oteller</translation>
+    </message>
+    <message>
+        <source>Reservation [%1] - Note</source>
+        <translation>Rezervasyon [%1] - Not</translation>
+    </message>
+    <message>
+        <source>Passport no.</source>
+        <translation>Pasaport no.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformMultiPurposeVendrix</name>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Rezervasyonu aç</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TResStatusFilterSelectForm</name>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation>Sipariş defterini filtrele</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Reservation status</source>
+        <translation>Rezervasyon durumu</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Durum yok</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylı</translation>
+    </message>
+    <message>
+        <source>Provisional</source>
+        <translation>Geçici</translation>
+    </message>
+    <message>
+        <source>Guaranteed</source>
+        <translation>Garantili</translation>
+    </message>
+    <message>
+        <source>Waitinglist</source>
+        <translation>Bekleme listesi</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Belirsiz</translation>
+    </message>
+    <message>
+        <source>Inhouse</source>
+        <translation>Otelde</translation>
+    </message>
+    <message>
+        <source>Out of house</source>
+        <translation>Ayrıldı</translation>
+    </message>
+    <message>
+        <source>X-Cancelled</source>
+        <translation>X-İptal edildi</translation>
+    </message>
+    <message>
+        <source>Noshow</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Çeşitli</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Düzeltmeler</translation>
+    </message>
+    <message>
+        <source>Disabled segments</source>
+        <translation>Devre dışı segmentler</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tümü</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Hiçbiri</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Varsayılan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+</context>
 </TS>

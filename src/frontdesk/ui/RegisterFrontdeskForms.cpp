@@ -8,6 +8,9 @@
 #include "frontdesk/commands/CheckOutGUI.h"
 #include "frontdesk/ui/AllocationOptionsUnit_LW10.h"
 #include "frontdesk/ui/CheckOutForm.h"
+#include "frontdesk/ui/MultiPurposeForm.h"
+#include "frontdesk/ui/ResStatusFilterSelectForm.h"
+#include "settings/HotelSetupTX.h"
 #include "session/CurrentModuleCL.h"
 
 #include <memory>
@@ -133,6 +136,22 @@ void RegisterFrontdeskForms()
     TFormRegistry::Register(QStringLiteral("TfrmCheckOut"), [](QWidget* AParent) { return new TfrmCheckOut(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCheckOutDBX"),
                             [](QWidget* AParent) { return new TfrmCheckOutDBX(AParent); });
+    // The till's rooms list as the main window opens it: the guests leaving today.
+    TFormRegistry::Register(QStringLiteral("TformMultiPurposeVendrix"), [](QWidget* AParent) {
+        auto* form = new TformMultiPurposeVendrix(AParent, MultiPurposeVendrixReportName());
+        form->SetFunctionMode(mpfmCheckOut);
+        form->SetPlanText(TformMultiPurposeVendrix::RoomsText());
+        form->SetShowDate(THotelSetupTX::SystemDateGet());
+        form->SetMultiSelect(true);
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TResStatusFilterSelectForm"),
+                            [](QWidget* AParent) { return new TResStatusFilterSelectForm(AParent); });
+}
+
+QString MultiPurposeVendrixReportName()
+{
+    return QStringLiteral("vendrix.") + TMultiPurposeXX::Title(mpfmCheckOut);
 }
 
 } // namespace vendrix

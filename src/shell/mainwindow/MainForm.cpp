@@ -360,6 +360,13 @@ QWidget* TMainForm::OpenForm(const QString& AClassName)
     QWidget* form = TFormRegistry::Create(AClassName, this);
     if (!form)
         return nullptr;
+    return ShowChildForm(form, AClassName);
+}
+
+QWidget* TMainForm::ShowChildForm(QWidget* AForm, const QString& AClassName)
+{
+    static const char* const kOpenedAs = "VendrixOpenedAs";
+    QWidget* form = AForm;
     form->setProperty(kOpenedAs, AClassName);
     form->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* dialog = qobject_cast<QDialog*>(form)) {

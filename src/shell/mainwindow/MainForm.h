@@ -55,6 +55,7 @@ class TRowSetModel;
 class TTransactionMX;
 class TTable;
 class TTablesForm;
+class TformMultiPurposeVendrix;
 class TIdleAwareModuleObserver;
 struct TDeleteNote;
 class TLoginSMX;
@@ -368,6 +369,13 @@ public:
     void tbTableRoomClick();
     // The invoice plan, brought forward when open.
     void tbInvoicesClick();
+    // (MainFormRooms.cpp) "Rooms": the guests departing on the calendar's day or
+    // period, brought forward when open; a row opens its room folio.
+    void tbRoomsClick();
+    // The open rooms list; none when there is none.
+    TformMultiPurposeVendrix* RoomsForm() const;
+    // The room folio of the rooms list's selected guest.
+    void OpenFolioFromRooms();
     // (MainFormPreCharge.cpp) "PreCharge" on the active room folio: the stay
     // charged ahead through the pre-charge dialog in the folio's unit of work, the
     // follow-up written, the unit committed and the folio reloaded; a cancelled or
@@ -652,6 +660,8 @@ public:
     // over the window, any other form as a child window; a class already open is
     // brought forward. Null when no such window is registered.
     QWidget* OpenForm(const QString& AClassName);
+    // A window made by the caller shown as OpenForm shows the windows it makes.
+    QWidget* ShowChildForm(QWidget* AForm, const QString& AClassName);
     TCalendarPanel* pnlCalendar;
     QStatusBar* stbVendrix;
     QTimer* SysClock;

@@ -24,6 +24,7 @@
 #include "folio/store/FolioFX.h"
 #include "receipts/output/KitchenPrinting.h"
 #include "receipts/output/ReceiptWCX.h"
+#include "frontdesk/ui/MultiPurposeForm.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "recent/RecentlyUsedObjectFX.h"
 #include "schema/defs/FoliosDef.h"
@@ -498,6 +499,10 @@ void TMainForm::aliCalendarExecute()
         if (auto* dateFilter = list->findChild<QAbstractButton*>(QStringLiteral("sbDate")))
             dateFilter->setChecked(true);
         list->LoadData();
+    }
+    if (auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(ActiveChild())) {
+        rooms->SetShowEndDate(to);
+        rooms->SetShowDate(from);
     }
     calendar->SetPeriod(from, to);
 }

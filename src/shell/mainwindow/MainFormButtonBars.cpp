@@ -78,9 +78,9 @@ const TBarButton kSystemGroup[] = {
     {"bbRefresh", "aliRefresh"}, {"bbPreview", "aliPreview"},  {"bbPrint", "aliPrint"}, {"bbFile", "aliFile"},
     {"bbEmail", "aliMail"},      {"bbClose", "aliCloseChild"}, {"bbExcel", "aliExcel"},
 };
-// The top bar's buttons whose windows (plans, to-do) are not built yet stay
+// The top bar's buttons whose windows (the to-do list) are not built yet stay
 // hidden whatever the rights.
-const char* const kUnavailable[] = {"ActionRooms", "ActionTodo"};
+const char* const kUnavailable[] = {"ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 

@@ -195,6 +195,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionSales, &QAction::triggered, this, [this] { tbSalesClick(); });
     connect(ActionInvoice, &QAction::triggered, this, [this] { tbInvoiceClick(); });
     connect(ActionInvoices, &QAction::triggered, this, [this] { tbInvoicesClick(); });
+    connect(ActionRooms, &QAction::triggered, this, [this] { tbRoomsClick(); });
     connect(ActionReservation, &QAction::triggered, this, [this] { tbResClick(); });
     connect(ActionTables, &QAction::triggered, this, [this] { tbTablesClick(); });
     connect(ActionTableRoom, &QAction::triggered, this, [this] { tbTableRoomClick(); });

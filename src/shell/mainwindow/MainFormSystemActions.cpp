@@ -14,6 +14,7 @@
 #include "folio/screens/FolioCommonForm.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/output/ReceiptWCX.h"
+#include "frontdesk/ui/MultiPurposeForm.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "reports/engine/ui/PrintPreview.h"
 #include "session/LoginSMX.h"
@@ -147,6 +148,8 @@ void TMainForm::BuildSystemActions()
         QWidget* child = ActiveChild();
         if (auto* list = qobject_cast<TInvoiceViewForm*>(child)) {
             list->LoadData();
+        } else if (auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(child)) {
+            rooms->UpdateScreen(false);
         } else if (child && child->inherits("vendrix::TTablesForm")) {
             ReloadTablesForm();
         } else if (Exports(child, "Reload")) {

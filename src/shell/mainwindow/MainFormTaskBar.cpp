@@ -5,6 +5,7 @@
 #include "controls/ui/HolidayCalendar.h"
 #include "core/ui/ThemeIcon.h"
 #include "folio/screens/VendrixGuiModule.h"
+#include "frontdesk/ui/MultiPurposeForm.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "shell/CalendarPanel.h"
 #include "shell/mainwindow/MainForm.h"
@@ -111,6 +112,10 @@ void TMainForm::TaskBarAfterUpdate(TTaskBarState AState, QMdiSubWindow* ATask)
     if (auto* plan = qobject_cast<TInvoiceViewForm*>(ActiveChild())) {
         from = plan->XX().ShowStartDate.date();
         to = plan->XX().ShowEndDate.date();
+    }
+    if (auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(ActiveChild())) {
+        from = rooms->ShowDate();
+        to = rooms->ShowEndDate().isValid() ? rooms->ShowEndDate() : from;
     }
     if (!from.isValid() || !to.isValid())
         return;

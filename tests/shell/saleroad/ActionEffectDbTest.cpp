@@ -148,6 +148,7 @@ const TRow kTable[] = {
     {"ButtonExit", "message:A sale is still open. Do you want to end Vendrix?"},
     {"ButtonInvoice", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
     {"ButtonInvoices", "window:vendrix::TInvoiceViewForm, sale-closed, active:vendrix::TInvoiceViewForm"},
+    {"ButtonRooms", "window:vendrix::TformMultiPurposeVendrix, active:vendrix::TformMultiPurposeVendrix"},
     {"ButtonOpenTray", "printed:1"},
     {"ButtonReservation", "window:vendrix::TfrmSearchCriteriaResVendrix, active:vendrix::TfrmSearchCriteriaResVendrix"},
     {"ButtonTableRoom", "dialog:vendrix::TDlgOpen"},

@@ -1,0 +1,206 @@
+#pragma once
+// The front desk's working list of reservation persons (TMultiPurposeXX): the
+// title bar with the status letters and the mode's buttons, the hotel box for
+// users of several hotels, the status legend and one grid of the list's rows.
+// TformMultiPurposeNew leaves opening a row to its variant; the till's variant,
+// TformMultiPurposeVendrix, is the main window's "Rooms" list: the guests
+// departing on the calendar's day or period, a row's room folio opened by a
+// double click or Enter.
+//
+// The arrangement of each mode is kept per user under the mode's title: its
+// visible columns (the "VisibleColumns" keys), their widths and the buttons.
+
+#include "forms/FormOrvanta.h"
+#include "frontdesk/multipurpose/MultiPurposeXX.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+class QWidget;
+
+namespace vendrix {
+
+class TIniText;
+class TMultiPurposeModel;
+class TRowSetModel;
+class TUIsetting;
+
+class TformMultiPurposeNew : public TFormOrvanta {
+    Q_OBJECT
+public:
+    // AReportName: the name the user's arrangement of this window is kept under.
+    TformMultiPurposeNew(QWidget* AOwner, const QString& AReportName);
+    ~TformMultiPurposeNew() override;
+
+    TMultiPurposeXX& XX() { return FXX; }
+
+    TMultiPurposeFunctionMode FunctionMode() const { return FXX.FunctionMode(); }
+    virtual void SetFunctionMode(TMultiPurposeFunctionMode AMode);
+    QDate ShowDate() const { return FXX.ShowDate(); }
+    // Loads the list (the first time with the M/D button's letters).
+    void SetShowDate(const QDate& AValue);
+    // The end of a period; loads nothing (set it before the start).
+    void SetShowEndDate(const QDate& AValue) { FXX.ShowEndDate = AValue; }
+    QDate ShowEndDate() const { return FXX.ShowEndDate; }
+    void SetMultiSelect(bool AValue);
+    bool MultiSelect() const;
+    void SetPlanText(const QString& AValue) { FXX.PlanText = AValue; }
+    QString PlanText() const { return FXX.PlanText; }
+    void SetHotelNumber(int AValue);
+    // The main window's calendar; the list does not use it itself.
+    QObject* MonthCalendar = nullptr;
+
+    TReservationStatusSet ReservationStatusSet() const;
+    void SetReservationStatusSet(TReservationStatusSet AValue);
+
+    void UpdateScreen(bool AShowSplash);
+    bool DeleteReservationFromDataSet(int AReferenceNumber, int AGuestNumber);
+
+    // The title bar (for the tests and the variant).
+    QLineEdit* eStatus() const { return FStatus; }
+    QToolButton* sbSelectStatuses() const { return FSelectStatuses; }
+    QToolButton* sbNotes() const { return FNotes; }
+    QToolButton* bbMulti() const { return FMulti; }
+    QToolButton* sbUntil() const { return FUntil; }
+    QToolButton* sbDate() const { return FDate; }
+    QToolButton* sbAll() const { return FAll; }
+    QToolButton* sbUpdateSaldo() const { return FUpdateSaldo; }
+    QPushButton* sbMarkAll() const { return FMarkAll; }
+    QPushButton* bbOutRoom() const { return FOutRoom; }
+    QComboBox* HotelBox() const { return FHotelBox; }
+    QTreeView* Grid() const { return FGrid; }
+    QLabel* Footer() const { return FFooter; }
+    // The column of a field of the list; -1 when it has none.
+    int ColumnOf(const QString& AField) const;
+    // The list's row behind a grid row becomes the current one.
+    bool MakeCurrent(int AGridRow);
+
+    // The status picker: gets the ticked and the default statuses, answers the
+    // chosen ones or none (replaceable for the tests).
+    std::function<std::optional<TReservationStatusSet>(TReservationStatusSet, TReservationStatusSet)> PickStatuses;
+    void SelectStatusesClick();
+    // "Edit &note", "C&ustomize columns", "Full &Expand/Collapse".
+    void EditNoteClick();
+    void CustomizeColumnsClick();
+    void FullExpandClick();
+    // The field names of the columns shown, in their order.
+    QStringList VisibleColumns() const;
+    void SetColumnVisible(const QString& AField, bool AVisible);
+
+protected:
+    // Opening a row is the variant's.
+    virtual void OpenReservation() = 0;
+    virtual void OpenMainReservation() = 0;
+    // The menu's further entries of a variant.
+    virtual void BindMenuItems(QList<QAction*>& AActions) { Q_UNUSED(AActions) }
+    virtual QString ModeSection() const;
+    void ReadSettings(const TIniText& AIni, const QString& AKey);
+    void SaveSettings(TIniText& AIni, const QString& AKey) const;
+    void ApplyControls();
+    void ReadControls();
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
+    // The selected grid rows (the current one when none is selected).
+    QList<int> SelectedRows() const;
+
+    TUIsetting* FSetting = nullptr;
+
+private:
+    void BuildTitleBar();
+    void BuildLegend(QWidget* AParent);
+    void LayoutForMode();
+    void SetupGridColumns();
+    void ApplyColumnWidths();
+    void CaptureColumns();
+    void FillHotelBox();
+    void HotelBoxChanged();
+    void CellClicked(const QModelIndex& AIndex);
+    void MultiClick();
+    void MarkAllClick();
+    void UpdateFooter();
+    void ShowCaption();
+    void UpdateButtons();
+    std::optional<TReservationStatusSet> PickInDialog(TReservationStatusSet AChecked, TReservationStatusSet ADefault);
+
+    TMultiPurposeXX FXX;
+    std::unique_ptr<TRowSetModel> FModel;
+    TMultiPurposeModel* FShown = nullptr;
+    QLineEdit* FStatus = nullptr;
+    QToolButton* FSelectStatuses = nullptr;
+    QToolButton* FNotes = nullptr;
+    QComboBox* FNote = nullptr;
+    QToolButton* FMulti = nullptr;
+    QToolButton* FMulti2 = nullptr;
+    QToolButton* FUntil = nullptr;
+    QToolButton* FDate = nullptr;
+    QToolButton* FAll = nullptr;
+    QToolButton* FShowDepartures = nullptr;
+    QToolButton* FUpdateSaldo = nullptr;
+    QPushButton* FMarkAll = nullptr;
+    QPushButton* FOutRoom = nullptr;
+    QComboBox* FHotelBox = nullptr;
+    QTreeView* FGrid = nullptr;
+    QLabel* FFooter = nullptr;
+    bool FExpanded = false;
+    // The last refresh: when, and how long it took.
+    QTime FUpdated;
+    qint64 FSpent = 0;
+    bool FColumnsBuilt = false;
+    // The fields offered in the column chooser.
+    QStringList FChooser;
+    // The arrangement read for the mode: visible fields (empty: the built-in
+    // ones) and widths.
+    QStringList FVisible;
+    QHash<QString, int> FWidths;
+};
+
+// The till's "Rooms" list.
+class TformMultiPurposeVendrix : public TformMultiPurposeNew {
+    Q_OBJECT
+public:
+    TformMultiPurposeVendrix(QWidget* AOwner, const QString& AReportName);
+
+    int SelectedReferenceNumber() const { return FSelectedReferenceNumber; }
+    int SelectedGuestNumber() const { return FSelectedGuestNumber; }
+    QString SelectedStatusName() const { return FStatusName; }
+    QString SelectedGuestName() const { return FGuestName; }
+    // Set by the owner: what opening a row does (the main window opens its folio).
+    std::function<void()> OpenProcedure;
+    std::function<void()> CheckOutProcedure;
+
+    // A row (the person, or its head with AHead) becomes the selected reservation
+    // and OpenProcedure runs; only with exactly one row selected.
+    void OpenSelected(bool AHead);
+    // Entry 38: the reception opens the focused row's reservation.
+    void OpenInReception();
+    // The main window's title of the list: "Rooms".
+    static QString RoomsText() { return tr("Rooms"); }
+
+protected:
+    void OpenReservation() override { OpenSelected(false); }
+    void OpenMainReservation() override { OpenSelected(true); }
+    void BindMenuItems(QList<QAction*>& AActions) override;
+    void changeEvent(QEvent* AEvent) override;
+
+private:
+    // "Rooms" in the language it was set in.
+    QString FRoomsAs;
+    int FSelectedReferenceNumber = -1;
+    int FSelectedGuestNumber = -1;
+    QString FStatusName;
+    QString FGuestName;
+    QDate FDepartureDate;
+};
+
+} // namespace vendrix
