@@ -106,7 +106,7 @@ TEST_F(SaleScreenBarsDb, AUserWithoutTheSalesFunctionSeesNoSalesButtonAndCannotS
     EXPECT_FALSE(booking->isEnabled());
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("aliProgramVendrix"))->isEnabled());
     EXPECT_TRUE(Visible(*form, "ActionInvoices"));
-    EXPECT_FALSE(Visible(*form, "ActionRooms")) << "no departure plan yet: no Rooms button";
+    EXPECT_TRUE(Visible(*form, "ActionRooms")) << "the rooms list shows by its own right";
 
     auto* reports = form->findChild<QWidget*>(QStringLiteral("pnlReportOwner"));
     ASSERT_NE(reports, nullptr);
