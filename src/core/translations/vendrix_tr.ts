@@ -7537,7 +7537,7 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     </message>
     <message>
         <source>EAN no:</source>
-        <translation>EAN no:</translation>
+        <translation>EAN numarası:</translation>
     </message>
     <message>
         <source>Debtor Acc.:</source>

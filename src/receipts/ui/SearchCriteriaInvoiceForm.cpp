@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -145,7 +146,8 @@ TfrmSearchCriteriaInvoiceOld::TfrmSearchCriteriaInvoiceOld(QWidget* AOwner) : TF
     FAmountMin = edit("cxceAmountMin", false);
     FAmountMax = edit("cxceAmountMax", false);
     for (QLineEdit* amount : {FAmountMin, FAmountMax}) {
-        amount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*[.,]?[0-9]{0,2}")), amount));
+        amount->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*[.,]?[0-9]{0,2}")), amount));
         amount->setToolTip(tr("Use Types, Min and/or Max to specify the amount"));
         amount->setEnabled(false);
     }
@@ -155,7 +157,10 @@ TfrmSearchCriteriaInvoiceOld::TfrmSearchCriteriaInvoiceOld(QWidget* AOwner) : TF
     FDebtor = edit("eDebtor", true);
     FEan = edit("eEan", false);
     FDebtorAcc = edit("eDebtorAcc", false);
-    CalenderToggled(false);
+    {
+        const QScopedValueRollback<bool> building(FChanging, true);
+        CalenderToggled(false);
+    }
 
     const auto pair = [this](QWidget* AFirst, QWidget* ASecond) {
         auto* box = new QWidget(this);
@@ -244,11 +249,14 @@ void TfrmSearchCriteriaInvoiceOld::SetXX(TSearchInvoiceXX* AXX)
     FXX = AXX;
     if (!FXX)
         return;
+    // Filling the lists is no change of the criteria.
+    const QScopedValueRollback<bool> filling(FChanging, true);
     const QSignalBlocker block(FCustomerType);
     FCustomerType->clear();
     FCustomerType->addItem(tr("All"));
     for (int type = atGuest; type <= atCompanyCorp; ++type)
-        FCustomerType->addItem(QCoreApplication::translate("vendrix::TfrmSearchCriteriaInvoiceOld", AddressTypeNames[type]));
+        FCustomerType->addItem(
+            QCoreApplication::translate("vendrix::TfrmSearchCriteriaInvoiceOld", AddressTypeNames[type]));
     FCustomerType->setCurrentIndex(0);
     FDateType->SetItems({tr("Invoice (Inv)"), tr("Reservation (Res)"), tr("Arrival (Arr)"), tr("Departure (Dep)"),
                          tr("Transaction (Tr)")});
@@ -273,8 +281,8 @@ QList<QWidget*> TfrmSearchCriteriaInvoiceOld::KeyFields() const
 
 QList<QWidget*> TfrmSearchCriteriaInvoiceOld::DescriptiveFields() const
 {
-    return {FName,   FCustomerType, FCustomerNumber, FFirstName, FOwnerHouseNo, FCprNo, FZipcode, FCity, FDateType,
-            FAmountType, FPayment,  FAmountMin,      FAmountMax, FEan,          FDebtor, FDebtorAcc};
+    return {FName,     FCustomerType, FCustomerNumber, FFirstName, FOwnerHouseNo, FCprNo, FZipcode, FCity,
+            FDateType, FAmountType,   FPayment,        FAmountMin, FAmountMax,    FEan,   FDebtor,  FDebtorAcc};
 }
 
 void TfrmSearchCriteriaInvoiceOld::CriteriaChanged(QObject* ASender)
@@ -361,7 +369,7 @@ void TfrmSearchCriteriaInvoiceOld::FillPayments()
     TWareFX& list = TWareFX::PaymentInclDeleted(FXX->Criteria().SelectedHotels.HotelNumbersSelected());
     TBasicClient& rows = list.Client();
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        names << rows.FieldByName(QStringLiteral("Name")).toString();
+        names << rows.FieldByName(QStringLiteral("WareName")).toString();
         wares << rows.FieldByName(QStringLiteral("WareNumber")).toInt();
     }
     FPayment->SetItems(names);

@@ -44,7 +44,6 @@ public:
     void TickLoginHotels();
 
 private:
-
     std::unique_ptr<TRowSet> FHotels;
     TInvoiceMX FMX;
     QString FRecentKind;

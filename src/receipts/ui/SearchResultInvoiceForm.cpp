@@ -107,6 +107,7 @@ void TformSearchResultInvoice::ShowResults()
     // The first columns of the list are shown at first; the others wait in the
     // row set (keys and flags stay behind).
     QList<int> order;
+    QStringList captions;
     for (int i = 0; i < rows.FieldCount(); ++i)
         rows.FieldDefs(i).Visible = false;
     for (size_t at = 0; at < columns.size(); ++at) {
@@ -115,9 +116,10 @@ void TformSearchResultInvoice::ShowResults()
             continue;
         TFieldDef& def = rows.FieldDefs(field);
         def.Visible = int(at) < kShownColumns;
-        def.DisplayLabel = columns[at].Caption;
-        if (def.Visible)
+        if (def.Visible) {
             order << field;
+            captions << columns[at].Caption;
+        }
     }
     if (!FModel || FModel->Rows() != &rows) {
         FGrid->setModel(nullptr);
@@ -130,8 +132,10 @@ void TformSearchResultInvoice::ShowResults()
     QHeaderView* header = FGrid->horizontalHeader();
     for (int position = 0; position < order.size(); ++position) {
         const int column = FModel->ColumnOfField(order.at(position));
-        if (column >= 0)
-            header->moveSection(header->visualIndex(column), position);
+        if (column < 0)
+            continue;
+        FModel->setHeaderData(column, Qt::Horizontal, captions.at(position));
+        header->moveSection(header->visualIndex(column), position);
     }
     FStatusColumn = FModel->ColumnOfField(rows.FieldIndex(QStringLiteral("Status")));
     FBalanceColumn = FModel->ColumnOfField(rows.FieldIndex(QStringLiteral("Balance")));
@@ -171,6 +175,16 @@ void TformSearchResultInvoice::closeEvent(QCloseEvent* AEvent)
     if (OnClosed)
         OnClosed(FSearchWindow);
     TFormOrvanta::closeEvent(AEvent);
+}
+
+void TformSearchResultInvoice::changeEvent(QEvent* AEvent)
+{
+    // The captions follow a change of language.
+    if (AEvent->type() == QEvent::LanguageChange && FModel) {
+        TFolioKL::ReloadTexts();
+        ShowResults();
+    }
+    TFormOrvanta::changeEvent(AEvent);
 }
 
 void TformSearchResultInvoice::keyPressEvent(QKeyEvent* AEvent)

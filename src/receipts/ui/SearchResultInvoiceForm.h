@@ -48,6 +48,7 @@ public:
     QPushButton* btnOpen() const { return FOpen; }
 
 protected:
+    void changeEvent(QEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
 

@@ -7,11 +7,13 @@
 //   1      Hansen, Anne, company, zip 8000   enciphered CPR, debtor 4711, "ACC-9"
 //   2      Berg, Bo, guest, EAN 5790001
 
+#include "core/Passwords.h"
 #include "core/TextCipher.h"
 #include "controls/ui/CheckedComboBox.h"
 #include "receipts/CriteriaInvoice.h"
 #include "receipts/ui/SearchCriteriaInvoiceForm.h"
 #include "receipts/ui/SearchInvoiceXX.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
@@ -75,6 +77,8 @@ protected:
     {
         form.reset();
         xx.reset();
+        if (GetLoginSMX()->SignedIn())
+            GetLoginSMX()->Logout(false, false);
         THotelList::SetProvider(previousHotels);
         THotelSetupTX::CacheClear(true);
         TChainDatabaseTest::TearDown();
@@ -121,6 +125,8 @@ protected:
 
 TEST_F(InvoiceSearchForm, AKeyEmptiesAndGreysTheDescriptiveFieldsAndADescriptiveFieldTheKeys)
 {
+    for (QLineEdit* field : {form->eName(), form->eBillNumber(), form->eReferenceNumber()})
+        EXPECT_FALSE(Greyed(field)) << "nothing typed yet: " << field->objectName().toStdString();
     form->eName()->setText(QStringLiteral("Hansen"));
     form->eZipcode()->setText(QStringLiteral("8000"));
     form->cxccbAmountType()->SetChecked(satInvoice, true);
@@ -186,12 +192,34 @@ TEST_F(InvoiceSearchForm, UntickingTheCalenderZeroesThePeriodAndEmptiesTheDateTy
 
 TEST_F(InvoiceSearchForm, ThePaymentAmountTypeFillsAndEnablesThePaymentList)
 {
+    const int department = Scalar("SELECT MIN(PK_Department) FROM Departments WHERE HotelNumber = 1");
+    db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                           " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK', 'A',"
+                           " 'B', '%1', 4, 1, 1, 0)")
+                .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
+                .arg(department));
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (70, 1, 70, 'Payments')");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement)"
+            " VALUES (21, 'Visa', 4, 1, 70, 0)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement, MarkAsDeleted)"
+            " VALUES (22, 'Old card', 4, 2, 70, 0, 1)");
+    for (int ware : {21, 22})
+        db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, %2, 1)")
+                    .arg(ware)
+                    .arg(department));
+    ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "CLERK", "Secret-1", department, 1), erNone);
+
     EXPECT_FALSE(form->cxccbPayment()->isEnabled());
     EXPECT_FALSE(form->eAmountMin()->isEnabled());
     form->cxccbAmountType()->SetChecked(satPayment, true);
     EXPECT_TRUE(form->cxccbPayment()->isEnabled());
     EXPECT_TRUE(form->eAmountMin()->isEnabled());
-    EXPECT_EQ(form->cxccbPayment()->Items().size(), form->PaymentWares().size());
+    EXPECT_EQ(form->PaymentWares(), (QList<int>{21, 22})) << "deleted payment wares too";
+    EXPECT_EQ(form->cxccbPayment()->Items(), (QStringList{QStringLiteral("Visa"), QStringLiteral("Old card")}));
+    form->cxccbPayment()->SetChecked(0, true);
+    form->cxccbPayment()->SetChecked(1, true);
+    EXPECT_EQ(Criteria().WareCSV, QStringLiteral("21, 22"));
     form->cxccbAmountType()->SetChecked(satPayment, false);
     EXPECT_FALSE(form->cxccbPayment()->isEnabled());
     EXPECT_TRUE(form->cxccbPayment()->Items().isEmpty());
