@@ -9,6 +9,7 @@
 
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
+#include "data/SqlParams.h"
 #include "controls/ui/CheckedComboBox.h"
 #include "receipts/CriteriaInvoice.h"
 #include "receipts/ui/SearchCriteriaInvoiceForm.h"
@@ -202,8 +203,11 @@ TEST_F(InvoiceSearchForm, ThePaymentAmountTypeFillsAndEnablesThePaymentList)
     db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (70, 1, 70, 'Payments')");
     db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement)"
             " VALUES (21, 'Visa', 4, 1, 70, 0)");
+    TSqlParams deleted;
+    deleted.Set(QStringLiteral("d"), QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
     db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement, MarkAsDeleted)"
-            " VALUES (22, 'Old card', 4, 2, 70, 0, 1)");
+            " VALUES (22, 'Old card', 4, 2, 70, 0, :d)",
+            deleted);
     for (int ware : {21, 22})
         db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, %2, 1)")
                     .arg(ware)
