@@ -7451,6 +7451,174 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
     </message>
+    <message>
+        <source>Show Calender</source>
+        <translation>Vis kalender</translation>
+    </message>
+    <message>
+        <source>Hide Calender</source>
+        <translation>Skjul kalender</translation>
+    </message>
+    <message>
+        <source>Use Calendar to chose period</source>
+        <translation>Brug kalenderen til at vælge periode</translation>
+    </message>
+    <message>
+        <source>Choose amounts to use in search criteria</source>
+        <translation>Vælg beløb til søgekriterierne</translation>
+    </message>
+    <message>
+        <source>Use Types, Min and/or Max to specify the amount</source>
+        <translation>Brug typer, min. og/eller maks. til at angive beløbet</translation>
+    </message>
+    <message>
+        <source>Choose Payments to search  for within the amount interval</source>
+        <translation>Vælg betalinger der søges efter inden for beløbsintervallet</translation>
+    </message>
+    <message>
+        <source>Reference no.:</source>
+        <translation>Reference nr.:</translation>
+    </message>
+    <message>
+        <source>Guest no.:</source>
+        <translation>Gæst nr.:</translation>
+    </message>
+    <message>
+        <source>Folio no.:</source>
+        <translation>Folio nr.:</translation>
+    </message>
+    <message>
+        <source>Bill no.:</source>
+        <translation>Bon nr.:</translation>
+    </message>
+    <message>
+        <source>Invoice no.:</source>
+        <translation>Faktura nr.:</translation>
+    </message>
+    <message>
+        <source>Alt.Res.Id:</source>
+        <translation>Alt. res.-id:</translation>
+    </message>
+    <message>
+        <source>Ownerhouse no:</source>
+        <translation>Ejerhus nr.:</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Datoer:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Customer type:</source>
+        <translation>Kundetype:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Kunde nr.:</translation>
+    </message>
+    <message>
+        <source>Cpr no:</source>
+        <translation>CPR-nr.:</translation>
+    </message>
+    <message>
+        <source>Zipcode/City:</source>
+        <translation>Postnr./by:</translation>
+    </message>
+    <message>
+        <source>Total amount:</source>
+        <translation>Samlet beløb:</translation>
+    </message>
+    <message>
+        <source>Total Min/Max:</source>
+        <translation>Samlet min./maks.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Debtor no:</source>
+        <translation>Debitor nr.:</translation>
+    </message>
+    <message>
+        <source>EAN no:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>Debtor Acc.:</source>
+        <translation>Debitorkonto:</translation>
+    </message>
+    <message>
+        <source> Criteria </source>
+        <translation> Kriterier </translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Ryd</translation>
+    </message>
+    <message>
+        <source>Clear all entered search criteria</source>
+        <translation>Ryd alle indtastede søgekriterier</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>CompanyCorp</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Invoice (Inv)</source>
+        <translation>Faktura (Fak)</translation>
+    </message>
+    <message>
+        <source>Reservation (Res)</source>
+        <translation>Reservation (Res)</translation>
+    </message>
+    <message>
+        <source>Arrival (Arr)</source>
+        <translation>Ankomst (Ank)</translation>
+    </message>
+    <message>
+        <source>Departure (Dep)</source>
+        <translation>Afrejse (Afr)</translation>
+    </message>
+    <message>
+        <source>Transaction (Tr)</source>
+        <translation>Transaktion (Tr)</translation>
+    </message>
+    <message>
+        <source>Payment (P)</source>
+        <translation>Betaling (B)</translation>
+    </message>
+    <message>
+        <source>Folio (F)</source>
+        <translation>Folio (F)</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

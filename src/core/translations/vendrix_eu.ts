@@ -7417,6 +7417,174 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show Calender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Calender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Calendar to chose period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose amounts to use in search criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Types, Min and/or Max to specify the amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Payments to search  for within the amount interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt.Res.Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ownerhouse no:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cpr no:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zipcode/City:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Min/Max:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor no:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor Acc.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Criteria </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all entered search criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CompanyCorp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice (Inv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation (Res)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival (Arr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure (Dep)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction (Tr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment (P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio (F)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

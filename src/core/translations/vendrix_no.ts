@@ -7451,6 +7451,174 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>&amp;Close</source>
         <translation>&amp;Lukk</translation>
     </message>
+    <message>
+        <source>Show Calender</source>
+        <translation>Vis kalender</translation>
+    </message>
+    <message>
+        <source>Hide Calender</source>
+        <translation>Skjul kalender</translation>
+    </message>
+    <message>
+        <source>Use Calendar to chose period</source>
+        <translation>Bruk kalenderen til å velge periode</translation>
+    </message>
+    <message>
+        <source>Choose amounts to use in search criteria</source>
+        <translation>Velg beløp til søkekriteriene</translation>
+    </message>
+    <message>
+        <source>Use Types, Min and/or Max to specify the amount</source>
+        <translation>Bruk typer, min. og/eller maks. for å angi beløpet</translation>
+    </message>
+    <message>
+        <source>Choose Payments to search  for within the amount interval</source>
+        <translation>Velg betalinger det søkes etter innenfor beløpsintervallet</translation>
+    </message>
+    <message>
+        <source>Reference no.:</source>
+        <translation>Referanse nr.:</translation>
+    </message>
+    <message>
+        <source>Guest no.:</source>
+        <translation>Gjest nr.:</translation>
+    </message>
+    <message>
+        <source>Folio no.:</source>
+        <translation>Folio nr.:</translation>
+    </message>
+    <message>
+        <source>Bill no.:</source>
+        <translation>Bong nr.:</translation>
+    </message>
+    <message>
+        <source>Invoice no.:</source>
+        <translation>Faktura nr.:</translation>
+    </message>
+    <message>
+        <source>Alt.Res.Id:</source>
+        <translation>Alt. res.-id:</translation>
+    </message>
+    <message>
+        <source>Ownerhouse no:</source>
+        <translation>Eierhus nr.:</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Datoer:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Etternavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Customer type:</source>
+        <translation>Kundetype:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Kunde nr.:</translation>
+    </message>
+    <message>
+        <source>Cpr no:</source>
+        <translation>Fødselsnr.:</translation>
+    </message>
+    <message>
+        <source>Zipcode/City:</source>
+        <translation>Postnr./sted:</translation>
+    </message>
+    <message>
+        <source>Total amount:</source>
+        <translation>Samlet beløp:</translation>
+    </message>
+    <message>
+        <source>Total Min/Max:</source>
+        <translation>Samlet min./maks.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Debtor no:</source>
+        <translation>Debitor nr.:</translation>
+    </message>
+    <message>
+        <source>EAN no:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>Debtor Acc.:</source>
+        <translation>Debitorkonto:</translation>
+    </message>
+    <message>
+        <source> Criteria </source>
+        <translation> Kriterier </translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Tøm</translation>
+    </message>
+    <message>
+        <source>Clear all entered search criteria</source>
+        <translation>Tøm alle innskrevne søkekriterier</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>CompanyCorp</source>
+        <translation>Konsern</translation>
+    </message>
+    <message>
+        <source>Invoice (Inv)</source>
+        <translation>Faktura (Fak)</translation>
+    </message>
+    <message>
+        <source>Reservation (Res)</source>
+        <translation>Reservasjon (Res)</translation>
+    </message>
+    <message>
+        <source>Arrival (Arr)</source>
+        <translation>Ankomst (Ank)</translation>
+    </message>
+    <message>
+        <source>Departure (Dep)</source>
+        <translation>Avreise (Avr)</translation>
+    </message>
+    <message>
+        <source>Transaction (Tr)</source>
+        <translation>Transaksjon (Tr)</translation>
+    </message>
+    <message>
+        <source>Payment (P)</source>
+        <translation>Betaling (B)</translation>
+    </message>
+    <message>
+        <source>Folio (F)</source>
+        <translation>Folio (F)</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

@@ -7451,6 +7451,174 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>&amp;Close</source>
         <translation>&amp;Stäng</translation>
     </message>
+    <message>
+        <source>Show Calender</source>
+        <translation>Visa kalender</translation>
+    </message>
+    <message>
+        <source>Hide Calender</source>
+        <translation>Dölj kalender</translation>
+    </message>
+    <message>
+        <source>Use Calendar to chose period</source>
+        <translation>Använd kalendern för att välja period</translation>
+    </message>
+    <message>
+        <source>Choose amounts to use in search criteria</source>
+        <translation>Välj belopp för sökkriterierna</translation>
+    </message>
+    <message>
+        <source>Use Types, Min and/or Max to specify the amount</source>
+        <translation>Använd typer, min och/eller max för att ange beloppet</translation>
+    </message>
+    <message>
+        <source>Choose Payments to search  for within the amount interval</source>
+        <translation>Välj betalningar att söka efter inom beloppsintervallet</translation>
+    </message>
+    <message>
+        <source>Reference no.:</source>
+        <translation>Referens nr:</translation>
+    </message>
+    <message>
+        <source>Guest no.:</source>
+        <translation>Gäst nr:</translation>
+    </message>
+    <message>
+        <source>Folio no.:</source>
+        <translation>Folio nr:</translation>
+    </message>
+    <message>
+        <source>Bill no.:</source>
+        <translation>Kvitto nr:</translation>
+    </message>
+    <message>
+        <source>Invoice no.:</source>
+        <translation>Faktura nr:</translation>
+    </message>
+    <message>
+        <source>Alt.Res.Id:</source>
+        <translation>Alt. bokn.-id:</translation>
+    </message>
+    <message>
+        <source>Ownerhouse no:</source>
+        <translation>Ägarhus nr:</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Customer type:</source>
+        <translation>Kundtyp:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Kund nr:</translation>
+    </message>
+    <message>
+        <source>Cpr no:</source>
+        <translation>Personnr:</translation>
+    </message>
+    <message>
+        <source>Zipcode/City:</source>
+        <translation>Postnr/ort:</translation>
+    </message>
+    <message>
+        <source>Total amount:</source>
+        <translation>Totalt belopp:</translation>
+    </message>
+    <message>
+        <source>Total Min/Max:</source>
+        <translation>Totalt min/max:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betalning:</translation>
+    </message>
+    <message>
+        <source>Debtor no:</source>
+        <translation>Kund nr (reskontra):</translation>
+    </message>
+    <message>
+        <source>EAN no:</source>
+        <translation>EAN-nr:</translation>
+    </message>
+    <message>
+        <source>Debtor Acc.:</source>
+        <translation>Kundreskontra:</translation>
+    </message>
+    <message>
+        <source> Criteria </source>
+        <translation> Kriterier </translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Rensa</translation>
+    </message>
+    <message>
+        <source>Clear all entered search criteria</source>
+        <translation>Rensa alla angivna sökkriterier</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>CompanyCorp</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Invoice (Inv)</source>
+        <translation>Faktura (Fak)</translation>
+    </message>
+    <message>
+        <source>Reservation (Res)</source>
+        <translation>Bokning (Bok)</translation>
+    </message>
+    <message>
+        <source>Arrival (Arr)</source>
+        <translation>Ankomst (Ank)</translation>
+    </message>
+    <message>
+        <source>Departure (Dep)</source>
+        <translation>Avresa (Avr)</translation>
+    </message>
+    <message>
+        <source>Transaction (Tr)</source>
+        <translation>Transaktion (Tr)</translation>
+    </message>
+    <message>
+        <source>Payment (P)</source>
+        <translation>Betalning (B)</translation>
+    </message>
+    <message>
+        <source>Folio (F)</source>
+        <translation>Folio (F)</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

@@ -7451,6 +7451,174 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>&amp;Close</source>
         <translation>&amp;Kapat</translation>
     </message>
+    <message>
+        <source>Show Calender</source>
+        <translation>Takvimi göster</translation>
+    </message>
+    <message>
+        <source>Hide Calender</source>
+        <translation>Takvimi gizle</translation>
+    </message>
+    <message>
+        <source>Use Calendar to chose period</source>
+        <translation>Dönemi seçmek için takvimi kullanın</translation>
+    </message>
+    <message>
+        <source>Choose amounts to use in search criteria</source>
+        <translation>Arama ölçütlerinde kullanılacak tutarları seçin</translation>
+    </message>
+    <message>
+        <source>Use Types, Min and/or Max to specify the amount</source>
+        <translation>Tutarı belirtmek için türleri, en az ve/veya en çok değerini kullanın</translation>
+    </message>
+    <message>
+        <source>Choose Payments to search  for within the amount interval</source>
+        <translation>Tutar aralığında aranacak ödemeleri seçin</translation>
+    </message>
+    <message>
+        <source>Reference no.:</source>
+        <translation>Referans no.:</translation>
+    </message>
+    <message>
+        <source>Guest no.:</source>
+        <translation>Misafir no.:</translation>
+    </message>
+    <message>
+        <source>Folio no.:</source>
+        <translation>Folyo no.:</translation>
+    </message>
+    <message>
+        <source>Bill no.:</source>
+        <translation>Fiş no.:</translation>
+    </message>
+    <message>
+        <source>Invoice no.:</source>
+        <translation>Fatura no.:</translation>
+    </message>
+    <message>
+        <source>Alt.Res.Id:</source>
+        <translation>Alt. rez. no:</translation>
+    </message>
+    <message>
+        <source>Ownerhouse no:</source>
+        <translation>Mal sahibi ev no:</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Tarihler:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Soyadı:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Adı:</translation>
+    </message>
+    <message>
+        <source>Customer type:</source>
+        <translation>Müşteri türü:</translation>
+    </message>
+    <message>
+        <source>Customer no.:</source>
+        <translation>Müşteri no.:</translation>
+    </message>
+    <message>
+        <source>Cpr no:</source>
+        <translation>Kimlik no:</translation>
+    </message>
+    <message>
+        <source>Zipcode/City:</source>
+        <translation>Posta kodu/şehir:</translation>
+    </message>
+    <message>
+        <source>Total amount:</source>
+        <translation>Toplam tutar:</translation>
+    </message>
+    <message>
+        <source>Total Min/Max:</source>
+        <translation>Toplam en az/en çok:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Ödeme:</translation>
+    </message>
+    <message>
+        <source>Debtor no:</source>
+        <translation>Borçlu no:</translation>
+    </message>
+    <message>
+        <source>EAN no:</source>
+        <translation>EAN numarası:</translation>
+    </message>
+    <message>
+        <source>Debtor Acc.:</source>
+        <translation>Borçlu hesabı:</translation>
+    </message>
+    <message>
+        <source> Criteria </source>
+        <translation> Ölçütler </translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Temizle</translation>
+    </message>
+    <message>
+        <source>Clear all entered search criteria</source>
+        <translation>Girilen tüm arama ölçütlerini temizle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Temsilci</translation>
+    </message>
+    <message>
+        <source>CompanyCorp</source>
+        <translation>Şirketler grubu</translation>
+    </message>
+    <message>
+        <source>Invoice (Inv)</source>
+        <translation>Fatura (Ftr)</translation>
+    </message>
+    <message>
+        <source>Reservation (Res)</source>
+        <translation>Rezervasyon (Rez)</translation>
+    </message>
+    <message>
+        <source>Arrival (Arr)</source>
+        <translation>Geliş (Gel)</translation>
+    </message>
+    <message>
+        <source>Departure (Dep)</source>
+        <translation>Ayrılış (Ayr)</translation>
+    </message>
+    <message>
+        <source>Transaction (Tr)</source>
+        <translation>İşlem (İş)</translation>
+    </message>
+    <message>
+        <source>Payment (P)</source>
+        <translation>Ödeme (Ö)</translation>
+    </message>
+    <message>
+        <source>Folio (F)</source>
+        <translation>Folyo (F)</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

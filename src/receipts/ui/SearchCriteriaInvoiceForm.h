@@ -3,18 +3,29 @@
 // folio is searched by. It hands the typed criteria to its controller
 // (TSearchInvoiceXX) and tells its opener of a search that ran, of a result to
 // open and of a new invoice asked for; what happens then is the opener's.
+//
+// Its fields fall into two groups that exclude each other: the keys (reference,
+// guest, folio, bill, invoice and alternative reservation number) and the
+// descriptive fields (names, customer data, dates, amounts, payments). Typing in
+// one group empties the other and greys it.
 
 #include "forms/FormOrvanta.h"
 
+#include <QDateTime>
+#include <QList>
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace vendrix {
 
+class TCheckedComboBox;
 class TCriteriaInvoice;
 class TSearchInvoiceXX;
 
@@ -26,8 +37,9 @@ public:
     // Brings an open search window forward; null when none is open.
     static TfrmSearchCriteriaInvoiceOld* FocusExisting();
 
-    // The controller; the window does not own it.
-    void SetXX(TSearchInvoiceXX* AXX) { FXX = AXX; }
+    // The controller; the window does not own it. Fills the type lists and
+    // shows the invoice number by the setting of the installation.
+    void SetXX(TSearchInvoiceXX* AXX);
     TSearchInvoiceXX* GetXX() const { return FXX; }
 
     // Writes the typed criteria into the controller's criteria (they start
@@ -38,6 +50,19 @@ public:
     bool Search();
     // Tells OnOpenObject of result row ARow.
     void OpenResultRow(int ARow);
+    // Every field emptied, customer type "All", the lists emptied and the
+    // calendar hidden.
+    void ClearCriteria();
+
+    // The period of the date criteria while "Show Calender" is ticked; both
+    // invalid (no date) otherwise.
+    QDateTime BeginDate() const { return FPeriodBegin; }
+    QDateTime EndDate() const { return FPeriodEnd; }
+    // The payment wares of the hotels searched, deleted ones too, in the payment
+    // list (only with a user signed in).
+    void FillPayments();
+    // The ware numbers of the payment list, in its order.
+    const QList<int>& PaymentWares() const { return FPaymentWares; }
 
     std::function<void(int AFolioNumber, int APkInvoice, const TCriteriaInvoice& ACriteria)> OnOpenObject;
     std::function<void(TCriteriaInvoice& ACriteria)> OnNewObject;
@@ -52,14 +77,63 @@ public:
     QLineEdit* eReferenceNumber() const { return FReferenceNumber; }
     QLineEdit* eCity() const { return FCity; }
     QLineEdit* eZipcode() const { return FZipcode; }
-    QCheckBox* cbInvoiceDate() const { return FInvoiceDate; }
+    QComboBox* cbCustomerType() const { return FCustomerType; }
+    QLineEdit* eGuestNumber() const { return FGuestNumber; }
+    QLineEdit* eAltResId() const { return FAltResId; }
+    QLineEdit* eCprNo() const { return FCprNo; }
+    QLineEdit* eOwnerHouseNo() const { return FOwnerHouseNo; }
+    QWidget* PanelOwnerHouse() const { return FPanelOwnerHouse; }
+    QWidget* PanelInvoice() const { return FPanelInvoice; }
+    QCheckBox* cbCallCalender() const { return FCallCalender; }
+    TCheckedComboBox* cxccbDateType() const { return FDateType; }
+    TCheckedComboBox* cxccbAmountType() const { return FAmountType; }
+    TCheckedComboBox* cxccbPayment() const { return FPayment; }
+    QLineEdit* eAmountMin() const { return FAmountMin; }
+    QLineEdit* eAmountMax() const { return FAmountMax; }
+    QLineEdit* eDebtor() const { return FDebtor; }
+    QLineEdit* eEan() const { return FEan; }
+    QLineEdit* eDebtorAcc() const { return FDebtorAcc; }
     QDateEdit* eBeginDate() const { return FBeginDate; }
     QDateEdit* eEndDate() const { return FEndDate; }
     QPushButton* btnSearch() const { return FSearchButton; }
     QPushButton* btnNewInvoice() const { return FNewButton; }
 
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+
 private:
+    // The change of one criteria field: a key empties the descriptive fields,
+    // a descriptive field the keys.
+    void CriteriaChanged(QObject* ASender);
+    void CalenderToggled(bool AChecked);
+    void AmountTypesClosed();
+    void ReadPeriod();
+    QList<QWidget*> KeyFields() const;
+    QList<QWidget*> DescriptiveFields() const;
+
     TSearchInvoiceXX* FXX = nullptr;
+    bool FChanging = false;
+    bool FHadPayment = false;
+    QDateTime FPeriodBegin;
+    QDateTime FPeriodEnd;
+    QList<int> FPaymentWares;
+    QComboBox* FCustomerType;
+    QLineEdit* FGuestNumber;
+    QLineEdit* FAltResId;
+    QLineEdit* FCprNo;
+    QLabel* FCprLabel;
+    QLineEdit* FOwnerHouseNo;
+    QWidget* FPanelOwnerHouse;
+    QWidget* FPanelInvoice;
+    QCheckBox* FCallCalender;
+    TCheckedComboBox* FDateType;
+    TCheckedComboBox* FAmountType;
+    TCheckedComboBox* FPayment;
+    QLineEdit* FAmountMin;
+    QLineEdit* FAmountMax;
+    QLineEdit* FDebtor;
+    QLineEdit* FEan;
+    QLineEdit* FDebtorAcc;
     QLineEdit* FName;
     QLineEdit* FFirstName;
     QLineEdit* FCustomerNumber;
@@ -69,7 +143,6 @@ private:
     QLineEdit* FReferenceNumber;
     QLineEdit* FCity;
     QLineEdit* FZipcode;
-    QCheckBox* FInvoiceDate;
     QDateEdit* FBeginDate;
     QDateEdit* FEndDate;
     QPushButton* FSearchButton;

@@ -37,7 +37,9 @@ void TSearchInvoiceXX::TickLoginHotels()
 
 QString TSearchInvoiceXX::DefaultVisibleFields()
 {
-    return QStringLiteral("HotelName;BillNumber;InvoiceNumber;LASTNAME;FIRSTNAME;CITY;DateTimeStamp");
+    // The optional ones of the columns the result shows at first.
+    return QStringLiteral("HotelName;BillNumber;InvoiceNumber;Number;LINK;FIRSTNAME;LASTNAME;ADDRESS1;ZIPCODE;CITY;"
+                          "PHONE;TableNumber;ChairNumber");
 }
 
 bool TSearchInvoiceXX::Search(qint64& ATimeSpentMs)

@@ -40,10 +40,10 @@ public:
     // The result columns shown besides the folio's own.
     static QString DefaultVisibleFields();
 
-private:
-    // The login's hotels, read at the first search.
+    // Ticks the login's hotels in the criteria, once.
     void TickLoginHotels();
 
+private:
     std::unique_ptr<TRowSet> FHotels;
     TInvoiceMX FMX;
     QString FRecentKind;

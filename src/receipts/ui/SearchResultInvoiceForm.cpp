@@ -2,6 +2,8 @@
 
 #include "data/sets/BasicClient.h"
 #include "data/sets/RowSetModel.h"
+#include "folio/store/FolioKL.h"
+#include "forms/DMStyleRepository.h"
 #include "receipts/ui/SearchCriteriaInvoiceForm.h"
 #include "receipts/ui/SearchInvoiceXX.h"
 #include "session/LoginSMX.h"
@@ -10,11 +12,50 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace vendrix {
+
+namespace {
+
+// The reservation status as its dot, the balance in red.
+class TResultDelegate : public QStyledItemDelegate {
+public:
+    explicit TResultDelegate(TformSearchResultInvoice* AForm) : QStyledItemDelegate(AForm), FForm(AForm) {}
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        if (AIndex.column() == FForm->StatusColumn()) {
+            QStyleOptionViewItem option = AOption;
+            initStyleOption(&option, AIndex);
+            option.text.clear();
+            option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &option, APainter, option.widget);
+            bool ok = false;
+            const int status = AIndex.data(Qt::EditRole).toInt(&ok);
+            QPixmap dot;
+            if (ok && status >= 0 && status <= 9
+                && DMStyleRepository().GetStatusBitmap(TReservationStatus(status), dot))
+                APainter->drawPixmap(AOption.rect.topLeft() + QPoint(1, 1), dot);
+            return;
+        }
+        if (AIndex.column() == FForm->BalanceColumn()) {
+            QStyleOptionViewItem option = AOption;
+            option.palette.setColor(QPalette::Text, Qt::red);
+            option.palette.setColor(QPalette::HighlightedText, Qt::red);
+            QStyledItemDelegate::paint(APainter, option, AIndex);
+            return;
+        }
+        QStyledItemDelegate::paint(APainter, AOption, AIndex);
+    }
+
+private:
+    TformSearchResultInvoice* FForm;
+};
+
+} // namespace
 
 TformSearchResultInvoice::TformSearchResultInvoice(TfrmSearchCriteriaInvoiceOld* ASearchWindow, QWidget* AOwner)
     : TFormOrvanta(AOwner), FSearchWindow(ASearchWindow)
@@ -32,6 +73,7 @@ TformSearchResultInvoice::TformSearchResultInvoice(TfrmSearchCriteriaInvoiceOld*
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FGrid->setItemDelegate(new TResultDelegate(this));
     connect(FGrid, &QTableView::doubleClicked, this, [this] { OpenCurrent(); });
     FOpen = new QPushButton(tr("&Open"), this);
     FOpen->setObjectName(QStringLiteral("btnOpen"));
@@ -61,29 +103,23 @@ void TformSearchResultInvoice::ShowResults()
     if (!xx)
         return;
     TBasicClient& rows = xx->MX().Result();
-    // The columns a person reads; keys and flags stay behind.
-    const QList<std::pair<const char*, QString>> captions = {{"FolioNumber", tr("Folio")},
-                                                             {"HotelName", tr("Hotel")},
-                                                             {"LASTNAME", tr("Last name")},
-                                                             {"FIRSTNAME", tr("First name")},
-                                                             {"CITY", tr("City")},
-                                                             {"BillNumber", tr("Bill")},
-                                                             {"InvoiceNumber", tr("Invoice")},
-                                                             {"DateTimeStamp", tr("Bill date")},
-                                                             {"ReferenceNumber", tr("Res. no.")},
-                                                             {"GuestNumber", tr("Guest")},
-                                                             {"CustomerNumber", tr("Customer no.")},
-                                                             {"ArrivalDate", tr("Arrival")},
-                                                             {"DepartureDate", tr("Departure")},
-                                                             {"Balance", tr("Balance")}};
-    for (int i = 0; i < rows.FieldCount(); ++i) {
-        TFieldDef& field = rows.FieldDefs(i);
-        field.Visible = false;
-        for (const auto& [name, caption] : captions)
-            if (field.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-                field.Visible = true;
-                field.DisplayLabel = caption;
-            }
+    const std::vector<TColumnProperty>& columns = TFolioKL::SearchColumns();
+    // The first columns of the list are shown at first; the others wait in the
+    // row set (keys and flags stay behind).
+    QList<int> order;
+    QStringList captions;
+    for (int i = 0; i < rows.FieldCount(); ++i)
+        rows.FieldDefs(i).Visible = false;
+    for (size_t at = 0; at < columns.size(); ++at) {
+        const int field = rows.FieldIndex(columns[at].FieldName);
+        if (field < 0)
+            continue;
+        TFieldDef& def = rows.FieldDefs(field);
+        def.Visible = int(at) < kShownColumns;
+        if (def.Visible) {
+            order << field;
+            captions << columns[at].Caption;
+        }
     }
     if (!FModel || FModel->Rows() != &rows) {
         FGrid->setModel(nullptr);
@@ -92,6 +128,17 @@ void TformSearchResultInvoice::ShowResults()
     } else {
         FModel->Reload();
     }
+    // The columns in the list's order.
+    QHeaderView* header = FGrid->horizontalHeader();
+    for (int position = 0; position < order.size(); ++position) {
+        const int column = FModel->ColumnOfField(order.at(position));
+        if (column < 0)
+            continue;
+        FModel->setHeaderData(column, Qt::Horizontal, captions.at(position));
+        header->moveSection(header->visualIndex(column), position);
+    }
+    FStatusColumn = FModel->ColumnOfField(rows.FieldIndex(QStringLiteral("Status")));
+    FBalanceColumn = FModel->ColumnOfField(rows.FieldIndex(QStringLiteral("Balance")));
     if (FModel->rowCount() > 0)
         FGrid->selectRow(0);
 }
@@ -128,6 +175,16 @@ void TformSearchResultInvoice::closeEvent(QCloseEvent* AEvent)
     if (OnClosed)
         OnClosed(FSearchWindow);
     TFormOrvanta::closeEvent(AEvent);
+}
+
+void TformSearchResultInvoice::changeEvent(QEvent* AEvent)
+{
+    // The captions follow a change of language.
+    if (AEvent->type() == QEvent::LanguageChange && FModel) {
+        TFolioKL::ReloadTexts();
+        ShowResults();
+    }
+    TFormOrvanta::changeEvent(AEvent);
 }
 
 void TformSearchResultInvoice::keyPressEvent(QKeyEvent* AEvent)

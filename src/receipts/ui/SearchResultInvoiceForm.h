@@ -38,10 +38,17 @@ public:
     // Whether the signed-in user is a master login (the time spent is shown).
     std::function<bool()> IsMasterLogin;
 
+    // How many of the result list's columns are shown at first.
+    static constexpr int kShownColumns = 17;
+    // The grid columns of the reservation status and of the balance; -1 without.
+    int StatusColumn() const { return FStatusColumn; }
+    int BalanceColumn() const { return FBalanceColumn; }
+
     QTableView* Grid() const { return FGrid; }
     QPushButton* btnOpen() const { return FOpen; }
 
 protected:
+    void changeEvent(QEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
 
@@ -50,6 +57,8 @@ private:
     std::unique_ptr<TRowSetModel> FModel;
     QTableView* FGrid;
     QPushButton* FOpen;
+    int FStatusColumn = -1;
+    int FBalanceColumn = -1;
 };
 
 } // namespace vendrix
