@@ -14,6 +14,7 @@
 #include "PictureChecks.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -140,11 +141,19 @@ inline QStringList SameAsEnglish(const TTexts& AEnglish, const TTexts& ATranslat
 }
 
 // What differs between two readings of the same window.
+// A text with the clock's time of day in it ("Updated: 15:12") as it reads
+// whenever it was drawn: two openings a minute apart say the same.
+inline QString WithoutClock(const QString& AText)
+{
+    static const QRegularExpression clock(QStringLiteral(R"(\b\d{1,2}:\d{2}(:\d{2})?\b)"));
+    return QString(AText).replace(clock, QStringLiteral("hh:mm"));
+}
+
 inline QStringList Differences(const TTexts& AExpected, const TTexts& AActual)
 {
     QStringList differ;
     for (auto it = AExpected.cbegin(); it != AExpected.cend(); ++it)
-        if (AActual.value(it.key()) != it.value())
+        if (WithoutClock(AActual.value(it.key())) != WithoutClock(it.value()))
             differ << it.key() + QStringLiteral(": \"") + AActual.value(it.key()) + QStringLiteral("\" instead of \"")
                           + it.value() + QLatin1Char('"');
     for (auto it = AActual.cbegin(); it != AActual.cend(); ++it)
