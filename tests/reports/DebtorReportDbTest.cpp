@@ -15,6 +15,12 @@
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportFormat.h"
 #include "schema/defs/CustomerDef.h"
+#include "schema/defs/DepartmentsDef.h"
+#include "schema/defs/PersonelAccessDef.h"
+#include "schema/defs/PersonelDef.h"
+#include "schema/defs/PersonelDepartmentsXtabDef.h"
+#include "schema/defs/PersonelHotelXTabDef.h"
+#include "schema/defs/TerminalsDef.h"
 #include "schema/defs/PrinterTypeTemplateXtabDef.h"
 #include "schema/defs/TemplatesDef.h"
 #include "schema/defs/FolioRestResTableChairsXTabDef.h"
@@ -24,8 +30,12 @@
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RestaurantReservationsDef.h"
 #include "schema/defs/RoomsDef.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
+#include "core/Passwords.h"
 #include "support/GoldenFile.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -721,6 +731,37 @@ TEST_F(InHouseDebtorsDb, ListsTheInHouseFoliosAndOnlyTheMasterLoginTheFoliosWith
     report->CheckHotel(1);
     EXPECT_FALSE(report->PrepareNew().has_value());
     EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("No items meet selected criteria")});
+}
+
+TEST_F(InHouseDebtorsDb, TheMasterLoginListsTheFoliosWithADifference)
+{
+    const TOrvantaDef& c = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&c.Departments(), &c.Personel(), &c.PersonelDepartmentsXtab(),
+                                                 &c.PersonelAccess(), &c.PersonelHotelXTab(), &c.Terminals()})
+        if (!db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
+            db.CreateTable(*def);
+    db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted,"
+            " Autocharge) VALUES (21, '1', 'Bar', 1, 1, 0, 1)");
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+            " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (301, 'U301', '', 'U301', '', 2, 3, 1, 0)");
+    db.Exec("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (301, 21)");
+    TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+    const auto signedOut = qScopeGuard([] {
+        GetLoginSMX()->Logout(false, false);
+        TMasterLogin::Configure(QString(), QString());
+    });
+    ASSERT_EQ(GetLoginSMX()->LoginAsMaster(afExecVendrix, QStringLiteral("U301"), QStringLiteral("m@ster-Key"), 21, 1),
+              erNone);
+
+    auto report = InHouse();
+    report->FoliosWithDiff = true;
+    EXPECT_EQ(report->ReportKind(), 1);
+    ASSERT_TRUE(report->OpenReportData());
+    // Folio 4 (a due guest) owes 35 on the debtor (its deposit of 50 is on the
+    // deposit account), folio 6 (departed) 45; neither is in house, so their
+    // in-house amounts are 0. Folio 2's two amounts agree: it is not listed.
+    EXPECT_EQ(Rows(*report), QStringLiteral("4 35.0000/0.0000 6 45.0000/0.0000"));
 }
 
 TEST_F(InHouseDebtorsDb, TheMovementIsTheDayBeforeTheSystemDateAndAskedOnlyWhenShown)
