@@ -439,9 +439,9 @@ TCheckOutResult TCheckOutXX::Continue()
     // A shortened stay brings new wanted deposits: proposed and answered here,
     // written with the new departure.
     TDepositRecalcRequest deposits;
-    const bool newDates = !OnlyHallsOnReservation() && FNewDeparture.isValid()
-                          && FNewDeparture != BeforeDate(kcoDeparture);
-    if (newDates) {
+    const bool shorten = !OnlyHallsOnReservation() && FNewDeparture.isValid()
+                         && FNewDeparture != BeforeDate(kcoDeparture);
+    if (shorten) {
         deposits.ReferenceNumber = ReferenceNumber;
         deposits.GuestNumber = GuestNumber;
         deposits.OldArrivalDate = BeforeDate(kcoArrival).startOfDay();
@@ -466,7 +466,6 @@ TCheckOutResult TCheckOutXX::Continue()
                 throw TNothingWritten();
             }
             // The shortened stay is validated before anything is charged.
-            const bool shorten = !OnlyHallsOnReservation() && FNewDeparture != BeforeDate(kcoDeparture);
             if (shorten) {
                 ChangeDeparture(manager);
                 if (!manager.ValidateData(ignoreConditions)) {
@@ -484,7 +483,7 @@ TCheckOutResult TCheckOutXX::Continue()
                 Charge(manager);
             if (shorten)
                 ApplyAndUpdate(manager, ignoreConditions);
-            if (shorten && newDates) {
+            if (shorten) {
                 QString error;
                 if (!TReservationFollowUps::Get()->RecalcDepositRules(FXState, deposits, error)) {
                     FMessages << error;
