@@ -15,6 +15,20 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
+#include "core/ui/FormRegistry.h"
+#include "data/sets/RowSetModel.h"
+#include "dialogs/cxGridDBTableViewCL.h"
+#include "reports/ui/DebtorAccountingForm.h"
+#include "reports/ui/RegisterReportsForms.h"
+#include "session/PersonelAccessFX.h"
+#include "customers/CustomerFX.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 
 #include <QTemporaryDir>
 
@@ -468,6 +482,170 @@ TEST_F(AccountsReceivableReport, AReminderAsksTheAmountOwedAsAPositiveNumber)
     const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("receivable"));
     EXPECT_TRUE(
         golden.Matches(PdfOf(report, QStringLiteral("reminder.pdf")).toUtf8(), QStringLiteral("reminder.pdf.txt")));
+}
+
+namespace {
+
+// The follow-up window as the main window's "Accounts Receivable" opens it, for
+// a user with the access level given to the till's function 35.
+class AccountReceivableWindow : public AccountReceivable {
+protected:
+    void SetUp() override
+    {
+        AccountReceivable::SetUp();
+        TDialog::SetPrompter(&prompter);
+        RegisterReportsForms();
+        // The login's hotel is customer 1000, the hotel of the fixture's invoices.
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel,"
+                " MarkAsDeleted) VALUES (1000, 7, 1, 'Seaside Hotel', 1, 0)");
+        TCustomerFX::ResetSharedHotels();
+        GetLoginSMX()->Logout(false, false);
+        ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(7, 1), erNone);
+        ASSERT_EQ(GetLoginSMX()->HotelCustomerNumber(), 1000);
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        AccountReceivable::TearDown();
+    }
+
+    std::unique_ptr<TDebtorAccounting> Window(TAccessLevel AAccess, QList<int> AWares = {20})
+    {
+        for (int ware : AWares)
+            ReceivableWare(ware);
+        TWareFX::SharedAccountReceivable().Client().Close();
+        TWareFX::SharedAccountReceivable().Client().Open();
+        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                               " VALUES (7, %1, %2, %3)")
+                    .arg(int(ppVendrix))
+                    .arg(TDebtorAccounting::kRight)
+                    .arg(int(AAccess)));
+        TPersonelAccessFX::Shared().Invalidate();
+        std::unique_ptr<TDebtorAccounting> form(
+            qobject_cast<TDebtorAccounting*>(TFormRegistry::Create(QStringLiteral("TDebtorAccounting"))));
+        if (form) {
+            form->show();
+            QApplication::processEvents();
+        }
+        return form;
+    }
+
+    static QList<int> Shown(TDebtorAccounting& AForm)
+    {
+        QList<int> keys;
+        TBasicClient& rows = *AForm.DebtorAccountingXX()->MX()->GetMasterDataset();
+        for (int row = 0; row < AForm.Invoices()->model()->rowCount(); ++row) {
+            rows.SetRecNo(row);
+            keys << rows.FieldByName(QStringLiteral("PkInvoice")).toInt();
+        }
+        return keys;
+    }
+
+    // Types an amount into the invoice row's "Amount" cell as the grid's editor does.
+    static bool TypeAmount(TDebtorAccounting& AForm, int ARow, double AAmount)
+    {
+        QAbstractItemModel* model = AForm.Invoices()->model();
+        const int column = TcxGridDBTableViewCL::ColumnOfField(AForm.Invoices(), QStringLiteral("Payment"));
+        return column >= 0 && model->setData(model->index(ARow, column), AAmount);
+    }
+
+    class TPrompter : public TDialogPrompter {
+    public:
+        int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
+        {
+            Messages << AMsg;
+            return Answers.isEmpty() ? int(mrOk) : Answers.takeFirst();
+        }
+        QStringList Messages;
+        QList<int> Answers;
+    } prompter;
+};
+
+} // namespace
+
+TEST_F(AccountReceivableWindow, OpensOnTheLoginHotelsDueInvoicesAndAsksBeforeARefreshLosesATypedPayment)
+{
+    const int today = Claim(100, "2026-03-01 09:00:00.000");
+    const int earlier = Claim(110, "2026-02-20 09:00:00.000");
+    auto form = Window(alReadWrite);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Account Receivable"));
+    // The system date's due invoices, with an open balance.
+    EXPECT_EQ(Shown(*form), QList<int>{today});
+    EXPECT_TRUE(form->spbtnDate->isChecked());
+    EXPECT_TRUE(form->spbtnDue->isChecked());
+    EXPECT_TRUE(form->bbSave->isVisibleTo(form.get()));
+    // One ware: no ware to choose.
+    const int wareColumn = TcxGridDBTableViewCL::ColumnOfField(form->Invoices(), QStringLiteral("PaymentWare"));
+    EXPECT_TRUE(wareColumn < 0 || form->Invoices()->isColumnHidden(wareColumn));
+
+    ASSERT_TRUE(TypeAmount(*form, 0, 40));
+    // The footer recounts what is typed.
+    EXPECT_TRUE(form->lblSums->text().contains(QStringLiteral("Amount: 40.00"))) << form->lblSums->text().toStdString();
+    struct Step {
+        const char* Why;
+        int Answer;
+        bool Refreshed;
+        QStringList Stored;
+    };
+    const Step steps[] = {
+        {"Cancel keeps the typed payment and the list", int(mrCancel), false, {}},
+        {"Yes saves it, then reads the list until the day",
+         int(mrYes),
+         true,
+         {QStringLiteral("%1 40.0000 20 1020 3300 7").arg(today)}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Why);
+        prompter.Messages.clear();
+        prompter.Answers = {step.Answer};
+        form->spbtnUntil->click();
+        QApplication::processEvents();
+        EXPECT_EQ(prompter.Messages,
+                  QStringList{QStringLiteral("Save the payments typed before the list is read again?")});
+        EXPECT_EQ(Payments(), step.Stored);
+        EXPECT_EQ(form->DebtorAccountingXX()->Modified(), !step.Refreshed);
+    }
+    QList<int> until{earlier, today};
+    std::sort(until.begin(), until.end());
+    EXPECT_EQ(Shown(*form), until);
+    // Nothing typed: a refresh asks nothing, and No would lose nothing.
+    prompter.Messages.clear();
+    form->spbtnAll->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompter.Messages.isEmpty());
+}
+
+TEST_F(AccountReceivableWindow, WithoutReadWriteAccessNothingCanBeTypedAndTwoWaresShowTheWareColumn)
+{
+    Claim(100, "2026-03-01 09:00:00.000");
+    {
+        auto form = Window(alReadOnly);
+        ASSERT_TRUE(form);
+        ASSERT_EQ(Shown(*form).size(), 1);
+        EXPECT_FALSE(form->bbSave->isVisibleTo(form.get()));
+        EXPECT_EQ(form->Invoices()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_EQ(form->Invoices()->palette().color(QPalette::Base), QColor(0xE8E8E8));
+        // Nothing takes an amount, and the controller writes nothing either.
+        EXPECT_FALSE(TypeAmount(*form, 0, 25));
+        EXPECT_FALSE(form->DebtorAccountingXX()->Editable());
+        EXPECT_TRUE(Payments().isEmpty());
+        // No box about limited access: the grey window says it.
+        EXPECT_TRUE(prompter.Messages.isEmpty());
+    }
+    db.Exec("DELETE FROM PersonelAccess");
+    db.Exec(QStringLiteral("DELETE FROM Ware WHERE Payment = %1").arg(int(ptAccountReceivable)));
+    auto form = Window(alReadWrite, {20, 21});
+    ASSERT_TRUE(form);
+    const int wareColumn = TcxGridDBTableViewCL::ColumnOfField(form->Invoices(), QStringLiteral("PaymentWare"));
+    EXPECT_TRUE(wareColumn >= 0 && !form->Invoices()->isColumnHidden(wareColumn));
+    // A payment without its ware: told after the save, nothing stored.
+    ASSERT_TRUE(TypeAmount(*form, 0, 25));
+    form->bbSave->click();
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Payment is required")})
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(Payments().isEmpty());
 }
 
 } // namespace vendrix

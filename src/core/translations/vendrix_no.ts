@@ -4545,6 +4545,10 @@ Pris: %2</translation>
         <source>Bonus Points</source>
         <translation>Bonuspoeng</translation>
     </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Kundefordringer</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16358,6 +16362,113 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorAccounting</name>
+    <message>
+        <source>Payment is required</source>
+        <translation>Betaling er påkrevd</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Regning</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referanse</translation>
+    </message>
+    <message>
+        <source>Debt Collection</source>
+        <translation>Inkasso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Forfallsdato</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>I. Amount</source>
+        <translation>F. beløp</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notater:</translation>
+    </message>
+    <message>
+        <source>Save the payments typed before the list is read again?</source>
+        <translation>Lagre de inntastede betalingene før listen leses på nytt?</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Purring</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Kundefordringer</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Forfalte</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Inntil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Ta med inkasso</translation>
     </message>
 </context>
 </TS>

@@ -4545,6 +4545,10 @@ Pris: %2</translation>
         <source>Bonus Points</source>
         <translation>Bonuspoäng</translation>
     </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Kundfordringar</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16358,6 +16362,113 @@ Are you sure you wish to include it?</source>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorAccounting</name>
+    <message>
+        <source>Payment is required</source>
+        <translation>Betalning krävs</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message>
+        <source>Debt Collection</source>
+        <translation>Inkasso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundnr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Förfallodatum</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>I. Amount</source>
+        <translation>F. belopp</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betalt</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Anteckningar:</translation>
+    </message>
+    <message>
+        <source>Save the payments typed before the list is read again?</source>
+        <translation>Spara de inmatade betalningarna innan listan läses om?</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Påminnelse</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Kundfordringar</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Förfallna</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Till och med</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Ta med inkasso</translation>
     </message>
 </context>
 </TS>

@@ -4545,6 +4545,10 @@ Fiyat: %2</translation>
         <source>Bonus Points</source>
         <translation>Bonus Puanları</translation>
     </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Alacak hesapları</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16358,6 +16362,113 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TDebtorAccounting</name>
+    <message>
+        <source>Payment is required</source>
+        <translation>Ödeme gerekli</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referans</translation>
+    </message>
+    <message>
+        <source>Debt Collection</source>
+        <translation>Tahsilat takibi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Müşteri no.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Vade tarihi</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>I. Amount</source>
+        <translation>F. tutarı</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Ödenen</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notlar:</translation>
+    </message>
+    <message>
+        <source>Save the payments typed before the list is read again?</source>
+        <translation>Liste yeniden okunmadan önce girilen ödemeler kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Hatırlatma</translation>
+    </message>
+    <message>
+        <source>Account Receivable</source>
+        <translation>Alacak hesapları</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vadesi gelen</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Tarihe kadar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Include debt collections</source>
+        <translation>Tahsilat takibindekileri dahil et</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "core/TemplateTexts.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/RowSetModel.h"
+#include "dialogs/GridCheckDelegate.h"
 #include "dialogs/cxGridDBTableViewCL.h"
 #include "forms/TForm.h"
 #include "gift/GiftCertificateTypeXX.h"
@@ -20,8 +21,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -35,40 +34,6 @@ const QString fText = QStringLiteral("Text");
 const QString fSortNumber = QStringLiteral("SortNumber");
 const QString fGlobal = QStringLiteral("FK_GlobalGiftTokenHotelId");
 const QString fOnline = QStringLiteral("Online");
-
-// A yes/no column drawn as a check box (an empty value unchecked), toggled by a
-// click where the grid may be edited.
-class TCheckDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
-    {
-        QStyleOptionViewItem item = AOption;
-        initStyleOption(&item, AIndex);
-        item.text.clear();
-        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &item, APainter);
-        QStyleOptionButton box;
-        box.rect = QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box);
-        box.rect.moveCenter(AOption.rect.center());
-        box.state = QStyle::State_Enabled | (Checked(AIndex) ? QStyle::State_On : QStyle::State_Off);
-        QApplication::style()->drawControl(QStyle::CE_CheckBox, &box, APainter);
-    }
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
-    bool editorEvent(QEvent* AEvent, QAbstractItemModel* AModel, const QStyleOptionViewItem&,
-                     const QModelIndex& AIndex) override
-    {
-        if (AEvent->type() != QEvent::MouseButtonRelease || !(AModel->flags(AIndex) & Qt::ItemIsEditable))
-            return false;
-        return AModel->setData(AIndex, !Checked(AIndex));
-    }
-
-private:
-    static bool Checked(const QModelIndex& AIndex)
-    {
-        const QVariant value = AIndex.data(Qt::EditRole);
-        return !value.isNull() && value.toBool();
-    }
-};
 
 // The issuer id's editor: a new value is written only when the type may change it.
 class TGlobalIdDelegate : public QStyledItemDelegate {
@@ -199,7 +164,7 @@ void TGiftCertificateTypeFormUnit::SetupColumns()
         TcxGridDBTableViewCL::ColumnSetup(FGrid, fOnline, 5, 70, tr("Online"));
         if (const int column = TcxGridDBTableViewCL::ColumnOfField(FGrid, fOnline); column >= 0) {
             QAbstractItemDelegate* old = FGrid->itemDelegateForColumn(column);
-            FGrid->setItemDelegateForColumn(column, new TCheckDelegate(FGrid));
+            FGrid->setItemDelegateForColumn(column, new TGridCheckDelegate(FGrid));
             delete old;
         }
         TLoginSMX* login = GetLoginSMX();

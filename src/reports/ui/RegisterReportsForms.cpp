@@ -10,6 +10,10 @@
 #include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/ReportBillSumForm.h"
 #include "reports/ui/DebtorReportForm.h"
+#include "reports/DebtorAccountingXX.h"
+#include "reports/ui/DebtorAccountingForm.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
 #include "reports/ui/AccountsReceivableReportForm.h"
 #include "reports/ui/EconomyInBalanceReportForm.h"
 #include "reports/ui/GiftCertificateReportForm.h"
@@ -168,6 +172,21 @@ void RegisterReportsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Reports"),
                              {},
                              [](QWidget* AParent) { return new TAcccountsReceivableReportForm(AParent); }});
+    // The follow-up of invoices sent on account, from the main window's Action
+    // menu: the login hotel's invoices due on the system date with an open balance.
+    TFormRegistry::Register(
+        {QStringLiteral("TDebtorAccounting"), {}, {}, {afExecVendrix, TDebtorAccounting::kRight}, [](QWidget* AParent) {
+             auto* xx = new TDebtorAccountingXX();
+             TLoginSMX* login = GetLoginSMX();
+             QApplication::setOverrideCursor(Qt::WaitCursor);
+             xx->LoadData(THotelSetupTX::SystemDateGet().startOfDay(),
+                          login->SignedIn() ? QString::number(login->HotelCustomerNumber()) : QString(), true, dsmDate,
+                          false);
+             QApplication::restoreOverrideCursor();
+             auto* form = new TDebtorAccounting(AParent);
+             form->SetXX(xx);
+             return form;
+         }});
     TFormRegistry::Register(QStringLiteral("TEconomyInBalanceReportForm"),
                             [](QWidget* AParent) { return new TEconomyInBalanceReportForm(AParent); });
     TFormRegistry::Register({QStringLiteral("TReportBillSum"),

@@ -136,6 +136,17 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     connect(aliActionNotCharged, &QAction::triggered, this, [this] {
         TDialog::MessageDLGCenter(this, tr("View not posted did not succeded."), mtInformation, TMsgDlgButtons{mbOK});
     });
+    // The follow-up of invoices sent on account (shown with its right and setting).
+    aliAccountsReceivable = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Accounts Receivable"));
+    aliAccountsReceivable->setObjectName(QStringLiteral("aliAccountsReceivable"));
+    aliAccountsReceivable->setVisible(false);
+    connect(aliAccountsReceivable, &QAction::triggered, this, [this] {
+        TLoginSMX* login = GetLoginSMX();
+        if (!login->SignedIn())
+            login->Logout(false, true);
+        if (login->SignedIn())
+            OpenForm(QStringLiteral("TDebtorAccounting"));
+    });
     miFolioRealDelete = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Real Delete"));
     miFolioRealDelete->setObjectName(QStringLiteral("miFolioRealDelete"));
     miFolioRealDelete->setVisible(false);
@@ -310,6 +321,7 @@ void TMainForm::BuildMenus()
     miAction->addAction(ActionOpenTray);
     miAction->addAction(aliActionCashDesk);
     miAction->addAction(aliActionNotCharged);
+    miAction->addAction(aliAccountsReceivable);
     miAction->addAction(miFolioRealDelete);
     BuildRegisteredMenus(miAction);
     BuildServiceAndHelpMenus(MainMenu);

@@ -653,6 +653,7 @@ public:
     QAction* ActionOpenTray;
     QAction* aliActionCashDesk;
     QAction* aliActionNotCharged;
+    QAction* aliAccountsReceivable;
     // Shown only to the user that hsRealDeleteTransactionUserID names; it acts in
     // folio windows only.
     QAction* miFolioRealDelete;
