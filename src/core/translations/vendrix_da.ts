@@ -7623,6 +7623,26 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Folio (F)</source>
         <translation>Folio (F)</translation>
     </message>
+    <message>
+        <source> Recent </source>
+        <translation> Seneste </translation>
+    </message>
+    <message>
+        <source>No columns for recent objects!</source>
+        <translation>Ingen kolonner til seneste objekter!</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Hvornår</translation>
+    </message>
+    <message>
+        <source>LastName/Arr.</source>
+        <translation>Efternavn/Ank.</translation>
+    </message>
+    <message>
+        <source>Folio/Bill</source>
+        <translation>Folio/Regning</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

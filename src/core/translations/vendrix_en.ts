@@ -7587,6 +7587,26 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Folio (F)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> Recent </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No columns for recent objects!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LastName/Arr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio/Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

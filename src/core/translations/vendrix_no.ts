@@ -7623,6 +7623,26 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Folio (F)</source>
         <translation>Folio (F)</translation>
     </message>
+    <message>
+        <source> Recent </source>
+        <translation> Siste </translation>
+    </message>
+    <message>
+        <source>No columns for recent objects!</source>
+        <translation>Ingen kolonner for siste objekter!</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Når</translation>
+    </message>
+    <message>
+        <source>LastName/Arr.</source>
+        <translation>Etternavn/Ank.</translation>
+    </message>
+    <message>
+        <source>Folio/Bill</source>
+        <translation>Folio/Regning</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

@@ -7623,6 +7623,26 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Folio (F)</source>
         <translation>Folio (F)</translation>
     </message>
+    <message>
+        <source> Recent </source>
+        <translation> Senaste </translation>
+    </message>
+    <message>
+        <source>No columns for recent objects!</source>
+        <translation>Inga kolumner för senaste objekt!</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>När</translation>
+    </message>
+    <message>
+        <source>LastName/Arr.</source>
+        <translation>Efternamn/Ank.</translation>
+    </message>
+    <message>
+        <source>Folio/Bill</source>
+        <translation>Folio/Nota</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

@@ -7623,6 +7623,26 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Folio (F)</source>
         <translation>Folyo (F)</translation>
     </message>
+    <message>
+        <source> Recent </source>
+        <translation> Son kullanılanlar </translation>
+    </message>
+    <message>
+        <source>No columns for recent objects!</source>
+        <translation>Son kullanılan nesneler için sütun yok!</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Ne zaman</translation>
+    </message>
+    <message>
+        <source>LastName/Arr.</source>
+        <translation>Soyadı/Varış</translation>
+    </message>
+    <message>
+        <source>Folio/Bill</source>
+        <translation>Folyo/Fiş</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>

@@ -4,7 +4,10 @@
 #include "receipts/ui/SearchInvoiceXX.h"
 
 #include "controls/ui/CheckedComboBox.h"
+#include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
+#include "data/sets/RowSetModel.h"
+#include "recent/RecentlyUsedObjectFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/AddressType.h"
@@ -17,6 +20,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +84,18 @@ void Empty(QWidget* AField)
             list->SetUnCheckedAll();
     }
 }
+
+// The recent list's time stamps as dates.
+class TRecentDayDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& AValue, const QLocale& ALocale) const override
+    {
+        const QDateTime stamp = AValue.toDateTime();
+        return stamp.isValid() ? ALocale.toString(stamp.date(), QLocale::ShortFormat)
+                               : QStyledItemDelegate::displayText(AValue, ALocale);
+    }
+};
 
 QList<int> Ticked(const TCheckedComboBox* AList)
 {
@@ -236,7 +255,28 @@ TfrmSearchCriteriaInvoiceOld::TfrmSearchCriteriaInvoiceOld(QWidget* AOwner) : TF
     buttons->addStretch();
     buttons->addWidget(close);
 
+    auto* recent = new QGroupBox(tr(" Recent "), this);
+    recent->setObjectName(QStringLiteral("pnlRecentObjects"));
+    auto* recentRows = new QVBoxLayout(recent);
+    FRecentGrid = new QTableView(recent);
+    FRecentGrid->setObjectName(QStringLiteral("cxGridRecent"));
+    FRecentGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FRecentGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FRecentGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FRecentGrid->setFocusPolicy(Qt::NoFocus);
+    FRecentGrid->verticalHeader()->hide();
+    FRecentGrid->setMaximumHeight(110);
+    FRecentDays = new TRecentDayDelegate(FRecentGrid);
+    connect(FRecentGrid, &QTableView::clicked, this,
+            [this](const QModelIndex& AIndex) { RecentClicked(AIndex.row()); });
+    connect(FRecentGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& AIndex) {
+        RecentClicked(AIndex.row());
+        OpenRecentObject();
+    });
+    recentRows->addWidget(FRecentGrid);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(recent);
     layout->addWidget(criteria);
     layout->addLayout(buttons);
     setTabOrder(FFolioNumber, FBillNumber);
@@ -244,11 +284,17 @@ TfrmSearchCriteriaInvoiceOld::TfrmSearchCriteriaInvoiceOld(QWidget* AOwner) : TF
     ApplyModuleColors();
 }
 
+TfrmSearchCriteriaInvoiceOld::~TfrmSearchCriteriaInvoiceOld()
+{
+    FRecentGrid->setModel(nullptr);
+}
+
 void TfrmSearchCriteriaInvoiceOld::SetXX(TSearchInvoiceXX* AXX)
 {
     FXX = AXX;
     if (!FXX)
         return;
+    SetupRecentGrid();
     // Filling the lists is no change of the criteria.
     const QScopedValueRollback<bool> filling(FChanging, true);
     const QSignalBlocker block(FCustomerType);
@@ -490,6 +536,113 @@ void TfrmSearchCriteriaInvoiceOld::OpenResultRow(int ARow)
     criteria.ReferenceNumber = reference < 1 ? 0 : reference;
     criteria.GuestNumber = guest < 1 ? -1 : guest;
     OnOpenObject(folio, pk, criteria);
+}
+
+void TfrmSearchCriteriaInvoiceOld::SetupRecentGrid()
+{
+    TRecentlyUsedObjectFX* recent = FXX->Recent();
+    FRecentGrid->setModel(nullptr);
+    // One column per field; the grid shows three of them.
+    TBasicClient& rows = recent->Client();
+    for (int i = 0; i < rows.FieldCount(); ++i)
+        rows.FieldDefs(i).Visible = true;
+    FRecentModel = std::make_unique<TRowSetModel>(&rows);
+    if (FRecentModel->columnCount() == 0)
+        throw EOrvantaException(QString(), QString(), tr("No columns for recent objects!"));
+    FRecentGrid->setModel(FRecentModel.get());
+    QHeaderView* header = FRecentGrid->horizontalHeader();
+    for (int column = 0; column < FRecentModel->columnCount(); ++column) {
+        FRecentGrid->setColumnHidden(column, true);
+        FRecentGrid->setItemDelegateForColumn(column, nullptr);
+    }
+    const auto show = [&](const char* AField, const QString& ACaption, int AWidth) {
+        const int column = FRecentModel->ColumnOfField(recent->Client().FieldIndex(QLatin1String(AField)));
+        if (column < 0)
+            return;
+        FRecentGrid->setColumnHidden(column, false);
+        FRecentModel->setHeaderData(column, Qt::Horizontal, ACaption);
+        header->moveSection(header->visualIndex(column), header->count() - 1);
+        if (AWidth > 0) {
+            header->setSectionResizeMode(column, QHeaderView::Fixed);
+            header->resizeSection(column, AWidth);
+        } else {
+            header->setSectionResizeMode(column, QHeaderView::Stretch);
+        }
+    };
+    show("DateTimeStamp", tr("When"), 108);
+    show("ObjectString2", tr("LastName/Arr."), 0);
+    show("ObjectString", tr("Folio/Bill"), 90);
+    if (const int column = FRecentModel->ColumnOfField(recent->Client().FieldIndex(QStringLiteral("DateTimeStamp")));
+        column >= 0)
+        FRecentGrid->setItemDelegateForColumn(column, FRecentDays);
+}
+
+void TfrmSearchCriteriaInvoiceOld::RefreshRecent()
+{
+    if (!FXX || !FRecentModel)
+        return;
+    FXX->RefreshRecent();
+    // A new model: the grid's columns are set up for it again.
+    SetupRecentGrid();
+}
+
+void TfrmSearchCriteriaInvoiceOld::RecentClicked(int ARow)
+{
+    TRecentlyUsedObjectFX* recent = FXX ? FXX->Recent() : nullptr;
+    if (!recent || ARow < 0 || ARow >= recent->Client().RecordCount())
+        return;
+    recent->Client().SetRecNo(ARow);
+    FFolioNumber->setText(QString::number(recent->Client().FieldByName(QStringLiteral("ObjectNumber")).toInt()));
+}
+
+void TfrmSearchCriteriaInvoiceOld::OpenRecentObject()
+{
+    TRecentlyUsedObjectFX* recent = FXX ? FXX->Recent() : nullptr;
+    if (!recent || !OnOpenObject || recent->Client().RecordCount() == 0)
+        return;
+    const QModelIndex current = FRecentGrid->currentIndex();
+    if (current.isValid())
+        recent->Client().SetRecNo(current.row());
+    const int folio = recent->Client().FieldByName(QStringLiteral("ObjectNumber")).toInt();
+    if (folio > 0)
+        OnOpenObject(folio, 0, FXX->Criteria());
+}
+
+void TfrmSearchCriteriaInvoiceOld::keyPressEvent(QKeyEvent* AEvent)
+{
+    const int rows = FRecentModel ? FRecentModel->rowCount() : 0;
+    const int row = FRecentGrid->currentIndex().isValid() ? FRecentGrid->currentIndex().row() : -1;
+    switch (AEvent->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int next = AEvent->key() == Qt::Key_Up ? std::max(0, row - 1) : std::min(rows - 1, row + 1);
+        if (rows > 0 && next >= 0)
+            FRecentGrid->setCurrentIndex(FRecentModel->index(next, FRecentGrid->horizontalHeader()->logicalIndex(0)));
+        return;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Enter searches what is typed; with nothing typed it opens the current
+        // recent folio.
+        TCriteriaInvoice typed;
+        GetCriteria(typed);
+        if (typed.Exist())
+            Search();
+        else
+            OpenRecentObject();
+        return;
+    }
+    default:
+        TFormOrvanta::keyPressEvent(AEvent);
+    }
+}
+
+bool TfrmSearchCriteriaInvoiceOld::event(QEvent* AEvent)
+{
+    // Each activation shows the folios opened meanwhile.
+    if (AEvent->type() == QEvent::WindowActivate)
+        RefreshRecent();
+    return TFormOrvanta::event(AEvent);
 }
 
 } // namespace vendrix

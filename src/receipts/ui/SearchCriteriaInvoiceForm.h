@@ -8,12 +8,17 @@
 // guest, folio, bill, invoice and alternative reservation number) and the
 // descriptive fields (names, customer data, dates, amounts, payments). Typing in
 // one group empties the other and greys it.
+//
+// Above the criteria the folios the user opened lately ("Recent"): a click puts
+// the folio's number into the criteria, a double click (or Enter with nothing
+// typed) opens it; Up and Down move through them.
 
 #include "forms/FormOrvanta.h"
 
 #include <QDateTime>
 #include <QList>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -21,18 +26,22 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStyledItemDelegate;
+class QTableView;
 class QWidget;
 
 namespace vendrix {
 
 class TCheckedComboBox;
 class TCriteriaInvoice;
+class TRowSetModel;
 class TSearchInvoiceXX;
 
 class TfrmSearchCriteriaInvoiceOld : public TFormOrvanta {
     Q_OBJECT
 public:
     explicit TfrmSearchCriteriaInvoiceOld(QWidget* AOwner = nullptr);
+    ~TfrmSearchCriteriaInvoiceOld() override;
 
     // Brings an open search window forward; null when none is open.
     static TfrmSearchCriteriaInvoiceOld* FocusExisting();
@@ -50,6 +59,10 @@ public:
     bool Search();
     // Tells OnOpenObject of result row ARow.
     void OpenResultRow(int ARow);
+    // Tells OnOpenObject of the current recent folio.
+    void OpenRecentObject();
+    // Reads the recent folios again.
+    void RefreshRecent();
     // Every field emptied, customer type "All", the lists emptied and the
     // calendar hidden.
     void ClearCriteria();
@@ -97,9 +110,12 @@ public:
     QDateEdit* eEndDate() const { return FEndDate; }
     QPushButton* btnSearch() const { return FSearchButton; }
     QPushButton* btnNewInvoice() const { return FNewButton; }
+    QTableView* cxGridRecent() const { return FRecentGrid; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    bool event(QEvent* AEvent) override;
 
 private:
     // The change of one criteria field: a key empties the descriptive fields,
@@ -108,6 +124,8 @@ private:
     void CalenderToggled(bool AChecked);
     void AmountTypesClosed();
     void ReadPeriod();
+    void SetupRecentGrid();
+    void RecentClicked(int ARow);
     QList<QWidget*> KeyFields() const;
     QList<QWidget*> DescriptiveFields() const;
 
@@ -147,6 +165,9 @@ private:
     QDateEdit* FEndDate;
     QPushButton* FSearchButton;
     QPushButton* FNewButton;
+    QTableView* FRecentGrid;
+    QStyledItemDelegate* FRecentDays;
+    std::unique_ptr<TRowSetModel> FRecentModel;
 };
 
 } // namespace vendrix

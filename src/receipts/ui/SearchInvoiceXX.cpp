@@ -1,6 +1,9 @@
 #include "receipts/ui/SearchInvoiceXX.h"
 
 #include "data/sets/BasicClient.h"
+#include "recent/RecentlyUsedObjectFX.h"
+#include "session/LoginSMX.h"
+#include "session/SystemConstants.h"
 #include "settings/HotelList.h"
 
 #include <QElapsedTimer>
@@ -23,6 +26,27 @@ TSearchInvoiceXX::TSearchInvoiceXX(QObject* AOwner, const QString& ARecentKind, 
 }
 
 TSearchInvoiceXX::~TSearchInvoiceXX() = default;
+
+TRecentlyUsedObjectFX* TSearchInvoiceXX::Recent()
+{
+    if (!FRecent) {
+        FRecent = std::make_unique<TRecentlyUsedObjectFX>();
+        RefreshRecent();
+    }
+    return FRecent.get();
+}
+
+void TSearchInvoiceXX::RefreshRecent()
+{
+    if (!FRecent)
+        return;
+    FRecent->Client().Close();
+    FRecent->Close();
+    TLoginSMX* login = GetLoginSMX();
+    FRecent->SelectInvoice(RecentInvoice, login->SignedIn() ? login->UserIDNumber() : -1);
+    // The window's grid shows the client's rows.
+    FRecent->Client().Open();
+}
 
 void TSearchInvoiceXX::TickLoginHotels()
 {

@@ -15,6 +15,7 @@
 
 namespace vendrix {
 
+class TRecentlyUsedObjectFX;
 class TRowSet;
 
 class TSearchInvoiceXX : public QObject {
@@ -43,7 +44,14 @@ public:
     // Ticks the login's hotels in the criteria, once.
     void TickLoginHotels();
 
+    // The signed-in user's recently opened folios (newest first, one row a folio
+    // still stored), read on first use.
+    TRecentlyUsedObjectFX* Recent();
+    // Reads them again; nothing before Recent.
+    void RefreshRecent();
+
 private:
+    std::unique_ptr<TRecentlyUsedObjectFX> FRecent;
     std::unique_ptr<TRowSet> FHotels;
     TInvoiceMX FMX;
     QString FRecentKind;

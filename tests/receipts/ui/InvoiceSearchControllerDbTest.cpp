@@ -6,6 +6,8 @@
 #include "folio/manager/FolioMX.h"
 #include "folio/store/SelectedProperties.h"
 #include "receipts/ui/InvoiceCX.h"
+#include "schema/defs/FoliosDef.h"
+#include "schema/defs/RecentlyUsedObjectsDef.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsFixture.h"
 #include "support/RecordingPrompter.h"
@@ -49,6 +51,11 @@ protected:
     {
         TPoolTest::SetUp();
         CreateSettingsTables(db);
+        // The search window lists the user's recent folios.
+        for (const TTableDef* def :
+             std::initializer_list<const TTableDef*>{&OrvantaDef().RecentlyUsedObjects(), &OrvantaDef().Folios()})
+            if (!db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
+                db.CreateTable(*def);
         THotelSetupTX::CacheClear(true);
         TDialog::SetPrompter(&prompter);
         TInvoiceCustomerSearch::Install(pick);

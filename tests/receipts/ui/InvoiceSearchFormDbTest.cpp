@@ -15,6 +15,9 @@
 #include "receipts/ui/SearchCriteriaInvoiceForm.h"
 #include "receipts/ui/SearchInvoiceXX.h"
 #include "session/LoginSMX.h"
+#include "recent/RecentlyUsedObjectFX.h"
+#include "session/SystemConstants.h"
+#include "data/XState.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
@@ -22,7 +25,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -270,6 +276,63 @@ TEST_F(InvoiceSearchForm, ARowWithoutReservationOpensWithReferenceZeroAndGuestMi
     form->OpenResultRow(0);
     EXPECT_EQ(reference, 0);
     EXPECT_EQ(guest, -1);
+}
+
+TEST_F(InvoiceSearchForm, TheRecentFoliosPutTheirNumberInOnAClickAndOpenOnEnterWithNothingTyped)
+{
+    const int department = Scalar("SELECT MIN(PK_Department) FROM Departments WHERE HotelNumber = 1");
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+            " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK', 'A', 'B', '', 2, 3, 1, 0)");
+    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
+                .arg(department));
+    ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(300, 1), erNone);
+    {
+        // Folio 1 opened twice, folio 2 once, folio 9 no longer stored; another
+        // user's folio is not this user's.
+        TXStateGuard work(QStringLiteral("InvoiceSearchForm.Recent"));
+        for (const auto& [folio, user, at] : {std::tuple{1, 300, QTime(9, 0)}, std::tuple{2, 300, QTime(10, 0)},
+                                              std::tuple{9, 300, QTime(11, 0)}, std::tuple{2, 301, QTime(12, 0)}})
+            TRecentlyUsedObjectFX::Add(work.State(), RecentInvoice, user, QDateTime(QDate(2026, 5, 17), at),
+                                       QStringLiteral("%1/0").arg(folio), folio, QStringLiteral("Hansen"), 0);
+        work.Commit();
+    }
+    form->RefreshRecent();
+    QTableView* recent = form->cxGridRecent();
+    QAbstractItemModel* rows = recent->model();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->rowCount(), 2);
+    QStringList captions;
+    for (int visual = 0; visual < rows->columnCount(); ++visual)
+        if (const int column = recent->horizontalHeader()->logicalIndex(visual); !recent->isColumnHidden(column))
+            captions << rows->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("When"), QStringLiteral("LastName/Arr."), QStringLiteral("Folio/Bill")}));
+
+    // Newest first: folio 2. A click puts its number in, which empties the
+    // descriptive fields as typing it would.
+    form->eName()->setText(QStringLiteral("Berg"));
+    recent->show();
+    QApplication::processEvents();
+    const int folioColumn = recent->horizontalHeader()->logicalIndex(2);
+    QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, recent->visualRect(rows->index(0, folioColumn)).center());
+    EXPECT_EQ(form->eFolioNumber()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form->eName()->text().isEmpty());
+
+    int opened = 0;
+    form->OnOpenObject = [&](int AFolio, int, const TCriteriaInvoice&) { opened = AFolio; };
+    // Down to folio 1; Enter with nothing typed opens it.
+    form->ClearCriteria();
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_EQ(opened, 1);
+    // With a number typed Enter searches instead.
+    opened = 0;
+    int searched = 0;
+    form->OnSearch = [&](TfrmSearchCriteriaInvoiceOld*, qint64) { ++searched; };
+    form->eFolioNumber()->setText(QStringLiteral("1"));
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(searched, 1);
 }
 
 } // namespace
