@@ -24,6 +24,7 @@
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
+#include "types/ReservationStatusName.h"
 #include "wares/WareFX.h"
 
 #include <QCoreApplication>
@@ -42,21 +43,6 @@ const QString kClass = QStringLiteral("TAutoDepositImport");
 QString Text(const char* AText)
 {
     return QCoreApplication::translate("vendrix::TAutoDepositImport", AText);
-}
-
-// The status names of the reservation list (its translations), for the refusal
-// message.
-const char* const kStatusNames[] = {
-    QT_TRANSLATE_NOOP("TReservationKL", "Confirmed"),    QT_TRANSLATE_NOOP("TReservationKL", "Provisional"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Guaranteed"),   QT_TRANSLATE_NOOP("TReservationKL", "Waitinglist"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Tentative"),    QT_TRANSLATE_NOOP("TReservationKL", "Inhouse"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Out of house"), QT_TRANSLATE_NOOP("TReservationKL", "X-Cancelled"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Noshow"),       QT_TRANSLATE_NOOP("TReservationKL", "No status"),
-};
-
-QString StatusName(TReservationStatus AStatus)
-{
-    return QCoreApplication::translate("TReservationKL", kStatusNames[int(AStatus)]);
 }
 
 QString Pair(int AReferenceNumber, int AGuestNumber)
@@ -337,7 +323,7 @@ bool TAutoDepositImport::ImportLine(TDbState* AState, const TBankDepositLine& AL
         wanted.GlobalTransactionNumber = newGtn();
         if (!TTransactionTX::Charge(hotelCustomer, wanted, AState, false)) {
             AMessage = Text("Error in charge on %1-reservation: %2 / %3")
-                           .arg(StatusName(reservation.Status))
+                           .arg(ReservationStatusName(reservation.Status))
                            .arg(reference)
                            .arg(guest);
             AddLog(LongStamp() + QStringLiteral(": Error in charge on reservation (") + Pair(reference, guest)
