@@ -2,6 +2,7 @@
 
 #include "core/OrvantaException.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -66,6 +67,11 @@ void CRC32OfFile(const QString& AFileName, quint32& ACrc, qint64& ATotal, int& A
                                         .arg(AFileName, QString::fromLocal8Bit(std::strerror(errno))));
     }
     ACrc = ~reg;
+}
+
+QString Sha256Hex(QByteArrayView AContent)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(AContent, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace vendrix

@@ -26,4 +26,8 @@ void CRC32OfStream(QByteArrayView AStream, quint32& ACrc, qint64& ATotal, int& A
 // bytes folded in. A file that cannot be closed raises EOrvantaException.
 void CRC32OfFile(const QString& AFileName, quint32& ACrc, qint64& ATotal, int& AErrorCode);
 
+// The SHA-256 of the bytes as 64 lower-case hex digits: how an imported file's
+// content is recognised when it comes again.
+QString Sha256Hex(QByteArrayView AContent);
+
 } // namespace vendrix

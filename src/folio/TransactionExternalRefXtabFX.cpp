@@ -1,5 +1,6 @@
 #include "folio/TransactionExternalRefXtabFX.h"
 
+#include "core/NumberDate.h"
 #include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
@@ -18,9 +19,14 @@ const QString kPair = QStringLiteral(
 const QString kTouch = QStringLiteral(
     "/*TTransactionExternalRefXtabFX.Add*/UPDATE TransactionExternalRefXTab SET UpdatedDateTime = :pNow"
     " WHERE FK_TransactionNumber = :pTransaction AND FK_ExternalRefId = :pRef");
-const QString kRemove = QStringLiteral(
-    "/*TTransactionExternalRefXtabFX.Remove*/DELETE FROM TransactionExternalRefXTab"
-    " WHERE FK_TransactionNumber = :pTransaction AND FK_ExternalRefId = :pRef");
+const QString kRemove = QStringLiteral("/*TTransactionExternalRefXtabFX.Remove*/DELETE FROM TransactionExternalRefXTab"
+                                       " WHERE FK_TransactionNumber = :pTransaction AND FK_ExternalRefId = :pRef");
+
+const QString kFirstDayWith = QStringLiteral(
+    "/*TTransactionExternalRefXtabMX.FirstPostingDayWith*/SELECT MIN(T.OriginalDate) FROM ExternalReference V"
+    " JOIN TransactionExternalRefXTab X ON X.FK_ExternalRefId = V.ParentID"
+    " JOIN Transactions T ON T.TransactionNumber = X.FK_TransactionNumber"
+    " WHERE V.Qualifier = :pQualifier AND V.Value = :pValue");
 
 TSqlParams Pair(int ATransactionNumber, int AExternalRef)
 {
@@ -34,7 +40,15 @@ TSqlParams Pair(int ATransactionNumber, int AExternalRef)
 
 QString ExternalTransactionQualifierName(TExternalTransactionQualifier AQualifier)
 {
-    return AQualifier == etqKVBBonusId ? QStringLiteral("KVBBonusId") : QStringLiteral("MirenfoldBonusId");
+    switch (AQualifier) {
+    case etqKVBBonusId:
+        return QStringLiteral("KVBBonusId");
+    case etqMirenfoldBonusId:
+        return QStringLiteral("MirenfoldBonusId");
+    case etqBankFileSha256:
+        return QStringLiteral("BankFileSha256");
+    }
+    return QString();
 }
 
 TTransactionExternalRefXtabFX::TTransactionExternalRefXtabFX(TDbState* AState, const QString& AClassName)
@@ -42,8 +56,7 @@ TTransactionExternalRefXtabFX::TTransactionExternalRefXtabFX(TDbState* AState, c
 {
 }
 
-void TTransactionExternalRefXtabFX::Add(TDbState* AState, int ATransactionNumber, int AExternalRef,
-                                        int AUserIdNumber)
+void TTransactionExternalRefXtabFX::Add(TDbState* AState, int ATransactionNumber, int AExternalRef, int AUserIdNumber)
 {
     const QDateTime now = THotelSetupTX::SystemDateTimeGet();
     if (Exists(ATransactionNumber, AExternalRef, AState)) {
@@ -104,8 +117,8 @@ void TTransactionExternalRefXtabMX::Add(TDbState* AState, int ATransactionNumber
     if (Exists(ATransactionNumber, AQualifier, AState))
         return;
     const int root = TTransactionExternalRefXtabFX::GetExternalRefID(ATransactionNumber, AState);
-    const int newRoot = TExternalReferenceFX::AddToGroup(AState, AGroup, root, ExternalTransactionQualifierName(AQualifier),
-                                                         AExternalRef);
+    const int newRoot = TExternalReferenceFX::AddToGroup(AState, AGroup, root,
+                                                         ExternalTransactionQualifierName(AQualifier), AExternalRef);
     TTransactionExternalRefXtabFX::Add(AState, ATransactionNumber, root > 0 ? root : newRoot, AUserIdNumber);
 }
 
@@ -139,9 +152,19 @@ void TTransactionExternalRefXtabMX::Remove(TDbState* AState, int ATransactionNum
     nodes.RemoveNode(root);
 }
 
-std::unique_ptr<TExternalReferenceFX> TTransactionExternalRefXtabMX::GetTree(int ATransactionNumber,
-                                                                            TExternalRefGroup ARootGroup,
-                                                                            TDbState* AState)
+QDate TTransactionExternalRefXtabMX::FirstPostingDayWith(TDbState* AState, TExternalTransactionQualifier AQualifier,
+                                                         const QString& AValue)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kFirstDayWith);
+    q.CommandParams().Set(QStringLiteral("pQualifier"), ExternalTransactionQualifierName(AQualifier));
+    q.CommandParams().Set(QStringLiteral("pValue"), AValue);
+    q.Open();
+    return q.IsEmpty() ? QDate() : TTDateTime::VarToDateTimeDef(q.FieldValue(0), QDateTime()).date();
+}
+
+std::unique_ptr<TExternalReferenceFX>
+TTransactionExternalRefXtabMX::GetTree(int ATransactionNumber, TExternalRefGroup ARootGroup, TDbState* AState)
 {
     const int root = TTransactionExternalRefXtabFX::GetExternalRefID(ATransactionNumber, AState);
     if (root <= 0)

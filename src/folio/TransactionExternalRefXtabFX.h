@@ -13,9 +13,10 @@
 
 namespace vendrix {
 
-enum TExternalTransactionQualifier { etqKVBBonusId, etqMirenfoldBonusId };
+// etqBankFileSha256: the content hash of the bank file a deposit was imported from.
+enum TExternalTransactionQualifier { etqKVBBonusId, etqMirenfoldBonusId, etqBankFileSha256 };
 
-// The stored qualifier name ("KVBBonusId", "MirenfoldBonusId").
+// The stored qualifier name ("KVBBonusId", "MirenfoldBonusId", "BankFileSha256").
 QString ExternalTransactionQualifierName(TExternalTransactionQualifier AQualifier);
 
 class TTransactionExternalRefXtabFX : public TBaseTransactionExternalRefXTabFX {
@@ -49,6 +50,9 @@ public:
     // Removes the qualifier's node (and the parents it leaves empty); a tree left
     // empty goes with the posting's link row and its root.
     void Remove(TDbState* AState, int ATransactionNumber, TExternalTransactionQualifier AQualifier);
+    // The earliest original day of a posting whose root holds the value under the
+    // qualifier directly (group efgRoot); invalid when none does.
+    static QDate FirstPostingDayWith(TDbState* AState, TExternalTransactionQualifier AQualifier, const QString& AValue);
     // The opened nodes under the posting's root and group; none without a root.
     std::unique_ptr<TExternalReferenceFX> GetTree(int ATransactionNumber, TExternalRefGroup ARootGroup,
                                                   TDbState* AState = nullptr);

@@ -213,13 +213,18 @@ private:
 
 } // namespace
 
+std::unique_ptr<IModuleProgress> MakeProgressWindow()
+{
+    return std::make_unique<TSplashModuleProgress>();
+}
+
 void InstallModuleProgressWindow()
 {
     TModuleComCL::SetProgressFactory([]() -> std::unique_ptr<IModuleProgress> {
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
         if (!app || QThread::currentThread() != app->thread())
             return nullptr;
-        return std::make_unique<TSplashModuleProgress>();
+        return MakeProgressWindow();
     });
 }
 

@@ -14,12 +14,15 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace vendrix {
+
+class IModuleProgress;
 
 using TSplashCancel = std::function<void(QObject* Sender)>;
 
@@ -73,5 +76,8 @@ private:
 // Makes the module hand-over show this window while it reaches another module. Only
 // a program with widgets gets one, on its GUI thread; elsewhere nothing is shown.
 void InstallModuleProgressWindow();
+// The same progress window for other long work on the GUI thread: one window from
+// Start to Close.
+std::unique_ptr<IModuleProgress> MakeProgressWindow();
 
 } // namespace vendrix

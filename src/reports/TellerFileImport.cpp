@@ -1,11 +1,11 @@
 #include "reports/TellerFileImport.h"
 
 #include "cashbox/cards/CreditCard.h"
+#include "core/Checksum.h"
 #include "data/XState.h"
 #include "uisettings/UISettingFX.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 
@@ -218,7 +218,7 @@ void TTellerFileImport::ReadFile()
         throw EOrvantaException(kClass, QStringLiteral("DoImport"),
                                 QStringLiteral("%1 cannot be read: %2").arg(CSVFileName, file.errorString()));
     const QByteArray content = file.readAll();
-    FHash = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    FHash = Sha256Hex(content);
     QList<TCsvRecord> rows;
     int open = 0;
     if (!ReadCsv(QString::fromUtf8(content), rows, open))

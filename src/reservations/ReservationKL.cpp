@@ -8,6 +8,7 @@
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/RoomsDef.h"
+#include "types/ReservationStatusName.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -17,15 +18,6 @@
 namespace vendrix {
 
 namespace {
-
-// By TReservationStatus.
-const char* const kStatusCaptions[] = {
-    QT_TRANSLATE_NOOP("TReservationKL", "Confirmed"),    QT_TRANSLATE_NOOP("TReservationKL", "Provisional"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Guaranteed"),   QT_TRANSLATE_NOOP("TReservationKL", "Waitinglist"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Tentative"),    QT_TRANSLATE_NOOP("TReservationKL", "Inhouse"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Out of house"), QT_TRANSLATE_NOOP("TReservationKL", "X-Cancelled"),
-    QT_TRANSLATE_NOOP("TReservationKL", "Noshow"),       QT_TRANSLATE_NOOP("TReservationKL", "No status"),
-};
 
 // One column of the search list: its field name, caption, width, sort order,
 // locked width and, for a looked-up column, the key it is looked up by.
@@ -98,8 +90,8 @@ struct TReloaded {
     void Load()
     {
         QStringList texts;
-        for (const char* text : kStatusCaptions)
-            texts << QCoreApplication::translate("TReservationKL", text);
+        for (int status = rsConfirmed; status <= rsNone; ++status)
+            texts << ReservationStatusName(TReservationStatus(status));
         std::vector<TColumnProperty> columns;
         for (const TColumnSource& source : ColumnSources()) {
             TColumnProperty column;

@@ -4549,6 +4549,10 @@ Pris: %2</translation>
         <source>Accounts Receivable</source>
         <translation>Debitorer</translation>
     </message>
+    <message>
+        <source>Auto Deposit</source>
+        <translation>Automatisk depositum</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16489,6 +16493,81 @@ Er du sikker på, at du vil tage den med?</translation>
     <message>
         <source>Include debt collections</source>
         <translation>Medtag inkasso</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAutoDepositImport</name>
+    <message>
+        <source>Find file to autocharge deposit</source>
+        <translation>Find fil til automatisk indbetaling af depositum</translation>
+    </message>
+    <message>
+        <source>The file: %1 does not exists.</source>
+        <translation>Filen: %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>Autodeposit was run today - Rerun?</source>
+        <translation>Automatisk depositum er kørt i dag - Kør igen?</translation>
+    </message>
+    <message>
+        <source>The file: %1 is empty.</source>
+        <translation>Filen: %1 er tom.</translation>
+    </message>
+    <message>
+        <source>The file: %1 was imported on %2.</source>
+        <translation>Filen: %1 blev indlæst den %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 skipped: %2</source>
+        <translation>Linje %1 sprunget over: %2</translation>
+    </message>
+    <message>
+        <source>the line is too short</source>
+        <translation>linjen er for kort</translation>
+    </message>
+    <message>
+        <source>the amount is no number</source>
+        <translation>beløbet er ikke et tal</translation>
+    </message>
+    <message>
+        <source>the reservation number is no number</source>
+        <translation>reservationsnummeret er ikke et tal</translation>
+    </message>
+    <message>
+        <source>Autocharge deposit</source>
+        <translation>Automatisk depositum</translation>
+    </message>
+    <message>
+        <source>Could not find %1 reservation(s) - See logfile for details (%2).</source>
+        <translation>Kunne ikke finde %1 reservation(er) - Se logfilen for detaljer (%2).</translation>
+    </message>
+    <message>
+        <source>The rest are charged successfully</source>
+        <translation>Resten er bogført</translation>
+    </message>
+    <message>
+        <source>Deposit autocharge has completed successfully</source>
+        <translation>Automatisk bogføring af depositum er gennemført</translation>
+    </message>
+    <message>
+        <source>Error in deposit charge: </source>
+        <translation>Fejl ved bogføring af depositum: </translation>
+    </message>
+    <message>
+        <source>Close Vendrix and try again</source>
+        <translation>Luk Vendrix og prøv igen</translation>
+    </message>
+    <message>
+        <source>Error in charge on %1-reservation: %2 / %3</source>
+        <translation>Fejl ved bogføring på %1-reservation: %2 / %3</translation>
+    </message>
+    <message>
+        <source>Charge deposit for res. %1 / %2</source>
+        <translation>Bogfører depositum for res. %1 / %2</translation>
+    </message>
+    <message>
+        <source>The file: %1 could not be renamed.</source>
+        <translation>Filen: %1 kunne ikke omdøbes.</translation>
     </message>
 </context>
 </TS>

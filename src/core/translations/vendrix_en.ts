@@ -4524,6 +4524,10 @@ Price: %2</source>
         <source>Accounts Receivable</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auto Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16398,6 +16402,81 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Include debt collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAutoDepositImport</name>
+    <message>
+        <source>Find file to autocharge deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file: %1 does not exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autodeposit was run today - Rerun?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file: %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file: %1 was imported on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reservation number is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autocharge deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not find %1 reservation(s) - See logfile for details (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rest are charged successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit autocharge has completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in deposit charge: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Vendrix and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in charge on %1-reservation: %2 / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge deposit for res. %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file: %1 could not be renamed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

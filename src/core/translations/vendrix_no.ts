@@ -4549,6 +4549,10 @@ Pris: %2</translation>
         <source>Accounts Receivable</source>
         <translation>Kundefordringer</translation>
     </message>
+    <message>
+        <source>Auto Deposit</source>
+        <translation>Automatisk depositum</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16489,6 +16493,81 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>Include debt collections</source>
         <translation>Ta med inkasso</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAutoDepositImport</name>
+    <message>
+        <source>Find file to autocharge deposit</source>
+        <translation>Finn fil for automatisk innbetaling av depositum</translation>
+    </message>
+    <message>
+        <source>The file: %1 does not exists.</source>
+        <translation>Filen: %1 finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Autodeposit was run today - Rerun?</source>
+        <translation>Automatisk depositum er kjørt i dag - Kjør igjen?</translation>
+    </message>
+    <message>
+        <source>The file: %1 is empty.</source>
+        <translation>Filen: %1 er tom.</translation>
+    </message>
+    <message>
+        <source>The file: %1 was imported on %2.</source>
+        <translation>Filen: %1 ble lest inn %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 skipped: %2</source>
+        <translation>Linje %1 hoppet over: %2</translation>
+    </message>
+    <message>
+        <source>the line is too short</source>
+        <translation>linjen er for kort</translation>
+    </message>
+    <message>
+        <source>the amount is no number</source>
+        <translation>beløpet er ikke et tall</translation>
+    </message>
+    <message>
+        <source>the reservation number is no number</source>
+        <translation>reservasjonsnummeret er ikke et tall</translation>
+    </message>
+    <message>
+        <source>Autocharge deposit</source>
+        <translation>Automatisk depositum</translation>
+    </message>
+    <message>
+        <source>Could not find %1 reservation(s) - See logfile for details (%2).</source>
+        <translation>Kunne ikke finne %1 reservasjon(er) - Se loggfilen for detaljer (%2).</translation>
+    </message>
+    <message>
+        <source>The rest are charged successfully</source>
+        <translation>Resten er bokført</translation>
+    </message>
+    <message>
+        <source>Deposit autocharge has completed successfully</source>
+        <translation>Automatisk bokføring av depositum er fullført</translation>
+    </message>
+    <message>
+        <source>Error in deposit charge: </source>
+        <translation>Feil ved bokføring av depositum: </translation>
+    </message>
+    <message>
+        <source>Close Vendrix and try again</source>
+        <translation>Lukk Vendrix og prøv igjen</translation>
+    </message>
+    <message>
+        <source>Error in charge on %1-reservation: %2 / %3</source>
+        <translation>Feil ved bokføring på %1-reservasjon: %2 / %3</translation>
+    </message>
+    <message>
+        <source>Charge deposit for res. %1 / %2</source>
+        <translation>Bokfører depositum for res. %1 / %2</translation>
+    </message>
+    <message>
+        <source>The file: %1 could not be renamed.</source>
+        <translation>Filen: %1 kunne ikke gis nytt navn.</translation>
     </message>
 </context>
 </TS>

@@ -4549,6 +4549,10 @@ Pris: %2</translation>
         <source>Accounts Receivable</source>
         <translation>Kundfordringar</translation>
     </message>
+    <message>
+        <source>Auto Deposit</source>
+        <translation>Automatisk deposition</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16489,6 +16493,81 @@ Are you sure you wish to include it?</source>
     <message>
         <source>Include debt collections</source>
         <translation>Ta med inkasso</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAutoDepositImport</name>
+    <message>
+        <source>Find file to autocharge deposit</source>
+        <translation>Hitta fil för automatisk inbetalning av deposition</translation>
+    </message>
+    <message>
+        <source>The file: %1 does not exists.</source>
+        <translation>Filen: %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>Autodeposit was run today - Rerun?</source>
+        <translation>Automatisk deposition har körts i dag - Kör igen?</translation>
+    </message>
+    <message>
+        <source>The file: %1 is empty.</source>
+        <translation>Filen: %1 är tom.</translation>
+    </message>
+    <message>
+        <source>The file: %1 was imported on %2.</source>
+        <translation>Filen: %1 lästes in den %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 skipped: %2</source>
+        <translation>Rad %1 överhoppad: %2</translation>
+    </message>
+    <message>
+        <source>the line is too short</source>
+        <translation>raden är för kort</translation>
+    </message>
+    <message>
+        <source>the amount is no number</source>
+        <translation>beloppet är inget tal</translation>
+    </message>
+    <message>
+        <source>the reservation number is no number</source>
+        <translation>bokningsnumret är inget tal</translation>
+    </message>
+    <message>
+        <source>Autocharge deposit</source>
+        <translation>Automatisk deposition</translation>
+    </message>
+    <message>
+        <source>Could not find %1 reservation(s) - See logfile for details (%2).</source>
+        <translation>Kunde inte hitta %1 bokning(ar) - Se loggfilen för detaljer (%2).</translation>
+    </message>
+    <message>
+        <source>The rest are charged successfully</source>
+        <translation>Resten är bokförda</translation>
+    </message>
+    <message>
+        <source>Deposit autocharge has completed successfully</source>
+        <translation>Automatisk bokföring av deposition är klar</translation>
+    </message>
+    <message>
+        <source>Error in deposit charge: </source>
+        <translation>Fel vid bokföring av deposition: </translation>
+    </message>
+    <message>
+        <source>Close Vendrix and try again</source>
+        <translation>Stäng Vendrix och försök igen</translation>
+    </message>
+    <message>
+        <source>Error in charge on %1-reservation: %2 / %3</source>
+        <translation>Fel vid bokföring på %1-bokning: %2 / %3</translation>
+    </message>
+    <message>
+        <source>Charge deposit for res. %1 / %2</source>
+        <translation>Bokför deposition för bokn. %1 / %2</translation>
+    </message>
+    <message>
+        <source>The file: %1 could not be renamed.</source>
+        <translation>Filen: %1 kunde inte byta namn.</translation>
     </message>
 </context>
 </TS>

@@ -4549,6 +4549,10 @@ Fiyat: %2</translation>
         <source>Accounts Receivable</source>
         <translation>Alacak hesapları</translation>
     </message>
+    <message>
+        <source>Auto Deposit</source>
+        <translation>Otomatik depozito</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -16489,6 +16493,81 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>Include debt collections</source>
         <translation>Tahsilat takibindekileri dahil et</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TAutoDepositImport</name>
+    <message>
+        <source>Find file to autocharge deposit</source>
+        <translation>Otomatik depozito ödemesi için dosya bul</translation>
+    </message>
+    <message>
+        <source>The file: %1 does not exists.</source>
+        <translation>Dosya: %1 mevcut değil.</translation>
+    </message>
+    <message>
+        <source>Autodeposit was run today - Rerun?</source>
+        <translation>Otomatik depozito bugün çalıştırıldı - Yeniden çalıştırılsın mı?</translation>
+    </message>
+    <message>
+        <source>The file: %1 is empty.</source>
+        <translation>Dosya: %1 boş.</translation>
+    </message>
+    <message>
+        <source>The file: %1 was imported on %2.</source>
+        <translation>Dosya: %1, %2 tarihinde içe aktarıldı.</translation>
+    </message>
+    <message>
+        <source>Line %1 skipped: %2</source>
+        <translation>%1. satır atlandı: %2</translation>
+    </message>
+    <message>
+        <source>the line is too short</source>
+        <translation>satır çok kısa</translation>
+    </message>
+    <message>
+        <source>the amount is no number</source>
+        <translation>tutar bir sayı değil</translation>
+    </message>
+    <message>
+        <source>the reservation number is no number</source>
+        <translation>rezervasyon numarası bir sayı değil</translation>
+    </message>
+    <message>
+        <source>Autocharge deposit</source>
+        <translation>Otomatik depozito</translation>
+    </message>
+    <message>
+        <source>Could not find %1 reservation(s) - See logfile for details (%2).</source>
+        <translation>%1 rezervasyon bulunamadı - Ayrıntılar için günlük dosyasına bakın (%2).</translation>
+    </message>
+    <message>
+        <source>The rest are charged successfully</source>
+        <translation>Geri kalanlar başarıyla işlendi</translation>
+    </message>
+    <message>
+        <source>Deposit autocharge has completed successfully</source>
+        <translation>Otomatik depozito işlemi başarıyla tamamlandı</translation>
+    </message>
+    <message>
+        <source>Error in deposit charge: </source>
+        <translation>Depozito işleminde hata: </translation>
+    </message>
+    <message>
+        <source>Close Vendrix and try again</source>
+        <translation>Vendrix&apos;i kapatıp yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Error in charge on %1-reservation: %2 / %3</source>
+        <translation>%1 rezervasyonunda işlem hatası: %2 / %3</translation>
+    </message>
+    <message>
+        <source>Charge deposit for res. %1 / %2</source>
+        <translation>Rez. %1 / %2 için depozito işleniyor</translation>
+    </message>
+    <message>
+        <source>The file: %1 could not be renamed.</source>
+        <translation>Dosya: %1 yeniden adlandırılamadı.</translation>
     </message>
 </context>
 </TS>

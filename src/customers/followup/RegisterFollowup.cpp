@@ -7,6 +7,7 @@
 #include "customers/followup/procedures/DepositProcedures.h"
 #include "customers/followup/procedures/FollowUpProcedures.h"
 #include "folio/client/CheckoutServices.h"
+#include "folio/controller/DepositFollowUps.h"
 #include "receipts/output/ReservationDeposits.h"
 #include "reservations/model/ReservationFollowUps.h"
 
@@ -110,6 +111,55 @@ public:
     }
 };
 
+class TBankDepositFollowUps : public IDepositFollowUps {
+public:
+    TOpenDepositFollowUp OpenDeposit(TDbState* AState, int AReferenceNumber, int AGuestNumber) override
+    {
+        const std::vector<TGuestDeposit> open = Open(AState, AReferenceNumber, AGuestNumber);
+        if (open.empty())
+            return {};
+        return {open.front().Number, open.front().Amount};
+    }
+    int Create(TDbState* AState, const TNewDepositFollowUp& AFollowUp) override
+    {
+        TAutoFollowUp row;
+        row.Type = futDeposit;
+        row.Shownname = 1;
+        row.Note = AFollowUp.Note;
+        row.DepositAmount = AFollowUp.Amount;
+        row.RuleNumber = -1;
+        row.Date = QDateTime(AFollowUp.Date, QTime(0, 0));
+        row.OverWritten = false;
+        row.Priority = 17;
+        row.State = fusNew;
+        row.CreatedDate = AFollowUp.CreatedDate;
+        row.CreatedBy = AFollowUp.CreatedBy;
+        row.HotelNumber = AFollowUp.HotelNumber;
+        const int number = TFollowUPFX::InsertAutomatic(AState, row);
+        for (const int user : AFollowUp.UserIdNumbers)
+            TFollowUPFX::LinkUser(AState, number, user);
+        TFollowUPFX::LinkGuest(AState, number, AFollowUp.ReferenceNumber, AFollowUp.GuestNumber);
+        return number;
+    }
+    void SetDone(TDbState* AState, int AFollowUpNumber) override
+    {
+        TFollowUpMX::UpdateFollowupState(AState, AFollowUpNumber, fusDone);
+    }
+    void SetAllDone(TDbState* AState, int AReferenceNumber, int AGuestNumber) override
+    {
+        for (const TGuestDeposit& deposit : Open(AState, AReferenceNumber, AGuestNumber))
+            TFollowUpMX::UpdateFollowupState(AState, deposit.Number, fusDone);
+    }
+
+private:
+    static std::vector<TGuestDeposit> Open(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+    {
+        return TFollowUPFX::DepositsOfGuest(AState, AReferenceNumber, AGuestNumber,
+                                            TFollowUpStateSet{fusNone, fusNew, fusChanged},
+                                            TFollowUpTypeSet{futDeposit}, true, false);
+    }
+};
+
 } // namespace
 
 void RegisterFollowup()
@@ -119,6 +169,7 @@ void RegisterFollowup()
     RegisterFollowUpProcedures();
     RegisterDepositProcedures();
     TReservationFollowUps::Install(std::make_shared<TFollowUpReservationLog>());
+    TDepositFollowUps::Install(std::make_shared<TBankDepositFollowUps>());
 }
 
 } // namespace vendrix

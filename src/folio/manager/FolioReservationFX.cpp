@@ -13,14 +13,14 @@ QVariant At(const TBaseQuery& AQuery, int AField)
 
 } // namespace
 
-TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumber)
+TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumber, TDbState* AState)
 {
     TFolioReservation r;
     r.ReferenceNumber = AReferenceNumber;
     r.GuestNumber = AGuestNumber;
     if (AReferenceNumber < 1)
         return r;
-    TBaseQuery q(nullptr);
+    TBaseQuery q(AState);
     q.SetCommand(QStringLiteral(
         "/*TFolioReservationFX.Read*/ SELECT R.Status, R.CREDITMAX, RM.FkCustomerHotel, RM.FK_ProjectCode,"
         " (SELECT COUNT(*) FROM Reservations C WHERE C.ReferenceNumber = RM.REFERENCENUMBER AND C.GuestNumber >= 1)"

@@ -14,6 +14,8 @@
 
 namespace vendrix {
 
+class TDbState;
+
 struct TFolioReservation {
     bool Exists = false;
     int ReferenceNumber = 0;
@@ -42,8 +44,8 @@ struct TFolioReservation {
 
 class TFolioReservationFX {
 public:
-    // On the read state.
-    static TFolioReservation Read(int AReferenceNumber, int AGuestNumber);
+    // On AState, the read state without one.
+    static TFolioReservation Read(int AReferenceNumber, int AGuestNumber, TDbState* AState = nullptr);
     // The reservation guest of a folio; false when the folio has none.
     static bool FolioReservation(int AFolioNumber, int& AReferenceNumber, int& AGuestNumber);
     // The full names ("First Last") of the reservation guest's addresses by

@@ -419,11 +419,11 @@ QString TTransactionFX::DepositBalanceSQL(TDbProvider AProvider)
             " * (CASE WHEN Accounts.AccountType IN (4, 5, 6) THEN 1 ELSE 1 + (Transactions.VATValue / 100) END)")));
 }
 
-TCurrency TTransactionFX::GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType)
+TCurrency TTransactionFX::GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType, TDbState* AState)
 {
     static const QString sqlite = DepositBalanceSQL(TDbProvider::SQLite);
     static const QString postgres = DepositBalanceSQL(TDbProvider::PostgreSQL);
-    TBaseQuery q;
+    TBaseQuery q(AState);
     q.SetCommand(q.State()->Dialect().Provider() == TDbProvider::PostgreSQL ? postgres : sqlite);
     q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
     q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);

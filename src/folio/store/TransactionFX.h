@@ -115,8 +115,9 @@ public:
     // The signed sum (debit positive) of a reservation guest's lines on the active
     // accounts of a type, with the line's VAT added except on payment and debtor
     // accounts; 0 without lines. Lines without VAT carry the rate 0, so every line
-    // counts. Read on the default state.
-    static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType);
+    // counts. Read on AState, the default state without one.
+    static TCurrency GetDepositBalance(int AReferenceNumber, int AGuestNumber, int AAccountType,
+                                       TDbState* AState = nullptr);
     // The statement of GetDepositBalance on the engine.
     static QString DepositBalanceSQL(TDbProvider AProvider);
 

@@ -633,6 +633,8 @@ public:
     // and the card receipt test print of a chosen receipt file.
     QAction* aliActionOpenLogfile = nullptr;
     QAction* aliPrintReceipt = nullptr;
+    // The automatic deposit import from a bank's payment file (Action menu).
+    QAction* aliActionAutoDeposit = nullptr;
     // How files are chosen (the open dialog by default) and opened (the desktop).
     using TFileChooser = std::function<QStringList(QWidget* AParent, const QString& ATitle, const QString& AFolder,
                                                    const QString& AFilter)>;

@@ -9,9 +9,12 @@
 #include "core/Log.h"
 #include "core/ServicePoint.h"
 #include "folio/client/FolioCX.h"
+#include "folio/controller/AutoDepositImport.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "forms/OrvantaSplash.h"
+#include "core/platform/ModuleComCL.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
@@ -474,7 +477,24 @@ void TMainForm::BuildFileActions()
     aliActionOpenLogfile->setObjectName(QStringLiteral("aliActionOpenLogfile"));
     aliPrintReceipt = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Print CreditCard Receipt"));
     aliPrintReceipt->setObjectName(QStringLiteral("aliPrintReceipt"));
-    addActions({aliActionOpenLogfile, aliPrintReceipt});
+    // The bank's deposit payments booked from a file the user chooses; the day's
+    // log opens after the run.
+    aliActionAutoDeposit = FollowLanguage(new QAction(this), "vendrix::TMainForm", QT_TR_NOOP("Auto Deposit"));
+    aliActionAutoDeposit->setObjectName(QStringLiteral("aliActionAutoDeposit"));
+    addActions({aliActionOpenLogfile, aliPrintReceipt, aliActionAutoDeposit});
+    if (auto* actionMenu = findChild<QMenu*>(QStringLiteral("miAction")))
+        actionMenu->addAction(aliActionAutoDeposit);
+    connect(aliActionAutoDeposit, &QAction::triggered, this, [this] {
+        const QStringList files = ChooseFiles(this, TAutoDepositImport::DialogTitle(), TAutoDepositImport::FileFolder(),
+                                              TAutoDepositImport::DialogFilter());
+        const std::unique_ptr<IModuleProgress> progress = MakeProgressWindow();
+        TAutoDepositImport import;
+        import.CenterOver = this;
+        import.Progress = progress.get();
+        const QString log = import.Run(files);
+        if (!log.isEmpty())
+            fileOpener.Get()(log);
+    });
     connect(aliActionOpenLogfile, &QAction::triggered, this, [this] {
         const QStringList files = ChooseFiles(
             this, tr("Find autocharge deposit logfile"),

@@ -181,6 +181,7 @@ const TRow kTable[] = {
     {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
     {"ActionExit", "message:A sale is still open. Do you want to end Vendrix?"},
     {"ActionOpenTray", "printed:1"},
+    {"aliActionAutoDeposit", "dialog:QFileDialog"},
     {"aliFileLanguage", "dialog:vendrix::TFormLanguageSelect"},
     {"aliFileLogout", "dialog:vendrix::TFormLogin, message:Nobody is logged in. Do you want to end Vendrix?"},
     {"aliFileUserSwitch", "dialog:vendrix::TFormLogin"},
