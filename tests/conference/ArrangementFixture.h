@@ -9,7 +9,8 @@
 //              room-bound, department 1, hall line 8000
 //   FreeExtra  packet item 0 on 12 Jan 02:30, 3 x 8.00, shared by persons 1 and
 //              2, department 2
-// Rows are written and read with the test's own connection, behind the queries' back.
+// Beside the hall tables; rows are written and read with the test's own connection,
+// behind the queries' back.
 
 #include "conference/RegisterConference.h"
 #include "conference/procedures/ArrangementObjects.h"
@@ -21,34 +22,31 @@
 #include "schema/defs/ArrangementReservationConferenceLineXtabDef.h"
 #include "schema/defs/ArrangementReservationsXtabDef.h"
 #include "schema/defs/ArrangementRoomXtabDef.h"
-#include "schema/defs/ConferenceRoomsDef.h"
 #include "schema/defs/CountriesDef.h"
 #include "schema/defs/DepartmentsDef.h"
-#include "schema/defs/ReservationConferenceLineDef.h"
 #include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/ReservationReservationXtabDef.h"
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
-#include "schema/defs/ReservationsDef.h"
 #include "schema/defs/WareCategoryDef.h"
 #include "schema/defs/WareDef.h"
 #include "schema/defs/WareDepartmentsXtabDef.h"
 #include "schema/defs/WareIntKeyCardAddonsXtabDef.h"
 #include "schema/defs/WaregroupsDef.h"
-#include "settings/SettingsFixture.h"
+#include "HallsFixture.h"
 
 #include <QSqlQuery>
 
 namespace vendrix {
 
-class TArrangementTest : public TSettingsTest {
+class TArrangementTest : public THallsTest {
 protected:
     static constexpr int kReference = 100;
     static constexpr int kRoomLine = 7000;
 
     void SetUp() override
     {
-        TSettingsTest::SetUp();
+        THallsTest::SetUp();
         RegisterConference();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def :
@@ -59,13 +57,10 @@ protected:
                                                      &c.ArrangementLineDepartmentXTab(),
                                                      &c.ArrangementLinesDeleted(),
                                                      &c.ArrangementLinesDepDeleted(),
-                                                     &c.Reservations(),
                                                      &c.ReservationMain(),
                                                      &c.ReservationRoomline(),
                                                      &c.ReservationRoomLineXTab(),
-                                                     &c.ReservationConferenceLine(),
                                                      &c.ReservationReservationXtab(),
-                                                     &c.ConferenceRooms(),
                                                      &c.Ware(),
                                                      &c.Waregroups(),
                                                      &c.Departments(),
@@ -189,15 +184,6 @@ protected:
                + Count(QStringLiteral("ArrangementLineDepartmentXTab WHERE FK_ArrangementLineNumber = %1").arg(ALine))
                + Count(QStringLiteral("ArrangementReservationConferenceLineXtab WHERE ArrangementLineNumber = %1")
                            .arg(ALine));
-    }
-
-    QList<int> Ints(const QString& ASql)
-    {
-        QSqlQuery q = db.Exec(ASql);
-        QList<int> out;
-        while (q.next())
-            out << q.value(0).toInt();
-        return out;
     }
 
     // Runs the work in a unit of work of its own and commits it.
