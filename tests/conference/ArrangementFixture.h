@@ -49,25 +49,13 @@ protected:
         THallsTest::SetUp();
         RegisterConference();
         const TOrvantaDef& c = OrvantaDef();
-        for (const TTableDef* def :
-             std::initializer_list<const TTableDef*>{&c.ArrangementLines(),
-                                                     &c.ArrangementReservationsXtab(),
-                                                     &c.ArrangementRoomXtab(),
-                                                     &c.ArrangementReservationConferenceLineXtab(),
-                                                     &c.ArrangementLineDepartmentXTab(),
-                                                     &c.ArrangementLinesDeleted(),
-                                                     &c.ArrangementLinesDepDeleted(),
-                                                     &c.ReservationMain(),
-                                                     &c.ReservationRoomline(),
-                                                     &c.ReservationRoomLineXTab(),
-                                                     &c.ReservationReservationXtab(),
-                                                     &c.Ware(),
-                                                     &c.Waregroups(),
-                                                     &c.Departments(),
-                                                     &c.WareDepartmentsXtab(),
-                                                     &c.Countries(),
-                                                     &c.WareCategory(),
-                                                     &c.WareIntKeyCardAddonsXtab()})
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.ArrangementLines(), &c.ArrangementReservationsXtab(), &c.ArrangementRoomXtab(),
+                 &c.ArrangementReservationConferenceLineXtab(), &c.ArrangementLineDepartmentXTab(),
+                 &c.ArrangementLinesDeleted(), &c.ArrangementLinesDepDeleted(), &c.ReservationMain(),
+                 &c.ReservationRoomline(), &c.ReservationRoomLineXTab(), &c.ReservationReservationXtab(), &c.Ware(),
+                 &c.Waregroups(), &c.Departments(), &c.WareDepartmentsXtab(), &c.Countries(), &c.WareCategory(),
+                 &c.WareIntKeyCardAddonsXtab()})
             db.CreateTable(*def);
         TDbState* state = TXState::Get(QStringLiteral("TArrangementTest.SetUp"), nullptr, true);
         CreateArrangementObjects(*state);

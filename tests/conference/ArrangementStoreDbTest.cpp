@@ -76,10 +76,10 @@ TEST_F(ArrangementStore, OrdersTheDayFromItsStartAtSixInSqlAndInCpp)
                                            dayStart))
             << ordered[i].Date << " " << ordered[i].Time;
     TBaseQuery q;
-    q.SetCommand(
-        QStringLiteral("SELECT ArrangementLineNumber, %1, %2 FROM ArrangementLines A"
-                       " WHERE A.Date IN ('20240105', '20240106') ORDER BY 2, 1")
-            .arg(ArrangementDateTimeOrderSQL(QStringLiteral("A.")), ArrangementOrderColSQL(QStringLiteral("A."))));
+    q.SetCommand(QStringLiteral("SELECT ArrangementLineNumber, %1, %2 FROM ArrangementLines A"
+                                " WHERE A.Date IN ('20240105', '20240106') ORDER BY 2, 1")
+                     .arg(TArrangementLineFX::DateTimeOrderSQL(QStringLiteral("A.")),
+                          TArrangementLineFX::OrderColSQL(QStringLiteral("A."))));
     q.CommandParams().Set(QStringLiteral("DayStart"), dayStart);
     q.Open();
     QList<int> got;

@@ -22,11 +22,6 @@ qint64 ArrangementDateTimeOrder(const QString& ADate, const QString& ATime, cons
 // The key that orders one day's lines by time (OrderCol): the minutes of the
 // time, plus 23:59 for a time before the day start.
 int ArrangementOrderCol(const QString& ATime, const QString& ADayStart);
-
-// The same two keys as SQL expressions over the date and time columns of
-// APrefix (such as "ArrangementLines."), with the day start bound as :DayStart.
-// A line without a time counts as at the day start.
-QString ArrangementDateTimeOrderSQL(const QString& APrefix = QString());
-QString ArrangementOrderColSQL(const QString& APrefix = QString());
+// The same two keys as SQL: TArrangementLineFX::DateTimeOrderSQL and OrderColSQL.
 
 } // namespace vendrix

@@ -54,77 +54,77 @@ bool TArrangementLineDepartmentXtabFX::Exists(TDbState* AState, int AArrangement
 }
 
 void TArrangementLineDepartmentXtabFX::Remove(TDbState* AState, int AArrangementlineNumber, int APK_DepartmentNumber,
-                                              const TDataSet* cdsDataset)
+                                              const TDataSet* ADataset)
 {
-    if (cdsDataset)
+    if (ADataset)
         HallExecute(AState, kRemove, LinkParams(AArrangementlineNumber, APK_DepartmentNumber));
 }
 
-void TArrangementLineDepartmentXtabFX::DeleteRecords(TDbState* aXState, int aLineNumber)
+void TArrangementLineDepartmentXtabFX::DeleteRecords(TDbState* AXState, int ALineNumber)
 {
-    HallExecute(aXState, kDeleteRecords, HallParams({{QStringLiteral("Line"), aLineNumber}}));
+    HallExecute(AXState, kDeleteRecords, HallParams({{QStringLiteral("Line"), ALineNumber}}));
 }
 
-void TArrangementLineDepartmentXtabFX::GetDepartments(int aArrangementLineNumber, QString& aDepartmentString,
-                                                      QString& aPKDepartmentString)
+void TArrangementLineDepartmentXtabFX::GetDepartments(int AArrangementLineNumber, QString& ADepartmentString,
+                                                      QString& APKDepartmentString)
 {
-    aDepartmentString.clear();
-    aPKDepartmentString.clear();
+    ADepartmentString.clear();
+    APKDepartmentString.clear();
     TBaseQuery q;
     q.SetCommand(kDepartments);
-    q.CommandParams() = HallParams({{QStringLiteral("Line"), aArrangementLineNumber}});
+    q.CommandParams() = HallParams({{QStringLiteral("Line"), AArrangementLineNumber}});
     q.Open();
     QStringList keys;
     for (; !q.Eof(); q.Next()) {
-        aDepartmentString += q.FieldValue(0).toString();
+        ADepartmentString += q.FieldValue(0).toString();
         keys << QString::number(q.FieldValue(1).toInt());
     }
-    aPKDepartmentString = keys.join(QLatin1Char(','));
+    APKDepartmentString = keys.join(QLatin1Char(','));
 }
 
-void TArrangementLineDepartmentXtabFX::SaveDepartments(TDbState* aXState, int aId, const QString& aPKDepartmentString)
+void TArrangementLineDepartmentXtabFX::SaveDepartments(TDbState* AXState, int AId, const QString& APKDepartmentString)
 {
     QList<int> wanted;
-    for (const QString& piece : aPKDepartmentString.split(QLatin1Char(','))) {
+    for (const QString& piece : APKDepartmentString.split(QLatin1Char(','))) {
         bool ok = false;
         const int key = piece.trimmed().toInt(&ok);
         if (ok && key >= 1 && !wanted.contains(key))
             wanted << key;
     }
-    TBaseQuery q(aXState);
+    TBaseQuery q(AXState);
     q.SetCommand(kLinks);
-    q.CommandParams() = HallParams({{QStringLiteral("Line"), aId}});
+    q.CommandParams() = HallParams({{QStringLiteral("Line"), AId}});
     q.Open();
     QSet<int> have;
     for (; !q.Eof(); q.Next())
         have.insert(q.FieldValue(0).toInt());
     for (int key : have)
         if (!wanted.contains(key))
-            HallExecute(aXState, kRemove, LinkParams(aId, key));
+            HallExecute(AXState, kRemove, LinkParams(AId, key));
     for (int key : wanted)
         if (!have.contains(key))
-            Add(aXState, aId, key);
+            Add(AXState, AId, key);
 }
 
-QString TArrangementLineDepartmentXtabFX::UpdateByDepartmentList(TDataSet& aDepartmentDS,
-                                                                 const QString& BoolOptionFieldName,
-                                                                 const QString& PK_FieldName,
-                                                                 const QString& ResultFieldName, int FKFieldValue)
+QString TArrangementLineDepartmentXtabFX::UpdateByDepartmentList(TDataSet& ADepartmentDS,
+                                                                 const QString& ABoolOptionFieldName,
+                                                                 const QString& APK_FieldName,
+                                                                 const QString& AResultFieldName, int AFKFieldValue)
 {
     QString result;
     TBasicClient& links = Client();
     const QString department = QStringLiteral("FK_DepartmentNumber");
-    for (aDepartmentDS.First(); !aDepartmentDS.Eof(); aDepartmentDS.Next()) {
-        const QVariant key = aDepartmentDS.FieldByName(PK_FieldName);
+    for (ADepartmentDS.First(); !ADepartmentDS.Eof(); ADepartmentDS.Next()) {
+        const QVariant key = ADepartmentDS.FieldByName(APK_FieldName);
         const bool linked = links.Locate(department, {key});
-        if (aDepartmentDS.FieldByName(BoolOptionFieldName).toBool()) {
+        if (ADepartmentDS.FieldByName(ABoolOptionFieldName).toBool()) {
             if (!linked) {
                 links.Append();
-                links.SetFieldByName(QStringLiteral("FK_ArrangementLineNumber"), FKFieldValue);
+                links.SetFieldByName(QStringLiteral("FK_ArrangementLineNumber"), AFKFieldValue);
                 links.SetFieldByName(department, key);
                 links.Post();
             }
-            result += aDepartmentDS.FieldByName(ResultFieldName).toString();
+            result += ADepartmentDS.FieldByName(AResultFieldName).toString();
         } else if (linked) {
             links.Delete();
         }
@@ -132,13 +132,13 @@ QString TArrangementLineDepartmentXtabFX::UpdateByDepartmentList(TDataSet& aDepa
     return result;
 }
 
-void TArrangementLineDepartmentXtabFX::SelectArrangementLineDepartments(TDbState* aState, int aArrangementLineNumber)
+void TArrangementLineDepartmentXtabFX::SelectArrangementLineDepartments(TDbState* AState, int AArrangementLineNumber)
 {
-    Q_UNUSED(aState) // the caller made the query on its state
+    Q_UNUSED(AState) // the caller made the query on its state
     SetSelectMode(TSelectModeSet{smCustom});
     SelectSQL().Add(ClassName(), QStringLiteral("SelectArrangementLineDepartments"),
                     QStringLiteral("SELECT * FROM ArrangementLineDepartmentXTab WHERE FK_ArrangementLineNumber = %1")
-                        .arg(aArrangementLineNumber));
+                        .arg(AArrangementLineNumber));
 }
 
 void TArrangementLineDepartmentXtabFX::SelectForRecreateArrangement(TDbState* AState, int AReferenceNumber,
@@ -161,7 +161,7 @@ void TArrangementLineDepartmentXtabFX::SelectForRecreateArrangement(TDbState* AS
     SetOrderBySQL(QStringLiteral("ORDER BY L.FK_ArrangementLineNumber"));
 }
 
-void TArrangementLineDepartmentXtabFX::SelectForReservation(int aReferenceNumber)
+void TArrangementLineDepartmentXtabFX::SelectForReservation(int AReferenceNumber)
 {
     SetSelectMode(TSelectModeSet{smCustom});
     SelectSQL().Add(
@@ -175,7 +175,7 @@ void TArrangementLineDepartmentXtabFX::SelectForReservation(int aReferenceNumber
     WhereSQL().Clear();
     WhereSQL().Add(QStringLiteral("AND ARX.ReferenceNumber = :ReferenceNumber"));
     SetOrderBySQL(QStringLiteral("ORDER BY D.DepartmentNumber"));
-    Params().Set(QStringLiteral("ReferenceNumber"), aReferenceNumber);
+    Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     CreateSQL();
 }
 

@@ -18,25 +18,25 @@ public:
     static bool Exists(TDbState* AState, int AArrangementLineNumber, int APK_DepartmentNumber);
     // Deletes the link; nothing without a dataset.
     static void Remove(TDbState* AState, int AArrangementlineNumber, int APK_DepartmentNumber,
-                       const TDataSet* cdsDataset);
-    // Every link of arrangement line aLineNumber.
-    static void DeleteRecords(TDbState* aXState, int aLineNumber);
+                       const TDataSet* ADataset);
+    // Every link of arrangement line ALineNumber.
+    static void DeleteRecords(TDbState* AXState, int ALineNumber);
     // By DepartmentNumber: the keys as a comma list, the department numbers run
     // together; both "" without links.
-    static void GetDepartments(int aArrangementLineNumber, QString& aDepartmentString, QString& aPKDepartmentString);
+    static void GetDepartments(int AArrangementLineNumber, QString& ADepartmentString, QString& APKDepartmentString);
     // The line's links become the departments of the comma list of keys; a
     // piece that is no number, or below 1, is skipped, a key given twice linked once.
-    static void SaveDepartments(TDbState* aXState, int aId, const QString& aPKDepartmentString);
+    static void SaveDepartments(TDbState* AXState, int AId, const QString& APKDepartmentString);
     // On this query's open client rows: a department row whose option is set gets
-    // a link (FKFieldValue) unless it has one, and its result text is appended;
+    // a link (AFKFieldValue) unless it has one, and its result text is appended;
     // one whose option is not set loses its link. The caller applies the rows.
-    QString UpdateByDepartmentList(TDataSet& aDepartmentDS, const QString& BoolOptionFieldName,
-                                   const QString& PK_FieldName, const QString& ResultFieldName, int FKFieldValue);
-    void SelectArrangementLineDepartments(TDbState* aState, int aArrangementLineNumber);
+    QString UpdateByDepartmentList(TDataSet& ADepartmentDS, const QString& ABoolOptionFieldName,
+                                   const QString& APK_FieldName, const QString& AResultFieldName, int AFKFieldValue);
+    void SelectArrangementLineDepartments(TDbState* AState, int AArrangementLineNumber);
     // The links of every packet line of the reservation with DepartmentNumber and
     // the line's columns, by line; all persons whatever AGuestNumber.
     void SelectForRecreateArrangement(TDbState* AState, int AReferenceNumber, int AGuestNumber);
-    void SelectForReservation(int aReferenceNumber);
+    void SelectForReservation(int AReferenceNumber);
     // The links the criteria choose, with DepartmentNumber, by DepartmentNumber.
     void SelectWithDepartmentSortNumber();
 };

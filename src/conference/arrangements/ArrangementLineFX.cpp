@@ -83,12 +83,6 @@ const QString kManualLineGuest = QStringLiteral(
     "/*TArrangementLineFX.ManualLinePlacedOnSubReservation*/SELECT X.GuestNumber FROM ArrangementReservationsXtab X"
     " WHERE X.ArrangementLineNumber = :Line AND NOT EXISTS (SELECT 1 FROM ArrangementRoomXtab R"
     " WHERE R.ArrangementLineNumber = X.ArrangementLineNumber) ORDER BY X.ReferenceNumber, X.GuestNumber LIMIT 1");
-const QString kInvalidExDepartments = QStringLiteral(
-    "SELECT DISTINCT A.FK_ExDepartment, D.HotelNumber FROM ArrangementLines A"
-    " INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber = A.ArrangementLineNumber"
-    " INNER JOIN Departments D ON D.PK_Department = A.FK_ExDepartment"
-    " INNER JOIN ReservationMain M ON M.REFERENCENUMBER = X.ReferenceNumber"
-    " WHERE X.ReferenceNumber = %1 AND COALESCE(A.PacketItemNumber, 0) = 0 AND D.HotelNumber <> M.HOTELNUMBER");
 const QString kInvalidExDepartmentsCount = QStringLiteral(
     "/*TArrangementLineFX.GetInvalidExDepartmentHotelNumbersCount*/SELECT COUNT(*) FROM (SELECT DISTINCT"
     " A.FK_ExDepartment, D.HotelNumber FROM ArrangementLines A"
@@ -152,7 +146,47 @@ QDateTime DayOf(const QVariant& AText)
     return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
 }
 
+constexpr int kMinutesOfDay = 24 * 60;
+constexpr int kNightShift = 23 * 60 + 59;
+
+// The minutes of the column's "hh:mm" text; 0 for a missing or short text.
+QString MinutesSQL(const QString& AColumn)
+{
+    return QStringLiteral("(CASE WHEN LENGTH(COALESCE(%1, '')) >= 5 THEN CAST(SUBSTR(%1, 1, 2) AS INTEGER) * 60"
+                          " + CAST(SUBSTR(%1, 4, 2) AS INTEGER) ELSE 0 END)")
+        .arg(AColumn);
+}
+
+QString DayStartMinutesSQL()
+{
+    return QStringLiteral("(CAST(SUBSTR(:DayStart, 1, 2) AS INTEGER) * 60 + CAST(SUBSTR(:DayStart, 4, 2) AS INTEGER))");
+}
+
+// A time before the day start; a line without a time never is.
+QString BeforeDayStartSQL(const QString& ATime)
+{
+    return QStringLiteral("LENGTH(COALESCE(%1, '')) >= 5 AND %1 < :DayStart").arg(ATime);
+}
+
 } // namespace
+
+QString TArrangementLineFX::DateTimeOrderSQL(const QString& APrefix)
+{
+    const QString time = APrefix + QStringLiteral("Time");
+    return QStringLiteral("(CAST(COALESCE(NULLIF(%1Date, ''), '0') AS BIGINT) * 10000 + CASE WHEN %2"
+                          " THEN %3 - %4 + %5 WHEN LENGTH(COALESCE(%6, '')) >= 5 THEN %3 - %4 ELSE 0 END)")
+        .arg(APrefix, BeforeDayStartSQL(time), MinutesSQL(time), DayStartMinutesSQL())
+        .arg(kMinutesOfDay)
+        .arg(time);
+}
+
+QString TArrangementLineFX::OrderColSQL(const QString& APrefix)
+{
+    const QString time = APrefix + QStringLiteral("Time");
+    return QStringLiteral("(CASE WHEN %1 THEN %2 + %3 ELSE %2 END)")
+        .arg(BeforeDayStartSQL(time), MinutesSQL(time))
+        .arg(kNightShift);
+}
 
 TArrangementLineFX::TArrangementLineFX(TDbState* AState) : TBaseArrangementLinesFX(AState, kClass) {}
 
@@ -282,12 +316,12 @@ void TArrangementLineFX::ResetArrLinesMoved(TDbState* AState, int AReferenceNumb
                HallParams({{QStringLiteral("Reference"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNumber}}));
 }
 
-void TArrangementLineFX::DeleteAllExtras(TDbState* AState, int aReferenceNumber, int aGuestNumber)
+void TArrangementLineFX::DeleteAllExtras(TDbState* AState, int AReferenceNumber, int AGuestNumber)
 {
     TBaseQuery q(AState);
     q.SetCommand(kRoomBoundExtras);
     q.CommandParams() = HallParams(
-        {{QStringLiteral("Reference"), aReferenceNumber}, {QStringLiteral("Guest"), aGuestNumber}});
+        {{QStringLiteral("Reference"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNumber}});
     q.Open();
     QList<int> lines;
     for (; !q.Eof(); q.Next())
@@ -297,27 +331,27 @@ void TArrangementLineFX::DeleteAllExtras(TDbState* AState, int aReferenceNumber,
         DeleteArrangementLine(AState, line);
 }
 
-void TArrangementLineFX::UpdateArrangementLineTimes(TDbState* AXState, const QString& aArrDayStarts,
-                                                    int aReferenceNumber, int aGuestNumber, int AHallLineNumber,
+void TArrangementLineFX::UpdateArrangementLineTimes(TDbState* AXState, const QString& AArrDayStarts,
+                                                    int AReferenceNumber, int AGuestNumber, int AHallLineNumber,
                                                     const QDateTime& AArrivalTime, const QDateTime& ADepartureTime)
 {
     // The day start orders the person's list only; the lines chosen are the same.
-    Q_UNUSED(aArrDayStarts)
+    Q_UNUSED(AArrDayStarts)
     RunOnState(AXState, kLineTimes,
                HallParams({{QStringLiteral("Time"), AArrivalTime.toString(QStringLiteral("HH:mm"))},
                            {QStringLiteral("DepartureTime"), ADepartureTime.toString(QStringLiteral("HH:mm"))},
                            {QStringLiteral("HallLine"), AHallLineNumber},
-                           {QStringLiteral("Reference"), aReferenceNumber},
-                           {QStringLiteral("Guest"), aGuestNumber}}));
+                           {QStringLiteral("Reference"), AReferenceNumber},
+                           {QStringLiteral("Guest"), AGuestNumber}}));
 }
 
-void TArrangementLineFX::SetLastUpdateDate(TDbState* AState, int aWareNumber, const QDate& ASystemDate)
+void TArrangementLineFX::SetLastUpdateDate(TDbState* AState, int AWareNumber, const QDate& ASystemDate)
 {
     try {
         // A failure here must not abort the caller's unit of work.
         TRecoverableStatement guard(AState);
         RunOnState(AState, kLastUpdate,
-                   HallParams({{QStringLiteral("Ware"), aWareNumber},
+                   HallParams({{QStringLiteral("Ware"), AWareNumber},
                                {QStringLiteral("Date"), ASystemDate.toString(QStringLiteral("yyyyMMdd"))}}));
         guard.Done();
     } catch (const Exception&) {
@@ -331,29 +365,36 @@ void TArrangementLineFX::SetLastUpdateDate(TDbState* AState, int aWareNumber, co
     }
 }
 
-bool TArrangementLineFX::ArrangementRecreateNeeded(TDbState* AState, int aReferenceNumber)
+bool TArrangementLineFX::ArrangementRecreateNeeded(TDbState* AState, int AReferenceNumber)
 {
-    return RoomScalar(AState, kRecreateNeeded, HallParams({{QStringLiteral("Reference"), aReferenceNumber}})).isValid();
+    return RoomScalar(AState, kRecreateNeeded, HallParams({{QStringLiteral("Reference"), AReferenceNumber}})).isValid();
 }
 
-bool TArrangementLineFX::MissingChargeDepartmentsExist(int aReferenceNumber)
+bool TArrangementLineFX::MissingChargeDepartmentsExist(int AReferenceNumber)
 {
     return RoomScalarInt(nullptr, kMissingChargeDepartments,
-                         HallParams({{QStringLiteral("Reference"), aReferenceNumber}}), 0)
+                         HallParams({{QStringLiteral("Reference"), AReferenceNumber}}), 0)
            > 0;
 }
 
-bool TArrangementLineFX::ManualLinePlacedOnSubReservation(int AArrangementLineNumber, int& aGuestNumber)
+bool TArrangementLineFX::ManualLinePlacedOnSubReservation(int AArrangementLineNumber, int& AGuestNumber)
 {
     const int guest = RoomScalarInt(nullptr, kManualLineGuest, LineParams(AArrangementLineNumber), 0);
-    aGuestNumber = guest > 0 ? guest : 0;
+    AGuestNumber = guest > 0 ? guest : 0;
     return guest > 0;
 }
 
 void TArrangementLineFX::SelectForInvalidExDepartmentHotelNumbers(int AReferenceNumber)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForInvalidExDepartmentHotelNumbers"),
-                    kInvalidExDepartments.arg(AReferenceNumber));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForInvalidExDepartmentHotelNumbers"),
+        QStringLiteral(
+            "SELECT DISTINCT A.FK_ExDepartment, D.HotelNumber FROM ArrangementLines A"
+            " INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber = A.ArrangementLineNumber"
+            " INNER JOIN Departments D ON D.PK_Department = A.FK_ExDepartment"
+            " INNER JOIN ReservationMain M ON M.REFERENCENUMBER = X.ReferenceNumber"
+            " WHERE X.ReferenceNumber = %1 AND COALESCE(A.PacketItemNumber, 0) = 0 AND D.HotelNumber <> M.HOTELNUMBER")
+            .arg(AReferenceNumber));
     SetOrderBySQL(QStringLiteral("ORDER BY FK_ExDepartment"));
 }
 
@@ -363,59 +404,54 @@ int TArrangementLineFX::GetInvalidExDepartmentHotelNumbersCount(TDbState* AState
                          HallParams({{QStringLiteral("Reference"), AReferenceNumber}}), 0);
 }
 
-QDateTime TArrangementLineFX::GetFirstArrivalDateForExtras(TDbState* AState, int aReferenceNumber)
+QDateTime TArrangementLineFX::GetFirstArrivalDateForExtras(TDbState* AState, int AReferenceNumber)
 {
-    return DayOf(RoomScalar(AState, kFirstArrival, HallParams({{QStringLiteral("Reference"), aReferenceNumber}})));
+    return DayOf(RoomScalar(AState, kFirstArrival, HallParams({{QStringLiteral("Reference"), AReferenceNumber}})));
 }
 
-QDateTime TArrangementLineFX::GetLastDepartureDateForExtras(TDbState* AState, int aReferenceNumber)
+QDateTime TArrangementLineFX::GetLastDepartureDateForExtras(TDbState* AState, int AReferenceNumber)
 {
-    return DayOf(RoomScalar(AState, kLastDeparture, HallParams({{QStringLiteral("Reference"), aReferenceNumber}})));
+    return DayOf(RoomScalar(AState, kLastDeparture, HallParams({{QStringLiteral("Reference"), AReferenceNumber}})));
 }
 
-TArrangementStatus TArrangementLineFX::Status(int aReferenceNumber, int aGuestNumber)
+TArrangementStatus TArrangementLineFX::Status(int AReferenceNumber, int AGuestNumber)
 {
     TExtStoredProc proc(QStringLiteral("ReturnArrangementStatus"));
-    proc.ParamByName(QStringLiteral("RefNo")).Value = aReferenceNumber;
-    proc.ParamByName(QStringLiteral("GuestNo")).Value = aGuestNumber;
+    proc.ParamByName(QStringLiteral("RefNo")).Value = AReferenceNumber;
+    proc.ParamByName(QStringLiteral("GuestNo")).Value = AGuestNumber;
     proc.ExecProc();
     const int status = proc.ParamByName(QStringLiteral("Status")).AsInteger();
     return status >= asNoArr && status <= asBoth ? TArrangementStatus(status) : asNoArr;
 }
 
-void TArrangementLineFX::CopyArrangementToMonths(TDbState* AXState, int aReferenceNumber, int AArrangementLineNumber,
+void TArrangementLineFX::CopyArrangementToMonths(TDbState* AXState, int AReferenceNumber, int AArrangementLineNumber,
                                                  const QDateTime& AStartDatetime)
 {
-    CopyProcedure(AXState, QStringLiteral("CopyArrangementToMonths"), aReferenceNumber, AArrangementLineNumber,
+    CopyProcedure(AXState, QStringLiteral("CopyArrangementToMonths"), AReferenceNumber, AArrangementLineNumber,
                   AStartDatetime, nullptr);
 }
 
-void TArrangementLineFX::CopyArrangementToWeekDays(TDbState* AXState, int aReferenceNumber, int AArrangementLineNumber,
+void TArrangementLineFX::CopyArrangementToWeekDays(TDbState* AXState, int AReferenceNumber, int AArrangementLineNumber,
                                                    const QDateTime& AStartDatetime, const QString& AWeekDayString)
 {
-    CopyProcedure(AXState, QStringLiteral("CopyArrangementToWeekDays"), aReferenceNumber, AArrangementLineNumber,
+    CopyProcedure(AXState, QStringLiteral("CopyArrangementToWeekDays"), AReferenceNumber, AArrangementLineNumber,
                   AStartDatetime, &AWeekDayString);
 }
 
-void TArrangementLineFX::UpdateMissingPCDepartments(int aReferenceNumber, int APK_Department, TDbState* AXState)
+void TArrangementLineFX::UpdateMissingPCDepartments(int AReferenceNumber, int APK_Department, TDbState* AXState)
 {
     RunArrangementProcedure(AXState, QStringLiteral("UpdateMissingPCDepartment_Arrangement"),
                             [&](TExtStoredProc& proc) {
-                                proc.ParamByName(QStringLiteral("AReferencenumber")).Value = aReferenceNumber;
+                                proc.ParamByName(QStringLiteral("AReferencenumber")).Value = AReferenceNumber;
                                 proc.ParamByName(QStringLiteral("APK_Department")).Value = APK_Department;
                             });
 }
 
-void TArrangementLineFX::SaveEnvironmentFeeToArrangementLine(TDbState* AXState, int aReferenceNumber)
+void TArrangementLineFX::SaveEnvironmentFeeToArrangementLine(TDbState* AXState, int AReferenceNumber)
 {
     RunArrangementProcedure(AXState, QStringLiteral("ArrangementCalcEnvironmentFee"), [&](TExtStoredProc& proc) {
-        proc.ParamByName(QStringLiteral("AReferenceNumber")).Value = aReferenceNumber;
+        proc.ParamByName(QStringLiteral("AReferenceNumber")).Value = AReferenceNumber;
     });
-}
-
-bool TArrangementLineFX::SP_ArrangementCalcLinkedWaresExists()
-{
-    return TStoredProcRegistry::Find(QStringLiteral("ArrangementCalcLinkedWares")) != nullptr;
 }
 
 bool TArrangementLineFX::FindBy(const QString& AFields, const QVariantList& AValues)

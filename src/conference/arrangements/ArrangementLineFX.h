@@ -24,6 +24,12 @@ class TArrangementLineFX : public TBaseArrangementLinesFX {
 public:
     explicit TArrangementLineFX(TDbState* AState = nullptr);
 
+    // The arrangement day's keys (ArrangementDay.h) as SQL over the Date and Time
+    // columns of APrefix ("A."), the day start bound as :DayStart; a line without a
+    // time counts as at the day start.
+    static QString DateTimeOrderSQL(const QString& APrefix = QString());
+    static QString OrderColSQL(const QString& APrefix = QString());
+
     // --- One value of one line
     static bool Exists(TDbState* AState, int AArrangementLineNumber);
     static int GetPieces(int AArrangementLineNumber);
@@ -56,41 +62,39 @@ public:
     // --- Changes of a person's or a ware's lines
     static void ResetArrLinesMoved(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     // The person's room-bound extras with all four kinds of links; free extras stay.
-    static void DeleteAllExtras(TDbState* AState, int aReferenceNumber, int aGuestNumber);
+    static void DeleteAllExtras(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     // The person's lines that follow hall line AHallLineNumber get its times ("hh:mm").
-    static void UpdateArrangementLineTimes(TDbState* AXState, const QString& aArrDayStarts, int aReferenceNumber,
-                                           int aGuestNumber, int AHallLineNumber, const QDateTime& AArrivalTime,
+    static void UpdateArrangementLineTimes(TDbState* AXState, const QString& AArrDayStarts, int AReferenceNumber,
+                                           int AGuestNumber, int AHallLineNumber, const QDateTime& AArrivalTime,
                                            const QDateTime& ADepartureTime);
     // The ware's lines from ASystemDate on are marked updated, their TotalPrice
     // recounted; a failure sets hsMISTotalCalcNeeded instead of raising.
-    static void SetLastUpdateDate(TDbState* AState, int aWareNumber, const QDate& ASystemDate);
+    static void SetLastUpdateDate(TDbState* AState, int AWareNumber, const QDate& ASystemDate);
 
     // --- Facts about one reservation
     // A pair of Date and PacketItemNumber (NULL counting alike) occurs twice.
-    static bool ArrangementRecreateNeeded(TDbState* AState, int aReferenceNumber);
+    static bool ArrangementRecreateNeeded(TDbState* AState, int AReferenceNumber);
     // A room-bound line of the reservation has no charge department (NULL or 0).
-    static bool MissingChargeDepartmentsExist(int aReferenceNumber);
+    static bool MissingChargeDepartmentsExist(int AReferenceNumber);
     // A line without room link whose first person row is above 0: true and that guest.
-    static bool ManualLinePlacedOnSubReservation(int AArrangementLineNumber, int& aGuestNumber);
+    static bool ManualLinePlacedOnSubReservation(int AArrangementLineNumber, int& AGuestNumber);
     // The selling departments of the reservation's manual lines that belong to
     // another hotel than the reservation, with their hotels.
     void SelectForInvalidExDepartmentHotelNumbers(int AReferenceNumber);
     static int GetInvalidExDepartmentHotelNumbersCount(TDbState* AState, int AReferenceNumber);
     // Over the reservation's rows with Status 5 or lower; invalid when none.
-    static QDateTime GetFirstArrivalDateForExtras(TDbState* AState, int aReferenceNumber);
-    static QDateTime GetLastDepartureDateForExtras(TDbState* AState, int aReferenceNumber);
+    static QDateTime GetFirstArrivalDateForExtras(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetLastDepartureDateForExtras(TDbState* AState, int AReferenceNumber);
     // The procedure ReturnArrangementStatus.
-    static TArrangementStatus Status(int aReferenceNumber, int aGuestNumber);
+    static TArrangementStatus Status(int AReferenceNumber, int AGuestNumber);
 
     // --- The database's procedures on the lines
-    static void CopyArrangementToMonths(TDbState* AXState, int aReferenceNumber, int AArrangementLineNumber,
+    static void CopyArrangementToMonths(TDbState* AXState, int AReferenceNumber, int AArrangementLineNumber,
                                         const QDateTime& AStartDatetime);
-    static void CopyArrangementToWeekDays(TDbState* AXState, int aReferenceNumber, int AArrangementLineNumber,
+    static void CopyArrangementToWeekDays(TDbState* AXState, int AReferenceNumber, int AArrangementLineNumber,
                                           const QDateTime& AStartDatetime, const QString& AWeekDayString);
-    static void UpdateMissingPCDepartments(int aReferenceNumber, int APK_Department, TDbState* AXState);
-    static void SaveEnvironmentFeeToArrangementLine(TDbState* AXState, int aReferenceNumber);
-    // Whether the database has the procedure ArrangementCalcLinkedWares.
-    static bool SP_ArrangementCalcLinkedWaresExists();
+    static void UpdateMissingPCDepartments(int AReferenceNumber, int APK_Department, TDbState* AXState);
+    static void SaveEnvironmentFeeToArrangementLine(TDbState* AXState, int AReferenceNumber);
 
     // --- On an open select carrying GroupSortNumber and WareSortNumber: moves to
     // the first row with those values; false when none or the rows are closed.
@@ -102,32 +106,32 @@ public:
 
     // --- One reservation's lines (statements for the caller to open)
     // The person's line list from TArrangementLinesView (guest below 1) or
-    // TArrangementExtraView, ordered by the day's time; aDate invalid = all days.
+    // TArrangementExtraView, ordered by the day's time; ADate invalid = all days.
     // Appends to the statement and criteria without clearing them.
-    void SelectForReservation(int aReferenceNumber, int aGuestNumber, const QString& aArrDayStarts, const QDate& aDate,
-                              bool aShowPacketArrangementOnSubres);
-    void SelectForReservationCopy(int aReferenceNumber, int aGuestNumber);
-    void SelectArrExtrasLinesForReservationCopy(int aReferenceNumber, int aGuestNumber);
-    void SelectArrExtrasForReferenceNumberGuestNumber(int aReferenceNumber, int aGuestNumber);
+    void SelectForReservation(int AReferenceNumber, int AGuestNumber, const QString& AArrDayStarts, const QDate& ADate,
+                              bool AShowPacketArrangementOnSubres);
+    void SelectForReservationCopy(int AReferenceNumber, int AGuestNumber);
+    void SelectArrExtrasLinesForReservationCopy(int AReferenceNumber, int AGuestNumber);
+    void SelectArrExtrasForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber);
     // The person's free lines dated from AFromDate to AToDate, both included.
-    void SelectArrExtrasLinesForPeriod(int aReferenceNumber, int aGuestNumber, const QDate& AFromDate,
+    void SelectArrExtrasLinesForPeriod(int AReferenceNumber, int AGuestNumber, const QDate& AFromDate,
                                        const QDate& AToDate);
     // The person's free lines dated before AFromDate or after AToDate.
-    void SelectArrExtrasLinesOutsidePeriod(int aReferenceNumber, int aGuestNumber, const QDate& AFromDate,
+    void SelectArrExtrasLinesOutsidePeriod(int AReferenceNumber, int AGuestNumber, const QDate& AFromDate,
                                            const QDate& AToDate);
-    void SelectArrExtrasMinMaxDateForReferenceNumberGuestNumber(int aReferenceNumber, int aGuestNumber);
-    void SelectArrPacketlinesForReferenceNumberGuestNumber(int aReferenceNumber, int aGuestNumber, int ALineNumber,
+    void SelectArrExtrasMinMaxDateForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber);
+    void SelectArrPacketlinesForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber, int ALineNumber,
                                                            bool ASortDescending);
-    void SelectForArrLineNotesCopy(int aReferenceNumber, int aGuestNumber);
+    void SelectForArrLineNotesCopy(int AReferenceNumber, int AGuestNumber);
     // Dates invalid = no bound.
-    void SelectForArrangementExtrasAllDays(int aReferenceNumber, int aGuestNumber, const QDate& aStartDate,
-                                           const QDate& aEndDate, bool AShowPacketLines);
-    void SelectForExtras(int aReferenceNumber, int aGuestNumber, const QDate& aStartDate, const QDate& aEndDate,
-                         int aWareGroupNumber);
-    void SelectForCountExtras(int aReferenceNumber, int aGuestNumber, int aWareGroupNumber);
-    void SelectOnlyExtras(int aReferenceNumber, int aGuestNumber, bool aOnlyForOTA, bool AIncludeFromPackage);
-    void SelectDate(int aReferenceNumber);
-    void SelectAddons(int aReferenceNumber, int aGuestNumber);
+    void SelectForArrangementExtrasAllDays(int AReferenceNumber, int AGuestNumber, const QDate& AStartDate,
+                                           const QDate& AEndDate, bool AShowPacketLines);
+    void SelectForExtras(int AReferenceNumber, int AGuestNumber, const QDate& AStartDate, const QDate& AEndDate,
+                         int AWareGroupNumber);
+    void SelectForCountExtras(int AReferenceNumber, int AGuestNumber, int AWareGroupNumber);
+    void SelectOnlyExtras(int AReferenceNumber, int AGuestNumber, bool AOnlyForOTA, bool AIncludeFromPackage);
+    void SelectDate(int AReferenceNumber);
+    void SelectAddons(int AReferenceNumber, int AGuestNumber);
     void SelectCountForReservation(int AReferenceNumber);
     static int GetCountForReservation(int AReferenceNumber);
     void SelectForGetArrangementLineNumber(const TArrangementLineData& AParams);

@@ -2,7 +2,6 @@
 // open. Numbers are written as the integers they are, dates as the 'yyyymmdd'
 // texts made here; prices, times and the day start are bound.
 
-#include "conference/arrangements/ArrangementDay.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/halls/HallReads.h"
 #include "core/NumberList.h"
@@ -39,11 +38,11 @@ const QString kCopyColumns = QStringLiteral(
 
 } // namespace
 
-void TArrangementLineFX::SelectForReservation(int aReferenceNumber, int aGuestNumber, const QString& aArrDayStarts,
-                                              const QDate& aDate, bool aShowPacketArrangementOnSubres)
+void TArrangementLineFX::SelectForReservation(int AReferenceNumber, int AGuestNumber, const QString& AArrDayStarts,
+                                              const QDate& ADate, bool AShowPacketArrangementOnSubres)
 {
     SetSelectMode(TSelectModeSet{smCustom});
-    const bool person = aGuestNumber > 0;
+    const bool person = AGuestNumber > 0;
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForReservation"),
         QStringLiteral("SELECT DISTINCT A.ArrangementLineNumber, A.Date, A.PacketItemNumber, A.Time, A.DepartureTime,"
@@ -52,23 +51,23 @@ void TArrangementLineFX::SelectForReservation(int aReferenceNumber, int aGuestNu
                        " A.GroupSortNumber, A.WareGroupNumber, A.WareGroupName, A.RealWareName, A.FK_ExDepartment,"
                        " A.FK_HallNumber, A.FK_HallLineNumber, A.ReadOnly, A.PLUNumber, A.IsPiecesUserModified,"
                        " A.PiecesModifiedDiff, A.IsUserModified, A.WareHasRule, %1 AS OrderCol%2 FROM %3 A")
-            .arg(ArrangementOrderColSQL(QStringLiteral("A.")),
+            .arg(OrderColSQL(QStringLiteral("A.")),
                  person ? QStringLiteral(", GetArrPax(A.ArrangementLineNumber, A.ReferenceNumber, A.GuestNumber, 0)"
                                          " AS SpecPieces")
                         : QString(),
                  person ? QStringLiteral("TArrangementExtraView") : QStringLiteral("TArrangementLinesView")));
-    WhereSQL().Add(QStringLiteral(" AND A.ReferenceNumber = %1").arg(aReferenceNumber));
+    WhereSQL().Add(QStringLiteral(" AND A.ReferenceNumber = %1").arg(AReferenceNumber));
     if (person)
-        WhereSQL().Add(QStringLiteral(" AND A.GuestNumber = %1").arg(aGuestNumber));
-    if (aDate.isValid())
-        WhereSQL().Add(QStringLiteral(" AND A.Date = '%1'").arg(Day(aDate)));
-    if (person && !aShowPacketArrangementOnSubres)
+        WhereSQL().Add(QStringLiteral(" AND A.GuestNumber = %1").arg(AGuestNumber));
+    if (ADate.isValid())
+        WhereSQL().Add(QStringLiteral(" AND A.Date = '%1'").arg(Day(ADate)));
+    if (person && !AShowPacketArrangementOnSubres)
         WhereSQL().Add(QStringLiteral(" AND ") + kNoRoomLink);
     SetOrderBySQL(QStringLiteral("ORDER BY OrderCol, A.GroupSortNumber, A.WareSortNumber"));
-    Params().Set(QStringLiteral("DayStart"), aArrDayStarts);
+    Params().Set(QStringLiteral("DayStart"), AArrDayStarts);
 }
 
-void TArrangementLineFX::SelectForReservationCopy(int aReferenceNumber, int aGuestNumber)
+void TArrangementLineFX::SelectForReservationCopy(int AReferenceNumber, int AGuestNumber)
 {
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForReservationCopy"),
@@ -76,55 +75,55 @@ void TArrangementLineFX::SelectForReservationCopy(int aReferenceNumber, int aGue
                        " INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber = A.ArrangementLineNumber"
                        " AND X.ReferenceNumber = %2%3 WHERE %4")
             .arg(kCopyColumns)
-            .arg(aReferenceNumber)
-            .arg(aGuestNumber > 0 ? QStringLiteral(" AND X.GuestNumber = %1").arg(aGuestNumber) : QString(),
+            .arg(AReferenceNumber)
+            .arg(AGuestNumber > 0 ? QStringLiteral(" AND X.GuestNumber = %1").arg(AGuestNumber) : QString(),
                  kRoomLink));
 }
 
-void TArrangementLineFX::SelectArrExtrasLinesForReservationCopy(int aReferenceNumber, int aGuestNumber)
+void TArrangementLineFX::SelectArrExtrasLinesForReservationCopy(int AReferenceNumber, int AGuestNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectArrExtrasLinesForReservationCopy"),
                     QStringLiteral("SELECT %1, A.FK_HallNumber, A.FK_HallLineNumber, A.DepartureTime, A.HallNumber"
                                    " FROM ArrangementLines A%2 WHERE COALESCE(A.PacketItemNumber, 0) = 0")
-                        .arg(kCopyColumns, PersonLines(aReferenceNumber, aGuestNumber)));
+                        .arg(kCopyColumns, PersonLines(AReferenceNumber, AGuestNumber)));
 }
 
-void TArrangementLineFX::SelectArrExtrasForReferenceNumberGuestNumber(int aReferenceNumber, int aGuestNumber)
+void TArrangementLineFX::SelectArrExtrasForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectArrExtrasForReferenceNumberGuestNumber"),
                     QStringLiteral("SELECT A.* FROM ArrangementLines A%1 WHERE COALESCE(A.PacketItemNumber, 0) = 0")
-                        .arg(PersonLines(aReferenceNumber, aGuestNumber)));
+                        .arg(PersonLines(AReferenceNumber, AGuestNumber)));
     SetOrderBySQL(QStringLiteral("ORDER BY A.Date"));
 }
 
-void TArrangementLineFX::SelectArrExtrasLinesForPeriod(int aReferenceNumber, int aGuestNumber, const QDate& AFromDate,
+void TArrangementLineFX::SelectArrExtrasLinesForPeriod(int AReferenceNumber, int AGuestNumber, const QDate& AFromDate,
                                                        const QDate& AToDate)
 {
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectArrExtrasLinesForPeriod"),
         QStringLiteral("SELECT %1 FROM ArrangementLines A%2 WHERE %3 AND A.Date >= '%4' AND A.Date <= '%5'")
-            .arg(kCopyColumns, PersonLines(aReferenceNumber, aGuestNumber), kNoRoomLink, Day(AFromDate), Day(AToDate)));
+            .arg(kCopyColumns, PersonLines(AReferenceNumber, AGuestNumber), kNoRoomLink, Day(AFromDate), Day(AToDate)));
 }
 
-void TArrangementLineFX::SelectArrExtrasLinesOutsidePeriod(int aReferenceNumber, int aGuestNumber,
+void TArrangementLineFX::SelectArrExtrasLinesOutsidePeriod(int AReferenceNumber, int AGuestNumber,
                                                            const QDate& AFromDate, const QDate& AToDate)
 {
     // Before the first day or after the last: the lines a stay no longer covers.
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectArrExtrasLinesOutsidePeriod"),
         QStringLiteral("SELECT %1 FROM ArrangementLines A%2 WHERE %3 AND (A.Date < '%4' OR A.Date > '%5')")
-            .arg(kCopyColumns, PersonLines(aReferenceNumber, aGuestNumber), kNoRoomLink, Day(AFromDate), Day(AToDate)));
+            .arg(kCopyColumns, PersonLines(AReferenceNumber, AGuestNumber), kNoRoomLink, Day(AFromDate), Day(AToDate)));
 }
 
-void TArrangementLineFX::SelectArrExtrasMinMaxDateForReferenceNumberGuestNumber(int aReferenceNumber, int aGuestNumber)
+void TArrangementLineFX::SelectArrExtrasMinMaxDateForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectArrExtrasMinMaxDateForReferenceNumberGuestNumber"),
                     QStringLiteral("SELECT MIN(A.Date) AS FirstDate, MAX(A.Date) AS LastDate FROM ArrangementLines A%1"
                                    " WHERE COALESCE(A.PacketItemNumber, 0) = 0")
-                        .arg(PersonLines(aReferenceNumber, aGuestNumber)));
+                        .arg(PersonLines(AReferenceNumber, AGuestNumber)));
 }
 
-void TArrangementLineFX::SelectArrPacketlinesForReferenceNumberGuestNumber(int aReferenceNumber, int aGuestNumber,
+void TArrangementLineFX::SelectArrPacketlinesForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber,
                                                                            int ALineNumber, bool ASortDescending)
 {
     SelectSQL().Add(
@@ -132,30 +131,30 @@ void TArrangementLineFX::SelectArrPacketlinesForReferenceNumberGuestNumber(int a
         QStringLiteral("SELECT A.*, R.Linenumber AS LineNumber FROM ArrangementLines A%1"
                        " INNER JOIN ArrangementRoomXtab R ON R.ArrangementLineNumber = A.ArrangementLineNumber"
                        " AND R.Linenumber = %2")
-            .arg(PersonLines(aReferenceNumber, aGuestNumber))
+            .arg(PersonLines(AReferenceNumber, AGuestNumber))
             .arg(ALineNumber));
     SetOrderBySQL(ASortDescending ? QStringLiteral("ORDER BY A.Date DESC") : QStringLiteral("ORDER BY A.Date"));
 }
 
-void TArrangementLineFX::SelectForArrLineNotesCopy(int aReferenceNumber, int aGuestNumber)
+void TArrangementLineFX::SelectForArrLineNotesCopy(int AReferenceNumber, int AGuestNumber)
 {
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForArrLineNotesCopy"),
         QStringLiteral("SELECT A.Date, A.PacketItemNumber, A.WareNumber, A.Time, A.PacketItemTime, A.Price,"
                        " A.WareText, A.Note, A.FK_HallNumber, A.FK_HallLineNumber, A.HallNumber, A.PlaceText"
                        " FROM ArrangementLines A%1 WHERE A.PacketItemNumber > 0")
-            .arg(PersonLines(aReferenceNumber, aGuestNumber)));
+            .arg(PersonLines(AReferenceNumber, AGuestNumber)));
 }
 
-void TArrangementLineFX::SelectForArrangementExtrasAllDays(int aReferenceNumber, int aGuestNumber,
-                                                           const QDate& aStartDate, const QDate& aEndDate,
+void TArrangementLineFX::SelectForArrangementExtrasAllDays(int AReferenceNumber, int AGuestNumber,
+                                                           const QDate& AStartDate, const QDate& AEndDate,
                                                            bool AShowPacketLines)
 {
     QString criteria;
-    if (aStartDate.isValid())
-        criteria += QStringLiteral(" AND A.Date >= '%1'").arg(Day(aStartDate));
-    if (aEndDate.isValid())
-        criteria += QStringLiteral(" AND A.Date <= '%1'").arg(Day(aEndDate));
+    if (AStartDate.isValid())
+        criteria += QStringLiteral(" AND A.Date >= '%1'").arg(Day(AStartDate));
+    if (AEndDate.isValid())
+        criteria += QStringLiteral(" AND A.Date <= '%1'").arg(Day(AEndDate));
     if (!AShowPacketLines)
         criteria += QStringLiteral(" AND COALESCE(A.PacketItemNumber, 0) = 0");
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForArrangementExtrasAllDays"),
@@ -164,7 +163,7 @@ void TArrangementLineFX::SelectForArrangementExtrasAllDays(int aReferenceNumber,
                                    " W.Type AS WareType, G.SortNumber AS WareGroupSortNumber FROM ArrangementLines A%1"
                                    " INNER JOIN Ware W ON W.WareNumber = A.WareNumber"
                                    " INNER JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber WHERE (1=1)%2")
-                        .arg(PersonLines(aReferenceNumber, aGuestNumber), criteria));
+                        .arg(PersonLines(AReferenceNumber, AGuestNumber), criteria));
     SetOrderBySQL(QStringLiteral("ORDER BY A.Date"));
 }
 
@@ -188,15 +187,15 @@ QString ExtrasFrom(int AReference, int AGuest, int AWareGroup)
 
 } // namespace
 
-void TArrangementLineFX::SelectForExtras(int aReferenceNumber, int aGuestNumber, const QDate& aStartDate,
-                                         const QDate& aEndDate, int aWareGroupNumber)
+void TArrangementLineFX::SelectForExtras(int AReferenceNumber, int AGuestNumber, const QDate& AStartDate,
+                                         const QDate& AEndDate, int AWareGroupNumber)
 {
     SetSelectMode(TSelectModeSet{smCustom});
     QString dates;
-    if (aStartDate.isValid())
-        dates += QStringLiteral(" AND A.Date >= '%1'").arg(Day(aStartDate));
-    if (aEndDate.isValid())
-        dates += QStringLiteral(" AND A.Date <= '%1'").arg(Day(aEndDate));
+    if (AStartDate.isValid())
+        dates += QStringLiteral(" AND A.Date >= '%1'").arg(Day(AStartDate));
+    if (AEndDate.isValid())
+        dates += QStringLiteral(" AND A.Date <= '%1'").arg(Day(AEndDate));
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForExtras"),
         QStringLiteral("SELECT A.ArrangementLineNumber, A.Date, A.Time, A.DepartureTime, A.Price, A.FK_ExDepartment,"
@@ -206,23 +205,23 @@ void TArrangementLineFX::SelectForExtras(int aReferenceNumber, int aGuestNumber,
                        " X.ReferenceNumber, X.GuestNumber, W.SortNumber AS WareSortNumber,"
                        " G.SortNumber AS GroupSortNumber, G.WareGroupNumber, G.Text AS WareGroupName,"
                        " W.WareName AS WareName, D.DepartmentNumber AS ExDepartment, A.ReadOnly%1%2")
-            .arg(ExtrasFrom(aReferenceNumber, aGuestNumber, aWareGroupNumber), dates));
+            .arg(ExtrasFrom(AReferenceNumber, AGuestNumber, AWareGroupNumber), dates));
 }
 
-void TArrangementLineFX::SelectForCountExtras(int aReferenceNumber, int aGuestNumber, int aWareGroupNumber)
+void TArrangementLineFX::SelectForCountExtras(int AReferenceNumber, int AGuestNumber, int AWareGroupNumber)
 {
     SetSelectMode(TSelectModeSet{smCustom});
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForCountExtras"),
                     QStringLiteral("SELECT COUNT(*) AS ExtrasCount")
-                        + ExtrasFrom(aReferenceNumber, aGuestNumber, aWareGroupNumber));
+                        + ExtrasFrom(AReferenceNumber, AGuestNumber, AWareGroupNumber));
 }
 
-void TArrangementLineFX::SelectOnlyExtras(int aReferenceNumber, int aGuestNumber, bool aOnlyForOTA,
+void TArrangementLineFX::SelectOnlyExtras(int AReferenceNumber, int AGuestNumber, bool AOnlyForOTA,
                                           bool AIncludeFromPackage)
 {
-    const QString ota = aOnlyForOTA ? QStringLiteral(", C.OTACode, C.OTAType, W.Note AS WareNote, D.AutoCharge")
+    const QString ota = AOnlyForOTA ? QStringLiteral(", C.OTACode, C.OTAType, W.Note AS WareNote, D.AutoCharge")
                                     : QString();
-    const QString wares = aOnlyForOTA ? QStringLiteral(
+    const QString wares = AOnlyForOTA ? QStringLiteral(
                               " INNER JOIN Ware W ON W.WareNumber = A.WareNumber"
                               " INNER JOIN WareCategory C ON C.Id = W.FK_WareCategoryId AND C.OTAType >= 0"
                               " LEFT JOIN Departments D ON D.PK_Department = A.FK_ExDepartment")
@@ -236,32 +235,32 @@ void TArrangementLineFX::SelectOnlyExtras(int aReferenceNumber, int aGuestNumber
                        " INNER JOIN Reservations RS ON RS.ReferenceNumber = X.ReferenceNumber"
                        " AND RS.GuestNumber = X.GuestNumber"
                        " LEFT JOIN Countries K ON K.CountryNumber = RS.Currency%4")
-            .arg(ota, wares, PersonLines(aReferenceNumber, aGuestNumber),
+            .arg(ota, wares, PersonLines(AReferenceNumber, AGuestNumber),
                  AIncludeFromPackage ? QString() : QStringLiteral(" WHERE COALESCE(A.PacketItemNumber, 0) = 0")));
 }
 
-void TArrangementLineFX::SelectDate(int aReferenceNumber)
+void TArrangementLineFX::SelectDate(int AReferenceNumber)
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectDate"),
                     QStringLiteral("SELECT DISTINCT A.Date FROM ArrangementReservationsXtab X"
                                    " INNER JOIN ArrangementLines A ON A.ArrangementLineNumber = X.ArrangementLineNumber"
                                    " LEFT JOIN ConferenceRooms H ON H.ConferenceRoomNumber = A.HallNumber"));
-    if (aReferenceNumber > 0) {
+    if (AReferenceNumber > 0) {
         WhereSQL().Add(QStringLiteral(" AND X.ReferenceNumber = :ReferenceNumber"));
-        Params().Set(QStringLiteral("ReferenceNumber"), aReferenceNumber);
+        Params().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     }
     SetOrderBySQL(QStringLiteral("ORDER BY A.Date"));
     CreateSQL();
 }
 
-void TArrangementLineFX::SelectAddons(int aReferenceNumber, int aGuestNumber)
+void TArrangementLineFX::SelectAddons(int AReferenceNumber, int AGuestNumber)
 {
     ClearSQL(true);
     SelectSQL().Add(ClassName(), QStringLiteral("SelectAddons"),
                     QStringLiteral("SELECT DISTINCT K.FK_IntKeyCardAddons FROM ArrangementLines A%1"
                                    " INNER JOIN Ware W ON W.WareNumber = A.WareNumber"
                                    " INNER JOIN WareIntKeyCardAddonsXtab K ON K.FK_WareNumber = W.WareNumber")
-                        .arg(PersonLines(aReferenceNumber, aGuestNumber)));
+                        .arg(PersonLines(AReferenceNumber, AGuestNumber)));
 }
 
 void TArrangementLineFX::SelectCountForReservation(int AReferenceNumber)

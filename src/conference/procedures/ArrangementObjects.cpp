@@ -100,12 +100,15 @@ void CreateArrangementObjects(TDbState& AState)
     const QString origin = QStringLiteral("/*CreateArrangementObjects*/");
     for (const char* view : {"TArrangementExtraView", "TArrangementLinesView"})
         AState.Execute(origin + QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(view));
-    AState.Execute(LinesViewSQL(QStringLiteral("TArrangementLinesView"),
-                                QStringLiteral("SELECT DISTINCT ArrangementLineNumber, ReferenceNumber"
-                                               " FROM ArrangementReservationsXtab"),
-                                QString()));
+    AState.Execute(LinesViewSQL(
+        QStringLiteral("TArrangementLinesView"),
+        QStringLiteral(
+            "/*CreateArrangementObjects.LinesOfReservations*/SELECT DISTINCT ArrangementLineNumber, ReferenceNumber"
+            " FROM ArrangementReservationsXtab"),
+        QString()));
     AState.Execute(LinesViewSQL(QStringLiteral("TArrangementExtraView"),
-                                QStringLiteral("SELECT DISTINCT ArrangementLineNumber, ReferenceNumber, GuestNumber"
+                                QStringLiteral("/*CreateArrangementObjects.LinesOfPersons*/SELECT DISTINCT "
+                                               "ArrangementLineNumber, ReferenceNumber, GuestNumber"
                                                " FROM ArrangementReservationsXtab"),
                                 QStringLiteral(", X.GuestNumber")));
     const struct {
