@@ -1,9 +1,13 @@
 #include "conference/RegisterConference.h"
 
 #include "conference/halls/ConferenceHallBookings.h"
+#include "conference/procedures/ArrangementObjects.h"
+#include "conference/procedures/ArrangementProcedures.h"
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
+#include "data/SqlFunctions.h"
+#include "schema/DatabaseSchema.h"
 
 namespace vendrix {
 
@@ -12,6 +16,11 @@ void RegisterConference()
     RegisterHallProcedures();
     RegisterHallLineProcedures();
     RegisterScheduleProcedures();
+    RegisterArrangementProcedures();
+    TSqlFunctionRegistry::Register(GetArrPaxFunction());
+    TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
+    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kArrangementViewsMigration),
+                                      [](TDbState& state, const TSchemaProgress&) { CreateArrangementObjects(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());
 }
 

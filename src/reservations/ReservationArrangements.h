@@ -15,6 +15,13 @@ namespace vendrix {
 
 class TDbState;
 
+// What a generation or recreation of arrangement lines did.
+enum TUpdateArrangementResult {
+    uarRecreateNotCalledShouldNotBeCalled,
+    uarRecreateNotCalledShouldBeCalled,
+    uarRecreateCalled
+};
+
 // The old and new values of one price period of a guest.
 struct TGenerateArrangementParams {
     TDbState* State = nullptr;
@@ -38,8 +45,8 @@ struct TGenerateArrangementParams {
     int New_NumberOfChildren2 = 0;
     int Old_Pieces = 0;
     int New_Pieces = 0;
-    int StartProduct = 0;
-    int oldStarProduct = 0;
+    bool StartProduct = false;
+    bool oldStarProduct = false;
     bool FromNamelist = false;
     bool FirstPersonPays = false;
     int Linenumber = 0;
@@ -52,8 +59,9 @@ struct TGenerateArrangementParams {
     bool RoomLine = false;
     bool FromProduct = false;
     int HotelCustomerNumber = 0;
-    int ArrangementResult = 0;
+    TUpdateArrangementResult ArrangementResult = uarRecreateNotCalledShouldNotBeCalled;
 
+    // Every field zero, null or false but RecreateArrangement, which is true.
     void Clear() { *this = TGenerateArrangementParams(); }
 };
 

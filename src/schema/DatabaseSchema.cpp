@@ -868,6 +868,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         OwnerMigration(58, QStringLiteral("MIS_OBJECTS"),
                        QStringLiteral("the statistics' views and the functions of the statistics and the audit trail"),
                        true),
+        // The arrangement lines are read through views and two functions, and
+        // found by day, ware, person and reservation through indexes.
+        OwnerMigration(65, QStringLiteral("ARRANGEMENT_VIEWS"),
+                       QStringLiteral("the arrangement line views, functions and indexes"), true),
     };
 }
 

@@ -8,6 +8,11 @@
 #include "cashbox/cards/CreditCardTypeFX.h"
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+#include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/arrangements/ArrangementLinesDeletedFX.h"
+#include "conference/arrangements/ArrangementReservationXTabFX.h"
+#include "conference/arrangements/ArrangementRoomXTabFX.h"
 #include "conference/halls/HallFX.h"
 #include "conference/halls/HallLineFX.h"
 #include "conference/halls/HallSubTypeFX.h"
@@ -972,6 +977,53 @@ QList<TStatementSample> StatementSamples()
                               [](THallXtabFX& q) { q.SelectOnlyCollectHall(); },
                           });
     Add<THallLineFX>(all, {[](THallLineFX& q) { q.SelectCount(); }});
+    const QDate arrangementDay(2024, 1, 10);
+    Add<TArrangementLineFX>(
+        all,
+        {
+            [=](TArrangementLineFX& q) {
+                q.SelectForReservation(1, 0, QStringLiteral("07:00"), arrangementDay, false);
+            },
+            [=](TArrangementLineFX& q) { q.SelectForReservation(1, 2, QStringLiteral("07:00"), QDate(), false); },
+            [](TArrangementLineFX& q) { q.SelectForReservationCopy(1, 2); },
+            [](TArrangementLineFX& q) { q.SelectArrExtrasLinesForReservationCopy(1, 2); },
+            [](TArrangementLineFX& q) { q.SelectArrExtrasForReferenceNumberGuestNumber(1, 2); },
+            [=](TArrangementLineFX& q) { q.SelectArrExtrasLinesForPeriod(1, 2, arrangementDay, arrangementDay); },
+            [=](TArrangementLineFX& q) { q.SelectArrExtrasLinesOutsidePeriod(1, 2, arrangementDay, arrangementDay); },
+            [](TArrangementLineFX& q) { q.SelectArrExtrasMinMaxDateForReferenceNumberGuestNumber(1, 2); },
+            [](TArrangementLineFX& q) { q.SelectArrPacketlinesForReferenceNumberGuestNumber(1, 2, 3, true); },
+            [](TArrangementLineFX& q) { q.SelectForArrLineNotesCopy(1, 2); },
+            [=](TArrangementLineFX& q) {
+                q.SelectForArrangementExtrasAllDays(1, 2, arrangementDay, arrangementDay, false);
+            },
+            [=](TArrangementLineFX& q) { q.SelectForExtras(1, 2, arrangementDay, arrangementDay, 3); },
+            [](TArrangementLineFX& q) { q.SelectForCountExtras(1, 2, 3); },
+            [](TArrangementLineFX& q) { q.SelectOnlyExtras(1, 2, true, false); },
+            [](TArrangementLineFX& q) { q.SelectDate(1); },
+            [](TArrangementLineFX& q) { q.SelectAddons(1, 2); },
+            [](TArrangementLineFX& q) { q.SelectCountForReservation(1); },
+            [](TArrangementLineFX& q) { q.SelectForInvalidExDepartmentHotelNumbers(1); },
+            [](TArrangementLineFX& q) { q.SelectForGetArrangementLineNumber(TArrangementLineData{}); },
+        });
+    Add<TArrangementReservationXTabFX>(
+        all, {
+                 [](TArrangementReservationXTabFX& q) { q.SelectArrLinesForRefno(1, true, false); },
+                 [](TArrangementReservationXTabFX& q) { q.SelectArrLinesRoomXtab(1); },
+                 [](TArrangementReservationXTabFX& q) { q.SelectArrLinesWithWareRule(1); },
+             });
+    Add<TArrangementRoomXTabFX>(all, {
+                                         [](TArrangementRoomXTabFX& q) { q.SelectByLineNumber(1); },
+                                         [](TArrangementRoomXTabFX& q) { q.SelectForArrUpdate(1); },
+                                         [](TArrangementRoomXTabFX& q) { q.SelectForMove(1); },
+                                     });
+    Add<TArrangementLineDepartmentXtabFX>(
+        all, {
+                 [](TArrangementLineDepartmentXtabFX& q) { q.SelectArrangementLineDepartments(nullptr, 1); },
+                 [](TArrangementLineDepartmentXtabFX& q) { q.SelectForRecreateArrangement(nullptr, 1, 0); },
+                 [](TArrangementLineDepartmentXtabFX& q) { q.SelectForReservation(1); },
+                 [](TArrangementLineDepartmentXtabFX& q) { q.SelectWithDepartmentSortNumber(); },
+             });
+    Add<TArrangementLinesDeletedFX>(all, {[](TArrangementLinesDeletedFX& q) { q.SelectForUserDeletedLines(1); }});
     Add<TSeatingFX>(all, {
                              [](TSeatingFX& q) { q.SelectForSeatingSetup(); },
                              [](TSeatingFX& q) { q.SelectSeatingID(3); },

@@ -80,8 +80,8 @@ void TReservationMX::UpdateArrangement(int AReferenceNumber, int AGuestNumber, c
     params.New_NumberOfChildren2 = row.GetAsInteger(QStringLiteral("Children2"));
     params.Old_Pieces = AOld.NumberOfRooms;
     params.New_Pieces = person ? 1 : row.GetAsInteger(QStringLiteral("NumberOfRooms"));
-    params.StartProduct = stay.Day2 > 0 ? 1 : 0;
-    params.oldStarProduct = AOld.Day2 > 0 ? 1 : 0;
+    params.StartProduct = stay.Day2 > 0;
+    params.oldStarProduct = AOld.Day2 > 0;
     params.FromNamelist = AGuestNumber > 0;
     params.FirstPersonPays = false;
     params.Linenumber = ALineNumber;

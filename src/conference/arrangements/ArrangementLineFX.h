@@ -1,0 +1,147 @@
+#pragma once
+// The arrangement lines (table ArrangementLines): one delivery of a ware to a
+// booking on one day. A line with PacketItemNumber NULL or 0 is a manual line
+// (an extra), above 0 generated from that packet item; a line with an
+// ArrangementRoomXtab row is paid with the room, any other on its own; its
+// ArrangementReservationsXtab row names the reservation and person (guest 0 the
+// head). Every writer here keeps TotalPrice = Price x Pieces.
+//
+// Class operations run their statements on the state given (writes join the
+// caller's unit of work, none commits) or, without one, on the shared read-only
+// state; a line that is not there reads as 0, false or "". The Select...
+// operations only build the statement of the query they are called on; the
+// caller opens it. Line, reservation and person numbers reach the statements as
+// integers, texts and dates bound.
+
+#include "conference/arrangements/ArrangementTL.h"
+#include "schema/fx/BaseArrangementLinesFX.h"
+
+#include <QDateTime>
+
+namespace vendrix {
+
+class TArrangementLineFX : public TBaseArrangementLinesFX {
+public:
+    explicit TArrangementLineFX(TDbState* AState = nullptr);
+
+    // The arrangement day's keys (ArrangementDay.h) as SQL over the Date and Time
+    // columns of APrefix ("A."), the day start bound as :DayStart; a line without a
+    // time counts as at the day start.
+    static QString DateTimeOrderSQL(const QString& APrefix = QString());
+    static QString OrderColSQL(const QString& APrefix = QString());
+
+    // --- One value of one line
+    static bool Exists(TDbState* AState, int AArrangementLineNumber);
+    static int GetPieces(int AArrangementLineNumber);
+    static int GetPacketItemNumber(TDbState* AState, int AArrangementLineNumber);
+    static int GetArrangementLineHallNumber(TDbState* AState, int AArrangementLineNumber);
+    // The staff member (FK_HallNumber) of the line.
+    static int GetArrangementLineStaffNumber(TDbState* AState, int AArrangementLineNumber);
+    static bool IsArrangementLineExtra(int AArrangementLineNumber);
+    static bool IsArrLineMoved(TDbState* AState, int AArrangementLineNumber);
+    // The note as stored; NoteGet without the blanks at both ends.
+    static QString GetArrangementLineNote(int AArrangementLineNumber);
+    static QString NoteGet(int ALineNumber);
+    static bool ExistsArrangementLineNote(int AArrangementLineNumber);
+    // "number, date, packet item, time, ware text, place text" (the texts trimmed).
+    static QString GetArrangementlineInfoString(TDbState* AState, int AArrangementLineNumber);
+    // The line's HallNumber is not NULL.
+    static bool ArrangementLineExistsHallNumber(TDbState* AState, int AArrangementLineNumber);
+    // A hall line linked to the line books hall AHallID.
+    static bool ArrangementLineHasHall(int AArrangementLineNumber, int AHallID);
+
+    // --- Changes of one line
+    static void ClearFK_ExDepartment(TDbState* AState, int AArrangementLineNumber);
+    static void ClearFK_HallNumber(TDbState* AState, int AArrangementLineNumber);
+    static void ClearFK_ChargeDepartment(TDbState* AState, int AArrangementLineNumber);
+    static void RemoveArrLineHallNumber(TDbState* AState, int AArrangementLineNumber);
+    static void SaveArrangementLineNote(TDbState* AState, int AArrangementLineNumber, const QString& ANote);
+    // The line with its room, person, department and hall links (the links first).
+    static void DeleteArrangementLine(TDbState* AState, int AArrangementLineNumber);
+
+    // --- Changes of a person's or a ware's lines
+    static void ResetArrLinesMoved(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The person's room-bound extras with all four kinds of links; free extras stay.
+    static void DeleteAllExtras(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The person's lines that follow hall line AHallLineNumber get its times ("hh:mm").
+    static void UpdateArrangementLineTimes(TDbState* AXState, const QString& AArrDayStarts, int AReferenceNumber,
+                                           int AGuestNumber, int AHallLineNumber, const QDateTime& AArrivalTime,
+                                           const QDateTime& ADepartureTime);
+    // The ware's lines from ASystemDate on are marked updated, their TotalPrice
+    // recounted; a failure sets hsMISTotalCalcNeeded instead of raising.
+    static void SetLastUpdateDate(TDbState* AState, int AWareNumber, const QDate& ASystemDate);
+
+    // --- Facts about one reservation
+    // A pair of Date and PacketItemNumber (NULL counting alike) occurs twice.
+    static bool ArrangementRecreateNeeded(TDbState* AState, int AReferenceNumber);
+    // A room-bound line of the reservation has no charge department (NULL or 0).
+    static bool MissingChargeDepartmentsExist(int AReferenceNumber);
+    // A line without room link whose first person row is above 0: true and that guest.
+    static bool ManualLinePlacedOnSubReservation(int AArrangementLineNumber, int& AGuestNumber);
+    // The selling departments of the reservation's manual lines that belong to
+    // another hotel than the reservation, with their hotels.
+    void SelectForInvalidExDepartmentHotelNumbers(int AReferenceNumber);
+    static int GetInvalidExDepartmentHotelNumbersCount(TDbState* AState, int AReferenceNumber);
+    // Over the reservation's rows with Status 5 or lower; invalid when none.
+    static QDateTime GetFirstArrivalDateForExtras(TDbState* AState, int AReferenceNumber);
+    static QDateTime GetLastDepartureDateForExtras(TDbState* AState, int AReferenceNumber);
+    // The procedure ReturnArrangementStatus.
+    static TArrangementStatus Status(int AReferenceNumber, int AGuestNumber);
+
+    // --- The database's procedures on the lines
+    static void CopyArrangementToMonths(TDbState* AXState, int AReferenceNumber, int AArrangementLineNumber,
+                                        const QDateTime& AStartDatetime);
+    static void CopyArrangementToWeekDays(TDbState* AXState, int AReferenceNumber, int AArrangementLineNumber,
+                                          const QDateTime& AStartDatetime, const QString& AWeekDayString);
+    static void UpdateMissingPCDepartments(int AReferenceNumber, int APK_Department, TDbState* AXState);
+    static void SaveEnvironmentFeeToArrangementLine(TDbState* AXState, int AReferenceNumber);
+
+    // --- On an open select carrying GroupSortNumber and WareSortNumber: moves to
+    // the first row with those values; false when none or the rows are closed.
+    bool Find(int AGroupSortNumber, int AWareSortNumber);
+    bool Find(int AGroupSortNumber, int AWareSortNumber, const QString& ADate);
+    bool Find(int AGroupSortNumber, int AWareSortNumber, const QString& ADate, const TCurrency& APrice);
+    bool Find(int AGroupSortNumber, int AWareSortNumber, const QString& ADate, const QString& ATime,
+              const TCurrency& APrice);
+
+    // --- One reservation's lines (statements for the caller to open)
+    // The person's line list from TArrangementLinesView (guest below 1) or
+    // TArrangementExtraView, ordered by the day's time; ADate invalid = all days.
+    // Appends to the statement and criteria without clearing them.
+    void SelectForReservation(int AReferenceNumber, int AGuestNumber, const QString& AArrDayStarts, const QDate& ADate,
+                              bool AShowPacketArrangementOnSubres);
+    void SelectForReservationCopy(int AReferenceNumber, int AGuestNumber);
+    void SelectArrExtrasLinesForReservationCopy(int AReferenceNumber, int AGuestNumber);
+    void SelectArrExtrasForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber);
+    // The person's free lines dated from AFromDate to AToDate, both included.
+    void SelectArrExtrasLinesForPeriod(int AReferenceNumber, int AGuestNumber, const QDate& AFromDate,
+                                       const QDate& AToDate);
+    // The person's free lines dated before AFromDate or after AToDate.
+    void SelectArrExtrasLinesOutsidePeriod(int AReferenceNumber, int AGuestNumber, const QDate& AFromDate,
+                                           const QDate& AToDate);
+    void SelectArrExtrasMinMaxDateForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber);
+    void SelectArrPacketlinesForReferenceNumberGuestNumber(int AReferenceNumber, int AGuestNumber, int ALineNumber,
+                                                           bool ASortDescending);
+    void SelectForArrLineNotesCopy(int AReferenceNumber, int AGuestNumber);
+    // Dates invalid = no bound.
+    void SelectForArrangementExtrasAllDays(int AReferenceNumber, int AGuestNumber, const QDate& AStartDate,
+                                           const QDate& AEndDate, bool AShowPacketLines);
+    void SelectForExtras(int AReferenceNumber, int AGuestNumber, const QDate& AStartDate, const QDate& AEndDate,
+                         int AWareGroupNumber);
+    void SelectForCountExtras(int AReferenceNumber, int AGuestNumber, int AWareGroupNumber);
+    void SelectOnlyExtras(int AReferenceNumber, int AGuestNumber, bool AOnlyForOTA, bool AIncludeFromPackage);
+    void SelectDate(int AReferenceNumber);
+    void SelectAddons(int AReferenceNumber, int AGuestNumber);
+    void SelectCountForReservation(int AReferenceNumber);
+    static int GetCountForReservation(int AReferenceNumber);
+    void SelectForGetArrangementLineNumber(const TArrangementLineData& AParams);
+    // -1 when no line matches.
+    static int GetArrangementLineNumber(const TArrangementLineData& AParam);
+    // Reads the source line on AParams.State; RefNosToChangeCSV must hold numbers.
+    void SelectForArrangementMultiResChange(const TArrangementMultiRes& AParams);
+
+private:
+    bool FindBy(const QString& AFields, const QVariantList& AValues);
+};
+
+} // namespace vendrix
