@@ -31,8 +31,10 @@ QTableWidget* MakeGrid(QWidget* AParent, const QString& AName)
     grid->setSortingEnabled(false);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(0, 150);
-    grid->setColumnWidth(1, 190);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setColumnWidth(0, 140);
+    grid->setColumnWidth(1, 175);
+    grid->horizontalHeader()->setMinimumSectionSize(60);
     TcxGridDBTableViewCL::SetupCurrentProgramPartStyleSheet(grid);
     return grid;
 }
