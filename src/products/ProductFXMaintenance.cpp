@@ -69,8 +69,8 @@ void TProductFX::CopyMonthToPeriod(TDbState* AState, int AProductNumber, const Q
              {QStringLiteral("DestEndDate"), Moment(ADestEndDate)}});
 }
 
-void TProductFX::CopyWeekdaytoWeekdays(TDbState* AState, int AProductNumber, const QDate& ASourceDay,
-                                       int ADayPattern, const QDate& ADestStartDate, const QDate& ADestEndDate)
+void TProductFX::CopyWeekdaytoWeekdays(TDbState* AState, int AProductNumber, const QDate& ASourceDay, int ADayPattern,
+                                       const QDate& ADestStartDate, const QDate& ADestEndDate)
 {
     RunCopy(AState, QStringLiteral("CopyWeekdayToWeekdays"),
             {{QStringLiteral("AProductNumber"), AProductNumber},

@@ -96,8 +96,7 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
     const int counts[3] = {p.AdultPAX, p.Child1PAX, p.Child2PAX};
     for (int count : counts)
         if (count > kMaxPricedPersons)
-            throw EOrvantaException(kClass, kMethod,
-                                    QStringLiteral("No prices for %1 persons of one kind").arg(count));
+            throw EOrvantaException(kClass, kMethod, QStringLiteral("No prices for %1 persons of one kind").arg(count));
     ClearSQL(true);
     Params().Clear();
 
@@ -145,8 +144,9 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
                               .arg(price);
     rows += QStringLiteral(" FROM Products") + GetTableHintSQL();
     if (hotelJoins)
-        rows += QStringLiteral(" INNER JOIN ProductHotelXTAB ON ProductHotelXTAB.ProductNumber = Products.ProductNumber"
-                               " INNER JOIN Customer ON Customer.CustomerNumber = ProductHotelXTAB.HotelCustomerNumber");
+        rows += QStringLiteral(
+            " INNER JOIN ProductHotelXTAB ON ProductHotelXTAB.ProductNumber = Products.ProductNumber"
+            " INNER JOIN Customer ON Customer.CustomerNumber = ProductHotelXTAB.HotelCustomerNumber");
     if (!segments.isEmpty() && p.RoomTypeNumber > 0)
         rows += QStringLiteral(" LEFT JOIN ProductSegmentsXTab ON ProductSegmentsXTab.ProductNumber ="
                                " Products.ProductNumber");
@@ -197,9 +197,10 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
         QStringList agreed;
         for (int i = 1; i <= 8; ++i)
             agreed << QStringLiteral("Agreement.OvernightProductNumber%1").arg(i);
-        rows += QStringLiteral(" AND EXISTS (SELECT 1 FROM CustomerFieldsPerHotel Agreement WHERE"
-                               " Agreement.CustomerNumber = :RatesCustomer AND Agreement.HotelNumber = :RatesHotelOfCustomer"
-                               " AND Products.ProductNumber IN (%1))")
+        rows += QStringLiteral(
+                    " AND EXISTS (SELECT 1 FROM CustomerFieldsPerHotel Agreement WHERE"
+                    " Agreement.CustomerNumber = :RatesCustomer AND Agreement.HotelNumber = :RatesHotelOfCustomer"
+                    " AND Products.ProductNumber IN (%1))")
                     .arg(agreed.join(QStringLiteral(", ")));
         Params().Set(QStringLiteral("RatesCustomer"), p.CustomerNumber);
         Params().Set(QStringLiteral("RatesHotelOfCustomer"), p.HotelNumber);
@@ -210,18 +211,20 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
         if (p.RoomTypeNumber > 0)
             rows += QStringLiteral(" AND (%1.%2 IN (%3) OR %1.%2 IS NULL)").arg(ATable, AColumn, AList);
         else
-            rows += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 Link WHERE Link.ProductNumber = Products.ProductNumber"
-                                   " AND Link.%2 IN (%3))")
+            rows += QStringLiteral(
+                        " AND EXISTS (SELECT 1 FROM %1 Link WHERE Link.ProductNumber = Products.ProductNumber"
+                        " AND Link.%2 IN (%3))")
                         .arg(ATable, AColumn, AList);
     };
     links(QStringLiteral("ProductSegmentsXTab"), QStringLiteral("SegmentNumber"), segments);
     links(QStringLiteral("ProductPOSXtab"), QStringLiteral("PointOfSaleNumber"), points);
     if (p.GridsColorIDList && !p.GridsColorIDList->isEmpty()) {
         const QString colours = Numbers(p.GridsColorIDList);
-        rows += QStringLiteral(" AND Products.ProductNumber IN (SELECT rtdi.FK_ProductNumber FROM RoomTypeDifferentialItem"
-                               " rtdi INNER JOIN RoomTypeDifferential rtd ON rtdi.FK_RoomTypeDifferentialId = rtd.Id"
-                               " WHERE rtd.Color %1%2 AND (rtd.FromDate IS NULL OR rtd.FromDate <= :RatesGridFrom)"
-                               " AND (rtd.ToDate IS NULL OR rtd.ToDate >= :RatesGridTo))")
+        rows += QStringLiteral(
+                    " AND Products.ProductNumber IN (SELECT rtdi.FK_ProductNumber FROM RoomTypeDifferentialItem"
+                    " rtdi INNER JOIN RoomTypeDifferential rtd ON rtdi.FK_RoomTypeDifferentialId = rtd.Id"
+                    " WHERE rtd.Color %1%2 AND (rtd.FromDate IS NULL OR rtd.FromDate <= :RatesGridFrom)"
+                    " AND (rtd.ToDate IS NULL OR rtd.ToDate >= :RatesGridTo))")
                     .arg(p.GridsColorIDList->size() == 1 ? QStringLiteral("= %1").arg(colours)
                                                          : QStringLiteral("IN (%1)").arg(colours),
                          p.MarkedAsDeleted ? QString() : QStringLiteral(" AND COALESCE(rtd.MarkAsDeleted, 0) = 0"));
@@ -233,7 +236,8 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
 
     // 2./3. Per day or summed over the period; the room types as columns.
     const QString product = QStringLiteral("ProductNumber, ProductName, Description, ProductDate, ProductEndDate");
-    const QString day = p.SpecifyPerDay ? QStringLiteral("DateStamp") : QStringLiteral("CAST(:RatesStart AS VARCHAR(8))");
+    const QString day = p.SpecifyPerDay ? QStringLiteral("DateStamp")
+                                        : QStringLiteral("CAST(:RatesStart AS VARCHAR(8))");
     QString priced;
     QStringList roomTypes;
     if (dayProducts) {

@@ -22,10 +22,11 @@ void TProductLogFX::Add(TDbState* AState, int AProductNumber, int AUserIDNumber,
 void TProductLogFX::SelectForProductView(int AProductNumber, TProductLogType ALogType)
 {
     ClearSQL(true);
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForProductView"),
-                    QStringLiteral("SELECT ProductLog.*, Personel.UserIDCode FROM ProductLog"
-                                   " INNER JOIN Personel ON Personel.UserIDNumber = ProductLog.UserIDNumber"
-                                   " WHERE ProductLog.FK_ProductNumber = :LogProduct AND ProductLog.LogType = :LogType"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForProductView"),
+        QStringLiteral("SELECT ProductLog.*, Personel.UserIDCode FROM ProductLog"
+                       " INNER JOIN Personel ON Personel.UserIDNumber = ProductLog.UserIDNumber"
+                       " WHERE ProductLog.FK_ProductNumber = :LogProduct AND ProductLog.LogType = :LogType"));
     Params().Set(QStringLiteral("LogProduct"), AProductNumber);
     Params().Set(QStringLiteral("LogType"), static_cast<int>(ALogType));
     SetOrderBySQL(QStringLiteral("ORDER BY ProductLog.ID DESC"));

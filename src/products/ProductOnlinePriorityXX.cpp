@@ -31,9 +31,8 @@ void TProductOnlinePriorityXX::Load()
         item.OnlineSortNumber = products.FieldByName(QStringLiteral("OnlineProductSortNumber")).toInt();
         (item.OnlineSortNumber < 1 ? FDefault : FHigh).append(item);
     }
-    std::stable_sort(FHigh.begin(), FHigh.end(), [](const TListItem& A, const TListItem& B) {
-        return A.OnlineSortNumber < B.OnlineSortNumber;
-    });
+    std::stable_sort(FHigh.begin(), FHigh.end(),
+                     [](const TListItem& A, const TListItem& B) { return A.OnlineSortNumber < B.OnlineSortNumber; });
     SortDefault();
 }
 

@@ -35,16 +35,16 @@ const char* const kFollows = "COALESCE(E.RecalcPricesOnCurrRateChg, 1) = 1";
 int Rescale(TDbState* AState, const QDate& AFromDate, const QString& AProducts, const char* AParam, int AValue,
             const TCurrency& ANewCurrency)
 {
-    const QString rate = QStringLiteral(
-        "COALESCE((SELECT NULLIF(E.ProductCurrencyRate, 0) FROM ProductExtended E"
-        " WHERE E.FK_ProductNumber = ProductPrice.ProductNumber), 100)");
+    const QString rate = QStringLiteral("COALESCE((SELECT NULLIF(E.ProductCurrencyRate, 0) FROM ProductExtended E"
+                                        " WHERE E.FK_ProductNumber = ProductPrice.ProductNumber), 100)");
     QStringList sets;
     for (const QString& column : PriceColumns())
         sets << QStringLiteral("%1 = %1 * CAST(:NewCurrency AS NUMERIC(19,4)) / %2").arg(column, rate);
     TBaseQuery update(AState);
-    update.SetCommand(QStringLiteral("/*%1.UpdatePrices*/UPDATE ProductPrice SET %2 WHERE DateStamp >= :FromDate"
-                                     " AND %3")
-                          .arg(update.ClassName(), sets.join(QStringLiteral(", ")), AProducts));
+    update.SetCommand(
+        QStringLiteral("/*TBaseQuery.UpdatePrices*/UPDATE ProductPrice SET %1 WHERE DateStamp >= :FromDate"
+                       " AND %2")
+            .arg(sets.join(QStringLiteral(", ")), AProducts));
     update.CommandParams().Set(QStringLiteral("NewCurrency"), ANewCurrency.ToDouble());
     update.CommandParams().Set(QStringLiteral("FromDate"), DayText(AFromDate));
     update.CommandParams().Set(QString::fromLatin1(AParam), AValue);
@@ -206,9 +206,9 @@ int TProductPriceFX::UpdatePrices(TDbState* AState, const QDate& AFromDate, int 
                    ANewCurrency);
 }
 
-bool TProductPriceFX::UpdatePrices(TDbState* AState, const QDate& AFromDate, const QDate& AEndDate,
-                                   int AProductNumber, int ARoomTypeNumber, const TCurrency& AAmount,
-                                   const QString& AFieldName, int ANumberOfDecimals)
+bool TProductPriceFX::UpdatePrices(TDbState* AState, const QDate& AFromDate, const QDate& AEndDate, int AProductNumber,
+                                   int ARoomTypeNumber, const TCurrency& AAmount, const QString& AFieldName,
+                                   int ANumberOfDecimals)
 {
     const QStringList columns = PriceColumns();
     const int index = columns.indexOf(AFieldName, 0);
@@ -252,8 +252,8 @@ bool TProductPriceFX::UpdateDiscountProducts(TDbState* AState, int AProductNumbe
             std::array<TDiscount, 3>& kinds = discounted[discounts.FieldValue(0).toInt()];
             const int pax = discounts.FieldValue(1).toInt();
             if (pax >= 0 && pax < 3)
-                kinds[static_cast<size_t>(pax)] = {discounts.FieldValue(2).toInt(),
-                                                   discounts.FieldValue(3).toDouble(), true};
+                kinds[static_cast<size_t>(pax)] = {discounts.FieldValue(2).toInt(), discounts.FieldValue(3).toDouble(),
+                                                   true};
         }
     }
     const QString today = DayText(THotelSetupTX::SystemDateGet());

@@ -53,8 +53,8 @@ public:
     // those following rate changes (RecalcPricesOnCurrRateChg 1 or empty;
     // AOldCurrency is not read). By product: the product, with the setting off
     // only when it follows rate changes. The rows changed.
-    static int UpdatePrices(TDbState* AState, const QDate& AFromDate, int ACountryNumber,
-                            const TCurrency& AOldCurrency, const TCurrency& ANewCurrency);
+    static int UpdatePrices(TDbState* AState, const QDate& AFromDate, int ACountryNumber, const TCurrency& AOldCurrency,
+                            const TCurrency& ANewCurrency);
     static int UpdatePrices(TDbState* AState, const QDate& AFromDate, int AProductNumber,
                             const TCurrency& ANewCurrency);
     // Whether UpdatePrices by product rescales the product.

@@ -32,7 +32,8 @@ protected:
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Countries(), &c.ProductLog(), &c.Personel(), &c.ProductProductDiscountXTab()})
             db.CreateTable(*def);
-        db.Exec("INSERT INTO Countries (CountryNumber, CountryGroupNumber, CurrencyCode) VALUES (45, 1, 'DKK'), (46, 1, 'SEK')");
+        db.Exec("INSERT INTO Countries (CountryNumber, CountryGroupNumber, CurrencyCode) VALUES (45, 1, 'DKK'), (46, "
+                "1, 'SEK')");
     }
 
     void Price(int AProduct, const QString& ADay, double APrice, double AAddon, double ALast)
@@ -86,7 +87,10 @@ protected:
         QSqlQuery q = db.Exec("SELECT FK_ProductNumber, LogType, Description FROM ProductLog ORDER BY ID");
         QStringList out;
         while (q.next())
-            out << QStringLiteral("%1:%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toString());
+            out << QStringLiteral("%1:%2:%3")
+                       .arg(q.value(0).toInt())
+                       .arg(q.value(1).toInt())
+                       .arg(q.value(2).toString());
         return out;
     }
 
@@ -141,25 +145,28 @@ TEST_F(PriceUpdates, ByCountryAndByProductFollowTheSettingAndTheProductsOwnRate)
     const Case cases[] = {
         {"by country at the stored rate 200", false,
          [](TDbState* s) {
-             return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1), TCurrency::FromInt(300));
+             return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1),
+                                                  TCurrency::FromInt(300));
          },
          1, 1, "20240110=150/75/30"},
         {"by country, a product that does not follow", false,
          [](TDbState* s) {
-             return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1), TCurrency::FromInt(300));
+             return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1),
+                                                  TCurrency::FromInt(300));
          },
          1, 2, "20240110=100/50/20"},
         {"by country with the setting on", true,
          [](TDbState* s) {
-             return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1), TCurrency::FromInt(300));
+             return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1),
+                                                  TCurrency::FromInt(300));
          },
          2, 2, "20240110=300/150/60"},
         {"by product without a row, setting off", false,
-         [](TDbState* s) { return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 3, TCurrency::FromInt(150)); },
-         0, 3, "20240110=100/50/20"},
+         [](TDbState* s) { return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 3, TCurrency::FromInt(150)); }, 0,
+         3, "20240110=100/50/20"},
         {"by product without a row, setting on: over 100", true,
-         [](TDbState* s) { return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 3, TCurrency::FromInt(150)); },
-         1, 3, "20240110=150/75/30"},
+         [](TDbState* s) { return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 3, TCurrency::FromInt(150)); }, 1,
+         3, "20240110=150/75/30"},
     };
     for (const Case& c : cases) {
         db.Exec("UPDATE ProductPrice SET AdultPrice1 = 100, Children1StayAddon2 = 50, AdultDepartureAddon9 = 20");
@@ -213,8 +220,9 @@ TEST_F(PriceUpdates, ADiscountedProductFollowsItsMainProductFromTheSystemDate)
     Price(5, "20240104", 777, 777, 777);
     Price(5, "20240110", 999, 999, 999);
     Price(5, "20240120", 999, 999, 999);
-    db.Exec("INSERT INTO ProductProductDiscountXTab (FK_ProductNumber, FK_ProductNumberDiscounted, PaxType, DiscountType,"
-            " Discountvalue) VALUES (1, 5, 0, 0, 10), (1, 6, 0, 1, 30), (1, 6, 1, 1, 30)");
+    db.Exec(
+        "INSERT INTO ProductProductDiscountXTab (FK_ProductNumber, FK_ProductNumberDiscounted, PaxType, DiscountType,"
+        " Discountvalue) VALUES (1, 5, 0, 0, 10), (1, 6, 0, 1, 30), (1, 6, 1, 1, 30)");
     struct Step {
         const char* Name;
         double MainPrice;

@@ -48,7 +48,8 @@ protected:
     {
         db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (:r, 0, :s)",
                 P({{"r", AReference}, {"s", AStatus}}));
-        const QString slot = ASlot == 1 ? QStringLiteral("ProductNumber") : QStringLiteral("ProductNumber%1").arg(ASlot);
+        const QString slot = ASlot == 1 ? QStringLiteral("ProductNumber")
+                                        : QStringLiteral("ProductNumber%1").arg(ASlot);
         db.Exec(QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms,"
                                " %1) VALUES (:l, '20240110', :d, 1, :p)")
                     .arg(slot),
@@ -90,12 +91,15 @@ TEST_F(ProductMaintenance, ACopyWritesTheSourceDaysRowsOverEachDestinationDay)
     };
     const Case cases[] = {
         {"a day over a period, the day's own rows replaced",
-         [](TDbState* s) { TProductFX::CopyMonthToPeriod(s, 1, QDate(2024, 1, 10), QDate(2024, 1, 10), QDate(2024, 1, 12)); },
+         [](TDbState* s) {
+             TProductFX::CopyMonthToPeriod(s, 1, QDate(2024, 1, 10), QDate(2024, 1, 10), QDate(2024, 1, 12));
+         },
          {"20240108:5=8/9", "20240109:5=9/10", "20240110:5=100/101", "20240110:6=200/201", "20240111:5=100/101",
           "20240111:6=200/201", "20240112:5=100/101", "20240112:6=200/201"}},
         {"a day over the Mondays and Fridays (bits 0 and 4)",
          [](TDbState* s) {
-             TProductFX::CopyWeekdaytoWeekdays(s, 1, QDate(2024, 1, 11), 1 | 16, QDate(2024, 1, 15), QDate(2024, 1, 26));
+             TProductFX::CopyWeekdaytoWeekdays(s, 1, QDate(2024, 1, 11), 1 | 16, QDate(2024, 1, 15),
+                                               QDate(2024, 1, 26));
          },
          {"20240108:5=8/9", "20240109:5=9/10", "20240110:5=100/101", "20240110:6=200/201", "20240111:5=111/112",
           "20240115:5=111/112", "20240119:5=111/112", "20240122:5=111/112", "20240126:5=111/112"}},
@@ -105,7 +109,9 @@ TEST_F(ProductMaintenance, ACopyWritesTheSourceDaysRowsOverEachDestinationDay)
          },
          {"20240108:5=8/9", "20240109:5=9/10", "20240110:5=100/101", "20240110:6=200/201", "20240111:5=111/112"}},
         {"a week: each day takes its weekday's rows; days without source rows stay",
-         [](TDbState* s) { TProductFX::CopyWeekToPeriod(s, 1, QDate(2024, 1, 8), QDate(2024, 1, 15), QDate(2024, 1, 24)); },
+         [](TDbState* s) {
+             TProductFX::CopyWeekToPeriod(s, 1, QDate(2024, 1, 8), QDate(2024, 1, 15), QDate(2024, 1, 24));
+         },
          {"20240108:5=8/9", "20240109:5=9/10", "20240110:5=100/101", "20240110:6=200/201", "20240111:5=111/112",
           "20240115:5=8/9", "20240116:5=9/10", "20240117:5=100/101", "20240117:6=200/201", "20240118:5=111/112",
           "20240122:5=8/9", "20240123:5=9/10", "20240124:5=100/101", "20240124:6=200/201"}},
@@ -173,9 +179,9 @@ TEST_F(ProductMaintenance, AProductEndsOnlyAfterTheBookingsThatUseItAndAfterTheS
         const int product = c.Product > 0 ? c.Product : 1;
         EXPECT_EQ(Grid(product).size(), c.PricesLeft) << c.Name;
         EXPECT_EQ(EndDate(product), c.EndDate) << c.Name;
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ProductPricePacket WHERE FK_ProductNumber = %1")
-                             .arg(product)),
-                  c.PacketsLeft)
+        EXPECT_EQ(
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM ProductPricePacket WHERE FK_ProductNumber = %1").arg(product)),
+            c.PacketsLeft)
             << c.Name;
     }
 }
@@ -257,9 +263,9 @@ TEST_F(ProductMaintenance, RateLevelsTranslationsCurrenciesAndNumbersOfNames)
         QString Name;
         QString Description;
     };
-    for (const TranslationCase& c : {TranslationCase{1, 45, true, "Vaerelse", "Double room"},
-                                     TranslationCase{1, 46, true, "Room", "Double room"},
-                                     TranslationCase{9, 45, false, "kept", "kept"}}) {
+    for (const TranslationCase& c :
+         {TranslationCase{1, 45, true, "Vaerelse", "Double room"}, TranslationCase{1, 46, true, "Room", "Double room"},
+          TranslationCase{9, 45, false, "kept", "kept"}}) {
         QString name = QStringLiteral("kept");
         QString description = QStringLiteral("kept");
         EXPECT_EQ(TProductFX::GetTranslations(c.Product, c.Country, name, description), c.Found) << c.Country;

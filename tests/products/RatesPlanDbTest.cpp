@@ -132,8 +132,8 @@ TEST_F(RatesPlan, TheTypeListMinusTwoStandsForNoTypeOrTheRest)
         QString List;
         QStringList Products;
     };
-    for (const Case& c : {Case{"-2,3", {"No type", "Type 3"}}, Case{"-2", {"No type"}}, Case{"3,4", {"Type 3", "Type 4"}},
-                          Case{"", {"No type", "Type 3", "Type 4"}}}) {
+    for (const Case& c : {Case{"-2,3", {"No type", "Type 3"}}, Case{"-2", {"No type"}},
+                          Case{"3,4", {"Type 3", "Type 4"}}, Case{"", {"No type", "Type 3", "Type 4"}}}) {
         FParams.ProductTypes = c.List;
         EXPECT_EQ(Plan({"ProductName"}), c.Products) << c.List.toStdString();
     }
@@ -144,10 +144,10 @@ TEST_F(RatesPlan, TheTypeListMinusTwoStandsForNoTypeOrTheRest)
 TEST_F(RatesPlan, PersonsAndAddOnsOfEachDayOfTheStay)
 {
     const QList<std::pair<QString, int>> prices{
-        {"AdultPrice2", 200},         {"Children1Price1", 50},     {"AdultArrivalAddon", 1},
-        {"AdultArrivalAddon2", 4},    {"Children1ArrivalAddon", 2}, {"AdultStayAddon", 10},
-        {"AdultStayAddon2", 15},      {"Children1StayAddon", 5},    {"AdultDepartureAddon", 7},
-        {"AdultDepartureAddon2", 9},  {"Children1DepartureAddon", 3}};
+        {"AdultPrice2", 200},        {"Children1Price1", 50},       {"AdultArrivalAddon", 1},
+        {"AdultArrivalAddon2", 4},   {"Children1ArrivalAddon", 2},  {"AdultStayAddon", 10},
+        {"AdultStayAddon2", 15},     {"Children1StayAddon", 5},     {"AdultDepartureAddon", 7},
+        {"AdultDepartureAddon2", 9}, {"Children1DepartureAddon", 3}};
     Product(1, "Per count", false, QVariant(), 0);
     Prices(1, 5, prices);
     Product(2, "Once", false, QVariant(), 1);
@@ -162,15 +162,15 @@ TEST_F(RatesPlan, PersonsAndAddOnsOfEachDayOfTheStay)
     //   arrival 250 + 1 x 2 + 2, stay 250 + 10 x 2 + 5, departure 7 x 2 + 3.
     // Add-on type 1: each person kind's one-person add-on once.
     //   arrival 250 + 1 + 2, stay 250 + 10 + 5, departure 7 + 3.
-    EXPECT_EQ(Plan(columns), (QStringList{"Once 20240110 253", "Once 20240111 265", "Once 20240112 10",
-                                          "Per count 20240110 254", "Per count 20240111 275",
-                                          "Per count 20240112 17"}));
+    EXPECT_EQ(Plan(columns),
+              (QStringList{"Once 20240110 253", "Once 20240111 265", "Once 20240112 10", "Per count 20240110 254",
+                           "Per count 20240111 275", "Per count 20240112 17"}));
     // The per-person columns for both: arrival 250 + 4 + 2, stay 250 + 15 + 5,
     // departure 9 + 3.
     FParams.AddOnFieldsPerPerson = true;
-    EXPECT_EQ(Plan(columns), (QStringList{"Once 20240110 256", "Once 20240111 270", "Once 20240112 12",
-                                          "Per count 20240110 256", "Per count 20240111 270",
-                                          "Per count 20240112 12"}));
+    EXPECT_EQ(Plan(columns),
+              (QStringList{"Once 20240110 256", "Once 20240111 270", "Once 20240112 12", "Per count 20240110 256",
+                           "Per count 20240111 270", "Per count 20240112 12"}));
     FParams.SpecifyPerDay = false;
     FParams.Pieces = 2;
     EXPECT_EQ(Plan(columns), (QStringList{"Once 20240110 1076", "Per count 20240110 1076"}))

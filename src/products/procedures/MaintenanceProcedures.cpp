@@ -65,13 +65,13 @@ void CopyDay(TDbState& AState, int AProductNumber, const QDate& ASourceDay, cons
     bind(replaced);
     replaced.ExecSQL();
     TBaseQuery copies(&AState);
-    copies.SetCommand(QStringLiteral("/*CopyPrices.Copies*/INSERT INTO ProductPrice (ProductNumber, RoomtypeNumber,"
-                                     " DateStamp, %1) WITH RECURSIVE %2 SELECT Source.ProductNumber,"
-                                     " Source.RoomtypeNumber, R.DateStamp, %3 FROM DateRange R"
-                                     " INNER JOIN ProductPrice Source ON Source.ProductNumber = :CopyProduct"
-                                     " AND Source.DateStamp = :CopySource WHERE R.DateStamp <> :CopySource AND %4")
-                          .arg(CopiedColumns(QString()), DateRangeSQL(), CopiedColumns(QStringLiteral("Source")),
-                               weekDays));
+    copies.SetCommand(
+        QStringLiteral("/*CopyPrices.Copies*/INSERT INTO ProductPrice (ProductNumber, RoomtypeNumber,"
+                       " DateStamp, %1) WITH RECURSIVE %2 SELECT Source.ProductNumber,"
+                       " Source.RoomtypeNumber, R.DateStamp, %3 FROM DateRange R"
+                       " INNER JOIN ProductPrice Source ON Source.ProductNumber = :CopyProduct"
+                       " AND Source.DateStamp = :CopySource WHERE R.DateStamp <> :CopySource AND %4")
+            .arg(CopiedColumns(QString()), DateRangeSQL(), CopiedColumns(QStringLiteral("Source")), weekDays));
     bind(copies);
     copies.ExecSQL();
 }
@@ -161,9 +161,9 @@ int DeleteOldProducts(TDbState& AState, TProcParams& AParams)
     if (!numbers.isEmpty())
         for (const TProductRows& table : kProductRows) {
             TBaseQuery removed(&AState);
-            removed.SetCommand(QStringLiteral("/*DeleteOldProducts.Rows*/DELETE FROM %1 WHERE %2 IN (%3)")
-                                   .arg(QLatin1String(table.Table), QLatin1String(table.Column),
-                                        numbers.join(QLatin1Char(','))));
+            removed.SetCommand(
+                QStringLiteral("/*DeleteOldProducts.Rows*/DELETE FROM %1 WHERE %2 IN (%3)")
+                    .arg(QLatin1String(table.Table), QLatin1String(table.Column), numbers.join(QLatin1Char(','))));
             rows += removed.ExecSQL();
         }
     AParams.ParamByName(QStringLiteral("Deleted")).Value = int(numbers.size());
@@ -195,7 +195,8 @@ void RegisterMaintenanceProcedures()
                                    Param("DestStartDate", ftDateTime), Param("DestEndDate", ftDateTime)},
                                   &CopyWeekToPeriod);
     TStoredProcRegistry::Register(QStringLiteral("DeleteOldProducts"),
-                                  {Param("DeletedFrom", ftInteger), TProcParam{QStringLiteral("BatchSize"), ftInteger, ptInput, 0},
+                                  {Param("DeletedFrom", ftInteger),
+                                   TProcParam{QStringLiteral("BatchSize"), ftInteger, ptInput, 0},
                                    TProcParam{QStringLiteral("Deleted"), ftInteger, ptOutput, {}},
                                    TProcParam{QStringLiteral("TotalRowsAffected"), ftInteger, ptOutput, {}},
                                    TProcParam{QStringLiteral("TimeSpent"), ftLargeint, ptOutput, {}}},

@@ -147,7 +147,7 @@ int TformProductOnlinePriority::FocusedRow(QTableWidget* AGrid)
 {
     const QModelIndex current = AGrid->currentIndex();
     return current.isValid() && AGrid->selectionModel()->isRowSelected(current.row(), QModelIndex()) ? current.row()
-                                                                                                      : -1;
+                                                                                                     : -1;
 }
 
 void TformProductOnlinePriority::bbAddClick()

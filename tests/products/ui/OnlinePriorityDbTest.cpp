@@ -48,9 +48,10 @@ protected:
     // "name=sort" of every extension row, by product number.
     QStringList Stored()
     {
-        QSqlQuery q = db.Exec("SELECT Products.ProductName, ProductExtended.OnlineProductSortNumber FROM ProductExtended"
-                              " INNER JOIN Products ON Products.ProductNumber = ProductExtended.FK_ProductNumber"
-                              " ORDER BY Products.ProductNumber");
+        QSqlQuery q = db.Exec(
+            "SELECT Products.ProductName, ProductExtended.OnlineProductSortNumber FROM ProductExtended"
+            " INNER JOIN Products ON Products.ProductNumber = ProductExtended.FK_ProductNumber"
+            " ORDER BY Products.ProductNumber");
         QStringList out;
         while (q.next())
             out << q.value(0).toString() + QLatin1Char('=')
@@ -109,18 +110,48 @@ TEST_F(OnlinePriority, TheListsAsReadTheMovesAndTheSavedPositions)
         int FocusedHigh;
     };
     const Step steps[] = {
-        {"add with nothing focused in the default list", -1, 0, &TformProductOnlinePriority::cxButtonAdd,
-         {"alpha", "Beta"}, {"Delta", "Zeta", "Gamma"}, 0},
-        {"add below the first row: position 2", 0, 0, &TformProductOnlinePriority::cxButtonAdd, {"Beta"},
-         {"Delta", "alpha", "Zeta", "Gamma"}, 1},
-        {"add with the last row focused appends", 0, 3, &TformProductOnlinePriority::cxButtonAdd, {},
-         {"Delta", "alpha", "Zeta", "Gamma", "Beta"}, 4},
-        {"remove goes back to the default list", -1, 3, &TformProductOnlinePriority::cxButtonRemove, {"Gamma"},
-         {"Delta", "alpha", "Zeta", "Beta"}, -1},
-        {"up on the first row", -1, 0, &TformProductOnlinePriority::cxButtonUp, {"Gamma"},
-         {"Delta", "alpha", "Zeta", "Beta"}, 0},
-        {"down on the last row", -1, 3, &TformProductOnlinePriority::cxButtonDown, {"Gamma"},
-         {"Delta", "alpha", "Zeta", "Beta"}, 3},
+        {"add with nothing focused in the default list",
+         -1,
+         0,
+         &TformProductOnlinePriority::cxButtonAdd,
+         {"alpha", "Beta"},
+         {"Delta", "Zeta", "Gamma"},
+         0},
+        {"add below the first row: position 2",
+         0,
+         0,
+         &TformProductOnlinePriority::cxButtonAdd,
+         {"Beta"},
+         {"Delta", "alpha", "Zeta", "Gamma"},
+         1},
+        {"add with the last row focused appends",
+         0,
+         3,
+         &TformProductOnlinePriority::cxButtonAdd,
+         {},
+         {"Delta", "alpha", "Zeta", "Gamma", "Beta"},
+         4},
+        {"remove goes back to the default list",
+         -1,
+         3,
+         &TformProductOnlinePriority::cxButtonRemove,
+         {"Gamma"},
+         {"Delta", "alpha", "Zeta", "Beta"},
+         -1},
+        {"up on the first row",
+         -1,
+         0,
+         &TformProductOnlinePriority::cxButtonUp,
+         {"Gamma"},
+         {"Delta", "alpha", "Zeta", "Beta"},
+         0},
+        {"down on the last row",
+         -1,
+         3,
+         &TformProductOnlinePriority::cxButtonDown,
+         {"Gamma"},
+         {"Delta", "alpha", "Zeta", "Beta"},
+         3},
         {"down", -1, 1, &TformProductOnlinePriority::cxButtonDown, {"Gamma"}, {"Delta", "Zeta", "alpha", "Beta"}, 2},
         {"up", -1, 3, &TformProductOnlinePriority::cxButtonUp, {"Gamma"}, {"Delta", "Zeta", "Beta", "alpha"}, 2},
     };
@@ -172,8 +203,8 @@ TEST_F(OnlinePriority, AUserWhoMayOnlyLookSeesBothListsButCannotMoveOrSave)
     auto form = Open(false);
     EXPECT_EQ(Names(form->cxGrid1()).size(), 2);
     EXPECT_EQ(Names(form->cxGrid2()).size(), 3);
-    for (QPushButton* button : {form->cxButtonAdd(), form->cxButtonRemove(), form->cxButtonUp(),
-                                form->cxButtonDown(), form->bbSaveClose()})
+    for (QPushButton* button :
+         {form->cxButtonAdd(), form->cxButtonRemove(), form->cxButtonUp(), form->cxButtonDown(), form->bbSaveClose()})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     Focus(form->cxGrid1(), 0);
     form->bbAddClick();
@@ -189,7 +220,8 @@ TEST_F(OnlinePriority, ASaveThatFailsPartWayWritesNothingAndKeepsTheLists)
     if (TTestDatabase::UsePostgres()) {
         db.Exec("CREATE OR REPLACE FUNCTION RefuseZeta() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
                 " IF NEW.FK_ProductNumber = 8 THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$");
-        db.Exec("CREATE TRIGGER RefuseZeta BEFORE UPDATE ON ProductExtended FOR EACH ROW EXECUTE FUNCTION RefuseZeta()");
+        db.Exec(
+            "CREATE TRIGGER RefuseZeta BEFORE UPDATE ON ProductExtended FOR EACH ROW EXECUTE FUNCTION RefuseZeta()");
     } else {
         db.Exec("CREATE TRIGGER RefuseZeta BEFORE UPDATE ON ProductExtended WHEN NEW.FK_ProductNumber = 8"
                 " BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -204,7 +236,8 @@ TEST_F(OnlinePriority, ASaveThatFailsPartWayWritesNothingAndKeepsTheLists)
     form->bbSaveClose()->click();
     EXPECT_EQ(Stored(), before) << "alpha's position, written first, is rolled back";
     ASSERT_EQ(FPrompter.Messages.size(), 1);
-    EXPECT_TRUE(FPrompter.Messages.first().contains(QStringLiteral("refused"))) << FPrompter.Messages.first().toStdString();
+    EXPECT_TRUE(FPrompter.Messages.first().contains(QStringLiteral("refused")))
+        << FPrompter.Messages.first().toStdString();
     EXPECT_TRUE(form->isVisible()) << "the dialog stays open";
     EXPECT_EQ(Names(form->cxGrid2()), high);
     EXPECT_EQ(Names(form->cxGrid1()), QStringList{"Beta"});
