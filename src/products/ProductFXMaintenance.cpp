@@ -6,6 +6,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "products/procedures/MaintenanceProcedures.h"
+#include "schema/fx/BaseProductPricePacketFX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
@@ -20,8 +21,6 @@ const QString kLastDeparture = QStringLiteral(
     " Line.ProductNumber4)");
 const QString kDropPrices = QStringLiteral("/*TProductFX.ChangeEndDate*/DELETE FROM ProductPrice"
                                            " WHERE ProductNumber = :pProductNumber AND DateStamp >= :pEndDate");
-const QString kDropPackets = QStringLiteral("/*TProductFX.ChangeEndDate*/DELETE FROM ProductPricePacket"
-                                            " WHERE FK_ProductNumber = :pProductNumber AND EndDate >= :pStartDate");
 const QString kLastPriceDay = QStringLiteral("/*TProductFX.ChangeEndDate*/SELECT MAX(DateStamp) FROM ProductPrice"
                                              " WHERE ProductNumber = :pProductNumber");
 const QString kSetEndDate = QStringLiteral("/*TProductFX.ChangeEndDate*/UPDATE Products SET ProductEndDate = :pEndDate"
@@ -110,11 +109,13 @@ bool TProductFX::ChangeEndDate(TDbState* AState, int AProductNumber, const QDate
     prices.CommandParams().Set(QStringLiteral("pEndDate"), endDay);
     prices.ExecSQL();
 
-    TBaseQuery packets(AState);
-    packets.SetCommand(kDropPackets);
-    packets.CommandParams().Set(QStringLiteral("pProductNumber"), AProductNumber);
-    packets.CommandParams().Set(QStringLiteral("pStartDate"),
-                                packets.StateDialect().DateTimeParam(AEndDate.startOfDay()));
+    // The packets of the product ending on or after the new end, through their
+    // owner's query.
+    TBaseProductPricePacketFX packets(AState);
+    packets.Delete();
+    packets.Properties().SetFK_ProductNumber(AProductNumber);
+    packets.SetOperator(QStringLiteral("EndDate"), {oiwGreaterThan, oiwEquals});
+    packets.Properties().SetEndDate(AEndDate.startOfDay());
     packets.ExecSQL();
 
     QVariant newEnd{QMetaType::fromType<QString>()};

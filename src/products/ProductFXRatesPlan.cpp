@@ -136,8 +136,9 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
     }
 
     // 1. The price rows.
-    QString rows = QStringLiteral("SELECT Products.ProductNumber, Products.ProductName, Products.Description,"
-                                  " Products.ProductDate, Products.ProductEndDate, ProductPrice.DateStamp, ");
+    QString rows = QStringLiteral(
+        "/*TProductFX.SelectForRatesPlan*/SELECT Products.ProductNumber, Products.ProductName, Products.Description,"
+        " Products.ProductDate, Products.ProductEndDate, ProductPrice.DateStamp, ");
     rows += dayProducts ? QStringLiteral("%1 AS DayPrice").arg(price)
                         : QStringLiteral("COALESCE(Products.AddonType, 0) AS AddonType, ProductPrice.RoomtypeNumber,"
                                          " %1 AS RoomtypePrice")
@@ -241,7 +242,8 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
     QString priced;
     QStringList roomTypes;
     if (dayProducts) {
-        priced = QStringLiteral("SELECT %1, %2 AS DateStamp, SUM(DayPrice) AS DayPrice FROM (%3) j WHERE DayPrice > 0"
+        priced = QStringLiteral("/*TProductFX.SelectForRatesPlan*/SELECT %1, %2 AS DateStamp, SUM(DayPrice) AS "
+                                "DayPrice FROM (%3) j WHERE DayPrice > 0"
                                 " GROUP BY %1%4")
                      .arg(product, day, rows, p.SpecifyPerDay ? QStringLiteral(", DateStamp") : QString());
     } else {
@@ -252,7 +254,8 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
                 sums << QStringLiteral(", SUM(CASE WHEN RoomtypeNumber = %1 THEN RoomtypePrice END) AS RT%1")
                             .arg(roomType);
             }
-        priced = QStringLiteral("SELECT %1, %2 AS DateStamp, AddonType%3 FROM (%4) j1 WHERE RoomtypePrice > 0"
+        priced = QStringLiteral("/*TProductFX.SelectForRatesPlan*/SELECT %1, %2 AS DateStamp, AddonType%3 FROM (%4) j1 "
+                                "WHERE RoomtypePrice > 0"
                                 " GROUP BY %1, AddonType%5")
                      .arg(product, day, sums.join(QString()), rows,
                           p.SpecifyPerDay ? QStringLiteral(", DateStamp") : QString());
@@ -276,7 +279,8 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
             colours += QStringLiteral(", (SELECT MAX(pc.ColorID) FROM ProductColorXTAB pc WHERE pc.ProductNumber ="
                                       " jd.ProductNumber AND pc.ColorID = %1) AS C%1")
                            .arg(colour);
-    QString withMaster = QStringLiteral("SELECT jd.*%1%2 FROM (%3) jd").arg(master, colours, priced);
+    QString withMaster = QStringLiteral("/*TProductFX.SelectForRatesPlan*/SELECT jd.*%1%2 FROM (%3) jd")
+                             .arg(master, colours, priced);
     if (p.GroupDiscounted)
         withMaster += QStringLiteral(
             " LEFT JOIN ProductProductDiscountXTab dx ON dx.FK_ProductNumberDiscounted = jd.ProductNumber AND"

@@ -39,10 +39,10 @@ int Rescale(TDbState* AState, const QDate& AFromDate, const QString& AProducts, 
                                         " WHERE E.FK_ProductNumber = ProductPrice.ProductNumber), 100)");
     QStringList sets;
     for (const QString& column : PriceColumns())
-        sets << QStringLiteral("%1 = %1 * CAST(:NewCurrency AS NUMERIC(19,4)) / %2").arg(column, rate);
+        sets << QStringLiteral("%1 = %1 * :NewCurrency / %2").arg(column, rate);
     TBaseQuery update(AState);
     update.SetCommand(
-        QStringLiteral("/*TBaseQuery.UpdatePrices*/UPDATE ProductPrice SET %1 WHERE DateStamp >= :FromDate"
+        QStringLiteral("/*TProductPriceFX.UpdatePrices*/UPDATE ProductPrice SET %1 WHERE DateStamp >= :FromDate"
                        " AND %2")
             .arg(sets.join(QStringLiteral(", ")), AProducts));
     update.CommandParams().Set(QStringLiteral("NewCurrency"), ANewCurrency.ToDouble());
@@ -279,12 +279,12 @@ bool TProductPriceFX::UpdateDiscountProducts(TDbState* AState, int AProductNumbe
                         values << column;
                         continue;
                     }
-                    const QString value = QStringLiteral("D%1").arg(person);
-                    values << (discount.Type == 1 ? QStringLiteral("CASE WHEN %1 > :%2 THEN %1 - :%2"
+                    const QString value = QStringLiteral("CAST(:D%1 AS NUMERIC(19,4))").arg(person);
+                    values << (discount.Type == 1 ? QStringLiteral("CASE WHEN %1 > %2 THEN %1 - %2"
                                                                    " WHEN %1 IS NULL THEN NULL ELSE 0 END")
                                                         .arg(column, value)
-                                                  : QStringLiteral("%1 * (100 - :%2) / 100").arg(column, value));
-                    derived.CommandParams().Set(value, discount.Value);
+                                                  : QStringLiteral("%1 * (100 - %2) / 100.0").arg(column, value));
+                    derived.CommandParams().Set(QStringLiteral("D%1").arg(person), discount.Value);
                 }
         derived.SetCommand(QStringLiteral("/*TProductPriceFX.UpdateDiscountProducts*/INSERT INTO ProductPrice"
                                           " (ProductNumber, RoomtypeNumber, DateStamp, %1) SELECT"

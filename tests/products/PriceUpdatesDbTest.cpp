@@ -19,8 +19,8 @@ namespace vendrix {
 
 namespace {
 
-// Three money columns of each kind of the 108: a price, a child's add-on and the
-// last departure add-on.
+// Three of the 108 money columns: a price, a child's add-on and the last
+// departure add-on.
 const char* const kColumns = "AdultPrice1, Children1StayAddon2, AdultDepartureAddon9";
 
 class PriceUpdates : public TProductStoreTest {
@@ -44,14 +44,14 @@ protected:
                 P({{"p", AProduct}, {"d", ADay}, {"a", APrice}, {"b", AAddon}, {"c", ALast}}));
     }
 
-    // A product priced 100 / 50 / 20 on the 4th (before the from-date) and the
+    // A product priced 100 / 55 / 21 on the 4th (before the from-date) and the
     // 10th; with an extension row in the currency at the rate and the flag (null:
     // empty) unless ACurrency is 0.
     void Priced(int AProduct, int ACurrency, int ARate, const QVariant& AFollows)
     {
         AddProduct({.Number = AProduct, .Name = QStringLiteral("P%1").arg(AProduct)});
-        Price(AProduct, "20240104", 100, 50, 20);
-        Price(AProduct, "20240110", 100, 50, 20);
+        Price(AProduct, "20240104", 100, 55, 21);
+        Price(AProduct, "20240110", 100, 55, 21);
         if (ACurrency > 0)
             db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, ProductCurrencyCode, ProductCurrencyRate,"
                     " RecalcPricesOnCurrRateChg) VALUES (:p, :c, :r, :f)",
@@ -115,10 +115,10 @@ TEST_F(PriceUpdates, ANewRateRescalesTheFollowingProductsFromTheFromDateAndOnlyT
     Priced(2, 45, 100, 0);          // does not follow
     Priced(3, 0, 0, QVariant());    // no extension row
     Priced(4, 46, 100, 1);          // another currency
-    const QStringList unchanged{"20240104=100/50/20", "20240110=100/50/20"};
+    const QStringList unchanged{"20240104=100/55/21", "20240110=100/55/21"};
     InUnit([](TDbState* s) { TProductPriceMX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(110)); });
-    // 100 x 110 / 100, 50 x 110 / 100, 20 x 110 / 100 from the 5th on.
-    EXPECT_EQ(Grid(1), (QStringList{"20240104=100/50/20", "20240110=110/55/22"}));
+    // 100 x 110 / 100, 55 x 110 / 100, 21 x 110 / 100 from the 5th on.
+    EXPECT_EQ(Grid(1), (QStringList{"20240104=100/55/21", "20240110=110/60.5/23.1"}));
     EXPECT_EQ(Rate(1), 110);
     for (int product : {2, 3, 4})
         EXPECT_EQ(Grid(product), unchanged) << product;
@@ -126,7 +126,7 @@ TEST_F(PriceUpdates, ANewRateRescalesTheFollowingProductsFromTheFromDateAndOnlyT
     EXPECT_EQ(Log(), (QStringList{"1:2:Updated prices from DKK currencyrate: 100.0000 to currencyrate: 110.0000"}));
 
     InUnit([](TDbState* s) { TProductPriceMX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(110)); });
-    EXPECT_EQ(Grid(1), (QStringList{"20240104=100/50/20", "20240110=110/55/22"})) << "the same rate again";
+    EXPECT_EQ(Grid(1), (QStringList{"20240104=100/55/21", "20240110=110/60.5/23.1"})) << "the same rate again";
 }
 
 TEST_F(PriceUpdates, ByCountryAndByProductFollowTheSettingAndTheProductsOwnRate)
@@ -148,28 +148,28 @@ TEST_F(PriceUpdates, ByCountryAndByProductFollowTheSettingAndTheProductsOwnRate)
              return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1),
                                                   TCurrency::FromInt(300));
          },
-         1, 1, "20240110=150/75/30"},
+         1, 1, "20240110=150/82.5/31.5"},
         {"by country, a product that does not follow", false,
          [](TDbState* s) {
              return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1),
                                                   TCurrency::FromInt(300));
          },
-         1, 2, "20240110=100/50/20"},
+         1, 2, "20240110=100/55/21"},
         {"by country with the setting on", true,
          [](TDbState* s) {
              return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 45, TCurrency::FromInt(1),
                                                   TCurrency::FromInt(300));
          },
-         2, 2, "20240110=300/150/60"},
+         2, 2, "20240110=300/165/63"},
         {"by product without a row, setting off", false,
          [](TDbState* s) { return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 3, TCurrency::FromInt(150)); }, 0,
-         3, "20240110=100/50/20"},
+         3, "20240110=100/55/21"},
         {"by product without a row, setting on: over 100", true,
          [](TDbState* s) { return TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 5), 3, TCurrency::FromInt(150)); }, 1,
-         3, "20240110=150/75/30"},
+         3, "20240110=150/82.5/31.5"},
     };
     for (const Case& c : cases) {
-        db.Exec("UPDATE ProductPrice SET AdultPrice1 = 100, Children1StayAddon2 = 50, AdultDepartureAddon9 = 20");
+        db.Exec("UPDATE ProductPrice SET AdultPrice1 = 100, Children1StayAddon2 = 55, AdultDepartureAddon9 = 21");
         db.Exec("DELETE FROM HotelSetup");
         THotelSetupTX::CacheClear(true);
         if (c.AllProducts)
@@ -177,29 +177,29 @@ TEST_F(PriceUpdates, ByCountryAndByProductFollowTheSettingAndTheProductsOwnRate)
         int rows = -1;
         InUnit([&](TDbState* s) { rows = c.Update(s); });
         EXPECT_EQ(rows, c.Rows) << c.Name;
-        EXPECT_EQ(Grid(c.Product), (QStringList{"20240104=100/50/20", c.Tenth})) << c.Name;
+        EXPECT_EQ(Grid(c.Product), (QStringList{"20240104=100/55/21", c.Tenth})) << c.Name;
     }
 }
 
 TEST_F(PriceUpdates, OneColumnTakesTheBoundAmountAndOnlyAMoneyColumn)
 {
     Priced(1, 0, 0, QVariant());
-    Price(1, "20240111", 100, 50, 20);
-    Price(1, "20240112", 100, 50, 20);
+    Price(1, "20240111", 100, 55, 21);
+    Price(1, "20240112", 100, 55, 21);
     InUnit([](TDbState* s) {
         EXPECT_TRUE(TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 10), QDate(2024, 1, 11), 1, 5,
                                                   TCurrency::FromDouble(123.4567), QStringLiteral("AdultPrice1"), 2));
     });
-    EXPECT_EQ(Grid(1), (QStringList{"20240104=100/50/20", "20240110=123.46/50/20", "20240111=123.46/50/20",
-                                    "20240112=100/50/20"}));
+    EXPECT_EQ(Grid(1), (QStringList{"20240104=100/55/21", "20240110=123.46/55/21", "20240111=123.46/55/21",
+                                    "20240112=100/55/21"}));
     InUnit([](TDbState* s) {
         TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 12), QDate(2024, 1, 12), 1, 5, TCurrency::FromDouble(7.5),
                                       QStringLiteral("Children1StayAddon2"), 0);
         TProductPriceFX::UpdatePrices(s, QDate(2024, 1, 4), QDate(2024, 1, 4), 1, 6, TCurrency::FromInt(1),
                                       QStringLiteral("AdultPrice1"), 0);
     });
-    EXPECT_EQ(Grid(1).last(), QStringLiteral("20240112=100/8/20")) << "0 decimals; another room type untouched";
-    EXPECT_EQ(Grid(1).first(), QStringLiteral("20240104=100/50/20"));
+    EXPECT_EQ(Grid(1).last(), QStringLiteral("20240112=100/8/21")) << "0 decimals; another room type untouched";
+    EXPECT_EQ(Grid(1).first(), QStringLiteral("20240104=100/55/21"));
     for (const char* name : {"ProductNumber", "RoomtypeNumber", "AdultPrice1 = 0, AdultPrice2", "adultprice10", ""}) {
         TXStateGuard work(QStringLiteral("PriceUpdates.Column"));
         EXPECT_ANY_THROW(TProductPriceFX::UpdatePrices(work.State(), QDate(2024, 1, 1), QDate(2024, 12, 31), 1, 5,
@@ -207,12 +207,12 @@ TEST_F(PriceUpdates, OneColumnTakesTheBoundAmountAndOnlyAMoneyColumn)
             << name;
     }
     EXPECT_EQ(Grid(1).size(), 4);
-    EXPECT_EQ(Grid(1).at(1), QStringLiteral("20240110=123.46/50/20")) << "a refused name changes nothing";
+    EXPECT_EQ(Grid(1).at(1), QStringLiteral("20240110=123.46/55/21")) << "a refused name changes nothing";
 }
 
 TEST_F(PriceUpdates, ADiscountedProductFollowsItsMainProductFromTheSystemDate)
 {
-    // Main product 1; product 5 at 10 % off for adults, product 6 at 30 off for
+    // Main product 1; product 5 at 12.5 % off for adults, product 6 at 30 off for
     // adults and first-category children. The system date is 5 January.
     Priced(1, 0, 0, QVariant());
     AddProduct({.Number = 5, .Name = "Ten off"});
@@ -222,18 +222,18 @@ TEST_F(PriceUpdates, ADiscountedProductFollowsItsMainProductFromTheSystemDate)
     Price(5, "20240120", 999, 999, 999);
     db.Exec(
         "INSERT INTO ProductProductDiscountXTab (FK_ProductNumber, FK_ProductNumberDiscounted, PaxType, DiscountType,"
-        " Discountvalue) VALUES (1, 5, 0, 0, 10), (1, 6, 0, 1, 30), (1, 6, 1, 1, 30)");
+        " Discountvalue) VALUES (1, 5, 0, 0, 12.5), (1, 6, 0, 1, 30), (1, 6, 1, 1, 30)");
     struct Step {
         const char* Name;
         double MainPrice;
         QStringList Five;
         QStringList Six;
     };
-    // Adults 100 - 10 % and 100 - 30, 20 - 30 is no price below 0; the child's
-    // add-on 50 only for product 6: 50 - 30.
+    // Adults 100 - 12.5 % and 100 - 30, 21 - 30 is no price below 0; the child's
+    // add-on 55 only for product 6: 55 - 30.
     const Step steps[] = {
-        {"derived", 100, {"20240104=777/777/777", "20240110=90/50/18"}, {"20240110=70/20/0"}},
-        {"the main product changed", 200, {"20240104=777/777/777", "20240110=180/50/18"}, {"20240110=170/20/0"}},
+        {"derived", 100, {"20240104=777/777/777", "20240110=87.5/55/18.375"}, {"20240110=70/25/0"}},
+        {"the main product changed", 200, {"20240104=777/777/777", "20240110=175/55/18.375"}, {"20240110=170/25/0"}},
     };
     for (const Step& step : steps) {
         db.Exec("UPDATE ProductPrice SET AdultPrice1 = :p WHERE ProductNumber = 1", P({{"p", step.MainPrice}}));
@@ -241,7 +241,7 @@ TEST_F(PriceUpdates, ADiscountedProductFollowsItsMainProductFromTheSystemDate)
         EXPECT_EQ(Grid(5), step.Five) << step.Name;
         EXPECT_EQ(Grid(6), step.Six) << step.Name;
     }
-    EXPECT_EQ(Grid(1).first(), QStringLiteral("20240104=200/50/20")) << "the main product's own rows stay";
+    EXPECT_EQ(Grid(1).first(), QStringLiteral("20240104=200/55/21")) << "the main product's own rows stay";
 }
 
 TEST_F(PriceUpdates, ProductLogListsAKindsEntriesOfKnownUsersNewestFirst)

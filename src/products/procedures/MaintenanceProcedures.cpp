@@ -6,6 +6,8 @@
 #include "data/sets/StoredProc.h"
 #include "products/PriceColumns.h"
 #include "products/procedures/DateRange.h"
+#include "schema/fx/BaseProductPricePacketFX.h"
+#include "schema/fx/BaseProductSegmentsXTabFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDateTime>
@@ -57,7 +59,7 @@ void CopyDay(TDbState& AState, int AProductNumber, const QDate& ASourceDay, cons
     };
     TBaseQuery replaced(&AState);
     replaced.SetCommand(
-        QStringLiteral("/*CopyPrices.Replaced*/DELETE FROM ProductPrice WHERE ProductNumber = :CopyProduct"
+        QStringLiteral("/*CopyMonthToPeriod.Replaced*/DELETE FROM ProductPrice WHERE ProductNumber = :CopyProduct"
                        " AND DateStamp <> :CopySource AND DateStamp IN (WITH RECURSIVE %1 SELECT R.DateStamp"
                        " FROM DateRange R WHERE %2) AND EXISTS (SELECT 1 FROM ProductPrice Source"
                        " WHERE Source.ProductNumber = :CopyProduct AND Source.DateStamp = :CopySource)")
@@ -66,7 +68,7 @@ void CopyDay(TDbState& AState, int AProductNumber, const QDate& ASourceDay, cons
     replaced.ExecSQL();
     TBaseQuery copies(&AState);
     copies.SetCommand(
-        QStringLiteral("/*CopyPrices.Copies*/INSERT INTO ProductPrice (ProductNumber, RoomtypeNumber,"
+        QStringLiteral("/*CopyMonthToPeriod.Copies*/INSERT INTO ProductPrice (ProductNumber, RoomtypeNumber,"
                        " DateStamp, %1) WITH RECURSIVE %2 SELECT Source.ProductNumber,"
                        " Source.RoomtypeNumber, R.DateStamp, %3 FROM DateRange R"
                        " INNER JOIN ProductPrice Source ON Source.ProductNumber = :CopyProduct"
@@ -110,19 +112,18 @@ int CopyWeekToPeriod(TDbState& AState, TProcParams& AParams)
 }
 
 // The product tables a removed product's rows are deleted from, each with the
-// columns that name it; the product itself last.
+// columns that name it; the product itself last. The packets and the segment
+// links go first, through their owners' queries.
 struct TProductRows {
     const char* Table;
     const char* Column;
 };
 const TProductRows kProductRows[] = {
     {"ProductPrice", "ProductNumber"},
-    {"ProductPricePacket", "FK_ProductNumber"},
     {"ProductExtended", "FK_ProductNumber"},
     {"ProductHotelXTAB", "ProductNumber"},
     {"ProductPOSXtab", "ProductNumber"},
     {"ProductColorXTAB", "ProductNumber"},
-    {"ProductSegmentsXTab", "ProductNumber"},
     {"ProductTemplateXtab", "FK_ProductNumber"},
     {"ProductsProductsXTab", "FK_ProductNumber"},
     {"ProductsProductsXTab", "FK_OtherProductNumber"},
@@ -158,6 +159,17 @@ int DeleteOldProducts(TDbState& AState, TProcParams& AParams)
         numbers << QString::number(old.FieldValue(0).toInt());
     old.Close();
     int rows = 0;
+    if (!numbers.isEmpty()) {
+        const QString list = numbers.join(QLatin1Char(','));
+        TBaseProductPricePacketFX packets(&AState);
+        packets.Delete();
+        packets.SetAsCSV(QStringLiteral("FK_ProductNumber"), list);
+        rows += packets.ExecSQL();
+        TBaseProductSegmentsXTabFX segments(&AState);
+        segments.Delete();
+        segments.SetAsCSV(QStringLiteral("ProductNumber"), list);
+        rows += segments.ExecSQL();
+    }
     if (!numbers.isEmpty())
         for (const TProductRows& table : kProductRows) {
             TBaseQuery removed(&AState);
