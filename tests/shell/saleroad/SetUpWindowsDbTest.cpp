@@ -199,9 +199,11 @@ TEST_P(SetUpWindows, OnlinePriorityAProductMovedToTheHighPriorityIsSavedAtItsPos
 {
     if (KeysNeedAnXServer())
         GTEST_SKIP() << "the keys' road of a menu needs a real X server (the saleroad run under Xvfb)";
-    const int product = Scalar(QStringLiteral("SELECT MIN(ProductNumber) FROM Products"));
-    ASSERT_GT(product, 0) << "the sample hotel has no products";
-    db.Exec(QStringLiteral("DELETE FROM ProductExtended WHERE FK_ProductNumber = %1").arg(product));
+    const int product = 9001;
+    db.Exec(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted,"
+                           " PriceOverWrite, ProductDate, ProductEndDate) VALUES (%1, 'Weekend', 0, 0, 0, 0,"
+                           " '20240101', '20991231')")
+                .arg(product));
     db.Exec(QStringLiteral("INSERT INTO ProductExtended (FK_ProductNumber, OnlineProductSortNumber) VALUES (%1, 0)")
                 .arg(product));
     const int high = Scalar(QStringLiteral("SELECT COUNT(*) FROM ProductExtended E INNER JOIN Products P ON"
