@@ -30,11 +30,11 @@ QTableWidget* MakeGrid(QWidget* AParent, const QString& AName)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSortingEnabled(false);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The name and the number keep their widths; the description takes the rest.
     grid->setColumnWidth(0, 140);
-    grid->setColumnWidth(1, 175);
-    grid->horizontalHeader()->setMinimumSectionSize(60);
+    grid->setColumnWidth(2, 70);
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     TcxGridDBTableViewCL::SetupCurrentProgramPartStyleSheet(grid);
     return grid;
 }
@@ -111,6 +111,7 @@ TformProductOnlinePriority::TformProductOnlinePriority(QWidget* AOwner) : TFormO
         SetModalResult(mrCancel);
         close();
     });
+    setMinimumSize(860, 420);
     resize(900, 460);
 }
 
