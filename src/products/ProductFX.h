@@ -327,6 +327,10 @@ public:
     void AddTableDefLastName(TDataSet* ADataSet);
 
 private:
+    // The stay-length condition of the searches: a stay within the product's
+    // limits, or the product has none, or they bind online bookings only; its
+    // parameters named after AParamPrefix. "" when neither limit is asked.
+    QString StayLengthSQL(int AMinimumDays, int AMaximumDays, const QString& AParamPrefix);
     // Whether the open rows have a current row to check.
     bool HasRow() const;
     // The row of the open rows with the product; -1 when none.

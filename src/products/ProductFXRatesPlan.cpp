@@ -176,20 +176,8 @@ void TProductFX::SelectForRatesPlan(const TProductSelectRatesParams& AParams)
                            " AND ProductPrice.DateStamp >= :RatesStart AND ProductPrice.DateStamp <= :RatesEnd");
     Params().Set(QStringLiteral("RatesStart"), p.StartDate);
     Params().Set(QStringLiteral("RatesEnd"), p.EndDate);
-    if (p.MinimumDays >= 0 || p.MaximumDays >= 0) {
-        QStringList limits;
-        if (p.MinimumDays >= 0) {
-            limits << QStringLiteral("Products.MinimumDays <= :RatesMinimumDays");
-            Params().Set(QStringLiteral("RatesMinimumDays"), p.MinimumDays);
-        }
-        if (p.MaximumDays >= 0) {
-            limits << QStringLiteral("Products.MaximumDays >= :RatesMaximumDays");
-            Params().Set(QStringLiteral("RatesMaximumDays"), p.MaximumDays);
-        }
-        rows += QStringLiteral(" AND ((%1) OR (COALESCE(Products.MinimumDays, 0) = 0 AND"
-                               " COALESCE(Products.MaximumDays, 0) = 0) OR Products.UseMinMaxDaysOnlyOnline = 1)")
-                    .arg(limits.join(QStringLiteral(" AND ")));
-    }
+    if (const QString stay = StayLengthSQL(p.MinimumDays, p.MaximumDays, QStringLiteral("Rates")); !stay.isEmpty())
+        rows += QStringLiteral(" AND ") + stay;
     if (hotelJoins) {
         rows += QStringLiteral(" AND Customer.HotelNumber = :RatesHotel");
         Params().Set(QStringLiteral("RatesHotel"), p.HotelNumber);
