@@ -11,7 +11,9 @@
 
 #include "core/BooleanFunction.h"
 #include "core/Currency.h"
+#include "core/Dialog.h"
 #include "core/EnumSet.h"
+#include "core/SystemCL.h"
 #include "reservations/ReservationTL.h"
 #include "reservations/model/ProductPriceRecords.h"
 #include "schema/fx/BaseProductsFX.h"
@@ -122,6 +124,40 @@ public:
     static void GetAddonPrice(int AProductNumber, const TCurrency& AFirstDayPrice, const QDate& AArrival, quint16 ADays,
                               int ARoomTypeNumber, qint16 AAdultPax, qint16 AChild1Pax, qint16 AChild2PAX,
                               TCurrency& AAddonPrice);
+
+    // --- Maintenance (ProductFXMaintenance.cpp) ----------------------------
+    // The writing operations run on the caller's unit of work AState and leave
+    // commit or roll-back to it; the rules of the copies and of the removal are at
+    // the head of procedures/MaintenanceProcedures.h.
+    static void CopyMonthToPeriod(TDbState* AState, int AProductNumber, const QDate& ASourceDay,
+                                  const QDate& ADestStartDate, const QDate& ADestEndDate);
+    // ADayPattern: the destination weekdays, Monday bit 0 to Sunday bit 6.
+    static void CopyWeekdaytoWeekdays(TDbState* AState, int AProductNumber, const QDate& ASourceDay, int ADayPattern,
+                                      const QDate& ADestStartDate, const QDate& ADestEndDate);
+    static void CopyWeekToPeriod(TDbState* AState, int AProductNumber, const QDate& ASourceMonday,
+                                 const QDate& ADestStartDate, const QDate& ADestEndDate);
+    // Shortens the product to end on AEndDate: its price days from AEndDate on and
+    // its packets ending from then on are removed, and its ProductEndDate becomes
+    // the day after its last price day left (none without one). Refused (false,
+    // nothing written) for a product below 1, an end before the system date, and
+    // an end on or before the departure of a booking (confirmed to out of house)
+    // that has the product in any of its four slots.
+    static bool ChangeEndDate(TDbState* AState, int AProductNumber, const QDate& AEndDate);
+    // The sub product takes the master's rate level (none when the master does
+    // not exist); the discounted products of a main product take AFKRateLevelId.
+    static void UpdateRateLevel(TDbState* AState, int AMasterProductNumber, int ASubProductNumber);
+    static void UpdateRateLevelOnDiscounted(TDbState* AState, int AMainProductNumber, int AFKRateLevelId);
+    // Removes the old products: with AState all in the caller's unit of work,
+    // without one a batch at a time, each in a short unit of its own.
+    static TDeleteInfo DeleteOldProducts(TDbState* AState, TProgramPart ADeletedBy);
+    // The product's name and description in the language of the country (its
+    // own where not translated); false, and both left, when it does not exist.
+    static bool GetTranslations(int AProduct, int ACountry, QString& AName, QString& ADescription);
+    // The products priced in the country's currency, deleted ones too.
+    static int CountWithCurrency(int ACountryNumber);
+    // The numbers of a comma list of names, as a comma list: "NUL" -1, "EMPTY" -3
+    // (either in any letter case), a name no product has -2.
+    static QString GetProductNumbers(const QString& AProductNames);
 
     // --- Validity and stay checks (ProductFXChecks.cpp) ----------------------
     // They answer and show nothing; a product that does not exist answers as
@@ -268,6 +304,14 @@ public:
                                bool AAllowWildcards, const QString& APensionType, const QString& AProductType,
                                const QString& AProductSubType, const QString& APacketName,
                                TBooleanFunction ABooleanFunctionJoin);
+    // The rates plan of the request (ProductFXRatesPlan.cpp): one row per
+    // product (and add-on type) with the period's sum dated StartDate, or with
+    // SpecifyPerDay one per day; day products with DayPrice, overnight products
+    // with a column RTn per listed room type, the colours Cn, with
+    // GroupDiscounted MasterProductNumber, MasterProductName, DiscountType and
+    // DiscountValue, and the product's facts. Lists that are not numbers and
+    // more than 9 persons of a kind are refused.
+    void SelectForRatesPlan(const TProductSelectRatesParams& AParams);
     // Only the listed products (none for an empty list).
     void KeepOnlyProducts(const QString& AProductNumberCSV);
     // The numbers of the hotel's products sent to the channel, "4,9"; "" when
@@ -283,6 +327,10 @@ public:
     void AddTableDefLastName(TDataSet* ADataSet);
 
 private:
+    // The stay-length condition of the searches: a stay within the product's
+    // limits, or the product has none, or they bind online bookings only; its
+    // parameters named after AParamPrefix. "" when neither limit is asked.
+    QString StayLengthSQL(int AMinimumDays, int AMaximumDays, const QString& AParamPrefix);
     // Whether the open rows have a current row to check.
     bool HasRow() const;
     // The row of the open rows with the product; -1 when none.

@@ -353,6 +353,24 @@ void TProductFX::SelectCustomerProducts(int ACustomerNumber, int AHotelNumber)
         Params().Set(QStringLiteral("pAgreementHotel"), AHotelNumber);
 }
 
+QString TProductFX::StayLengthSQL(int AMinimumDays, int AMaximumDays, const QString& AParamPrefix)
+{
+    if (AMinimumDays < 0 && AMaximumDays < 0)
+        return QString();
+    QStringList limits;
+    if (AMinimumDays >= 0) {
+        limits << QStringLiteral("Products.MinimumDays <= :%1MinimumDays").arg(AParamPrefix);
+        Params().Set(AParamPrefix + QStringLiteral("MinimumDays"), AMinimumDays);
+    }
+    if (AMaximumDays >= 0) {
+        limits << QStringLiteral("Products.MaximumDays >= :%1MaximumDays").arg(AParamPrefix);
+        Params().Set(AParamPrefix + QStringLiteral("MaximumDays"), AMaximumDays);
+    }
+    return QStringLiteral("((%1) OR (COALESCE(Products.MinimumDays, 0) = 0 AND COALESCE(Products.MaximumDays, 0) = 0)"
+                          " OR Products.UseMinMaxDaysOnlyOnline = 1)")
+        .arg(limits.join(QStringLiteral(" AND ")));
+}
+
 void TProductFX::SelectProductBySearchParams(const TProductSearchParams& AParams)
 {
     const QString method = QStringLiteral("SelectProductBySearchParams");
@@ -445,21 +463,8 @@ void TProductFX::SelectProductBySearchParams(const TProductSearchParams& AParams
         WhereSQL().Add(QStringLiteral("AND Products.ProductEndDate >= :pEndDate"));
         Params().Set(QStringLiteral("pEndDate"), p.EndDate);
     }
-    if (p.MinimumDays >= 0 || p.MaximumDays >= 0) {
-        QStringList limits;
-        if (p.MinimumDays >= 0) {
-            limits << QStringLiteral("Products.MinimumDays <= :pMinimumDays");
-            Params().Set(QStringLiteral("pMinimumDays"), p.MinimumDays);
-        }
-        if (p.MaximumDays >= 0) {
-            limits << QStringLiteral("Products.MaximumDays >= :pMaximumDays");
-            Params().Set(QStringLiteral("pMaximumDays"), p.MaximumDays);
-        }
-        WhereSQL().Add(
-            QStringLiteral("AND ((%1) OR (COALESCE(Products.MinimumDays, 0) = 0 AND"
-                           " COALESCE(Products.MaximumDays, 0) = 0) OR Products.UseMinMaxDaysOnlyOnline = 1)")
-                .arg(limits.join(QStringLiteral(" AND "))));
-    }
+    if (const QString stay = StayLengthSQL(p.MinimumDays, p.MaximumDays, QStringLiteral("p")); !stay.isEmpty())
+        WhereSQL().Add(QStringLiteral("AND ") + stay);
     // The day colour of the arrival at the vacancy given must be one of the
     // product's colours; a day without a colour matches no product.
     if (!p.StartDate.isEmpty() && p.VacantRooms < 999999 && THotelSetupTX::SettingBool(hsProductMatchDayColor, 0)) {

@@ -6,9 +6,17 @@
 #include "products/PriceColumns.h"
 #include "products/ProductExtendedFX.h"
 #include "products/procedures/DifferentialProcedures.h"
+#include "customers/CountryFX.h"
+#include "core/OrvantaException.h"
+#include "products/ProductLogFX.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <QMap>
+
+#include <array>
 
 namespace vendrix {
 
@@ -17,6 +25,35 @@ namespace {
 QString DayText(const QDate& ADate)
 {
     return ADate.toString(QStringLiteral("yyyyMMdd"));
+}
+
+// Whether an extension row (alias E) lets its product follow a rate change.
+const char* const kFollows = "COALESCE(E.RecalcPricesOnCurrRateChg, 1) = 1";
+
+// The rows from :FromDate on of the products the condition chooses, every money
+// column rescaled to :NewCurrency over the product's stored rate.
+int Rescale(TDbState* AState, const QDate& AFromDate, const QString& AProducts, const char* AParam, int AValue,
+            const TCurrency& ANewCurrency)
+{
+    const QString rate = QStringLiteral("COALESCE((SELECT NULLIF(E.ProductCurrencyRate, 0) FROM ProductExtended E"
+                                        " WHERE E.FK_ProductNumber = ProductPrice.ProductNumber), 100)");
+    QStringList sets;
+    for (const QString& column : PriceColumns())
+        sets << QStringLiteral("%1 = %1 * :NewCurrency / %2").arg(column, rate);
+    TBaseQuery update(AState);
+    update.SetCommand(
+        QStringLiteral("/*TProductPriceFX.UpdatePrices*/UPDATE ProductPrice SET %1 WHERE DateStamp >= :FromDate"
+                       " AND %2")
+            .arg(sets.join(QStringLiteral(", ")), AProducts));
+    update.CommandParams().Set(QStringLiteral("NewCurrency"), ANewCurrency.ToDouble());
+    update.CommandParams().Set(QStringLiteral("FromDate"), DayText(AFromDate));
+    update.CommandParams().Set(QString::fromLatin1(AParam), AValue);
+    return update.ExecSQL();
+}
+
+bool RateChangesApplyToAll()
+{
+    return THotelSetupTX::SettingBool(hsCurrencyRateChangesAppliesToProducts, 0);
 }
 
 } // namespace
@@ -136,12 +173,165 @@ bool TProductPriceFX::ZeroPriceInPeriod(int AProductNumber, const QDate& AStartD
     return !zero.Eof();
 }
 
+int TProductPriceFX::UpdatePrices(TDbState* AState, const QDate& AFromDate, int ACountryNumber,
+                                  const TCurrency& AOldCurrency, const TCurrency& ANewCurrency)
+{
+    Q_UNUSED(AOldCurrency);
+    return Rescale(AState, AFromDate,
+                   QStringLiteral("ProductNumber IN (SELECT E.FK_ProductNumber FROM ProductExtended E"
+                                  " WHERE E.ProductCurrencyCode = :Country%1)")
+                       .arg(RateChangesApplyToAll() ? QString() : QStringLiteral(" AND ") + QLatin1String(kFollows)),
+                   "Country", ACountryNumber, ANewCurrency);
+}
+
+bool TProductPriceFX::FollowsRateChanges(TDbState* AState, int AProductNumber)
+{
+    if (RateChangesApplyToAll())
+        return true;
+    TBaseQuery follows(AState);
+    follows.SetCommand(QStringLiteral("/*TProductPriceFX.FollowsRateChanges*/SELECT 1 FROM ProductExtended E"
+                                      " WHERE E.FK_ProductNumber = :Product AND %1")
+                           .arg(QLatin1String(kFollows)));
+    follows.CommandParams().Set(QStringLiteral("Product"), AProductNumber);
+    follows.Open();
+    return !follows.Eof();
+}
+
+int TProductPriceFX::UpdatePrices(TDbState* AState, const QDate& AFromDate, int AProductNumber,
+                                  const TCurrency& ANewCurrency)
+{
+    if (!FollowsRateChanges(AState, AProductNumber))
+        return 0;
+    return Rescale(AState, AFromDate, QStringLiteral("ProductNumber = :Product"), "Product", AProductNumber,
+                   ANewCurrency);
+}
+
+bool TProductPriceFX::UpdatePrices(TDbState* AState, const QDate& AFromDate, const QDate& AEndDate, int AProductNumber,
+                                   int ARoomTypeNumber, const TCurrency& AAmount, const QString& AFieldName,
+                                   int ANumberOfDecimals)
+{
+    const QStringList columns = PriceColumns();
+    const int index = columns.indexOf(AFieldName, 0);
+    if (index < 0)
+        throw EOrvantaException(QStringLiteral("TProductPriceFX"), QStringLiteral("UpdatePrices"),
+                                QStringLiteral("%1 is no price column").arg(AFieldName));
+    TBaseQuery update(AState);
+    update.SetCommand(QStringLiteral("/*TProductPriceFX.UpdatePrices1*/UPDATE ProductPrice SET %1 ="
+                                     " ROUND(CAST(:Amount AS NUMERIC(19,4)), %2) WHERE ProductNumber = :Product"
+                                     " AND RoomtypeNumber = :RoomType AND DateStamp >= :FromDate"
+                                     " AND DateStamp <= :EndDate")
+                          .arg(columns.at(index))
+                          .arg(qBound(0, ANumberOfDecimals, 4)));
+    update.CommandParams().Set(QStringLiteral("Amount"), AAmount.ToDouble());
+    update.CommandParams().Set(QStringLiteral("Product"), AProductNumber);
+    update.CommandParams().Set(QStringLiteral("RoomType"), ARoomTypeNumber);
+    update.CommandParams().Set(QStringLiteral("FromDate"), DayText(AFromDate));
+    update.CommandParams().Set(QStringLiteral("EndDate"), DayText(AEndDate));
+    update.ExecSQL();
+    return true;
+}
+
+bool TProductPriceFX::UpdateDiscountProducts(TDbState* AState, int AProductNumber)
+{
+    struct TDiscount {
+        int Type = 0;
+        double Value = 0;
+        bool Set = false;
+    };
+    // The discounts of each discounted product by person kind.
+    QMap<int, std::array<TDiscount, 3>> discounted;
+    {
+        TBaseQuery discounts(AState);
+        discounts.SetCommand(QStringLiteral(
+            "/*TProductPriceFX.UpdateDiscountProducts*/SELECT FK_ProductNumberDiscounted, PaxType, DiscountType,"
+            " Discountvalue FROM ProductProductDiscountXTab WHERE FK_ProductNumber = :Main"
+            " AND FK_ProductNumberDiscounted <> :Main ORDER BY FK_ProductNumberDiscounted, PaxType"));
+        discounts.CommandParams().Set(QStringLiteral("Main"), AProductNumber);
+        discounts.Open();
+        for (; !discounts.Eof(); discounts.Next()) {
+            std::array<TDiscount, 3>& kinds = discounted[discounts.FieldValue(0).toInt()];
+            const int pax = discounts.FieldValue(1).toInt();
+            if (pax >= 0 && pax < 3)
+                kinds[static_cast<size_t>(pax)] = {discounts.FieldValue(2).toInt(), discounts.FieldValue(3).toDouble(),
+                                                   true};
+        }
+    }
+    const QString today = DayText(THotelSetupTX::SystemDateGet());
+    for (auto it = discounted.cbegin(); it != discounted.cend(); ++it) {
+        TBaseQuery old(AState);
+        old.SetCommand(QStringLiteral("/*TProductPriceFX.UpdateDiscountProducts*/DELETE FROM ProductPrice"
+                                      " WHERE ProductNumber = :Discounted AND DateStamp >= :FromDate"));
+        old.CommandParams().Set(QStringLiteral("Discounted"), it.key());
+        old.CommandParams().Set(QStringLiteral("FromDate"), today);
+        old.ExecSQL();
+
+        QStringList targets{QStringLiteral("ArrivalPacketNumber"), QStringLiteral("StayPacketNumber"),
+                            QStringLiteral("DeparturePacketNumber")};
+        QStringList values = targets;
+        TBaseQuery derived(AState);
+        for (const TPriceColumnKind kind : {pckPrice, pckArrivalAddon, pckStayAddon, pckDepartureAddon})
+            for (const TPricePersonKind person : {ppkAdult, ppkChild1, ppkChild2})
+                for (int persons = 1; persons <= kMaxPricedPersons; ++persons) {
+                    const QString column = PriceColumn(kind, person, persons);
+                    const TDiscount& discount = it.value()[static_cast<size_t>(person)];
+                    targets << column;
+                    if (!discount.Set) {
+                        values << column;
+                        continue;
+                    }
+                    const QString value = QStringLiteral("CAST(:D%1 AS NUMERIC(19,4))").arg(person);
+                    values << (discount.Type == 1 ? QStringLiteral("CASE WHEN %1 > %2 THEN %1 - %2"
+                                                                   " WHEN %1 IS NULL THEN NULL ELSE 0 END")
+                                                        .arg(column, value)
+                                                  : QStringLiteral("%1 * (100 - %2) / 100.0").arg(column, value));
+                    derived.CommandParams().Set(QStringLiteral("D%1").arg(person), discount.Value);
+                }
+        derived.SetCommand(QStringLiteral("/*TProductPriceFX.UpdateDiscountProducts*/INSERT INTO ProductPrice"
+                                          " (ProductNumber, RoomtypeNumber, DateStamp, %1) SELECT"
+                                          " CAST(:Discounted AS INTEGER), RoomtypeNumber, DateStamp, %2"
+                                          " FROM ProductPrice WHERE ProductNumber = :Main AND DateStamp >= :FromDate")
+                               .arg(targets.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+        derived.CommandParams().Set(QStringLiteral("Discounted"), it.key());
+        derived.CommandParams().Set(QStringLiteral("Main"), AProductNumber);
+        derived.CommandParams().Set(QStringLiteral("FromDate"), today);
+        derived.ExecSQL();
+    }
+    return true;
+}
+
 bool TProductPriceMX::CheckForZeroPrice(int AProductNumber, const QDate& AStartDate, const QDate& AEndDate,
                                         int ARoomType, int AAdults)
 {
     if (!THotelSetupTX::SettingBool(hsNoDaysWithZeroPrice, 0) || TProductExtendedFX::GetAllowZeroPrice(AProductNumber))
         return false;
     return TProductPriceFX::ZeroPriceInPeriod(AProductNumber, AStartDate, AEndDate, ARoomType, AAdults);
+}
+
+void TProductPriceMX::UpdatePrices(TDbState* AState, const QDate& AFromDate, int ACountryNumber,
+                                   const TCurrency& ANewCurrency)
+{
+    TProductExtendedFX products;
+    products.Properties().SetProductCurrencyCode(ACountryNumber);
+    products.Open();
+    QList<std::pair<int, TCurrency>> rates;
+    for (; !products.Eof(); products.Next())
+        rates.append({products.Properties().FK_ProductNumber(), products.Properties().ProductCurrencyRate()});
+    products.Close();
+    TLoginSMX* login = GetLoginSMX();
+    const int user = login && login->SignedIn() ? login->UserIDNumber() : 0;
+    QLocale locale;
+    locale.setNumberOptions({});
+    for (const auto& [product, oldRate] : rates) {
+        if (!TProductPriceFX::FollowsRateChanges(AState, product))
+            continue;
+        const QString code = TCountryFX::GetCurrencyCodeById(ACountryNumber);
+        TProductPriceFX::UpdatePrices(AState, AFromDate, product, ANewCurrency);
+        TProductExtendedFX::SetProductCurrencyRate(AState, product, ANewCurrency);
+        TProductLogFX::Add(AState, product, user, pltExchangeRate,
+                           QStringLiteral("Updated prices from %1 currencyrate: %2 to currencyrate: %3")
+                               .arg(code, locale.toString(oldRate.ToDouble(), 'f', 4),
+                                    locale.toString(ANewCurrency.ToDouble(), 'f', 4)));
+    }
 }
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 // The price grid (table ProductPrice): one row per product, room type and day
 // (DateStamp, text yyyymmdd) with the day's 108 money columns (PriceColumns.h).
 
+#include "core/Currency.h"
 #include "schema/fx/BaseProductPriceFX.h"
 
 #include <QDate>
@@ -43,6 +44,35 @@ public:
                                   int AAdults);
     // The statement ZeroPriceInPeriod runs for AAdults adults.
     static QString ZeroPriceSQL(int AAdults);
+
+    // --- Writing on the caller's unit of work AState ---------------------------
+    // Rescaling to a new currency rate: every money column of the rows from
+    // AFromDate on becomes its value x ANewCurrency / the product's stored rate
+    // (100 without an extension row or rate). By country: the products priced in
+    // the country's currency, with hsCurrencyRateChangesAppliesToProducts off only
+    // those following rate changes (RecalcPricesOnCurrRateChg 1 or empty;
+    // AOldCurrency is not read). By product: the product, with the setting off
+    // only when it follows rate changes. The rows changed.
+    static int UpdatePrices(TDbState* AState, const QDate& AFromDate, int ACountryNumber, const TCurrency& AOldCurrency,
+                            const TCurrency& ANewCurrency);
+    static int UpdatePrices(TDbState* AState, const QDate& AFromDate, int AProductNumber,
+                            const TCurrency& ANewCurrency);
+    // Whether UpdatePrices by product rescales the product.
+    static bool FollowsRateChanges(TDbState* AState, int AProductNumber);
+    // Sets one money column (AFieldName, one of PriceColumns(); any other name is
+    // refused before a statement runs) of the product's rows of the room type
+    // from AFromDate to AEndDate, both included, to the amount rounded to
+    // ANumberOfDecimals (0 to 4) decimals by the database.
+    static bool UpdatePrices(TDbState* AState, const QDate& AFromDate, const QDate& AEndDate, int AProductNumber,
+                             int ARoomTypeNumber, const TCurrency& AAmount, const QString& AFieldName,
+                             int ANumberOfDecimals);
+    // Derives the rows of each product the product discounts again from its own,
+    // from the system date on: the discounted product's rows from then on are
+    // replaced by the main product's with each person kind's money columns less
+    // the discount of that kind (PaxType 0 adults, 1 and 2 the child
+    // categories): DiscountType 0 a percentage, 1 an amount (never below 0); a
+    // person kind without a discount row keeps the main product's prices.
+    static bool UpdateDiscountProducts(TDbState* AState, int AProductNumber);
 };
 
 // The price rules of the rate products that the settings decide.
@@ -52,6 +82,12 @@ public:
     // setting hsNoDaysWithZeroPrice on, for a product without AllowZeroPrice.
     static bool CheckForZeroPrice(int AProductNumber, const QDate& AStartDate, const QDate& AEndDate, int ARoomType,
                                   int AAdults);
+    // A new rate of the country's currency on the caller's unit of work: each
+    // product priced in it and following rate changes is rescaled from
+    // AFromDate, stores the new rate and gets a log entry of the signed-in user;
+    // a product that is not rescaled keeps its rate and gets no entry.
+    static void UpdatePrices(TDbState* AState, const QDate& AFromDate, int ACountryNumber,
+                             const TCurrency& ANewCurrency);
 };
 
 } // namespace vendrix

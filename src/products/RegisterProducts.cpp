@@ -7,6 +7,7 @@
 #include "products/colours/ColorMX.h"
 #include "products/procedures/CapacityProcedures.h"
 #include "products/procedures/DifferentialProcedures.h"
+#include "products/procedures/MaintenanceProcedures.h"
 #include "products/procedures/ProductPriceProcedures.h"
 #include "products/procedures/PostProductProcedures.h"
 #include "products/procedures/ProductProcedures.h"
@@ -111,6 +112,7 @@ void RegisterProducts()
     RegisterProductPriceProcedures();
     RegisterDifferentialProcedures();
     RegisterPostProductProcedures();
+    RegisterMaintenanceProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
     TDayColourService::Install(std::make_shared<TProductDayColours>());

@@ -81,7 +81,10 @@ const QMap<QString, TSignIn>& NeededSignIns()
                                                {QStringLiteral("TGiftCertificateTypeFormUnit"), siSetUpRight},
                                                // Opens for everyone; it writes only with read-write
                                                // access to the customer card.
-                                               {QStringLiteral("TfrmCategorySetup"), siNoSetUpRight}};
+                                               {QStringLiteral("TfrmCategorySetup"), siNoSetUpRight},
+                                               // Shows the lists to everyone; moves and saves only with
+                                               // read-write access to the management's products.
+                                               {QStringLiteral("TformProductOnlinePriority"), siNoSetUpRight}};
     return needed;
 }
 

@@ -45,7 +45,9 @@
 #include "numbers/IdentityFX.h"
 #include "products/PointOfSalesFX.h"
 #include "products/ProductExtendedFX.h"
+#include "products/ProductFX.h"
 #include "products/ProductLinksFX.h"
+#include "products/ProductLogFX.h"
 #include "products/ProductPriceFX.h"
 #include "products/colours/ColorFX.h"
 #include "products/procedures/DifferentialProcedures.h"
@@ -1076,6 +1078,42 @@ QList<TStatementSample> StatementSamples()
                               });
     Add<TProductExtendedFX>(all, {[](TProductExtendedFX& q) { q.SelectForOnlineSorting(); }});
     Add<TProductHotelXtabFX>(all, {[](TProductHotelXtabFX& q) { q.SelectHotels(1); }});
+    Add<TProductLogFX>(all, {[](TProductLogFX& q) { q.SelectForProductView(1, pltExchangeRate); }});
+    Add<TProductFX>(all, {[](TProductFX& q) {
+                              static QList<int> roomTypes{5, 7};
+                              static QList<int> colours{3};
+                              static QList<int> grids{8, 9};
+                              TProductSelectRatesParams p;
+                              p.Clear(&roomTypes, &colours);
+                              p.HotelNumber = 1;
+                              p.CustomerNumber = 10;
+                              p.StartDate = QStringLiteral("20240301");
+                              p.EndDate = QStringLiteral("20240305");
+                              p.ArrivalDate = kDay;
+                              p.AdultPAX = 2;
+                              p.Child1PAX = 1;
+                              p.Pieces = 2;
+                              p.ProductTypes = QStringLiteral("-2,3");
+                              p.SegmentNumberCSV = QStringLiteral("4");
+                              p.POSNumberCSV = QStringLiteral("2");
+                              p.MinimumDays = 1;
+                              p.GroupDiscounted = true;
+                              p.OnlyWithPrices = true;
+                              p.GridsColorIDList = &grids;
+                              q.SelectForRatesPlan(p);
+                          },
+                          [](TProductFX& q) {
+                              TProductSelectRatesParams p;
+                              p.Clear(nullptr, nullptr);
+                              p.ProductType = ptDayProduct;
+                              p.StartDate = QStringLiteral("20240301");
+                              p.EndDate = QStringLiteral("20240305");
+                              p.AdultPAX = 3;
+                              p.SpecifyPerDay = true;
+                              p.RoomTypeNumber = 5;
+                              p.SegmentNumberCSV = QStringLiteral("4");
+                              q.SelectForRatesPlan(p);
+                          }});
     Add<TProductPOSXTabFX>(all, {[](TProductPOSXTabFX& q) { q.SelectForConditionReport(); }});
     AddText(all, {[](TDbState&) { return TProductPriceFX::ZeroPriceSQL(2); },
                   [](TDbState& AState) { return UpdateLogInfoStatement(AState.Dialect()); }});

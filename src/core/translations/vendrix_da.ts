@@ -3213,6 +3213,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Accounts Receivable...</source>
         <translation>Debitorer...</translation>
     </message>
+    <message>
+        <source>Product online priority...</source>
+        <translation>Produkt online-prioritet...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -16568,6 +16572,57 @@ Er du sikker på, at du vil tage den med?</translation>
     <message>
         <source>The file: %1 could not be renamed.</source>
         <translation>Filen: %1 kunne ikke omdøbes.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformProductOnlinePriority</name>
+    <message>
+        <source>Product Online Priority</source>
+        <translation>Produkt online-prioritet</translation>
+    </message>
+    <message>
+        <source>Default priority</source>
+        <translation>Standardprioritet</translation>
+    </message>
+    <message>
+        <source>High priority</source>
+        <translation>Høj prioritet</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Move to high priority</source>
+        <translation>Flyt til høj prioritet</translation>
+    </message>
+    <message>
+        <source>Move to default priority</source>
+        <translation>Flyt til standardprioritet</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Flyt op</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Flyt ned</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>&amp;Gem/Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
     </message>
 </context>
 </TS>

@@ -3195,6 +3195,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Accounts Receivable...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Product online priority...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -16477,6 +16481,57 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>The file: %1 could not be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformProductOnlinePriority</name>
+    <message>
+        <source>Product Online Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to high priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to default priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

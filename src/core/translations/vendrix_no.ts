@@ -3213,6 +3213,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Accounts Receivable...</source>
         <translation>Kundefordringer...</translation>
     </message>
+    <message>
+        <source>Product online priority...</source>
+        <translation>Produkt online-prioritet...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -16568,6 +16572,57 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>The file: %1 could not be renamed.</source>
         <translation>Filen: %1 kunne ikke gis nytt navn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformProductOnlinePriority</name>
+    <message>
+        <source>Product Online Priority</source>
+        <translation>Produkt online-prioritet</translation>
+    </message>
+    <message>
+        <source>Default priority</source>
+        <translation>Standardprioritet</translation>
+    </message>
+    <message>
+        <source>High priority</source>
+        <translation>Høy prioritet</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Move to high priority</source>
+        <translation>Flytt til høy prioritet</translation>
+    </message>
+    <message>
+        <source>Move to default priority</source>
+        <translation>Flytt til standardprioritet</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Flytt opp</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Flytt ned</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>&amp;Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 </TS>

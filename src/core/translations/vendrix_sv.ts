@@ -3213,6 +3213,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Accounts Receivable...</source>
         <translation>Kundfordringar...</translation>
     </message>
+    <message>
+        <source>Product online priority...</source>
+        <translation>Produkt onlineprioritet...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -16568,6 +16572,57 @@ Are you sure you wish to include it?</source>
     <message>
         <source>The file: %1 could not be renamed.</source>
         <translation>Filen: %1 kunde inte byta namn.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformProductOnlinePriority</name>
+    <message>
+        <source>Product Online Priority</source>
+        <translation>Produkt onlineprioritet</translation>
+    </message>
+    <message>
+        <source>Default priority</source>
+        <translation>Standardprioritet</translation>
+    </message>
+    <message>
+        <source>High priority</source>
+        <translation>Hög prioritet</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Move to high priority</source>
+        <translation>Flytta till hög prioritet</translation>
+    </message>
+    <message>
+        <source>Move to default priority</source>
+        <translation>Flytta till standardprioritet</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Flytta upp</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Flytta ned</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>S&amp;para/Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
     </message>
 </context>
 </TS>

@@ -3213,6 +3213,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Accounts Receivable...</source>
         <translation>Alacaklar...</translation>
     </message>
+    <message>
+        <source>Product online priority...</source>
+        <translation>Ürün çevrimiçi önceliği...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -16568,6 +16572,57 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>The file: %1 could not be renamed.</source>
         <translation>Dosya: %1 yeniden adlandırılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformProductOnlinePriority</name>
+    <message>
+        <source>Product Online Priority</source>
+        <translation>Ürün çevrimiçi önceliği</translation>
+    </message>
+    <message>
+        <source>Default priority</source>
+        <translation>Varsayılan öncelik</translation>
+    </message>
+    <message>
+        <source>High priority</source>
+        <translation>Yüksek öncelik</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <source>Move to high priority</source>
+        <translation>Yüksek önceliğe taşı</translation>
+    </message>
+    <message>
+        <source>Move to default priority</source>
+        <translation>Varsayılan önceliğe taşı</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Aşağı taşı</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>&amp;Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
     </message>
 </context>
 </TS>

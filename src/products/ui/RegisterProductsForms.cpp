@@ -2,6 +2,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "products/ui/PostProductForm.h"
+#include "products/ui/ProductOnlinePriorityForm.h"
 #include "products/ui/ProductColourFrames.h"
 #include "products/ui/ProductPickerForm.h"
 #include "session/LoginSMX.h"
@@ -32,6 +33,18 @@ void RegisterProductsForms()
         form->Refresh();
         return form;
     });
+    // The online priority of the products: anyone with the management's
+    // "Products" sees it, read-write moves and saves.
+    TFormRegistry::Register({QStringLiteral("TformProductOnlinePriority"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Product online priority..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),
+                             {afExecManagement, 4},
+                             [](QWidget* AParent) -> QWidget* {
+                                 auto* form = new TformProductOnlinePriority(AParent);
+                                 form->Controller().CanEdit = TProductOnlinePriorityXX::UserMayEdit();
+                                 form->Load();
+                                 return form;
+                             }});
     // The colour frame, opened by the windows that embed it.
     TFormRegistry::Register(QStringLiteral("TframeSingleProductColor"),
                             [](QWidget* AParent) -> QWidget* { return new TframeSingleProductColor(AParent); });

@@ -220,6 +220,8 @@ const TRow kTable[] = {
     {"aliTurnoverPerDay", "window:vendrix::TTurnoverPerDay, active:vendrix::TTurnoverPerDay"},
     {"aliTurnoverPerMonth", "window:vendrix::TTurnoverPerMonth, active:vendrix::TTurnoverPerMonth"},
     {"aliTurnoverPerHour", "window:vendrix::TTurnoverPerHourFrm, active:vendrix::TTurnoverPerHourFrm"},
+    {"aliTformProductOnlinePriority",
+     "window:vendrix::TformProductOnlinePriority, active:vendrix::TformProductOnlinePriority"},
     {"aliTformSelectRoom", "window:vendrix::TformSelectRoom, active:vendrix::TformSelectRoom"},
     {"aliTfrmCategorySetup", "window:vendrix::TfrmCategorySetup, active:vendrix::TfrmCategorySetup"},
     {"aliTfrmSearchCriteriaInvoiceOld",

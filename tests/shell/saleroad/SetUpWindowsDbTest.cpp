@@ -5,23 +5,41 @@
 #include "SaleRoadSale.h"
 
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "products/ui/ProductOnlinePriorityForm.h"
 #include "session/output/ui/OutputRuleClientForm.h"
 #include "wares/ui/DepartmentSetupForm.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace vendrix {
 
 namespace {
 
-// A cashier whom the hotel's staff gave the hotel set-up right, on the till
-// whose menus offer the output rules and the departments.
+// A cashier whom the hotel's staff gave the hotel set-up right and the
+// management's products, on the till whose menus offer the output rules, the
+// departments and the products' online priority.
 class SetUpWindows : public SaleRoadSale {
 protected:
-    void BeforeTheTillStarts() override { GrantTheCashierHotelSetUp(); }
+    void BeforeTheTillStarts() override
+    {
+        GrantTheCashierHotelSetUp();
+        constexpr int kProducts = 4;
+        db.Exec(QStringLiteral("DELETE FROM PersonelAccess WHERE UserIdNumber = %1 AND AreaNumber = %2"
+                               " AND AreaFunctionNumber = %3")
+                    .arg(sample.UserIDNumber)
+                    .arg(int(ppManagement))
+                    .arg(kProducts));
+        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                               " VALUES (%1, %2, %3, %4)")
+                    .arg(sample.UserIDNumber)
+                    .arg(int(ppManagement))
+                    .arg(kProducts)
+                    .arg(int(alReadWrite)));
+    }
 
     // Opens the Setup menu's entry of AClassName: its title and entry clicked, or
     // Alt and the title's letter, then the arrows to the entry and Enter.
@@ -173,6 +191,44 @@ TEST_P(SetUpWindows, ANewDepartmentTypedInAndSavedIsStoredForTheHotelAndShown)
               1);
     EXPECT_TRUE(Names(grid).contains(QStringLiteral("Terrace"))) << Names(grid).join(u'|').toStdString();
     Picture(QStringLiteral("4-department-saved"));
+}
+
+// The products' online priority from the Setup menu: the lists shown, a product
+// moved to the high priority and saved, and the window gone.
+TEST_P(SetUpWindows, OnlinePriorityAProductMovedToTheHighPriorityIsSavedAtItsPosition)
+{
+    if (KeysNeedAnXServer())
+        GTEST_SKIP() << "the keys' road of a menu needs a real X server (the saleroad run under Xvfb)";
+    const int product = 9001;
+    db.Exec(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted,"
+                           " PriceOverWrite, ProductDate, ProductEndDate) VALUES (%1, 'Weekend', 0, 0, 0, 0,"
+                           " '20240101', '20991231')")
+                .arg(product));
+    db.Exec(QStringLiteral("INSERT INTO ProductExtended (FK_ProductNumber, OnlineProductSortNumber) VALUES (%1, 0)")
+                .arg(product));
+    const int high = Scalar(QStringLiteral("SELECT COUNT(*) FROM ProductExtended E INNER JOIN Products P ON"
+                                           " P.ProductNumber = E.FK_ProductNumber WHERE E.OnlineProductSortNumber > 0"
+                                           " AND COALESCE(P.MarkAsDeleted, 0) = 0"));
+    OpenFromSetupMenu(QStringLiteral("TformProductOnlinePriority"));
+    ASSERT_FALSE(HasFatalFailure());
+    TformProductOnlinePriority* form = OpenedWindow<TformProductOnlinePriority>("the online priority");
+    ASSERT_TRUE(form);
+    QTableWidget* standard = form->cxGrid1();
+    int row = -1;
+    for (int r = 0; r < standard->rowCount(); ++r)
+        if (standard->item(r, 2)->text() == QString::number(product))
+            row = r;
+    ASSERT_GE(row, 0) << "the product is not in the default list";
+    Picture(QStringLiteral("5-online-priority"));
+    const QRect cell = standard->visualRect(standard->model()->index(row, 0));
+    QTest::mouseClick(standard->viewport(), Qt::LeftButton, {}, cell.center());
+    PressButton(form->cxButtonAdd());
+    ASSERT_EQ(form->cxGrid2()->rowCount(), high + 1);
+    PressButton(form->bbSaveClose());
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT OnlineProductSortNumber FROM ProductExtended WHERE FK_ProductNumber = %1")
+                         .arg(product)),
+              high + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, SetUpWindows, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
