@@ -108,6 +108,22 @@ QList<TFollowUpBoxItem> Items(TBaseQuery& AQuery)
     return out;
 }
 
+// The members of every group of the list, each once, in the order met.
+QList<int> MembersOfGroups(const QString& ASql, const QList<int>& AGroups)
+{
+    QList<int> out;
+    for (int group : AGroups) {
+        TBaseQuery q;
+        q.SetCommand(ASql);
+        q.CommandParams().Set(QStringLiteral("Group"), group);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            if (!out.contains(q.FieldValue(0).toInt()))
+                out << q.FieldValue(0).toInt();
+    }
+    return out;
+}
+
 QVariant Money(const TSqlDialect& ADialect, const std::optional<TCurrency>& AValue)
 {
     return AValue ? ADialect.CurrencyParam(*AValue) : QVariant();
@@ -220,32 +236,12 @@ QList<TFollowUpBoxItem> TFollowUpBoxFX::Categories()
 
 QList<int> TFollowUpBoxFX::CategoriesOfGroups(const QList<int>& AGroups)
 {
-    QList<int> out;
-    for (int group : AGroups) {
-        TBaseQuery q;
-        q.SetCommand(kCategoriesOfGroup);
-        q.CommandParams().Set(QStringLiteral("Group"), group);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            if (!out.contains(q.FieldValue(0).toInt()))
-                out << q.FieldValue(0).toInt();
-    }
-    return out;
+    return MembersOfGroups(kCategoriesOfGroup, AGroups);
 }
 
 QList<int> TFollowUpBoxFX::UsersOfGroups(const QList<int>& AGroups)
 {
-    QList<int> out;
-    for (int group : AGroups) {
-        TBaseQuery q;
-        q.SetCommand(kUsersOfGroup);
-        q.CommandParams().Set(QStringLiteral("Group"), group);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            if (!out.contains(q.FieldValue(0).toInt()))
-                out << q.FieldValue(0).toInt();
-    }
-    return out;
+    return MembersOfGroups(kUsersOfGroup, AGroups);
 }
 
 QList<TFollowUpBoxItem> TFollowUpBoxFX::RoomsOfHotel(int AHotelNumber)
