@@ -14904,6 +14904,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>Save note</source>
         <translation>Gem note</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16530,6 +16534,46 @@ Er du sikker på, at du vil tage den med?</translation>
         <source>Do you want to replace existing Photo?</source>
         <translation>Vil du erstatte det eksisterende foto?</translation>
     </message>
+    <message>
+        <source> Task</source>
+        <translation> Opgave</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Ny opgave</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Opgave, hotel : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, hotel : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Ret flere opgaver</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>UDFØRT</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>UDESTÅR</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Opgave - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrmImageView</name>
@@ -16568,6 +16612,10 @@ Er du sikker på, at du vil tage den med?</translation>
     <message>
         <source>Do you want to replace existing Picture?</source>
         <translation>Vil du erstatte det eksisterende billede?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Intet foto</translation>
     </message>
 </context>
 </TS>

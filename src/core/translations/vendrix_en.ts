@@ -14816,6 +14816,10 @@ Press Room type name for selecting all rows for this room type</source>
         <source>Save note</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16440,6 +16444,46 @@ Are you sure you wish to include it?</source>
         <source>Do you want to replace existing Photo?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrmImageView</name>
@@ -16477,6 +16521,10 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Do you want to replace existing Picture?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No photo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

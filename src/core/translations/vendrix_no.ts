@@ -14904,6 +14904,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>Save note</source>
         <translation>Lagre notat</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16530,6 +16534,46 @@ Er du sikker på at du vil ta den med?</translation>
         <source>Do you want to replace existing Photo?</source>
         <translation>Vil du erstatte det eksisterende bildet?</translation>
     </message>
+    <message>
+        <source> Task</source>
+        <translation> Oppgave</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Ny oppgave</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Oppgave, hotell : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, hotell : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Endre flere oppgaver</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>UTFØRT</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>GJENSTÅR</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Oppgave - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrmImageView</name>
@@ -16568,6 +16612,10 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>Do you want to replace existing Picture?</source>
         <translation>Vil du erstatte det eksisterende bildet?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Ingen bilde</translation>
     </message>
 </context>
 </TS>

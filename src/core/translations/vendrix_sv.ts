@@ -14904,6 +14904,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>Save note</source>
         <translation>Spara anteckning</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16530,6 +16534,46 @@ Are you sure you wish to include it?</source>
         <source>Do you want to replace existing Photo?</source>
         <translation>Vill du ersätta det befintliga fotot?</translation>
     </message>
+    <message>
+        <source> Task</source>
+        <translation> Uppgift</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Ny uppgift</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Uppgift, hotell : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, hotell : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Ändra flera uppgifter</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>KLAR</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>ATT GÖRA</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Uppgift - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrmImageView</name>
@@ -16568,6 +16612,10 @@ Are you sure you wish to include it?</source>
     <message>
         <source>Do you want to replace existing Picture?</source>
         <translation>Vill du ersätta den befintliga bilden?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Inget foto</translation>
     </message>
 </context>
 </TS>

@@ -14904,6 +14904,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>Save note</source>
         <translation>Notu kaydet</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16530,6 +16534,46 @@ Eklemek istediğinizden emin misiniz?</translation>
         <source>Do you want to replace existing Photo?</source>
         <translation>Mevcut fotoğrafı değiştirmek istiyor musunuz?</translation>
     </message>
+    <message>
+        <source> Task</source>
+        <translation> Görev</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Yeni görev</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Görev, otel : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, otel : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Çoklu görev değişikliği</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>TAMAM</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>YAPILACAK</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Görev - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrmImageView</name>
@@ -16568,6 +16612,10 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>Do you want to replace existing Picture?</source>
         <translation>Mevcut resmi değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Fotoğraf yok</translation>
     </message>
 </context>
 </TS>

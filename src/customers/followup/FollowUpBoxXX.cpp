@@ -226,6 +226,9 @@ QString TFollowUpBoxXX::NoReservationMessage()
 
 TFollowUpBoxXX::TFollowUpBoxXX(TDbState* AState) : FXState(AState)
 {
+    FView.Caption = Tr(" Task");
+    FView.WindowTitle = Tr("Task");
+    FView.StateText = Tr("TO-DO");
     OpenBoxes() << this;
     TLoginSMX* login = GetLoginSMX();
     if (login && login->SignedIn())
@@ -345,7 +348,7 @@ bool TFollowUpBoxXX::SetFollowUPNumber(int ANumber)
         TDialog::MessageDLGCenter(nullptr, AlreadyOpenMessage(), mtInformation, {mbOK});
     }
     if (FStyle != fubsNewFromPlan)
-        FView.Caption = QStringLiteral(" Task, Hotel : ") + TCustomerFX::GetHotelNameFromHotelNumber(row->HotelNumber);
+        FView.Caption = Tr(" Task, Hotel : ") + TCustomerFX::GetHotelNameFromHotelNumber(row->HotelNumber);
     FShownName = row->Shownname >= 1 && row->Shownname <= 4 ? row->Shownname : 1;
     FNote = row->Note;
     FLoadedType = row->Type;
@@ -399,7 +402,7 @@ bool TFollowUpBoxXX::SetFollowUPNumber(int ANumber)
     ShowState(FState);
     if (FState != fusDone && FState != fusCanceledDeposits && FState != fusCanclled)
         FView.Caption += QStringLiteral(" - ") + FollowUpStateText(FState);
-    FView.WindowTitle = QStringLiteral("Task - ") + FollowUpTypeText(FType);
+    FView.WindowTitle = Tr("Task - ") + FollowUpTypeText(FType);
     FView.TypeEnabled = FType == futInternal || FType == futPersonal || FType == futSchedule;
     TImageXTabFX::Exists(ANumber, FImageId);
     if (FType == futPersonal)
@@ -411,9 +414,8 @@ bool TFollowUpBoxXX::SetFollowUPNumber(int ANumber)
 void TFollowUpBoxXX::ShowState(TFollowUpState AState)
 {
     FView.StateGreen = AState == fusDone || AState == fusCanceledDeposits;
-    FView.StateText = AState == fusDone || AState == fusCanceledDeposits || AState == fusCanclled
-                          ? QStringLiteral("DONE")
-                          : QStringLiteral("TO-DO");
+    FView.StateText = AState == fusDone || AState == fusCanceledDeposits || AState == fusCanclled ? Tr("DONE")
+                                                                                                  : Tr("TO-DO");
 }
 
 void TFollowUpBoxXX::ApplyDepositRule()
@@ -444,9 +446,9 @@ void TFollowUpBoxXX::SetFollowUpBoxStyle(TFollowUpBoxStyles AStyle)
         FTypes.erase(std::remove(FTypes.begin(), FTypes.end(), lost), FTypes.end());
     switch (AStyle) {
     case fubsNewFromPlan:
-        FView.Caption = QStringLiteral(" New task");
+        FView.Caption = Tr(" New task");
         if (const QString hotel = TCustomerFX::GetHotelNameFromHotelNumber(FHotelNumber); !hotel.isEmpty())
-            FView.Caption += QStringLiteral(", Hotel : ") + hotel;
+            FView.Caption += Tr(", Hotel : ") + hotel;
         FType = futPersonal;
         break;
     case fubsUpdateReservation:
@@ -479,7 +481,7 @@ void TFollowUpBoxXX::SetMultiChange(const QList<int>& ANumbers)
 {
     FMulti = ANumbers;
     FView.MultiChange = true;
-    FView.Caption = QStringLiteral("Multi change Todo's");
+    FView.Caption = Tr("Multi change Todo's");
     FView.NameEdits = false;
     FView.ReferencePanel = false;
     FView.OpenReservationVisible = false;
@@ -787,7 +789,7 @@ void TFollowUpBoxXX::StoreOne(TDbState* AState, int ANumber)
         w.Priority = FPriority;
     if (marked(mkNote))
         w.Note = FNote;
-    const bool done = FDoneClicked && FView.StateText == QLatin1String("DONE");
+    const bool done = FDoneClicked && FState == fusDone;
     if (done)
         w.State = fusDone;
     else if (isNew)

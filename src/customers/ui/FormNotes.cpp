@@ -27,7 +27,7 @@ TFormNotes::TFormNotes(QWidget* AOwner) : TFormOrvanta(AOwner)
     FMemo->setObjectName(QStringLiteral("Memo"));
     layout->addWidget(FMemo);
     auto* buttons = new QHBoxLayout;
-    FName = new QPushButton(QStringLiteral("N"), this);
+    FName = new QPushButton(tr("N"), this);
     FName->setObjectName(QStringLiteral("bbNameNote"));
     FName->setToolTip(tr("Add name to note"));
     FName->setAutoDefault(false);

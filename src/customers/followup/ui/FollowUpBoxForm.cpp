@@ -91,7 +91,7 @@ TFollowUpBoxDBX::TFollowUpBoxDBX(QWidget* AOwner, TDbState* AState)
     auto* caption = new QHBoxLayout;
     pnlCaption = new QLabel(this);
     pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
-    pnlCaption->setAutoFillBackground(true);
+    pnlCaption->setProperty(ModuleColorProperty, true);
     StatePanel = new QLabel(this);
     StatePanel->setObjectName(QStringLiteral("StatePanel"));
     StatePanel->setAlignment(Qt::AlignCenter);
@@ -216,6 +216,7 @@ TFollowUpBoxDBX::TFollowUpBoxDBX(QWidget* AOwner, TDbState* AState)
 
     auto* notesLabel = new QLabel(tr("  Notes:"), this);
     notesLabel->setObjectName(QStringLiteral("lblNotes"));
+    notesLabel->setProperty(ModuleColorProperty, true);
     layout->addWidget(notesLabel);
     auto* notes = new QHBoxLayout;
     NoteDataField = new QPlainTextEdit(this);
@@ -223,9 +224,9 @@ TFollowUpBoxDBX::TFollowUpBoxDBX(QWidget* AOwner, TDbState* AState)
     NoteDataField->installEventFilter(this);
     notes->addWidget(NoteDataField, 1);
     auto* noteButtons = new QVBoxLayout;
-    btnTimeStamp = Button(this, QStringLiteral("btnTimeStamp"), QStringLiteral("T"));
+    btnTimeStamp = Button(this, QStringLiteral("btnTimeStamp"), tr("T"));
     btnTimeStamp->setToolTip(tr("Add timestamp"));
-    btnName = Button(this, QStringLiteral("btnName"), QStringLiteral("N"));
+    btnName = Button(this, QStringLiteral("btnName"), tr("N"));
     btnName->setToolTip(tr("Add name"));
     btnCategory = Button(this, QStringLiteral("btnCategory"), tr("Cat."));
     bbEnlargeNote = Button(this, QStringLiteral("bbEnlargeNote"), QStringLiteral("..."));
@@ -359,7 +360,7 @@ void TFollowUpBoxDBX::Refresh()
     FRefreshing = true;
     const TFollowUpBoxView& view = FXX->View();
     pnlCaption->setText(view.Caption);
-    setWindowTitle(view.WindowTitle == QLatin1String("Task") ? tr("Task") : view.WindowTitle);
+    setWindowTitle(view.WindowTitle);
     StatePanel->setText(view.StateText);
     QPalette palette = StatePanel->palette();
     palette.setColor(QPalette::WindowText, view.StateGreen ? QColor(0, 0x80, 0) : QColor(0xFF, 0, 0));

@@ -27,6 +27,13 @@ TFrmImageView::TFrmImageView(QWidget* AOwner) : TFormOrvanta(AOwner)
     Image->setAlignment(Qt::AlignCenter);
     Image->setMinimumSize(200, 150);
     Image->setFrameShape(QFrame::StyledPanel);
+    // A photo stands on a dark ground; without one the ground says so.
+    Image->setAutoFillBackground(true);
+    QPalette ground = Image->palette();
+    ground.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    ground.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    Image->setPalette(ground);
+    Image->setText(tr("No photo"));
     layout->addWidget(Image, 1);
     auto* buttons = new QHBoxLayout;
     btnLoad = new QPushButton(tr("Add"), this);
@@ -58,7 +65,7 @@ void TFrmImageView::Show(const QByteArray& ABytes)
     if (!ABytes.isEmpty() && picture.loadFromData(ABytes))
         Image->setPixmap(picture.scaled(Image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
-        Image->clear();
+        Image->setText(tr("No photo"));
 }
 
 void TFrmImageView::SetFollowupNumber(int AValue)
