@@ -3217,6 +3217,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Product online priority...</source>
         <translation>Produkt online-prioritet...</translation>
     </message>
+    <message>
+        <source>New task</source>
+        <translation>Ny opgave</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8293,6 +8297,14 @@ Den ligger i %2.</translation>
     <message>
         <source>Note changed, are you sure you wish to cancel?</source>
         <translation>Notatet er ændret, er du sikker på, at du vil annullere?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Enlarge page 1</source>
+        <translation>Forstør side 1</translation>
     </message>
 </context>
 <context>
@@ -14916,6 +14928,18 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>&amp;Cancel</source>
         <translation>&amp;Annullér</translation>
     </message>
+    <message>
+        <source>Add name to note</source>
+        <translation>Tilføj navn til note</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Gem note</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16623,6 +16647,240 @@ Er du sikker på, at du vil tage den med?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFollowUpBoxDBX</name>
+    <message>
+        <source>Task already open by another user</source>
+        <translation>Opgaven er allerede åbnet af en anden bruger</translation>
+    </message>
+    <message>
+        <source>You have not entered any text, countinue with editing?</source>
+        <translation>Du har ikke skrevet nogen tekst, vil du fortsætte redigeringen?</translation>
+    </message>
+    <message>
+        <source>If you press &quot;No&quot; the task will not be created</source>
+        <translation>Hvis du trykker &quot;Nej&quot;, bliver opgaven ikke oprettet</translation>
+    </message>
+    <message>
+        <source>Task not assigned to any users</source>
+        <translation>Opgaven er ikke tildelt nogen brugere</translation>
+    </message>
+    <message>
+        <source>Can not create deposit without reservation!</source>
+        <translation>Kan ikke oprette depositum uden reservation!</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Opgave</translation>
+    </message>
+    <message>
+        <source>Select Photo</source>
+        <translation>Vælg foto</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Guestname</source>
+        <translation>Gæstenavn</translation>
+    </message>
+    <message>
+        <source>Companyname</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>Agencyname</source>
+        <translation>Bureaunavn</translation>
+    </message>
+    <message>
+        <source>Agentname</source>
+        <translation>Agentnavn</translation>
+    </message>
+    <message>
+        <source>Reference number:</source>
+        <translation>Referencenummer:</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brugere</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Afvigelse</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Noter:</translation>
+    </message>
+    <message>
+        <source>Add timestamp</source>
+        <translation>Tilføj tidsstempel</translation>
+    </message>
+    <message>
+        <source>Add name</source>
+        <translation>Tilføj navn</translation>
+    </message>
+    <message>
+        <source>Cat.</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Forstør</translation>
+    </message>
+    <message>
+        <source>Show Photo</source>
+        <translation>Vis foto</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Tilføj foto</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Slet foto</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Åbn reservation</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Udført</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Gem/Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Photo?</source>
+        <translation>Vil du erstatte det eksisterende foto?</translation>
+    </message>
+    <message>
+        <source> Task</source>
+        <translation> Opgave</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Ny opgave</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Opgave, hotel : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, hotel : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Ret flere opgaver</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>UDFØRT</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>UDESTÅR</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Opgave - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmImageView</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Åbn billede</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Tilføj foto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Fjern foto</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Gem/Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Picture?</source>
+        <translation>Vil du erstatte det eksisterende billede?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Intet foto</translation>
     </message>
 </context>
 </TS>

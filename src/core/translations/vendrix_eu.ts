@@ -3201,6 +3201,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Product online priority...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New task</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8311,6 +8315,14 @@ It is in %2.</source>
     </message>
     <message>
         <source>Note changed, are you sure you wish to cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge page 1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14830,6 +14842,18 @@ Press Room type name for selecting all rows for this room type</source>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add name to note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16534,6 +16558,240 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFollowUpBoxDBX</name>
+    <message>
+        <source>Task already open by another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not entered any text, countinue with editing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you press &quot;No&quot; the task will not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task not assigned to any users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not create deposit without reservation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guestname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Companyname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agencyname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agentname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Photo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmImageView</name>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Picture?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No photo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3217,6 +3217,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Product online priority...</source>
         <translation>Produkt online-prioritet...</translation>
     </message>
+    <message>
+        <source>New task</source>
+        <translation>Ny oppgave</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8293,6 +8297,14 @@ Den ligger i %2.</translation>
     <message>
         <source>Note changed, are you sure you wish to cancel?</source>
         <translation>Notatet er endret, er du sikker på at du vil avbryte?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Enlarge page 1</source>
+        <translation>Forstørr side 1</translation>
     </message>
 </context>
 <context>
@@ -14916,6 +14928,18 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
     </message>
+    <message>
+        <source>Add name to note</source>
+        <translation>Legg til navn i notatet</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Lagre notat</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16623,6 +16647,240 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFollowUpBoxDBX</name>
+    <message>
+        <source>Task already open by another user</source>
+        <translation>Oppgaven er allerede åpnet av en annen bruker</translation>
+    </message>
+    <message>
+        <source>You have not entered any text, countinue with editing?</source>
+        <translation>Du har ikke skrevet noen tekst, vil du fortsette redigeringen?</translation>
+    </message>
+    <message>
+        <source>If you press &quot;No&quot; the task will not be created</source>
+        <translation>Hvis du trykker &quot;Nei&quot;, blir oppgaven ikke opprettet</translation>
+    </message>
+    <message>
+        <source>Task not assigned to any users</source>
+        <translation>Oppgaven er ikke tildelt noen brukere</translation>
+    </message>
+    <message>
+        <source>Can not create deposit without reservation!</source>
+        <translation>Kan ikke opprette depositum uten reservasjon!</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Oppgave</translation>
+    </message>
+    <message>
+        <source>Select Photo</source>
+        <translation>Velg bilde</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Guestname</source>
+        <translation>Gjestenavn</translation>
+    </message>
+    <message>
+        <source>Companyname</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>Agencyname</source>
+        <translation>Byrånavn</translation>
+    </message>
+    <message>
+        <source>Agentname</source>
+        <translation>Agentnavn</translation>
+    </message>
+    <message>
+        <source>Reference number:</source>
+        <translation>Referansenummer:</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brukere</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Avvik</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Notater:</translation>
+    </message>
+    <message>
+        <source>Add timestamp</source>
+        <translation>Legg til tidsstempel</translation>
+    </message>
+    <message>
+        <source>Add name</source>
+        <translation>Legg til navn</translation>
+    </message>
+    <message>
+        <source>Cat.</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Forstørr</translation>
+    </message>
+    <message>
+        <source>Show Photo</source>
+        <translation>Vis bilde</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Legg til bilde</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Slett bilde</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Åpne reservasjon</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Utført</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Photo?</source>
+        <translation>Vil du erstatte det eksisterende bildet?</translation>
+    </message>
+    <message>
+        <source> Task</source>
+        <translation> Oppgave</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Ny oppgave</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Oppgave, hotell : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, hotell : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Endre flere oppgaver</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>UTFØRT</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>GJENSTÅR</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Oppgave - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmImageView</name>
+    <message>
+        <source>Photo</source>
+        <translation>Bilde</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Åpne bilde</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Legg til bilde</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Fjern bilde</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Picture?</source>
+        <translation>Vil du erstatte det eksisterende bildet?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Ingen bilde</translation>
     </message>
 </context>
 </TS>

@@ -3217,6 +3217,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Product online priority...</source>
         <translation>Produkt onlineprioritet...</translation>
     </message>
+    <message>
+        <source>New task</source>
+        <translation>Ny uppgift</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8293,6 +8297,14 @@ Den finns i %2.</translation>
     <message>
         <source>Note changed, are you sure you wish to cancel?</source>
         <translation>Anteckningen har ändrats, är du säker på att du vill avbryta?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Enlarge page 1</source>
+        <translation>Förstora sida 1</translation>
     </message>
 </context>
 <context>
@@ -14916,6 +14928,18 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
     </message>
+    <message>
+        <source>Add name to note</source>
+        <translation>Lägg till namn i anteckningen</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Spara anteckning</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16623,6 +16647,240 @@ Are you sure you wish to include it?</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFollowUpBoxDBX</name>
+    <message>
+        <source>Task already open by another user</source>
+        <translation>Uppgiften är redan öppnad av en annan användare</translation>
+    </message>
+    <message>
+        <source>You have not entered any text, countinue with editing?</source>
+        <translation>Du har inte skrivit någon text, vill du fortsätta redigera?</translation>
+    </message>
+    <message>
+        <source>If you press &quot;No&quot; the task will not be created</source>
+        <translation>Om du trycker &quot;Nej&quot; skapas inte uppgiften</translation>
+    </message>
+    <message>
+        <source>Task not assigned to any users</source>
+        <translation>Uppgiften är inte tilldelad några användare</translation>
+    </message>
+    <message>
+        <source>Can not create deposit without reservation!</source>
+        <translation>Kan inte skapa deposition utan bokning!</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Uppgift</translation>
+    </message>
+    <message>
+        <source>Select Photo</source>
+        <translation>Välj foto</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Guestname</source>
+        <translation>Gästnamn</translation>
+    </message>
+    <message>
+        <source>Companyname</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>Agencyname</source>
+        <translation>Byrånamn</translation>
+    </message>
+    <message>
+        <source>Agentname</source>
+        <translation>Agentnamn</translation>
+    </message>
+    <message>
+        <source>Reference number:</source>
+        <translation>Referensnummer:</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Deposition</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupper</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Avvikelse</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Anteckningar:</translation>
+    </message>
+    <message>
+        <source>Add timestamp</source>
+        <translation>Lägg till tidsstämpel</translation>
+    </message>
+    <message>
+        <source>Add name</source>
+        <translation>Lägg till namn</translation>
+    </message>
+    <message>
+        <source>Cat.</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Förstora</translation>
+    </message>
+    <message>
+        <source>Show Photo</source>
+        <translation>Visa foto</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Lägg till foto</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Ta bort foto</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Öppna bokning</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Spara/Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Photo?</source>
+        <translation>Vill du ersätta det befintliga fotot?</translation>
+    </message>
+    <message>
+        <source> Task</source>
+        <translation> Uppgift</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Ny uppgift</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Uppgift, hotell : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, hotell : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Ändra flera uppgifter</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>KLAR</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>ATT GÖRA</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Uppgift - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmImageView</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Öppna bild</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Lägg till foto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Ta bort foto</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Spara/Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Picture?</source>
+        <translation>Vill du ersätta den befintliga bilden?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Inget foto</translation>
     </message>
 </context>
 </TS>

@@ -3217,6 +3217,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Product online priority...</source>
         <translation>Ürün çevrimiçi önceliği...</translation>
     </message>
+    <message>
+        <source>New task</source>
+        <translation>Yeni görev</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -8293,6 +8297,14 @@ Rapor şurada: %2.</translation>
     <message>
         <source>Note changed, are you sure you wish to cancel?</source>
         <translation>Not değiştirildi, iptal etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Enlarge page 1</source>
+        <translation>Sayfa 1&apos;i büyüt</translation>
     </message>
 </context>
 <context>
@@ -14916,6 +14928,18 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
     </message>
+    <message>
+        <source>Add name to note</source>
+        <translation>Nota ad ekle</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Notu kaydet</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TframeCustomProductColor</name>
@@ -16623,6 +16647,240 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFollowUpBoxDBX</name>
+    <message>
+        <source>Task already open by another user</source>
+        <translation>Görev başka bir kullanıcı tarafından zaten açık</translation>
+    </message>
+    <message>
+        <source>You have not entered any text, countinue with editing?</source>
+        <translation>Herhangi bir metin girmediniz, düzenlemeye devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>If you press &quot;No&quot; the task will not be created</source>
+        <translation>&quot;Hayır&quot;a basarsanız görev oluşturulmaz</translation>
+    </message>
+    <message>
+        <source>Task not assigned to any users</source>
+        <translation>Görev hiçbir kullanıcıya atanmadı</translation>
+    </message>
+    <message>
+        <source>Can not create deposit without reservation!</source>
+        <translation>Rezervasyon olmadan depozito oluşturulamaz!</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Görev</translation>
+    </message>
+    <message>
+        <source>Select Photo</source>
+        <translation>Fotoğraf seç</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Öncelik</translation>
+    </message>
+    <message>
+        <source>Guestname</source>
+        <translation>Misafir adı</translation>
+    </message>
+    <message>
+        <source>Companyname</source>
+        <translation>Şirket adı</translation>
+    </message>
+    <message>
+        <source>Agencyname</source>
+        <translation>Acente adı</translation>
+    </message>
+    <message>
+        <source>Agentname</source>
+        <translation>Temsilci adı</translation>
+    </message>
+    <message>
+        <source>Reference number:</source>
+        <translation>Referans numarası:</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depozito</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Kullanıcılar</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departmanlar</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruplar</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Sapma</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>  Notes:</source>
+        <translation>  Notlar:</translation>
+    </message>
+    <message>
+        <source>Add timestamp</source>
+        <translation>Zaman damgası ekle</translation>
+    </message>
+    <message>
+        <source>Add name</source>
+        <translation>Ad ekle</translation>
+    </message>
+    <message>
+        <source>Cat.</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Show Photo</source>
+        <translation>Fotoğrafı göster</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Fotoğraf ekle</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Fotoğrafı sil</translation>
+    </message>
+    <message>
+        <source>Open reservation</source>
+        <translation>Rezervasyonu aç</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Photo?</source>
+        <translation>Mevcut fotoğrafı değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source> Task</source>
+        <translation> Görev</translation>
+    </message>
+    <message>
+        <source> New task</source>
+        <translation> Yeni görev</translation>
+    </message>
+    <message>
+        <source> Task, Hotel : </source>
+        <translation> Görev, otel : </translation>
+    </message>
+    <message>
+        <source>, Hotel : </source>
+        <translation>, otel : </translation>
+    </message>
+    <message>
+        <source>Multi change Todo&apos;s</source>
+        <translation>Çoklu görev değişikliği</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>TAMAM</translation>
+    </message>
+    <message>
+        <source>TO-DO</source>
+        <translation>YAPILACAK</translation>
+    </message>
+    <message>
+        <source>Task - </source>
+        <translation>Görev - </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmImageView</name>
+    <message>
+        <source>Photo</source>
+        <translation>Fotoğraf</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Resim aç</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Fotoğraf ekle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Fotoğrafı kaldır</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Do you want to replace existing Picture?</source>
+        <translation>Mevcut resmi değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Fotoğraf yok</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,11 @@
 
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/Dialog.h"
+#include "customers/NoteWindow.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,16 +72,33 @@ TfrmSalesNote::TfrmSalesNote(QWidget* AOwner) : TFormOrvanta(AOwner)
     FClose = new QPushButton(tr("&Close"), this);
     FClose->setObjectName(QStringLiteral("bbClose"));
     connect(FClose, &QPushButton::clicked, this, [this] { bbCloseClick(); });
+    FAll = new QPushButton(tr("All"), this);
+    FAll->setObjectName(QStringLiteral("bbAll"));
+    FAll->hide();
+    connect(FAll, &QPushButton::clicked, this, [this] { bbAllClick(); });
+    FEnlarge = new QPushButton(QStringLiteral("..."), this);
+    FEnlarge->setObjectName(QStringLiteral("bbEnlarge"));
+    FEnlarge->setToolTip(tr("Enlarge page 1"));
+    FEnlarge->setAutoDefault(false);
+    connect(FEnlarge, &QPushButton::clicked, this, [this] { bbEnlargeClick(); });
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FEnlarge);
     buttons->addStretch();
+    buttons->addWidget(FAll);
     buttons->addWidget(FOk);
     buttons->addWidget(FClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FSalesLabel);
-    layout->addWidget(FMemo, 1);
-    layout->addWidget(FFolioPanel, 1);
-    layout->addLayout(buttons);
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(FSalesLabel);
+    notes->addWidget(FMemo, 1);
+    notes->addWidget(FFolioPanel, 1);
+    notes->addLayout(buttons);
+    FProductPanel = new QWidget(this);
+    FProductPanel->setObjectName(QStringLiteral("pnlProducts"));
+    FProductPanel->setFixedWidth(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(notes, 1);
+    layout->addWidget(FProductPanel);
     FFolioPanel->hide();
     resize(kWidth, kOneNoteHeight);
     ApplyModuleColors();
@@ -107,7 +127,7 @@ void TfrmSalesNote::SetNote(TFolioNotes* ANotes)
                                   mtInformation, TMsgDlgButtons{mbOK});
 }
 
-void TfrmSalesNote::bbOkClick()
+void TfrmSalesNote::WriteBack()
 {
     if (FNotes && !FNotes->Sections.isEmpty()) {
         FNotes->Sections[0].Lines = TextLines(FMemo->toPlainText());
@@ -115,7 +135,104 @@ void TfrmSalesNote::bbOkClick()
             FNotes->Sections[1].Lines = TextLines(FFolioMemo->toPlainText());
     }
     FTextChanged = false;
+}
+
+void TfrmSalesNote::bbOkClick()
+{
+    WriteBack();
     Close(mrOk);
+}
+
+void TfrmSalesNote::bbAllClick()
+{
+    WriteBack();
+    Close(mrAll);
+}
+
+void TfrmSalesNote::bbEnlargeClick()
+{
+    TNoteWindowCall call;
+    call.Owner = this;
+    call.Caption = FSalesLabel->text().trimmed();
+    call.Text = FMemo->toPlainText();
+    if (TNoteWindows::Window.Get() && TNoteWindows::Window.Get()(call) && call.Text != FMemo->toPlainText())
+        FMemo->setPlainText(call.Text);
+}
+
+TSalesNoteProductGrid TfrmSalesNote::ProductGrid(int ACount, int APanelHeight, int AButtonWidth)
+{
+    TSalesNoteProductGrid grid;
+    if (ACount < 1)
+        return grid;
+    grid.ButtonWidth = AButtonWidth;
+    grid.PanelWidth = AButtonWidth + 3;
+    grid.RowsPerColumn = APanelHeight / kProductButtonHeight;
+    if (grid.RowsPerColumn < 1)
+        return grid;
+    grid.Columns = (ACount + grid.RowsPerColumn - 1) / grid.RowsPerColumn;
+    grid.PanelWidth *= grid.Columns;
+    if (grid.PanelWidth > kMaxProductPanelWidth) {
+        grid.ButtonWidth = kMaxProductPanelWidth / grid.Columns;
+        grid.PanelWidth = kMaxProductPanelWidth;
+    }
+    return grid;
+}
+
+void TfrmSalesNote::BuildProducts()
+{
+    qDeleteAll(FProductPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
+    delete FProductPanel->layout();
+    FProducts.clear();
+    const auto source = TSalesNotePoints::Products.Get();
+    if (FIncludeProducts && source)
+        FProducts = source(FHotelNumberList);
+    if (FProducts.isEmpty()) {
+        FGrid = {};
+        FProductPanel->setFixedWidth(1);
+        return;
+    }
+    int widest = 0;
+    const QFontMetrics metrics(font());
+    for (const TSalesNoteProduct& product : FProducts)
+        widest = std::max(widest, metrics.horizontalAdvance(product.ProductName));
+    FGrid = ProductGrid(int(FProducts.size()), height(), widest + 8);
+    auto* grid = new QGridLayout(FProductPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    const int rows = std::max(1, FGrid.RowsPerColumn);
+    for (int i = 0; i < FProducts.size(); ++i) {
+        auto* button = new QPushButton(FProducts[i].ProductName, FProductPanel);
+        button->setFixedSize(FGrid.ButtonWidth, kProductButtonHeight);
+        button->setProperty("Tag", FProducts[i].ProductNumber);
+        connect(button, &QPushButton::clicked, this, [this, number = FProducts[i].ProductNumber] {
+            if (ShowProduct)
+                ShowProduct(number);
+        });
+        grid->addWidget(button, i % rows, i / rows, Qt::AlignTop | Qt::AlignLeft);
+    }
+    FProductPanel->setFixedWidth(FGrid.PanelWidth);
+}
+
+void TfrmSalesNote::SetShowAllButton(bool AValue)
+{
+    FAll->setVisible(AValue);
+}
+
+void TfrmSalesNote::SetShowOnlyOKButton(bool AValue)
+{
+    if (!AValue || FClose->isHidden())
+        return;
+    FAll->setVisible(true);
+    FClose->hide();
+}
+
+void TfrmSalesNote::HideNote()
+{
+    const int shrink = FMemo->height();
+    FMemo->hide();
+    FFolioPanel->hide();
+    FEnlarge->hide();
+    resize(width(), std::max(minimumHeight(), height() - shrink));
 }
 
 void TfrmSalesNote::bbCloseClick()
@@ -134,6 +251,8 @@ bool TfrmSalesNote::MayClose(int AResult)
 
 void TfrmSalesNote::Close(int AResult)
 {
+    if (OnSalesNoteEnd)
+        OnSalesNoteEnd(AResult);
     if (IsModal())
         SetModalResult(AResult);
     else
@@ -143,6 +262,7 @@ void TfrmSalesNote::Close(int AResult)
 void TfrmSalesNote::showEvent(QShowEvent* AEvent)
 {
     TFormOrvanta::showEvent(AEvent);
+    BuildProducts();
     FTextChanged = false;
     if (FMemo->isEnabled())
         FMemo->setFocus();

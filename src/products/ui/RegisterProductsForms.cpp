@@ -1,6 +1,8 @@
 #include "products/ui/RegisterProductsForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "folio/screens/SalesNoteForm.h"
+#include "products/ProductFX.h"
 #include "products/ui/PostProductForm.h"
 #include "products/ui/ProductOnlinePriorityForm.h"
 #include "products/ui/ProductColourFrames.h"
@@ -12,6 +14,16 @@ namespace vendrix {
 
 void RegisterProductsForms()
 {
+    // The sales note's product buttons: the products shown on it for the hotels.
+    TSalesNotePoints::Products.Install([](const QString& AHotelNumberList) {
+        TProductFX products;
+        products.SelectProductsToViewOnSalesnote(AHotelNumberList);
+        products.Open();
+        QList<TSalesNoteProduct> out;
+        for (products.First(); !products.Eof(); products.Next())
+            out << TSalesNoteProduct{products.Properties().ProductNumber(), products.Properties().ProductName()};
+        return out;
+    });
     // The products of the login hotel for its business date.
     TFormRegistry::Register(QStringLiteral("TformSelectProduct"), [](QWidget* parent) {
         auto* form = new TformSelectProduct(parent);

@@ -208,6 +208,7 @@ const TRow kTable[] = {
      "window:vendrix::TGiftCertificateReportForm, active:vendrix::TGiftCertificateReportForm"},
     {"aliTGiftCertificateTypeFormUnit",
      "message:Current user have restricted access rights to perform chosen function"},
+    {"aliTFollowUpBoxDBX", "window:vendrix::TFollowUpBoxDBX, active:vendrix::TFollowUpBoxDBX"},
     {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTKunde", "dialog:vendrix::TCustomerSearchForm"},
     {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},

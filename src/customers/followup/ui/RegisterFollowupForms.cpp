@@ -1,6 +1,9 @@
 #include "customers/followup/ui/RegisterFollowupForms.h"
 
+#include "core/ui/FormRegistry.h"
 #include "customers/followup/DepositDialog.h"
+#include "customers/followup/ui/FollowUpBoxForm.h"
+#include "customers/followup/ui/ImageViewForm.h"
 #include "folio/screens/OverrideDepositDialog.h"
 
 #include <QApplication>
@@ -60,6 +63,18 @@ public:
 void RegisterFollowupForms()
 {
     TFollowUpDepositDialog::Install(std::make_shared<TOverrideDepositDialog>());
+    // A new private task of the signed-in user's department, as the to-do list's New.
+    TFormRegistry::Register({QStringLiteral("TFollowUpBoxDBX"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "New task"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
+                             {},
+                             [](QWidget* parent) -> QWidget* {
+                                 auto* box = new TFollowUpBoxDBX(parent);
+                                 box->XX().SetFollowUpState(fusNew);
+                                 box->SetFollowUpBoxStyle(fubsNewFromPlan);
+                                 return box;
+                             }});
+    TFormRegistry::Register(QStringLiteral("TFrmImageView"), [](QWidget* parent) { return new TFrmImageView(parent); });
 }
 
 } // namespace vendrix
