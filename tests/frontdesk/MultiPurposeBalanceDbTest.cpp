@@ -89,8 +89,8 @@ TEST_F(MultiPurposeBalance, TheDepositColumnsShowOnlyWithTheSettingInAnArrivalLi
     balances.DepositDiff = Diff;
     balances.UpdateTotals();
     EXPECT_FALSE(balances.BalanceUpdated()) << "neither meters nor deposits: only the load";
-    EXPECT_EQ(Deposits(), (QStringList{QStringLiteral("100/0=0/0"), QStringLiteral("100/1=0/0"),
-                                       QStringLiteral("100/2=0/0")}));
+    EXPECT_EQ(Deposits(),
+              (QStringList{QStringLiteral("100/0=0/0"), QStringLiteral("100/1=0/0"), QStringLiteral("100/2=0/0")}));
     EXPECT_FALSE(balances.ShowBalanceColumns().DepositumDiff);
     EXPECT_TRUE(balances.ShowBalanceColumns().SpecTotalPrice);
 
@@ -144,8 +144,8 @@ TEST_F(MultiPurposeBalance, TheDepositProcedureAnswersOnlyOnceTheViewIsFilled)
     ASSERT_TRUE(balances.BalanceUpdated());
     // No deposit is asked of a reservation yet: the function's answer.
     EXPECT_EQ(balances.GetDepositDiff(100, 1), TReservationFX::DepositumDiff(100, 1));
-    EXPECT_EQ(Deposits(), (QStringList{QStringLiteral("100/0=0/0"), QStringLiteral("100/1=0/0"),
-                                       QStringLiteral("100/2=0/0")}));
+    EXPECT_EQ(Deposits(),
+              (QStringList{QStringLiteral("100/0=0/0"), QStringLiteral("100/1=0/0"), QStringLiteral("100/2=0/0")}));
 }
 
 TEST_F(MultiPurposeBalance, UpdateSaldoWritesThePersonsBalanceOnceTheViewIsFilled)
@@ -156,7 +156,8 @@ TEST_F(MultiPurposeBalance, UpdateSaldoWritesThePersonsBalanceOnceTheViewIsFille
     balances.UpdateSaldo(100, 2, true);
     ASSERT_TRUE(list.Rows().Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {100, 2}));
     EXPECT_EQ(TCurrency::VarToCurrencyDef(list.Rows().FieldByName(QStringLiteral("SpecTotalPrice")), TCurrency()),
-              TCurrency()) << "before the view, nothing";
+              TCurrency())
+        << "before the view, nothing";
     Set(hsShowDepositOnArrivalPlan, true);
     balances.UpdateTotals();
     balances.UpdateSaldo(100, 2, true);

@@ -232,9 +232,36 @@ TEST_F(MultiPurposeBatch, RemovingRogerKeysOfARowWithoutARoomLogsAndGoesOn)
             rows.append(TSelectedNode{row, {}});
     }
     batch.RunMode(rows, tmRemoveKey);
-    EXPECT_EQ(ran, (QStringList{QStringLiteral("TformMultiPurpose.ProcessNode: Remove Key -> Roger. No Room assigned to "
-                                               "reservation. Not able to remove key 300/0"),
-                                QStringLiteral("roger 200/0")}));
+    EXPECT_EQ(ran,
+              (QStringList{QStringLiteral("TformMultiPurpose.ProcessNode: Remove Key -> Roger. No Room assigned to "
+                                          "reservation. Not able to remove key 300/0"),
+                           QStringLiteral("roger 200/0")}));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(MultiPurposeBatch, TheInternetAccessCommandReadsTheCurrentRowAndItsOverrides)
+{
+    Stays();
+    Load();
+    ASSERT_TRUE(list.Rows().Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {200, 0}));
+    TMultipurposeNewFirstSpotCommand command(list.Rows(), [](int ARoomId) { return ARoomId == 6 ? 106 : 0; });
+    EXPECT_EQ(command.ReferenceNumber(), 200);
+    EXPECT_EQ(command.RoomNumber(), 6);
+    EXPECT_EQ(command.Room(), QStringLiteral("106"));
+    EXPECT_EQ(command.LastName(), QStringLiteral("G200/0"));
+    EXPECT_EQ(command.CheckOutDateTime(), QDateTime(QDate(2024, 6, 10), QTime(11, 0)));
+    EXPECT_EQ(command.PhoneOverwrite(), command.PhoneNumber()) << "no override: the row's own";
+    EXPECT_EQ(command.CheckOutDateTimeOverwrite(), command.CheckOutDateTime());
+    command.SetPhoneOverwrite(QStringLiteral("+45 1234"));
+    command.SetCheckOutDateTimeOverwrite(QDateTime(QDate(2024, 6, 11), QTime(9, 0)));
+    EXPECT_EQ(command.PhoneOverwrite(), QStringLiteral("+45 1234"));
+    EXPECT_EQ(command.CheckOutDateTimeOverwrite(), QDateTime(QDate(2024, 6, 11), QTime(9, 0)));
+    // The command follows the list: another row, its values.
+    ASSERT_TRUE(list.Rows().Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {300, 0}));
+    EXPECT_EQ(command.Room(), QStringLiteral("-1")) << "no room";
 }
 
 } // namespace vendrix

@@ -27,14 +27,14 @@ QStringList Texts(const QList<int>& AEntries)
     return texts;
 }
 
-const TMultiPurposeFunctionMode kModes[] = {mpfmArrival,  mpfmInhouse, mpfmDeparture, mpfmAllocate,
-                                            mpfmCheckIn,  mpfmCheckOut, mpfmGroup};
+const TMultiPurposeFunctionMode kModes[] = {mpfmArrival, mpfmInhouse,  mpfmDeparture, mpfmAllocate,
+                                            mpfmCheckIn, mpfmCheckOut, mpfmGroup};
 
 } // namespace
 
 TEST(MultiPurposeMenu, EachModeListsItsEntriesInOrder)
 {
-    const QMap<TMultiPurposeFunctionMode, int> counts = {{mpfmArrival, 45}, {mpfmInhouse, 49}, {mpfmDeparture, 45},
+    const QMap<TMultiPurposeFunctionMode, int> counts = {{mpfmArrival, 45},  {mpfmInhouse, 49}, {mpfmDeparture, 45},
                                                          {mpfmAllocate, 23}, {mpfmCheckIn, 25}, {mpfmCheckOut, 22},
                                                          {mpfmGroup, 22}};
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -47,8 +47,8 @@ TEST(MultiPurposeMenu, EachModeListsItsEntriesInOrder)
 
     const QList<int> arrival = BuildPopupMenu(mpfmArrival, WithAccess(alReadWrite));
     ASSERT_GE(arrival.size(), 3);
-    EXPECT_EQ(Texts(arrival.mid(0, 3)), (QStringList{QStringLiteral("Check-&In"), QStringLiteral("Precharge"),
-                                                     QStringLiteral("-")}));
+    EXPECT_EQ(Texts(arrival.mid(0, 3)),
+              (QStringList{QStringLiteral("Check-&In"), QStringLiteral("Precharge"), QStringLiteral("-")}));
 }
 
 TEST(MultiPurposeMenu, AnEntryNeedsItsRightAndItsOwnRule)
@@ -101,16 +101,22 @@ TEST(MultiPurposeMenu, TheKeyEntriesFollowTheKeySystemAndTheLibrary)
         QStringList Shown;
         QStringList Absent;
     } cases[] = {
-        {1, true,
+        {1,
+         true,
          {QStringLiteral("&Make new key"), QStringLiteral("Remove Key"), QStringLiteral("Deactivate Key"),
           QStringLiteral("Activate Key"), QStringLiteral("List Key"), QStringLiteral("Flush Roger Key queue")},
          {QStringLiteral("Copy of current key"), QStringLiteral("Send new pin code")}},
-        {1, false, {QStringLiteral("Flush Roger Key queue")},
+        {1,
+         false,
+         {QStringLiteral("Flush Roger Key queue")},
          {QStringLiteral("&Make new key"), QStringLiteral("Remove Key"), QStringLiteral("List Key")}},
-        {2, true,
+        {2,
+         true,
          {QStringLiteral("Send new pin code"), QStringLiteral("Copy of current key"), QStringLiteral("&Make new key")},
          {QStringLiteral("Remove Key"), QStringLiteral("Flush Roger Key queue")}},
-        {0, false, {},
+        {0,
+         false,
+         {},
          {QStringLiteral("Send new pin code"), QStringLiteral("&Make new key"), QStringLiteral("Copy of current key")}},
     };
     for (const auto& c : cases) {
@@ -154,7 +160,9 @@ TEST(MultiPurposeMenu, SeparatorsNeverLeadFollowOneAnotherOrClose)
                     c.KeySystem = 1;
                 }
                 const QList<int> entries = BuildPopupMenu(mode, c);
-                const auto trace = [&] { return QString::number(int(mode)) + QLatin1Char('/') + QString::number(level); };
+                const auto trace = [&] {
+                    return QString::number(int(mode)) + QLatin1Char('/') + QString::number(level);
+                };
                 if (entries.isEmpty())
                     continue;
                 EXPECT_NE(entries.first(), int(mpmSeparator)) << trace().toStdString();

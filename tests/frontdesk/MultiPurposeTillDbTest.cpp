@@ -40,7 +40,10 @@ public:
     }
     bool RemoveSingleRogerCard(TDbState*, const QString& ACard, const QString&, const TRogerKey& AKey, bool) override
     {
-        Removed << QStringLiteral("%1 of %2/%3 room %4").arg(ACard).arg(AKey.ReferenceNumber).arg(AKey.GuestNumber)
+        Removed << QStringLiteral("%1 of %2/%3 room %4")
+                       .arg(ACard)
+                       .arg(AKey.ReferenceNumber)
+                       .arg(AKey.GuestNumber)
                        .arg(AKey.RoomNumber);
         return true;
     }
@@ -197,7 +200,8 @@ TEST_F(MultiPurposeTill, ARogerCardOfAGuestLeavingTodayIsTakenBackAndTheLastOpen
     EXPECT_TRUE(till.HandleKeyCard(QStringLiteral("R-2")));
     EXPECT_EQ(keys(), 0);
     EXPECT_EQ(opened, 1) << "the last card opens the folio";
-    EXPECT_EQ(room.Removed, (QStringList{QStringLiteral("R-1 of 200/0 room 106"), QStringLiteral("R-2 of 200/0 room 106")}));
+    EXPECT_EQ(room.Removed,
+              (QStringList{QStringLiteral("R-1 of 200/0 room 106"), QStringLiteral("R-2 of 200/0 room 106")}));
     EXPECT_EQ(till.CardReferenceNumber(), 200);
 
     // The list on another day: the folio opens, the card stays.

@@ -110,15 +110,16 @@ void TMultiPurposeBalances::FillDeposit()
                 const TCurrency total = TReservationFX::GetReservationTotalPrice(reference, guest);
                 const TCurrency extras = TReservationFX::ExtrasCalculate(reference, guest);
                 TAddressType addressType{};
-                const TCurrency discountRate = TReservationFX::GetRoomDiscountRate(reference, guest, split, addressType);
+                const TCurrency discountRate = TReservationFX::GetRoomDiscountRate(reference, guest, split,
+                                                                                   addressType);
                 const TCurrency provisionRate = TReservationFX::GetProvisionRate(
                     reference, guest, split, login && login->SignedIn() ? login->UserIDNumber() : 0);
                 TTransactionFX payments;
                 payments.GetTotalPaymentAmount(TWareGroupTypeSet{wgtpayment}, reference, guest);
                 payments.Open();
-                const TCurrency paid = payments.IsEmpty() ? TCurrency()
-                                                          : TCurrency::VarToCurrencyDef(payments.FieldValue(0),
-                                                                                        TCurrency());
+                const TCurrency paid = payments.IsEmpty()
+                                           ? TCurrency()
+                                           : TCurrency::VarToCurrencyDef(payments.FieldValue(0), TCurrency());
                 diff = total + extras - total.Percent(TDecimal::FromParts(discountRate.Units(), 4))
                        - total.Percent(TDecimal::FromParts(provisionRate.Units(), 4)) - paid;
             } else {
@@ -153,8 +154,8 @@ TMultiPurposeBalances::TColumns TMultiPurposeBalances::ShowBalanceColumns() cons
     if (THotelSetupTX::SettingBool(hsShowDepositOnArrivalPlan, FList.HotelCustomerNumber)
         && FList.FunctionMode() == mpfmArrival) {
         c.DepositumDiff = down;
-        c.DepositumDiffSub = down && THotelSetupTX::SettingBool(hsDivideDepositInMainAndSubRes,
-                                                                FList.HotelCustomerNumber);
+        c.DepositumDiffSub = down
+                             && THotelSetupTX::SettingBool(hsDivideDepositInMainAndSubRes, FList.HotelCustomerNumber);
     }
     return c;
 }

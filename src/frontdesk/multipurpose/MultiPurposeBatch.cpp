@@ -43,45 +43,56 @@ struct TModeTexts {
 };
 
 const TModeTexts kTexts[] = {
-    {tmOutRoom, QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish out rooms for all selected reservations?"),
+    {tmOutRoom,
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish out rooms for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Out'ing rooms...")},
     {tmNewPinCode,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to make new pin codes for all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to make new pin codes for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Creating new pin codes...")},
     {tmMakeKeyNew,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to make new keys for all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to make new keys for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Making new keys...")},
     {tmMakeKeyCopy,
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
                        "Are you sure you wish to make copies of keys for all selected reservation(s)?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Making new copies of keys...")},
     {tmRemoveKey,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to remove all key(s) for all selected reservation(s)?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to remove all key(s) for all selected reservation(s)?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Removing Key(s)")},
     {tmDeactivateKey,
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
                        "Are you sure you wish to deactivate all key(s) for all selected reservation(s)?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Deactivating Key(s)")},
     {tmActivateKey,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to activate all key(s) for all selected reservation(s)?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to activate all key(s) for all selected reservation(s)?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Activating Key(s)")},
     {tmSendPTV,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to send Pay-TV messeges to all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to send Pay-TV messeges to all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Sending Pay-TV messages...")},
     {tmCopyReservation,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to make copies of all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to make copies of all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Copying reservations...")},
     {tmOpenTelephone,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to open telephones for all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to open telephones for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Opening telephones...")},
     {tmCloseTelephone,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to close telephones for all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to close telephones for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Closing telephones...")},
     {tmOpenPayTV,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to open PayTVs for all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to open PayTVs for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Opening PayTVs...")},
     {tmClosePayTV,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to close PayTVs for all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to close PayTVs for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Closing PayTVs...")},
     {tmAdvancedInterface,
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
@@ -94,7 +105,8 @@ const TModeTexts kTexts[] = {
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish precharge all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Precharge...")},
     {tmManageCard,
-     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to manage cards for all selected reservations?"),
+     QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                       "Are you sure you wish to manage cards for all selected reservations?"),
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Adding reservations...")},
     {tmSwipeCard,
      QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
@@ -127,6 +139,20 @@ const TModeTexts* TextsOf(TTraverseMode AMode)
         if (t.Mode == AMode)
             return &t;
     return nullptr;
+}
+
+// A time column as stored ("hh:mm", with or without seconds) or as the engine gives it.
+QTime TimeOf(const QVariant& AValue)
+{
+    if (AValue.metaType().id() == QMetaType::QTime)
+        return AValue.toTime();
+    if (AValue.metaType().id() == QMetaType::QDateTime)
+        return AValue.toDateTime().time();
+    const QString text = AValue.toString().trimmed();
+    QTime time = QTime::fromString(text.left(5), QStringLiteral("hh:mm"));
+    if (!time.isValid())
+        time = QTime::fromString(text, QStringLiteral("h:mm"));
+    return time;
 }
 
 QString ReservationText(int AReference, int AGuest)
@@ -205,7 +231,7 @@ QString TMultipurposeNewFirstSpotCommand::Room() const
 QDateTime TMultipurposeNewFirstSpotCommand::CheckOutDateTime() const
 {
     const QDate date = DateOf(FRows.FieldByName(QStringLiteral("DepartureDate")));
-    const QTime time = QTime::fromString(Text("DepartureTime"), QStringLiteral("hh:mm"));
+    const QTime time = TimeOf(FRows.FieldByName(QStringLiteral("DepartureTime")));
     return QDateTime(date, time.isValid() ? time : QTime(0, 0));
 }
 
@@ -287,24 +313,14 @@ TBatchCommands TBatchCommands::Program(QObject* AOwner)
         TTransactionFX::PostDays(work.State(), AReference, AGuest, false, AArrival, ADeparture,
                                  TPersonnelFX::UserIdNumberByType(utAutoDay), login ? login->PK_Department() : 0, true,
                                  true, true);
-        TCreateResFollowupParams params;
-        params.AState = work.State();
-        params.AReferenceNumber = AReference;
-        params.AGuestNumber = AGuest;
-        params.AReservationAction = raChange;
-        params.ANote = QStringLiteral("Precharge.");
-        params.AFollowupType = futLogReservation;
-        params.AFollowupSubType = fustChanged;
-        params.AFollowupSubType2 = fst2Precharge;
-        params.ALoginHotelNumber = -1;
-        TFollowUpMX::CreateReservationFollowUp(params);
+        TMultiPurposeBatch::WritePrechargeFollowUp(work.State(), AReference, AGuest);
         work.Commit();
     };
     c.RogerCards = [](TTraverseMode AMode, int AReference, int AGuest) {
         IRoomInterfaces& interfaces = RoomInterfaces();
-        return AMode == tmRemoveKey ? interfaces.RemoveRogerCardsFromReservation(AReference, AGuest)
-                                    : interfaces.DeactivateRogerCardsFromReservation(AReference, AGuest,
-                                                                                     AMode == tmActivateKey);
+        return AMode == tmRemoveKey
+                   ? interfaces.RemoveRogerCardsFromReservation(AReference, AGuest)
+                   : interfaces.DeactivateRogerCardsFromReservation(AReference, AGuest, AMode == tmActivateKey);
     };
     c.LogWarning = [](const QString& ASource, const QString& AText, const QString& AReservation) {
         Log().Add(letWarning, ASource, AText + QStringLiteral(" Reservation=") + AReservation);
@@ -361,6 +377,40 @@ int TMultiPurposeBatch::RoomOfRow() const
 {
     const int roomId = Int("SpecRoomNumberID");
     return roomId > 0 && Commands.RoomNumberOf ? Commands.RoomNumberOf(roomId) : 0;
+}
+
+TRogerKey TMultiPurposeBatch::RogerKeyOfRow(int ARoom) const
+{
+    const TRowSet& rows = FList.Rows();
+    TRogerKey key;
+    key.ReferenceNumber = Int("ReferenceNumber");
+    key.GuestNumber = Int("GuestNumber");
+    key.Status = TReservationStatus(Int("Status"));
+    key.RoomNumber = QString::number(ARoom);
+    key.RoomID = Int("SpecRoomNumberID");
+    key.LastName = rows.FieldByName(QStringLiteral("LastName")).toString();
+    key.FirstName = rows.FieldByName(QStringLiteral("FirstName")).toString();
+    key.Adults = Int("SpecAdults");
+    key.Child1 = Int("SpecChildren1");
+    key.Child2 = Int("SpecChildren2");
+    key.DepartureDate = QDateTime(Date("DepartureDate"), QTime(0, 0));
+    key.DepartureTime = TimeOf(rows.FieldByName(QStringLiteral("DepartureTime")));
+    return key;
+}
+
+bool TMultiPurposeBatch::WritePrechargeFollowUp(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+{
+    TCreateResFollowupParams params;
+    params.AState = AState;
+    params.AReferenceNumber = AReferenceNumber;
+    params.AGuestNumber = AGuestNumber;
+    params.AReservationAction = raChange;
+    params.ANote = QStringLiteral("Precharge.");
+    params.AFollowupType = futLogReservation;
+    params.AFollowupSubType = fustChanged;
+    params.AFollowupSubType2 = fst2Precharge;
+    params.ALoginHotelNumber = -1;
+    return TFollowUpMX::CreateReservationFollowUp(params);
 }
 
 bool TMultiPurposeBatch::TraverseSelection(const QList<TSelectedNode>& ASelection, const QString& AQuestion,
@@ -607,20 +657,7 @@ void TMultiPurposeBatch::MakeKeyNewClick(const QList<TSelectedNode>& ASelection)
         const int room = RoomOfRow();
         if (room <= 0)
             return true;
-        TRogerKey key;
-        key.ReferenceNumber = Int("ReferenceNumber");
-        key.GuestNumber = Int("GuestNumber");
-        key.Status = TReservationStatus(Int("Status"));
-        key.RoomNumber = QString::number(room);
-        key.RoomID = Int("SpecRoomNumberID");
-        key.LastName = rows.FieldByName(QStringLiteral("LastName")).toString();
-        key.FirstName = rows.FieldByName(QStringLiteral("FirstName")).toString();
-        key.Adults = Int("SpecAdults");
-        key.Child1 = Int("SpecChildren1");
-        key.Child2 = Int("SpecChildren2");
-        key.DepartureDate = QDateTime(Date("DepartureDate"), QTime(0, 0));
-        key.DepartureTime = QTime::fromString(rows.FieldByName(QStringLiteral("DepartureTime")).toString(),
-                                              QStringLiteral("hh:mm"));
+        TRogerKey key = RogerKeyOfRow(room);
         key.HotelNumber = loginHotel;
         form->RogerKeyAdd(key);
         return true;
@@ -651,8 +688,9 @@ bool TMultiPurposeBatch::CopyReservation(int AReferenceNumber, int AGuestNumber,
     bool wholeGroup = false;
     if (AGuestNumber == 0)
         wholeGroup = Commands.Ask(
-            Tr(QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
-                                 "Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?"))
+            Tr(QT_TRANSLATE_NOOP(
+                   "vendrix::TMultiPurposeBatch",
+                   "Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?"))
                 .arg(ReservationText(AReferenceNumber, 0)));
     int newReference = 0;
     int newGuest = 0;
@@ -682,9 +720,9 @@ void TMultiPurposeBatch::PrechargeClick(const QList<TSelectedNode>& ASelection)
 void TMultiPurposeBatch::ListKeyClick(const QList<TSelectedNode>& ASelection)
 {
     if (ASelection.size() > 1) {
-        Commands.Inform(Tr(QT_TRANSLATE_NOOP(
-            "vendrix::TMultiPurposeBatch",
-            "You have selected more than one reservation. Only select one to show list of key(s)")));
+        Commands.Inform(Tr(
+            QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
+                              "You have selected more than one reservation. Only select one to show list of key(s)")));
         return;
     }
     if (ASelection.isEmpty() || ASelection.first().IsGroup())
@@ -699,15 +737,15 @@ void TMultiPurposeBatch::ListKeyClick(const QList<TSelectedNode>& ASelection)
 
 void TMultiPurposeBatch::FlushRogerKeyQueueClick()
 {
-    if (!Commands.Ask(Tr(QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
-                                           "Are you sure you wish to flush Roger Key queue?"))))
+    if (!Commands.Ask(
+            Tr(QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Are you sure you wish to flush Roger Key queue?"))))
         return;
     if (!RoomInterfaces().FlushRogerKeyQueue(FList.HotelCustomerNumber))
-        TDialog::MessageDLGCenter(FOwner,
-                                  Tr(QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch",
-                                                       "Error flush Roger Key queue. Please contact Roger for "
-                                                       "support or try again later")),
-                                  mtError, TMsgDlgButtons{mbOK});
+        TDialog::MessageDLGCenter(
+            FOwner,
+            Tr(QT_TRANSLATE_NOOP("vendrix::TMultiPurposeBatch", "Error flush Roger Key queue. Please contact Roger for "
+                                                                "support or try again later")),
+            mtError, TMsgDlgButtons{mbOK});
 }
 
 void TMultiPurposeBatch::ManageCardsClick(const QList<TSelectedNode>& ASelection)

@@ -19,6 +19,7 @@
 #include "core/Currency.h"
 #include "data/framework/FirstSpotCommand.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
+#include "types/KeyCards.h"
 #include "types/ReservationStatus.h"
 
 #include <QDate>
@@ -190,8 +191,7 @@ struct TBatchCommands {
     std::function<bool(int AReference, int AGuest, bool AIsCopy)> MakeKey;
     std::function<bool(int AReference, int AGuest)> RemakeKey;
     // The copy in a unit of its own: the new numbers, or the error text.
-    std::function<QString(int AReference, int AGuest, bool AWholeGroup, int AHotel, int& ANewReference,
-                          int& ANewGuest)>
+    std::function<QString(int AReference, int AGuest, bool AWholeGroup, int AHotel, int& ANewReference, int& ANewGuest)>
         GiveResNewNumber;
     std::function<bool(int AReference, int AGuest)> NameListMissing;
     // Posts the stay and its follow-up in a unit of its own (raises on failure).
@@ -261,6 +261,8 @@ public:
     static QString Question(TTraverseMode AMode);
     static QString Progress(TTraverseMode AMode);
     static QString OwnerHotelText();
+    // The pre-charge's follow-up on the reservation person, in AState's unit.
+    static bool WritePrechargeFollowUp(TDbState* AState, int AReferenceNumber, int AGuestNumber);
 
 protected:
     TMultiPurposeXX& List() { return FList; }
@@ -269,6 +271,8 @@ protected:
     QDate Date(const char* AField) const;
     // The row's room number in the shared list; 0 or less when not found.
     int RoomOfRow() const;
+    // The current row as a Roger key request of its room.
+    TRogerKey RogerKeyOfRow(int ARoom) const;
 
 private:
     bool OutRoomOrDeallocate(TTraverseMode AMode);

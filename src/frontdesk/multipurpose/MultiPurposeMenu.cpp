@@ -144,7 +144,7 @@ void ReloadTexts()
     QStringList texts;
     for (const TEntry& entry : kEntries)
         texts << (*entry.Text && qstrcmp(entry.Text, "-") != 0 ? QCoreApplication::translate(kContext, entry.Text)
-                                                                : QString::fromLatin1(entry.Text));
+                                                               : QString::fromLatin1(entry.Text));
     Texts() = texts;
 }
 

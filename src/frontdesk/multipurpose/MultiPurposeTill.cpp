@@ -1,6 +1,5 @@
 #include "frontdesk/multipurpose/MultiPurposeTill.h"
 
-#include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
 #include "folio/controller/FolioTX.h"
@@ -15,25 +14,6 @@
 #include <QDateTime>
 
 namespace vendrix {
-
-namespace {
-
-bool WritePrechargeFollowUp(TDbState* AState, int AReferenceNumber, int AGuestNumber)
-{
-    TCreateResFollowupParams params;
-    params.AState = AState;
-    params.AReferenceNumber = AReferenceNumber;
-    params.AGuestNumber = AGuestNumber;
-    params.AReservationAction = raChange;
-    params.ANote = QStringLiteral("Precharge.");
-    params.AFollowupType = futLogReservation;
-    params.AFollowupSubType = fustChanged;
-    params.AFollowupSubType2 = fst2Precharge;
-    params.ALoginHotelNumber = -1;
-    return TFollowUpMX::CreateReservationFollowUp(params);
-}
-
-} // namespace
 
 TMultiPurposeTillBatch::TMultiPurposeTillBatch(TMultiPurposeXX& AList, QObject* AOwner)
     : TMultiPurposeBatch(AList, AOwner)
@@ -188,18 +168,7 @@ bool TMultiPurposeTillBatch::RogerCardReturn(TDbState* AState, const QString& AC
     rows.Edit();
     rows.SetFieldByName(QStringLiteral("RoomKey"), keys);
     rows.Post();
-    TRogerKey key;
-    key.ReferenceNumber = reference;
-    key.GuestNumber = guest;
-    key.Status = TReservationStatus(Int("Status"));
-    key.RoomNumber = QString::number(room);
-    key.RoomID = Int("SpecRoomNumberID");
-    key.LastName = rows.FieldByName(QStringLiteral("LastName")).toString();
-    key.FirstName = rows.FieldByName(QStringLiteral("FirstName")).toString();
-    key.Adults = Int("SpecAdults");
-    key.Child1 = Int("SpecChildren1");
-    key.Child2 = Int("SpecChildren2");
-    key.DepartureDate = QDateTime(Date("DepartureDate"), QTime(0, 0));
+    const TRogerKey key = RogerKeyOfRow(room);
     interfaces.RemoveSingleRogerCard(
         AState, ACardCode, cardKey, key,
         THotelSetupTX::SettingBool(hsRogerDeleteAllOnCheckOutInterface, List().HotelCustomerNumber));

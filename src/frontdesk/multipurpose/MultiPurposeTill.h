@@ -22,8 +22,7 @@ public:
     // The person's folio (0 without one).
     std::function<int(int AReferenceNumber, int AGuestNumber)> FolioNumberOf;
     // Closes the person's room folios at total 0; true when closed.
-    std::function<bool(const QDate& ADeparture, int AHotelNumber, int AReferenceNumber, int AGuestNumber,
-                       int ARoomId)>
+    std::function<bool(const QDate& ADeparture, int AHotelNumber, int AReferenceNumber, int AGuestNumber, int ARoomId)>
         Total0;
     // The pre-charge of one person through the dialog: the first row shows it,
     // the others run with the remembered answers.

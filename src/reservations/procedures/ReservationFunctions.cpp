@@ -132,9 +132,9 @@ void RegisterDepositumDiffProcedure()
         [](TDbState& AState, TProcParams& AParams) {
             TBaseQuery q(&AState);
             q.SetCommand(QStringLiteral("/*GetDepositumDiff*/SELECT ")
-                         + ReservationFunctionExpression(QStringLiteral("DepositumDiff"),
-                                                         {QStringLiteral(":ref"), QStringLiteral(":GuestNumber"),
-                                                          QStringLiteral("0")}));
+                         + ReservationFunctionExpression(
+                             QStringLiteral("DepositumDiff"),
+                             {QStringLiteral(":ref"), QStringLiteral(":GuestNumber"), QStringLiteral("0")}));
             q.CommandParams().Set(QStringLiteral("ref"), AParams.ParamByName(QStringLiteral("ref")).AsInteger());
             q.CommandParams().Set(QStringLiteral("GuestNumber"),
                                   AParams.ParamByName(QStringLiteral("GuestNumber")).AsInteger());
