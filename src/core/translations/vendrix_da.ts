@@ -16274,7 +16274,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Total=0</source>
-        <translation>Total=0</translation>
+        <translation>I alt=0</translation>
     </message>
 </context>
 <context>

@@ -1441,6 +1441,8 @@ void TformMultiPurposeVendrix::changeEvent(QEvent* AEvent)
 {
     // "Rooms" set by the main window is said in the new language.
     if (AEvent->type() == QEvent::LanguageChange) {
+        if (FSaldoNul)
+            FSaldoNul->setText(tr("Total=0"));
         if (PlanText() == FRoomsAs)
             SetPlanText(RoomsText());
         FRoomsAs = RoomsText();
