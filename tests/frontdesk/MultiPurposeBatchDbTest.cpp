@@ -252,7 +252,12 @@ TEST_F(MultiPurposeBatch, TheInternetAccessCommandReadsTheCurrentRowAndItsOverri
     EXPECT_EQ(command.RoomNumber(), 6);
     EXPECT_EQ(command.Room(), QStringLiteral("106"));
     EXPECT_EQ(command.LastName(), QStringLiteral("G200/0"));
-    EXPECT_EQ(command.CheckOutDateTime(), QDateTime(QDate(2024, 6, 10), QTime(11, 0)));
+    // The row's departure day and time (the list's statement gives the time of the
+    // person or of its line, by engine).
+    const QTime departs = QTime::fromString(list.Rows().FieldByName(QStringLiteral("DepartureTime")).toString().left(5),
+                                            QStringLiteral("hh:mm"));
+    ASSERT_TRUE(departs.isValid());
+    EXPECT_EQ(command.CheckOutDateTime(), QDateTime(QDate(2024, 6, 10), departs));
     EXPECT_EQ(command.PhoneOverwrite(), command.PhoneNumber()) << "no override: the row's own";
     EXPECT_EQ(command.CheckOutDateTimeOverwrite(), command.CheckOutDateTime());
     command.SetPhoneOverwrite(QStringLiteral("+45 1234"));
