@@ -4,7 +4,7 @@
 // record, the owner-hotel rule of the pre-charge and the Roger key removal of a
 // row without a room.
 
-#include "MultiPurposeListFixture.h"
+#include "MultiPurposeBatchFixture.h"
 
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 
@@ -12,7 +12,7 @@ namespace vendrix {
 
 namespace {
 
-class MultiPurposeBatch : public TMultiPurposeListTest {
+class MultiPurposeBatch : public TMultiPurposeBatchTest {
 protected:
     // Persons 1 to 3 of reservation 100 share line 1 (room 5), 200/0 has line 2
     // (room 6), 300/0 line 3 without a room; all leave on the 10th.
@@ -34,24 +34,8 @@ protected:
         Line({3, QStringLiteral("20240608"), QStringLiteral("20240610"), 0});
         Link(300, 0, 3);
     }
-    void Load()
-    {
-        list.SetFunctionMode(mpfmDeparture);
-        list.SetShowDate(QDate(2024, 6, 10), QDate(2024, 6, 10));
-        list.FirstLoad = false;
-        list.Controls.Status = QStringLiteral("I");
-        list.Controls.Date = true;
-        ASSERT_TRUE(list.LoadPlanData());
-        ASSERT_EQ(list.Rows().RecordCount(), 5);
-    }
-    // Each row selected, in the list's order.
-    QList<TSelectedNode> All() const
-    {
-        QList<TSelectedNode> nodes;
-        for (int row = 0; row < list.Rows().RecordCount(); ++row)
-            nodes << TSelectedNode{row, {}};
-        return nodes;
-    }
+    void Load() { ASSERT_EQ(LoadLeavingOnThe10th(list, mpfmDeparture), 5); }
+    QList<TSelectedNode> All() const { return EveryRow(list); }
     QString Person() const
     {
         return QStringLiteral("%1/%2")
@@ -188,13 +172,7 @@ TEST_F(MultiPurposeBatch, APrechargeWithARowOfAnotherHotelChargesNothing)
             " VALUES (102, 7, 2, 'Hotel Two')");
     Line({9, QStringLiteral("20240608"), QStringLiteral("20240610"), 0, 2});
     Link(400, 0, 9);
-    list.SetFunctionMode(mpfmDeparture);
-    list.SetShowDate(QDate(2024, 6, 10), QDate(2024, 6, 10));
-    list.FirstLoad = false;
-    list.Controls.Status = QStringLiteral("I");
-    list.Controls.Date = true;
-    ASSERT_TRUE(list.LoadPlanData());
-    ASSERT_EQ(list.Rows().RecordCount(), 6);
+    ASSERT_EQ(LoadLeavingOnThe10th(list, mpfmDeparture), 6);
     TMultiPurposeBatch batch(list, nullptr);
     Record(batch);
     batch.PrechargeClick(All());

@@ -2,7 +2,7 @@
 // recorded: the folio items of a payment, "Total=0" taking the closed rows out,
 // and Roger cards taken back at the till.
 
-#include "MultiPurposeListFixture.h"
+#include "MultiPurposeBatchFixture.h"
 
 #include "data/framework/RoomInterfaces.h"
 #include "frontdesk/multipurpose/MultiPurposeTill.h"
@@ -50,7 +50,7 @@ public:
     QStringList Removed;
 };
 
-class MultiPurposeTill : public TMultiPurposeListTest {
+class MultiPurposeTill : public TMultiPurposeBatchTest {
 protected:
     // 100/1 on lines 1 and 4 (two rows), 200/0 on line 2 (room 6), 300/0 on line 3.
     void Stays()
@@ -69,21 +69,9 @@ protected:
         Row(300, 0, QStringLiteral("20240608"), QStringLiteral("20240610"), 5);
         Line({3, QStringLiteral("20240608"), QStringLiteral("20240610"), 0});
         Link(300, 0, 3);
-        list.SetFunctionMode(mpfmCheckOut);
-        list.SetShowDate(QDate(2024, 6, 10), QDate(2024, 6, 10));
-        list.FirstLoad = false;
-        list.Controls.Status = QStringLiteral("I");
-        list.Controls.Date = true;
-        ASSERT_TRUE(list.LoadPlanData());
-        ASSERT_EQ(list.Rows().RecordCount(), 4);
+        ASSERT_EQ(LoadLeavingOnThe10th(list, mpfmCheckOut), 4);
     }
-    QList<TSelectedNode> All() const
-    {
-        QList<TSelectedNode> nodes;
-        for (int row = 0; row < list.Rows().RecordCount(); ++row)
-            nodes << TSelectedNode{row, {}};
-        return nodes;
-    }
+    QList<TSelectedNode> All() const { return EveryRow(list); }
     QStringList Persons()
     {
         QStringList persons;
