@@ -70,6 +70,7 @@ void RegisterReservations()
     RegisterCopyReservationProcedures();
     InstallReservationServices();
     RegisterReservationProcedures();
+    RegisterDepositumDiffProcedure();
 }
 
 } // namespace vendrix

@@ -93,8 +93,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the hostel member search is not built yet")},
         {QStringLiteral("customers/lookup: loyalty"),
          QStringLiteral("the loyalty programme's lookups are not built yet")},
-        {QStringLiteral("folio/client: checked-out folio's lists"),
-         QStringLiteral("the search windows whose lists follow a check-out are not built yet")},
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("reports/ui: product search of a report window"),

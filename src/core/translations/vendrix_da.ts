@@ -16328,6 +16328,10 @@ Er du sikker på, at du vil tage den med?</translation>
         <source>Rooms</source>
         <translation>Værelser</translation>
     </message>
+    <message>
+        <source>Total=0</source>
+        <translation>I alt=0</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TResStatusFilterSelectForm</name>
@@ -16881,6 +16885,407 @@ Er du sikker på, at du vil tage den med?</translation>
     <message>
         <source>No photo</source>
         <translation>Intet foto</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeKL</name>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>&amp;Opgaver</translation>
+    </message>
+    <message>
+        <source>&amp;Allocate</source>
+        <translation>&amp;Tildel</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Ret</translation>
+    </message>
+    <message>
+        <source>Check-&amp;In</source>
+        <translation>Check-&amp;in</translation>
+    </message>
+    <message>
+        <source>Check-&amp;Out</source>
+        <translation>Check-&amp;ud</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel/Rebook</source>
+        <translation>&amp;Annuller/ombook</translation>
+    </message>
+    <message>
+        <source>&amp;Remove allocation</source>
+        <translation>&amp;Fjern tildeling</translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation>Ret &amp;note</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation>&amp;Tilpas kolonner</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fold alt &amp;ud/ind</translation>
+    </message>
+    <message>
+        <source>Filterin&amp;g</source>
+        <translation>Filtrerin&amp;g</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Brev</translation>
+    </message>
+    <message>
+        <source>Send new pin code</source>
+        <translation>Send ny pinkode</translation>
+    </message>
+    <message>
+        <source>&amp;Make new key</source>
+        <translation>&amp;Lav ny nøgle</translation>
+    </message>
+    <message>
+        <source>Copy of current key</source>
+        <translation>Kopi af nuværende nøgle</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Fjern nøgle</translation>
+    </message>
+    <message>
+        <source>Deactivate Key</source>
+        <translation>Deaktiver nøgle</translation>
+    </message>
+    <message>
+        <source>Activate Key</source>
+        <translation>Aktiver nøgle</translation>
+    </message>
+    <message>
+        <source>Flush Roger Key queue</source>
+        <translation>Tøm Roger-nøglekøen</translation>
+    </message>
+    <message>
+        <source>List Key</source>
+        <translation>Vis nøgler</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-beskeder</translation>
+    </message>
+    <message>
+        <source>C&amp;hange mainres</source>
+        <translation>Ret &amp;hovedres.</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Open telephone</source>
+        <translation>Åbn telefon</translation>
+    </message>
+    <message>
+        <source>Close telephone</source>
+        <translation>Luk telefon</translation>
+    </message>
+    <message>
+        <source>Open PayTV</source>
+        <translation>Åbn PayTV</translation>
+    </message>
+    <message>
+        <source>Close PayTV</source>
+        <translation>Luk PayTV</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Åbn/luk</translation>
+    </message>
+    <message>
+        <source>Undo CheckIn</source>
+        <translation>Fortryd check-in</translation>
+    </message>
+    <message>
+        <source>Book Table</source>
+        <translation>Book bord</translation>
+    </message>
+    <message>
+        <source>Manage card(s)</source>
+        <translation>Administrer kort</translation>
+    </message>
+    <message>
+        <source>Rooms/price</source>
+        <translation>Værelser/pris</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketter</translation>
+    </message>
+    <message>
+        <source>Nametags</source>
+        <translation>Navneskilte</translation>
+    </message>
+    <message>
+        <source>Registration card</source>
+        <translation>Registreringskort</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Åbn reservation</translation>
+    </message>
+    <message>
+        <source>Open Internet access</source>
+        <translation>Åbn internetadgang</translation>
+    </message>
+    <message>
+        <source>Modify Internet access</source>
+        <translation>Ret internetadgang</translation>
+    </message>
+    <message>
+        <source>Close Internet access</source>
+        <translation>Luk internetadgang</translation>
+    </message>
+    <message>
+        <source>Check-In Camping card</source>
+        <translation>Check campingkort ind</translation>
+    </message>
+    <message>
+        <source>Set lock</source>
+        <translation>Sæt lås</translation>
+    </message>
+    <message>
+        <source>Remove lock</source>
+        <translation>Fjern lås</translation>
+    </message>
+    <message>
+        <source>Swipe card</source>
+        <translation>Swipe-kort</translation>
+    </message>
+    <message>
+        <source>Course Certificate</source>
+        <translation>Kursusbevis</translation>
+    </message>
+    <message>
+        <source>Filter on selected Ref.</source>
+        <translation>Filtrer på valgt ref.</translation>
+    </message>
+    <message>
+        <source>Open registration card on tablet</source>
+        <translation>Åbn registreringskort på tablet</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Forudbetal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBatch</name>
+    <message>
+        <source>Are you sure you wish out rooms for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil melde værelserne ud for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Out&apos;ing rooms...</source>
+        <translation>Melder værelser ud...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new pin codes for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil lave nye pinkoder for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Creating new pin codes...</source>
+        <translation>Laver nye pinkoder...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new keys for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil lave nye nøgler for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Making new keys...</source>
+        <translation>Laver nye nøgler...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of keys for all selected reservation(s)?</source>
+        <translation>Er du sikker på, at du vil lave kopier af nøgler for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Making new copies of keys...</source>
+        <translation>Laver nye nøglekopier...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove all key(s) for all selected reservation(s)?</source>
+        <translation>Er du sikker på, at du vil fjerne alle nøgler for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Removing Key(s)</source>
+        <translation>Fjerner nøgler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate all key(s) for all selected reservation(s)?</source>
+        <translation>Er du sikker på, at du vil deaktivere alle nøgler for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Deactivating Key(s)</source>
+        <translation>Deaktiverer nøgler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to activate all key(s) for all selected reservation(s)?</source>
+        <translation>Er du sikker på, at du vil aktivere alle nøgler for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Activating Key(s)</source>
+        <translation>Aktiverer nøgler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to send Pay-TV messeges to all selected reservations?</source>
+        <translation>Er du sikker på, at du vil sende Pay-TV-beskeder til alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Sending Pay-TV messages...</source>
+        <translation>Sender Pay-TV-beskeder...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of all selected reservations?</source>
+        <translation>Er du sikker på, at du vil kopiere alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Copying reservations...</source>
+        <translation>Kopierer reservationer...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open telephones for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil åbne telefoner for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Opening telephones...</source>
+        <translation>Åbner telefoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close telephones for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil lukke telefoner for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Closing telephones...</source>
+        <translation>Lukker telefoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open PayTVs for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil åbne PayTV for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Opening PayTVs...</source>
+        <translation>Åbner PayTV...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close PayTVs for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil lukke PayTV for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Closing PayTVs...</source>
+        <translation>Lukker PayTV...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish show Advanced Interface dialog for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil vise den avancerede interfacedialog for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Showing Interface dialog...</source>
+        <translation>Viser interfacedialog...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Er du sikker på, at du vil forudbetale alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Forudbetaler...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage cards for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil administrere kort for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Adding reservations...</source>
+        <translation>Tilføjer reservationer...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage swipe cards for all selected reservations?</source>
+        <translation>Er du sikker på, at du vil administrere swipe-kort for alle valgte reservationer?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekræft</translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation>Vent venligst</translation>
+    </message>
+    <message>
+        <source>Set Lock for all selected items?</source>
+        <translation>Sæt lås for alle valgte?</translation>
+    </message>
+    <message>
+        <source>Setting locks...</source>
+        <translation>Sætter låse...</translation>
+    </message>
+    <message>
+        <source>Remove Lock for all selected items?</source>
+        <translation>Fjern lås for alle valgte?</translation>
+    </message>
+    <message>
+        <source>Removing locks...</source>
+        <translation>Fjerner låse...</translation>
+    </message>
+    <message>
+        <source>Print Course Certificate for all selected items?</source>
+        <translation>Udskriv kursusbevis for alle valgte?</translation>
+    </message>
+    <message>
+        <source>Printing Course Certificate...</source>
+        <translation>Udskriver kursusbevis...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Er du sikker på, at du vil checke alle valgte reservationer med total nul ud?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Checker værelser ud...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>Handlingen er ikke tilladt! Log på ejerhotellet for at fortsætte.</translation>
+    </message>
+    <message>
+        <source>Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?</source>
+        <translation>Vil du kopiere hele gruppen [%1] (hvis det er en gruppe) til det nye referencenummer?</translation>
+    </message>
+    <message>
+        <source>You have selected more than one reservation. Only select one to show list of key(s)</source>
+        <translation>Du har valgt mere end én reservation. Vælg kun én for at se listen over nøgler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to flush Roger Key queue?</source>
+        <translation>Er du sikker på, at du vil tømme Roger-nøglekøen?</translation>
+    </message>
+    <message>
+        <source>Error flush Roger Key queue. Please contact Roger for support or try again later</source>
+        <translation>Fejl ved tømning af Roger-nøglekøen. Kontakt Roger for support eller prøv igen senere</translation>
+    </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation>Følgende e-mailadresser er ugyldige og kan ikke bruges</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBalances</name>
+    <message>
+        <source>Updating total...</source>
+        <translation>Opdaterer total...</translation>
     </message>
 </context>
 </TS>

@@ -16240,6 +16240,10 @@ Are you sure you wish to include it?</source>
         <source>Rooms</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Total=0</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TResStatusFilterSelectForm</name>
@@ -16792,6 +16796,407 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>No photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeKL</name>
+    <message>
+        <source>&amp;Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-&amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-&amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ancel/Rebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filterin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send new pin code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make new key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy of current key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flush Roger Key queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hange mainres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open telephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close telephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PayTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close PayTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo CheckIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage card(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms/price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nametags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Internet access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Internet access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Internet access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-In Camping card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Course Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter on selected Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open registration card on tablet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBatch</name>
+    <message>
+        <source>Are you sure you wish out rooms for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out&apos;ing rooms...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new pin codes for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating new pin codes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new keys for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making new keys...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of keys for all selected reservation(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making new copies of keys...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove all key(s) for all selected reservation(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing Key(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate all key(s) for all selected reservation(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivating Key(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to activate all key(s) for all selected reservation(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activating Key(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to send Pay-TV messeges to all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending Pay-TV messages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying reservations...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open telephones for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening telephones...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close telephones for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing telephones...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open PayTVs for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening PayTVs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close PayTVs for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing PayTVs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish show Advanced Interface dialog for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing Interface dialog...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage cards for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding reservations...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage swipe cards for all selected reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Lock for all selected items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting locks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Lock for all selected items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing locks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Course Certificate for all selected items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Course Certificate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected more than one reservation. Only select one to show list of key(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to flush Roger Key queue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error flush Roger Key queue. Please contact Roger for support or try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBalances</name>
+    <message>
+        <source>Updating total...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

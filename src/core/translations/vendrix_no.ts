@@ -16328,6 +16328,10 @@ Er du sikker på at du vil ta den med?</translation>
         <source>Rooms</source>
         <translation>Romoversikt</translation>
     </message>
+    <message>
+        <source>Total=0</source>
+        <translation>Sum=0</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TResStatusFilterSelectForm</name>
@@ -16881,6 +16885,407 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>No photo</source>
         <translation>Ingen bilde</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeKL</name>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>&amp;Oppgaver</translation>
+    </message>
+    <message>
+        <source>&amp;Allocate</source>
+        <translation>&amp;Tildel</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Endre</translation>
+    </message>
+    <message>
+        <source>Check-&amp;In</source>
+        <translation>Sjekk-&amp;inn</translation>
+    </message>
+    <message>
+        <source>Check-&amp;Out</source>
+        <translation>Sjekk-&amp;ut</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel/Rebook</source>
+        <translation>&amp;Avbestill/ombook</translation>
+    </message>
+    <message>
+        <source>&amp;Remove allocation</source>
+        <translation>&amp;Fjern tildeling</translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation>Rediger &amp;notat</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation>&amp;Tilpass kolonner</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fell alt &amp;ut/inn</translation>
+    </message>
+    <message>
+        <source>Filterin&amp;g</source>
+        <translation>Filtrerin&amp;g</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Brev</translation>
+    </message>
+    <message>
+        <source>Send new pin code</source>
+        <translation>Send ny PIN-kode</translation>
+    </message>
+    <message>
+        <source>&amp;Make new key</source>
+        <translation>&amp;Lag ny nøkkel</translation>
+    </message>
+    <message>
+        <source>Copy of current key</source>
+        <translation>Kopi av nåværende nøkkel</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Fjern nøkkel</translation>
+    </message>
+    <message>
+        <source>Deactivate Key</source>
+        <translation>Deaktiver nøkkel</translation>
+    </message>
+    <message>
+        <source>Activate Key</source>
+        <translation>Aktiver nøkkel</translation>
+    </message>
+    <message>
+        <source>Flush Roger Key queue</source>
+        <translation>Tøm Roger-nøkkelkøen</translation>
+    </message>
+    <message>
+        <source>List Key</source>
+        <translation>Vis nøkler</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meldinger</translation>
+    </message>
+    <message>
+        <source>C&amp;hange mainres</source>
+        <translation>Endre &amp;hovedres.</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Open telephone</source>
+        <translation>Åpne telefon</translation>
+    </message>
+    <message>
+        <source>Close telephone</source>
+        <translation>Steng telefon</translation>
+    </message>
+    <message>
+        <source>Open PayTV</source>
+        <translation>Åpne PayTV</translation>
+    </message>
+    <message>
+        <source>Close PayTV</source>
+        <translation>Steng PayTV</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Åpne/steng</translation>
+    </message>
+    <message>
+        <source>Undo CheckIn</source>
+        <translation>Angre innsjekking</translation>
+    </message>
+    <message>
+        <source>Book Table</source>
+        <translation>Bestill bord</translation>
+    </message>
+    <message>
+        <source>Manage card(s)</source>
+        <translation>Administrer kort</translation>
+    </message>
+    <message>
+        <source>Rooms/price</source>
+        <translation>Rom/pris</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketter</translation>
+    </message>
+    <message>
+        <source>Nametags</source>
+        <translation>Navneskilt</translation>
+    </message>
+    <message>
+        <source>Registration card</source>
+        <translation>Registreringskort</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Åpne reservasjon</translation>
+    </message>
+    <message>
+        <source>Open Internet access</source>
+        <translation>Åpne internettilgang</translation>
+    </message>
+    <message>
+        <source>Modify Internet access</source>
+        <translation>Endre internettilgang</translation>
+    </message>
+    <message>
+        <source>Close Internet access</source>
+        <translation>Steng internettilgang</translation>
+    </message>
+    <message>
+        <source>Check-In Camping card</source>
+        <translation>Sjekk inn campingkort</translation>
+    </message>
+    <message>
+        <source>Set lock</source>
+        <translation>Sett lås</translation>
+    </message>
+    <message>
+        <source>Remove lock</source>
+        <translation>Fjern lås</translation>
+    </message>
+    <message>
+        <source>Swipe card</source>
+        <translation>Sveipekort</translation>
+    </message>
+    <message>
+        <source>Course Certificate</source>
+        <translation>Kursbevis</translation>
+    </message>
+    <message>
+        <source>Filter on selected Ref.</source>
+        <translation>Filtrer på valgt ref.</translation>
+    </message>
+    <message>
+        <source>Open registration card on tablet</source>
+        <translation>Åpne registreringskort på nettbrett</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Forhåndsbelast</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBatch</name>
+    <message>
+        <source>Are you sure you wish out rooms for all selected reservations?</source>
+        <translation>Er du sikker på at du vil melde ut rommene for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Out&apos;ing rooms...</source>
+        <translation>Melder ut rom...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new pin codes for all selected reservations?</source>
+        <translation>Er du sikker på at du vil lage nye PIN-koder for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Creating new pin codes...</source>
+        <translation>Lager nye PIN-koder...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new keys for all selected reservations?</source>
+        <translation>Er du sikker på at du vil lage nye nøkler for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Making new keys...</source>
+        <translation>Lager nye nøkler...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of keys for all selected reservation(s)?</source>
+        <translation>Er du sikker på at du vil lage kopier av nøkler for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Making new copies of keys...</source>
+        <translation>Lager nye nøkkelkopier...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove all key(s) for all selected reservation(s)?</source>
+        <translation>Er du sikker på at du vil fjerne alle nøkler for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Removing Key(s)</source>
+        <translation>Fjerner nøkler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate all key(s) for all selected reservation(s)?</source>
+        <translation>Er du sikker på at du vil deaktivere alle nøkler for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Deactivating Key(s)</source>
+        <translation>Deaktiverer nøkler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to activate all key(s) for all selected reservation(s)?</source>
+        <translation>Er du sikker på at du vil aktivere alle nøkler for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Activating Key(s)</source>
+        <translation>Aktiverer nøkler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to send Pay-TV messeges to all selected reservations?</source>
+        <translation>Er du sikker på at du vil sende Pay-TV-meldinger til alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Sending Pay-TV messages...</source>
+        <translation>Sender Pay-TV-meldinger...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of all selected reservations?</source>
+        <translation>Er du sikker på at du vil kopiere alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Copying reservations...</source>
+        <translation>Kopierer reservasjoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open telephones for all selected reservations?</source>
+        <translation>Er du sikker på at du vil åpne telefoner for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Opening telephones...</source>
+        <translation>Åpner telefoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close telephones for all selected reservations?</source>
+        <translation>Er du sikker på at du vil stenge telefoner for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Closing telephones...</source>
+        <translation>Stenger telefoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open PayTVs for all selected reservations?</source>
+        <translation>Er du sikker på at du vil åpne PayTV for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Opening PayTVs...</source>
+        <translation>Åpner PayTV...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close PayTVs for all selected reservations?</source>
+        <translation>Er du sikker på at du vil stenge PayTV for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Closing PayTVs...</source>
+        <translation>Stenger PayTV...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish show Advanced Interface dialog for all selected reservations?</source>
+        <translation>Er du sikker på at du vil vise den avanserte grensesnittdialogen for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Showing Interface dialog...</source>
+        <translation>Viser grensesnittdialog...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Er du sikker på at du vil forhåndsbelaste alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Forhåndsbelaster...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage cards for all selected reservations?</source>
+        <translation>Er du sikker på at du vil administrere kort for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Adding reservations...</source>
+        <translation>Legger til reservasjoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage swipe cards for all selected reservations?</source>
+        <translation>Er du sikker på at du vil administrere sveipekort for alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekreft</translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation>Vent litt</translation>
+    </message>
+    <message>
+        <source>Set Lock for all selected items?</source>
+        <translation>Sette lås for alle valgte?</translation>
+    </message>
+    <message>
+        <source>Setting locks...</source>
+        <translation>Setter lås...</translation>
+    </message>
+    <message>
+        <source>Remove Lock for all selected items?</source>
+        <translation>Fjerne lås for alle valgte?</translation>
+    </message>
+    <message>
+        <source>Removing locks...</source>
+        <translation>Fjerner lås...</translation>
+    </message>
+    <message>
+        <source>Print Course Certificate for all selected items?</source>
+        <translation>Skrive ut kursbevis for alle valgte?</translation>
+    </message>
+    <message>
+        <source>Printing Course Certificate...</source>
+        <translation>Skriver ut kursbevis...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Er du sikker på at du vil sjekke ut alle valgte reservasjoner med total null?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Sjekker ut rom...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>Handlingen er ikke tillatt! Logg på eierhotellet for å fortsette.</translation>
+    </message>
+    <message>
+        <source>Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?</source>
+        <translation>Vil du kopiere hele gruppen [%1] (hvis det er en gruppe) til det nye referansenummeret?</translation>
+    </message>
+    <message>
+        <source>You have selected more than one reservation. Only select one to show list of key(s)</source>
+        <translation>Du har valgt mer enn én reservasjon. Velg bare én for å se listen over nøkler</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to flush Roger Key queue?</source>
+        <translation>Er du sikker på at du vil tømme Roger-nøkkelkøen?</translation>
+    </message>
+    <message>
+        <source>Error flush Roger Key queue. Please contact Roger for support or try again later</source>
+        <translation>Feil ved tømming av Roger-nøkkelkøen. Kontakt Roger for støtte eller prøv igjen senere</translation>
+    </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation>Følgende e-postadresser er ugyldige og kan ikke brukes</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBalances</name>
+    <message>
+        <source>Updating total...</source>
+        <translation>Oppdaterer total...</translation>
     </message>
 </context>
 </TS>

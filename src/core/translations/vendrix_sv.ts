@@ -16328,6 +16328,10 @@ Are you sure you wish to include it?</source>
         <source>Rooms</source>
         <translation>Rumsöversikt</translation>
     </message>
+    <message>
+        <source>Total=0</source>
+        <translation>Totalt=0</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TResStatusFilterSelectForm</name>
@@ -16881,6 +16885,407 @@ Are you sure you wish to include it?</source>
     <message>
         <source>No photo</source>
         <translation>Inget foto</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeKL</name>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>&amp;Att göra</translation>
+    </message>
+    <message>
+        <source>&amp;Allocate</source>
+        <translation>&amp;Tilldela</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Ändra</translation>
+    </message>
+    <message>
+        <source>Check-&amp;In</source>
+        <translation>Check-&amp;in</translation>
+    </message>
+    <message>
+        <source>Check-&amp;Out</source>
+        <translation>Check-&amp;ut</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel/Rebook</source>
+        <translation>&amp;Avboka/omboka</translation>
+    </message>
+    <message>
+        <source>&amp;Remove allocation</source>
+        <translation>&amp;Ta bort tilldelning</translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation>Redigera &amp;anteckning</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation>&amp;Anpassa kolumner</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fäll &amp;ut/ihop allt</translation>
+    </message>
+    <message>
+        <source>Filterin&amp;g</source>
+        <translation>Filtrerin&amp;g</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Brev</translation>
+    </message>
+    <message>
+        <source>Send new pin code</source>
+        <translation>Skicka ny PIN-kod</translation>
+    </message>
+    <message>
+        <source>&amp;Make new key</source>
+        <translation>&amp;Gör ny nyckel</translation>
+    </message>
+    <message>
+        <source>Copy of current key</source>
+        <translation>Kopia av nuvarande nyckel</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Ta bort nyckel</translation>
+    </message>
+    <message>
+        <source>Deactivate Key</source>
+        <translation>Inaktivera nyckel</translation>
+    </message>
+    <message>
+        <source>Activate Key</source>
+        <translation>Aktivera nyckel</translation>
+    </message>
+    <message>
+        <source>Flush Roger Key queue</source>
+        <translation>Töm Roger-nyckelkön</translation>
+    </message>
+    <message>
+        <source>List Key</source>
+        <translation>Visa nycklar</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV-meddelanden</translation>
+    </message>
+    <message>
+        <source>C&amp;hange mainres</source>
+        <translation>Ändra &amp;huvudres.</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;iera</translation>
+    </message>
+    <message>
+        <source>Open telephone</source>
+        <translation>Öppna telefon</translation>
+    </message>
+    <message>
+        <source>Close telephone</source>
+        <translation>Stäng telefon</translation>
+    </message>
+    <message>
+        <source>Open PayTV</source>
+        <translation>Öppna PayTV</translation>
+    </message>
+    <message>
+        <source>Close PayTV</source>
+        <translation>Stäng PayTV</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Öppna/stäng</translation>
+    </message>
+    <message>
+        <source>Undo CheckIn</source>
+        <translation>Ångra incheckning</translation>
+    </message>
+    <message>
+        <source>Book Table</source>
+        <translation>Boka bord</translation>
+    </message>
+    <message>
+        <source>Manage card(s)</source>
+        <translation>Hantera kort</translation>
+    </message>
+    <message>
+        <source>Rooms/price</source>
+        <translation>Rum/pris</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketter</translation>
+    </message>
+    <message>
+        <source>Nametags</source>
+        <translation>Namnbrickor</translation>
+    </message>
+    <message>
+        <source>Registration card</source>
+        <translation>Registreringskort</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Öppna bokning</translation>
+    </message>
+    <message>
+        <source>Open Internet access</source>
+        <translation>Öppna internetåtkomst</translation>
+    </message>
+    <message>
+        <source>Modify Internet access</source>
+        <translation>Ändra internetåtkomst</translation>
+    </message>
+    <message>
+        <source>Close Internet access</source>
+        <translation>Stäng internetåtkomst</translation>
+    </message>
+    <message>
+        <source>Check-In Camping card</source>
+        <translation>Checka in campingkort</translation>
+    </message>
+    <message>
+        <source>Set lock</source>
+        <translation>Sätt lås</translation>
+    </message>
+    <message>
+        <source>Remove lock</source>
+        <translation>Ta bort lås</translation>
+    </message>
+    <message>
+        <source>Swipe card</source>
+        <translation>Dragkort</translation>
+    </message>
+    <message>
+        <source>Course Certificate</source>
+        <translation>Kursintyg</translation>
+    </message>
+    <message>
+        <source>Filter on selected Ref.</source>
+        <translation>Filtrera på vald ref.</translation>
+    </message>
+    <message>
+        <source>Open registration card on tablet</source>
+        <translation>Öppna registreringskort på surfplatta</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Förhandsdebitera</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBatch</name>
+    <message>
+        <source>Are you sure you wish out rooms for all selected reservations?</source>
+        <translation>Är du säker på att du vill checka ut rummen för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Out&apos;ing rooms...</source>
+        <translation>Checkar ut rum...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new pin codes for all selected reservations?</source>
+        <translation>Är du säker på att du vill göra nya PIN-koder för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Creating new pin codes...</source>
+        <translation>Gör nya PIN-koder...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new keys for all selected reservations?</source>
+        <translation>Är du säker på att du vill göra nya nycklar för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Making new keys...</source>
+        <translation>Gör nya nycklar...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of keys for all selected reservation(s)?</source>
+        <translation>Är du säker på att du vill göra kopior av nycklar för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Making new copies of keys...</source>
+        <translation>Gör nya nyckelkopior...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove all key(s) for all selected reservation(s)?</source>
+        <translation>Är du säker på att du vill ta bort alla nycklar för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Removing Key(s)</source>
+        <translation>Tar bort nycklar</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate all key(s) for all selected reservation(s)?</source>
+        <translation>Är du säker på att du vill inaktivera alla nycklar för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Deactivating Key(s)</source>
+        <translation>Inaktiverar nycklar</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to activate all key(s) for all selected reservation(s)?</source>
+        <translation>Är du säker på att du vill aktivera alla nycklar för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Activating Key(s)</source>
+        <translation>Aktiverar nycklar</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to send Pay-TV messeges to all selected reservations?</source>
+        <translation>Är du säker på att du vill skicka Pay-TV-meddelanden till alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Sending Pay-TV messages...</source>
+        <translation>Skickar Pay-TV-meddelanden...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of all selected reservations?</source>
+        <translation>Är du säker på att du vill kopiera alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Copying reservations...</source>
+        <translation>Kopierar bokningar...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open telephones for all selected reservations?</source>
+        <translation>Är du säker på att du vill öppna telefoner för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Opening telephones...</source>
+        <translation>Öppnar telefoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close telephones for all selected reservations?</source>
+        <translation>Är du säker på att du vill stänga telefoner för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Closing telephones...</source>
+        <translation>Stänger telefoner...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open PayTVs for all selected reservations?</source>
+        <translation>Är du säker på att du vill öppna PayTV för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Opening PayTVs...</source>
+        <translation>Öppnar PayTV...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close PayTVs for all selected reservations?</source>
+        <translation>Är du säker på att du vill stänga PayTV för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Closing PayTVs...</source>
+        <translation>Stänger PayTV...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish show Advanced Interface dialog for all selected reservations?</source>
+        <translation>Är du säker på att du vill visa den avancerade gränssnittsdialogen för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Showing Interface dialog...</source>
+        <translation>Visar gränssnittsdialog...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Är du säker på att du vill förhandsdebitera alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Förhandsdebiterar...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage cards for all selected reservations?</source>
+        <translation>Är du säker på att du vill hantera kort för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Adding reservations...</source>
+        <translation>Lägger till bokningar...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage swipe cards for all selected reservations?</source>
+        <translation>Är du säker på att du vill hantera dragkort för alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekräfta</translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation>Vänta</translation>
+    </message>
+    <message>
+        <source>Set Lock for all selected items?</source>
+        <translation>Sätta lås för alla valda?</translation>
+    </message>
+    <message>
+        <source>Setting locks...</source>
+        <translation>Sätter lås...</translation>
+    </message>
+    <message>
+        <source>Remove Lock for all selected items?</source>
+        <translation>Ta bort lås för alla valda?</translation>
+    </message>
+    <message>
+        <source>Removing locks...</source>
+        <translation>Tar bort lås...</translation>
+    </message>
+    <message>
+        <source>Print Course Certificate for all selected items?</source>
+        <translation>Skriva ut kursintyg för alla valda?</translation>
+    </message>
+    <message>
+        <source>Printing Course Certificate...</source>
+        <translation>Skriver ut kursintyg...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Är du säker på att du vill checka ut alla valda bokningar med totalen noll?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Checkar ut rum...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>Åtgärden är inte tillåten! Logga in på ägarhotellet för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?</source>
+        <translation>Vill du kopiera hela gruppen [%1] (om det är en grupp) till det nya referensnumret?</translation>
+    </message>
+    <message>
+        <source>You have selected more than one reservation. Only select one to show list of key(s)</source>
+        <translation>Du har valt mer än en bokning. Välj bara en för att visa listan över nycklar</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to flush Roger Key queue?</source>
+        <translation>Är du säker på att du vill tömma Roger-nyckelkön?</translation>
+    </message>
+    <message>
+        <source>Error flush Roger Key queue. Please contact Roger for support or try again later</source>
+        <translation>Fel vid tömning av Roger-nyckelkön. Kontakta Roger för support eller försök igen senare</translation>
+    </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation>Följande e-postadresser är ogiltiga och kan inte användas</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBalances</name>
+    <message>
+        <source>Updating total...</source>
+        <translation>Uppdaterar totalen...</translation>
     </message>
 </context>
 </TS>

@@ -16328,6 +16328,10 @@ Eklemek istediğinizden emin misiniz?</translation>
         <source>Rooms</source>
         <translation>Odalar</translation>
     </message>
+    <message>
+        <source>Total=0</source>
+        <translation>Toplam=0</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TResStatusFilterSelectForm</name>
@@ -16881,6 +16885,407 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>No photo</source>
         <translation>Fotoğraf yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeKL</name>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>&amp;Yapılacaklar</translation>
+    </message>
+    <message>
+        <source>&amp;Allocate</source>
+        <translation>&amp;Ata</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Değiştir</translation>
+    </message>
+    <message>
+        <source>Check-&amp;In</source>
+        <translation>Giriş &amp;yap</translation>
+    </message>
+    <message>
+        <source>Check-&amp;Out</source>
+        <translation>Çı&amp;kış yap</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel/Rebook</source>
+        <translation>İ&amp;ptal/yeniden rezerve</translation>
+    </message>
+    <message>
+        <source>&amp;Remove allocation</source>
+        <translation>Atamayı &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>Edit &amp;note</source>
+        <translation>&amp;Notu düzenle</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize columns</source>
+        <translation>&amp;Sütunları özelleştir</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Tümünü &amp;aç/kapat</translation>
+    </message>
+    <message>
+        <source>Filterin&amp;g</source>
+        <translation>Filtrele&amp;me</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Mektup</translation>
+    </message>
+    <message>
+        <source>Send new pin code</source>
+        <translation>Yeni PIN kodu gönder</translation>
+    </message>
+    <message>
+        <source>&amp;Make new key</source>
+        <translation>Yeni anahtar &amp;oluştur</translation>
+    </message>
+    <message>
+        <source>Copy of current key</source>
+        <translation>Mevcut anahtarın kopyası</translation>
+    </message>
+    <message>
+        <source>Remove Key</source>
+        <translation>Anahtarı kaldır</translation>
+    </message>
+    <message>
+        <source>Deactivate Key</source>
+        <translation>Anahtarı devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Activate Key</source>
+        <translation>Anahtarı etkinleştir</translation>
+    </message>
+    <message>
+        <source>Flush Roger Key queue</source>
+        <translation>Roger anahtar kuyruğunu boşalt</translation>
+    </message>
+    <message>
+        <source>List Key</source>
+        <translation>Anahtarları listele</translation>
+    </message>
+    <message>
+        <source>&amp;PayTV messages</source>
+        <translation>&amp;PayTV mesajları</translation>
+    </message>
+    <message>
+        <source>C&amp;hange mainres</source>
+        <translation>Ana rezervasyonu &amp;değiştir</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;yala</translation>
+    </message>
+    <message>
+        <source>Open telephone</source>
+        <translation>Telefonu aç</translation>
+    </message>
+    <message>
+        <source>Close telephone</source>
+        <translation>Telefonu kapat</translation>
+    </message>
+    <message>
+        <source>Open PayTV</source>
+        <translation>PayTV&apos;yi aç</translation>
+    </message>
+    <message>
+        <source>Close PayTV</source>
+        <translation>PayTV&apos;yi kapat</translation>
+    </message>
+    <message>
+        <source>Open/Close</source>
+        <translation>Aç/kapat</translation>
+    </message>
+    <message>
+        <source>Undo CheckIn</source>
+        <translation>Girişi geri al</translation>
+    </message>
+    <message>
+        <source>Book Table</source>
+        <translation>Masa ayırt</translation>
+    </message>
+    <message>
+        <source>Manage card(s)</source>
+        <translation>Kartları yönet</translation>
+    </message>
+    <message>
+        <source>Rooms/price</source>
+        <translation>Odalar/fiyat</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketler</translation>
+    </message>
+    <message>
+        <source>Nametags</source>
+        <translation>Yaka kartları</translation>
+    </message>
+    <message>
+        <source>Registration card</source>
+        <translation>Kayıt kartı</translation>
+    </message>
+    <message>
+        <source>Open Reservation</source>
+        <translation>Rezervasyonu aç</translation>
+    </message>
+    <message>
+        <source>Open Internet access</source>
+        <translation>İnternet erişimini aç</translation>
+    </message>
+    <message>
+        <source>Modify Internet access</source>
+        <translation>İnternet erişimini değiştir</translation>
+    </message>
+    <message>
+        <source>Close Internet access</source>
+        <translation>İnternet erişimini kapat</translation>
+    </message>
+    <message>
+        <source>Check-In Camping card</source>
+        <translation>Kamp kartı girişi</translation>
+    </message>
+    <message>
+        <source>Set lock</source>
+        <translation>Kilitle</translation>
+    </message>
+    <message>
+        <source>Remove lock</source>
+        <translation>Kilidi kaldır</translation>
+    </message>
+    <message>
+        <source>Swipe card</source>
+        <translation>Kart okut</translation>
+    </message>
+    <message>
+        <source>Course Certificate</source>
+        <translation>Kurs sertifikası</translation>
+    </message>
+    <message>
+        <source>Filter on selected Ref.</source>
+        <translation>Seçili ref. ile filtrele</translation>
+    </message>
+    <message>
+        <source>Open registration card on tablet</source>
+        <translation>Kayıt kartını tablette aç</translation>
+    </message>
+    <message>
+        <source>Precharge</source>
+        <translation>Ön tahsilat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBatch</name>
+    <message>
+        <source>Are you sure you wish out rooms for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonların odalarını boşaltmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Out&apos;ing rooms...</source>
+        <translation>Odalar boşaltılıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new pin codes for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için yeni PIN kodları oluşturmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Creating new pin codes...</source>
+        <translation>Yeni PIN kodları oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make new keys for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için yeni anahtarlar oluşturmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Making new keys...</source>
+        <translation>Yeni anahtarlar oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of keys for all selected reservation(s)?</source>
+        <translation>Seçili tüm rezervasyonlar için anahtar kopyaları oluşturmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Making new copies of keys...</source>
+        <translation>Yeni anahtar kopyaları oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to remove all key(s) for all selected reservation(s)?</source>
+        <translation>Seçili tüm rezervasyonların tüm anahtarlarını kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Removing Key(s)</source>
+        <translation>Anahtarlar kaldırılıyor</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to deactivate all key(s) for all selected reservation(s)?</source>
+        <translation>Seçili tüm rezervasyonların tüm anahtarlarını devre dışı bırakmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Deactivating Key(s)</source>
+        <translation>Anahtarlar devre dışı bırakılıyor</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to activate all key(s) for all selected reservation(s)?</source>
+        <translation>Seçili tüm rezervasyonların tüm anahtarlarını etkinleştirmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Activating Key(s)</source>
+        <translation>Anahtarlar etkinleştiriliyor</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to send Pay-TV messeges to all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlara Pay-TV mesajı göndermek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Sending Pay-TV messages...</source>
+        <translation>Pay-TV mesajları gönderiliyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to make copies of all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonları kopyalamak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Copying reservations...</source>
+        <translation>Rezervasyonlar kopyalanıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open telephones for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için telefonları açmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Opening telephones...</source>
+        <translation>Telefonlar açılıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close telephones for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için telefonları kapatmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Closing telephones...</source>
+        <translation>Telefonlar kapatılıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to open PayTVs for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için PayTV&apos;leri açmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Opening PayTVs...</source>
+        <translation>PayTV&apos;ler açılıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close PayTVs for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için PayTV&apos;leri kapatmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Closing PayTVs...</source>
+        <translation>PayTV&apos;ler kapatılıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish show Advanced Interface dialog for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için gelişmiş arabirim penceresini göstermek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Showing Interface dialog...</source>
+        <translation>Arabirim penceresi gösteriliyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için ön tahsilat yapmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Ön tahsilat...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage cards for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için kartları yönetmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Adding reservations...</source>
+        <translation>Rezervasyonlar ekleniyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to manage swipe cards for all selected reservations?</source>
+        <translation>Seçili tüm rezervasyonlar için okutmalı kartları yönetmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation>Lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source>Set Lock for all selected items?</source>
+        <translation>Seçili tüm öğeler kilitlensin mi?</translation>
+    </message>
+    <message>
+        <source>Setting locks...</source>
+        <translation>Kilitleniyor...</translation>
+    </message>
+    <message>
+        <source>Remove Lock for all selected items?</source>
+        <translation>Seçili tüm öğelerin kilidi kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Removing locks...</source>
+        <translation>Kilitler kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>Print Course Certificate for all selected items?</source>
+        <translation>Seçili tüm öğeler için kurs sertifikası yazdırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Printing Course Certificate...</source>
+        <translation>Kurs sertifikası yazdırılıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected reservations with total of zero?</source>
+        <translation>Toplamı sıfır olan seçili tüm rezervasyonların çıkışını yapmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Odaların çıkışı yapılıyor...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>İşleme izin verilmiyor! Devam etmek için sahip otelde oturum açın.</translation>
+    </message>
+    <message>
+        <source>Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?</source>
+        <translation>Tüm grubu [%1] (grup ise) yeni referans numarasına kopyalamak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>You have selected more than one reservation. Only select one to show list of key(s)</source>
+        <translation>Birden fazla rezervasyon seçtiniz. Anahtar listesini görmek için yalnızca birini seçin</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to flush Roger Key queue?</source>
+        <translation>Roger anahtar kuyruğunu boşaltmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Error flush Roger Key queue. Please contact Roger for support or try again later</source>
+        <translation>Roger anahtar kuyruğu boşaltılamadı. Destek için Roger ile iletişime geçin veya daha sonra tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation>Aşağıdaki e-posta adresleri geçersizdir ve kullanılamaz</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMultiPurposeBalances</name>
+    <message>
+        <source>Updating total...</source>
+        <translation>Toplam güncelleniyor...</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,47 @@ bool IRoomInterfaces::AssignRogerCard(TDbState*, const QString&, const TRogerKey
     return false;
 }
 
+TCustomFirstSpotCommand::~TCustomFirstSpotCommand() = default;
+
+void IRoomInterfaces::FireInternetAccess(TCustomFirstSpotCommand&, TFirstSpotAction) {}
+
+bool IRoomInterfaces::DeactivateRogerCardsFromReservation(int, int, bool)
+{
+    return true;
+}
+
+bool IRoomInterfaces::IsRogerCard(const QString&)
+{
+    return false;
+}
+
+bool IRoomInterfaces::RogerCardAssigned(const QString&, int&, int&, QString&)
+{
+    return false;
+}
+
+bool IRoomInterfaces::RemoveSingleRogerCard(TDbState*, const QString&, const QString&, const TRogerKey&, bool)
+{
+    return false;
+}
+
+void IRoomInterfaces::ShowRogerKeyList(QObject*, int, int) {}
+
+bool IRoomInterfaces::CardTypeEnabled()
+{
+    return false;
+}
+
+bool IRoomInterfaces::ShowCardManagement(QObject*, const QList<QPair<int, int>>&, bool)
+{
+    return false;
+}
+
+bool IRoomInterfaces::ShowSwipeCards(QObject*, const QList<QPair<int, int>>&, bool)
+{
+    return false;
+}
+
 namespace {
 
 // A hotel without room devices: nothing to call, nothing read.

@@ -7,8 +7,13 @@
 // installed, and each call answers as a hotel without that device does.
 
 #include "core/InterfaceParams.h"
+#include "data/framework/FirstSpotCommand.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+
+class QObject;
 
 namespace vendrix {
 
@@ -32,6 +37,8 @@ public:
     // True when there is no library or room.
     virtual bool InterfaceChoiceDialog(int ARoomNumber) = 0;
     virtual bool InternetAccessExists() = 0;
+    // The internet-access executer fires the command for the person it presents.
+    virtual void FireInternetAccess(TCustomFirstSpotCommand& ACommand, TFirstSpotAction AAction);
     virtual void CheckInCampingCard(int ARoomNumber, int AReferenceNumber, int AGuestNumber, int AHotelNumber) = 0;
     // With the Roger key system: its queue flushed; true on success.
     virtual bool FlushRogerKeyQueue(int AHotelCustomerNumber) = 0;
@@ -46,6 +53,30 @@ public:
     virtual int ReadRoomKey(int AHotelNumber) = 0;
     // A card authorisation exists on the reservation (guest -1: any).
     virtual bool CardAuthorized(int AReferenceNumber, int AGuestNumber) = 0;
+
+    // ---- Roger cards of a reservation, card management and swipe cards
+    // The Roger cards of the reservation blocked (AActivate false) or opened again;
+    // true when done or there is nothing to call.
+    virtual bool DeactivateRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber, bool AActivate);
+    // The card templates read ACardCode as a Roger card.
+    virtual bool IsRogerCard(const QString& ACardCode);
+    // The reservation person the Roger card is assigned to and the card's key;
+    // false when it is assigned to nobody.
+    virtual bool RogerCardAssigned(const QString& ACardCode, int& AReferenceNumber, int& AGuestNumber,
+                                   QString& ACardKey);
+    // Takes one card back from the reservation on AState (inside its unit of
+    // work), and with AFromKeySystem from the lock system too; true when done.
+    virtual bool RemoveSingleRogerCard(TDbState* AState, const QString& ACardString, const QString& ACardKey,
+                                       const TRogerKey& AKey, bool AFromKeySystem);
+    // The Roger key list of one reservation person, modal over AOwner.
+    virtual void ShowRogerKeyList(QObject* AOwner, int AReferenceNumber, int AGuestNumber);
+    // An enabled card type exists (card management).
+    virtual bool CardTypeEnabled();
+    // The card management window over the reservation persons (AInHouse: the
+    // cards go to the key puncher); false when no such window is installed.
+    virtual bool ShowCardManagement(QObject* AOwner, const QList<QPair<int, int>>& APersons, bool AInHouse);
+    // The swipe-card window over the reservation persons; false when none is installed.
+    virtual bool ShowSwipeCards(QObject* AOwner, const QList<QPair<int, int>>& APersons, bool AAllowCardReuse);
 };
 
 // The routines stay the caller's; nullptr goes back to "none installed".

@@ -204,9 +204,10 @@ public:
     using TTotalOnReservation = std::function<void(const TTotalOnReservationRequest& ARequest)>;
     static void InstallTotalOnReservation(TTotalOnReservation AShow);
     // The lists that show a checked-out folio (reservation and invoice searches,
-    // tables, invoice view, multi-purpose list) refresh it.
+    // tables, invoice view, multi-purpose list) refresh it. Answers what was
+    // installed before, which the new one calls on to.
     using TCheckedOutRefresh = std::function<void(const TCheckedOutFolio& AFolio)>;
-    static void InstallCheckedOutRefresh(TCheckedOutRefresh ARefresh);
+    static TCheckedOutRefresh InstallCheckedOutRefresh(TCheckedOutRefresh ARefresh);
 
     // ---- Tickets, card services and loyalty (FolioCXTickets.cpp) --------------------------
     // The ticket card of ware ACharge being entered on folio AFolioNumber with ticket

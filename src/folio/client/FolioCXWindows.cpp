@@ -48,9 +48,9 @@ void TFolioCX::InstallTotalOnReservation(TTotalOnReservation AShow)
     totalOnReservation.Install(std::move(AShow));
 }
 
-void TFolioCX::InstallCheckedOutRefresh(TCheckedOutRefresh ARefresh)
+TFolioCX::TCheckedOutRefresh TFolioCX::InstallCheckedOutRefresh(TCheckedOutRefresh ARefresh)
 {
-    checkedOutRefresh.Install(std::move(ARefresh));
+    return checkedOutRefresh.Install(std::move(ARefresh));
 }
 
 // ---------------------------------------------------------------- arranging

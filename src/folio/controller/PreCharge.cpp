@@ -70,9 +70,11 @@ void TPreCharge::PreChargeMainReservation()
 
 void TPreCharge::PreChargeReservation(int AReferenceNumber, int AGuestNumber, TDbState* AXState,
                                       TCheckoutOptions& APrevPreChargeGuestLeave,
-                                      TCheckoutOptions& APrevPreChargeGuestPay, TUseCheckoutFormAs AUseFormAs)
+                                      TCheckoutOptions& APrevPreChargeGuestPay, TUseCheckoutFormAs AUseFormAs,
+                                      std::function<bool(TDbState*)> AOnCharged)
 {
     TPreCharge component(nullptr, AXState);
+    component.OnCharged = std::move(AOnCharged);
     component.ReferenceNumber = AReferenceNumber;
     component.GuestNumber = AGuestNumber;
     component.UseFormAs = AUseFormAs;

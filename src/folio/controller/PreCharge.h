@@ -52,10 +52,12 @@ public:
     // Pre-charges one guest of a batch: the first (APrevGuestLeave coNotDefined)
     // shows the form starting at coWholeStay, later ones run silently with the
     // previous answers. A done pre-charge hands its answers back for the next; a
-    // cancelled one leaves them as they were.
+    // cancelled one leaves them as they were. AOnCharged: the rows that go with
+    // the guest's charge (OnCharged).
     static void PreChargeReservation(int AReferenceNumber, int AGuestNumber, TDbState* AXState,
                                      TCheckoutOptions& APrevPreChargeGuestLeave,
-                                     TCheckoutOptions& APrevPreChargeGuestPay, TUseCheckoutFormAs AUseFormAs);
+                                     TCheckoutOptions& APrevPreChargeGuestPay, TUseCheckoutFormAs AUseFormAs,
+                                     std::function<bool(TDbState*)> AOnCharged = {});
 
 private:
     // A form for the reservation guest on the component's state.

@@ -10,6 +10,8 @@
 #include "forms/DMStyleRepository.h"
 #include "forms/TForm.h"
 #include "forms/UIsetting.h"
+#include "frontdesk/multipurpose/MultiPurposeMenu.h"
+#include "frontdesk/multipurpose/MultiPurposeTill.h"
 #include "session/LoginSMX.h"
 #include "session/Hotels.h"
 #include "settings/HotelSetupTX.h"
@@ -368,7 +370,8 @@ private:
 
 // ------------------------------------------------------------------ the window
 
-TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& AReportName) : TFormOrvanta(AOwner)
+TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& AReportName)
+    : TFormOrvanta(AOwner), FBalances(FXX)
 {
     setObjectName(QStringLiteral("formMultiPurposeNew"));
     setWindowTitle(TMultiPurposeXX::Title(mpfmNotAssigned));
@@ -431,13 +434,7 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
         return PickInDialog(AChecked, ADefault);
     };
 
-    auto* note = new QAction(tr("Edit &note"), FGrid);
-    connect(note, &QAction::triggered, this, [this] { EditNoteClick(); });
-    auto* columns = new QAction(tr("C&ustomize columns"), FGrid);
-    connect(columns, &QAction::triggered, this, [this] { CustomizeColumnsClick(); });
-    auto* expand = new QAction(tr("Full &Expand/Collapse"), FGrid);
-    connect(expand, &QAction::triggered, this, [this] { FullExpandClick(); });
-    FGrid->addActions({note, columns, expand});
+    connect(FOutRoom, &QPushButton::clicked, this, [this] { Batch().OutRoomClick(SelectedNodes()); });
 
     TUIsetting::TEvents events;
     events.OnSetFormComponents = [this] {
@@ -686,13 +683,16 @@ void TformMultiPurposeNew::UpdateScreen(bool AShowSplash)
     ReadControls();
     FGrid->setUpdatesEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    FXX.LoadPlanData(-1, -1);
+    // With the balance view: the meters charged, the balances and deposits read.
+    FBalances.UnitName = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
+    FBalances.UpdateTotals();
     ApplyControls();
     FModel->Reload();
     FShown->Shade();
     if (FXX.FirstLoad || !FColumnsBuilt)
         SetupGridColumns();
     ApplyColumnWidths();
+    ShowBalanceColumns();
     UpdateFooter();
     FUpdated = QTime::currentTime();
     FSpent = timer.elapsed();
@@ -700,8 +700,162 @@ void TformMultiPurposeNew::UpdateScreen(bool AShowSplash)
     FGrid->setUpdatesEnabled(true);
     QGuiApplication::restoreOverrideCursor();
     FExpanded = false;
+    if (!FMenuBuilt)
+        BuildPopupMenu();
     FXX.FirstLoad = false;
     UpdateButtons();
+}
+
+void TformMultiPurposeNew::ShowBalanceColumns()
+{
+    const TMultiPurposeBalances::TColumns columns = FBalances.ShowBalanceColumns();
+    SetColumnVisible(QStringLiteral("SpecTotalPrice"), columns.SpecTotalPrice);
+    if (FXX.FunctionMode() == mpfmArrival) {
+        SetColumnVisible(QStringLiteral("DepositumDiff"), columns.DepositumDiff);
+        SetColumnVisible(QStringLiteral("DepositumDiffSub"), columns.DepositumDiffSub);
+    }
+}
+
+void TformMultiPurposeNew::UpdateSaldo(int AReferenceNumber, int AGuestNumber, bool ALocate)
+{
+    if (!FBalances.BalanceUpdated())
+        return;
+    FBalances.UpdateSaldo(AReferenceNumber, AGuestNumber, ALocate);
+    ShowRows();
+}
+
+std::unique_ptr<TMultiPurposeBatch> TformMultiPurposeNew::CreateBatch()
+{
+    return std::make_unique<TMultiPurposeBatch>(FXX, this);
+}
+
+TMultiPurposeBatch& TformMultiPurposeNew::Batch()
+{
+    if (!FBatch) {
+        FBatch = CreateBatch();
+        FBatch->BeginProgress = [](const QString&) { QGuiApplication::setOverrideCursor(Qt::WaitCursor); };
+        FBatch->EndProgress = [] { QGuiApplication::restoreOverrideCursor(); };
+        FBatch->Refresh = [this] { UpdateScreen(true); };
+        FBatch->SelectAll = [this] { FGrid->selectAll(); };
+    }
+    FBatch->MarkAll = FMarkAll->isVisible() && FMarkAll->text() != tr("&Mark all");
+    FBatch->SelectedHotel = FHotelBox->isVisible() ? FHotelBox->currentData().toInt() : -1;
+    FBatch->BalanceUpdated = FBalances.BalanceUpdated();
+    return *FBatch;
+}
+
+QList<TSelectedNode> TformMultiPurposeNew::SelectedNodes() const
+{
+    QList<TSelectedNode> nodes;
+    auto* self = const_cast<TformMultiPurposeNew*>(this);
+    for (const int row : SelectedRows())
+        if (self->MakeCurrent(row))
+            nodes << TSelectedNode{self->FXX.Rows().RecNo(), {}};
+    return nodes;
+}
+
+void TformMultiPurposeNew::BuildPopupMenu()
+{
+    FMenuBuilt = true;
+    for (QAction* action : FGrid->actions()) {
+        FGrid->removeAction(action);
+        action->deleteLater();
+    }
+    FMenu.clear();
+    const TMultiPurposeMenuConditions conditions = TMultiPurposeMenuConditions::Current(FXX.HotelCustomerNumber);
+    for (const int index : vendrix::BuildPopupMenu(FXX.FunctionMode(), conditions)) {
+        auto* action = new QAction(TMultiPurposeKL::MenuText(index), FGrid);
+        if (index == mpmSeparator) {
+            action->setSeparator(true);
+        } else {
+            action->setObjectName(QStringLiteral("miMultiPurpose%1").arg(index));
+            FMenu.insert(index, action);
+            connect(action, &QAction::triggered, this, [this, index] {
+                // The right is asked again: it may have changed since the menu was made.
+                if (MultiPurposeMenuRight(index, TMultiPurposeMenuConditions::Current(FXX.HotelCustomerNumber).Access))
+                    RunMenuItem(index);
+            });
+        }
+        FGrid->addAction(action);
+    }
+}
+
+QAction* TformMultiPurposeNew::MenuAction(int AIndex) const
+{
+    return FMenu.value(AIndex, nullptr);
+}
+
+void TformMultiPurposeNew::RunMenuItem(int AIndex)
+{
+    const QList<TSelectedNode> selection = SelectedNodes();
+    TMultiPurposeBatch& batch = Batch();
+    static const QHash<int, TTraverseMode> modes = {{mpmNewPinCode, tmNewPinCode},
+                                                    {mpmCopyOfKey, tmMakeKeyCopy},
+                                                    {mpmRemoveKey, tmRemoveKey},
+                                                    {mpmDeactivateKey, tmDeactivateKey},
+                                                    {mpmActivateKey, tmActivateKey},
+                                                    {mpmPayTVMessages, tmSendPTV},
+                                                    {mpmOpenTelephone, tmOpenTelephone},
+                                                    {mpmCloseTelephone, tmCloseTelephone},
+                                                    {mpmOpenPayTV, tmOpenPayTV},
+                                                    {mpmClosePayTV, tmClosePayTV},
+                                                    {mpmOpenClose, tmAdvancedInterface},
+                                                    {mpmOpenInternet, tmOpenFirstSpot},
+                                                    {mpmModifyInternet, tmModifyFirstSpot},
+                                                    {mpmCloseInternet, tmCloseFirstSpot},
+                                                    {mpmCampingCard, tmCheckInCampingCard},
+                                                    {mpmSetLock, tmSetLock},
+                                                    {mpmRemoveLock, tmUnsetLock},
+                                                    {mpmCourseCertificate, tmPrintCourseCertificate}};
+    if (const auto mode = modes.constFind(AIndex); mode != modes.cend()) {
+        batch.RunMode(selection, *mode);
+        return;
+    }
+    switch (AIndex) {
+    case mpmChange:
+        OpenReservation();
+        break;
+    case mpmChangeMainRes:
+        OpenMainReservation();
+        break;
+    case mpmCheckOut:
+        if (!selection.isEmpty())
+            CheckOutSelection();
+        break;
+    case mpmEditNote:
+        EditNoteClick();
+        break;
+    case mpmCustomizeColumns:
+        CustomizeColumnsClick();
+        break;
+    case mpmFullExpand:
+        FullExpandClick();
+        break;
+    case mpmMakeNewKey:
+        batch.MakeKeyNewClick(selection);
+        break;
+    case mpmFlushRogerQueue:
+        batch.FlushRogerKeyQueueClick();
+        break;
+    case mpmListKey:
+        batch.ListKeyClick(selection);
+        break;
+    case mpmCopy:
+        batch.CopyClick(selection, MakeCurrent(FGrid->currentIndex().row()) ? FXX.Rows().RecNo() : -1);
+        break;
+    case mpmManageCards:
+        batch.ManageCardsClick(selection);
+        break;
+    case mpmSwipeCard:
+        batch.SwipeCardClick(selection);
+        break;
+    case mpmPrecharge:
+        batch.PrechargeClick(selection);
+        break;
+    default:
+        // Entries this list has no action for.
+        break;
+    }
 }
 
 void TformMultiPurposeNew::ShowCaption()
@@ -717,13 +871,18 @@ bool TformMultiPurposeNew::DeleteReservationFromDataSet(int AReferenceNumber, in
 {
     CaptureColumns();
     const bool deleted = FXX.DeleteReservationFromDataSet(AReferenceNumber, AGuestNumber);
-    if (deleted) {
-        FModel->Reload();
-        FShown->Shade();
-        ApplyColumnWidths();
-        UpdateFooter();
-    }
+    if (deleted)
+        ShowRows();
     return deleted;
+}
+
+void TformMultiPurposeNew::ShowRows()
+{
+    CaptureColumns();
+    FModel->Reload();
+    FShown->Shade();
+    ApplyColumnWidths();
+    UpdateFooter();
 }
 
 // ------------------------------------------------------------------ columns
@@ -1092,6 +1251,8 @@ QList<int> TformMultiPurposeNew::SelectedRows() const
 void TformMultiPurposeNew::UpdateButtons()
 {
     FOutRoom->setEnabled(FGrid->selectionModel() && FGrid->selectionModel()->hasSelection());
+    for (auto* saldo : findChildren<QPushButton*>(QStringLiteral("bbSaldoNul")))
+        saldo->setEnabled(FOutRoom->isEnabled());
 }
 
 void TformMultiPurposeNew::MarkAllClick()
@@ -1201,15 +1362,87 @@ TformMultiPurposeVendrix::TformMultiPurposeVendrix(QWidget* AOwner, const QStrin
 {
     setObjectName(QStringLiteral("formMultiPurposeVendrix"));
     FRoomsAs = RoomsText();
-    QList<QAction*> actions;
-    BindMenuItems(actions);
-    Grid()->addActions(actions);
+    FSaldoNul = new QPushButton(tr("Total=0"), this);
+    FSaldoNul->setObjectName(QStringLiteral("bbSaldoNul"));
+    QFont bold = FSaldoNul->font();
+    bold.setBold(true);
+    FSaldoNul->setFont(bold);
+    FSaldoNul->setEnabled(false);
+    FSaldoNul->hide();
+    if (auto* title = findChild<QWidget*>(QStringLiteral("pTitle")))
+        if (auto* layout = qobject_cast<QHBoxLayout*>(title->layout()))
+            layout->insertWidget(layout->indexOf(bbOutRoom()), FSaldoNul);
+    connect(FSaldoNul, &QPushButton::clicked, this, [this] { SaldoNulClick(); });
+}
+
+void TformMultiPurposeVendrix::SetFunctionMode(TMultiPurposeFunctionMode AMode)
+{
+    TformMultiPurposeNew::SetFunctionMode(AMode);
+    FSaldoNul->setVisible(AMode == mpfmCheckOut);
+}
+
+TMultiPurposeTillBatch& TformMultiPurposeVendrix::Till()
+{
+    auto& till = static_cast<TMultiPurposeTillBatch&>(Batch());
+    till.OpenProcedure = [this] {
+        FSelectedReferenceNumber = Till().CardReferenceNumber();
+        FSelectedGuestNumber = Till().CardGuestNumber();
+        if (OpenProcedure)
+            OpenProcedure();
+    };
+    return till;
+}
+
+std::unique_ptr<TMultiPurposeBatch> TformMultiPurposeVendrix::CreateBatch()
+{
+    return std::make_unique<TMultiPurposeTillBatch>(XX(), this);
+}
+
+TFolioItemArray TformMultiPurposeVendrix::GetSelectedFolioItemArray()
+{
+    return Till().GetSelectedFolioItemArray(SelectedNodes());
+}
+
+void TformMultiPurposeVendrix::PrechargeSelectedReservationVendrix()
+{
+    Till().PrechargeSelectedReservationVendrix(SelectedNodes());
+}
+
+void TformMultiPurposeVendrix::SaldoNulClick()
+{
+    const bool balances = Balances().BalanceUpdated();
+    Till().SaldoNulClick(SelectedNodes());
+    // With the balances shown the list keeps its other rows as they are.
+    if (balances)
+        ShowRows();
+}
+
+bool TformMultiPurposeVendrix::HandleKeyCard(const QString& ACardCode)
+{
+    const bool handled = Till().HandleKeyCard(ACardCode);
+    if (handled)
+        ShowRows();
+    return handled;
+}
+
+bool TformMultiPurposeVendrix::CheckOutSelection()
+{
+    if (!CheckOutProcedure)
+        return true;
+    try {
+        CheckOutProcedure();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 void TformMultiPurposeVendrix::changeEvent(QEvent* AEvent)
 {
     // "Rooms" set by the main window is said in the new language.
     if (AEvent->type() == QEvent::LanguageChange) {
+        if (FSaldoNul)
+            FSaldoNul->setText(tr("Total=0"));
         if (PlanText() == FRoomsAs)
             SetPlanText(RoomsText());
         FRoomsAs = RoomsText();
@@ -1217,11 +1450,12 @@ void TformMultiPurposeVendrix::changeEvent(QEvent* AEvent)
     TformMultiPurposeNew::changeEvent(AEvent);
 }
 
-void TformMultiPurposeVendrix::BindMenuItems(QList<QAction*>& AActions)
+void TformMultiPurposeVendrix::RunMenuItem(int AIndex)
 {
-    auto* reception = new QAction(tr("Open Reservation"), Grid());
-    connect(reception, &QAction::triggered, this, [this] { OpenInReception(); });
-    AActions << reception;
+    if (AIndex == mpmOpenReservation)
+        OpenInReception();
+    else
+        TformMultiPurposeNew::RunMenuItem(AIndex);
 }
 
 void TformMultiPurposeVendrix::OpenSelected(bool AHead)

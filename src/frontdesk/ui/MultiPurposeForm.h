@@ -11,6 +11,9 @@
 // visible columns (the "VisibleColumns" keys), their widths and the buttons.
 
 #include "forms/FormOrvanta.h"
+#include "folio/store/FolioItem.h"
+#include "frontdesk/multipurpose/MultiPurposeBalance.h"
+#include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
 
 #include <QHash>
@@ -32,6 +35,7 @@ namespace vendrix {
 
 class TIniText;
 class TMultiPurposeModel;
+class TMultiPurposeTillBatch;
 class TRowSetModel;
 class TUIsetting;
 
@@ -43,6 +47,17 @@ public:
     ~TformMultiPurposeNew() override;
 
     TMultiPurposeXX& XX() { return FXX; }
+    // The batch operations on the selection and the balance view.
+    TMultiPurposeBatch& Batch();
+    TMultiPurposeBalances& Balances() { return FBalances; }
+    // The selected rows as the batches walk them (the current one when none).
+    QList<TSelectedNode> SelectedNodes() const;
+    // The popup menu of the mode, for the signed-in user (made at the first load).
+    void BuildPopupMenu();
+    // The menu's entry by its number (-1 ... none shown).
+    QAction* MenuAction(int AIndex) const;
+    // A closed folio's person: its balance written again once the balance view is filled.
+    void UpdateSaldo(int AReferenceNumber, int AGuestNumber, bool ALocate);
 
     TMultiPurposeFunctionMode FunctionMode() const { return FXX.FunctionMode(); }
     virtual void SetFunctionMode(TMultiPurposeFunctionMode AMode);
@@ -65,6 +80,8 @@ public:
 
     void UpdateScreen(bool AShowSplash);
     bool DeleteReservationFromDataSet(int AReferenceNumber, int AGuestNumber);
+    // The grid shows the list's rows as they are now (nothing is loaded).
+    void ShowRows();
 
     // The title bar (for the tests and the variant).
     QLineEdit* eStatus() const { return FStatus; }
@@ -101,8 +118,13 @@ protected:
     // Opening a row is the variant's.
     virtual void OpenReservation() = 0;
     virtual void OpenMainReservation() = 0;
-    // The menu's further entries of a variant.
-    virtual void BindMenuItems(QList<QAction*>& AActions) { Q_UNUSED(AActions) }
+    // What a menu entry does; a variant binds its own entries, then the base's.
+    virtual void RunMenuItem(int AIndex);
+    // "Check-&Out" with rows selected; true when done.
+    virtual bool CheckOutSelection() { return true; }
+    virtual std::unique_ptr<TMultiPurposeBatch> CreateBatch();
+    // The columns of the balance view after a refresh.
+    virtual void ShowBalanceColumns();
     virtual QString ModeSection() const;
     void ReadSettings(const TIniText& AIni, const QString& AKey);
     void SaveSettings(TIniText& AIni, const QString& AKey) const;
@@ -163,6 +185,11 @@ private:
     // ones) and widths.
     QStringList FVisible;
     QHash<QString, int> FWidths;
+    std::unique_ptr<TMultiPurposeBatch> FBatch;
+    TMultiPurposeBalances FBalances;
+    QHash<int, QAction*> FMenu;
+    bool FMenuBuilt = false;
+    int FBusy = 0;
 };
 
 // The till's "Rooms" list.
@@ -170,6 +197,7 @@ class TformMultiPurposeVendrix : public TformMultiPurposeNew {
     Q_OBJECT
 public:
     TformMultiPurposeVendrix(QWidget* AOwner, const QString& AReportName);
+    void SetFunctionMode(TMultiPurposeFunctionMode AMode) override;
 
     int SelectedReferenceNumber() const { return FSelectedReferenceNumber; }
     int SelectedGuestNumber() const { return FSelectedGuestNumber; }
@@ -187,10 +215,23 @@ public:
     // The main window's title of the list: "Rooms".
     static QString RoomsText() { return tr("Rooms"); }
 
+    TMultiPurposeTillBatch& Till();
+    // The folios of the selected rows, for a payment.
+    TFolioItemArray GetSelectedFolioItemArray();
+    void PrechargeSelectedReservationVendrix();
+    // "Total=0".
+    void SaldoNulClick();
+    QPushButton* bbSaldoNul() const { return FSaldoNul; }
+    // A card read at the till; true when it was handled (a Roger card's return).
+    bool HandleKeyCard(const QString& ACardCode);
+
 protected:
     void OpenReservation() override { OpenSelected(false); }
     void OpenMainReservation() override { OpenSelected(true); }
-    void BindMenuItems(QList<QAction*>& AActions) override;
+    void RunMenuItem(int AIndex) override;
+    bool CheckOutSelection() override;
+    std::unique_ptr<TMultiPurposeBatch> CreateBatch() override;
+    void ShowBalanceColumns() override {}
     void changeEvent(QEvent* AEvent) override;
 
 private:
@@ -201,6 +242,7 @@ private:
     QString FStatusName;
     QString FGuestName;
     QDate FDepartureDate;
+    QPushButton* FSaldoNul = nullptr;
 };
 
 } // namespace vendrix

@@ -1,5 +1,8 @@
 #include "frontdesk/ui/RegisterFrontdeskForms.h"
 
+#include "folio/client/FolioCX.h"
+#include <QApplication>
+
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "folio/controller/PreChargeForm.h"
@@ -118,10 +121,36 @@ bool ShowEarlyCheckout(TDbState* AState, int AReferenceNumber, int AGuestNumber)
     return form.Execute();
 }
 
+// A closed folio's row in the rooms lists: a guest now out of house leaves the
+// list, any other shows the new balance; then the lists installed before.
+struct TRoomsListRefresh {
+    TFolioCX::TCheckedOutRefresh Next;
+    void operator()(const TCheckedOutFolio& AFolio) const
+    {
+        if (AFolio.FolioType == ftRoom && AFolio.ReferenceNumber > 0)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (auto* list : top->findChildren<TformMultiPurposeVendrix*>()) {
+                    if (AFolio.Status == rsOutOfHouse)
+                        list->DeleteReservationFromDataSet(AFolio.ReferenceNumber, AFolio.GuestNumber);
+                    else
+                        list->UpdateSaldo(AFolio.ReferenceNumber, AFolio.GuestNumber, true);
+                }
+        if (Next)
+            Next(AFolio);
+    }
+};
+
 } // namespace
 
 void RegisterFrontdeskForms()
 {
+    {
+        TFolioCX::TCheckedOutRefresh before = TFolioCX::InstallCheckedOutRefresh({});
+        // Registered again, the list calls on to what came before it the first time.
+        if (const auto* own = before.target<TRoomsListRefresh>())
+            before = own->Next;
+        TFolioCX::InstallCheckedOutRefresh(TRoomsListRefresh{std::move(before)});
+    }
     TFormRegistry::Register(QStringLiteral("TAllocationOptions_LW10"),
                             [](QWidget* AParent) { return new TAllocationOptions_LW10(AParent); });
     AllocationOptionsDialog().Install(

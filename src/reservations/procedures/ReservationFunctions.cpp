@@ -1,5 +1,8 @@
 #include "reservations/procedures/ReservationFunctions.h"
 
+#include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
+
 #include <QString>
 #include <cstdlib>
 #include <cstring>
@@ -117,6 +120,34 @@ const std::vector<TSqlFunction>& ReservationFunctions()
     static const std::vector<TSqlFunction> functions = Functions(
         std::make_index_sequence<sizeof(kScalars) / sizeof(kScalars[0])>());
     return functions;
+}
+
+void RegisterDepositumDiffProcedure()
+{
+    // The same body as the function DepositumDiff, asked for one person.
+    TStoredProcRegistry::Register(
+        QStringLiteral("GetDepositumDiff"),
+        {TProcParam{QStringLiteral("ref"), ftInteger, ptInput, {}},
+         TProcParam{QStringLiteral("GuestNumber"), ftInteger, ptInput, {}}},
+        [](TDbState& AState, TProcParams& AParams) {
+            TBaseQuery q(&AState);
+            q.SetCommand(QStringLiteral("/*GetDepositumDiff*/SELECT ")
+                         + ReservationFunctionExpression(
+                             QStringLiteral("DepositumDiff"),
+                             {QStringLiteral(":ref"), QStringLiteral(":GuestNumber"), QStringLiteral("0")}));
+            q.CommandParams().Set(QStringLiteral("ref"), AParams.ParamByName(QStringLiteral("ref")).AsInteger());
+            q.CommandParams().Set(QStringLiteral("GuestNumber"),
+                                  AParams.ParamByName(QStringLiteral("GuestNumber")).AsInteger());
+            q.Open();
+            AParams.ResultRows = std::make_shared<TRowSet>();
+            TFieldDef field;
+            field.Name = QStringLiteral("DepositumDiff");
+            field.DataType = ftCurrency;
+            AParams.ResultRows->SetFields({field});
+            if (!q.IsEmpty())
+                AParams.ResultRows->LoadRow({q.FieldValue(0)});
+            return 0;
+        });
 }
 
 } // namespace vendrix

@@ -25,4 +25,8 @@ const std::vector<TSqlFunction>& ReservationFunctions();
 // name it does not know.
 QString ReservationFunctionExpression(const QString& AName, const QStringList& AArguments);
 
+// The procedure GetDepositumDiff (ref, GuestNumber): one row, the person's
+// DepositumDiff; its body is the function's.
+void RegisterDepositumDiffProcedure();
+
 } // namespace vendrix

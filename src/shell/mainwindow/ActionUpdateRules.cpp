@@ -28,6 +28,7 @@ struct TClassEnvironment {
 constexpr TClassEnvironment kClassEnvironments[] = {
     {"TInvoiceViewForm", ccftTransactions, true, ccftCheckoutPayment, ccftTransactions},
     {"TformSearchResultInvoice", ccftTransactions, true, ccftCheckoutPayment, ccftTransactions},
+    {"TformMultiPurposeVendrix", ccftTransactions, false, ccftCheckoutPayment, ccftTransactions},
     {"TfrmSearchCriteriaInvoiceOld", ccftSearch, false, ccftNotDefined, ccftNotDefined},
     {"TFormGuiOptionsVendrix", ccftTableBooking, true, ccftNotDefined, ccftNotDefined},
 };

@@ -22,6 +22,7 @@
 #include "products/ui/PostProductForm.h"
 #include "receipts/OutputReceipt.h"
 #include "receipts/ReceiptMX.h"
+#include "frontdesk/ui/MultiPurposeForm.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
@@ -672,7 +673,8 @@ void TMainForm::BatchCheckout()
         if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
             child = sub->widget();
     auto* list = qobject_cast<TInvoiceViewForm*>(child);
-    if (!list)
+    auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(child);
+    if (!list && !rooms)
         return;
     delete FOwnedBatchPayment;
     FOwnedBatchPayment = nullptr;
@@ -714,8 +716,11 @@ void TMainForm::BatchCheckout()
     }
     if (!checkOutNow)
         return;
-    FolioCX().CheckoutBatch(list->GetSelectedFolioItemArray(), answer == mrYes ? FPaymentData : nullptr);
-    if (auto* refresh = findChild<QAction*>(QStringLiteral("aliRefresh")))
+    FolioCX().CheckoutBatch(list ? list->GetSelectedFolioItemArray() : rooms->GetSelectedFolioItemArray(),
+                            answer == mrYes ? FPaymentData : nullptr);
+    if (rooms)
+        rooms->UpdateScreen(false);
+    else if (auto* refresh = findChild<QAction*>(QStringLiteral("aliRefresh")))
         refresh->trigger();
 }
 

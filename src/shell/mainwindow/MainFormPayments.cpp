@@ -27,6 +27,7 @@
 #include "folio/screens/VendrixGuiModule.h"
 #include "folio/store/FolioFX.h"
 #include "receipts/output/ReceiptWCX.h"
+#include "frontdesk/ui/MultiPurposeForm.h"
 #include "receipts/ui/InvoiceViewForm.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
@@ -336,7 +337,8 @@ void TMainForm::PaymentClick(TColorSpeedButton* ASender)
         return;
     }
     auto* invoices = qobject_cast<TInvoiceViewForm*>(active);
-    if (!invoices)
+    auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(active);
+    if (!invoices && !rooms)
         return;
     // A batch check-out of the list's selection with this payment.
     TPaymentData payment;
@@ -346,8 +348,12 @@ void TMainForm::PaymentClick(TColorSpeedButton* ASender)
     TWareFX::DepartmentPaymentList().GetPaymentInfo(ware, payment.Ware, payment.Note);
     payment.PaymentType = payment.Ware.PaymentType;
     SetEnviroment(ccftPrevious);
-    FFolioCX->CheckoutBatch(invoices->GetSelectedFolioItemArray(), &payment);
-    invoices->LoadData();
+    FFolioCX->CheckoutBatch(invoices ? invoices->GetSelectedFolioItemArray() : rooms->GetSelectedFolioItemArray(),
+                            &payment);
+    if (invoices)
+        invoices->LoadData();
+    else
+        rooms->UpdateScreen(false);
 }
 
 void TMainForm::DoBeforePayment(TFolioMX* ASender)

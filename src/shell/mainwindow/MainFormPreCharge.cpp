@@ -1,4 +1,4 @@
-// The top bar's "PreCharge" on the active folio window.
+// The top bar's "PreCharge" on the active folio window, or on the rooms list's selection.
 
 #include "core/Dialog.h"
 #include "core/Log.h"
@@ -6,6 +6,7 @@
 #include "folio/client/FolioCX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/controller/PreCharge.h"
+#include "frontdesk/ui/MultiPurposeForm.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "session/LoginSMX.h"
@@ -15,10 +16,20 @@
 #include <QScopeGuard>
 #include <exception>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace vendrix {
 
 void TMainForm::tbPreChargeClick()
 {
+    // With the rooms list in front its selection is pre-charged.
+    if (QMdiSubWindow* sub = MdiArea() ? MdiArea()->activeSubWindow() : nullptr)
+        if (auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(sub->widget())) {
+            if (GetLoginSMX()->SignedIn())
+                rooms->PrechargeSelectedReservationVendrix();
+            return;
+        }
     TLoginSMX* login = GetLoginSMX();
     TFolioCommonForm* window = ActiveFolioForm();
     TFolioXX* controller = window ? window->FolioXX() : nullptr;

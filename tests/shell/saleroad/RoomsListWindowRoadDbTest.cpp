@@ -142,6 +142,28 @@ TEST_P(RoomsListWindowRoad, RoomsListsTodaysDeparturesAndARowOpensTheGuestsRoomF
     }
 }
 
+TEST_P(RoomsListWindowRoad, CheckoutWithTheListInFrontChecksOutTheSelectedRowsFolios)
+{
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    QTreeView* grid = list->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    const QModelIndex row = grid->model()->index(0, list->ColumnOf(QStringLiteral("LastName")));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row).center());
+    const TFolioItemArray items = list->GetSelectedFolioItemArray();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().ReferenceNumber, 4711);
+    EXPECT_EQ(items.front().GuestNumber, 1);
+    EXPECT_EQ(items.front().FolioNumber, 0) << "the guest has no folio yet";
+    // The batch check-out of the selection asks how to balance first.
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return prompter.Messages.join(u'|').contains(QStringLiteral("Balance with payment?")); }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(list);
+}
+
 INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
                              return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
