@@ -702,12 +702,8 @@ void TTablesXX::MultipleBooking(TReservationStatus AStatus, const QList<int>& AS
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTablesXX", "Please use the format <HH:MM> (e.g 12:00)")));
         return;
     }
-    QStringList tables;
     for (int row : ASelectedRows)
-        if (IntValue(row, "ChairNumber") < 1
-            && !tables.contains(QString::number(IntValue(row, "ConferenceRoomNumber"))))
-            tables << QString::number(IntValue(row, "ConferenceRoomNumber"));
-    FTableNumbers = tables.join(QLatin1Char(','));
+        ProcessNode(row, pmCollect);
     ShowReservation(kAllocatedGrid, ASelectedRows.isEmpty() ? -1 : ASelectedRows.first(), 0, 0, true, false, true,
                     QDateTime(FDay, from), QDateTime(FDay, to), AStatus);
 }
@@ -743,6 +739,13 @@ void TTablesXX::CheckIn(int ARow, bool AGroupFocused, int ASelectedCount)
     const int chair = IntValue(ARow, "ChairNumber");
     if (chair == 0 && IntValue(ARow, "ReferenceNumber") == 0)
         return;
+    CheckInRow(ARow);
+}
+
+bool TTablesXX::CheckInRow(int ARow)
+{
+    TRowSet* list = List();
+    const int chair = IntValue(ARow, "ChairNumber");
     int reference = IntValue(ARow, "ReferenceNumber", -1);
     const int line = IntValue(ARow, "ReservationConfLineNumber");
     const QDateTime now(FDay, Now ? Now() : QTime::currentTime());
@@ -771,7 +774,7 @@ void TTablesXX::CheckIn(int ARow, bool AGroupFocused, int ASelectedCount)
         }
     }
     if (!done)
-        return;
+        return false;
     list->SetRecNo(ARow);
     list->Edit();
     list->SetFieldByName(QStringLiteral("TableStatus"), int(rsInhouse));
@@ -782,6 +785,7 @@ void TTablesXX::CheckIn(int ARow, bool AGroupFocused, int ASelectedCount)
         list->SetFieldByName(QStringLiteral("DepartureTime"), now.time().toString(format));
     }
     list->Post();
+    return true;
 }
 
 void TTablesXX::NewResCheckin(int ARow)

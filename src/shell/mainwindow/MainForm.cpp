@@ -1,4 +1,6 @@
 #include "shell/mainwindow/MainForm.h"
+
+#include "restaurant/ui/TablesForm.h"
 #include "folio/client/FolioCX.h"
 
 #include "cashbox/drawer/DrawerLogin.h"
@@ -33,6 +35,7 @@
 #include <QPointer>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
@@ -201,6 +204,15 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
                                                     {futReservation, futInternal, futPersonal, futCallSlip}, -1, ADate,
                                                     AOnlyOnDate);
     };
+    // A table booking dragged from the tables overview onto a day moves there.
+    pnlCalendar->AddDropHandler({[this](const QDropEvent& AEvent, const QDate&) {
+                                     TTablesForm* tables = TablesForm();
+                                     return tables && tables->OwnsDragSource(AEvent.source());
+                                 },
+                                 [this](const QDropEvent& AEvent, const QDate& ADate) {
+                                     if (TTablesForm* tables = TablesForm())
+                                         tables->MoveSelectedToDay(AEvent.source(), ADate);
+                                 }});
     FStatusBar->Attach(stbVendrix);
     // The base window applied the module theme before this window's controls
     // existed; they take it now.

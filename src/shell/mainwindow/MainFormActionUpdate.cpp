@@ -8,6 +8,7 @@
 #include "cashbox/cards/CreditCardMX.h"
 #include "cashbox/drawer/CashDrawer.h"
 #include "folio/controller/PreCharge.h"
+#include "restaurant/ui/TablesForm.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "controls/ui/SpeedButtonPanel.h"
@@ -156,6 +157,9 @@ void TMainForm::aliMainFormUpdate()
         if (payments && payments->isVisible() && payments->isEnabled())
             UpdatePaymentButtons(nullptr);
         EnableWarePanels(true);
+        // The tables overview in front pre-charges the reservations selected in it.
+        if (ActionPreCharge && ActionPreCharge->isVisible() && qobject_cast<TTablesForm*>(child))
+            SetEnabledGuarded(ActionPreCharge, true);
     }
     // After a currency payment the column turns back to the payment buttons.
     if (FSwitchPaymentPanels)
