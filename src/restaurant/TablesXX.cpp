@@ -755,19 +755,11 @@ bool TTablesXX::CheckInRow(int ARow)
         QString reason;
         done = TTableBookingMX::CheckInTable(unit.State(), reference, line, reason);
         if (done) {
-            if (chair <= 0) {
-                TCreateResFollowupParams log;
-                log.AState = unit.State();
-                log.AReferenceNumber = reference;
-                log.AGuestNumber = 0;
-                log.AReservationAction = raChange;
-                log.ANote = QStringLiteral("Checkin (Table ") + QString::number(IntValue(ARow, "Number"))
-                            + QLatin1Char(')');
-                log.AFollowupType = futLogReservation;
-                log.AFollowupSubType = fustChanged;
-                log.AFollowupSubType2 = fst2CheckinTable;
-                TFollowUpMX::CreateReservationFollowUp(log);
-            }
+            if (chair <= 0)
+                LogChange(unit.State(), reference, 0,
+                          QStringLiteral("Checkin (Table ") + QString::number(IntValue(ARow, "Number"))
+                              + QLatin1Char(')'),
+                          fst2CheckinTable);
             unit.Commit();
         } else {
             unit.Rollback();

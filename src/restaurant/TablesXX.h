@@ -13,6 +13,7 @@
 // a table.
 
 #include "core/Currency.h"
+#include "types/FollowUpTypes.h"
 #include "types/ReservationStatus.h"
 
 #include <QDate>
@@ -353,6 +354,9 @@ private:
     void SaveGridState();
     void RestoreGridState();
     bool CheckInRow(int ARow);
+    // A reservation-log entry of a change on the unit of work.
+    static void LogChange(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ANote,
+                          TFollowupSubType2 ASubType2 = fst2Unknown);
     int ListRowCount(int AGrid) const;
     QVariant GridValue(int AGrid, int ARow, const char* AField) const;
     int HotelOfBoxes() const;

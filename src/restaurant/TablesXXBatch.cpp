@@ -68,21 +68,6 @@ QString StatusName(int AStatus)
     return TReservationKL::ReservationStatusCaption(TReservationStatus(std::clamp(AStatus, 0, int(rsNone))));
 }
 
-void LogChange(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ANote,
-               TFollowupSubType2 ASubType2 = fst2Unknown)
-{
-    TCreateResFollowupParams log;
-    log.AState = AState;
-    log.AReferenceNumber = AReferenceNumber;
-    log.AGuestNumber = AGuestNumber;
-    log.AReservationAction = raChange;
-    log.ANote = ANote;
-    log.AFollowupType = futLogReservation;
-    log.AFollowupSubType = fustChanged;
-    log.AFollowupSubType2 = ASubType2;
-    TFollowUpMX::CreateReservationFollowUp(log);
-}
-
 QDateTime Moment(const QString& ADay, const QString& ATime)
 {
     return QDateTime(QDate::fromString(ADay, QStringLiteral("yyyyMMdd")),
@@ -136,6 +121,21 @@ QString NotAvailableText()
 } // namespace
 
 // ---------------------------------------------------------------- moves
+
+void TTablesXX::LogChange(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ANote,
+                          TFollowupSubType2 ASubType2)
+{
+    TCreateResFollowupParams log;
+    log.AState = AState;
+    log.AReferenceNumber = AReferenceNumber;
+    log.AGuestNumber = AGuestNumber;
+    log.AReservationAction = raChange;
+    log.ANote = ANote;
+    log.AFollowupType = futLogReservation;
+    log.AFollowupSubType = fustChanged;
+    log.AFollowupSubType2 = ASubType2;
+    TFollowUpMX::CreateReservationFollowUp(log);
+}
 
 int TTablesXX::ListRowCount(int AGrid) const
 {

@@ -119,6 +119,19 @@ protected:
                     " WareNumber) VALUES (50, 1, :w, 1, 1, :f, :g, 0, :g, 0, 1, 10, :w, 1, 'x', 1, 1)",
                     P({{"w", when}, {"f", AFolio}, {"g", AFolio * 100 + i}}));
     }
+    // Reservations 980 and 981 in house at tables 1 and 2 (lines 40 and 41) with
+    // folios 81 and 82 and that many lines on no bill.
+    void TwoTablesInHouse(int ALines81, int ALines82)
+    {
+        AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
+        AddLine(41, 981, 302, "20260301", "19:00", "20260301", "21:00");
+        for (int line : {40, 41})
+            SetLineStatus(line, rsInhouse);
+        SetHeadStatus(980, rsInhouse);
+        SetHeadStatus(981, rsInhouse);
+        AddFolio(81, 980, 40, 301, ALines81);
+        AddFolio(82, 981, 41, 302, ALines82);
+    }
     static std::string Joined(const QStringList& ATexts) { return ATexts.join(QLatin1Char('|')).toStdString(); }
 
     TMessageRecorder Prompter;
@@ -430,14 +443,7 @@ TEST_F(TableOverviewActions, TableStatusNoToTheDepositQuestionKeepsTheDepositsAn
 
 TEST_F(TableOverviewActions, TableStatusUndoOfACheckInIsRefusedWithTransactions)
 {
-    AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
-    AddLine(41, 981, 302, "20260301", "19:00", "20260301", "21:00");
-    for (int line : {40, 41})
-        SetLineStatus(line, rsInhouse);
-    SetHeadStatus(980, rsInhouse);
-    SetHeadStatus(981, rsInhouse);
-    AddFolio(81, 980, 40, 301, 1);
-    AddFolio(82, 981, 41, 302, 0);
+    TwoTablesInHouse(1, 0); // folio 81 has a line, 82 none
     XX.LoadData();
     XX.UndoCheckin(RowOf(304, 1));
     EXPECT_TRUE(Prompter.Messages.isEmpty()) << "a chair is not undone";
@@ -519,14 +525,7 @@ TEST_F(TableOverviewActions, TableBatchCollectingATableAndAChairGivesTheTable)
 
 TEST_F(TableOverviewActions, TableBatchTotalZeroClosesABalancedTablesFolio)
 {
-    AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
-    AddLine(41, 981, 302, "20260301", "19:00", "20260301", "21:00");
-    for (int line : {40, 41})
-        SetLineStatus(line, rsInhouse);
-    SetHeadStatus(980, rsInhouse);
-    SetHeadStatus(981, rsInhouse);
-    AddFolio(81, 980, 40, 301, 0); // nothing left to bill
-    AddFolio(82, 981, 41, 302, 1); // a line on no bill
+    TwoTablesInHouse(0, 1); // folio 81 has nothing left to bill, 82 a line on no bill
     XX.LoadData();
     XX.CheckOutBalanced({{0, RowOf(301)}, {0, RowOf(302)}}, false);
     EXPECT_EQ(Joined(Prompter.Messages), "Are you sure you wish check out all selected balanced reservations?");

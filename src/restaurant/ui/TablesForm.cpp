@@ -931,6 +931,9 @@ QList<int> TTablesForm::SelectedRows() const
 
 bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    // The grids tell of their set-up while they are being made.
+    if (!FGrid1 || !FGrid2)
+        return TUIsettingMDIForm::eventFilter(AWatched, AEvent);
     if (AWatched == FStatus && AEvent->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(AEvent);
         const QString text = key->text();

@@ -1,6 +1,4 @@
 #include "shell/mainwindow/MainForm.h"
-
-#include "restaurant/ui/TablesForm.h"
 #include "folio/client/FolioCX.h"
 
 #include "cashbox/drawer/DrawerLogin.h"
@@ -18,6 +16,7 @@
 #include "login/ui/FormLogin.h"
 #include "reports/ReportOutputSettings.h"
 #include "receipts/output/ReceiptWCX.h"
+#include "restaurant/ui/TablesForm.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupMX.h"
