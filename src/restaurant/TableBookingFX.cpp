@@ -65,15 +65,6 @@ const QString kHighest = QStringLiteral(
 const QString kLinePeriod = QStringLiteral(
     "/*TTableBookingFX.LinePeriod*/SELECT ReferenceNumber, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime"
     " FROM ReservationConferenceLine WHERE ReservationConfLineNumber = :Line");
-const QString kMoveLine = QStringLiteral(
-    "/*TTableBookingFX.MoveLine*/UPDATE ReservationConferenceLine SET ConferenceRoomNumber = :Table"
-    " WHERE ReservationConfLineNumber = :Line");
-const QString kMoveLineType = QStringLiteral(
-    "/*TTableBookingFX.MoveLineType*/UPDATE ReservationConferenceLine SET ConferenceRoomNumber = :Table,"
-    " BookedConferenceRoomTypeNumber = :Type WHERE ReservationConfLineNumber = :Line");
-const QString kMoveLineToDay = QStringLiteral(
-    "/*TTableBookingFX.MoveLineToDay*/UPDATE ReservationConferenceLine SET ConferenceRoomNumber = :Table,"
-    " ArrivalDate = :ArrivalDate, DepartureDate = :DepartureDate WHERE ReservationConfLineNumber = :Line");
 const QString kTableLineStatuses = QStringLiteral(
     "/*TTableBookingFX.TableLineStatuses*/SELECT ReservationConfLineNumber, COALESCE(TableStatus, 0)"
     " FROM ReservationConferenceLine WHERE ReferenceNumber = :Ref AND TableBooking = 1"
@@ -316,29 +307,6 @@ std::optional<TTableLinePeriod> TTableBookingFX::LinePeriod(TDbState* AState, in
     return TTableLinePeriod{q.FieldValue(0).toInt(), q.FieldValue(1).toString().trimmed(),
                             q.FieldValue(2).toString().trimmed(), q.FieldValue(3).toString().trimmed(),
                             q.FieldValue(4).toString().trimmed()};
-}
-
-void TTableBookingFX::MoveLine(TDbState* AState, int ALineNumber, int ATableNumber, int ATypeNumber)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(ATypeNumber > 0 ? kMoveLineType : kMoveLine);
-    q.CommandParams().Set(QStringLiteral("Table"), ATableNumber);
-    if (ATypeNumber > 0)
-        q.CommandParams().Set(QStringLiteral("Type"), ATypeNumber);
-    q.CommandParams().Set(QStringLiteral("Line"), ALineNumber);
-    q.ExecSQL();
-}
-
-void TTableBookingFX::MoveLineToDay(TDbState* AState, int ALineNumber, int ATableNumber, const QString& AArrivalDate,
-                                    const QString& ADepartureDate)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(kMoveLineToDay);
-    q.CommandParams().Set(QStringLiteral("Table"), ATableNumber);
-    q.CommandParams().Set(QStringLiteral("ArrivalDate"), AArrivalDate);
-    q.CommandParams().Set(QStringLiteral("DepartureDate"), ADepartureDate);
-    q.CommandParams().Set(QStringLiteral("Line"), ALineNumber);
-    q.ExecSQL();
 }
 
 QList<TNumberStatus> TTableBookingFX::TableLineStatuses(TDbState* AState, int AReferenceNumber)

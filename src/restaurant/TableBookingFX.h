@@ -90,11 +90,6 @@ public:
 
     // --- Moves and status changes of the overview
     static std::optional<TTableLinePeriod> LinePeriod(TDbState* AState, int ALineNumber);
-    // The line goes to the table (0: no table); a type above 0 becomes its booked type.
-    static void MoveLine(TDbState* AState, int ALineNumber, int ATableNumber, int ATypeNumber);
-    // The line goes to the table on other days ("yyyyMMdd").
-    static void MoveLineToDay(TDbState* AState, int ALineNumber, int ATableNumber, const QString& AArrivalDate,
-                              const QString& ADepartureDate);
     // The reservation's table lines by line number, and its rows by guest number.
     static QList<TNumberStatus> TableLineStatuses(TDbState* AState, int AReferenceNumber);
     static QList<TNumberStatus> GuestStatuses(TDbState* AState, int AReferenceNumber);

@@ -9,6 +9,7 @@
 #include "conference/halls/HallFX.h"
 #include "conference/halls/HallLineFX.h"
 #include "conference/halls/HallMX.h"
+#include "conference/halls/TableLineMoveFX.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
@@ -219,7 +220,7 @@ bool TTablesXX::AllocateTableRes(int AReferenceNumber, int ALineNumber, int ATab
         free = TTableBookingMX::TableFree(ATableNumber, ALineNumber, Moment(line->ArrivalDate, line->ArrivalTime),
                                           Moment(line->DepartureDate, line->DepartureTime), HotelOfBoxes());
         if (free) {
-            TTableBookingFX::MoveLine(unit.State(), ALineNumber, ATableNumber, ATableTypeNumber);
+            TTableLineMoveFX::MoveLine(unit.State(), ALineNumber, ATableNumber, ATableTypeNumber);
             unit.Commit();
         } else {
             unit.Rollback();
@@ -267,8 +268,8 @@ bool TTablesXX::ChangeArrivalDate(int ALineNumber, int AReferenceNumber, int ASc
             free = TTableBookingMX::TableFree(table, ALineNumber, QDateTime(ANewArrivalDate, arrival.time()),
                                               QDateTime(departureDay, departure.time()), HotelOfBoxes());
             if (free) {
-                TTableBookingFX::MoveLineToDay(unit.State(), ALineNumber, table, DayText(ANewArrivalDate),
-                                               DayText(departureDay));
+                TTableLineMoveFX::MoveLineToDay(unit.State(), ALineNumber, table, DayText(ANewArrivalDate),
+                                                DayText(departureDay));
                 TReservationFX::UpdateArrivalAndDepartureDate(unit.State(), AReferenceNumber, 0, 0, 0);
                 unit.Commit();
             }

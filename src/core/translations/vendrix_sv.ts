@@ -14073,7 +14073,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>&amp;Tot. </source>
-        <translation>&amp;Tot. </translation>
+        <translation>&amp;Summa</translation>
     </message>
     <message>
         <source>Update saldo</source>
@@ -14081,7 +14081,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>&amp;Tot. = 0</source>
-        <translation>&amp;Tot. = 0</translation>
+        <translation>&amp;Summa = 0</translation>
     </message>
     <message>
         <source>Checkout where saldo=0</source>

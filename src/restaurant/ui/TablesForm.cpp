@@ -417,19 +417,28 @@ void TTablesForm::BuildControls()
     FSeatings->setObjectName(QStringLiteral("cbSeatings"));
     FSeatings->setMinimumWidth(120);
     bar->addWidget(FSeatings);
-    FMarkAll = button("sbMarkAll", tr("&Mark all"));
-    connect(FMarkAll, &QPushButton::clicked, this, [this] { MarkAll(); });
-    FCheckin = button("CheckinBitBtn", tr("&Chk. in"));
-    connect(FCheckin, &QPushButton::clicked, this, [this] { CheckInClick(); });
-    FSaldo = button("UpdateSaldoBitBtn", tr("&Tot. "));
+    // The actions over the selection take only the room their captions need.
+    const auto action = [toolbar, bar](const char* AName, const QString& AText) {
+        auto* b = new QToolButton(toolbar);
+        b->setObjectName(QLatin1String(AName));
+        b->setText(AText);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bar->addWidget(b);
+        return b;
+    };
+    FMarkAll = action("sbMarkAll", tr("&Mark all"));
+    connect(FMarkAll, &QToolButton::clicked, this, [this] { MarkAll(); });
+    FCheckin = action("CheckinBitBtn", tr("&Chk. in"));
+    connect(FCheckin, &QToolButton::clicked, this, [this] { CheckInClick(); });
+    FSaldo = action("UpdateSaldoBitBtn", tr("&Tot. "));
     FSaldo->setToolTip(tr("Update saldo"));
-    connect(FSaldo, &QPushButton::clicked, this, [this] {
+    connect(FSaldo, &QToolButton::clicked, this, [this] {
         FXX.SaldoUpdateStatus = true;
         LoadData();
     });
-    QPushButton* saldoNul = button("SaldoNulBitBtn", tr("&Tot. = 0"));
+    QToolButton* saldoNul = action("SaldoNulBitBtn", tr("&Tot. = 0"));
     saldoNul->setToolTip(tr("Checkout where saldo=0"));
-    connect(saldoNul, &QPushButton::clicked, this, [this] { FXX.CheckOutBalanced(SelectedNodes(), GroupFocused()); });
+    connect(saldoNul, &QToolButton::clicked, this, [this] { FXX.CheckOutBalanced(SelectedNodes(), GroupFocused()); });
     FDisableTimer = button("btnDisableTimer", tr("Stop autorefresh"));
     connect(FDisableTimer, &QPushButton::clicked, this, [this] {
         FXX.ToggleTimer();

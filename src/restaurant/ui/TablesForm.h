@@ -128,12 +128,12 @@ private:
     TCheckedComboBox* FTableTypes = nullptr;
     TCheckedComboBox* FSeatings = nullptr;
     QLabel* FTableNote = nullptr;
-    QPushButton* FCheckin = nullptr;
-    QPushButton* FMarkAll = nullptr;
+    QToolButton* FCheckin = nullptr;
+    QToolButton* FMarkAll = nullptr;
     QDialog* FProgress = nullptr;
     QLabel* FProgressCaption = nullptr;
     QLabel* FProgressItem = nullptr;
-    QPushButton* FSaldo = nullptr;
+    QToolButton* FSaldo = nullptr;
     QPushButton* FDisableTimer = nullptr;
     QTreeView* FGrid1 = nullptr;
     QTreeView* FGrid2 = nullptr;

@@ -22,7 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -188,7 +188,7 @@ TEST_F(TablesOverviewForm, TableBatchMarkAllAndTheMainWindowsPreChargeChargeTheS
     QApplication::processEvents();
     TTablesForm* form = main.TablesForm();
     ASSERT_TRUE(form);
-    auto* markAll = form->findChild<QPushButton*>(QStringLiteral("sbMarkAll"));
+    auto* markAll = form->findChild<QToolButton*>(QStringLiteral("sbMarkAll"));
     ASSERT_TRUE(markAll);
     QTest::mouseClick(markAll, Qt::LeftButton);
     EXPECT_EQ(markAll->text().toStdString(), "Un&mark all");
