@@ -540,15 +540,7 @@ void TTablesXX::ShowReservation(int AGrid, int ARow, int ARefNo, int AGuestNo, b
     request.Status = AStatus;
     request.StartDate = FDay;
     TRowSet* lower = ListNotAllocated();
-    const auto lowerValue = [lower, ARow](const char* AField) {
-        if (!lower || !lower->Active() || ARow < 0 || ARow >= lower->RecordCount()
-            || !lower->FieldExists(QLatin1String(AField)))
-            return QVariant();
-        return lower->ValueInRow(ARow, lower->FieldIndex(QLatin1String(AField)));
-    };
-    const auto rowValue = [&](const char* AField) {
-        return AGrid == kNotAllocatedGrid ? lowerValue(AField) : Value(ARow, AField);
-    };
+    const auto rowValue = [&](const char* AField) { return GridValue(AGrid, ARow, AField); };
     if (ANewRes && !AAddNewTableLineToExistingRes) {
         if (AGrid == kNotAllocatedGrid) {
             request.HotelNumber = HotelNumberCSV().toInt();
