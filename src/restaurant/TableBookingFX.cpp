@@ -62,6 +62,20 @@ const QString kHighest = QStringLiteral(
     "/*TTableBookingFX.HighestLinkedBooking*/SELECT COALESCE(MAX(RestaurantReservationNumber), 0)"
     " FROM FolioRestResTableChairsXTab");
 
+const QString kLinePeriod = QStringLiteral(
+    "/*TTableBookingFX.LinePeriod*/SELECT ReferenceNumber, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime"
+    " FROM ReservationConferenceLine WHERE ReservationConfLineNumber = :Line");
+const QString kTableLineStatuses = QStringLiteral(
+    "/*TTableBookingFX.TableLineStatuses*/SELECT ReservationConfLineNumber, COALESCE(TableStatus, 0)"
+    " FROM ReservationConferenceLine WHERE ReferenceNumber = :Ref AND TableBooking = 1"
+    " ORDER BY ReservationConfLineNumber");
+const QString kGuestStatuses = QStringLiteral(
+    "/*TTableBookingFX.GuestStatuses*/SELECT GuestNumber, COALESCE(Status, 0) FROM Reservations"
+    " WHERE ReferenceNumber = :Ref ORDER BY GuestNumber");
+const QString kRestaurantReservationStatus = QStringLiteral(
+    "/*TTableBookingFX.SetRestaurantReservationStatus*/UPDATE RestaurantReservations SET Status = :Status"
+    " WHERE RestaurantReservationNumber = :Ref");
+
 QString DayText(const QDateTime& AMoment)
 {
     return AMoment.date().toString(QStringLiteral("yyyyMMdd"));
@@ -70,6 +84,18 @@ QString DayText(const QDateTime& AMoment)
 QString TimeText(const QDateTime& AMoment)
 {
     return AMoment.time().toString(QStringLiteral("HH:mm"));
+}
+
+QList<TNumberStatus> NumberStatuses(TDbState* AState, const QString& ASql, int ARef)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(ASql);
+    q.CommandParams().Set(QStringLiteral("Ref"), ARef);
+    q.Open();
+    QList<TNumberStatus> rows;
+    for (; !q.Eof(); q.Next())
+        rows << TNumberStatus{q.FieldValue(0).toInt(), q.FieldValue(1).toInt()};
+    return rows;
 }
 
 int CountOn(TDbState* AState, const QString& ASql, int ARef)
@@ -268,6 +294,38 @@ int TTableBookingFX::HighestLinkedBooking(TDbState* AState)
     q.SetCommand(kHighest);
     q.Open();
     return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+std::optional<TTableLinePeriod> TTableBookingFX::LinePeriod(TDbState* AState, int ALineNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kLinePeriod);
+    q.CommandParams().Set(QStringLiteral("Line"), ALineNumber);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return TTableLinePeriod{q.FieldValue(0).toInt(), q.FieldValue(1).toString().trimmed(),
+                            q.FieldValue(2).toString().trimmed(), q.FieldValue(3).toString().trimmed(),
+                            q.FieldValue(4).toString().trimmed()};
+}
+
+QList<TNumberStatus> TTableBookingFX::TableLineStatuses(TDbState* AState, int AReferenceNumber)
+{
+    return NumberStatuses(AState, kTableLineStatuses, AReferenceNumber);
+}
+
+QList<TNumberStatus> TTableBookingFX::GuestStatuses(TDbState* AState, int AReferenceNumber)
+{
+    return NumberStatuses(AState, kGuestStatuses, AReferenceNumber);
+}
+
+void TTableBookingFX::SetRestaurantReservationStatus(TDbState* AState, int ANumber, int AStatus)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kRestaurantReservationStatus);
+    q.CommandParams().Set(QStringLiteral("Status"), AStatus);
+    q.CommandParams().Set(QStringLiteral("Ref"), ANumber);
+    q.ExecSQL();
 }
 
 } // namespace vendrix

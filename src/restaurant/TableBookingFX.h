@@ -14,6 +14,22 @@ namespace vendrix {
 
 class TDbState;
 
+// A table booking line's days ("yyyyMMdd") and times ("HH:mm") as stored.
+struct TTableLinePeriod {
+    int ReferenceNumber = 0;
+    QString ArrivalDate;
+    QString ArrivalTime;
+    QString DepartureDate;
+    QString DepartureTime;
+};
+
+// A number with its status: a table line of a reservation, or a reservation row
+// (by guest number).
+struct TNumberStatus {
+    int Number = 0;
+    int Status = 0;
+};
+
 // A table booking line as the check-in reads it.
 struct TTableLineRow {
     int ReferenceNumber = 0;
@@ -71,6 +87,14 @@ public:
     static int FolioLines(TDbState* AState, int AFolioNumber);
     // The highest booking linked to a folio; 0 when none.
     static int HighestLinkedBooking(TDbState* AState);
+
+    // --- Moves and status changes of the overview
+    static std::optional<TTableLinePeriod> LinePeriod(TDbState* AState, int ALineNumber);
+    // The reservation's table lines by line number, and its rows by guest number.
+    static QList<TNumberStatus> TableLineStatuses(TDbState* AState, int AReferenceNumber);
+    static QList<TNumberStatus> GuestStatuses(TDbState* AState, int AReferenceNumber);
+    // The status of a restaurant reservation (a booking without reservation rows).
+    static void SetRestaurantReservationStatus(TDbState* AState, int ANumber, int AStatus);
 };
 
 } // namespace vendrix

@@ -185,7 +185,9 @@ int WriteBooking(TDbState* AState, const TNewBooking& ABooking)
     return lineNumber;
 }
 
-bool TableFree(int ATable, int ALine, const QDateTime& AStart, const QDateTime& AEnd, int AHotel)
+} // namespace
+
+bool TTableBookingMX::TableFree(int ATable, int ALine, const QDateTime& AStart, const QDateTime& AEnd, int AHotel)
 {
     int hotelCustomer = 0;
     TCustomerFX::GetCustomerNumberFromHotelNumber(AHotel, hotelCustomer);
@@ -202,8 +204,6 @@ bool TableFree(int ATable, int ALine, const QDateTime& AStart, const QDateTime& 
     check.DoUseBooktimes = true;
     return THallFX::IsHallAvailable(check);
 }
-
-} // namespace
 
 void TTableBookingMX::SetStatusCode(int AValue)
 {

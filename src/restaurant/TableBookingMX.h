@@ -47,6 +47,10 @@ public:
     // its table folio (linked in FolioRestResTableChairsXTab) when it has none.
     // False, with the reason, for a reservation that is not there or has left.
     static bool CheckInTable(TDbState* AState, int& AReferenceNumber, int ALineNumber, QString& AReason);
+    // Whether the table is free from AStart to AEnd for the line (which does not
+    // block itself) in the hotel (-1: any), read on the shared state: a caller
+    // that holds the table's row in its unit sees every other booking committed.
+    static bool TableFree(int ATable, int ALine, const QDateTime& AStart, const QDateTime& AEnd, int AHotel);
 
 private:
     bool Refuse(int ACode, const QString& AText);

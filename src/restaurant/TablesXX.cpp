@@ -540,15 +540,7 @@ void TTablesXX::ShowReservation(int AGrid, int ARow, int ARefNo, int AGuestNo, b
     request.Status = AStatus;
     request.StartDate = FDay;
     TRowSet* lower = ListNotAllocated();
-    const auto lowerValue = [lower, ARow](const char* AField) {
-        if (!lower || !lower->Active() || ARow < 0 || ARow >= lower->RecordCount()
-            || !lower->FieldExists(QLatin1String(AField)))
-            return QVariant();
-        return lower->ValueInRow(ARow, lower->FieldIndex(QLatin1String(AField)));
-    };
-    const auto rowValue = [&](const char* AField) {
-        return AGrid == kNotAllocatedGrid ? lowerValue(AField) : Value(ARow, AField);
-    };
+    const auto rowValue = [&](const char* AField) { return GridValue(AGrid, ARow, AField); };
     if (ANewRes && !AAddNewTableLineToExistingRes) {
         if (AGrid == kNotAllocatedGrid) {
             request.HotelNumber = HotelNumberCSV().toInt();
@@ -702,12 +694,8 @@ void TTablesXX::MultipleBooking(TReservationStatus AStatus, const QList<int>& AS
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTablesXX", "Please use the format <HH:MM> (e.g 12:00)")));
         return;
     }
-    QStringList tables;
     for (int row : ASelectedRows)
-        if (IntValue(row, "ChairNumber") < 1
-            && !tables.contains(QString::number(IntValue(row, "ConferenceRoomNumber"))))
-            tables << QString::number(IntValue(row, "ConferenceRoomNumber"));
-    FTableNumbers = tables.join(QLatin1Char(','));
+        ProcessNode(row, pmCollect);
     ShowReservation(kAllocatedGrid, ASelectedRows.isEmpty() ? -1 : ASelectedRows.first(), 0, 0, true, false, true,
                     QDateTime(FDay, from), QDateTime(FDay, to), AStatus);
 }
@@ -743,6 +731,13 @@ void TTablesXX::CheckIn(int ARow, bool AGroupFocused, int ASelectedCount)
     const int chair = IntValue(ARow, "ChairNumber");
     if (chair == 0 && IntValue(ARow, "ReferenceNumber") == 0)
         return;
+    CheckInRow(ARow);
+}
+
+bool TTablesXX::CheckInRow(int ARow)
+{
+    TRowSet* list = List();
+    const int chair = IntValue(ARow, "ChairNumber");
     int reference = IntValue(ARow, "ReferenceNumber", -1);
     const int line = IntValue(ARow, "ReservationConfLineNumber");
     const QDateTime now(FDay, Now ? Now() : QTime::currentTime());
@@ -752,26 +747,18 @@ void TTablesXX::CheckIn(int ARow, bool AGroupFocused, int ASelectedCount)
         QString reason;
         done = TTableBookingMX::CheckInTable(unit.State(), reference, line, reason);
         if (done) {
-            if (chair <= 0) {
-                TCreateResFollowupParams log;
-                log.AState = unit.State();
-                log.AReferenceNumber = reference;
-                log.AGuestNumber = 0;
-                log.AReservationAction = raChange;
-                log.ANote = QStringLiteral("Checkin (Table ") + QString::number(IntValue(ARow, "Number"))
-                            + QLatin1Char(')');
-                log.AFollowupType = futLogReservation;
-                log.AFollowupSubType = fustChanged;
-                log.AFollowupSubType2 = fst2CheckinTable;
-                TFollowUpMX::CreateReservationFollowUp(log);
-            }
+            if (chair <= 0)
+                LogChange(unit.State(), reference, 0,
+                          QStringLiteral("Checkin (Table ") + QString::number(IntValue(ARow, "Number"))
+                              + QLatin1Char(')'),
+                          fst2CheckinTable);
             unit.Commit();
         } else {
             unit.Rollback();
         }
     }
     if (!done)
-        return;
+        return false;
     list->SetRecNo(ARow);
     list->Edit();
     list->SetFieldByName(QStringLiteral("TableStatus"), int(rsInhouse));
@@ -782,6 +769,7 @@ void TTablesXX::CheckIn(int ARow, bool AGroupFocused, int ASelectedCount)
         list->SetFieldByName(QStringLiteral("DepartureTime"), now.time().toString(format));
     }
     list->Post();
+    return true;
 }
 
 void TTablesXX::NewResCheckin(int ARow)

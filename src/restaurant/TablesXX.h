@@ -13,6 +13,7 @@
 // a table.
 
 #include "core/Currency.h"
+#include "types/FollowUpTypes.h"
 #include "types/ReservationStatus.h"
 
 #include <QDate>
@@ -28,6 +29,9 @@
 class QTimer;
 
 namespace vendrix {
+
+class TDbState;
+class TPreCharge;
 
 class TRowSet;
 class TTable;
@@ -72,6 +76,13 @@ struct TTablesSelection {
     int GuestNumber = 0;
     int ChairNumber = 0;
     int FolioNumber = 0;
+};
+
+// What the user answered to the cancellation's questions, asked before its unit
+// of work: the deposits are cancelled, and the cancellation fee charged.
+struct TCancelAnswers {
+    bool CancelDeposits = false;
+    bool ChargeFee = false;
 };
 
 // One table type's group of the upper list with its sums.
@@ -253,6 +264,77 @@ public:
     // The table type number of a type text; ADefault when none.
     int TypeNumberOf(const QString& AType, int ADefault) const;
 
+    // ---- Moves (grid 6 the upper list, 5 the lower one; rows of the source list)
+    // A row may be dropped on a table: a booked row of either list onto a table
+    // row (no chair) of the upper list.
+    bool AcceptsTableDrop(int ASourceGrid, int ASourceRow, int ATargetRow) const;
+    // A booked row of the upper list below in house may lose its table.
+    bool AcceptsUnallocatedDrop(int ASourceGrid, int ASourceRow) const;
+    // The drops: without hsBookMixedResourcesEnabled both tables are of one
+    // hotel; the move, and a reload when it was done.
+    void DropOnTable(int ASourceGrid, int ASourceRow, int ATargetRow);
+    void DropOnUnallocated(int ASourceGrid, int ASourceRow);
+    // Puts the line on the table (0: none) of its own day. The reservation is held
+    // by its lock for the short unit of work that locks the table, checks it free
+    // and moves the line; a refusal is told after it. True when the overview
+    // should be reloaded.
+    bool AllocateTableRes(int AReferenceNumber, int ALineNumber, int ATableTypeNumber, int ATableNumber);
+    // Moves the line to the table of screen number AScrTableNumber on another
+    // day, keeping its times and the days between its arrival and departure;
+    // the reservation's dates follow its lines. False when refused.
+    bool ChangeArrivalDate(int ALineNumber, int AReferenceNumber, int AScrTableNumber, const QDate& ANewArrivalDate);
+    // The main window's calendar drop: each booked row moved to the day, then
+    // one reload.
+    void MoveRowsToDay(int ASourceGrid, const QList<int>& ARows, const QDate& ADay);
+
+    // ---- Statuses
+    // A drop of the source's focused row (or of several rows or a group) on the
+    // legend's status.
+    bool AcceptsStatusDrop(int ASourceGrid, int ASourceRow, bool ASeveral, TReservationStatus AStatus) const;
+    void StatusDrop(int ASourceGrid, int ASourceRow, const QList<int>& ASelectedRows, bool AGroupFocused,
+                    TReservationStatus AStatus);
+    // The line takes the status, and the reservation's head with it when no
+    // other line or person keeps it (asked first when the reservation has more
+    // lines or rows); a cancelled head cancels its deposits and fees. Every
+    // question is asked before the unit of work; then the overview is reloaded.
+    bool ChangeStatus(int AReferenceNumber, int ALineNumber, TReservationStatus AStatus, int ATableNumber);
+    // The questions of a cancellation, asked before its unit of work.
+    TCancelAnswers AskCancelDeposits(int AReferenceNumber, int AGuestNumber) const;
+    // On the caller's unit: the guest's open reservation follow-ups with an
+    // amount become cancelled reservations; the answered deposits and fee.
+    static void CancelDepositsAndFees(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                      const TCancelAnswers& AAnswers);
+    // "Cancel reservation.." and "Undo Checkin..." of the upper list.
+    void CancelReservation(int ARow);
+    void UndoCheckin(int ARow);
+
+    // ---- Batches over the upper list's selection
+    enum TProcessMode { pmCheckOut = 0, pmPreCharge = 2, pmCheckIn = 4, pmCollect = 5 };
+    // Runs the mode over the selected nodes (groups with all their rows), asking
+    // AQuestion first when more than one node is selected or a group is focused;
+    // with a caption the progress is shown and the overview reloaded after.
+    void ProcessSelectedNodes(const QString& AQuestion, const QString& ACaption, TProcessMode AMode,
+                              const QList<TTablesNode>& ASelected, bool AGroupFocused);
+    // A group's rows, or the row.
+    bool ProcessNodeTree(const TTablesNode& ANode, TProcessMode AMode);
+    bool ProcessNode(int ARow, TProcessMode AMode);
+    // Check-in of the selection (the check-in button with several rows or a group).
+    void CheckInSelected(const QList<TTablesNode>& ASelected, bool AGroupFocused);
+    // Pre-charge of the selected reservations: with bookkeeping per hotel only
+    // those of the login hotel; the first shown choice is kept for the others.
+    void PrechargeSelectedReservations(const QList<TTablesNode>& ASelected, bool AGroupFocused);
+    // "&Tot. = 0": the selected balanced table bookings go out of house and their
+    // folios close.
+    void CheckOutBalanced(const QList<TTablesNode>& ASelected, bool AGroupFocused);
+    // The progress of a batch: shown with its caption, an item per row, closed.
+    std::function<void(const QString& ACaption)> OnProgressShow;
+    std::function<void(const QString& AItem)> OnProgressItem;
+    std::function<void()> OnProgressHide;
+    // The pre-charge's messages (the folio client's).
+    std::function<void(TPreCharge* ASender)> OnPrechargeMessage;
+    // What a pre-charge is centred over.
+    QObject* PreChargeCenter = nullptr;
+
     // The day's table note of the single ticked hotel; "" otherwise.
     const QString& TableNote() const { return FTableNote; }
     // Keeps the note for the ticked hotel and the day.
@@ -271,6 +353,16 @@ private:
     void BuildGroups();
     void SaveGridState();
     void RestoreGridState();
+    bool CheckInRow(int ARow);
+    // A reservation-log entry of a change on the unit of work.
+    static void LogChange(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ANote,
+                          TFollowupSubType2 ASubType2 = fst2Unknown);
+    int ListRowCount(int AGrid) const;
+    QVariant GridValue(int AGrid, int ARow, const char* AField) const;
+    int HotelOfBoxes() const;
+    QList<int> RowsOf(const QList<TTablesNode>& ASelected) const;
+    void ChargeRow(int ARow);
+    bool CheckOutRow(int ARow);
 
     QString FStatusText = QStringLiteral("CGPTW");
     TReservationStatusSet FStatusSet;
@@ -290,6 +382,9 @@ private:
     TTablesSelection FSelection;
     QString FTableNumbers;
     QString FTableNote;
+    int FPrevGuestLeave = 0;
+    int FPrevGuestPay = 0;
+    QSet<QString> FCharged;
 };
 
 } // namespace vendrix

@@ -13840,6 +13840,90 @@ fordi reservationen er booket på en allotment!</translation>
         <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
         <translation>Brug formatet &lt;TT:MM&gt; (f.eks. 12:00)</translation>
     </message>
+    <message>
+        <source>Source and destination table must be on the same hotel.</source>
+        <translation>Kilde- og destinationsbord skal være på samme hotel.</translation>
+    </message>
+    <message>
+        <source>The Reservation is blocked by another user.<byte value="xd"/>Please try again later.</source>
+        <translation>Reservationen er blokeret af en anden bruger.<byte value="xd"/>Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>The table is not available on destination day!</source>
+        <translation>Bordet er ikke ledigt på destinationsdagen!</translation>
+    </message>
+    <message>
+        <source>The table does not exist on destination day!</source>
+        <translation>Bordet findes ikke på destinationsdagen!</translation>
+    </message>
+    <message>
+        <source>Cannot create multireservations on different Status</source>
+        <translation>Kan ikke oprette multireservationer med forskellig status</translation>
+    </message>
+    <message>
+        <source>You should open the folio and check it out</source>
+        <translation>Du skal åbne folioen og tjekke den ud</translation>
+    </message>
+    <message>
+        <source>The status on table %1 has been changed.<byte value="xd"/>Do you also wish to update the status of the mainreservation?</source>
+        <translation>Status på bord %1 er ændret.<byte value="xd"/>Vil du også opdatere status på hovedreservationen?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel all Deposit?</source>
+        <translation>Vil du annullere alle depositum?</translation>
+    </message>
+    <message>
+        <source>Do you wish to charge cancellation fee?</source>
+        <translation>Vil du opkræve afbestillingsgebyr?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel reservation %1 ?</source>
+        <translation>Vil du annullere reservation %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to undo Checkin on Table %1 ?</source>
+        <translation>Er du sikker på, at du vil fortryde indtjekningen på bord %1 ?</translation>
+    </message>
+    <message>
+        <source>Transactions exist. Undo Checkin not possible!</source>
+        <translation>Der findes posteringer. Indtjekningen kan ikke fortrydes!</translation>
+    </message>
+    <message>
+        <source>Reservation [%1] </source>
+        <translation>Reservation [%1] </translation>
+    </message>
+    <message>
+        <source>Folio [%1]</source>
+        <translation>Folio [%1]</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check in all selected reservations ?</source>
+        <translation>Er du sikker på, at du vil tjekke alle valgte reservationer ind?</translation>
+    </message>
+    <message>
+        <source>Checkin tables...</source>
+        <translation>Tjekker borde ind...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>Handlingen er ikke tilladt! Log på det ejende hotel for at fortsætte.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected Tables?</source>
+        <translation>Er du sikker på, at du vil forudbetale alle valgte borde?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Forudbetaling...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected balanced reservations?</source>
+        <translation>Er du sikker på, at du vil tjekke alle valgte afstemte reservationer ud?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Tjekker ud...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14022,6 +14106,38 @@ fordi reservationen er booket på en allotment!</translation>
     <message>
         <source>Cancelled</source>
         <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Markér alle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Fjern &amp;markering</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. </source>
+        <translation>&amp;I alt</translation>
+    </message>
+    <message>
+        <source>Update saldo</source>
+        <translation>Opdatér saldo</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. = 0</source>
+        <translation>&amp;I alt = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where saldo=0</source>
+        <translation>Tjek ud hvor saldo=0</translation>
+    </message>
+    <message>
+        <source>Cancel reservation..</source>
+        <translation>Annullér reservation..</translation>
+    </message>
+    <message>
+        <source>Undo Checkin...</source>
+        <translation>Fortryd indtjekning...</translation>
     </message>
 </context>
 <context>

@@ -13776,6 +13776,90 @@ because Reservation is booked against an Allotment!</source>
         <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Source and destination table must be on the same hotel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Reservation is blocked by another user.<byte value="xd"/>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is not available on destination day!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table does not exist on destination day!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create multireservations on different Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should open the folio and check it out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The status on table %1 has been changed.<byte value="xd"/>Do you also wish to update the status of the mainreservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel all Deposit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to charge cancellation fee?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel reservation %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to undo Checkin on Table %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions exist. Undo Checkin not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation [%1] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check in all selected reservations ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkin tables...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected Tables?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected balanced reservations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -13957,6 +14041,38 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tot. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update saldo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tot. = 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout where saldo=0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel reservation..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Checkin...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

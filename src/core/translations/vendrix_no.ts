@@ -13840,6 +13840,90 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
         <translation>Bruk formatet &lt;TT:MM&gt; (f.eks. 12:00)</translation>
     </message>
+    <message>
+        <source>Source and destination table must be on the same hotel.</source>
+        <translation>Kilde- og målbord må være på samme hotell.</translation>
+    </message>
+    <message>
+        <source>The Reservation is blocked by another user.<byte value="xd"/>Please try again later.</source>
+        <translation>Reservasjonen er blokkert av en annen bruker.<byte value="xd"/>Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>The table is not available on destination day!</source>
+        <translation>Bordet er ikke ledig på måldagen!</translation>
+    </message>
+    <message>
+        <source>The table does not exist on destination day!</source>
+        <translation>Bordet finnes ikke på måldagen!</translation>
+    </message>
+    <message>
+        <source>Cannot create multireservations on different Status</source>
+        <translation>Kan ikke opprette multireservasjoner med ulik status</translation>
+    </message>
+    <message>
+        <source>You should open the folio and check it out</source>
+        <translation>Du må åpne folioen og sjekke den ut</translation>
+    </message>
+    <message>
+        <source>The status on table %1 has been changed.<byte value="xd"/>Do you also wish to update the status of the mainreservation?</source>
+        <translation>Statusen på bord %1 er endret.<byte value="xd"/>Vil du også oppdatere statusen på hovedreservasjonen?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel all Deposit?</source>
+        <translation>Vil du kansellere alle depositum?</translation>
+    </message>
+    <message>
+        <source>Do you wish to charge cancellation fee?</source>
+        <translation>Vil du belaste avbestillingsgebyr?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel reservation %1 ?</source>
+        <translation>Vil du kansellere reservasjon %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to undo Checkin on Table %1 ?</source>
+        <translation>Er du sikker på at du vil angre innsjekkingen på bord %1 ?</translation>
+    </message>
+    <message>
+        <source>Transactions exist. Undo Checkin not possible!</source>
+        <translation>Det finnes posteringer. Innsjekkingen kan ikke angres!</translation>
+    </message>
+    <message>
+        <source>Reservation [%1] </source>
+        <translation>Reservasjon [%1] </translation>
+    </message>
+    <message>
+        <source>Folio [%1]</source>
+        <translation>Folio [%1]</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check in all selected reservations ?</source>
+        <translation>Er du sikker på at du vil sjekke inn alle valgte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Checkin tables...</source>
+        <translation>Sjekker inn bord...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>Handlingen er ikke tillatt! Logg på eierhotellet for å fortsette.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected Tables?</source>
+        <translation>Er du sikker på at du vil forhåndsbelaste alle valgte bord?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Forhåndsbelastning...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected balanced reservations?</source>
+        <translation>Er du sikker på at du vil sjekke ut alle valgte avstemte reservasjoner?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Sjekker ut...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14022,6 +14106,38 @@ fordi reservasjonen er booket mot en allotment!</translation>
     <message>
         <source>Cancelled</source>
         <translation>Kansellert</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Merk alle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Fjern &amp;merking</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. </source>
+        <translation>&amp;Sum</translation>
+    </message>
+    <message>
+        <source>Update saldo</source>
+        <translation>Oppdater saldo</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. = 0</source>
+        <translation>&amp;Sum = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where saldo=0</source>
+        <translation>Sjekk ut der saldo=0</translation>
+    </message>
+    <message>
+        <source>Cancel reservation..</source>
+        <translation>Kanseller reservasjon..</translation>
+    </message>
+    <message>
+        <source>Undo Checkin...</source>
+        <translation>Angre innsjekking...</translation>
     </message>
 </context>
 <context>

@@ -13840,6 +13840,90 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
         <translation>Använd formatet &lt;TT:MM&gt; (t.ex. 12:00)</translation>
     </message>
+    <message>
+        <source>Source and destination table must be on the same hotel.</source>
+        <translation>Käll- och målbord måste vara på samma hotell.</translation>
+    </message>
+    <message>
+        <source>The Reservation is blocked by another user.<byte value="xd"/>Please try again later.</source>
+        <translation>Bokningen är blockerad av en annan användare.<byte value="xd"/>Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>The table is not available on destination day!</source>
+        <translation>Bordet är inte ledigt på måldagen!</translation>
+    </message>
+    <message>
+        <source>The table does not exist on destination day!</source>
+        <translation>Bordet finns inte på måldagen!</translation>
+    </message>
+    <message>
+        <source>Cannot create multireservations on different Status</source>
+        <translation>Kan inte skapa multibokningar med olika status</translation>
+    </message>
+    <message>
+        <source>You should open the folio and check it out</source>
+        <translation>Du bör öppna foliot och checka ut det</translation>
+    </message>
+    <message>
+        <source>The status on table %1 has been changed.<byte value="xd"/>Do you also wish to update the status of the mainreservation?</source>
+        <translation>Statusen på bord %1 har ändrats.<byte value="xd"/>Vill du även uppdatera statusen på huvudbokningen?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel all Deposit?</source>
+        <translation>Vill du makulera alla depositioner?</translation>
+    </message>
+    <message>
+        <source>Do you wish to charge cancellation fee?</source>
+        <translation>Vill du debitera avbokningsavgift?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel reservation %1 ?</source>
+        <translation>Vill du avboka bokning %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to undo Checkin on Table %1 ?</source>
+        <translation>Är du säker på att du vill ångra incheckningen på bord %1 ?</translation>
+    </message>
+    <message>
+        <source>Transactions exist. Undo Checkin not possible!</source>
+        <translation>Det finns transaktioner. Incheckningen kan inte ångras!</translation>
+    </message>
+    <message>
+        <source>Reservation [%1] </source>
+        <translation>Bokning [%1] </translation>
+    </message>
+    <message>
+        <source>Folio [%1]</source>
+        <translation>Folio [%1]</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check in all selected reservations ?</source>
+        <translation>Är du säker på att du vill checka in alla valda bokningar?</translation>
+    </message>
+    <message>
+        <source>Checkin tables...</source>
+        <translation>Checkar in bord...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>Åtgärden är inte tillåten! Logga in på ägarhotellet för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected Tables?</source>
+        <translation>Är du säker på att du vill förhandsdebitera alla valda bord?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Förhandsdebitering...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected balanced reservations?</source>
+        <translation>Är du säker på att du vill checka ut alla valda avstämda bokningar?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Checkar ut...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14022,6 +14106,38 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <message>
         <source>Cancelled</source>
         <translation>Avbokad</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Markera alla</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>Av&amp;markera alla</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. </source>
+        <translation>&amp;Summa</translation>
+    </message>
+    <message>
+        <source>Update saldo</source>
+        <translation>Uppdatera saldo</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. = 0</source>
+        <translation>&amp;Summa = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where saldo=0</source>
+        <translation>Checka ut där saldo=0</translation>
+    </message>
+    <message>
+        <source>Cancel reservation..</source>
+        <translation>Avboka bokning..</translation>
+    </message>
+    <message>
+        <source>Undo Checkin...</source>
+        <translation>Ångra incheckning...</translation>
     </message>
 </context>
 <context>

@@ -13840,6 +13840,90 @@ because Reservation is booked against an Allotment!</source>
         <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
         <translation>Lütfen &lt;SS:DD&gt; biçimini kullanın (örn. 12:00)</translation>
     </message>
+    <message>
+        <source>Source and destination table must be on the same hotel.</source>
+        <translation>Kaynak ve hedef masa aynı otelde olmalıdır.</translation>
+    </message>
+    <message>
+        <source>The Reservation is blocked by another user.<byte value="xd"/>Please try again later.</source>
+        <translation>Rezervasyon başka bir kullanıcı tarafından engellendi.<byte value="xd"/>Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The table is not available on destination day!</source>
+        <translation>Masa hedef günde müsait değil!</translation>
+    </message>
+    <message>
+        <source>The table does not exist on destination day!</source>
+        <translation>Masa hedef günde mevcut değil!</translation>
+    </message>
+    <message>
+        <source>Cannot create multireservations on different Status</source>
+        <translation>Farklı durumlarda çoklu rezervasyon oluşturulamaz</translation>
+    </message>
+    <message>
+        <source>You should open the folio and check it out</source>
+        <translation>Folyoyu açıp çıkışını yapmalısınız</translation>
+    </message>
+    <message>
+        <source>The status on table %1 has been changed.<byte value="xd"/>Do you also wish to update the status of the mainreservation?</source>
+        <translation>%1 numaralı masanın durumu değiştirildi.<byte value="xd"/>Ana rezervasyonun durumunu da güncellemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel all Deposit?</source>
+        <translation>Tüm depozitoları iptal etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Do you wish to charge cancellation fee?</source>
+        <translation>İptal ücreti almak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Do you wish to cancel reservation %1 ?</source>
+        <translation>%1 numaralı rezervasyonu iptal etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to undo Checkin on Table %1 ?</source>
+        <translation>%1 numaralı masadaki girişi geri almak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Transactions exist. Undo Checkin not possible!</source>
+        <translation>İşlemler mevcut. Giriş geri alınamaz!</translation>
+    </message>
+    <message>
+        <source>Reservation [%1] </source>
+        <translation>Rezervasyon [%1] </translation>
+    </message>
+    <message>
+        <source>Folio [%1]</source>
+        <translation>Folyo [%1]</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check in all selected reservations ?</source>
+        <translation>Seçilen tüm rezervasyonların girişini yapmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Checkin tables...</source>
+        <translation>Masaların girişi yapılıyor...</translation>
+    </message>
+    <message>
+        <source>Action not allowed! Please log on the owner hotel to proceed.</source>
+        <translation>İşleme izin verilmiyor! Devam etmek için sahip otelde oturum açın.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish precharge all selected Tables?</source>
+        <translation>Seçilen tüm masalara ön ödeme uygulamak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Precharge...</source>
+        <translation>Ön ödeme...</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish check out all selected balanced reservations?</source>
+        <translation>Seçilen tüm bakiyesi sıfır rezervasyonların çıkışını yapmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Check out rooms...</source>
+        <translation>Çıkış yapılıyor...</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14022,6 +14106,38 @@ because Reservation is booked against an Allotment!</source>
     <message>
         <source>Cancelled</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>&amp;Mark all</source>
+        <translation>&amp;Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Un&amp;mark all</source>
+        <translation>İşaretleri &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. </source>
+        <translation>&amp;Top. </translation>
+    </message>
+    <message>
+        <source>Update saldo</source>
+        <translation>Bakiyeyi güncelle</translation>
+    </message>
+    <message>
+        <source>&amp;Tot. = 0</source>
+        <translation>&amp;Top. = 0</translation>
+    </message>
+    <message>
+        <source>Checkout where saldo=0</source>
+        <translation>Bakiye=0 olanların çıkışını yap</translation>
+    </message>
+    <message>
+        <source>Cancel reservation..</source>
+        <translation>Rezervasyonu iptal et..</translation>
+    </message>
+    <message>
+        <source>Undo Checkin...</source>
+        <translation>Girişi geri al...</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,7 @@ public:
     // ACompletedBy 0 or more: also CompletedBy and CompletedDate.
     static void SetState(TDbState* AState, int AFollowupNumber, TFollowUpState AFollowupState, int ACompletedBy,
                          const QDateTime& ACompletedDate);
+    static void SetType(TDbState* AState, int AFollowupNumber, TFollowUpType AType);
     // The guest's open follow-ups of the types, by number.
     static std::vector<int> OpenOfGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                         TFollowUpTypeSet ATypes);

@@ -40,6 +40,9 @@ const QString kStateOf = QStringLiteral(
 const QString kSetState = QStringLiteral(
     "/*TFollowUPFX.SetState*/UPDATE FollowUp SET State = :State WHERE FollowUpNumber = :Number");
 
+const QString kSetType = QStringLiteral(
+    "/*TFollowUPFX.SetType*/UPDATE FollowUp SET Type = :Type WHERE FollowUpNumber = :Number");
+
 const QString kSetCompleted = QStringLiteral(
     "/*TFollowUPFX.SetStateCompleted*/UPDATE FollowUp SET State = :State, CompletedBy = :User,"
     " CompletedDate = :When WHERE FollowUpNumber = :Number");
@@ -130,6 +133,15 @@ void TFollowUPFX::SetState(TDbState* AState, int AFollowupNumber, TFollowUpState
     } else {
         q.SetCommand(kSetState);
     }
+    q.ExecSQL();
+}
+
+void TFollowUPFX::SetType(TDbState* AState, int AFollowupNumber, TFollowUpType AType)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kSetType);
+    q.CommandParams().Set(QStringLiteral("Number"), AFollowupNumber);
+    q.CommandParams().Set(QStringLiteral("Type"), int(AType));
     q.ExecSQL();
 }
 

@@ -20,6 +20,8 @@
 #include "core/FormatSettings.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDropEvent>
 
 #include <algorithm>
 #include <QHBoxLayout>
@@ -52,6 +54,8 @@ constexpr int kRowRole = Qt::UserRole + 1;
 constexpr int kGroupRole = Qt::UserRole + 2;
 const QColor kLightGrey(0xE8, 0xE8, 0xE8);
 const QColor kSlateBlue(0x44, 0x4E, 0x69);
+// The status a legend image or label gives a row dropped on it.
+constexpr const char* kDropStatus = "DropStatus";
 
 // A column of a grid: its field, width (below 1: hidden for good) and caption
 // (the field name when none).
@@ -330,6 +334,17 @@ TTablesForm::TTablesForm(QWidget* AOwner, const QString& AReportName) : TUIsetti
     };
     FXX.OnShowReservation = [this](const TTableReservationRequest& ARequest) { ShowReservationForm(ARequest); };
     FXX.OnAskTimes = [this](QString& AStart, QString& AEnd) { return AskTimes(AStart, AEnd); };
+    FXX.OnProgressShow = [this](const QString& ACaption) { ShowProgress(ACaption); };
+    FXX.OnProgressItem = [this](const QString& AItem) {
+        if (FProgressItem) {
+            FProgressItem->setText(AItem);
+            FProgressItem->repaint();
+        }
+    };
+    FXX.OnProgressHide = [this] {
+        if (FProgress)
+            FProgress->hide();
+    };
     TLoginSMX* login = GetLoginSMX();
     if (!login || !login->SignedIn())
         return;
@@ -402,16 +417,28 @@ void TTablesForm::BuildControls()
     FSeatings->setObjectName(QStringLiteral("cbSeatings"));
     FSeatings->setMinimumWidth(120);
     bar->addWidget(FSeatings);
-    FCheckin = button("CheckinBitBtn", tr("&Chk. in"));
-    connect(FCheckin, &QPushButton::clicked, this, [this] {
-        FXX.CheckIn(FocusedRow(), GroupFocused(), static_cast<int>(SelectedRows().size()));
-        FillModels();
-    });
-    FSaldo = button("UpdateSaldoBitBtn", tr("Tot."));
-    connect(FSaldo, &QPushButton::clicked, this, [this] {
+    // The actions over the selection take only the room their captions need.
+    const auto action = [toolbar, bar](const char* AName, const QString& AText) {
+        auto* b = new QToolButton(toolbar);
+        b->setObjectName(QLatin1String(AName));
+        b->setText(AText);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bar->addWidget(b);
+        return b;
+    };
+    FMarkAll = action("sbMarkAll", tr("&Mark all"));
+    connect(FMarkAll, &QToolButton::clicked, this, [this] { MarkAll(); });
+    FCheckin = action("CheckinBitBtn", tr("&Chk. in"));
+    connect(FCheckin, &QToolButton::clicked, this, [this] { CheckInClick(); });
+    FSaldo = action("UpdateSaldoBitBtn", tr("&Tot. "));
+    FSaldo->setToolTip(tr("Update saldo"));
+    connect(FSaldo, &QToolButton::clicked, this, [this] {
         FXX.SaldoUpdateStatus = true;
         LoadData();
     });
+    QToolButton* saldoNul = action("SaldoNulBitBtn", tr("&Tot. = 0"));
+    saldoNul->setToolTip(tr("Checkout where saldo=0"));
+    connect(saldoNul, &QToolButton::clicked, this, [this] { FXX.CheckOutBalanced(SelectedNodes(), GroupFocused()); });
     FDisableTimer = button("btnDisableTimer", tr("Stop autorefresh"));
     connect(FDisableTimer, &QPushButton::clicked, this, [this] {
         FXX.ToggleTimer();
@@ -452,6 +479,10 @@ void TTablesForm::BuildControls()
         view->header()->setContextMenuPolicy(Qt::CustomContextMenu);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
+        // Rows are dragged to the other grid, a table, a status or the calendar.
+        view->setDragEnabled(true);
+        view->setDragDropMode(QAbstractItemView::DragOnly);
+        view->viewport()->setAcceptDrops(true);
         return view;
     };
     auto* upper = new QWidget(splitter);
@@ -490,11 +521,24 @@ void TTablesForm::BuildControls()
         {rsInhouse, QT_TR_NOOP("In-house")},         {rsOutOfHouse, QT_TR_NOOP("Out of house")},
         {rsWaitinglist, QT_TR_NOOP("Waiting list")}, {rsNoShow, QT_TR_NOOP("No show")},
         {rsCancelled, QT_TR_NOOP("Cancelled")}};
+    static const char* const kLegendNames[] = {"Tentative",  "Provisional", "Confirmed", "Guaranteed", "Inhouse",
+                                               "OutOfHouse", "Waitinglist", "Noshow",    "Cancelled"};
+    int legendIndex = 0;
     for (const auto& [status, text] : kLegend) {
+        const QString name = QLatin1String(kLegendNames[legendIndex++]);
         auto* image = new QLabel(legend);
+        image->setObjectName(QStringLiteral("img") + name);
         image->setPixmap(DMStyleRepository().GetStatusIcon(status).pixmap(14, 14));
         legendLayout->addWidget(image);
-        legendLayout->addWidget(new QLabel(tr(text), legend));
+        auto* label = new QLabel(tr(text), legend);
+        label->setObjectName(QStringLiteral("lbl") + name);
+        legendLayout->addWidget(label);
+        // Both take a dragged row and give it the status.
+        for (QLabel* target : {image, label}) {
+            target->setProperty(kDropStatus, int(status));
+            target->setAcceptDrops(true);
+            target->installEventFilter(this);
+        }
     }
     legendLayout->addStretch(1);
     lowerLayout->addWidget(legend);
@@ -538,13 +582,13 @@ void TTablesForm::BuildControls()
     FNewResCheckin->setObjectName(QStringLiteral("Newrescheckin"));
     FPopup1->addAction(tr("Add new table line to existing res."), this, [this] { FXX.AddTableLine(FocusedRow()); })
         ->setObjectName(QStringLiteral("Addnewrestoexisting1"));
-    FPopup1
-        ->addAction(tr("Check in table"), this,
-                    [this] {
-                        FXX.CheckIn(FocusedRow(), GroupFocused(), static_cast<int>(SelectedRows().size()));
-                        FillModels();
-                    })
+    FPopup1->addAction(tr("Check in table"), this, [this] { CheckInClick(); })
         ->setObjectName(QStringLiteral("mniCheckintable"));
+    FPopup1->addSeparator();
+    FPopup1->addAction(tr("Cancel reservation.."), this, [this] { FXX.CancelReservation(FocusedRow()); })
+        ->setObjectName(QStringLiteral("Cancelreservation1"));
+    FPopup1->addAction(tr("Undo Checkin..."), this, [this] { FXX.UndoCheckin(FocusedRow()); })
+        ->setObjectName(QStringLiteral("UndoCheckin1"));
     connect(FGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& APos) {
         const bool past = FXX.Day() < THotelSetupMX::SystemDate();
         FNewRes1->setEnabled(!past);
@@ -896,6 +940,9 @@ QList<int> TTablesForm::SelectedRows() const
 
 bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    // The grids tell of their set-up while they are being made.
+    if (!FGrid1 || !FGrid2)
+        return TUIsettingMDIForm::eventFilter(AWatched, AEvent);
     if (AWatched == FStatus && AEvent->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(AEvent);
         const QString text = key->text();
@@ -917,6 +964,8 @@ bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
             return true;
         }
     }
+    if (HandleDrag(AWatched, AEvent))
+        return true;
     if (AWatched == FGrid1->viewport() && AEvent->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(AEvent);
         const QModelIndex index = FGrid1->indexAt(mouse->position().toPoint());
@@ -931,6 +980,152 @@ bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
         }
     }
     return TUIsettingMDIForm::eventFilter(AWatched, AEvent);
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+int TTablesForm::GridTag(QObject* AGrid) const
+{
+    if (AGrid == FGrid1 || AGrid == FGrid1->viewport())
+        return TTablesXX::kAllocatedGrid;
+    if (AGrid == FGrid2 || AGrid == FGrid2->viewport())
+        return TTablesXX::kNotAllocatedGrid;
+    return 0;
+}
+
+int TTablesForm::SourceRow(int ATag) const
+{
+    QTreeView* grid = ATag == TTablesXX::kNotAllocatedGrid ? FGrid2 : FGrid1;
+    return RowOf(grid, grid->currentIndex());
+}
+
+bool TTablesForm::HandleDrag(QObject* AWatched, QEvent* AEvent)
+{
+    const QEvent::Type type = AEvent->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(AEvent);
+    const int source = GridTag(drop->source());
+    const int row = SourceRow(source);
+    bool accepted = false;
+    std::function<void()> action;
+    const QVariant status = AWatched->property(kDropStatus);
+    if (status.isValid()) {
+        const bool several = source == TTablesXX::kAllocatedGrid && (SelectedRows().size() > 1 || GroupFocused());
+        const auto target = TReservationStatus(status.toInt());
+        accepted = FXX.AcceptsStatusDrop(source, row, several, target);
+        action = [this, source, row, target] { FXX.StatusDrop(source, row, SelectedRows(), GroupFocused(), target); };
+    } else if (AWatched == FGrid1->viewport()) {
+        const int target = RowOf(FGrid1, FGrid1->indexAt(drop->position().toPoint()));
+        accepted = FXX.AcceptsTableDrop(source, row, target);
+        action = [this, source, row, target] { FXX.DropOnTable(source, row, target); };
+    } else if (AWatched == FGrid2->viewport()) {
+        accepted = FXX.AcceptsUnallocatedDrop(source, row);
+        action = [this, source, row] { FXX.DropOnUnallocated(source, row); };
+    } else {
+        return false;
+    }
+    if (!accepted) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    // The drop's own work runs once the drag has ended.
+    if (type == QEvent::Drop)
+        QTimer::singleShot(0, this, action);
+    return true;
+}
+
+bool TTablesForm::OwnsDragSource(QObject* ASource) const
+{
+    return GridTag(ASource) != 0;
+}
+
+void TTablesForm::MoveSelectedToDay(QObject* ASource, const QDate& ADay)
+{
+    const int tag = GridTag(ASource);
+    if (tag == TTablesXX::kAllocatedGrid) {
+        QList<int> rows = SelectedRows();
+        if (rows.isEmpty() && FocusedRow() >= 0)
+            rows << FocusedRow();
+        FXX.MoveRowsToDay(tag, rows, ADay);
+    } else if (tag == TTablesXX::kNotAllocatedGrid) {
+        QList<int> rows;
+        for (const QModelIndex& index : FGrid2->selectionModel()->selectedRows())
+            rows << RowOf(FGrid2, index);
+        if (rows.isEmpty() && SourceRow(tag) >= 0)
+            rows << SourceRow(tag);
+        FXX.MoveRowsToDay(tag, rows, ADay);
+    }
+}
+
+// ---------------------------------------------------------------- the selection's actions
+
+QList<TTablesNode> TTablesForm::SelectedNodes() const
+{
+    QList<TTablesNode> nodes;
+    for (const QModelIndex& index : FGrid1->selectionModel()->selectedRows()) {
+        if (const int group = GroupOf(index); group >= 0)
+            nodes << TTablesNode{group, -1};
+        else if (const int row = RowOf(FGrid1, index); row >= 0)
+            nodes << TTablesNode{GroupOf(index.parent()), row};
+    }
+    if (nodes.isEmpty() && GroupFocused())
+        nodes << TTablesNode{GroupOf(FGrid1->currentIndex()), -1};
+    return nodes;
+}
+
+void TTablesForm::CheckInClick()
+{
+    if (SelectedRows().size() > 1 || GroupFocused()) {
+        FXX.CheckInSelected(SelectedNodes(), GroupFocused());
+        FMarkAll->setText(tr("&Mark all"));
+        FGrid1->clearSelection();
+        return;
+    }
+    FXX.CheckIn(FocusedRow(), GroupFocused(), static_cast<int>(SelectedRows().size()));
+    FillModels();
+}
+
+void TTablesForm::PrechargeSelectedReservations()
+{
+    FXX.PreChargeCenter = TTForm::MainWindow() ? static_cast<QObject*>(TTForm::MainWindow()) : this;
+    FXX.PrechargeSelectedReservations(SelectedNodes(), GroupFocused());
+}
+
+void TTablesForm::MarkAll()
+{
+    if (FMarkAll->text() == tr("&Mark all")) {
+        FGrid1->expandAll();
+        FGrid1->selectAll();
+        FMarkAll->setText(tr("Un&mark all"));
+    } else {
+        FGrid1->clearSelection();
+        FMarkAll->setText(tr("&Mark all"));
+    }
+}
+
+void TTablesForm::ShowProgress(const QString& ACaption)
+{
+    if (!FProgress) {
+        FProgress = new QDialog(this, Qt::Tool | Qt::FramelessWindowHint);
+        FProgress->setObjectName(QStringLiteral("ProgressForm"));
+        auto* layout = new QVBoxLayout(FProgress);
+        FProgressCaption = new QLabel(FProgress);
+        QFont font = FProgressCaption->font();
+        font.setBold(true);
+        FProgressCaption->setFont(font);
+        FProgressItem = new QLabel(FProgress);
+        FProgressItem->setMinimumWidth(320);
+        layout->addWidget(FProgressCaption);
+        layout->addWidget(FProgressItem);
+    }
+    FProgressCaption->setText(ACaption);
+    FProgressItem->clear();
+    FProgress->adjustSize();
+    FProgress->move(mapToGlobal(rect().center()) - FProgress->rect().center());
+    FProgress->show();
+    FProgress->repaint();
 }
 
 // ---------------------------------------------------------------- dialogs

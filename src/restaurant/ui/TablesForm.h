@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -51,6 +52,14 @@ public:
     // Reloads both grids for the calendar's day.
     void LoadData(bool ALoadAvailableTables = false, bool ALoadUserSettings = false);
     void HandleTimers(bool AEnable);
+    // The selection of the upper grid: its groups and rows as selected.
+    QList<TTablesNode> SelectedNodes() const;
+    // The main window's pre-charge while this window is the active one.
+    void PrechargeSelectedReservations();
+    // The main window's calendar: whether a drag comes from one of the grids, and
+    // the drop of its selected rows on a day.
+    bool OwnsDragSource(QObject* ASource) const;
+    void MoveSelectedToDay(QObject* ASource, const QDate& ADay);
     // The open booking form for a reservation the search found.
     void ShowTableReservation(int AReferenceNumber, int AGuestNumber);
 
@@ -99,6 +108,12 @@ private:
     bool GroupFocused() const;
     QList<int> SelectedRows() const;
     void GridClicked(const QModelIndex& AIndex);
+    int GridTag(QObject* AGrid) const;
+    int SourceRow(int ATag) const;
+    bool HandleDrag(QObject* AWatched, QEvent* AEvent);
+    void CheckInClick();
+    void MarkAll();
+    void ShowProgress(const QString& ACaption);
 
     TTablesXX FXX;
     QPointer<THolidayCalendar> FMonthCalendar;
@@ -113,8 +128,12 @@ private:
     TCheckedComboBox* FTableTypes = nullptr;
     TCheckedComboBox* FSeatings = nullptr;
     QLabel* FTableNote = nullptr;
-    QPushButton* FCheckin = nullptr;
-    QPushButton* FSaldo = nullptr;
+    QToolButton* FCheckin = nullptr;
+    QToolButton* FMarkAll = nullptr;
+    QDialog* FProgress = nullptr;
+    QLabel* FProgressCaption = nullptr;
+    QLabel* FProgressItem = nullptr;
+    QToolButton* FSaldo = nullptr;
     QPushButton* FDisableTimer = nullptr;
     QTreeView* FGrid1 = nullptr;
     QTreeView* FGrid2 = nullptr;

@@ -16,6 +16,7 @@
 #include "login/ui/FormLogin.h"
 #include "reports/ReportOutputSettings.h"
 #include "receipts/output/ReceiptWCX.h"
+#include "restaurant/ui/TablesForm.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupMX.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
@@ -212,6 +214,15 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
                                                     {futReservation, futInternal, futPersonal, futCallSlip}, -1, ADate,
                                                     AOnlyOnDate);
     };
+    // A table booking dragged from the tables overview onto a day moves there.
+    pnlCalendar->AddDropHandler({[this](const QDropEvent& AEvent, const QDate&) {
+                                     TTablesForm* tables = TablesForm();
+                                     return tables && tables->OwnsDragSource(AEvent.source());
+                                 },
+                                 [this](const QDropEvent& AEvent, const QDate& ADate) {
+                                     if (TTablesForm* tables = TablesForm())
+                                         tables->MoveSelectedToDay(AEvent.source(), ADate);
+                                 }});
     FStatusBar->Attach(stbVendrix);
     // The base window applied the module theme before this window's controls
     // existed; they take it now.

@@ -23,6 +23,7 @@
 #include "folio/screens/VendrixGuiModule.h"
 #include "folio/store/FolioFX.h"
 #include "receipts/output/KitchenPrinting.h"
+#include "restaurant/ui/TablesForm.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
 #include "receipts/ui/InvoiceViewForm.h"
@@ -156,6 +157,9 @@ void TMainForm::aliMainFormUpdate()
         if (payments && payments->isVisible() && payments->isEnabled())
             UpdatePaymentButtons(nullptr);
         EnableWarePanels(true);
+        // The tables overview in front pre-charges the reservations selected in it.
+        if (ActionPreCharge && ActionPreCharge->isVisible() && qobject_cast<TTablesForm*>(child))
+            SetEnabledGuarded(ActionPreCharge, true);
     }
     // After a currency payment the column turns back to the payment buttons.
     if (FSwitchPaymentPanels)

@@ -9,10 +9,13 @@
 #include "frontdesk/ui/MultiPurposeForm.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "restaurant/ui/TablesForm.h"
 #include "session/LoginSMX.h"
 #include "shell/mainwindow/MainForm.h"
 #include "types/FollowUpTypes.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <exception>
 
@@ -31,6 +34,13 @@ void TMainForm::tbPreChargeClick()
             return;
         }
     TLoginSMX* login = GetLoginSMX();
+    // The tables overview in front pre-charges its selected reservations.
+    if (TTablesForm* tables = TablesForm();
+        tables && MdiArea() && MdiArea()->activeSubWindow() && MdiArea()->activeSubWindow()->widget() == tables) {
+        if (login && login->SignedIn())
+            tables->PrechargeSelectedReservations();
+        return;
+    }
     TFolioCommonForm* window = ActiveFolioForm();
     TFolioXX* controller = window ? window->FolioXX() : nullptr;
     if (!login || !login->SignedIn() || !controller)

@@ -51,6 +51,7 @@ void TMainForm::tbTablesClick()
             if (TTablesForm* tables = TablesForm())
                 tables->HandleTimers(AActive);
         });
+    form->XX().OnPrechargeMessage = [this](TPreCharge* ASender) { FolioCX().DoPrechargeMessage(ASender); };
     form->SetMonthCalendar(pnlCalendar->MonthCalendar1);
     form->SetTableController(FTable.get());
     if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))

@@ -10,7 +10,7 @@ public:
     int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
     {
         FOwner.Messages << AMsg;
-        return FOwner.Answer;
+        return FOwner.Answers.isEmpty() ? FOwner.Answer : FOwner.Answers.takeFirst();
     }
 
 private:

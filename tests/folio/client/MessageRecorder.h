@@ -15,6 +15,8 @@ public:
     QStringList Messages;
     // The modal result every box answers with (mrOk).
     int Answer = 1;
+    // Answers taken one per box, in order, before Answer is used.
+    QList<int> Answers;
 
 private:
     class TPrompter;

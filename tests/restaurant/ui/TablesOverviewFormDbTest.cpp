@@ -3,6 +3,7 @@
 // kept in the user's settings, and the main window's Tables button that opens one
 // overview and brings it forward on a second press.
 
+#include "FolioTaskFakes.h"
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
 #include "core/ui/FormRegistry.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+#include <QTest>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -167,6 +171,77 @@ TEST_F(TablesOverviewForm, TablesOverviewTheMainWindowsTablesButtonOpensOneOverv
     EXPECT_EQ(overviews, 1);
     EXPECT_EQ(area->activeSubWindow(), sub);
     Keep(main, QStringLiteral("MainWindowTables"));
+    main.close();
+}
+
+TEST_F(TablesOverviewForm, TableBatchMarkAllAndTheMainWindowsPreChargeChargeTheSelectedReservations)
+{
+    auto script = std::make_shared<TPreChargeScript>();
+    TPreChargeForms::Install(std::make_shared<TFakePreChargeForms>(script));
+    TPrivateFolders folders;
+    auto gui = std::make_unique<TVendrixGuiModule>();
+    TTablesMainForm main;
+    main.resize(1366, 768);
+    main.show();
+    QApplication::processEvents();
+    main.findChild<QAction*>(QStringLiteral("ActionTables"))->trigger();
+    QApplication::processEvents();
+    TTablesForm* form = main.TablesForm();
+    ASSERT_TRUE(form);
+    auto* markAll = form->findChild<QToolButton*>(QStringLiteral("sbMarkAll"));
+    ASSERT_TRUE(markAll);
+    QTest::mouseClick(markAll, Qt::LeftButton);
+    EXPECT_EQ(markAll->text().toStdString(), "Un&mark all");
+    ASSERT_FALSE(form->SelectedNodes().isEmpty());
+    const QList<TTablesNode> marked = form->SelectedNodes();
+    EXPECT_EQ(std::count_if(marked.begin(), marked.end(), [](const TTablesNode& ANode) { return ANode.Row < 0; }), 1)
+        << "the group is selected with its rows";
+    EXPECT_EQ(marked.size(), 5);
+    Keep(main, QStringLiteral("MainWindowTablesMarked"));
+
+    // The overview in front: the main window's PreCharge works on its selection.
+    main.aliMainFormUpdate();
+    auto* preCharge = main.findChild<QAction*>(QStringLiteral("ActionPreCharge"));
+    ASSERT_TRUE(preCharge);
+    ASSERT_TRUE(preCharge->isEnabled());
+    preCharge->trigger();
+    TPreChargeForms::Install(nullptr);
+    EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')).toStdString(),
+              "Are you sure you wish precharge all selected Tables?");
+    EXPECT_EQ(
+        script->Runs.join(QLatin1Char('|')).toStdString(),
+        QStringLiteral("show 980/0 leave %1 pay %1|silent 981/0 leave %1 pay %1").arg(int(coWholeStay)).toStdString())
+        << "the form once, its choice for the next";
+
+    // A second press unmarks; the menu cancels the focused booking.
+    QTest::mouseClick(markAll, Qt::LeftButton);
+    EXPECT_EQ(markAll->text().toStdString(), "&Mark all");
+    EXPECT_TRUE(form->SelectedNodes().isEmpty());
+    QTreeView* grid = form->dxDBGrid1();
+    QAbstractItemModel* model = grid->model();
+    const QModelIndex group = model->index(0, 0);
+    for (int row = 0; row < model->rowCount(group); ++row) {
+        const QModelIndex index = model->index(row, 0, group);
+        if (form->RowOf(grid, index) >= 0
+            && form->XX()
+                       .List()
+                       ->ValueInRow(form->RowOf(grid, index),
+                                    form->XX().List()->FieldIndex(QStringLiteral("ReservationConfLineNumber")))
+                       .toInt()
+                   == 41)
+            grid->setCurrentIndex(index);
+    }
+    Prompter.Messages.clear();
+    auto* cancel = form->PopupMenu1()->findChild<QAction*>(QStringLiteral("Cancelreservation1"));
+    if (!cancel)
+        for (QAction* action : form->PopupMenu1()->actions())
+            if (action->objectName() == QLatin1String("Cancelreservation1"))
+                cancel = action;
+    ASSERT_TRUE(cancel);
+    cancel->trigger();
+    EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')).toStdString(), "Do you wish to cancel reservation 981 ?");
+    EXPECT_EQ(Scalar("SELECT TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 41"),
+              int(rsCancelled));
     main.close();
 }
 
