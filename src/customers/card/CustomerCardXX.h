@@ -106,8 +106,9 @@ enum TCardWriterStep : int {
     cwsLongStay,
     cwsCategories,
     cwsLinks,
+    cwsAllotments,
 };
-constexpr int CardWriterStepCount = cwsLinks + 1;
+constexpr int CardWriterStepCount = cwsAllotments + 1;
 
 // What a page's writer is given: the save's unit of work and the row written in it.
 struct TCardSaveContext {
