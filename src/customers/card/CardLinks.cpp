@@ -833,8 +833,6 @@ void TCardLinks::Write(TCardSaveContext& AContext)
     for (const TPendingLink& link : PendingLinks()) {
         const int from = link.CardIsFrom ? card : link.Other;
         const int to = link.CardIsFrom ? link.Other : card;
-        if (TCardLinksFX::LinksBetween(state, from, to) > 0 && TCustomerLinkFX::LinkExists(from, to, link.Type))
-            continue;
         if (TCustomerLinkFX::AddLink(state, from, to, link.Type))
             log(link, true);
     }
