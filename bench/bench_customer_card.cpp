@@ -233,7 +233,8 @@ void RawCardSave(benchmark::State& ABench)
                                 " VALUES (:d, '12:00', 'Clerk', 'Customer altered', 'Customer altered by Vendrix', 2,"
                                 " :c)"));
     QSqlQuery linkFind(db);
-    Prepare(linkFind, QStringLiteral("SELECT * FROM CustomerLinks WHERE CustomerNumber = :c AND CustomerLinkNumber = 1"));
+    Prepare(linkFind,
+            QStringLiteral("SELECT * FROM CustomerLinks WHERE CustomerNumber = :c AND CustomerLinkNumber = 1"));
     QSqlQuery linkInsert(db);
     Prepare(linkInsert, QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber)"
                                        " VALUES (:c, 1, 0)"));
@@ -272,9 +273,8 @@ void RawCardSave(benchmark::State& ABench)
         if (!linked) {
             linkInsert.bindValue(QStringLiteral(":c"), number);
             Run(linkInsert);
-            for (const auto& [customer, text] :
-                 {std::pair{number, QStringLiteral("to customer 1 Local hotel")},
-                  std::pair{1, QStringLiteral("to customer %1 Name").arg(number)}}) {
+            for (const auto& [customer, text] : {std::pair{number, QStringLiteral("to customer 1 Local hotel")},
+                                                 std::pair{1, QStringLiteral("to customer %1 Name").arg(number)}}) {
                 linkLog.bindValue(QStringLiteral(":d"), today);
                 linkLog.bindValue(QStringLiteral(":t"), text);
                 linkLog.bindValue(QStringLiteral(":c"), customer);

@@ -30,8 +30,8 @@ QString Tr(const char* AText)
 TCardLinkSearchAnswer SearchForLinks(QWidget* AOver, int ASearchType, TChosenType ACardType, int ACustomer)
 {
     TCardLinkSearchAnswer answer;
-    QPointer<TFormOrvanta> search =
-        qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TSearchForLinksForm"), AOver));
+    QPointer<TFormOrvanta> search = qobject_cast<TFormOrvanta*>(
+        TFormRegistry::Create(QStringLiteral("TSearchForLinksForm"), AOver));
     if (!search)
         return answer;
     search->setWindowFlag(Qt::Dialog);

@@ -56,6 +56,8 @@ protected:
     {
         TLockedCustomersFX::Unlock(500);
         TLockedCustomersFX::Unlock(700);
+        GetLoginSMX()->Logout();
+        TPersonelAccessFX::Shared().Invalidate();
         TDialog::SetPrompter(nullptr);
         TChainDatabaseTest::TearDown();
     }
@@ -186,8 +188,8 @@ TEST_F(CardAllotmentsWindow, TicksOfTheDialogAreWrittenByTheCardsSave)
         db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, HotelNumber,"
                                " MarkAsDeleted) VALUES (900, 7, 'Harbour Hotel', %1, 0)")
                     .arg(hotelNumber));
-    const int hotel =
-        Scalar(QStringLiteral("SELECT MIN(CustomerNumber) FROM Customer WHERE HotelNumber = %1").arg(hotelNumber));
+    const int hotel = Scalar(
+        QStringLiteral("SELECT MIN(CustomerNumber) FROM Customer WHERE HotelNumber = %1").arg(hotelNumber));
     db.Exec(QStringLiteral("INSERT INTO AllotmentHotelXTAB (AllotmentNumber, HotelCustomerNumber) VALUES (1, %1)")
                 .arg(hotel));
     card->ShowPage(ctbAgreements);
@@ -203,10 +205,10 @@ TEST_F(CardAllotmentsWindow, TicksOfTheDialogAreWrittenByTheCardsSave)
     QTest::mouseClick(card->AgreementsPage().btnAllotments[1], Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(card->XX().SomethingChange());
-    QSqlQuery before = db.Exec("SELECT COUNT(*) FROM CustomerAllotmentsXTab");
-    ASSERT_TRUE(before.next());
-    EXPECT_EQ(before.value(0).toInt(), 0) << "nothing before the save";
-    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(card->AgreementsPage().Allotments().Pending(hotelNumber));
+    EXPECT_EQ(card->AgreementsPage().Allotments().Rows(hotelNumber).size(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerAllotmentsXTab"), 0) << "nothing before the save";
+    EXPECT_TRUE(card->ButtonSaveAndFinishClick(cscSave));
     QSqlQuery after = db.Exec("SELECT CustomerNumber, AllotmentNumber FROM CustomerAllotmentsXTab");
     ASSERT_TRUE(after.next());
     EXPECT_EQ(after.value(0).toInt(), 700);
