@@ -10182,6 +10182,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Salesman:</source>
         <translation>Sælger:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontingenter</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16598,10 +16602,6 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     <message>
         <source>Currency:</source>
         <translation>Valuta:</translation>
-    </message>
-    <message>
-        <source>Allotments</source>
-        <translation>Allotments</translation>
     </message>
 </context>
 <context>

@@ -10134,6 +10134,10 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Salesman:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16503,10 +16507,6 @@ Please enter a valid date or remove input</source>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allotments</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

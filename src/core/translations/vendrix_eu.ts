@@ -10136,6 +10136,10 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Salesman:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16505,10 +16509,6 @@ Please enter a valid date or remove input</source>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allotments</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10182,6 +10182,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Salesman:</source>
         <translation>Selger:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontingenter</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16598,10 +16602,6 @@ Skriv inn en gyldig dato eller fjern inndata</translation>
     <message>
         <source>Currency:</source>
         <translation>Valuta:</translation>
-    </message>
-    <message>
-        <source>Allotments</source>
-        <translation>Allotments</translation>
     </message>
 </context>
 <context>

@@ -10182,6 +10182,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Salesman:</source>
         <translation>Säljare:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontingent</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16598,10 +16602,6 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <message>
         <source>Currency:</source>
         <translation>Valuta:</translation>
-    </message>
-    <message>
-        <source>Allotments</source>
-        <translation>Allotments</translation>
     </message>
 </context>
 <context>

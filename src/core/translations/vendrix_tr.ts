@@ -10182,6 +10182,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Salesman:</source>
         <translation>Satış temsilcisi:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontenjanlar</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16598,10 +16602,6 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     <message>
         <source>Currency:</source>
         <translation>Para birimi:</translation>
-    </message>
-    <message>
-        <source>Allotments</source>
-        <translation>Kontenjanlar</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "customers/card/CardAllotments.h"
 
-#include "customers/card/CardLinksFX.h"
+#include "customers/CustomerAllotmentsXTabFX.h"
 #include "rooms/allotments/AllotmentFX.h"
 
 namespace vendrix {
@@ -73,7 +73,7 @@ void TCardAllotments::Write(TCardSaveContext& AContext)
         QList<int> ticks;
         for (const QVariant& tick : FCard.Changes().Value(name).toList())
             ticks << tick.toInt();
-        TCardAllotmentsFX::Replace(AContext.State, AContext.CustomerNumber, hotel, ticks);
+        TCustomerAllotmentsXTabFX::Replace(AContext.State, AContext.CustomerNumber, hotel, ticks);
     }
 }
 

@@ -837,7 +837,8 @@ void TCardLinks::Write(TCardSaveContext& AContext)
             log(link, true);
     }
     for (const TReceptionLinkStatement& statement : BuildReceptionLinkStatements(card))
-        TCardLinksFX::WriteReceptionColumn(state, statement.Column, statement.Row, statement.Value, statement.Partner);
+        TCustomerLinkFX::WriteReceptionColumn(state, statement.Column, statement.Row, statement.Value,
+                                              statement.Partner);
 }
 
 } // namespace vendrix

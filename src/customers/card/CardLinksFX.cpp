@@ -1,9 +1,6 @@
 #include "customers/card/CardLinksFX.h"
 
-#include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"
-
-#include <QStringList>
 
 namespace vendrix {
 
@@ -37,31 +34,6 @@ QSet<int> TCardLinksFX::PointingAt(int ACustomerNumber)
     return customers;
 }
 
-void TCardLinksFX::WriteReceptionColumn(TDbState* AState, const QString& AColumn, int ARow, std::optional<int> AValue,
-                                        int APartner)
-{
-    // Only the three fixed names ever enter the statement.
-    static const QStringList columns{QStringLiteral("CompanyLinkNumber"), QStringLiteral("AgencyLinkNumber"),
-                                     QStringLiteral("AgentLinkNumber")};
-    if (!columns.contains(AColumn))
-        throw EOrvantaException(QStringLiteral("TCardLinksFX"), QStringLiteral("WriteReceptionColumn"),
-                                QStringLiteral("Not a reception-link column: %1").arg(AColumn));
-    TBaseQuery q(AState);
-    if (AValue) {
-        q.SetCommand(QStringLiteral("/*TCardLinksFX.SetReceptionColumn*/UPDATE Customer SET %1 = :pValue"
-                                    " WHERE CustomerNumber = :pRow")
-                         .arg(AColumn));
-        q.CommandParams().Set(QStringLiteral("pValue"), *AValue);
-    } else {
-        q.SetCommand(QStringLiteral("/*TCardLinksFX.ClearReceptionColumn*/UPDATE Customer SET %1 = NULL"
-                                    " WHERE CustomerNumber = :pRow AND %1 = :pPartner")
-                         .arg(AColumn));
-        q.CommandParams().Set(QStringLiteral("pPartner"), APartner);
-    }
-    q.CommandParams().Set(QStringLiteral("pRow"), ARow);
-    q.ExecSQL();
-}
-
 int TCardLinksFX::LinksBetween(TDbState* AState, int AA, int AB)
 {
     TBaseQuery q(AState);
@@ -72,26 +44,6 @@ int TCardLinksFX::LinksBetween(TDbState* AState, int AA, int AB)
     q.CommandParams().Set(QStringLiteral("pB"), AB);
     q.Open();
     return q.Eof() ? 0 : q.FieldValue(0).toInt();
-}
-
-void TCardAllotmentsFX::Replace(TDbState* AState, int ACustomerNumber, int AHotelNumber, const QList<int>& AAllotments)
-{
-    TBaseQuery clear(AState);
-    clear.SetCommand(QStringLiteral("/*TCardAllotmentsFX.Clear*/DELETE FROM CustomerAllotmentsXTab"
-                                    " WHERE CustomerNumber = :pCustomer AND HotelNumber = :pHotel"));
-    clear.CommandParams().Set(QStringLiteral("pCustomer"), ACustomerNumber);
-    clear.CommandParams().Set(QStringLiteral("pHotel"), AHotelNumber);
-    clear.ExecSQL();
-    for (int allotment : AAllotments) {
-        TBaseQuery insert(AState);
-        insert.SetCommand(QStringLiteral("/*TCardAllotmentsFX.Insert*/INSERT INTO CustomerAllotmentsXTab"
-                                         " (CustomerNumber, HotelNumber, AllotmentNumber)"
-                                         " VALUES (:pCustomer, :pHotel, :pAllotment)"));
-        insert.CommandParams().Set(QStringLiteral("pCustomer"), ACustomerNumber);
-        insert.CommandParams().Set(QStringLiteral("pHotel"), AHotelNumber);
-        insert.CommandParams().Set(QStringLiteral("pAllotment"), allotment);
-        insert.ExecSQL();
-    }
 }
 
 } // namespace vendrix

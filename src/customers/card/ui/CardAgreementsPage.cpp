@@ -205,7 +205,7 @@ void TCardAgreementsPage::BuildAgreements(int ATab)
                 [this](int AIndex) { FCard.XX().Edit(cbxCurrency->objectName(), cbxCurrency->itemData(AIndex)); });
         grid->addWidget(cbxCurrency, line++, 3);
     }
-    btnAllotments[ATab] = new QPushButton(Tr("Allotments"), sheet);
+    btnAllotments[ATab] = new QPushButton(QCoreApplication::translate("vendrix::TKunde", "Allotments"), sheet);
     btnAllotments[ATab]->setObjectName(QStringLiteral("btnAllotments") + suffix);
     grid->addWidget(btnAllotments[ATab], std::max(line, 6), 0);
     connect(btnAllotments[ATab], &QPushButton::clicked, this, [this] { btnAllotmentsClick(); });

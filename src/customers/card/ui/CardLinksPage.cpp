@@ -51,7 +51,9 @@ TCardLinkSearchAnswer SearchForLinks(QWidget* AOver, int ASearchType, TChosenTyp
 }
 
 TServicePoint<TCardLinkSearch> linkSearch("customers card: link search", TServicePoints::kStandInAnswers,
-                                          &SearchForLinks);
+                                          [](QWidget* AOver, int ASearchType, TChosenType ACardType, int ACustomer) {
+                                              return SearchForLinks(AOver, ASearchType, ACardType, ACustomer);
+                                          });
 
 QTableWidget* Grid(QWidget* AParent, const char* AName, const QStringList& AHeaders, const QList<int>& AWidths)
 {

@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -104,14 +105,28 @@ void TFormCustomerLink::Arrange()
 {
     const TChosenType from = TChosenType(FFrom);
     const TChosenType to = TChosenType(FTo);
-    const QString joint = to == ctAgency || to == ctAgent ? tr(" to an ") : tr(" to a ");
-    Label1->setText(tr("Linking ") + TCardLinks::TypeText(from) + joint + TCardLinks::TypeText(to));
+    Label1->setText(LinkingText());
     imgFrom->setPixmap(TypePicture(from));
     imgTo->setPixmap(TypePicture(to));
     const bool address = AddressOffered(from, to);
     rbAddress->setVisible(address);
     (address ? rbAddress : rbLink)->setChecked(true);
     (address ? rbAddress : rbLink)->setFocus();
+}
+
+void TFormCustomerLink::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    // The line names both types in the language now chosen.
+    if (AEvent->type() == QEvent::LanguageChange)
+        Label1->setText(LinkingText());
+}
+
+QString TFormCustomerLink::LinkingText() const
+{
+    const TChosenType to = TChosenType(FTo);
+    const QString joint = to == ctAgency || to == ctAgent ? tr(" to an ") : tr(" to a ");
+    return tr("Linking ") + TCardLinks::TypeText(TChosenType(FFrom)) + joint + TCardLinks::TypeText(to);
 }
 
 int TFormCustomerLink::LinkAction() const

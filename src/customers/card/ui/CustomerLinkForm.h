@@ -39,8 +39,12 @@ public:
     QRadioButton* rbAddress;
     QPushButton* bbOK;
 
+protected:
+    void changeEvent(QEvent* AEvent) override;
+
 private:
     void Arrange();
+    QString LinkingText() const;
     int FFrom = ctGuest;
     int FTo = ctCompany;
 };
