@@ -207,7 +207,9 @@ void TCardAgreementsPage::BuildAgreements(int ATab)
     }
     btnAllotments[ATab] = new QPushButton(QCoreApplication::translate("vendrix::TKunde", "Allotments"), sheet);
     btnAllotments[ATab]->setObjectName(QStringLiteral("btnAllotments") + suffix);
-    grid->addWidget(btnAllotments[ATab], std::max(line, 6), 0);
+    grid->addWidget(btnAllotments[ATab], std::max(line, 6), 0, Qt::AlignLeft);
+    // The fields keep their widths; the room to the right stays empty.
+    grid->setColumnStretch(4, 1);
     connect(btnAllotments[ATab], &QPushButton::clicked, this, [this] { btnAllotmentsClick(); });
     for (QWidget* w : sheet->findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -220,6 +222,7 @@ void TCardAgreementsPage::BuildProducts()
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int column = 0; column < 5; ++column)
         grid->addWidget(new QLabel(Tr(kColumns[column]), sheet), 0, column + 1);
+    grid->setColumnStretch(6, 1);
     for (int kind = 0; kind < CardProductKindCount; ++kind) {
         QLabel* label = new QLabel(kind < 6 ? Tr(kKinds[kind]) : TCardAgreements::OtherProductCaption(kind - 5), sheet);
         if (kind >= 6)

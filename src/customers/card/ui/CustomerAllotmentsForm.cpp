@@ -50,6 +50,7 @@ TfrmCustomerAllotments::TfrmCustomerAllotments(QWidget* AOwner, TCardAllotments*
     layout->addWidget(grdCustumerAllotments, 1);
     // Only Save/Close and Close; no basic functions.
     PanelBasicFunctions->hide();
+    PanelZoom->hide();
     bbSave->hide();
     bbSaveClose->setDefault(true);
     connect(grdCustumerAllotments, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* AItem) {
