@@ -445,6 +445,21 @@ bool TCardLinks::LinkCustomer(int ACustomer, QString AName, TCustomerLinkType AL
     return true;
 }
 
+TPendingLink TCardLinks::FirmLink(int AFirm, const QString& AName, TChosenType AType)
+{
+    // The firm's link to this contact person, logged with the contact person as base.
+    TPendingLink link;
+    link.Other = AFirm;
+    link.OtherName = AName;
+    link.OtherType = AType;
+    TCustomerFX::LinkInfo(AFirm, link.OtherIATA, link.OtherPhone);
+    link.Type = clContactPerson;
+    link.CardIsFrom = false;
+    link.CardIsBase = true;
+    link.ContactPersonLog = true;
+    return link;
+}
+
 bool TCardLinks::LinkNewContactPerson(int AFirm)
 {
     QString name;
@@ -453,16 +468,7 @@ bool TCardLinks::LinkNewContactPerson(int AFirm)
     const TLinkAction action = ChooseLinkAction ? ChooseLinkAction(ctContactPerson, type) : laLink;
     if (action == laNone)
         return false;
-    TPendingLink link;
-    link.Other = AFirm;
-    link.OtherName = name;
-    link.OtherType = type;
-    TCustomerFX::LinkInfo(AFirm, link.OtherIATA, link.OtherPhone);
-    link.Type = clContactPerson;
-    link.CardIsFrom = false;
-    link.CardIsBase = true;
-    link.ContactPersonLog = true;
-    if (!AddPending(link))
+    if (!AddPending(FirmLink(AFirm, name, type)))
         return false;
     LoadLinkGrid();
     if (action == laAddress && CopyAddressFrom)
@@ -484,16 +490,7 @@ void TCardLinks::ApplyAutomaticLink()
 void TCardLinks::LinkChosen(int ACustomer, const QString& AName, TChosenType AType)
 {
     if (CardType() == ctContactPerson) {
-        TPendingLink link;
-        link.Other = ACustomer;
-        link.OtherName = AName;
-        link.OtherType = AType;
-        TCustomerFX::LinkInfo(ACustomer, link.OtherIATA, link.OtherPhone);
-        link.Type = clContactPerson;
-        link.CardIsFrom = false;
-        link.CardIsBase = true;
-        link.ContactPersonLog = true;
-        AddPending(link);
+        AddPending(FirmLink(ACustomer, AName, AType));
         LoadLinkGrid();
     } else if (CardType() == ctGuest && AType == ctGuest) {
         LinkCustomer(ACustomer, AName, clFamilyLink, AType);
@@ -536,21 +533,27 @@ TCardPresets TCardLinks::NewLinkPresets(TChosenType ANewType, const TCardInput& 
     return presets;
 }
 
-void TCardLinks::RemoveLinks(const QList<int>& ARows)
+void TCardLinks::RemoveRows(const QList<TCardLinkRow>& AGrid, const QList<int>& ARows, bool AContactPersons)
 {
     if (FCard.ReadOnly())
         return;
     for (int index : ARows) {
-        if (index < 0 || index >= FRows.size())
+        if (index < 0 || index >= AGrid.size())
             continue;
-        const TCardLinkRow& row = FRows[index];
         TPendingLink link;
-        link.Other = row.CustomerNumber;
-        link.OtherName = row.Name;
-        link.OtherType = row.Type;
-        link.ContactPersonLog = CardType() == ctContactPerson;
+        link.Other = AGrid[index].CustomerNumber;
+        link.OtherName = AGrid[index].Name;
+        link.OtherType = AGrid[index].Type;
+        // The contact-person page logs the firm as base; the links page the row.
+        link.CardIsBase = AContactPersons;
+        link.ContactPersonLog = AContactPersons || CardType() == ctContactPerson;
         RemovePending(link);
     }
+}
+
+void TCardLinks::RemoveLinks(const QList<int>& ARows)
+{
+    RemoveRows(FRows, ARows, false);
     LoadLinkGrid();
 }
 
@@ -760,19 +763,7 @@ bool TCardLinks::AddContactPersonLink(int AContactPerson, const QString& AName)
 
 void TCardLinks::RemoveContactPersons(const QList<int>& ARows)
 {
-    if (FCard.ReadOnly())
-        return;
-    for (int index : ARows) {
-        if (index < 0 || index >= FContactPersons.size())
-            continue;
-        TPendingLink link;
-        link.Other = FContactPersons[index].CustomerNumber;
-        link.OtherName = FContactPersons[index].Name;
-        link.OtherType = FContactPersons[index].Type;
-        link.CardIsBase = true;
-        link.ContactPersonLog = true;
-        RemovePending(link);
-    }
+    RemoveRows(FContactPersons, ARows, true);
     FillContactPersonGrid();
 }
 

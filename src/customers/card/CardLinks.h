@@ -184,6 +184,8 @@ private:
     bool AddPending(const TPendingLink& ALink);
     void RemovePending(const TPendingLink& ALink);
     bool Removed(int AOther) const;
+    void RemoveRows(const QList<TCardLinkRow>& AGrid, const QList<int>& ARows, bool AContactPersons);
+    static TPendingLink FirmLink(int AFirm, const QString& AName, TChosenType AType);
     void Write(TCardSaveContext& AContext);
     void WriteAddressHidden(TCardSaveContext& AContext);
     void UpdateSlots();
