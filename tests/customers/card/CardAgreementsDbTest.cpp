@@ -3,6 +3,7 @@
 // currency) and its allotments: ticks wait for the card's save, which replaces
 // the customer's rows of the hotel.
 
+#include "CardPageFixture.h"
 #include "CustomerDbFixture.h"
 #include "customers/CountryFX.h"
 #include "customers/LockedCustomersFX.h"
@@ -47,26 +48,8 @@ protected:
         TLockedCustomersFX::Unlock(700);
         TCustomerDbTest::TearDown();
     }
-    std::unique_ptr<TCustomerCardXX> Card(int ACustomer)
-    {
-        auto card = std::make_unique<TCustomerCardXX>();
-        card->CustomerNumber = ACustomer;
-        card->CustomerType = ctCompany;
-        card->AccessLevel = alReadWrite;
-        card->User = TCardUser{301, QStringLiteral("Clerk"), ugUser, false, 0};
-        card->Settings = TCardSettings{};
-        EXPECT_TRUE(card->Open());
-        card->SetInitialized();
-        return card;
-    }
-    bool Save(TCustomerCardXX& ACard)
-    {
-        TCardInput in = ACard.InputAsLoaded();
-        in.CountryText = QStringLiteral("DK");
-        in.CountryNumber = 45;
-        in.Salesman = 301;
-        return ACard.Save(in, cscOkSave);
-    }
+    std::unique_ptr<TCustomerCardXX> Card(int ACustomer) { return OpenPageCard(ACustomer, ctCompany); }
+    bool Save(TCustomerCardXX& ACard) { return SavePageCard(ACard); }
     void AddAllotment(int ANumber, const char* AName, const char* AEnd, bool ADeleted = false)
     {
         db.Exec(QStringLiteral("INSERT INTO Allotments (AllotmentNumber, Name, Description, StartDate, EndDate, Active,"

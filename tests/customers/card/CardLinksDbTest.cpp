@@ -2,6 +2,7 @@
 // removed while the card is open (written only by its save, with their log
 // entries and the reception-link columns, all or nothing).
 
+#include "CardPageFixture.h"
 #include "CustomerDbFixture.h"
 #include "controls/HeaderCL.h"
 #include "core/Dialog.h"
@@ -68,28 +69,9 @@ protected:
     }
     std::unique_ptr<TCustomerCardXX> Card(int ACustomer, TChosenType ANewType = ctGuest, int AOpenFrom = 0)
     {
-        auto card = std::make_unique<TCustomerCardXX>();
-        card->CustomerNumber = ACustomer;
-        card->NewCustomer = ACustomer == 0;
-        card->CustomerType = ANewType;
-        card->AccessLevel = alReadWrite;
-        card->OpenFrom = AOpenFrom;
-        card->User = TCardUser{301, QStringLiteral("Clerk"), ugUser, false, 0};
-        card->Settings = TCardSettings{};
-        EXPECT_TRUE(card->Open());
-        card->SetInitialized();
-        return card;
+        return OpenPageCard(ACustomer, ANewType, AOpenFrom);
     }
-    bool Save(TCustomerCardXX& ACard)
-    {
-        TCardInput in = ACard.InputAsLoaded();
-        if (in.LastName.isEmpty())
-            in.LastName = QStringLiteral("Holm");
-        in.CountryText = QStringLiteral("DK");
-        in.CountryNumber = 45;
-        in.Salesman = 301;
-        return ACard.Save(in, cscOkSave);
-    }
+    bool Save(TCustomerCardXX& ACard) { return SavePageCard(ACard); }
     static QStringList Numbers(const QList<TCardLinkRow>& ARows)
     {
         QStringList numbers;
