@@ -7,11 +7,13 @@
 //   RawCardOpen/100000: the same seven statements (the lease's insert, the lock
 //   row replaced, the two reads, the lease's and the lock row's deletes) prepared
 //   once through the driver, the writes in two transactions as the lease's
-//   CardSave/100000: an open card's save of a changed name and two values of its
-//   hotel 0 terms: checks, the row and its terms read and written back, the log
-//   entry, in one unit of work (the card's opening and closing are not timed)
+//   CardSave/100000: an open card's save of a changed name, two values of its
+//   hotel 0 terms and one new link: checks, the row and its terms read and written
+//   back, the log entry, the link (looked for, then inserted) and its two log
+//   entries, in one unit of work (the card's opening and closing are not timed)
 //   RawCardSave/100000: the same reads and writes (row read, its update, the terms
-//   read, their update, the log insert) prepared once, in one transaction
+//   read, their update, the log insert, the link's look-up and insert, its two log
+//   inserts) prepared once, in one transaction
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
@@ -19,6 +21,7 @@
 #include "BenchDatabase.h"
 #include "customers/CustomerComponent.h"
 #include "customers/RegisterCustomers.h"
+#include "customers/card/CardLinks.h"
 #include "customers/card/CustomerCardXX.h"
 #include "data/CaselessText.h"
 #include "data/DbState.h"
@@ -59,6 +62,7 @@ void InitDatabase(int ARows)
     TXStateGuard work(QStringLiteral("Bench.CustomerCard"));
     TDbState* s = work.State();
     s->Execute(QStringLiteral("DELETE FROM CustomerFieldsPerHotel"));
+    s->Execute(QStringLiteral("DELETE FROM CustomerLinks"));
     s->Execute(QStringLiteral("DELETE FROM Customer WHERE CustomerNumber > 1"));
     s->Execute(BenchNumbers(ARows)
                + QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName,"
@@ -123,6 +127,9 @@ void CardSave(benchmark::State& ABench)
         terms.Amounts[chaDiscountRooms] = TCurrency::FromInt(round % 30);
         card.SetSelectedItem(1);
         card.SwitchHotelValues(TCustomerCardXX::hvkAgreements, terms);
+        // A link to the local hotel (no address to copy, no reception link).
+        TCardLinks links(card);
+        links.LinkCustomer(1, QStringLiteral("Local hotel"), clCustomerLink, ctSalesChannel);
         ABench.ResumeTiming();
         if (!card.Save(in, cscOkSave))
             ABench.SkipWithError("the card did not save");
@@ -225,6 +232,15 @@ void RawCardSave(benchmark::State& ABench)
     Prepare(log, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType, Link)"
                                 " VALUES (:d, '12:00', 'Clerk', 'Customer altered', 'Customer altered by Vendrix', 2,"
                                 " :c)"));
+    QSqlQuery linkFind(db);
+    Prepare(linkFind,
+            QStringLiteral("SELECT * FROM CustomerLinks WHERE CustomerNumber = :c AND CustomerLinkNumber = 1"));
+    QSqlQuery linkInsert(db);
+    Prepare(linkInsert, QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber)"
+                                       " VALUES (:c, 1, 0)"));
+    QSqlQuery linkLog(db);
+    Prepare(linkLog, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType,"
+                                    " Link) VALUES (:d, '12:00', 'Clerk', 'Customer linked', :t, 5, :c)"));
     int round = 0;
     for (auto _ : ABench) {
         const int number = NextCustomer(rows);
@@ -250,6 +266,21 @@ void RawCardSave(benchmark::State& ABench)
         log.bindValue(QStringLiteral(":d"), today);
         log.bindValue(QStringLiteral(":c"), number);
         Run(log);
+        linkFind.bindValue(QStringLiteral(":c"), number);
+        Run(linkFind);
+        const bool linked = linkFind.next();
+        linkFind.finish();
+        if (!linked) {
+            linkInsert.bindValue(QStringLiteral(":c"), number);
+            Run(linkInsert);
+            for (const auto& [customer, text] : {std::pair{number, QStringLiteral("to customer 1 Local hotel")},
+                                                 std::pair{1, QStringLiteral("to customer %1 Name").arg(number)}}) {
+                linkLog.bindValue(QStringLiteral(":d"), today);
+                linkLog.bindValue(QStringLiteral(":t"), text);
+                linkLog.bindValue(QStringLiteral(":c"), customer);
+                Run(linkLog);
+            }
+        }
         db.commit();
     }
 }

@@ -1,5 +1,6 @@
 #include "customers/CustomerAllotmentsXTabFX.h"
 
+#include "data/sets/BaseQuery.h"
 #include "schema/defs/CustomerAllotmentsXTabDef.h"
 
 namespace vendrix {
@@ -16,6 +17,27 @@ void TCustomerAllotmentsXTabFX::SelectAllotment(int ACustomerNumber, int AHotelN
                        .arg(ACustomerNumber)
                        .arg(TCustomerAllotmentsXTabDef::HotelNumber())
                        .arg(AHotelNumber));
+}
+
+void TCustomerAllotmentsXTabFX::Replace(TDbState* AState, int ACustomerNumber, int AHotelNumber,
+                                        const QList<int>& AAllotments)
+{
+    TBaseQuery clear(AState);
+    clear.SetCommand(QStringLiteral("/*TCustomerAllotmentsXTabFX.Clear*/DELETE FROM CustomerAllotmentsXTab"
+                                    " WHERE CustomerNumber = :pCustomer AND HotelNumber = :pHotel"));
+    clear.CommandParams().Set(QStringLiteral("pCustomer"), ACustomerNumber);
+    clear.CommandParams().Set(QStringLiteral("pHotel"), AHotelNumber);
+    clear.ExecSQL();
+    for (int allotment : AAllotments) {
+        TBaseQuery insert(AState);
+        insert.SetCommand(QStringLiteral("/*TCustomerAllotmentsXTabFX.Insert*/INSERT INTO CustomerAllotmentsXTab"
+                                         " (CustomerNumber, HotelNumber, AllotmentNumber)"
+                                         " VALUES (:pCustomer, :pHotel, :pAllotment)"));
+        insert.CommandParams().Set(QStringLiteral("pCustomer"), ACustomerNumber);
+        insert.CommandParams().Set(QStringLiteral("pHotel"), AHotelNumber);
+        insert.CommandParams().Set(QStringLiteral("pAllotment"), allotment);
+        insert.ExecSQL();
+    }
 }
 
 } // namespace vendrix

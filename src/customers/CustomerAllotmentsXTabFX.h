@@ -12,6 +12,9 @@ public:
 
     // The customer's allotments in the hotel.
     void SelectAllotment(int ACustomerNumber, int AHotelNumber);
+    // The customer's rows of the hotel become one per allotment of AAllotments,
+    // on the caller's state.
+    static void Replace(TDbState* AState, int ACustomerNumber, int AHotelNumber, const QList<int>& AAllotments);
 };
 
 } // namespace vendrix

@@ -1,5 +1,10 @@
 #include "customers/CustomerLinkFX.h"
 
+#include "core/OrvantaException.h"
+#include "data/sets/BaseQuery.h"
+
+#include <QStringList>
+
 namespace vendrix {
 
 namespace {
@@ -90,6 +95,31 @@ void TCustomerLinkFX::RemoveLinksBetween(TDbState* AState, int AUpper, int ALowe
         q.CommandParams().Set(QStringLiteral("LOWER"), ALower);
         q.ExecSQL();
     }
+}
+
+void TCustomerLinkFX::WriteReceptionColumn(TDbState* AState, const QString& AColumn, int ARow,
+                                           std::optional<int> AValue, int APartner)
+{
+    // Only the three fixed names ever enter the statement.
+    static const QStringList columns{QStringLiteral("CompanyLinkNumber"), QStringLiteral("AgencyLinkNumber"),
+                                     QStringLiteral("AgentLinkNumber")};
+    if (!columns.contains(AColumn))
+        throw EOrvantaException(QStringLiteral("TCustomerLinkFX"), QStringLiteral("WriteReceptionColumn"),
+                                QStringLiteral("Not a reception-link column: %1").arg(AColumn));
+    TBaseQuery q(AState);
+    if (AValue) {
+        q.SetCommand(QStringLiteral("/*TCustomerLinkFX.SetReceptionColumn*/UPDATE Customer SET %1 = :pValue"
+                                    " WHERE CustomerNumber = :pRow")
+                         .arg(AColumn));
+        q.CommandParams().Set(QStringLiteral("pValue"), *AValue);
+    } else {
+        q.SetCommand(QStringLiteral("/*TCustomerLinkFX.ClearReceptionColumn*/UPDATE Customer SET %1 = NULL"
+                                    " WHERE CustomerNumber = :pRow AND %1 = :pPartner")
+                         .arg(AColumn));
+        q.CommandParams().Set(QStringLiteral("pPartner"), APartner);
+    }
+    q.CommandParams().Set(QStringLiteral("pRow"), ARow);
+    q.ExecSQL();
 }
 
 } // namespace vendrix

@@ -6,6 +6,8 @@
 #include "core/EnumSet.h"
 #include "schema/fx/BaseCustomerLinksFX.h"
 
+#include <optional>
+
 namespace vendrix {
 
 enum TCustomerLinkType { clCustomerLink = 0, clContactPerson = 1, clFamilyLink = 2 };
@@ -25,6 +27,11 @@ public:
     // the company, agency and agent links between them on the caller's state; an
     // error of a statement leaves the rest unrun for the caller to roll back.
     static void RemoveLinksBetween(TDbState* AState, int AUpper, int ALower);
+    // A reception-link column (CompanyLinkNumber, AgencyLinkNumber or AgentLinkNumber;
+    // any other name is refused) of ARow: set to AValue, or, without a value,
+    // cleared where it holds APartner; on the caller's state.
+    static void WriteReceptionColumn(TDbState* AState, const QString& AColumn, int ARow, std::optional<int> AValue,
+                                     int APartner);
     // Whether the link exists, as committed (the read-only state).
     static bool LinkExists(int AFromCustomerNumber, int AToCustomerNumber, TCustomerLinkType ACustomerLinkType);
     // The lower end of the customer's first link of that type (for a company and

@@ -10226,6 +10226,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Salesman:</source>
         <translation>Sælger:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontingenter</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17402,6 +17406,316 @@ Er du sikker på, at du vil tage den med?</translation>
     <message>
         <source>Updating total...</source>
         <translation>Opdaterer total...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinks</name>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Firmakoncern</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Bureaukoncern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Overordnet</translation>
+    </message>
+    <message>
+        <source>Downlink</source>
+        <translation>Underordnet</translation>
+    </message>
+    <message>
+        <source>Family link</source>
+        <translation>Familielink</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name/Firm</source>
+        <translation>Navn/Firma</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundetype</translation>
+    </message>
+    <message>
+        <source>Link type</source>
+        <translation>Linktype</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Reception link</source>
+        <translation>Receptionslink</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>You can&apos;t edit a customer which is already open (Cyclic edit)</source>
+        <translation>Du kan ikke redigere en kunde, som allerede er åben (cyklisk redigering)</translation>
+    </message>
+    <message>
+        <source>In order to create a link to a new customer, you´ll have to save this new customer<byte value="xd"/>
+Do you wish to save the new customer now?</source>
+        <translation>For at oprette et link til en ny kunde skal denne nye kunde først gemmes<byte value="xd"/>
+Vil du gemme den nye kunde nu?</translation>
+    </message>
+    <message>
+        <source>You are linking a %1 to a %2.<byte value="xd"/>
+Do you wish to copy the address of the %2 to the %1?</source>
+        <translation>Du linker en %1 til en %2.<byte value="xd"/>
+Vil du kopiere adressen fra %2 til %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreements</name>
+    <message>
+        <source>This is not a valid date<byte value="xd"/>
+<byte value="xd"/>
+Please enter a valid date or remove input</source>
+        <translation>Dette er ikke en gyldig dato<byte value="xd"/>
+<byte value="xd"/>
+Indtast en gyldig dato eller fjern indtastningen</translation>
+    </message>
+    <message>
+        <source>Has credit:</source>
+        <translation>Har kredit:</translation>
+    </message>
+    <message>
+        <source>Max credit:</source>
+        <translation>Maks. kredit:</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Total alle segmenter</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinksPage</name>
+    <message>
+        <source>New link</source>
+        <translation>Nyt link</translation>
+    </message>
+    <message>
+        <source>Remove link</source>
+        <translation>Fjern link</translation>
+    </message>
+    <message>
+        <source>Save changes made so far?</source>
+        <translation>Gem de hidtidige ændringer?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Discount on all:</source>
+        <translation>Rabat på alt:</translation>
+    </message>
+    <message>
+        <source>Discount on rooms:</source>
+        <translation>Rabat på værelser:</translation>
+    </message>
+    <message>
+        <source>Discount on meetings:</source>
+        <translation>Rabat på møder:</translation>
+    </message>
+    <message>
+        <source>Discount on halls:</source>
+        <translation>Rabat på sale:</translation>
+    </message>
+    <message>
+        <source>Discount on phone:</source>
+        <translation>Rabat på telefon:</translation>
+    </message>
+    <message>
+        <source>Discount on PayTV:</source>
+        <translation>Rabat på PayTV:</translation>
+    </message>
+    <message>
+        <source>Single:</source>
+        <translation>Enkelt:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Conference:</source>
+        <translation>Konference:</translation>
+    </message>
+    <message>
+        <source>Walk-in:</source>
+        <translation>Walk-in:</translation>
+    </message>
+    <message>
+        <source>Day meeting:</source>
+        <translation>Dagsmøde:</translation>
+    </message>
+    <message>
+        <source>Internet:</source>
+        <translation>Internet:</translation>
+    </message>
+    <message>
+        <source>Room products</source>
+        <translation>Værelsesprodukter</translation>
+    </message>
+    <message>
+        <source>Next room products</source>
+        <translation>Næste værelsesprodukter</translation>
+    </message>
+    <message>
+        <source>Dayproducts</source>
+        <translation>Dagsprodukter</translation>
+    </message>
+    <message>
+        <source>Next dayproducts</source>
+        <translation>Næste dagsprodukter</translation>
+    </message>
+    <message>
+        <source>Date change </source>
+        <translation>Ændringsdato </translation>
+    </message>
+    <message>
+        <source>Bill:</source>
+        <translation>Regning:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <source>Restaurant:</source>
+        <translation>Restaurant:</translation>
+    </message>
+    <message>
+        <source>Netto:</source>
+        <translation>Netto:</translation>
+    </message>
+    <message>
+        <source>Prov. on guest:</source>
+        <translation>Prov. på gæst:</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Valuta:</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCustomerLink</name>
+    <message>
+        <source>Link action</source>
+        <translation>Linkhandling</translation>
+    </message>
+    <message>
+        <source>Please choose a link action:</source>
+        <translation>Vælg en linkhandling:</translation>
+    </message>
+    <message>
+        <source>Do not link at all</source>
+        <translation>Link slet ikke</translation>
+    </message>
+    <message>
+        <source>Do link but do not copy address</source>
+        <translation>Link, men kopiér ikke adressen</translation>
+    </message>
+    <message>
+        <source>Do link and copy address</source>
+        <translation>Link og kopiér adressen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> to an </source>
+        <translation> til en </translation>
+    </message>
+    <message>
+        <source> to a </source>
+        <translation> til en </translation>
+    </message>
+    <message>
+        <source>Linking </source>
+        <translation>Linker </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerAllotments</name>
+    <message>
+        <source>Customer allotments</source>
+        <translation>Kundens allotments</translation>
+    </message>
+    <message>
+        <source>Customer allotments on %1</source>
+        <translation>Kundens allotments på %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Slut</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vælg</translation>
     </message>
 </context>
 </TS>

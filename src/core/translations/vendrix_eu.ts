@@ -10180,6 +10180,10 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Salesman:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17313,6 +17317,312 @@ Are you sure you wish to include it?</source>
     <name>vendrix::TMultiPurposeBalances</name>
     <message>
         <source>Updating total...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinks</name>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name/Firm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reception link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t edit a customer which is already open (Cyclic edit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order to create a link to a new customer, you´ll have to save this new customer<byte value="xd"/>
+Do you wish to save the new customer now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are linking a %1 to a %2.<byte value="xd"/>
+Do you wish to copy the address of the %2 to the %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreements</name>
+    <message>
+        <source>This is not a valid date<byte value="xd"/>
+<byte value="xd"/>
+Please enter a valid date or remove input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has credit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max credit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinksPage</name>
+    <message>
+        <source>New link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes made so far?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Discount on all:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount on rooms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount on meetings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount on halls:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount on phone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount on PayTV:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk-in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day meeting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next room products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayproducts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next dayproducts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date change </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prov. on guest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCustomerLink</name>
+    <message>
+        <source>Link action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a link action:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not link at all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do link but do not copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do link and copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to an </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linking </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerAllotments</name>
+    <message>
+        <source>Customer allotments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer allotments on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

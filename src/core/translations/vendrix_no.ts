@@ -10226,6 +10226,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Salesman:</source>
         <translation>Selger:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontingenter</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17402,6 +17406,316 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>Updating total...</source>
         <translation>Oppdaterer total...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinks</name>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Firmakonsern</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Byråkonsern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Overordnet</translation>
+    </message>
+    <message>
+        <source>Downlink</source>
+        <translation>Underordnet</translation>
+    </message>
+    <message>
+        <source>Family link</source>
+        <translation>Familielenke</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name/Firm</source>
+        <translation>Navn/Firma</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundetype</translation>
+    </message>
+    <message>
+        <source>Link type</source>
+        <translation>Lenketype</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Reception link</source>
+        <translation>Resepsjonslenke</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>You can&apos;t edit a customer which is already open (Cyclic edit)</source>
+        <translation>Du kan ikke redigere en kunde som allerede er åpen (syklisk redigering)</translation>
+    </message>
+    <message>
+        <source>In order to create a link to a new customer, you´ll have to save this new customer<byte value="xd"/>
+Do you wish to save the new customer now?</source>
+        <translation>For å opprette en lenke til en ny kunde må denne nye kunden lagres først<byte value="xd"/>
+Vil du lagre den nye kunden nå?</translation>
+    </message>
+    <message>
+        <source>You are linking a %1 to a %2.<byte value="xd"/>
+Do you wish to copy the address of the %2 to the %1?</source>
+        <translation>Du lenker en %1 til en %2.<byte value="xd"/>
+Vil du kopiere adressen fra %2 til %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreements</name>
+    <message>
+        <source>This is not a valid date<byte value="xd"/>
+<byte value="xd"/>
+Please enter a valid date or remove input</source>
+        <translation>Dette er ikke en gyldig dato<byte value="xd"/>
+<byte value="xd"/>
+Skriv inn en gyldig dato eller fjern inndata</translation>
+    </message>
+    <message>
+        <source>Has credit:</source>
+        <translation>Har kreditt:</translation>
+    </message>
+    <message>
+        <source>Max credit:</source>
+        <translation>Maks. kreditt:</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Totalt alle segmenter</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinksPage</name>
+    <message>
+        <source>New link</source>
+        <translation>Ny lenke</translation>
+    </message>
+    <message>
+        <source>Remove link</source>
+        <translation>Fjern lenke</translation>
+    </message>
+    <message>
+        <source>Save changes made so far?</source>
+        <translation>Lagre endringene så langt?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Discount on all:</source>
+        <translation>Rabatt på alt:</translation>
+    </message>
+    <message>
+        <source>Discount on rooms:</source>
+        <translation>Rabatt på rom:</translation>
+    </message>
+    <message>
+        <source>Discount on meetings:</source>
+        <translation>Rabatt på møter:</translation>
+    </message>
+    <message>
+        <source>Discount on halls:</source>
+        <translation>Rabatt på saler:</translation>
+    </message>
+    <message>
+        <source>Discount on phone:</source>
+        <translation>Rabatt på telefon:</translation>
+    </message>
+    <message>
+        <source>Discount on PayTV:</source>
+        <translation>Rabatt på PayTV:</translation>
+    </message>
+    <message>
+        <source>Single:</source>
+        <translation>Enkel:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Conference:</source>
+        <translation>Konferanse:</translation>
+    </message>
+    <message>
+        <source>Walk-in:</source>
+        <translation>Walk-in:</translation>
+    </message>
+    <message>
+        <source>Day meeting:</source>
+        <translation>Dagsmøte:</translation>
+    </message>
+    <message>
+        <source>Internet:</source>
+        <translation>Internett:</translation>
+    </message>
+    <message>
+        <source>Room products</source>
+        <translation>Romprodukter</translation>
+    </message>
+    <message>
+        <source>Next room products</source>
+        <translation>Neste romprodukter</translation>
+    </message>
+    <message>
+        <source>Dayproducts</source>
+        <translation>Dagsprodukter</translation>
+    </message>
+    <message>
+        <source>Next dayproducts</source>
+        <translation>Neste dagsprodukter</translation>
+    </message>
+    <message>
+        <source>Date change </source>
+        <translation>Endringsdato </translation>
+    </message>
+    <message>
+        <source>Bill:</source>
+        <translation>Regning:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <source>Restaurant:</source>
+        <translation>Restaurant:</translation>
+    </message>
+    <message>
+        <source>Netto:</source>
+        <translation>Netto:</translation>
+    </message>
+    <message>
+        <source>Prov. on guest:</source>
+        <translation>Prov. på gjest:</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Valuta:</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCustomerLink</name>
+    <message>
+        <source>Link action</source>
+        <translation>Lenkehandling</translation>
+    </message>
+    <message>
+        <source>Please choose a link action:</source>
+        <translation>Velg en lenkehandling:</translation>
+    </message>
+    <message>
+        <source>Do not link at all</source>
+        <translation>Ikke lenk i det hele tatt</translation>
+    </message>
+    <message>
+        <source>Do link but do not copy address</source>
+        <translation>Lenk, men ikke kopier adressen</translation>
+    </message>
+    <message>
+        <source>Do link and copy address</source>
+        <translation>Lenk og kopier adressen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> to an </source>
+        <translation> til en </translation>
+    </message>
+    <message>
+        <source> to a </source>
+        <translation> til en </translation>
+    </message>
+    <message>
+        <source>Linking </source>
+        <translation>Lenker </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerAllotments</name>
+    <message>
+        <source>Customer allotments</source>
+        <translation>Kundens allotments</translation>
+    </message>
+    <message>
+        <source>Customer allotments on %1</source>
+        <translation>Kundens allotments på %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Slutt</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
     </message>
 </context>
 </TS>

@@ -10226,6 +10226,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Salesman:</source>
         <translation>Säljare:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontingent</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17402,6 +17406,316 @@ Are you sure you wish to include it?</source>
     <message>
         <source>Updating total...</source>
         <translation>Uppdaterar totalen...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinks</name>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Företagskoncern</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Byråkoncern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Försäljningskanal</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Kontaktperson</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Överordnad</translation>
+    </message>
+    <message>
+        <source>Downlink</source>
+        <translation>Underordnad</translation>
+    </message>
+    <message>
+        <source>Family link</source>
+        <translation>Familjelänk</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name/Firm</source>
+        <translation>Namn/Företag</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundtyp</translation>
+    </message>
+    <message>
+        <source>Link type</source>
+        <translation>Länktyp</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Reception link</source>
+        <translation>Receptionslänk</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>You can&apos;t edit a customer which is already open (Cyclic edit)</source>
+        <translation>Du kan inte redigera en kund som redan är öppen (cyklisk redigering)</translation>
+    </message>
+    <message>
+        <source>In order to create a link to a new customer, you´ll have to save this new customer<byte value="xd"/>
+Do you wish to save the new customer now?</source>
+        <translation>För att skapa en länk till en ny kund måste den nya kunden sparas först<byte value="xd"/>
+Vill du spara den nya kunden nu?</translation>
+    </message>
+    <message>
+        <source>You are linking a %1 to a %2.<byte value="xd"/>
+Do you wish to copy the address of the %2 to the %1?</source>
+        <translation>Du länkar en %1 till en %2.<byte value="xd"/>
+Vill du kopiera adressen från %2 till %1?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreements</name>
+    <message>
+        <source>This is not a valid date<byte value="xd"/>
+<byte value="xd"/>
+Please enter a valid date or remove input</source>
+        <translation>Detta är inte ett giltigt datum<byte value="xd"/>
+<byte value="xd"/>
+Ange ett giltigt datum eller ta bort inmatningen</translation>
+    </message>
+    <message>
+        <source>Has credit:</source>
+        <translation>Har kredit:</translation>
+    </message>
+    <message>
+        <source>Max credit:</source>
+        <translation>Max kredit:</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Totalt alla segment</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinksPage</name>
+    <message>
+        <source>New link</source>
+        <translation>Ny länk</translation>
+    </message>
+    <message>
+        <source>Remove link</source>
+        <translation>Ta bort länk</translation>
+    </message>
+    <message>
+        <source>Save changes made so far?</source>
+        <translation>Spara ändringarna hittills?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Discount on all:</source>
+        <translation>Rabatt på allt:</translation>
+    </message>
+    <message>
+        <source>Discount on rooms:</source>
+        <translation>Rabatt på rum:</translation>
+    </message>
+    <message>
+        <source>Discount on meetings:</source>
+        <translation>Rabatt på möten:</translation>
+    </message>
+    <message>
+        <source>Discount on halls:</source>
+        <translation>Rabatt på salar:</translation>
+    </message>
+    <message>
+        <source>Discount on phone:</source>
+        <translation>Rabatt på telefon:</translation>
+    </message>
+    <message>
+        <source>Discount on PayTV:</source>
+        <translation>Rabatt på PayTV:</translation>
+    </message>
+    <message>
+        <source>Single:</source>
+        <translation>Enkel:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupp:</translation>
+    </message>
+    <message>
+        <source>Conference:</source>
+        <translation>Konferens:</translation>
+    </message>
+    <message>
+        <source>Walk-in:</source>
+        <translation>Walk-in:</translation>
+    </message>
+    <message>
+        <source>Day meeting:</source>
+        <translation>Dagsmöte:</translation>
+    </message>
+    <message>
+        <source>Internet:</source>
+        <translation>Internet:</translation>
+    </message>
+    <message>
+        <source>Room products</source>
+        <translation>Rumsprodukter</translation>
+    </message>
+    <message>
+        <source>Next room products</source>
+        <translation>Nästa rumsprodukter</translation>
+    </message>
+    <message>
+        <source>Dayproducts</source>
+        <translation>Dagsprodukter</translation>
+    </message>
+    <message>
+        <source>Next dayproducts</source>
+        <translation>Nästa dagsprodukter</translation>
+    </message>
+    <message>
+        <source>Date change </source>
+        <translation>Ändringsdatum </translation>
+    </message>
+    <message>
+        <source>Bill:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <source>Restaurant:</source>
+        <translation>Restaurang:</translation>
+    </message>
+    <message>
+        <source>Netto:</source>
+        <translation>Netto:</translation>
+    </message>
+    <message>
+        <source>Prov. on guest:</source>
+        <translation>Prov. på gäst:</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Valuta:</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCustomerLink</name>
+    <message>
+        <source>Link action</source>
+        <translation>Länkåtgärd</translation>
+    </message>
+    <message>
+        <source>Please choose a link action:</source>
+        <translation>Välj en länkåtgärd:</translation>
+    </message>
+    <message>
+        <source>Do not link at all</source>
+        <translation>Länka inte alls</translation>
+    </message>
+    <message>
+        <source>Do link but do not copy address</source>
+        <translation>Länka men kopiera inte adressen</translation>
+    </message>
+    <message>
+        <source>Do link and copy address</source>
+        <translation>Länka och kopiera adressen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> to an </source>
+        <translation> till en </translation>
+    </message>
+    <message>
+        <source> to a </source>
+        <translation> till en </translation>
+    </message>
+    <message>
+        <source>Linking </source>
+        <translation>Länkar </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerAllotments</name>
+    <message>
+        <source>Customer allotments</source>
+        <translation>Kundens allotments</translation>
+    </message>
+    <message>
+        <source>Customer allotments on %1</source>
+        <translation>Kundens allotments på %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Slut</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Välj</translation>
     </message>
 </context>
 </TS>

@@ -10226,6 +10226,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Salesman:</source>
         <translation>Satış temsilcisi:</translation>
     </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontenjanlar</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17402,6 +17406,316 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>Updating total...</source>
         <translation>Toplam güncelleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinks</name>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Şirketler grubu</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Acente grubu</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Temsilci</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Satış kanalı</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Üst bağlantı</translation>
+    </message>
+    <message>
+        <source>Downlink</source>
+        <translation>Alt bağlantı</translation>
+    </message>
+    <message>
+        <source>Family link</source>
+        <translation>Aile bağlantısı</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name/Firm</source>
+        <translation>Ad/Firma</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Müşteri türü</translation>
+    </message>
+    <message>
+        <source>Link type</source>
+        <translation>Bağlantı türü</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Reception link</source>
+        <translation>Resepsiyon bağlantısı</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Unvan</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Cep telefonu</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>You can&apos;t edit a customer which is already open (Cyclic edit)</source>
+        <translation>Zaten açık olan bir müşteriyi düzenleyemezsiniz (döngüsel düzenleme)</translation>
+    </message>
+    <message>
+        <source>In order to create a link to a new customer, you´ll have to save this new customer<byte value="xd"/>
+Do you wish to save the new customer now?</source>
+        <translation>Yeni bir müşteriye bağlantı oluşturmak için önce bu yeni müşteriyi kaydetmelisiniz<byte value="xd"/>
+Yeni müşteriyi şimdi kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>You are linking a %1 to a %2.<byte value="xd"/>
+Do you wish to copy the address of the %2 to the %1?</source>
+        <translation>Bir %1 kaydını bir %2 kaydına bağlıyorsunuz.<byte value="xd"/>
+%2 adresini %1 kaydına kopyalamak istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreements</name>
+    <message>
+        <source>This is not a valid date<byte value="xd"/>
+<byte value="xd"/>
+Please enter a valid date or remove input</source>
+        <translation>Bu geçerli bir tarih değil<byte value="xd"/>
+<byte value="xd"/>
+Lütfen geçerli bir tarih girin veya girişi silin</translation>
+    </message>
+    <message>
+        <source>Has credit:</source>
+        <translation>Kredisi var:</translation>
+    </message>
+    <message>
+        <source>Max credit:</source>
+        <translation>Azami kredi:</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Tüm segmentler toplamı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardLinksPage</name>
+    <message>
+        <source>New link</source>
+        <translation>Yeni bağlantı</translation>
+    </message>
+    <message>
+        <source>Remove link</source>
+        <translation>Bağlantıyı kaldır</translation>
+    </message>
+    <message>
+        <source>Save changes made so far?</source>
+        <translation>Şimdiye kadarki değişiklikler kaydedilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Discount on all:</source>
+        <translation>Tümünde indirim:</translation>
+    </message>
+    <message>
+        <source>Discount on rooms:</source>
+        <translation>Odalarda indirim:</translation>
+    </message>
+    <message>
+        <source>Discount on meetings:</source>
+        <translation>Toplantılarda indirim:</translation>
+    </message>
+    <message>
+        <source>Discount on halls:</source>
+        <translation>Salonlarda indirim:</translation>
+    </message>
+    <message>
+        <source>Discount on phone:</source>
+        <translation>Telefonda indirim:</translation>
+    </message>
+    <message>
+        <source>Discount on PayTV:</source>
+        <translation>PayTV&apos;de indirim:</translation>
+    </message>
+    <message>
+        <source>Single:</source>
+        <translation>Tek:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grup:</translation>
+    </message>
+    <message>
+        <source>Conference:</source>
+        <translation>Konferans:</translation>
+    </message>
+    <message>
+        <source>Walk-in:</source>
+        <translation>Kapıdan:</translation>
+    </message>
+    <message>
+        <source>Day meeting:</source>
+        <translation>Günübirlik toplantı:</translation>
+    </message>
+    <message>
+        <source>Internet:</source>
+        <translation>İnternet:</translation>
+    </message>
+    <message>
+        <source>Room products</source>
+        <translation>Oda ürünleri</translation>
+    </message>
+    <message>
+        <source>Next room products</source>
+        <translation>Sonraki oda ürünleri</translation>
+    </message>
+    <message>
+        <source>Dayproducts</source>
+        <translation>Günlük ürünler</translation>
+    </message>
+    <message>
+        <source>Next dayproducts</source>
+        <translation>Sonraki günlük ürünler</translation>
+    </message>
+    <message>
+        <source>Date change </source>
+        <translation>Değişiklik tarihi </translation>
+    </message>
+    <message>
+        <source>Bill:</source>
+        <translation>Fatura:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Hesap:</translation>
+    </message>
+    <message>
+        <source>Restaurant:</source>
+        <translation>Restoran:</translation>
+    </message>
+    <message>
+        <source>Netto:</source>
+        <translation>Net:</translation>
+    </message>
+    <message>
+        <source>Prov. on guest:</source>
+        <translation>Misafirde komisyon:</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Para birimi:</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCustomerLink</name>
+    <message>
+        <source>Link action</source>
+        <translation>Bağlantı işlemi</translation>
+    </message>
+    <message>
+        <source>Please choose a link action:</source>
+        <translation>Lütfen bir bağlantı işlemi seçin:</translation>
+    </message>
+    <message>
+        <source>Do not link at all</source>
+        <translation>Hiç bağlama</translation>
+    </message>
+    <message>
+        <source>Do link but do not copy address</source>
+        <translation>Bağla ama adresi kopyalama</translation>
+    </message>
+    <message>
+        <source>Do link and copy address</source>
+        <translation>Bağla ve adresi kopyala</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source> to an </source>
+        <translation> ile </translation>
+    </message>
+    <message>
+        <source> to a </source>
+        <translation> ile </translation>
+    </message>
+    <message>
+        <source>Linking </source>
+        <translation>Bağlanıyor: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerAllotments</name>
+    <message>
+        <source>Customer allotments</source>
+        <translation>Müşteri kontenjanları</translation>
+    </message>
+    <message>
+        <source>Customer allotments on %1</source>
+        <translation>%1 üzerindeki müşteri kontenjanları</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
     </message>
 </context>
 </TS>

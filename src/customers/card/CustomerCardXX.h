@@ -106,8 +106,9 @@ enum TCardWriterStep : int {
     cwsLongStay,
     cwsCategories,
     cwsLinks,
+    cwsAllotments,
 };
-constexpr int CardWriterStepCount = cwsLinks + 1;
+constexpr int CardWriterStepCount = cwsAllotments + 1;
 
 // What a page's writer is given: the save's unit of work and the row written in it.
 struct TCardSaveContext {
@@ -249,6 +250,11 @@ public:
     // Keeps AShown for the hotel on screen and answers the values of the chosen
     // hotel; nothing moves when the chosen hotel is already on screen.
     TCardHotelValues SwitchHotelValues(THotelValuesKind AKind, const TCardHotelValues& AShown);
+    // Keeps AShown for the hotel on screen (nothing before its page was shown).
+    void StoreShownHotelValues(THotelValuesKind AKind, const TCardHotelValues& AShown)
+    {
+        StoreHotelValues(AKind, AKind == hvkAgreements ? FDiscountHotelNumber : FProductHotelNumber, AShown);
+    }
     // The selector chose another hotel: a hotel change alone never changes the card.
     void HotelSelected(std::optional<int> AHotelNumber);
     // The values the card holds for a hotel (as loaded until changed).

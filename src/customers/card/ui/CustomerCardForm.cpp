@@ -1,5 +1,7 @@
 #include "customers/card/ui/CustomerCardForm.h"
 
+#include "customers/card/ui/CardAgreementsPage.h"
+#include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 
 #include "core/Dialog.h"
@@ -233,6 +235,8 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     connect(ButtonMarkRecordAsDeleted, &QPushButton::clicked, this, [this] { ButtonMarkRecordAsDeletedClick(); });
     connect(pcCustomer, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
     pnlCaption2->setText(tr("Customer []"));
+    FLinksPage = new TCardLinksPage(*this);
+    FAgreementsPage = new TCardAgreementsPage(*this);
     FillLists();
     TrackEdits();
     WireHeaderHandlers();
@@ -303,6 +307,7 @@ bool TKunde::FormShow()
     if (!FXX->ReadOnly())
         edtLastName->setFocus();
     FXX->SetInitialized();
+    FLinksPage->CardShown();
     return true;
 }
 
@@ -499,6 +504,7 @@ bool TKunde::ButtonSaveAndFinishClick(TCardSaveCommand ACommand)
     if (ACommand == cscOkSave && qobject_cast<QLineEdit*>(QApplication::focusWidget())
         && isAncestorOf(QApplication::focusWidget()))
         return false;
+    FAgreementsPage->StoreShown();
     if (!FXX->Save(Input(), ACommand)) {
         FocusFailedControl();
         return false;

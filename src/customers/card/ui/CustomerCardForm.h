@@ -23,6 +23,9 @@ class QTabWidget;
 
 namespace vendrix {
 
+class TCardAgreementsPage;
+class TCardLinksPage;
+
 class TKunde : public TFormOrvanta {
     Q_OBJECT
     Q_PROPERTY(int CustomerNumber READ CustomerNumber WRITE SetCustomerNumber)
@@ -117,6 +120,9 @@ public:
     QPushButton* ButtonUpdateCustomer;
     QPushButton* ButtonMarkRecordAsDeleted;
     QComboBox* cbxSalesman;
+    // The links and contact-person pages, the agreements and products pages.
+    TCardLinksPage& LinksPage() { return *FLinksPage; }
+    TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -142,6 +148,8 @@ private:
     QHash<QWidget*, QLabel*> FLabels;
     bool FShown = false;
     bool FClosing = false;
+    TCardLinksPage* FLinksPage = nullptr;
+    TCardAgreementsPage* FAgreementsPage = nullptr;
 };
 
 } // namespace vendrix

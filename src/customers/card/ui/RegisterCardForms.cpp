@@ -4,7 +4,9 @@
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerFX.h"
+#include "customers/card/ui/CustomerAllotmentsForm.h"
 #include "customers/card/ui/CustomerCardForm.h"
+#include "customers/card/ui/CustomerLinkForm.h"
 #include "customers/card/ui/CustomerTypeSelectForm.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 #include "customers/lookup/LookupServices.h"
@@ -134,6 +136,10 @@ void RegisterCardForms()
                             [](QWidget* AParent) { return new TCustomerTypeSelectForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TZipCodeListForm"),
                             [](QWidget* AParent) { return new TZipCodeListForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TFormCustomerLink"),
+                            [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"),
+                            [](QWidget* AParent) { return new TfrmCustomerAllotments(AParent); });
     // The customer search makes new customers with this card and its kind choice.
     TLookupServices::CustomerCard.Install(&OpenNewCustomerCard);
     TLookupServices::CustomerTypeChoice.Install(&ChooseCustomerType);
