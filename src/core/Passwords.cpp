@@ -66,6 +66,16 @@ QByteArray PinKey()
 
 namespace TString {
 
+QString RandomPassword(int ALength)
+{
+    EnsureSodium();
+    static const char alphabet[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString password;
+    for (int i = 0; i < ALength; ++i)
+        password += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
+    return password;
+}
+
 QString MakePasswordHash(const QString& APassword)
 {
     // Whatever was typed is hashed, a text that looks like a hash too: a stored

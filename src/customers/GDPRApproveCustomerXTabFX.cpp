@@ -125,9 +125,16 @@ void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, b
 {
     TLoginSMX* login = GetLoginSMX();
     const bool signedIn = login && login->SignedIn();
-    const int user = signedIn ? login->UserIDNumber() : 0;
-    const QString userName = signedIn ? login->UserName() : QString();
-    const QDateTime now = QDateTime::currentDateTime();
+    Save(AGDPRApproveID, ACustomerNumber, AValue, AGDPRText, signedIn ? login->UserIDNumber() : 0,
+         signedIn ? login->UserName() : QString(), QDateTime::currentDateTime());
+}
+
+void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText,
+                                      int AUserIdNumber, const QString& AUserName, const QDateTime& AWhen)
+{
+    const int user = AUserIdNumber;
+    const QString& userName = AUserName;
+    const QDateTime& now = AWhen;
 
     TGDPRApproveCustomerXTabFX row(State());
     row.Properties().SetFK_CustomerNumber(ACustomerNumber);

@@ -16,12 +16,16 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
 namespace vendrix {
+
+class TCardIdentityMailPage;
 
 class TKunde : public TFormOrvanta {
     Q_OBJECT
@@ -117,6 +121,13 @@ public:
     QPushButton* ButtonUpdateCustomer;
     QPushButton* ButtonMarkRecordAsDeleted;
     QComboBox* cbxSalesman;
+    // The header's two columns, the caption line and the bottom buttons, which the
+    // pages' own controls join.
+    QGridLayout* HeaderLeft;
+    QGridLayout* HeaderRight;
+    QHBoxLayout* CaptionLine;
+    QHBoxLayout* BottomButtons;
+    TCardIdentityMailPage& IdentityMail() { return *FIdentityMail; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -138,6 +149,7 @@ private:
     void KeepInsideDocumentArea();
 
     std::unique_ptr<TCustomerCardXX> FXX;
+    TCardIdentityMailPage* FIdentityMail = nullptr;
     // The labels beside the controls the visibility rules show or hide.
     QHash<QWidget*, QLabel*> FLabels;
     bool FShown = false;
