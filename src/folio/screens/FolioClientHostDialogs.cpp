@@ -1,4 +1,5 @@
 #include "core/ClassNameKey.h"
+#include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/screens/AddressTypeForm.h"
