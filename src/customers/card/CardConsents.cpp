@@ -69,8 +69,12 @@ bool TCardConsentsXX::SetConsent(int ARow, bool AValue)
         return false;
     TCardConsentRow& row = FRows[ARow];
     const TCardUser user = FCard.User ? *FCard.User : TCardUser::SignedIn();
-    TAnswer answer{AValue, row.Name, user.UserIdNumber, user.UserName,
-                   TPersonnelFX::UserIDCodeById(user.UserIdNumber), QDateTime::currentDateTime()};
+    TAnswer answer{AValue,
+                   row.Name,
+                   user.UserIdNumber,
+                   user.UserName,
+                   TPersonnelFX::UserIDCodeById(user.UserIdNumber),
+                   QDateTime::currentDateTime()};
     row.Consent = AValue;
     (AValue ? row.ConsentedBy : row.RejectedBy) = answer.UserCode;
     (AValue ? row.DateApprove : row.DateReject) = answer.When;

@@ -117,10 +117,7 @@ private:
         int Hotel;
         int Type;
         int Id;
-        bool operator<(const TKey& A) const
-        {
-            return std::tie(Hotel, Type, Id) < std::tie(A.Hotel, A.Type, A.Id);
-        }
+        bool operator<(const TKey& A) const { return std::tie(Hotel, Type, Id) < std::tie(A.Hotel, A.Type, A.Id); }
     };
     void Write(TCardSaveContext& AContext);
 

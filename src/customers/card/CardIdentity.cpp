@@ -135,8 +135,8 @@ TCardType TNoCardRegister::GetCustomerCardType(int, int& AFKCard)
     return ctUnknown;
 }
 
-bool TNoCardChannelProfiles::LookupCPR(const QString&, const QString&, QList<TProfileInfo>& AProfiles,
-                                       int& AErrorCode, QString& AErrorText)
+bool TNoCardChannelProfiles::LookupCPR(const QString&, const QString&, QList<TProfileInfo>& AProfiles, int& AErrorCode,
+                                       QString& AErrorText)
 {
     AProfiles.clear();
     AErrorCode = -1;
@@ -236,8 +236,7 @@ TCardIdentityFields TCardIdentityXX::SetCardControls(int ALanguageItems)
 {
     TCardIdentityFields f;
     const bool bonusSystem = Setting(hsBonusSystemEnabled) && Setting(hsUseBonusCardSystem);
-    const bool bonusHotel =
-        bonusSystem && !THotelSetupTX::Setting(hsBonusCardHotelName, 0).trimmed().isEmpty();
+    const bool bonusHotel = bonusSystem && !THotelSetupTX::Setting(hsBonusCardHotelName, 0).trimmed().isEmpty();
     f.ExtCardVisible = !FCard.MultiSelect && Guest() && (bonusHotel || HostelMode);
     if (f.ExtCardVisible && !HostelMode)
         f.ExtCardLabel = Tr("Bonus Card");
@@ -304,14 +303,13 @@ bool TCardIdentityXX::MemberCardLeft(QString& AText)
     hotel.Open();
     const QString country = hotel.RecordCount() > 0 ? TCountryFX::CountryCode(hotel.CountryNumber()).trimmed()
                                                     : QString();
-    if (country == QLatin1String("GB")
-        && (FCard.CustomerType == ctGuest || FCard.CustomerType == ctContactPerson)
+    if (country == QLatin1String("GB") && (FCard.CustomerType == ctGuest || FCard.CustomerType == ctContactPerson)
         && !(AText.size() == 10 && QDate::fromString(AText, QStringLiteral("dd/MM/yyyy")).isValid())) {
         Info(Tr("The birthday format has to be dd/mm/yyyy\r\nPlease use this format or clear the field"));
         refocus = true;
     }
-    QStringList siblings = TCustomerFX::GetMemberCardSiblings(
-        FCard.CustomerNumber, AText, EncryptText(AText, TCipherKeys::Installed().Current));
+    QStringList siblings = TCustomerFX::GetMemberCardSiblings(FCard.CustomerNumber, AText,
+                                                              EncryptText(AText, TCipherKeys::Installed().Current));
     if (siblings.isEmpty())
         return refocus;
     // By the number each line starts with (the customer's), a line without one as 0.
@@ -431,10 +429,10 @@ bool TCardIdentityXX::RegisterCustomerCard(TCardType ACardType, const QString& A
         return false;
     }
     const bool hostelCard = ACardType == ctRidizavud || ACardType == ctRidizavudReward;
-    const QString failText =
-        hostelCard ? (ACardType == ctRidizavud ? Tr("Registration of Hostel Card failed in Orvanta")
+    const QString failText = hostelCard ? (ACardType == ctRidizavud
+                                               ? Tr("Registration of Hostel Card failed in Orvanta")
                                                : Tr("Registration of Hostel Reward Card failed in Orvanta"))
-                   : Tr("Registration of Bonus Card failed");
+                                        : Tr("Registration of Bonus Card failed");
     if (!TCardRegister::Installed()) {
         Info(failText + QStringLiteral("\r\n") + NoRegister());
         return false;
@@ -511,8 +509,8 @@ bool TCardIdentityXX::UnregisterCustomerCard(TCardType ACardType)
     case ctBonus: {
         if (!Ask(Tr("Are you sure you want to remove bonus card?")))
             return false;
-        const bool empty =
-            Ask(Tr("Would you like to empty the bonus card for all potentional earned bonus points as well?"));
+        const bool empty = Ask(
+            Tr("Would you like to empty the bonus card for all potentional earned bonus points as well?"));
         if (card == -2)
             dropPendingAssign();
         else
@@ -530,7 +528,11 @@ bool TCardIdentityXX::UnregisterCustomerCard(TCardType ACardType)
         if (card == -2)
             dropPendingAssign();
         else
-            FPending << TPendingCard{false, ACardType, {}, card, false,
+            FPending << TPendingCard{false,
+                                     ACardType,
+                                     {},
+                                     card,
+                                     false,
                                      family ? Tr("Unregistration of Hostel Card failed in Orvanta")
                                             : Tr("Unregistration of Hostel Reward Card failed in Orvanta")};
         HostelCardActions.Include(family ? hcUnregisterBasic : hcUnregisterReward);
@@ -566,9 +568,9 @@ bool TCardIdentityXX::CardSwiped(const QString& ACardString)
         (family ? ExtCard : RewardCard) = number;
         ExtCardLeft(!family, number);
     } catch (const std::exception& e) {
-        TDialog::MessageDLGCenter(nullptr, Tr("Error swiping RidIzavud Card") + QStringLiteral("\r\n")
-                                               + QString::fromUtf8(e.what()),
-                                  mtError, {mbOK});
+        TDialog::MessageDLGCenter(
+            nullptr, Tr("Error swiping RidIzavud Card") + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), mtError,
+            {mbOK});
     }
     return true;
 }
@@ -588,8 +590,9 @@ bool TCardIdentityXX::SetInitBonusPoints(QWidget* AOwner)
     call.CustomerName = FCard.FullName();
     call.HotelNumber = FCard.SelectedHotelNumber();
     int hotelCustomer = 0;
-    call.HotelCustomerNumber =
-        TCustomerFX::GetCustomerNumberFromHotelNumber(call.HotelNumber, hotelCustomer) ? hotelCustomer : 0;
+    call.HotelCustomerNumber = TCustomerFX::GetCustomerNumberFromHotelNumber(call.HotelNumber, hotelCustomer)
+                                   ? hotelCustomer
+                                   : 0;
     return call.CustomerNumber > 0 && ManualBonusPoints().Get()(call);
 }
 

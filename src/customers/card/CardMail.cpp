@@ -93,9 +93,9 @@ TCardMailXX::TCardMailXX(TCustomerCardXX& ACard) : FCard(ACard)
 
 QString TCardMailXX::TypeText(int AMailAddressType)
 {
-    static const char* const texts[CardMailAddressTypeCount] = {
-        "DefaultMail",      "PrivateMail",     "InvoiceMail", "VoucherMail", "DirectMail",
-        "ConfirmationMail", "CertificateMail", "AutoMail2",   ""};
+    static const char* const texts[CardMailAddressTypeCount] = {"DefaultMail",     "PrivateMail", "InvoiceMail",
+                                                                "VoucherMail",     "DirectMail",  "ConfirmationMail",
+                                                                "CertificateMail", "AutoMail2",   ""};
     return AMailAddressType >= 0 && AMailAddressType < CardMailAddressTypeCount
                ? QString::fromLatin1(texts[AMailAddressType])
                : QString();
@@ -210,9 +210,9 @@ void TCardMailXX::SaveMailAddresses(TCardSaveContext& AContext)
 
 QString TCardMailXX::GetCustomersMailAddress() const
 {
-    const QString direct = FCard.NewCustomer ? QString()
-                                             : TMailAddressService::Get()->GetMailAddress(FCard.CustomerNumber,
-                                                                                          maDirectMail);
+    const QString direct = FCard.NewCustomer
+                               ? QString()
+                               : TMailAddressService::Get()->GetMailAddress(FCard.CustomerNumber, maDirectMail);
     return direct.isEmpty() ? MailField : direct;
 }
 
@@ -332,9 +332,8 @@ bool TCardMailXX::DoAnonymizeChecked(bool& AShowConsents)
 int TCardMailXX::ChosenHotelCustomer() const
 {
     int hotelCustomer = 0;
-    return TCustomerFX::GetCustomerNumberFromHotelNumber(FCard.SelectedHotelNumber(), hotelCustomer)
-               ? hotelCustomer
-               : 0;
+    return TCustomerFX::GetCustomerNumberFromHotelNumber(FCard.SelectedHotelNumber(), hotelCustomer) ? hotelCustomer
+                                                                                                     : 0;
 }
 
 void TCardMailXX::CommitStep(TCardSaveContext& AContext)
@@ -353,10 +352,10 @@ void TCardMailXX::SendGDPRMailOfNewCustomer(int ACustomerNumber)
     const int hotel = ChosenHotelCustomer();
     if (THotelSetupTX::SettingBool(hsGDPRApproveAll, hotel) || FCard.Values().GDPRMailBlocked)
         return;
-    const bool wanted =
-        (FCard.CustomerType == ctGuest && THotelSetupTX::SettingBool(hsGDPRMailOnCreationOfGuest, hotel))
-        || (FCard.CustomerType == ctContactPerson
-            && THotelSetupTX::SettingBool(hsGDPRMailOnCreationOfContactPerson, hotel));
+    const bool wanted = (FCard.CustomerType == ctGuest
+                         && THotelSetupTX::SettingBool(hsGDPRMailOnCreationOfGuest, hotel))
+                        || (FCard.CustomerType == ctContactPerson
+                            && THotelSetupTX::SettingBool(hsGDPRMailOnCreationOfContactPerson, hotel));
     if (!wanted)
         return;
     const int onlineHotel = THotelSetupTX::SettingInt(hsOrvantaOnlineHotelIdTheRightOne, hotel);

@@ -130,9 +130,11 @@ public:
                     QHash<QString, QString>&) override
     {
         ASet = {};
-        const QList<std::pair<QString, TCardType>> templates = {
-            {QStringLiteral("B"), ctBonus}, {QStringLiteral("X"), ctBonus},    {QStringLiteral("X"), ctRidizavud},
-            {QStringLiteral("H"), ctRidizavud}, {QStringLiteral("R"), ctRidizavudReward}};
+        const QList<std::pair<QString, TCardType>> templates = {{QStringLiteral("B"), ctBonus},
+                                                                {QStringLiteral("X"), ctBonus},
+                                                                {QStringLiteral("X"), ctRidizavud},
+                                                                {QStringLiteral("H"), ctRidizavud},
+                                                                {QStringLiteral("R"), ctRidizavudReward}};
         for (const auto& [prefix, type] : templates)
             if (A.startsWith(prefix)) {
                 ASet.Include(type);
@@ -154,8 +156,8 @@ public:
         Thread = QThread::currentThreadId();
         if (DelayMs)
             QThread::msleep(DelayMs);
-        AInfo = {QStringLiteral("Holm"), QStringLiteral("Ida"), QStringLiteral("Strandvej 1"), QStringLiteral("2900"),
-                 QStringLiteral("Hellerup"), QStringLiteral("12345678")};
+        AInfo = {QStringLiteral("Holm"), QStringLiteral("Ida"),      QStringLiteral("Strandvej 1"),
+                 QStringLiteral("2900"), QStringLiteral("Hellerup"), QStringLiteral("12345678")};
         Q_UNUSED(ACPR)
         return Code;
     }
@@ -170,8 +172,7 @@ public:
         ACode = QStringLiteral("HC1");
         return CPRAccount;
     }
-    bool LookupCPR(const QString&, const QString&, QList<TProfileInfo>& AProfiles, int& AError,
-                   QString& AText) override
+    bool LookupCPR(const QString&, const QString&, QList<TProfileInfo>& AProfiles, int& AError, QString& AText) override
     {
         AProfiles = Found;
         AError = 0;
@@ -412,7 +413,8 @@ TEST_F(CardIdentityCards, AFailingRegisterFailsTheSaveWithItsMessageAndNothingIs
     TCardInput in = Valid(*card);
     in.LastName = QStringLiteral("Changed");
     EXPECT_FALSE(card->Save(in, cscSave));
-    EXPECT_TRUE(Prompter.Messages.last().contains(QLatin1String("Registration of Bonus Card failed\r\ncard table locked")))
+    EXPECT_TRUE(
+        Prompter.Messages.last().contains(QLatin1String("Registration of Bonus Card failed\r\ncard table locked")))
         << Prompter.Messages.last().toStdString();
     QSqlQuery q = db.Exec("SELECT LastName FROM Customer WHERE CustomerNumber = 500");
     ASSERT_TRUE(q.next());
@@ -493,13 +495,30 @@ TEST_F(CardIdentityCardsLookup, TheCivilRegistryLookUp)
     } cases[] = {
         {"9 digits", "123456789", false, {}, pecNone, 0, "", "Invalid input, a valid CPR number holds 10 ciphers"},
         {"the registry finds the person", "1234567890", false, {}, pecNone, 0, "Holm", ""},
-        {"the registry knows no such number", "1234567890", false, {}, pecWrongCPRNR, 0, "",
+        {"the registry knows no such number",
+         "1234567890",
+         false,
+         {},
+         pecWrongCPRNR,
+         0,
+         "",
          "CPR-NR. is wrong or not found"},
         {"the registry takes too long", "1234567890", false, {}, pecNone, 400, "", "Unknown error"},
-        {"the channel finds a profile", "1234567890", true, {TProfileInfo{"Ida", "Dahl", "Vej 2", "", "", "8000",
-                                                                          "Aarhus", "1"}},
-         pecNone, 0, "Dahl", ""},
-        {"the channel finds none", "1234567890", true, {}, pecNone, 0, "",
+        {"the channel finds a profile",
+         "1234567890",
+         true,
+         {TProfileInfo{"Ida", "Dahl", "Vej 2", "", "", "8000", "Aarhus", "1"}},
+         pecNone,
+         0,
+         "Dahl",
+         ""},
+        {"the channel finds none",
+         "1234567890",
+         true,
+         {},
+         pecNone,
+         0,
+         "",
          "Generel CPR lookup error\r\n\r\nno person with that number"},
     };
     for (const auto& c : cases) {

@@ -12,7 +12,7 @@
 #include "customers/card/CardMail.h"
 #include "customers/card/CustomerCardXX.h"
 #include "customers/card/MailAddressesFX.h"
-#include "customers/card/RegisterCustomersCard.h"
+#include "customers/card/RegisterCard.h"
 #include "session/LeaseService.h"
 #include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
@@ -67,7 +67,7 @@ protected:
         TCustomerDbTest::SetUp();
         TLeaseService::SetTimes({});
         TDialog::SetPrompter(&Prompter);
-        RegisterCustomersCard();
+        RegisterCard();
         TCardMail::Install(Mail);
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName, CountryNumber,"
                 " SalesmanNumber, MarkAsDeleted) VALUES (500, 1, 'Berg', 'Anna', 45, 301, 0)");
@@ -79,7 +79,8 @@ protected:
         TDialog::SetPrompter(nullptr);
         TCustomerDbTest::TearDown();
     }
-    std::unique_ptr<TCustomerCardXX> Open(int ACustomer, TChosenType AType = ctGuest, TAccessLevel AAccess = alReadWrite)
+    std::unique_ptr<TCustomerCardXX> Open(int ACustomer, TChosenType AType = ctGuest,
+                                          TAccessLevel AAccess = alReadWrite)
     {
         auto card = std::make_unique<TCustomerCardXX>();
         card->CustomerNumber = ACustomer;
@@ -190,13 +191,25 @@ TEST_F(CardMailEan, TheHeaderAddressChecks)
         QString Message;
     } cases[] = {
         {"no checks on", "", "not a mail", true, 0, {}, true, ""},
-        {"a bad syntax", "s", "not a mail", true, 0, {}, false,
+        {"a bad syntax",
+         "s",
+         "not a mail",
+         true,
+         0,
+         {},
+         false,
          "The typed in mail address is not valid\r\n\r\nPlease enter a valid mail address\r\n - or remove mail "
          "address"},
         {"empty is always fine", "sdu", "", false, 7, {}, true, ""},
         {"a doubtful domain kept", "d", "a@nowhere.dk", false, 0, {mrYes}, true, "domain"},
         {"a doubtful domain refused", "d", "a@nowhere.dk", false, 0, {mrNo}, false, "domain"},
-        {"another customer has it", "u", "a@b.dk", true, 501, {}, false,
+        {"another customer has it",
+         "u",
+         "a@b.dk",
+         true,
+         501,
+         {},
+         false,
          "The typed in mail address\r\nis already assigned to Per Lund"},
     };
     for (const auto& c : cases) {
@@ -278,14 +291,42 @@ TEST_F(CardMailEan, TheHeaderEANByCountryAndBillDevice)
         QString Focus;
     } cases[] = {
         {"Denmark, 13 digits", 0, -1, "", "5790000000001", {}, true, "", ""},
-        {"Denmark, too short", 0, -1, "", "57900", {}, false, "Invalid Range\r\nValid values hold between 13 and 13 ciphers",
+        {"Denmark, too short",
+         0,
+         -1,
+         "",
+         "57900",
+         {},
+         false,
+         "Invalid Range\r\nValid values hold between 13 and 13 ciphers",
          "cxBtnEANs"},
-        {"Denmark, e-invoice without EAN, Yes", 0, int(pdEInvoice), "", "", {mrYes}, true,
-         "Do you wish to set Bill Device as E-invoice without specifying any EAN-number?", ""},
-        {"Denmark, e-invoice without EAN, No", 0, int(pdEInvoice), "", "", {mrNo}, false,
-         "Do you wish to set Bill Device as E-invoice without specifying any EAN-number?", "cxBtnEANs"},
-        {"Norway, e-invoice, 8-digit CVR", 1, int(pdEInvoice), "12345678", "", {}, false,
-         "Invalid Range\r\nValid values hold between 9 and 9 ciphers", "edtCVRSE"},
+        {"Denmark, e-invoice without EAN, Yes",
+         0,
+         int(pdEInvoice),
+         "",
+         "",
+         {mrYes},
+         true,
+         "Do you wish to set Bill Device as E-invoice without specifying any EAN-number?",
+         ""},
+        {"Denmark, e-invoice without EAN, No",
+         0,
+         int(pdEInvoice),
+         "",
+         "",
+         {mrNo},
+         false,
+         "Do you wish to set Bill Device as E-invoice without specifying any EAN-number?",
+         "cxBtnEANs"},
+        {"Norway, e-invoice, 8-digit CVR",
+         1,
+         int(pdEInvoice),
+         "12345678",
+         "",
+         {},
+         false,
+         "Invalid Range\r\nValid values hold between 9 and 9 ciphers",
+         "edtCVRSE"},
         {"Norway, e-invoice, 9-digit CVR with blanks", 1, int(pdEInvoice), "123 456 789", "", {}, true, "", ""},
         {"Sweden, 10 to 18", 2, -1, "", "1234567890", {}, true, "", ""},
     };
@@ -344,9 +385,9 @@ TEST_F(CardGdpr, ForceAnonymizationRefusals)
         TCardInput in = Valid(*card);
         in.DoAnonymize = true;
         ASSERT_TRUE(card->Save(in, cscSave));
-        EXPECT_EQ(Rows(QStringLiteral("SELECT ForceAnonymization FROM Customer WHERE CustomerNumber = 500"))
-                      .toStdString(),
-                  "1");
+        EXPECT_EQ(
+            Rows(QStringLiteral("SELECT ForceAnonymization FROM Customer WHERE CustomerNumber = 500")).toStdString(),
+            "1");
         TLockedCustomersFX::Unlock(500);
     }
     {
@@ -396,9 +437,9 @@ TEST_F(CardGdpr, ANewGuestsGDPRMailAfterTheCommit)
         ASSERT_TRUE(card->Save(in, cscSave));
         EXPECT_EQ(Mail->Sent.size(), c.Sent ? 1 : 0);
         EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')).toStdString(), c.Message.toStdString());
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = %1")
-                             .arg(card->CustomerNumber)),
-                  1);
+        EXPECT_EQ(
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = %1").arg(card->CustomerNumber)),
+            1);
         TLockedCustomersFX::Unlock(card->CustomerNumber);
     }
 }
@@ -435,8 +476,8 @@ TEST_F(CardConsents, ClicksWaitForTheSaveWhichWritesThemWithTheirLog)
     } kinds[] = {{"a guest sees all", ctGuest, 3}, {"a company the first", ctCompany, 1}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.Case);
-        db.Exec(QStringLiteral("UPDATE Customer SET CustomerTypeNumber = %1 WHERE CustomerNumber = 500")
-                    .arg(int(k.Type)));
+        db.Exec(
+            QStringLiteral("UPDATE Customer SET CustomerTypeNumber = %1 WHERE CustomerNumber = 500").arg(int(k.Type)));
         auto card = Open(500, k.Type);
         TCardConsentsXX consents(*card);
         consents.Load();

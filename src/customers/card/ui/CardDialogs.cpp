@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 #include "customers/EANMX.h"
+#include "customers/card/MailAddressesFX.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -66,9 +67,12 @@ TfrmMailAddresses::TfrmMailAddresses(QWidget* AOwner, int ACustomer, const QStri
     setWindowTitle(tr("Mail addresses"));
     setWindowFlag(Qt::Dialog);
     resize(520, 330);
-    if (!ARows)
+    // Without the card's list: the customer's stored addresses (none without a customer).
+    if (!ARows && ACustomer > 0) {
+        const QMap<int, QString> stored = TMailAddressesFX::Stored(nullptr, ACustomer);
         for (int type = 0; type < CardMailAddressTypeCount; ++type)
-            FOwnRows.push_back({ACustomer, type, TCardMailXX::TypeText(type), {}});
+            FOwnRows.push_back({ACustomer, type, TCardMailXX::TypeText(type), stored.value(type)});
+    }
     lblTitle = new QLabel(tr("Mail addresses") + QLatin1Char(' ') + ACaptionText, this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     grdMailAddresses = new QTableWidget(int(FRows->size()), 2, this);
@@ -123,8 +127,8 @@ TfrmEANs::TfrmEANs(QWidget* AOwner, int ACustomer, bool AEInvoiceForced, const Q
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     grdEANs = new QTableWidget(0, 4, this);
     grdEANs->setObjectName(QStringLiteral("grdEANs"));
-    grdEANs->setHorizontalHeaderLabels({tr("EAN type"), tr("EAN type description"), tr("EAN account"),
-                                        tr("Customer type")});
+    grdEANs->setHorizontalHeaderLabels(
+        {tr("EAN type"), tr("EAN type description"), tr("EAN account"), tr("Customer type")});
     grdEANs->setColumnWidth(0, 80);
     grdEANs->setColumnWidth(1, 160);
     grdEANs->setColumnWidth(2, 120);
@@ -207,8 +211,8 @@ bool TfrmEANs::EANTyped(int ARow, const QString& AText)
     Default2AllCopy = false;
     bool refocus = false;
     QString normalised;
-    const bool accepted =
-        TEANMX::ValidateEANWrapper(refocus, AText.trimmed(), FEInvoiceForced && defaultRow, normalised);
+    const bool accepted = TEANMX::ValidateEANWrapper(refocus, AText.trimmed(), FEInvoiceForced && defaultRow,
+                                                     normalised);
     Default2AllCopy = copy;
     FFilling = true;
     if (!accepted && refocus) {

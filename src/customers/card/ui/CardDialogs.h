@@ -20,7 +20,7 @@ namespace vendrix {
 class TfrmMailAddresses : public TFormOrvanta {
     Q_OBJECT
 public:
-    // Edits ARows in place on OK (none: an empty list of the nine kinds).
+    // Edits ARows in place on OK (none: the customer's stored addresses).
     TfrmMailAddresses(QWidget* AOwner = nullptr, int ACustomer = 0, const QString& ACaptionText = {},
                       QVector<TCardMailRow>* ARows = nullptr);
     ~TfrmMailAddresses() override;

@@ -137,7 +137,7 @@ void TCardIdentityMailPage::Wire()
             return;
         }
         const std::pair<QLineEdit*, QString> fields[] = {
-            {FCard.edtLastName, person->LastName}, {FCard.edtFirstName, person->FirstName},
+            {FCard.edtLastName, person->LastName},  {FCard.edtFirstName, person->FirstName},
             {FCard.EditAddress1, person->Address1}, {FCard.EditAddress2, person->Address2},
             {FCard.EditAddress3, person->Address3}, {FCard.EditZipCode, person->ZipCode},
             {FCard.EditCity, person->City},         {FCard.edtPhone, person->Phone}};
@@ -207,9 +207,8 @@ void TCardIdentityMailPage::Wire()
         if (frmConsents)
             frmConsents->setEnabled(false);
     });
-    connect(ProtectAddressButton, &QToolButton::clicked, this, [this] {
-        TMaskQuickSettings::ButtonClick(ProtectAddressButton, FCard.XX().NewCustomer, FMasker.get());
-    });
+    connect(ProtectAddressButton, &QToolButton::clicked, this,
+            [this] { TMaskQuickSettings::ButtonClick(ProtectAddressButton, FCard.XX().NewCustomer, FMasker.get()); });
     // The pages.
     xx.SetTabLoader(ctbPreferences, [this](TCustomerCardXX& ACard) {
         FPreferences.Load(ACard.SelectedHotelNumber());

@@ -178,8 +178,8 @@ TfrmConsents::TfrmConsents(QWidget* AParent, TCardConsentsXX* AConsents) : TForm
     grdGDPR->setHorizontalHeaderLabels({tr("Type"), tr("Description"), tr("Consent"), tr("Consented by"),
                                         tr("Rejected by"), tr("Date of consent"), tr("Date of rejection")});
     grdGDPR->verticalHeader()->hide();
-    grdGDPR->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdGDPR->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    grdGDPR->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdGDPR->horizontalHeader()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(grdGDPR);

@@ -1,10 +1,10 @@
-#include "customers/card/RegisterCustomersCard.h"
+#include "customers/card/RegisterCard.h"
 
 #include "customers/card/MailAddressesFX.h"
 
 namespace vendrix {
 
-void RegisterCustomersCard()
+void RegisterCard()
 {
     TMailAddressService::Install(std::make_shared<TCardMailAddressService>());
 }

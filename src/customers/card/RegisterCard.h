@@ -5,6 +5,6 @@ namespace vendrix {
 // Installs what the customer card fills for the areas beneath it: the customers'
 // mail addresses read and written through the mail table, until the mail area
 // installs its own.
-void RegisterCustomersCard();
+void RegisterCard();
 
 } // namespace vendrix
