@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <tuple>
 
 namespace vendrix {
 
@@ -117,7 +118,10 @@ private:
         int Hotel;
         int Type;
         int Id;
-        bool operator<(const TKey& A) const { return std::tie(Hotel, Type, Id) < std::tie(A.Hotel, A.Type, A.Id); }
+        bool operator<(const TKey& AOther) const
+        {
+            return std::tie(Hotel, Type, Id) < std::tie(AOther.Hotel, AOther.Type, AOther.Id);
+        }
     };
     void Write(TCardSaveContext& AContext);
 

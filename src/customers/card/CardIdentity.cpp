@@ -366,7 +366,15 @@ std::optional<TCardPerson> TCardIdentityXX::CPRLookup(const QString& ACPR)
         }
         if (answer->Ok && answer->Error == 0 && !answer->Profiles.isEmpty()) {
             const TProfileInfo& p = answer->Profiles.first();
-            return TCardPerson{p.LastName, p.FirstName, p.Address1, p.Address2, p.Address3, p.ZipCode, p.CityName, {}};
+            TCardPerson person;
+            person.LastName = p.LastName;
+            person.FirstName = p.FirstName;
+            person.Address1 = p.Address1;
+            person.Address2 = p.Address2;
+            person.Address3 = p.Address3;
+            person.ZipCode = p.ZipCode;
+            person.City = p.CityName;
+            return person;
         }
         Info(Tr("Generel CPR lookup error") + QStringLiteral("\r\n\r\n") + answer->Text);
         return std::nullopt;
@@ -390,7 +398,14 @@ std::optional<TCardPerson> TCardIdentityXX::CPRLookup(const QString& ACPR)
     }
     if (answer && answer->Code == pecNone) {
         const TPatientInfo& p = answer->Info;
-        return TCardPerson{p.LastName, p.FirstName, p.Address, {}, {}, p.ZipCode, p.City, p.HomePhone};
+        TCardPerson person;
+        person.LastName = p.LastName;
+        person.FirstName = p.FirstName;
+        person.Address1 = p.Address;
+        person.ZipCode = p.ZipCode;
+        person.City = p.City;
+        person.Phone = p.HomePhone;
+        return person;
     }
     Info(PatientErrorText(answer ? answer->Code : pecUnknownError));
     return std::nullopt;

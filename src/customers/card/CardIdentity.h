@@ -13,6 +13,8 @@
 
 #include "core/EnumSet.h"
 #include "core/ServicePoint.h"
+#include "customers/card/CustomerCardTL.h"
+#include "reservations/ReservationTL.h"
 #include "types/CardType.h"
 
 #include <QList>
@@ -77,16 +79,7 @@ public:
 using TCardRegister = TServiceInterface<ICardRegister, TNoCardRegister>;
 
 // ------------------------------------------------------------ the civil registry
-enum TPatientErrorCode { pecNone, pecNoService, pecWrongCPRNR, pecInvalidName, pecUnknownError };
-
-struct TPatientInfo {
-    QString LastName;
-    QString FirstName;
-    QString Address;
-    QString ZipCode;
-    QString City;
-    QString HomePhone;
-};
+// TPatientErrorCode and TPatientInfo: the reservations' types of a registry answer.
 
 class ICivilRegistry {
 public:
@@ -173,17 +166,8 @@ struct TCardIdentityFields {
     bool LanguageVisible = false;
 };
 
-// The name and address a civil-registry look-up found.
-struct TCardPerson {
-    QString LastName;
-    QString FirstName;
-    QString Address1;
-    QString Address2;
-    QString Address3;
-    QString ZipCode;
-    QString City;
-    QString Phone;
-};
+// The name and address a civil-registry look-up found, as the card takes them.
+using TCardPerson = TCardPresets;
 
 class TCardIdentityXX {
 public:

@@ -118,15 +118,15 @@ public:
 // Templates by prefix, in the list's order: "B" bonus, "H" family card; "X" fits both, bonus first.
 class TFakeTemplates : public ICardTemplates {
 public:
-    TCardTypeSet SuggestCardType(const QString& A, int) override
+    TCardTypeSet SuggestCardType(const QString& ACardString, int) override
     {
         TCardTypeSet set;
-        int ignored = GetTemplate(A, 0, ctUnknown, false, set, Tags);
+        int ignored = GetTemplate(ACardString, 0, ctUnknown, false, set, Tags);
         Q_UNUSED(ignored)
         return set;
     }
     int SuggestPK_CardTemplate(const QString&, int, TCardType) override { return 0; }
-    int GetTemplate(const QString& A, int, TCardType, bool ABreak, TCardTypeSet& ASet,
+    int GetTemplate(const QString& ACardString, int, TCardType, bool ABreak, TCardTypeSet& ASet,
                     QHash<QString, QString>&) override
     {
         ASet = {};
@@ -136,7 +136,7 @@ public:
                                                                 {QStringLiteral("H"), ctRidizavud},
                                                                 {QStringLiteral("R"), ctRidizavudReward}};
         for (const auto& [prefix, type] : templates)
-            if (A.startsWith(prefix)) {
+            if (ACardString.startsWith(prefix)) {
                 ASet.Include(type);
                 if (ABreak)
                     return 1;

@@ -61,8 +61,10 @@ void Lay(TFormOrvanta* AForm, QLabel* ATitle, QTableWidget* AGrid, QPushButton* 
 
 TfrmMailAddresses::TfrmMailAddresses(QWidget* AOwner, int ACustomer, const QString& ACaptionText,
                                      QVector<TCardMailRow>* ARows)
-    : TFormOrvanta(AOwner), FRows(ARows ? ARows : &FOwnRows), FCustomer(ACustomer)
+    : TFormOrvanta(AOwner), FRows(ARows), FCustomer(ACustomer)
 {
+    if (!FRows)
+        FRows = &FOwnRows;
     setObjectName(QStringLiteral("frmMailAddresses"));
     setWindowTitle(tr("Mail addresses"));
     setWindowFlag(Qt::Dialog);
@@ -116,9 +118,11 @@ void TfrmMailAddresses::Accept()
 
 TfrmEANs::TfrmEANs(QWidget* AOwner, int ACustomer, bool AEInvoiceForced, const QString& ACaptionText,
                    TCustomerEANDataset* AClientDataSet, bool AEditableEAN)
-    : TFormOrvanta(AOwner), FData(AClientDataSet ? AClientDataSet : &FOwn), FCustomer(ACustomer),
-      FEInvoiceForced(AEInvoiceForced), FEditable(AEditableEAN)
+    : TFormOrvanta(AOwner), FData(AClientDataSet), FCustomer(ACustomer), FEInvoiceForced(AEInvoiceForced),
+      FEditable(AEditableEAN)
 {
+    if (!FData)
+        FData = &FOwn;
     setObjectName(QStringLiteral("frmEANs"));
     setWindowTitle(tr("EAN accounts"));
     setWindowFlag(Qt::Dialog);
