@@ -10182,6 +10182,38 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Salesman:</source>
         <translation>Sælger:</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-konti</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>Mailadresser</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Ingen adgang, data er beskyttet</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Beskyt</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Sæt bonus</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16358,45 +16390,6 @@ Er du sikker på, at du vil tage den med?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>vendrix::TCardIdentityMailPage</name>
-    <message>
-        <source>Bonus Card</source>
-        <translation>Bonuskort</translation>
-    </message>
-    <message>
-        <source>CPR/Card no.</source>
-        <translation>CPR/Kortnr.</translation>
-    </message>
-    <message>
-        <source>EAN accounts</source>
-        <translation>EAN-konti</translation>
-    </message>
-    <message>
-        <source>EAN no.:</source>
-        <translation>EAN-nr.:</translation>
-    </message>
-    <message>
-        <source>EMail:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>Mail addresses</source>
-        <translation>Mailadresser</translation>
-    </message>
-    <message>
-        <source>No access, data is protected</source>
-        <translation>Ingen adgang, data er beskyttet</translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation>Beskyt</translation>
-    </message>
-    <message>
-        <source>Set bonus</source>
-        <translation>Sæt bonus</translation>
     </message>
 </context>
 <context>

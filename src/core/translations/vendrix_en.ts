@@ -10134,6 +10134,38 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Salesman:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16267,45 +16299,6 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>vendrix::TCardIdentityMailPage</name>
-    <message>
-        <source>Bonus Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CPR/Card no.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EAN accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EAN no.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EMail:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mail addresses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No access, data is protected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set bonus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10182,6 +10182,38 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Salesman:</source>
         <translation>Selger:</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-kontoer</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-postadresser</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Ingen tilgang, dataene er beskyttet</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Beskytt</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Sett bonus</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16358,45 +16390,6 @@ Er du sikker på at du vil ta den med?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>vendrix::TCardIdentityMailPage</name>
-    <message>
-        <source>Bonus Card</source>
-        <translation>Bonuskort</translation>
-    </message>
-    <message>
-        <source>CPR/Card no.</source>
-        <translation>Personnr./Kortnr.</translation>
-    </message>
-    <message>
-        <source>EAN accounts</source>
-        <translation>EAN-kontoer</translation>
-    </message>
-    <message>
-        <source>EAN no.:</source>
-        <translation>EAN-nr.:</translation>
-    </message>
-    <message>
-        <source>EMail:</source>
-        <translation>E-post:</translation>
-    </message>
-    <message>
-        <source>Mail addresses</source>
-        <translation>E-postadresser</translation>
-    </message>
-    <message>
-        <source>No access, data is protected</source>
-        <translation>Ingen tilgang, dataene er beskyttet</translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation>Beskytt</translation>
-    </message>
-    <message>
-        <source>Set bonus</source>
-        <translation>Sett bonus</translation>
     </message>
 </context>
 <context>

@@ -10182,6 +10182,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Salesman:</source>
         <translation>Säljare:</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-konton</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-postadresser</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Ingen åtkomst, uppgifterna är skyddade</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Skydda</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Sätt bonus</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16358,45 +16390,6 @@ Are you sure you wish to include it?</source>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>vendrix::TCardIdentityMailPage</name>
-    <message>
-        <source>Bonus Card</source>
-        <translation>Bonuskort</translation>
-    </message>
-    <message>
-        <source>CPR/Card no.</source>
-        <translation>Personnr./Kortnr.</translation>
-    </message>
-    <message>
-        <source>EAN accounts</source>
-        <translation>EAN-konton</translation>
-    </message>
-    <message>
-        <source>EAN no.:</source>
-        <translation>EAN-nr.:</translation>
-    </message>
-    <message>
-        <source>EMail:</source>
-        <translation>E-post:</translation>
-    </message>
-    <message>
-        <source>Mail addresses</source>
-        <translation>E-postadresser</translation>
-    </message>
-    <message>
-        <source>No access, data is protected</source>
-        <translation>Ingen åtkomst, uppgifterna är skyddade</translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation>Skydda</translation>
-    </message>
-    <message>
-        <source>Set bonus</source>
-        <translation>Sätt bonus</translation>
     </message>
 </context>
 <context>

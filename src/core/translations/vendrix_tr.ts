@@ -10182,6 +10182,38 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Salesman:</source>
         <translation>Satış temsilcisi:</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonus kartı</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN hesapları</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN no.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-posta:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-posta adresleri</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Erişim yok, veriler korunuyor</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Koru</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Bonus ayarla</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -16358,45 +16390,6 @@ Eklemek istediğinizden emin misiniz?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Tamam</translation>
-    </message>
-</context>
-<context>
-    <name>vendrix::TCardIdentityMailPage</name>
-    <message>
-        <source>Bonus Card</source>
-        <translation>Bonus kartı</translation>
-    </message>
-    <message>
-        <source>CPR/Card no.</source>
-        <translation>TC Kimlik/Kart no.</translation>
-    </message>
-    <message>
-        <source>EAN accounts</source>
-        <translation>EAN hesapları</translation>
-    </message>
-    <message>
-        <source>EAN no.:</source>
-        <translation>EAN no.:</translation>
-    </message>
-    <message>
-        <source>EMail:</source>
-        <translation>E-posta:</translation>
-    </message>
-    <message>
-        <source>Mail addresses</source>
-        <translation>E-posta adresleri</translation>
-    </message>
-    <message>
-        <source>No access, data is protected</source>
-        <translation>Erişim yok, veriler korunuyor</translation>
-    </message>
-    <message>
-        <source>Protect</source>
-        <translation>Koru</translation>
-    </message>
-    <message>
-        <source>Set bonus</source>
-        <translation>Bonus ayarla</translation>
     </message>
 </context>
 <context>

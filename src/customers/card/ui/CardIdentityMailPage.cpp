@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,6 +29,12 @@
 namespace vendrix {
 
 namespace {
+
+// The texts stand on the card's own controls: they are the card's.
+QString Tk(const char* AText)
+{
+    return QCoreApplication::translate("vendrix::TKunde", AText);
+}
 
 QLineEdit* ButtonEdit(QWidget* AParent, const char* AName, const QString& AHint)
 {
@@ -61,7 +68,7 @@ TCardIdentityMailPage::~TCardIdentityMailPage() = default;
 void TCardIdentityMailPage::Build()
 {
     QWidget* header = FCard.pnlCustomerMain;
-    lblExtCard = new QLabel(tr("Bonus Card"), header);
+    lblExtCard = new QLabel(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "Bonus Card")), header);
     edtExtCard = new QLineEdit(header);
     edtExtCard->setObjectName(QStringLiteral("edtExtCard"));
     edtExtCard->setMaxLength(30);
@@ -75,9 +82,9 @@ void TCardIdentityMailPage::Build()
     cards->addWidget(edtExtCardReward);
     FCard.HeaderRight->addWidget(lblExtCard, 12, 0);
     FCard.HeaderRight->addLayout(cards, 12, 1);
-    cxBtnEANs = ButtonEdit(header, "cxBtnEANs", tr("EAN accounts"));
+    cxBtnEANs = ButtonEdit(header, "cxBtnEANs", Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "EAN accounts")));
     cxBtnEANs->setMaxLength(50);
-    auto* lblEAN = new QLabel(tr("EAN no.:"), header);
+    auto* lblEAN = new QLabel(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "EAN no.:")), header);
     lblEAN->setObjectName(QStringLiteral("lblEAN"));
     FCard.HeaderRight->addWidget(lblEAN, 13, 0);
     FCard.HeaderRight->addWidget(cxBtnEANs, 13, 1);
@@ -86,14 +93,15 @@ void TCardIdentityMailPage::Build()
     btnCPRCard = new QToolButton(header);
     btnCPRCard->setObjectName(QStringLiteral("btnCPRCard"));
     btnCPRCard->setText(QStringLiteral("..."));
-    btnCPRCard->setToolTip(tr("CPR/Card no."));
+    btnCPRCard->setToolTip(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "CPR/Card no.")));
     FCard.HeaderRight->addWidget(btnCPRCard, 4, 2);
-    cxBtnMailAddresses = ButtonEdit(header, "cxBtnMailAddresses", tr("Mail addresses"));
-    auto* lbEmail = new QLabel(tr("EMail:"), header);
+    cxBtnMailAddresses = ButtonEdit(header, "cxBtnMailAddresses",
+                                    Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "Mail addresses")));
+    auto* lbEmail = new QLabel(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "EMail:")), header);
     lbEmail->setObjectName(QStringLiteral("lbEmail"));
     ProtectAddressButton = new QToolButton(header);
     ProtectAddressButton->setObjectName(QStringLiteral("ProtectAddressButton"));
-    ProtectAddressButton->setText(tr("Protect"));
+    ProtectAddressButton->setText(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "Protect")));
     auto* mail = new QHBoxLayout;
     mail->addWidget(cxBtnMailAddresses, 1);
     mail->addWidget(ProtectAddressButton);
@@ -102,7 +110,7 @@ void TCardIdentityMailPage::Build()
     lblBonusPoints = new QLabel(&FCard);
     lblBonusPoints->setObjectName(QStringLiteral("lblBonusPoints"));
     FCard.CaptionLine->insertWidget(1, lblBonusPoints);
-    btnSetInitBonusPoints = new QPushButton(tr("Set bonus"), FCard.pnlBottom);
+    btnSetInitBonusPoints = new QPushButton(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "Set bonus")), FCard.pnlBottom);
     btnSetInitBonusPoints->setObjectName(QStringLiteral("btnSetInitBonusPoints"));
     FCard.BottomButtons->insertWidget(1, btnSetInitBonusPoints);
     for (QWidget* w : {static_cast<QWidget*>(lblExtCardReward), static_cast<QWidget*>(edtExtCardReward),
@@ -348,7 +356,8 @@ void TCardIdentityMailPage::Saved()
 void TCardIdentityMailPage::MailButtonClick()
 {
     if (FAddressHidden) {
-        TDialog::MessageDLGCenter(&FCard, tr("No access, data is protected"), mtInformation, {mbOK});
+        TDialog::MessageDLGCenter(&FCard, Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "No access, data is protected")),
+                                  mtInformation, {mbOK});
         return;
     }
     FMail.MailField = cxBtnMailAddresses->text();
