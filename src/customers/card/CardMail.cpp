@@ -104,6 +104,7 @@ QString TCardMailXX::TypeText(int AMailAddressType)
 void TCardMailXX::DisplayMailAddresses(int ACustomerNumber)
 {
     const QMap<int, QString> stored = TMailAddressesFX::Stored(nullptr, ACustomerNumber);
+    FMailStored = stored;
     FMail.clear();
     for (int type = 0; type < CardMailAddressTypeCount; ++type)
         FMail.push_back({ACustomerNumber, type, TypeText(type), stored.value(type)});
@@ -197,6 +198,12 @@ void TCardMailXX::SaveMailAddresses(TCardSaveContext& AContext)
         return;
     std::shared_ptr<IMailAddressService> service = TMailAddressService::Get();
     for (const TCardMailRow& row : FMail) {
+        // An address as it was stored is not written again.
+        if (JoinSeparators(row.MailAddress) == FMailStored.value(row.MailAddressType).trimmed()
+            && !AContext.NewCustomer)
+            continue;
+        if (AContext.NewCustomer && row.MailAddress.trimmed().isEmpty())
+            continue;
         try {
             service->Save(AContext.State, AContext.CustomerNumber, JoinSeparators(row.MailAddress),
                           TMailAddressType(row.MailAddressType));

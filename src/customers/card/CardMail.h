@@ -12,6 +12,7 @@
 #include "customers/EANFX.h"
 #include "customers/services/MailAddressService.h"
 
+#include <QMap>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -127,6 +128,7 @@ private:
 
     TCustomerCardXX& FCard;
     QVector<TCardMailRow> FMail;
+    QMap<int, QString> FMailStored;
     bool FMailLoaded = false;
     TCustomerEANDataset FEANs;
     bool FEANsLoaded = false;
