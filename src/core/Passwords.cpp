@@ -66,6 +66,16 @@ QByteArray PinKey()
 
 namespace TString {
 
+QString RandomPassword(int ALength)
+{
+    EnsureSodium();
+    static const char alphabet[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString password;
+    for (int i = 0; i < ALength; ++i)
+        password += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
+    return password;
+}
+
 QString MakePasswordHash(const QString& APassword)
 {
     // Whatever was typed is hashed, a text that looks like a hash too: a stored
@@ -73,7 +83,8 @@ QString MakePasswordHash(const QString& APassword)
     EnsureSodium();
     const QByteArray utf8 = APassword.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()), OpsLimit, MemLimit) != 0)
+    if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()), OpsLimit, MemLimit)
+        != 0)
         throw EOrvantaException(QStringLiteral("TString"), QStringLiteral("MakePasswordHash"),
                                 QStringLiteral("Out of memory while hashing a password"));
     return QString::fromLatin1(hash);
@@ -89,14 +100,16 @@ bool IsLegacyPasswordHash(const QString& APassword)
     if (APassword.size() != 64)
         return false;
     for (QChar c : APassword)
-        if (!c.isDigit() && !(c >= QLatin1Char('A') && c <= QLatin1Char('F')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))
+        if (!c.isDigit() && !(c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))
             return false;
     return true;
 }
 
 QString LegacyPasswordHash(const QString& APassword)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(Utf16LE(APassword.toLower()), QCryptographicHash::Sha256).toHex())
+    return QString::fromLatin1(
+               QCryptographicHash::hash(Utf16LE(APassword.toLower()), QCryptographicHash::Sha256).toHex())
         .toUpper();
 }
 
@@ -118,7 +131,8 @@ TPasswordCheck CheckPassword(const QString& AStored, const QString& ATyped, TPla
         const QByteArray hash = AStored.toLatin1();
         const QByteArray utf8 = ATyped.toUtf8();
         check.Match = crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
-                                               static_cast<unsigned long long>(utf8.size())) == 0;
+                                               static_cast<unsigned long long>(utf8.size()))
+                      == 0;
         check.NeedsUpgrade = check.Match && crypto_pwhash_str_needs_rehash(hash.constData(), OpsLimit, MemLimit) != 0;
     } else if (IsLegacyPasswordHash(AStored)) {
         check.Match = ConstantTimeEqual(LegacyPasswordHash(ATyped), AStored.toUpper());

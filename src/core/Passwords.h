@@ -18,6 +18,9 @@ namespace TString {
 // that looks like a stored hash too.
 // Raises EOrvantaException when the hash cannot be made (out of memory).
 QString MakePasswordHash(const QString& APassword);
+// A new password of ALength letters and digits drawn from libsodium's random
+// source (a guest's first online password).
+QString RandomPassword(int ALength);
 // An Argon2id hash, or a legacy hash of exactly 64 hexadecimal digits.
 bool IsPasswordHash(const QString& APassword);
 bool IsLegacyPasswordHash(const QString& APassword);

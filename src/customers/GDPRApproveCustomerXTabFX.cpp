@@ -90,8 +90,7 @@ void TGDPRApproveCustomerXTabFX::ClearRejection(TDbState* AState, int AGDPRAppro
     q.ExecSQL();
 }
 
-void TGDPRApproveCustomerXTabFX::StampSequence(TDbState* AState, int AGDPRApproveID, int ACustomerNumber,
-                                               bool AApprove)
+void TGDPRApproveCustomerXTabFX::StampSequence(TDbState* AState, int AGDPRApproveID, int ACustomerNumber, bool AApprove)
 {
     // One statement: the answer's number is one more than the row's latest,
     // whoever else writes the row at the same time.
@@ -111,13 +110,12 @@ int TGDPRApproveCustomerXTabFX::NumberStoredAnswers(TDbState& AState)
     // Rows written before the sequence: their dates give the order; a consent and
     // a rejection of the same time count as rejected, as they always did.
     TBaseQuery q(&AState);
-    q.SetCommand(QStringLiteral(
-        "/*TGDPRApproveCustomerXTabFX.NumberStoredAnswers*/UPDATE GDPRApproveCustomerXTab SET "
-        "ApproveSequence = CASE WHEN DateApprove IS NULL THEN NULL "
-        "WHEN DateReject IS NOT NULL AND DateApprove > DateReject THEN 2 ELSE 1 END, "
-        "RejectSequence = CASE WHEN DateReject IS NULL THEN NULL "
-        "WHEN DateApprove IS NOT NULL AND DateApprove <= DateReject THEN 2 ELSE 1 END "
-        "WHERE ApproveSequence IS NULL AND RejectSequence IS NULL"));
+    q.SetCommand(QStringLiteral("/*TGDPRApproveCustomerXTabFX.NumberStoredAnswers*/UPDATE GDPRApproveCustomerXTab SET "
+                                "ApproveSequence = CASE WHEN DateApprove IS NULL THEN NULL "
+                                "WHEN DateReject IS NOT NULL AND DateApprove > DateReject THEN 2 ELSE 1 END, "
+                                "RejectSequence = CASE WHEN DateReject IS NULL THEN NULL "
+                                "WHEN DateApprove IS NOT NULL AND DateApprove <= DateReject THEN 2 ELSE 1 END "
+                                "WHERE ApproveSequence IS NULL AND RejectSequence IS NULL"));
     return q.ExecSQL();
 }
 
@@ -125,9 +123,16 @@ void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, b
 {
     TLoginSMX* login = GetLoginSMX();
     const bool signedIn = login && login->SignedIn();
-    const int user = signedIn ? login->UserIDNumber() : 0;
-    const QString userName = signedIn ? login->UserName() : QString();
-    const QDateTime now = QDateTime::currentDateTime();
+    Save(AGDPRApproveID, ACustomerNumber, AValue, AGDPRText, signedIn ? login->UserIDNumber() : 0,
+         signedIn ? login->UserName() : QString(), QDateTime::currentDateTime());
+}
+
+void TGDPRApproveCustomerXTabFX::Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText,
+                                      int AUserIdNumber, const QString& AUserName, const QDateTime& AWhen)
+{
+    const int user = AUserIdNumber;
+    const QString& userName = AUserName;
+    const QDateTime& now = AWhen;
 
     TGDPRApproveCustomerXTabFX row(State());
     row.Properties().SetFK_CustomerNumber(ACustomerNumber);

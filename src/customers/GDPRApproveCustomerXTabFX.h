@@ -7,6 +7,8 @@
 #include "customers/GDPRApproveFX.h"
 #include "schema/fx/BaseGDPRApproveCustomerXTabFX.h"
 
+#include <QDateTime>
+
 namespace vendrix {
 
 class TGDPRApproveCustomerXTabFX : public TBaseGDPRApproveCustomerXTabFX {
@@ -32,6 +34,9 @@ public:
     // Records a consent (AValue) or rejection by the signed-in user in this
     // query's state, with its customer log row; the caller commits.
     void Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText);
+    // The same, for the answer a user gave at AWhen.
+    void Save(int AGDPRApproveID, int ACustomerNumber, bool AValue, const QString& AGDPRText, int AUserIdNumber,
+              const QString& AUserName, const QDateTime& AWhen);
 };
 
 } // namespace vendrix

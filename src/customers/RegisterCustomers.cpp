@@ -10,6 +10,7 @@
 #include "customers/procedures/CustomerCopies.h"
 #include "customers/procedures/CustomerFunctions.h"
 #include "customers/procedures/GettingCustomerSearchResult.h"
+#include "customers/procedures/HotelCreated.h"
 #include "customers/procedures/ReservationAddressAnonymize.h"
 #include "numbers/IdentityFX.h"
 #include "schema/DatabaseSchema.h"
@@ -76,6 +77,7 @@ void RegisterCustomers()
     TDiscountCategories::SetSource(std::make_shared<TCustomerDiscountCategories>());
     RegisterCustomerCopies();
     RegisterReservationAddressAnonymize();
+    RegisterHotelCreated();
     static const bool handlerAdded = [] {
         TRessourceHandlerList::Shared().Add(std::make_unique<TCustomerRAH>());
         return true;

@@ -91,6 +91,8 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the telephone directory search is not built yet")},
         {QStringLiteral("customers/lookup: hostel search"),
          QStringLiteral("the hostel member search is not built yet")},
+        {QStringLiteral("customers card: civil registry"),
+         QStringLiteral("the civil-registry interface is not built yet")},
         {QStringLiteral("customers/lookup: loyalty"),
          QStringLiteral("the loyalty programme's lookups are not built yet")},
         {QStringLiteral("folio/client: reservation search for a transfer"),

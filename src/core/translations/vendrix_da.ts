@@ -10230,6 +10230,38 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Allotments</source>
         <translation>Kontingenter</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-konti</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>Mailadresser</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Ingen adgang, data er beskyttet</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Beskyt</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Sæt bonus</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17716,6 +17748,380 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     <message>
         <source>Select</source>
         <translation>Vælg</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmConsents</name>
+    <message>
+        <source>Consent</source>
+        <translation>Samtykke</translation>
+    </message>
+    <message>
+        <source>Consented by</source>
+        <translation>Samtykket af</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>Samtykker</translation>
+    </message>
+    <message>
+        <source>Date of consent</source>
+        <translation>Dato for samtykke</translation>
+    </message>
+    <message>
+        <source>Date of rejection</source>
+        <translation>Dato for afvisning</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Rejected by</source>
+        <translation>Afvist af</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmEANs</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundetype</translation>
+    </message>
+    <message>
+        <source>EAN account</source>
+        <translation>EAN-konto</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-konti</translation>
+    </message>
+    <message>
+        <source>EAN type</source>
+        <translation>EAN-type</translation>
+    </message>
+    <message>
+        <source>EAN type description</source>
+        <translation>Beskrivelse af EAN-type</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>&amp;Gem/Luk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmMailAddresses</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>Mailadresse</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>Mailadresser</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>&amp;Gem/Luk</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmPreferences</name>
+    <message>
+        <source>100 - no preference</source>
+        <translation>100 - ingen præference</translation>
+    </message>
+    <message>
+        <source>101 - rather</source>
+        <translation>101 - gerne</translation>
+    </message>
+    <message>
+        <source>102 - preferred</source>
+        <translation>102 - foretrukket</translation>
+    </message>
+    <message>
+        <source>103 - first choice</source>
+        <translation>103 - førstevalg</translation>
+    </message>
+    <message>
+        <source>97 - never</source>
+        <translation>97 - aldrig</translation>
+    </message>
+    <message>
+        <source>98 - not wanted</source>
+        <translation>98 - ikke ønsket</translation>
+    </message>
+    <message>
+        <source>99 - rather not</source>
+        <translation>99 - helst ikke</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Nøglekode</translation>
+    </message>
+    <message>
+        <source>Preference type</source>
+        <translation>Præferencetype</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Præferencer</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Room Types</source>
+        <translation>Værelsestyper</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Værdier</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Wares</source>
+        <translation>Varer</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardIdentityXX</name>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>Family card:</source>
+        <translation>Familiekort:</translation>
+    </message>
+    <message>
+        <source>Loyalty card:</source>
+        <translation>Loyalitetskort:</translation>
+    </message>
+    <message>
+        <source>The birthday format has to be dd/mm/yyyy&#xd;
+Please use this format or clear the field</source>
+        <translation>Fødselsdatoen skal skrives dd/mm/åååå&#xd;
+Brug dette format eller tøm feltet</translation>
+    </message>
+    <message>
+        <source>The Customers beneath share the entered value:</source>
+        <translation>Kunderne nedenfor har samme værdi:</translation>
+    </message>
+    <message>
+        <source>Press OK to alter the entered value</source>
+        <translation>Tryk OK for at rette værdien</translation>
+    </message>
+    <message>
+        <source>Invalid input, a valid CPR number holds 10 ciphers</source>
+        <translation>Ugyldig indtastning, et gyldigt CPR-nummer har 10 cifre</translation>
+    </message>
+    <message>
+        <source>Generel CPR lookup error</source>
+        <translation>Generel fejl ved CPR-opslag</translation>
+    </message>
+    <message>
+        <source>A unique Card cannot be registered for multiple customers</source>
+        <translation>Et unikt kort kan ikke registreres på flere kunder</translation>
+    </message>
+    <message>
+        <source>This Card cannot be used&#xd;
+It is already registered on customer &apos;%0:s&apos; (CustomerNumber: &apos;%1:d&apos;)</source>
+        <translation>Kortet kan ikke bruges&#xd;
+Det er allerede registreret på kunden &apos;%0:s&apos; (Kundenummer: &apos;%1:d&apos;)</translation>
+    </message>
+    <message>
+        <source>This is not a valid Customer Card</source>
+        <translation>Dette er ikke et gyldigt kundekort</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Card failed in Orvanta</source>
+        <translation>Registrering af vandrerhjemskort mislykkedes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Registrering af vandrerhjemmets loyalitetskort mislykkedes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Would you like to clear the former bonus card&#xd;
+ for potentional earned bonus points?</source>
+        <translation>Vil du tømme det tidligere bonuskort&#xd;
+ for eventuelle optjente bonuspoint?</translation>
+    </message>
+    <message>
+        <source>Registration of Bonus Card failed</source>
+        <translation>Registrering af bonuskort mislykkedes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove bonus card?</source>
+        <translation>Er du sikker på, at du vil fjerne bonuskortet?</translation>
+    </message>
+    <message>
+        <source>Would you like to empty the bonus card for all potentional earned bonus points as well?</source>
+        <translation>Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Bonus Card failed</source>
+        <translation>Afregistrering af bonuskort mislykkedes</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Card?</source>
+        <translation>Afregistrer vandrerhjemskort?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Card failed in Orvanta</source>
+        <translation>Afregistrering af vandrerhjemskort mislykkedes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Reward Card?</source>
+        <translation>Afregistrer vandrerhjemmets loyalitetskort?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Afregistrering af vandrerhjemmets loyalitetskort mislykkedes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Error swiping RidIzavud Card</source>
+        <translation>Fejl ved aflæsning af RidIzavud-kort</translation>
+    </message>
+    <message>
+        <source>Bonus points all hotels: </source>
+        <translation>Bonuspoint alle hoteller: </translation>
+    </message>
+    <message>
+        <source>There is a bonus card attached to this customer and it will be removed&#xd;
+Would you like to empty the bonus card for all earned bonus points as well?</source>
+        <translation>Kunden har et bonuskort, som vil blive fjernet&#xd;
+Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
+    </message>
+    <message>
+        <source>Look-up took too long</source>
+        <translation>Opslaget tog for lang tid</translation>
+    </message>
+    <message>
+        <source>No card register is installed</source>
+        <translation>Der er intet kortregister installeret</translation>
+    </message>
+    <message>
+        <source>No channel link is installed</source>
+        <translation>Der er ingen kanalforbindelse installeret</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjeneste fundet</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>CPR-nr. er forkert eller findes ikke</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Der blev returneret et tomt navn</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukendt fejl</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardMailXX</name>
+    <message>
+        <source>Invalid Range&#xd;
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ugyldigt interval&#xd;
+Gyldige værdier har mellem %1 og %2 cifre</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Vil du sætte regningsenheden til e-faktura uden at angive et EAN-nummer?</translation>
+    </message>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Der er intet mailmodul installeret</translation>
+    </message>
+    <message>
+        <source>Could not save mail address(es)&#xd;
+There might be a locking problem</source>
+        <translation>Mailadressen(e) kunne ikke gemmes&#xd;
+Der kan være et låseproblem</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den indtastede mailadresse er ikke gyldig&#xd;
+&#xd;
+Indtast en gyldig mailadresse&#xd;
+ - eller fjern mailadressen</translation>
+    </message>
+    <message>
+        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+&#xd;
+Do you wish to keep it?</source>
+        <translation>Domænet i den indtastede mailadresse ser ikke ud til at modtage mail&#xd;
+&#xd;
+Vil du beholde adressen?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den indtastede mailadresse&#xd;
+er allerede tildelt %1 %2&#xd;
+&#xd;
+Indtast en anden mailadresse&#xd;
+ - eller fjern mailadressen</translation>
+    </message>
+    <message>
+        <source>Please reject active consent(s) before enforcement of anonymization</source>
+        <translation>Afvis aktive samtykker, før anonymisering gennemtvinges</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %1.</source>
+        <translation>Handlingen kan ikke udføres, fordi der stadig er ikke-udskrevne posteringer på %1.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Please checkout (or cancel) guest&apos;s reservation(s) before enforcement of anonymization</source>
+        <translation>Tjek gæstens reservation(er) ud (eller annuller dem), før anonymisering gennemtvinges</translation>
+    </message>
+    <message>
+        <source>The GDPR mail of the new customer was not sent:&#xd;
+%1</source>
+        <translation>GDPR-mailen til den nye kunde blev ikke sendt:&#xd;
+%1</translation>
     </message>
 </context>
 </TS>

@@ -10182,6 +10182,38 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Allotments</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17621,6 +17653,364 @@ Please enter a valid date or remove input</source>
     </message>
     <message>
         <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmConsents</name>
+    <message>
+        <source>Consent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consented by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of consent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of rejection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmEANs</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN type description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmMailAddresses</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmPreferences</name>
+    <message>
+        <source>100 - no preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>101 - rather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>102 - preferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>103 - first choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>97 - never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>98 - not wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>99 - rather not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preference type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wares</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardIdentityXX</name>
+    <message>
+        <source>Bonus Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family card:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loyalty card:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The birthday format has to be dd/mm/yyyy&#xd;
+Please use this format or clear the field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Customers beneath share the entered value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press OK to alter the entered value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input, a valid CPR number holds 10 ciphers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generel CPR lookup error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A unique Card cannot be registered for multiple customers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Card cannot be used&#xd;
+It is already registered on customer &apos;%0:s&apos; (CustomerNumber: &apos;%1:d&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a valid Customer Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Card failed in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Reward Card failed in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to clear the former bonus card&#xd;
+ for potentional earned bonus points?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration of Bonus Card failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove bonus card?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to empty the bonus card for all potentional earned bonus points as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unregistration of Bonus Card failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Card?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Card failed in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Reward Card?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Reward Card failed in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error swiping RidIzavud Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points all hotels: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a bonus card attached to this customer and it will be removed&#xd;
+Would you like to empty the bonus card for all earned bonus points as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look-up took too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card register is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No channel link is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardMailXX</name>
+    <message>
+        <source>Invalid Range&#xd;
+Valid values hold between %1 and %2 ciphers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail module is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save mail address(es)&#xd;
+There might be a locking problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+&#xd;
+Do you wish to keep it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please reject active consent(s) before enforcement of anonymization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please checkout (or cancel) guest&apos;s reservation(s) before enforcement of anonymization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GDPR mail of the new customer was not sent:&#xd;
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10230,6 +10230,38 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Allotments</source>
         <translation>Kontingenter</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-kontoer</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-postadresser</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Ingen tilgang, dataene er beskyttet</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Beskytt</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Sett bonus</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17716,6 +17748,380 @@ Skriv inn en gyldig dato eller fjern inndata</translation>
     <message>
         <source>Select</source>
         <translation>Velg</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmConsents</name>
+    <message>
+        <source>Consent</source>
+        <translation>Samtykke</translation>
+    </message>
+    <message>
+        <source>Consented by</source>
+        <translation>Samtykket av</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>Samtykker</translation>
+    </message>
+    <message>
+        <source>Date of consent</source>
+        <translation>Dato for samtykke</translation>
+    </message>
+    <message>
+        <source>Date of rejection</source>
+        <translation>Dato for avvisning</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Rejected by</source>
+        <translation>Avvist av</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmEANs</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundetype</translation>
+    </message>
+    <message>
+        <source>EAN account</source>
+        <translation>EAN-konto</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-kontoer</translation>
+    </message>
+    <message>
+        <source>EAN type</source>
+        <translation>EAN-type</translation>
+    </message>
+    <message>
+        <source>EAN type description</source>
+        <translation>Beskrivelse av EAN-type</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>&amp;Lagre/Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmMailAddresses</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-postadresser</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>&amp;Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmPreferences</name>
+    <message>
+        <source>100 - no preference</source>
+        <translation>100 - ingen preferanse</translation>
+    </message>
+    <message>
+        <source>101 - rather</source>
+        <translation>101 - gjerne</translation>
+    </message>
+    <message>
+        <source>102 - preferred</source>
+        <translation>102 - foretrukket</translation>
+    </message>
+    <message>
+        <source>103 - first choice</source>
+        <translation>103 - førstevalg</translation>
+    </message>
+    <message>
+        <source>97 - never</source>
+        <translation>97 - aldri</translation>
+    </message>
+    <message>
+        <source>98 - not wanted</source>
+        <translation>98 - ikke ønsket</translation>
+    </message>
+    <message>
+        <source>99 - rather not</source>
+        <translation>99 - helst ikke</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Nøkkelkode</translation>
+    </message>
+    <message>
+        <source>Preference type</source>
+        <translation>Preferansetype</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferanser</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Room Types</source>
+        <translation>Romtyper</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Verdier</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Wares</source>
+        <translation>Varer</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardIdentityXX</name>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>Family card:</source>
+        <translation>Familiekort:</translation>
+    </message>
+    <message>
+        <source>Loyalty card:</source>
+        <translation>Lojalitetskort:</translation>
+    </message>
+    <message>
+        <source>The birthday format has to be dd/mm/yyyy&#xd;
+Please use this format or clear the field</source>
+        <translation>Fødselsdatoen må skrives dd/mm/åååå&#xd;
+Bruk dette formatet eller tøm feltet</translation>
+    </message>
+    <message>
+        <source>The Customers beneath share the entered value:</source>
+        <translation>Kundene nedenfor har samme verdi:</translation>
+    </message>
+    <message>
+        <source>Press OK to alter the entered value</source>
+        <translation>Trykk OK for å endre verdien</translation>
+    </message>
+    <message>
+        <source>Invalid input, a valid CPR number holds 10 ciphers</source>
+        <translation>Ugyldig inndata, et gyldig personnummer har 10 sifre</translation>
+    </message>
+    <message>
+        <source>Generel CPR lookup error</source>
+        <translation>Generell feil ved oppslag av personnummer</translation>
+    </message>
+    <message>
+        <source>A unique Card cannot be registered for multiple customers</source>
+        <translation>Et unikt kort kan ikke registreres på flere kunder</translation>
+    </message>
+    <message>
+        <source>This Card cannot be used&#xd;
+It is already registered on customer &apos;%0:s&apos; (CustomerNumber: &apos;%1:d&apos;)</source>
+        <translation>Kortet kan ikke brukes&#xd;
+Det er allerede registrert på kunden &apos;%0:s&apos; (Kundenummer: &apos;%1:d&apos;)</translation>
+    </message>
+    <message>
+        <source>This is not a valid Customer Card</source>
+        <translation>Dette er ikke et gyldig kundekort</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Card failed in Orvanta</source>
+        <translation>Registrering av vandrerhjemskort mislyktes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Registrering av vandrerhjemmets lojalitetskort mislyktes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Would you like to clear the former bonus card&#xd;
+ for potentional earned bonus points?</source>
+        <translation>Vil du tømme det tidligere bonuskortet&#xd;
+ for eventuelle opptjente bonuspoeng?</translation>
+    </message>
+    <message>
+        <source>Registration of Bonus Card failed</source>
+        <translation>Registrering av bonuskort mislyktes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove bonus card?</source>
+        <translation>Er du sikker på at du vil fjerne bonuskortet?</translation>
+    </message>
+    <message>
+        <source>Would you like to empty the bonus card for all potentional earned bonus points as well?</source>
+        <translation>Vil du også tømme bonuskortet for alle opptjente bonuspoeng?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Bonus Card failed</source>
+        <translation>Avregistrering av bonuskort mislyktes</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Card?</source>
+        <translation>Avregistrer vandrerhjemskort?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Card failed in Orvanta</source>
+        <translation>Avregistrering av vandrerhjemskort mislyktes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Reward Card?</source>
+        <translation>Avregistrer vandrerhjemmets lojalitetskort?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Avregistrering av vandrerhjemmets lojalitetskort mislyktes i Orvanta</translation>
+    </message>
+    <message>
+        <source>Error swiping RidIzavud Card</source>
+        <translation>Feil ved lesing av RidIzavud-kort</translation>
+    </message>
+    <message>
+        <source>Bonus points all hotels: </source>
+        <translation>Bonuspoeng alle hoteller: </translation>
+    </message>
+    <message>
+        <source>There is a bonus card attached to this customer and it will be removed&#xd;
+Would you like to empty the bonus card for all earned bonus points as well?</source>
+        <translation>Kunden har et bonuskort som vil bli fjernet&#xd;
+Vil du også tømme bonuskortet for alle opptjente bonuspoeng?</translation>
+    </message>
+    <message>
+        <source>Look-up took too long</source>
+        <translation>Oppslaget tok for lang tid</translation>
+    </message>
+    <message>
+        <source>No card register is installed</source>
+        <translation>Det er ikke installert noe kortregister</translation>
+    </message>
+    <message>
+        <source>No channel link is installed</source>
+        <translation>Det er ikke installert noen kanalkobling</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjeneste funnet</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnummeret er feil eller finnes ikke</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Det ble returnert et tomt navn</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukjent feil</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardMailXX</name>
+    <message>
+        <source>Invalid Range&#xd;
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ugyldig område&#xd;
+Gyldige verdier har mellom %1 og %2 sifre</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Vil du sette fakturaenheten til e-faktura uten å angi et EAN-nummer?</translation>
+    </message>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Det er ikke installert noen e-postmodul</translation>
+    </message>
+    <message>
+        <source>Could not save mail address(es)&#xd;
+There might be a locking problem</source>
+        <translation>E-postadressen(e) kunne ikke lagres&#xd;
+Det kan være et låseproblem</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den innskrevne e-postadressen er ikke gyldig&#xd;
+&#xd;
+Skriv inn en gyldig e-postadresse&#xd;
+ - eller fjern e-postadressen</translation>
+    </message>
+    <message>
+        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+&#xd;
+Do you wish to keep it?</source>
+        <translation>Domenet i den innskrevne e-postadressen ser ikke ut til å ta imot e-post&#xd;
+&#xd;
+Vil du beholde adressen?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den innskrevne e-postadressen&#xd;
+er allerede tildelt %1 %2&#xd;
+&#xd;
+Skriv inn en annen e-postadresse&#xd;
+ - eller fjern e-postadressen</translation>
+    </message>
+    <message>
+        <source>Please reject active consent(s) before enforcement of anonymization</source>
+        <translation>Avvis aktive samtykker før anonymisering tvinges gjennom</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %1.</source>
+        <translation>Handlingen kan ikke utføres fordi det fortsatt er ikke-utskrevne posteringer på %1.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Please checkout (or cancel) guest&apos;s reservation(s) before enforcement of anonymization</source>
+        <translation>Sjekk ut (eller avbestill) gjestens reservasjon(er) før anonymisering tvinges gjennom</translation>
+    </message>
+    <message>
+        <source>The GDPR mail of the new customer was not sent:&#xd;
+%1</source>
+        <translation>GDPR-e-posten til den nye kunden ble ikke sendt:&#xd;
+%1</translation>
     </message>
 </context>
 </TS>

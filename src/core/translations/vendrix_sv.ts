@@ -10230,6 +10230,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Allotments</source>
         <translation>Kontingent</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-konton</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN-nr.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-post:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-postadresser</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Ingen åtkomst, uppgifterna är skyddade</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Skydda</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Sätt bonus</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17716,6 +17748,380 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <message>
         <source>Select</source>
         <translation>Välj</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmConsents</name>
+    <message>
+        <source>Consent</source>
+        <translation>Samtycke</translation>
+    </message>
+    <message>
+        <source>Consented by</source>
+        <translation>Samtyckt av</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>Samtycken</translation>
+    </message>
+    <message>
+        <source>Date of consent</source>
+        <translation>Datum för samtycke</translation>
+    </message>
+    <message>
+        <source>Date of rejection</source>
+        <translation>Datum för avvisning</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Rejected by</source>
+        <translation>Avvisat av</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmEANs</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Kundtyp</translation>
+    </message>
+    <message>
+        <source>EAN account</source>
+        <translation>EAN-konto</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN-konton</translation>
+    </message>
+    <message>
+        <source>EAN type</source>
+        <translation>EAN-typ</translation>
+    </message>
+    <message>
+        <source>EAN type description</source>
+        <translation>Beskrivning av EAN-typ</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>S&amp;para/Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmMailAddresses</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-postadress</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-postadresser</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>S&amp;para/Stäng</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmPreferences</name>
+    <message>
+        <source>100 - no preference</source>
+        <translation>100 - ingen preferens</translation>
+    </message>
+    <message>
+        <source>101 - rather</source>
+        <translation>101 - gärna</translation>
+    </message>
+    <message>
+        <source>102 - preferred</source>
+        <translation>102 - föredragen</translation>
+    </message>
+    <message>
+        <source>103 - first choice</source>
+        <translation>103 - förstahandsval</translation>
+    </message>
+    <message>
+        <source>97 - never</source>
+        <translation>97 - aldrig</translation>
+    </message>
+    <message>
+        <source>98 - not wanted</source>
+        <translation>98 - inte önskad</translation>
+    </message>
+    <message>
+        <source>99 - rather not</source>
+        <translation>99 - helst inte</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Nyckelkod</translation>
+    </message>
+    <message>
+        <source>Preference type</source>
+        <translation>Preferenstyp</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenser</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Room Types</source>
+        <translation>Rumstyper</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Värden</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varugrupp</translation>
+    </message>
+    <message>
+        <source>Wares</source>
+        <translation>Varor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardIdentityXX</name>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>Family card:</source>
+        <translation>Familjekort:</translation>
+    </message>
+    <message>
+        <source>Loyalty card:</source>
+        <translation>Lojalitetskort:</translation>
+    </message>
+    <message>
+        <source>The birthday format has to be dd/mm/yyyy&#xd;
+Please use this format or clear the field</source>
+        <translation>Födelsedagen ska skrivas dd/mm/åååå&#xd;
+Använd detta format eller töm fältet</translation>
+    </message>
+    <message>
+        <source>The Customers beneath share the entered value:</source>
+        <translation>Kunderna nedan har samma värde:</translation>
+    </message>
+    <message>
+        <source>Press OK to alter the entered value</source>
+        <translation>Tryck OK för att ändra värdet</translation>
+    </message>
+    <message>
+        <source>Invalid input, a valid CPR number holds 10 ciphers</source>
+        <translation>Ogiltig inmatning, ett giltigt personnummer har 10 siffror</translation>
+    </message>
+    <message>
+        <source>Generel CPR lookup error</source>
+        <translation>Allmänt fel vid uppslag av personnummer</translation>
+    </message>
+    <message>
+        <source>A unique Card cannot be registered for multiple customers</source>
+        <translation>Ett unikt kort kan inte registreras på flera kunder</translation>
+    </message>
+    <message>
+        <source>This Card cannot be used&#xd;
+It is already registered on customer &apos;%0:s&apos; (CustomerNumber: &apos;%1:d&apos;)</source>
+        <translation>Kortet kan inte användas&#xd;
+Det är redan registrerat på kunden &apos;%0:s&apos; (Kundnummer: &apos;%1:d&apos;)</translation>
+    </message>
+    <message>
+        <source>This is not a valid Customer Card</source>
+        <translation>Detta är inte ett giltigt kundkort</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Card failed in Orvanta</source>
+        <translation>Registrering av vandrarhemskort misslyckades i Orvanta</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Registrering av vandrarhemmets lojalitetskort misslyckades i Orvanta</translation>
+    </message>
+    <message>
+        <source>Would you like to clear the former bonus card&#xd;
+ for potentional earned bonus points?</source>
+        <translation>Vill du tömma det tidigare bonuskortet&#xd;
+ på eventuellt intjänade bonuspoäng?</translation>
+    </message>
+    <message>
+        <source>Registration of Bonus Card failed</source>
+        <translation>Registrering av bonuskort misslyckades</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove bonus card?</source>
+        <translation>Är du säker på att du vill ta bort bonuskortet?</translation>
+    </message>
+    <message>
+        <source>Would you like to empty the bonus card for all potentional earned bonus points as well?</source>
+        <translation>Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Bonus Card failed</source>
+        <translation>Avregistrering av bonuskort misslyckades</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Card?</source>
+        <translation>Avregistrera vandrarhemskort?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Card failed in Orvanta</source>
+        <translation>Avregistrering av vandrarhemskort misslyckades i Orvanta</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Reward Card?</source>
+        <translation>Avregistrera vandrarhemmets lojalitetskort?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Avregistrering av vandrarhemmets lojalitetskort misslyckades i Orvanta</translation>
+    </message>
+    <message>
+        <source>Error swiping RidIzavud Card</source>
+        <translation>Fel vid läsning av RidIzavud-kort</translation>
+    </message>
+    <message>
+        <source>Bonus points all hotels: </source>
+        <translation>Bonuspoäng alla hotell: </translation>
+    </message>
+    <message>
+        <source>There is a bonus card attached to this customer and it will be removed&#xd;
+Would you like to empty the bonus card for all earned bonus points as well?</source>
+        <translation>Kunden har ett bonuskort som kommer att tas bort&#xd;
+Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
+    </message>
+    <message>
+        <source>Look-up took too long</source>
+        <translation>Uppslaget tog för lång tid</translation>
+    </message>
+    <message>
+        <source>No card register is installed</source>
+        <translation>Inget kortregister är installerat</translation>
+    </message>
+    <message>
+        <source>No channel link is installed</source>
+        <translation>Ingen kanalkoppling är installerad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjänst hittades</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnumret är fel eller finns inte</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Ett tomt namn returnerades</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardMailXX</name>
+    <message>
+        <source>Invalid Range&#xd;
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Ogiltigt intervall&#xd;
+Giltiga värden har mellan %1 och %2 siffror</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Vill du sätta fakturaenheten till e-faktura utan att ange ett EAN-nummer?</translation>
+    </message>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Ingen e-postmodul är installerad</translation>
+    </message>
+    <message>
+        <source>Could not save mail address(es)&#xd;
+There might be a locking problem</source>
+        <translation>E-postadressen(erna) kunde inte sparas&#xd;
+Det kan finnas ett låsningsproblem</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den inskrivna e-postadressen är inte giltig&#xd;
+&#xd;
+Ange en giltig e-postadress&#xd;
+ - eller ta bort e-postadressen</translation>
+    </message>
+    <message>
+        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+&#xd;
+Do you wish to keep it?</source>
+        <translation>Domänen i den inskrivna e-postadressen verkar inte ta emot e-post&#xd;
+&#xd;
+Vill du behålla adressen?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den inskrivna e-postadressen&#xd;
+är redan tilldelad %1 %2&#xd;
+&#xd;
+Ange en annan e-postadress&#xd;
+ - eller ta bort e-postadressen</translation>
+    </message>
+    <message>
+        <source>Please reject active consent(s) before enforcement of anonymization</source>
+        <translation>Avvisa aktiva samtycken innan anonymisering tvingas fram</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %1.</source>
+        <translation>Åtgärden kan inte utföras eftersom det fortfarande finns outskrivna transaktioner på %1.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Please checkout (or cancel) guest&apos;s reservation(s) before enforcement of anonymization</source>
+        <translation>Checka ut (eller avboka) gästens bokning(ar) innan anonymisering tvingas fram</translation>
+    </message>
+    <message>
+        <source>The GDPR mail of the new customer was not sent:&#xd;
+%1</source>
+        <translation>GDPR-mejlet till den nya kunden skickades inte:&#xd;
+%1</translation>
     </message>
 </context>
 </TS>

@@ -10230,6 +10230,38 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Allotments</source>
         <translation>Kontenjanlar</translation>
     </message>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonus kartı</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN hesapları</translation>
+    </message>
+    <message>
+        <source>EAN no.:</source>
+        <translation>EAN no.:</translation>
+    </message>
+    <message>
+        <source>EMail:</source>
+        <translation>E-posta:</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-posta adresleri</translation>
+    </message>
+    <message>
+        <source>No access, data is protected</source>
+        <translation>Erişim yok, veriler korunuyor</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Koru</translation>
+    </message>
+    <message>
+        <source>Set bonus</source>
+        <translation>Bonus ayarla</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17716,6 +17748,380 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     <message>
         <source>Select</source>
         <translation>Seç</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmConsents</name>
+    <message>
+        <source>Consent</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Consented by</source>
+        <translation>Onaylayan</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <translation>Onaylar</translation>
+    </message>
+    <message>
+        <source>Date of consent</source>
+        <translation>Onay tarihi</translation>
+    </message>
+    <message>
+        <source>Date of rejection</source>
+        <translation>Ret tarihi</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Rejected by</source>
+        <translation>Reddeden</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmEANs</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Customer type</source>
+        <translation>Müşteri türü</translation>
+    </message>
+    <message>
+        <source>EAN account</source>
+        <translation>EAN hesabı</translation>
+    </message>
+    <message>
+        <source>EAN accounts</source>
+        <translation>EAN hesapları</translation>
+    </message>
+    <message>
+        <source>EAN type</source>
+        <translation>EAN türü</translation>
+    </message>
+    <message>
+        <source>EAN type description</source>
+        <translation>EAN türü açıklaması</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>K&amp;aydet/Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmMailAddresses</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Mail addresses</source>
+        <translation>E-posta adresleri</translation>
+    </message>
+    <message>
+        <source>S&amp;ave/Close</source>
+        <translation>K&amp;aydet/Kapat</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmPreferences</name>
+    <message>
+        <source>100 - no preference</source>
+        <translation>100 - tercih yok</translation>
+    </message>
+    <message>
+        <source>101 - rather</source>
+        <translation>101 - tercihen</translation>
+    </message>
+    <message>
+        <source>102 - preferred</source>
+        <translation>102 - tercih edilen</translation>
+    </message>
+    <message>
+        <source>103 - first choice</source>
+        <translation>103 - ilk tercih</translation>
+    </message>
+    <message>
+        <source>97 - never</source>
+        <translation>97 - asla</translation>
+    </message>
+    <message>
+        <source>98 - not wanted</source>
+        <translation>98 - istenmiyor</translation>
+    </message>
+    <message>
+        <source>99 - rather not</source>
+        <translation>99 - tercihen değil</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Anahtar kodu</translation>
+    </message>
+    <message>
+        <source>Preference type</source>
+        <translation>Tercih türü</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Öncelik</translation>
+    </message>
+    <message>
+        <source>Room Types</source>
+        <translation>Oda türleri</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Değerler</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Ürün grubu</translation>
+    </message>
+    <message>
+        <source>Wares</source>
+        <translation>Ürünler</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardIdentityXX</name>
+    <message>
+        <source>Bonus Card</source>
+        <translation>Bonus kartı</translation>
+    </message>
+    <message>
+        <source>Family card:</source>
+        <translation>Aile kartı:</translation>
+    </message>
+    <message>
+        <source>Loyalty card:</source>
+        <translation>Sadakat kartı:</translation>
+    </message>
+    <message>
+        <source>The birthday format has to be dd/mm/yyyy&#xd;
+Please use this format or clear the field</source>
+        <translation>Doğum tarihi gg/aa/yyyy biçiminde olmalıdır&#xd;
+Lütfen bu biçimi kullanın veya alanı temizleyin</translation>
+    </message>
+    <message>
+        <source>The Customers beneath share the entered value:</source>
+        <translation>Aşağıdaki müşteriler girilen değeri paylaşıyor:</translation>
+    </message>
+    <message>
+        <source>Press OK to alter the entered value</source>
+        <translation>Girilen değeri değiştirmek için Tamam&apos;a basın</translation>
+    </message>
+    <message>
+        <source>Invalid input, a valid CPR number holds 10 ciphers</source>
+        <translation>Geçersiz giriş, geçerli bir kimlik numarası 10 hanelidir</translation>
+    </message>
+    <message>
+        <source>Generel CPR lookup error</source>
+        <translation>Genel kimlik sorgulama hatası</translation>
+    </message>
+    <message>
+        <source>A unique Card cannot be registered for multiple customers</source>
+        <translation>Tek bir kart birden çok müşteriye kaydedilemez</translation>
+    </message>
+    <message>
+        <source>This Card cannot be used&#xd;
+It is already registered on customer &apos;%0:s&apos; (CustomerNumber: &apos;%1:d&apos;)</source>
+        <translation>Bu kart kullanılamaz&#xd;
+Zaten &apos;%0:s&apos; müşterisine kayıtlı (Müşteri numarası: &apos;%1:d&apos;)</translation>
+    </message>
+    <message>
+        <source>This is not a valid Customer Card</source>
+        <translation>Bu geçerli bir müşteri kartı değil</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Card failed in Orvanta</source>
+        <translation>Hostel kartı kaydı Orvanta&apos;da başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Registration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Hostel sadakat kartı kaydı Orvanta&apos;da başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Would you like to clear the former bonus card&#xd;
+ for potentional earned bonus points?</source>
+        <translation>Önceki bonus kartındaki&#xd;
+ kazanılmış olası bonus puanları silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Registration of Bonus Card failed</source>
+        <translation>Bonus kartı kaydı başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove bonus card?</source>
+        <translation>Bonus kartını kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Would you like to empty the bonus card for all potentional earned bonus points as well?</source>
+        <translation>Bonus kartındaki tüm kazanılmış bonus puanlar da silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Bonus Card failed</source>
+        <translation>Bonus kartı kaydının silinmesi başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Card?</source>
+        <translation>Hostel kartının kaydı silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Card failed in Orvanta</source>
+        <translation>Hostel kartı kaydının silinmesi Orvanta&apos;da başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Unregister Hostel Reward Card?</source>
+        <translation>Hostel sadakat kartının kaydı silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Unregistration of Hostel Reward Card failed in Orvanta</source>
+        <translation>Hostel sadakat kartı kaydının silinmesi Orvanta&apos;da başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Error swiping RidIzavud Card</source>
+        <translation>RidIzavud kartı okunurken hata</translation>
+    </message>
+    <message>
+        <source>Bonus points all hotels: </source>
+        <translation>Tüm otellerde bonus puan: </translation>
+    </message>
+    <message>
+        <source>There is a bonus card attached to this customer and it will be removed&#xd;
+Would you like to empty the bonus card for all earned bonus points as well?</source>
+        <translation>Bu müşteriye bağlı bir bonus kartı var ve kaldırılacak&#xd;
+Bonus kartındaki tüm kazanılmış puanlar da silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Look-up took too long</source>
+        <translation>Sorgulama çok uzun sürdü</translation>
+    </message>
+    <message>
+        <source>No card register is installed</source>
+        <translation>Kurulu bir kart kaydı yok</translation>
+    </message>
+    <message>
+        <source>No channel link is installed</source>
+        <translation>Kurulu bir kanal bağlantısı yok</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Hizmet bulunamadı</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Kimlik no. yanlış veya bulunamadı</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Boş ad döndü</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardMailXX</name>
+    <message>
+        <source>Invalid Range&#xd;
+Valid values hold between %1 and %2 ciphers</source>
+        <translation>Geçersiz aralık&#xd;
+Geçerli değerler %1 ile %2 hane arasındadır</translation>
+    </message>
+    <message>
+        <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
+        <translation>Fatura cihazını EAN numarası belirtmeden e-fatura olarak ayarlamak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Kurulu bir e-posta modülü yok</translation>
+    </message>
+    <message>
+        <source>Could not save mail address(es)&#xd;
+There might be a locking problem</source>
+        <translation>E-posta adres(ler)i kaydedilemedi&#xd;
+Bir kilitleme sorunu olabilir</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Girilen e-posta adresi geçerli değil&#xd;
+&#xd;
+Lütfen geçerli bir e-posta adresi girin&#xd;
+ - veya e-posta adresini kaldırın</translation>
+    </message>
+    <message>
+        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+&#xd;
+Do you wish to keep it?</source>
+        <translation>Girilen e-posta adresinin alan adı e-posta almıyor gibi görünüyor&#xd;
+&#xd;
+Adres korunsun mu?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Girilen e-posta adresi&#xd;
+zaten %1 %2 için kayıtlı&#xd;
+&#xd;
+Lütfen başka bir e-posta adresi girin&#xd;
+ - veya e-posta adresini kaldırın</translation>
+    </message>
+    <message>
+        <source>Please reject active consent(s) before enforcement of anonymization</source>
+        <translation>Anonimleştirmeyi zorlamadan önce etkin onayları reddedin</translation>
+    </message>
+    <message>
+        <source>You can not perform the action because there are still unprinted transactions on the %1.</source>
+        <translation>%1 üzerinde hâlâ yazdırılmamış işlemler olduğu için işlem yapılamaz.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Please checkout (or cancel) guest&apos;s reservation(s) before enforcement of anonymization</source>
+        <translation>Anonimleştirmeyi zorlamadan önce misafirin rezervasyon(lar)ını çıkış yapın (veya iptal edin)</translation>
+    </message>
+    <message>
+        <source>The GDPR mail of the new customer was not sent:&#xd;
+%1</source>
+        <translation>Yeni müşterinin KVKK e-postası gönderilmedi:&#xd;
+%1</translation>
     </message>
 </context>
 </TS>

@@ -518,6 +518,9 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
     }
     FProfileChanges.clear();
     CustomerNumber = number;
+    const TCardSaveContext saved{nullptr, nullptr, number, wasNew};
+    for (const auto& step : FAfterSave)
+        step(saved);
     if (wasNew) {
         // From now on the card holds an existing customer: a further save edits it.
         NewCustomer = false;
@@ -583,6 +586,8 @@ void TCustomerCardXX::ButtonMarkRecordAsDeletedClick()
         FSomethingChange = true;
         FMarkAsDeleted = true;
         FCustomerRestored = false;
+        if (OnDeactivated)
+            OnDeactivated();
     }
 }
 

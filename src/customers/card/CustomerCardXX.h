@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -107,8 +108,14 @@ enum TCardWriterStep : int {
     cwsCategories,
     cwsLinks,
     cwsAllotments,
+    // The identity cards, the preferences and the consents waiting for the save,
+    // then the commit step's own writes (a hotel's set-up, a new guest's consents).
+    cwsCards,
+    cwsPreferences,
+    cwsConsents,
+    cwsCommitStep,
 };
-constexpr int CardWriterStepCount = cwsAllotments + 1;
+constexpr int CardWriterStepCount = cwsCommitStep + 1;
 
 // What a page's writer is given: the save's unit of work and the row written in it.
 struct TCardSaveContext {
@@ -298,6 +305,11 @@ public:
     bool NumberSeriesWanted() const { return FNumberSeriesWanted; }
     // Deactivate / Reactivate: only the flags change; the save writes them.
     void ButtonMarkRecordAsDeletedClick();
+    // Called when a deactivation is confirmed (the identity cards ask their question).
+    std::function<void()> OnDeactivated;
+    // Run after a save's commit, in the order added, with what was saved; what
+    // they report is shown after the unit of work and never undoes the save.
+    void AddAfterSave(std::function<void(const TCardSaveContext&)> AStep) { FAfterSave.push_back(std::move(AStep)); }
     bool MarkedAsDeleted() const { return FMarkAsDeleted; }
     bool CustomerRestored() const { return FCustomerRestored; }
     QString DeactivateCaption() const;
@@ -365,6 +377,7 @@ private:
     bool FCustomerRestored = false;
     bool FWebLoginExists = false;
     bool FNumberSeriesWanted = false;
+    std::vector<std::function<void(const TCardSaveContext&)>> FAfterSave;
 };
 
 } // namespace vendrix

@@ -25,7 +25,15 @@ enum TMailAddressType {
     // Kept by the mail module for booking confirmations; read by the letter
     // selects, never offered in the kinds above.
     maConfirmationMail = 5,
+    // The further kinds the customer card keeps (nine in all, 0 to 8).
+    maPrivateMail = maReminderMail,
+    maDirectMail = 4,
+    maCertificateMail = 6,
+    maAutoMail2 = 7,
+    maSystemMail = 8,
 };
+// The kinds the customer card shows, by ordinal.
+constexpr int CardMailAddressTypeCount = maSystemMail + 1;
 constexpr int MailAddressTypeLast = maVoucherMail;
 using TMailAddressTypeSet = TEnumSet<TMailAddressType>;
 
@@ -56,12 +64,14 @@ public:
                               const QString& AOldMail, TMailAddressTypeSet ATypes) = 0;
 };
 
-// Without the mail area customers have no mail addresses and nothing is merged;
-// saving an address is refused, since it would be lost.
+// Without an installed service customers have no mail addresses and nothing is
+// merged; saving an address is refused, since it would be lost. The customer
+// card installs the table's own reader and writer until the mail area installs
+// its service.
 class TNoMailAddressService : public IMailAddressService {
 public:
     static constexpr const char* kServiceName = "customers: mail addresses";
-    static constexpr const char* kServiceOwner = "messaging";
+    static constexpr const char* kServiceOwner = "customers/card";
     QString GetMailAddress(int, TMailAddressType) override { return {}; }
     void Save(TDbState*, int, const QString&, TMailAddressType) override;
     void DecorateMail(TRowSet&, int, int, const QString&, const QString&, TMailAddressTypeSet) override {}

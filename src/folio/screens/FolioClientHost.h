@@ -113,6 +113,7 @@ public:
                         QString& AEmail) override;
     // The customer card (the registered TKunde), modal and centred over the folio
     // window (or the main window); AOnClose gets its modal result.
+    bool ChooseEan(int ACustomerNumber, QString& AChosen) override;
     bool ShowCustomerCard(QObject* AOwner, int ACustomerNumber, int AAccessLevel,
                           const std::function<void(QObject* ACard, quint8 AModalResult)>& AOnClose) override;
     // The note dialog (TfrmSalesNote), modal, centred over the window.

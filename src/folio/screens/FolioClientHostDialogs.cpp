@@ -1,4 +1,5 @@
 #include "core/ClassNameKey.h"
+#include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/screens/AddressTypeForm.h"
@@ -20,6 +21,7 @@ namespace {
 const char* const kOutputRuleForm = "vendrix::TOutputRuleClientForm";
 const char* const kCustomerSearchForm = "vendrix::TCustomerSearchForm";
 const char* const kCustomerCard = "vendrix::TKunde";
+const char* const kEANForm = "vendrix::TfrmEANs";
 } // namespace
 
 bool TFolioClientHost::ShowAddressType(QObject* ASender, TFolioXX& AController, std::unique_ptr<TFolioXX>& AOwned)
@@ -101,6 +103,24 @@ bool TFolioClientHost::ShowCustomerCard(QObject* AOwner, int ACustomerNumber, in
         AOnClose(card, static_cast<quint8>(result));
     delete card.data();
     return true;
+}
+
+bool TFolioClientHost::ChooseEan(int ACustomerNumber, QString& AChosen)
+{
+    QWidget* main = qobject_cast<QWidget*>(MainWindow());
+    if (!main)
+        return false;
+    // The picker is the customer card's EAN dialog, made by its registered name.
+    QPointer<TFormOrvanta> dialog = qobject_cast<TFormOrvanta*>(TFormRegistry::Create(ClassNameKey(kEANForm), main));
+    if (!dialog)
+        return false;
+    dialog->setWindowFlag(Qt::Dialog);
+    dialog->setProperty("PickCustomer", ACustomerNumber);
+    TTForm::CenterOverParent(main, dialog);
+    const bool chosen = dialog->ShowModal() == mrOk && dialog;
+    AChosen = chosen ? dialog->property("ChosenEAN").toString() : QString();
+    delete dialog.data();
+    return chosen;
 }
 
 bool TFolioClientHost::BringOutputRuleClientToFront()

@@ -2,6 +2,7 @@
 
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardLinksPage.h"
+#include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 
 #include "core/Dialog.h"
@@ -86,8 +87,8 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     setMaximumWidth(773);
 
     pnlCustomerMain = Named(new QWidget(this), "pnlCustomerMain");
-    auto* left = new QGridLayout;
-    auto* right = new QGridLayout;
+    auto* left = HeaderLeft = new QGridLayout;
+    auto* right = HeaderRight = new QGridLayout;
     const auto edit = [this](const char* AName, int AMaxLength = 50) {
         auto* e = Named(new QLineEdit(pnlCustomerMain), AName);
         e->setMaxLength(AMaxLength);
@@ -181,14 +182,13 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     edtUpdated = edit("edtUpdated", 10);
     edtUpdated->setReadOnly(true);
     add(right, 10, 0, tr("Last update:"), edtUpdated);
-    right->setRowStretch(12, 1);
 
     auto* header = new QHBoxLayout(pnlCustomerMain);
     header->setContentsMargins(4, 4, 4, 4);
     header->addLayout(left, 3);
     header->addLayout(right, 2);
 
-    auto* captionLine = new QHBoxLayout;
+    auto* captionLine = CaptionLine = new QHBoxLayout;
     pnlCaption2 = Named(new QLabel(this), "pnlCaption2");
     pnlCaption2->setTextFormat(Qt::PlainText);
     QFont bold = pnlCaption2->font();
@@ -211,7 +211,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     ButtonSave = Named(new QPushButton(tr("Save"), pnlBottom), "ButtonSave");
     ButtonUpdateCustomer = Named(new QPushButton(tr("Ok/&Save"), pnlBottom), "ButtonUpdateCustomer");
     ButtonMarkRecordAsDeleted = Named(new QPushButton(pnlBottom), "ButtonMarkRecordAsDeleted");
-    auto* bottom = new QHBoxLayout(pnlBottom);
+    auto* bottom = BottomButtons = new QHBoxLayout(pnlBottom);
     bottom->setContentsMargins(4, 4, 4, 4);
     bottom->addWidget(ButtonMarkRecordAsDeleted);
     bottom->addStretch();
@@ -240,6 +240,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FillLists();
     TrackEdits();
     WireHeaderHandlers();
+    FIdentityMail = new TCardIdentityMailPage(*this);
     qApp->installEventFilter(this);
     ApplyModuleColors();
 }
@@ -299,6 +300,7 @@ bool TKunde::FormShow()
     SetControlsReadOnly(this, FXX->ReadOnly(), true);
     ApplyVisibilities();
     InputValuesIntoFields();
+    FIdentityMail->Shown();
     const QString caption = FXX->Caption();
     setWindowTitle(caption);
     pnlCaption2->setText(caption);
@@ -486,6 +488,7 @@ TCardInput TKunde::Input() const
     in.PDFConversion = cbxPDFConversion->isChecked();
     in.DoAnonymize = cxcbDoAnonymize->isChecked();
     in.BlockGDPRMails = cxcbBlockGDPRMails->isChecked();
+    FIdentityMail->IntoInput(in);
     return in;
 }
 
@@ -505,10 +508,13 @@ bool TKunde::ButtonSaveAndFinishClick(TCardSaveCommand ACommand)
         && isAncestorOf(QApplication::focusWidget()))
         return false;
     FAgreementsPage->StoreShown();
+    if (!FIdentityMail->ValidateBeforeSave())
+        return false;
     if (!FXX->Save(Input(), ACommand)) {
         FocusFailedControl();
         return false;
     }
+    FIdentityMail->Saved();
     // "Ok/&Save" leaves the controls as they are; the others show the row as saved.
     if (ACommand != cscOkSave)
         InputValuesIntoFields();

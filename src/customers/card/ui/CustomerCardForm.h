@@ -16,6 +16,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,7 @@ namespace vendrix {
 
 class TCardAgreementsPage;
 class TCardLinksPage;
+class TCardIdentityMailPage;
 
 class TKunde : public TFormOrvanta {
     Q_OBJECT
@@ -123,6 +126,13 @@ public:
     // The links and contact-person pages, the agreements and products pages.
     TCardLinksPage& LinksPage() { return *FLinksPage; }
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
+    // The header's two columns, the caption line and the bottom buttons, which the
+    // pages' own controls join.
+    QGridLayout* HeaderLeft;
+    QGridLayout* HeaderRight;
+    QHBoxLayout* CaptionLine;
+    QHBoxLayout* BottomButtons;
+    TCardIdentityMailPage& IdentityMail() { return *FIdentityMail; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -144,6 +154,7 @@ private:
     void KeepInsideDocumentArea();
 
     std::unique_ptr<TCustomerCardXX> FXX;
+    TCardIdentityMailPage* FIdentityMail = nullptr;
     // The labels beside the controls the visibility rules show or hide.
     QHash<QWidget*, QLabel*> FLabels;
     bool FShown = false;

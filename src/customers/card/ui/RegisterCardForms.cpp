@@ -1,5 +1,8 @@
 #include "customers/card/ui/RegisterCardForms.h"
 
+#include "customers/card/ui/CardDialogs.h"
+#include "customers/card/ui/CardPages.h"
+
 #include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
@@ -140,6 +143,13 @@ void RegisterCardForms()
                             [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"),
                             [](QWidget* AParent) { return new TfrmCustomerAllotments(AParent); });
+    // The card's list dialogs and pages (the folio opens the EAN picker by name).
+    TFormRegistry::Register(QStringLiteral("TfrmMailAddresses"),
+                            [](QWidget* AParent) { return new TfrmMailAddresses(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmEANs"), [](QWidget* AParent) { return new TfrmEANs(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmPreferences"),
+                            [](QWidget* AParent) { return new TfrmPreferences(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmConsents"), [](QWidget* AParent) { return new TfrmConsents(AParent); });
     // The customer search makes new customers with this card and its kind choice.
     TLookupServices::CustomerCard.Install(&OpenNewCustomerCard);
     TLookupServices::CustomerTypeChoice.Install(&ChooseCustomerType);

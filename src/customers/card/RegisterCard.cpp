@@ -1,0 +1,12 @@
+#include "customers/card/RegisterCard.h"
+
+#include "customers/card/MailAddressesFX.h"
+
+namespace vendrix {
+
+void RegisterCard()
+{
+    TMailAddressService::Install(std::make_shared<TCardMailAddressService>());
+}
+
+} // namespace vendrix
