@@ -327,6 +327,36 @@ TEST_F(ArrangementStore, FindOnClosedRowsAnswersFalse)
     EXPECT_FALSE(log.Find(3, 1, QStringLiteral("20240110"), QStringLiteral("07:30"), TCurrency::FromDouble(10.0)));
 }
 
+TEST_F(ArrangementStore, APersonsPaxIsTheLinesPiecesOrOnASharedLineItsOwnHeadsAtMostThePieces)
+{
+    // A fourth person of four adults shares a line of two pieces with guest 1.
+    AddPerson(3, 4);
+    const int shared = AddLine({"20240112", "12:00", 51, 25.0, 2, 0});
+    Person(shared, 1);
+    Person(shared, 3);
+    const int withHead = AddLine({"20240112", "13:00", 51, 25.0, 3, 0});
+    Person(withHead, 0);
+    Person(withHead, 1);
+    struct Case {
+        const char* Why;
+        int Line;
+        int Guest;
+        int Pax;
+    };
+    const Case cases[] = {
+        {"the head counts the line's pieces", Packet, 0, 2},
+        {"on a shared line too", withHead, 0, 3},
+        {"a line of one person counts its pieces", RoomExtra, 1, 1},
+        {"a person on a shared line counts its own heads", FreeExtra, 1, 1},
+        {"whatever its guest number", FreeExtra, 2, 1},
+        {"but never more than the line's pieces", shared, 3, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT GetArrPax(%1, %2, %3, 0)").arg(c.Line).arg(kReference).arg(c.Guest)),
+                  c.Pax)
+            << c.Why;
+}
+
 } // namespace
 
 } // namespace vendrix

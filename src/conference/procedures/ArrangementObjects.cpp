@@ -35,11 +35,13 @@ QString PaxSelect(const QString& AMark)
                                          " + COALESCE(R.Children2, 0) FROM Reservations R WHERE R.ReferenceNumber = %1"
                                          " AND R.GuestNumber = %2), 0)")
                               .arg(p(2), p(3));
-    return QStringLiteral("/*GetArrPax.Select*/SELECT CASE WHEN %3 <= 0 OR (SELECT COUNT(*)"
+    // The head (guest 0) and a line of one person count the line's pieces; a
+    // person on a shared line its own head count, at most the pieces.
+    return QStringLiteral("/*GetArrPax.Select*/SELECT CASE WHEN %2 <= 0 OR (SELECT COUNT(*)"
                           " FROM ArrangementReservationsXtab X WHERE X.ArrangementLineNumber = %1) <= 1"
-                          " THEN COALESCE(A.Pieces, 0) WHEN %4 < COALESCE(A.Pieces, 0) THEN %4"
+                          " THEN COALESCE(A.Pieces, 0) WHEN %3 < COALESCE(A.Pieces, 0) THEN %3"
                           " ELSE COALESCE(A.Pieces, 0) END FROM ArrangementLines A WHERE A.ArrangementLineNumber = %1")
-        .arg(p(1), p(2), p(3), heads);
+        .arg(p(1), p(3), heads);
 }
 
 void SQLiteGetArrPax(sqlite3_context* AContext, int, sqlite3_value** AArgv)
