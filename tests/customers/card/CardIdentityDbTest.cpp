@@ -2,6 +2,7 @@
 // look-up, the bonus and hostel cards registered and removed by the card's save
 // (never before it), and the bonus points.
 
+#include "support/ScriptedPrompter.h"
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
 #include "core/TextCipher.h"
@@ -22,19 +23,6 @@
 namespace vendrix {
 
 namespace {
-
-class TScriptedPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons AButtons, int) override
-    {
-        Messages << AMsg;
-        if (!AButtons.Contains(mbYes) && !AButtons.Contains(mbIgnore))
-            return mrOk;
-        return Answers.isEmpty() ? (AButtons.Contains(mbYes) ? mrYes : mrOk) : Answers.takeFirst();
-    }
-    QStringList Messages;
-    QList<int> Answers;
-};
 
 // The register: cards by key, each with its string, type and holder; every call written down.
 class TFakeRegister : public ICardRegister {
@@ -202,6 +190,7 @@ protected:
         TCustomerDbTest::SetUp();
         TLeaseService::SetTimes({});
         TDialog::SetPrompter(&Prompter);
+        Prompter.IgnoreAsks = true;
         TCardRegister::Install(Register);
         TCardTemplates::Install(std::make_shared<TFakeTemplates>());
         TCivilRegistry::Install(Registry);

@@ -2,6 +2,7 @@
 // removed while the card is open (written only by its save, with their log
 // entries and the reception-link columns, all or nothing).
 
+#include "support/ScriptedPrompter.h"
 #include "CardPageFixture.h"
 #include "CustomerDbFixture.h"
 #include "controls/HeaderCL.h"
@@ -18,20 +19,6 @@ namespace vendrix {
 
 namespace {
 
-// Questions take the next scripted answer (No when none is left).
-class TLinkPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons AButtons, int) override
-    {
-        Messages << AMsg;
-        if (!AButtons.Contains(mbYes))
-            return mrOk;
-        return Answers.isEmpty() ? mrNo : Answers.takeFirst();
-    }
-    QStringList Messages;
-    QList<int> Answers;
-};
-
 class CardLinksTest : public TCustomerDbTest {
 protected:
     void SetUp() override
@@ -39,6 +26,7 @@ protected:
         TCustomerDbTest::SetUp();
         TLeaseService::SetTimes({});
         TDialog::SetPrompter(&Prompter);
+        Prompter.Unscripted = mrNo;
         // Guests 500 (the card), 501 and 502 of one family under 510; company 700,
         // agency 710, agent 720, company corp. 730; contact person 800.
         for (const char* row : {"500, 1, 'Berg', 'Anna'", "501, 1, 'Berg', 'Bo'", "502, 1, 'Berg', 'Cia'",
@@ -110,7 +98,7 @@ protected:
                                   .arg(ACustomer));
         return q.next() ? (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString()) : QString();
     }
-    TLinkPrompter Prompter;
+    TScriptedPrompter Prompter;
 };
 
 using CardLinks = CardLinksTest;

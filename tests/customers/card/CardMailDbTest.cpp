@@ -2,6 +2,7 @@
 // preferences and consents: kept in memory while the card is open and written by
 // its save in one unit of work; what a new customer's save adds.
 
+#include "support/ScriptedPrompter.h"
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
 #include "core/Passwords.h"
@@ -25,19 +26,6 @@
 namespace vendrix {
 
 namespace {
-
-class TScriptedPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons AButtons, int) override
-    {
-        Messages << AMsg;
-        if (!AButtons.Contains(mbYes))
-            return mrOk;
-        return Answers.isEmpty() ? mrYes : Answers.takeFirst();
-    }
-    QStringList Messages;
-    QList<int> Answers;
-};
 
 class TFakeMail : public ICardMail {
 public:

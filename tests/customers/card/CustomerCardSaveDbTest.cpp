@@ -2,6 +2,7 @@
 // the row, its hotel rows, the log and every page's writer in one unit of work,
 // or nothing at all.
 
+#include "support/ScriptedPrompter.h"
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
 #include "customers/CustomerComponent.h"
@@ -23,20 +24,6 @@
 namespace vendrix {
 
 namespace {
-
-// Records every box; questions take the next scripted answer (Yes when none is left).
-class TScriptedPrompter : public TDialogPrompter {
-public:
-    int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons AButtons, int) override
-    {
-        Messages << AMsg;
-        if (!AButtons.Contains(mbYes))
-            return mrOk;
-        return Answers.isEmpty() ? mrYes : Answers.takeFirst();
-    }
-    QStringList Messages;
-    QList<int> Answers;
-};
 
 class CardTest : public TCustomerDbTest {
 protected:
