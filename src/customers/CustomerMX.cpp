@@ -38,6 +38,7 @@ const QString fCustomerNumber = QStringLiteral("CustomerNumber");
 const QString fHotelNumber = QStringLiteral("HotelNumber");
 const QString fSettlementType = QStringLiteral("OwnerSettlementType");
 const QString fSettlementPercent = QStringLiteral("OwnerSettlementPercent");
+const QString fNumber = QStringLiteral("Number");
 
 bool IsNull(const QVariant& AV)
 {
@@ -177,11 +178,12 @@ TRowSet& TCustomerMX::CustomerRooms()
                                                         {fCustomerNumber, ftInteger},
                                                         {fHotelNumber, ftInteger},
                                                         {fSettlementType, ftInteger},
-                                                        {fSettlementPercent, ftFloat}});
+                                                        {fSettlementPercent, ftFloat},
+                                                        {fNumber, ftInteger}});
     for (const TOwnerSettlementRoom& room :
          TOwnerSettlementService::Get()->SelectOwnerSettlement(false, QString(), QString()))
         FRooms->LoadRow({room.RoomNumber, room.CustomerNumber, room.HotelNumber, room.OwnerSettlementType,
-                         room.OwnerSettlementPercent});
+                         room.OwnerSettlementPercent, room.Number});
     FRooms->First();
     ApplyAssignedCustomerRoomsFilter();
     return *FRooms;
@@ -196,8 +198,13 @@ void TCustomerMX::ApplyRoomsFilter(const QString& AText, int ACustomerNumber, bo
 {
     const QString& text = AText;
     const int hotel = FHotelNumber;
-    if (!FRooms || !FRooms->Active() || text == FRoomFilterText)
+    if (!FRooms || !FRooms->Active())
         return;
+    if (text == FRoomFilterText) {
+        // Rows edited since may have come into or gone out of the filter.
+        FRooms->Refilter();
+        return;
+    }
     FRoomFilterText = text;
     const int customerField = FRooms->FieldIndex(fCustomerNumber);
     const int hotelField = FRooms->FieldIndex(fHotelNumber);

@@ -48,7 +48,8 @@ public:
     void SetHotelNumber(int AValue);
 
     // The rooms with their owners (RoomNumber, CustomerNumber, HotelNumber,
-    // OwnerSettlementType, OwnerSettlementPercent), made on first read and
+    // OwnerSettlementType, OwnerSettlementPercent, Number: the room number
+    // shown), made on first read and
     // filtered to the customer's rooms. Assigning a room to the customer is
     // setting its CustomerNumber.
     TRowSet& CustomerRooms();

@@ -431,7 +431,7 @@ std::vector<TOwnerSettlementRoom> TRoomFX::SelectOwnerSettlement(bool AOnlyWithO
     const QString rooms = Numbers(ARoomNumbers, QStringLiteral("SelectOwnerSettlement"));
     const QString hotels = Numbers(AHotelNumbers, QStringLiteral("SelectOwnerSettlement"));
     QString sql = QStringLiteral("/*TRoomFX.SelectOwnerSettlement*/SELECT RoomNumber, CustomerNumber, HotelNumber,"
-                                 " OwnerSettlementType, OwnerSettlementPercent FROM Rooms WHERE 1 = 1");
+                                 " OwnerSettlementType, OwnerSettlementPercent, Number FROM Rooms WHERE 1 = 1");
     if (AOnlyWithOwner)
         sql += QStringLiteral(" AND COALESCE(CustomerNumber, 0) > 0");
     if (!rooms.isEmpty())
@@ -445,7 +445,7 @@ std::vector<TOwnerSettlementRoom> TRoomFX::SelectOwnerSettlement(bool AOnlyWithO
     std::vector<TOwnerSettlementRoom> result;
     for (q.First(); !q.Eof(); q.Next())
         result.push_back({q.FieldValue(0).toInt(), ToInt(q.FieldValue(1), 0), ToInt(q.FieldValue(2), 0),
-                          ToInt(q.FieldValue(3), 0), q.FieldValue(4).toDouble()});
+                          ToInt(q.FieldValue(3), 0), q.FieldValue(4).toDouble(), ToInt(q.FieldValue(5), 0)});
     return result;
 }
 

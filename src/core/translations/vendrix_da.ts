@@ -10262,6 +10262,150 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Set bonus</source>
         <translation>Sæt bonus</translation>
     </message>
+    <message>
+        <source>Smoker</source>
+        <translation>Ryger</translation>
+    </message>
+    <message>
+        <source>All, but not online discount products</source>
+        <translation>Alle, men ikke online-rabatprodukter</translation>
+    </message>
+    <message>
+        <source>Show general and discount products</source>
+        <translation>Vis generelle produkter og rabatprodukter</translation>
+    </message>
+    <message>
+        <source>Show only online discount products</source>
+        <translation>Vis kun online-rabatprodukter</translation>
+    </message>
+    <message>
+        <source>Show only products from marketing</source>
+        <translation>Vis kun produkter fra marketing</translation>
+    </message>
+    <message>
+        <source>Use filter</source>
+        <translation>Brug filter</translation>
+    </message>
+    <message>
+        <source>Use 1. allotment</source>
+        <translation>Brug 1. allotment</translation>
+    </message>
+    <message>
+        <source>No filter (Check only roomtype)</source>
+        <translation>Intet filter (kontrollér kun værelsestype)</translation>
+    </message>
+    <message>
+        <source>Use filter (customer filter)</source>
+        <translation>Brug filter (kundefilter)</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Brug standardindstillinger</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Tilgængelighed</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Priser</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Lokationer</translation>
+    </message>
+    <message>
+        <source>Payment at checkin</source>
+        <translation>Betaling ved indtjekning</translation>
+    </message>
+    <message>
+        <source>Owner can book online</source>
+        <translation>Ejer kan booke online</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>ExternalID</source>
+        <translation>Eksternt ID</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>BWR CustomerID</source>
+        <translation>BWR-kunde-ID</translation>
+    </message>
+    <message>
+        <source>BWR Profile Created</source>
+        <translation>BWR-profil oprettet</translation>
+    </message>
+    <message>
+        <source>BWR Profile Updated</source>
+        <translation>BWR-profil opdateret</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fødselsdato</translation>
+    </message>
+    <message>
+        <source>Points Expiry Date</source>
+        <translation>Udløbsdato for point</translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation>BWR-status</translation>
+    </message>
+    <message>
+        <source>BWR Tier Level</source>
+        <translation>BWR-niveau</translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation>BWR-program</translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation>BWR-point</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Next Tier</source>
+        <translation>BWR-nætter til næste niveau</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Maintain Tier</source>
+        <translation>BWR-nætter for at bevare niveau</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Afventer</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Sammenlagt</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Begrænset</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Midlertidig</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18122,6 +18266,173 @@ Indtast en anden mailadresse&#xd;
 %1</source>
         <translation>GDPR-mailen til den nye kunde blev ikke sendt:&#xd;
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmPictureImport</name>
+    <message>
+        <source>Invalid image type </source>
+        <translation>Ugyldig billedtype </translation>
+    </message>
+    <message>
+        <source>Invalid image type</source>
+        <translation>Ugyldig billedtype</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>Billedet er for stort.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Billedet kunne ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Billedet kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>Customer pictures are not supported by the current version of the database. Please update.</source>
+        <translation>Kundebilleder understøttes ikke af den aktuelle version af databasen. Opdater venligst.</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload has not been configured.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>Link til Orvanta Upload er ikke sat op.&#xd;
+&#xd;
+Kontakt Lumivert Support.</translation>
+    </message>
+    <message>
+        <source>File location for import folder has not been set.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>Placering af importmappen er ikke angivet.&#xd;
+&#xd;
+Kontakt Lumivert Support.</translation>
+    </message>
+    <message>
+        <source>File location for import folder not found: </source>
+        <translation>Importmappen blev ikke fundet: </translation>
+    </message>
+    <message>
+        <source>No image files found in file location: </source>
+        <translation>Ingen billedfiler fundet i mappen: </translation>
+    </message>
+    <message>
+        <source>Load..</source>
+        <translation>Indlæs..</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Show full size</source>
+        <translation>Vis i fuld størrelse</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Billede</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoadPictureFrm</name>
+    <message>
+        <source>Import picture</source>
+        <translation>Importér billede</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload</source>
+        <translation>Link til Orvanta Upload</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TShowPictureForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Billede</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerRooms</name>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Fast beløb</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Add room</source>
+        <translation>Tilføj værelse</translation>
+    </message>
+    <message>
+        <source>Remove room</source>
+        <translation>Fjern værelse</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Værelsesnummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmAvailableCustomerRooms</name>
+    <message>
+        <source>Available rooms</source>
+        <translation>Ledige værelser</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
     </message>
 </context>
 </TS>

@@ -10214,6 +10214,150 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Set bonus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Smoker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All, but not online discount products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show general and discount products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only online discount products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only products from marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use 1. allotment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No filter (Check only roomtype)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use filter (customer filter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment at checkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner can book online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExternalID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR CustomerID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Profile Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Profile Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Tier Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Nights to Next Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BWR Nights to Maintain Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18011,6 +18155,169 @@ Please enter another mail address&#xd;
     <message>
         <source>The GDPR mail of the new customer was not sent:&#xd;
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmPictureImport</name>
+    <message>
+        <source>Invalid image type </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid image type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer pictures are not supported by the current version of the database. Please update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload has not been configured.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File location for import folder has not been set.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File location for import folder not found: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image files found in file location: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show full size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoadPictureFrm</name>
+    <message>
+        <source>Import picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TShowPictureForm</name>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerRooms</name>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmAvailableCustomerRooms</name>
+    <message>
+        <source>Available rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10262,6 +10262,150 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Set bonus</source>
         <translation>Sett bonus</translation>
     </message>
+    <message>
+        <source>Smoker</source>
+        <translation>Røyker</translation>
+    </message>
+    <message>
+        <source>All, but not online discount products</source>
+        <translation>Alle, men ikke online rabattprodukter</translation>
+    </message>
+    <message>
+        <source>Show general and discount products</source>
+        <translation>Vis generelle produkter og rabattprodukter</translation>
+    </message>
+    <message>
+        <source>Show only online discount products</source>
+        <translation>Vis kun online rabattprodukter</translation>
+    </message>
+    <message>
+        <source>Show only products from marketing</source>
+        <translation>Vis kun produkter fra markedsføring</translation>
+    </message>
+    <message>
+        <source>Use filter</source>
+        <translation>Bruk filter</translation>
+    </message>
+    <message>
+        <source>Use 1. allotment</source>
+        <translation>Bruk 1. allotment</translation>
+    </message>
+    <message>
+        <source>No filter (Check only roomtype)</source>
+        <translation>Ingen filter (kontroller kun romtype)</translation>
+    </message>
+    <message>
+        <source>Use filter (customer filter)</source>
+        <translation>Bruk filter (kundefilter)</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Bruk standardinnstillinger</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Tilgjengelighet</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Priser</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Lokasjoner</translation>
+    </message>
+    <message>
+        <source>Payment at checkin</source>
+        <translation>Betaling ved innsjekking</translation>
+    </message>
+    <message>
+        <source>Owner can book online</source>
+        <translation>Eier kan booke på nett</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>ExternalID</source>
+        <translation>Ekstern ID</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>BWR CustomerID</source>
+        <translation>BWR kunde-ID</translation>
+    </message>
+    <message>
+        <source>BWR Profile Created</source>
+        <translation>BWR-profil opprettet</translation>
+    </message>
+    <message>
+        <source>BWR Profile Updated</source>
+        <translation>BWR-profil oppdatert</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fødselsdato</translation>
+    </message>
+    <message>
+        <source>Points Expiry Date</source>
+        <translation>Utløpsdato for poeng</translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation>BWR-status</translation>
+    </message>
+    <message>
+        <source>BWR Tier Level</source>
+        <translation>BWR-nivå</translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation>BWR-program</translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation>BWR-poeng</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Next Tier</source>
+        <translation>BWR-netter til neste nivå</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Maintain Tier</source>
+        <translation>BWR-netter for å beholde nivå</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Venter</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Slått sammen</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Begrenset</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Midlertidig</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18122,6 +18266,173 @@ Skriv inn en annen e-postadresse&#xd;
 %1</source>
         <translation>GDPR-e-posten til den nye kunden ble ikke sendt:&#xd;
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmPictureImport</name>
+    <message>
+        <source>Invalid image type </source>
+        <translation>Ugyldig bildetype </translation>
+    </message>
+    <message>
+        <source>Invalid image type</source>
+        <translation>Ugyldig bildetype</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>Bildet er for stort.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Bildet kunne ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Bildet kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>Customer pictures are not supported by the current version of the database. Please update.</source>
+        <translation>Kundebilder støttes ikke av den gjeldende versjonen av databasen. Vennligst oppdater.</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload has not been configured.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>Lenke til Orvanta Upload er ikke satt opp.&#xd;
+&#xd;
+Kontakt Lumivert Support.</translation>
+    </message>
+    <message>
+        <source>File location for import folder has not been set.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>Plassering for importmappen er ikke angitt.&#xd;
+&#xd;
+Kontakt Lumivert Support.</translation>
+    </message>
+    <message>
+        <source>File location for import folder not found: </source>
+        <translation>Importmappen ble ikke funnet: </translation>
+    </message>
+    <message>
+        <source>No image files found in file location: </source>
+        <translation>Ingen bildefiler funnet i mappen: </translation>
+    </message>
+    <message>
+        <source>Load..</source>
+        <translation>Last inn..</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Show full size</source>
+        <translation>Vis i full størrelse</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bilde</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoadPictureFrm</name>
+    <message>
+        <source>Import picture</source>
+        <translation>Importer bilde</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload</source>
+        <translation>Lenke til Orvanta Upload</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TShowPictureForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bilde</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerRooms</name>
+    <message>
+        <source>Percentage</source>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Fast beløp</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Add room</source>
+        <translation>Legg til rom</translation>
+    </message>
+    <message>
+        <source>Remove room</source>
+        <translation>Fjern rom</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmAvailableCustomerRooms</name>
+    <message>
+        <source>Available rooms</source>
+        <translation>Ledige rom</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 </TS>

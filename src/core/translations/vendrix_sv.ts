@@ -10262,6 +10262,150 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Set bonus</source>
         <translation>Sätt bonus</translation>
     </message>
+    <message>
+        <source>Smoker</source>
+        <translation>Rökare</translation>
+    </message>
+    <message>
+        <source>All, but not online discount products</source>
+        <translation>Alla, men inte onlinerabattprodukter</translation>
+    </message>
+    <message>
+        <source>Show general and discount products</source>
+        <translation>Visa allmänna produkter och rabattprodukter</translation>
+    </message>
+    <message>
+        <source>Show only online discount products</source>
+        <translation>Visa endast onlinerabattprodukter</translation>
+    </message>
+    <message>
+        <source>Show only products from marketing</source>
+        <translation>Visa endast produkter från marknadsföring</translation>
+    </message>
+    <message>
+        <source>Use filter</source>
+        <translation>Använd filter</translation>
+    </message>
+    <message>
+        <source>Use 1. allotment</source>
+        <translation>Använd 1:a allotment</translation>
+    </message>
+    <message>
+        <source>No filter (Check only roomtype)</source>
+        <translation>Inget filter (kontrollera endast rumstyp)</translation>
+    </message>
+    <message>
+        <source>Use filter (customer filter)</source>
+        <translation>Använd filter (kundfilter)</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Använd standardinställningar</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Tillgänglighet</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Priser</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Platser</translation>
+    </message>
+    <message>
+        <source>Payment at checkin</source>
+        <translation>Betalning vid incheckning</translation>
+    </message>
+    <message>
+        <source>Owner can book online</source>
+        <translation>Ägaren kan boka online</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>ExternalID</source>
+        <translation>Externt ID</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Välj</translation>
+    </message>
+    <message>
+        <source>BWR CustomerID</source>
+        <translation>BWR-kund-ID</translation>
+    </message>
+    <message>
+        <source>BWR Profile Created</source>
+        <translation>BWR-profil skapad</translation>
+    </message>
+    <message>
+        <source>BWR Profile Updated</source>
+        <translation>BWR-profil uppdaterad</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Points Expiry Date</source>
+        <translation>Poängens utgångsdatum</translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation>BWR-status</translation>
+    </message>
+    <message>
+        <source>BWR Tier Level</source>
+        <translation>BWR-nivå</translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation>BWR-program</translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation>BWR-poäng</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Next Tier</source>
+        <translation>BWR-nätter till nästa nivå</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Maintain Tier</source>
+        <translation>BWR-nätter för att behålla nivå</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Väntande</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Sammanslagen</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Begränsad</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Tillfällig</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18122,6 +18266,173 @@ Ange en annan e-postadress&#xd;
 %1</source>
         <translation>GDPR-mejlet till den nya kunden skickades inte:&#xd;
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmPictureImport</name>
+    <message>
+        <source>Invalid image type </source>
+        <translation>Ogiltig bildtyp </translation>
+    </message>
+    <message>
+        <source>Invalid image type</source>
+        <translation>Ogiltig bildtyp</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>Bilden är för stor.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Bilden kunde inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Bilden kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>Customer pictures are not supported by the current version of the database. Please update.</source>
+        <translation>Kundbilder stöds inte av den aktuella versionen av databasen. Uppdatera.</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload has not been configured.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>Länk till Orvanta Upload har inte konfigurerats.&#xd;
+&#xd;
+Kontakta Lumivert Support.</translation>
+    </message>
+    <message>
+        <source>File location for import folder has not been set.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>Plats för importmappen har inte angetts.&#xd;
+&#xd;
+Kontakta Lumivert Support.</translation>
+    </message>
+    <message>
+        <source>File location for import folder not found: </source>
+        <translation>Importmappen hittades inte: </translation>
+    </message>
+    <message>
+        <source>No image files found in file location: </source>
+        <translation>Inga bildfiler hittades i mappen: </translation>
+    </message>
+    <message>
+        <source>Load..</source>
+        <translation>Läs in..</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Show full size</source>
+        <translation>Visa i full storlek</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoadPictureFrm</name>
+    <message>
+        <source>Import picture</source>
+        <translation>Importera bild</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload</source>
+        <translation>Länk till Orvanta Upload</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TShowPictureForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerRooms</name>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Fast belopp</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Add room</source>
+        <translation>Lägg till rum</translation>
+    </message>
+    <message>
+        <source>Remove room</source>
+        <translation>Ta bort rum</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Rumsnummer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmAvailableCustomerRooms</name>
+    <message>
+        <source>Available rooms</source>
+        <translation>Lediga rum</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 </TS>

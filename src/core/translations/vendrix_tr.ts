@@ -10262,6 +10262,150 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Set bonus</source>
         <translation>Bonus ayarla</translation>
     </message>
+    <message>
+        <source>Smoker</source>
+        <translation>Sigara içen</translation>
+    </message>
+    <message>
+        <source>All, but not online discount products</source>
+        <translation>Tümü, ancak çevrimiçi indirim ürünleri hariç</translation>
+    </message>
+    <message>
+        <source>Show general and discount products</source>
+        <translation>Genel ve indirimli ürünleri göster</translation>
+    </message>
+    <message>
+        <source>Show only online discount products</source>
+        <translation>Yalnızca çevrimiçi indirim ürünlerini göster</translation>
+    </message>
+    <message>
+        <source>Show only products from marketing</source>
+        <translation>Yalnızca pazarlama ürünlerini göster</translation>
+    </message>
+    <message>
+        <source>Use filter</source>
+        <translation>Filtre kullan</translation>
+    </message>
+    <message>
+        <source>Use 1. allotment</source>
+        <translation>1. kontenjanı kullan</translation>
+    </message>
+    <message>
+        <source>No filter (Check only roomtype)</source>
+        <translation>Filtre yok (yalnızca oda türünü denetle)</translation>
+    </message>
+    <message>
+        <source>Use filter (customer filter)</source>
+        <translation>Filtre kullan (müşteri filtresi)</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Varsayılan ayarları kullan</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Müsaitlik</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Fiyatlar</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Konumlar</translation>
+    </message>
+    <message>
+        <source>Payment at checkin</source>
+        <translation>Girişte ödeme</translation>
+    </message>
+    <message>
+        <source>Owner can book online</source>
+        <translation>Sahip çevrimiçi rezervasyon yapabilir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>ExternalID</source>
+        <translation>Harici kimlik</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>BWR CustomerID</source>
+        <translation>BWR müşteri kimliği</translation>
+    </message>
+    <message>
+        <source>BWR Profile Created</source>
+        <translation>BWR profili oluşturuldu</translation>
+    </message>
+    <message>
+        <source>BWR Profile Updated</source>
+        <translation>BWR profili güncellendi</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Doğum tarihi</translation>
+    </message>
+    <message>
+        <source>Points Expiry Date</source>
+        <translation>Puan son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>BWR Status</source>
+        <translation>BWR durumu</translation>
+    </message>
+    <message>
+        <source>BWR Tier Level</source>
+        <translation>BWR seviye düzeyi</translation>
+    </message>
+    <message>
+        <source>BWR Program</source>
+        <translation>BWR programı</translation>
+    </message>
+    <message>
+        <source>BWR Points</source>
+        <translation>BWR puanları</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Next Tier</source>
+        <translation>BWR sonraki seviyeye kalan geceler</translation>
+    </message>
+    <message>
+        <source>BWR Nights to Maintain Tier</source>
+        <translation>BWR seviyeyi korumak için geceler</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Yok&gt;</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Etkin değil</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Beklemede</translation>
+    </message>
+    <message>
+        <source>Merged</source>
+        <translation>Birleştirildi</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Kısıtlı</translation>
+    </message>
+    <message>
+        <source>Temporary</source>
+        <translation>Geçici</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18122,6 +18266,173 @@ Lütfen başka bir e-posta adresi girin&#xd;
 %1</source>
         <translation>Yeni müşterinin KVKK e-postası gönderilmedi:&#xd;
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrmPictureImport</name>
+    <message>
+        <source>Invalid image type </source>
+        <translation>Geçersiz resim türü </translation>
+    </message>
+    <message>
+        <source>Invalid image type</source>
+        <translation>Geçersiz resim türü</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>Resim çok büyük.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Resim okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Resim yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Customer pictures are not supported by the current version of the database. Please update.</source>
+        <translation>Müşteri resimleri veritabanının mevcut sürümünde desteklenmiyor. Lütfen güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload has not been configured.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>Orvanta Upload bağlantısı yapılandırılmamış.&#xd;
+&#xd;
+Lumivert Destek ile iletişime geçin.</translation>
+    </message>
+    <message>
+        <source>File location for import folder has not been set.&#xd;
+&#xd;
+Contact Lumivert Support.</source>
+        <translation>İçe aktarma klasörünün konumu ayarlanmamış.&#xd;
+&#xd;
+Lumivert Destek ile iletişime geçin.</translation>
+    </message>
+    <message>
+        <source>File location for import folder not found: </source>
+        <translation>İçe aktarma klasörü bulunamadı: </translation>
+    </message>
+    <message>
+        <source>No image files found in file location: </source>
+        <translation>Klasörde resim dosyası bulunamadı: </translation>
+    </message>
+    <message>
+        <source>Load..</source>
+        <translation>Yükle..</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Show full size</source>
+        <translation>Tam boyutta göster</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoadPictureFrm</name>
+    <message>
+        <source>Import picture</source>
+        <translation>Resim içe aktar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Link to Orvanta Upload</source>
+        <translation>Orvanta Upload bağlantısı</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TShowPictureForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCustomerRooms</name>
+    <message>
+        <source>Percentage</source>
+        <translation>Yüzde</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Sabit tutar</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Kural</translation>
+    </message>
+    <message>
+        <source>Add room</source>
+        <translation>Oda ekle</translation>
+    </message>
+    <message>
+        <source>Remove room</source>
+        <translation>Odayı kaldır</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Oda numarası</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmAvailableCustomerRooms</name>
+    <message>
+        <source>Available rooms</source>
+        <translation>Boş odalar</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 </TS>

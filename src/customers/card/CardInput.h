@@ -63,10 +63,15 @@ struct TCardInput {
     bool BlockGDPRMails = false;
     bool PaymentAtCheckin = false;
     bool OnlineBookingAllowed = false;
+    // The online rate and availability modes (-1: the default settings).
+    int OnlineRates = -1;
+    int OnlineAvailability = -1;
     bool NotWanted = false;
     // The consents page changed the newsletter consent.
     bool NewsletterConsentChanged = false;
     int BillDevice = -1;
+    // The smoker icon's status (a TSmokerStatus).
+    int IsSmoker = 0;
 };
 
 // The values the checks assigned, read by the field write.

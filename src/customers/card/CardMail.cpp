@@ -336,13 +336,6 @@ bool TCardMailXX::DoAnonymizeChecked(bool& AShowConsents)
 
 // ---------------------------------------------------------------- the commit step
 
-int TCardMailXX::ChosenHotelCustomer() const
-{
-    int hotelCustomer = 0;
-    return TCustomerFX::GetCustomerNumberFromHotelNumber(FCard.SelectedHotelNumber(), hotelCustomer) ? hotelCustomer
-                                                                                                     : 0;
-}
-
 void TCardMailXX::CommitStep(TCardSaveContext& AContext)
 {
     if (FAnonymize && FCard.Values().ForceAnonymization)
@@ -356,7 +349,7 @@ void TCardMailXX::CommitStep(TCardSaveContext& AContext)
 void TCardMailXX::SendGDPRMailOfNewCustomer(int ACustomerNumber)
 {
     FGDPRMailError.clear();
-    const int hotel = ChosenHotelCustomer();
+    const int hotel = FCard.SelectedHotelCustomer();
     if (THotelSetupTX::SettingBool(hsGDPRApproveAll, hotel) || FCard.Values().GDPRMailBlocked)
         return;
     const bool wanted = (FCard.CustomerType == ctGuest

@@ -124,7 +124,6 @@ private:
     void SaveMailAddresses(TCardSaveContext& AContext);
     void CommitStep(TCardSaveContext& AContext);
     void SendGDPRMailOfNewCustomer(int ACustomerNumber);
-    int ChosenHotelCustomer() const;
 
     TCustomerCardXX& FCard;
     QVector<TCardMailRow> FMail;

@@ -3,6 +3,7 @@
 // field edits.
 
 #include "customers/card/CustomerCardXX.h"
+#include "customers/card/CardPicture.h"
 
 #include "core/Dialog.h"
 #include "core/FormatSettings.h"
@@ -215,6 +216,12 @@ int TCustomerCardXX::SelectedHotelNumber() const
     return FSelectedItem.value_or(0);
 }
 
+int TCustomerCardXX::SelectedHotelCustomer() const
+{
+    int hotelCustomer = 0;
+    return TCustomerFX::GetCustomerNumberFromHotelNumber(SelectedHotelNumber(), hotelCustomer) ? hotelCustomer : 0;
+}
+
 void TCustomerCardXX::EditExtSingleONProductChange(QObject* ASender)
 {
     SetSomethingChange(true);
@@ -337,6 +344,15 @@ bool TCustomerCardXX::FieldEdited(TCardField AField, bool ADiffers, bool AAlways
     const bool changed = MultiSelect && ADiffers;
     FFieldChanged[AField] = changed;
     return changed;
+}
+
+bool TCustomerCardXX::SmokerClicked(int& AStatus)
+{
+    AStatus = int(NextSmokerStatus(TSmokerStatus(AStatus)));
+    const bool differs = AStatus != FHeader.IsSmoker;
+    SetSomethingChange(FSomethingChange || differs);
+    FSmokerChanged = MultiSelect && differs;
+    return FSmokerChanged || FFieldChanged[cfTitle];
 }
 
 bool TCustomerCardXX::CountryEdited(bool ACountryDiffers, bool AZipDiffers)

@@ -144,6 +144,7 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
     in.IATANumber = h.IATANumber;
     in.MemberCard = h.MemberCard;
     in.WindaId = h.WindaId;
+    in.IsSmoker = h.IsSmoker;
     in.HotelNumber = h.HotelNumber;
     in.LocalHotel = h.LocalHotel;
     in.DIBSHotelID = h.DIBSHotelID;
@@ -170,6 +171,8 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
         in.LedgerType = selected(c->LedgerWareNumber());
         in.PaymentAtCheckin = c->PaymentAtCheckin();
         in.OnlineBookingAllowed = c->OnlineBookingAllowed();
+        in.OnlineRates = c->Value(ccOnlineRates).isNull() ? -1 : c->OnlineRates();
+        in.OnlineAvailability = c->Value(ccOnlineAvailability).isNull() ? -1 : c->OnlineAvailability();
         in.BillDevice = int(c->DeviceType());
     }
     return in;
@@ -369,6 +372,14 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
     ARow.SetGDPRMailBlocked(v.GDPRMailBlocked);
     ARow.SetPaymentAtCheckin(v.PaymentAtCheckin);
     ARow.SetOnlineBookingAllowed(v.OnlineBookingAllowed);
+    // An empty mode is the default one (-1): it stays empty unless a mode is chosen.
+    const auto mode = [&ARow](TCustomerColumn AColumn, int AMode) {
+        const QVariant stored = ARow.Value(AColumn);
+        if (stored.isNull() ? AMode != -1 : stored.toInt() != AMode)
+            ARow.SetValue(AColumn, AMode);
+    };
+    mode(ccOnlineRates, AInput.OnlineRates);
+    mode(ccOnlineAvailability, AInput.OnlineAvailability);
     ARow.SetPhoneNumber(v.CustomerPhoneNumber);
     ARow.SetCellPhoneNumber(v.CustomerCellPhoneNumber);
     ARow.SetFaxNumber(v.CustomerFaxNumber);
@@ -412,6 +423,7 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
     case ctGuest:
         ARow.SetPassPortNumber(v.PassportNumber);
         ARow.SetWindaId(v.WindaId);
+        ARow.SetIsSmoker(TSmokerStatus(AInput.IsSmoker));
         break;
     case ctSalesChannel: {
         ARow.SetLocalHotel(AInput.LocalHotel);

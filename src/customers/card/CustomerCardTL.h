@@ -111,6 +111,8 @@ struct TCardHeader {
     bool PDFConversion = false;
     bool DoAnonymize = false;
     bool BlockGDPRMails = false;
+    // A TSmokerStatus.
+    int IsSmoker = 0;
     QString Created;
     QString Updated;
 };

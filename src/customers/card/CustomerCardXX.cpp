@@ -237,6 +237,7 @@ void TCustomerCardXX::LoadHeader()
     h.Web = c.WWWAddress();
     h.PassPort = c.PassPortNumber();
     h.WindaId = c.WindaId();
+    h.IsSmoker = int(c.IsSmoker());
     h.CVRSE = c.CompanyNumber();
     h.IATANumber = c.IATANumber();
     h.MemberCard = TProtectedData::ShownMemberCard(c.MemberCardNumber());

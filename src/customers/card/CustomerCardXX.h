@@ -113,6 +113,8 @@ enum TCardWriterStep : int {
     cwsCards,
     cwsPreferences,
     cwsConsents,
+    // The rooms the customer owns, written last of the pages.
+    cwsRooms,
     cwsCommitStep,
 };
 constexpr int CardWriterStepCount = cwsCommitStep + 1;
@@ -251,6 +253,8 @@ public:
     void SetSelectedItem(std::optional<int> AHotelNumber) { FSelectedItem = AHotelNumber; }
     // The chosen hotel for the per-hotel values: 0 but on a multi-property database.
     int SelectedHotelNumber() const;
+    // That hotel's customer number (0 when it has none), which its settings are read for.
+    int SelectedHotelCustomer() const;
     // OnChange of a registered control (and of the shared agreement boxes).
     void EditExtSingleONProductChange(QObject* ASender);
     enum THotelValuesKind { hvkAgreements, hvkProducts };
@@ -275,6 +279,11 @@ public:
     // Returns whether the field's marker shows (only when editing several).
     bool FieldEdited(TCardField AField, bool ADiffers, bool AAlways = false);
     bool FieldChanged(TCardField AField) const { return FFieldChanged[AField]; }
+    // A click on the smoker icon: AStatus moves on (TSmokerStatus's cycle); the
+    // card changes when it had or the status differs from the customer's.
+    // Returns whether the job title's change marker shows (editing several).
+    bool SmokerClicked(int& AStatus);
+    bool SmokerChanged() const { return FSmokerChanged; }
     // Country closed up: the zip code counts as changed with the country.
     bool CountryEdited(bool ACountryDiffers, bool AZipDiffers);
     // Leaving the zip code: true when the city is to be looked up again.
@@ -351,6 +360,7 @@ private:
     bool FLocked = false;
     bool FInitialized = false;
     bool FSomethingChange = false;
+    bool FSmokerChanged = false;
     int FCloseCode = cccNone;
 
     void Fail(const QString& AControl, const QString& AText);

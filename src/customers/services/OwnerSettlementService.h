@@ -17,6 +17,7 @@ struct TOwnerSettlementRoom {
     int HotelNumber = 0;
     int OwnerSettlementType = 0;
     double OwnerSettlementPercent = 0;
+    int Number = 0; // the room number shown
 };
 
 class IOwnerSettlementService {

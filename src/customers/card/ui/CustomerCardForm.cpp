@@ -3,6 +3,10 @@
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
+#include "customers/card/ui/CardPictureForms.h"
+#include "customers/card/ui/CustomerRoomsForm.h"
+#include "customers/card/ui/CardOnlinePages.h"
+#include "customers/card/CustomerRooms.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 
 #include "core/Dialog.h"
@@ -241,6 +245,10 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     TrackEdits();
     WireHeaderHandlers();
     FIdentityMail = new TCardIdentityMailPage(*this);
+    FPicturePage = new TCardPicturePage(*this);
+    FRooms = std::make_unique<TCardRoomsXX>(*FXX);
+    FOnlinePages = new TCardOnlinePages(*this);
+    FXX->SetTabLoader(ctbRooms, [this](TCustomerCardXX&) { ShowCustomerRooms(); });
     qApp->installEventFilter(this);
     ApplyModuleColors();
 }
@@ -248,6 +256,22 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
 TKunde::~TKunde()
 {
     qApp->removeEventFilter(this);
+}
+
+void TKunde::ShowCustomerRooms()
+{
+    TCustomerMX& mx = FRooms->Show();
+    if (!frmCustomerRooms) {
+        QWidget* sheet = pcCustomer->widget(ctbRooms);
+        frmCustomerRooms = new TfrmCustomerRooms(sheet);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(frmCustomerRooms);
+        frmCustomerRooms->OnChange = [this] { FXX->SetSomethingChange(true); };
+        frmCustomerRooms->show();
+    }
+    frmCustomerRooms->SetCustomerMX(&mx);
+    frmCustomerRooms->SetReadOnly(FXX->ReadOnly());
 }
 
 TKunde* TKunde::FindCustomer(int ASearchCustomerNumber)
@@ -301,6 +325,8 @@ bool TKunde::FormShow()
     ApplyVisibilities();
     InputValuesIntoFields();
     FIdentityMail->Shown();
+    FPicturePage->Shown();
+    FOnlinePages->Shown();
     const QString caption = FXX->Caption();
     setWindowTitle(caption);
     pnlCaption2->setText(caption);
@@ -489,6 +515,8 @@ TCardInput TKunde::Input() const
     in.DoAnonymize = cxcbDoAnonymize->isChecked();
     in.BlockGDPRMails = cxcbBlockGDPRMails->isChecked();
     FIdentityMail->IntoInput(in);
+    FPicturePage->IntoInput(in);
+    FOnlinePages->IntoInput(in);
     return in;
 }
 

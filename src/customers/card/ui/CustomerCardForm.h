@@ -28,6 +28,10 @@ namespace vendrix {
 class TCardAgreementsPage;
 class TCardLinksPage;
 class TCardIdentityMailPage;
+class TCardPicturePage;
+class TCardRoomsXX;
+class TCardOnlinePages;
+class TfrmCustomerRooms;
 
 class TKunde : public TFormOrvanta {
     Q_OBJECT
@@ -133,6 +137,11 @@ public:
     QHBoxLayout* CaptionLine;
     QHBoxLayout* BottomButtons;
     TCardIdentityMailPage& IdentityMail() { return *FIdentityMail; }
+    TCardPicturePage& PicturePage() { return *FPicturePage; }
+    TCardRoomsXX& Rooms() { return *FRooms; }
+    TCardOnlinePages& OnlinePages() { return *FOnlinePages; }
+    // The "Rooms" page's frame, made when the page is first shown.
+    TfrmCustomerRooms* frmCustomerRooms = nullptr;
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -161,6 +170,10 @@ private:
     bool FClosing = false;
     TCardLinksPage* FLinksPage = nullptr;
     TCardAgreementsPage* FAgreementsPage = nullptr;
+    TCardPicturePage* FPicturePage = nullptr;
+    std::unique_ptr<TCardRoomsXX> FRooms;
+    TCardOnlinePages* FOnlinePages = nullptr;
+    void ShowCustomerRooms();
 };
 
 } // namespace vendrix

@@ -2,6 +2,8 @@
 
 #include "customers/card/ui/CardDialogs.h"
 #include "customers/card/ui/CardPages.h"
+#include "customers/card/ui/CardPictureForms.h"
+#include "customers/card/ui/CustomerRoomsForm.h"
 
 #include "core/ClassNameKey.h"
 #include "core/Dialog.h"
@@ -150,6 +152,18 @@ void RegisterCardForms()
     TFormRegistry::Register(QStringLiteral("TfrmPreferences"),
                             [](QWidget* AParent) { return new TfrmPreferences(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmConsents"), [](QWidget* AParent) { return new TfrmConsents(AParent); });
+    // The picture page's import dialog and full-size view.
+    TFormRegistry::Register(QStringLiteral("TLoadPictureFrm"),
+                            [](QWidget* AParent) { return new TLoadPictureFrm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TShowPictureForm"),
+                            [](QWidget* AParent) { return new TShowPictureForm(AParent); });
+    // The rooms page's frame and its check-list dialog, the picture page's frame.
+    TFormRegistry::Register(QStringLiteral("TfrmCustomerRooms"),
+                            [](QWidget* AParent) { return new TfrmCustomerRooms(AParent); });
+    TFormRegistry::Register(QStringLiteral("TFrmPictureImport"),
+                            [](QWidget* AParent) { return new TFrmPictureImport(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmAvailableCustomerRooms"),
+                            [](QWidget* AParent) { return new TfrmAvailableCustomerRooms(AParent); });
     // The customer search makes new customers with this card and its kind choice.
     TLookupServices::CustomerCard.Install(&OpenNewCustomerCard);
     TLookupServices::CustomerTypeChoice.Install(&ChooseCustomerType);

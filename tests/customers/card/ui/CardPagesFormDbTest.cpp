@@ -7,6 +7,23 @@
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardLinksPage.h"
+#include "customers/card/ui/CardPictureForms.h"
+#include "customers/card/CustomerRooms.h"
+#include "customers/card/ui/CardOnlinePages.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include "customers/card/ui/CustomerRoomsForm.h"
+#include "controls/ui/OrvantaCheckListBox.h"
+#include "data/sets/RowSetModel.h"
+#include "controls/ui/sImage.h"
+#include "customers/CustomerPictureFX.h"
+#include "data/XState.h"
+#include "settings/HotelSetupTX.h"
 #include "customers/card/ui/CustomerAllotmentsForm.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/CustomerLinkForm.h"
@@ -25,6 +42,9 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QListWidget>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -90,6 +110,7 @@ protected:
 using CardLinksWindow = CardPagesForm;
 using CardAgreementsWindow = CardPagesForm;
 using CardAllotmentsWindow = CardPagesForm;
+using CardPicturesWindow = CardPagesForm;
 
 } // namespace
 
@@ -214,6 +235,318 @@ TEST_F(CardAllotmentsWindow, TicksOfTheDialogAreWrittenByTheCardsSave)
     EXPECT_EQ(after.value(0).toInt(), 700);
     EXPECT_EQ(after.value(1).toInt(), 1);
     card->close();
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// The import dialog's two steps answered as a person would: the first file
+// chosen with OK, the cut taken with OK.
+TEST_F(CardPicturesWindow, APictureLoadedFromTheImportFolderReplacesTheTypeIconAndIsSaved)
+{
+    QTemporaryDir folder;
+    QImage wide(1000, 500, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    ASSERT_TRUE(wide.save(folder.filePath(QStringLiteral("guest.bmp")), "BMP"));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsImportFileLocation, folder.path(), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsCustomerMaxPictureSize, 200, 0));
+    auto card = Card(500);
+    TCardPicturePage& page = card->PicturePage();
+    const qint64 typeIcon = page.Image52->pixmap().cacheKey();
+    EXPECT_FALSE(page.Image52->pixmap().isNull()) << "a guest without a picture shows the guest icon";
+    QTest::mouseClick(page.Image52, Qt::LeftButton);
+    EXPECT_EQ(card->pcCustomer->currentIndex(), int(ctbPicture));
+    EXPECT_FALSE(page.FrmPictureImport1->ButtonDeletePicture->isVisible());
+
+    int steps = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&steps] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* load = qobject_cast<TLoadPictureFrm*>(w);
+            if (!load || !load->isVisible())
+                continue;
+            if (load->PanelFiles->isVisible() && steps == 0) {
+                ++steps;
+                QListWidgetItem* first = load->lbFiles->item(0);
+                QTest::mouseClick(load->lbFiles->viewport(), Qt::LeftButton, {},
+                                  load->lbFiles->visualItemRect(first).center());
+                QTest::mouseClick(load->BitBtnOK, Qt::LeftButton);
+            } else if (load->PanelImage->isVisible() && steps == 1) {
+                ++steps;
+                EXPECT_TRUE(load->ScrollBarZoom->isVisible());
+                EXPECT_EQ(load->LabelMinZoom->text(), QStringLiteral("40%"));
+                QTest::mouseClick(load->btnSave, Qt::LeftButton);
+            }
+        }
+    });
+    driver.start(20);
+    QTest::mouseClick(page.FrmPictureImport1->ButtonLoadPicture, Qt::LeftButton);
+    driver.stop();
+    EXPECT_EQ(steps, 2);
+    ASSERT_TRUE(page.Picture().HasPicture());
+    EXPECT_EQ(page.Picture().Picture().size(), QSize(200, 100));
+    EXPECT_NE(page.Image52->pixmap().cacheKey(), typeIcon) << "the picture replaces the icon at once";
+    EXPECT_TRUE(page.FrmPictureImport1->ButtonDeletePicture->isVisible());
+
+    // Three clicks on the smoker icon bring it round to where it started.
+    const int before = page.imgSmoker->property("SmokerStatus").toInt();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(page.imgSmoker, Qt::LeftButton);
+    EXPECT_EQ(page.imgSmoker->property("SmokerStatus").toInt(), before);
+
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    QString type;
+    QByteArray bytes;
+    ASSERT_TRUE(TCustomerPictureFX::Get(TXState::GetDefaultState(), 500, type, bytes));
+    EXPECT_EQ(type, QStringLiteral("JPEG"));
+    EXPECT_EQ(CardPictureFromBytes(type, bytes).size(), QSize(200, 100));
+    card->close();
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+class CustomerRoomsWindow : public CardPagesForm {
+protected:
+    void SetUp() override
+    {
+        CardPagesForm::SetUp();
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsExternalOwners, true, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsTimeShare, 0, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsLoginSplit, QStringLiteral("35"), 0));
+        // 101 is the company's, 102 and 104 are free (104 still carries a type), 103 is another owner's.
+        db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, CustomerNumber, OwnerSettlementType,"
+                " OwnerSettlementPercent) VALUES (1, 101, 0, 700, 0, 0), (2, 102, 0, NULL, 0, 0),"
+                " (3, 103, 0, 500, 1, 20), (4, 104, 0, 0, 3, 0)");
+    }
+    // Answers the check-list dialog once it shows: ticks the rooms numbered ATick
+    // and presses OK, or Cancel.
+    void AnswerDialog(QStringList ATick, bool AOk, QStringList* AListed = nullptr)
+    {
+        auto* driver = new QTimer;
+        QObject::connect(driver, &QTimer::timeout, [=] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<TfrmAvailableCustomerRooms*>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                driver->stop();
+                driver->deleteLater();
+                for (int i = 0; i < dialog->clbAvailableRooms->count(); ++i) {
+                    const QString number = dialog->clbAvailableRooms->item(i)->text();
+                    if (AListed)
+                        *AListed << number;
+                    if (ATick.contains(number))
+                        dialog->clbAvailableRooms->SetChecked(i, true);
+                }
+                QTest::mouseClick(AOk ? dialog->btnOk : dialog->btnCancel, Qt::LeftButton);
+            }
+        });
+        driver->start(20);
+    }
+    QString Owners()
+    {
+        QStringList rows;
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT Number, COALESCE(CustomerNumber, 0), OwnerSettlementType,"
+                                             " OwnerSettlementPercent FROM Rooms ORDER BY Number"));
+        while (q.next())
+            rows << QStringLiteral("%1:%2/%3/%4")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toInt())
+                        .arg(q.value(2).toInt())
+                        .arg(q.value(3).toDouble());
+        return rows.join(QLatin1Char(' '));
+    }
+    static QStringList Shown(TfrmCustomerRooms* AFrame)
+    {
+        QStringList rows;
+        QAbstractItemModel* model = AFrame->cxGridCustomerRooms->model();
+        TRowSet* rooms = AFrame->dsCustomerRooms->Rows();
+        const int number = AFrame->dsCustomerRooms->ColumnOfField(rooms->FieldIndex(QStringLiteral("Number")));
+        const int type = AFrame->dsCustomerRooms->ColumnOfField(
+            rooms->FieldIndex(QStringLiteral("OwnerSettlementType")));
+        const int value = AFrame->dsCustomerRooms->ColumnOfField(
+            rooms->FieldIndex(QStringLiteral("OwnerSettlementPercent")));
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const auto text = [&](int AColumn) {
+                return static_cast<QStyledItemDelegate*>(AFrame->cxGridCustomerRooms->itemDelegateForColumn(AColumn))
+                    ->displayText(model->index(r, AColumn).data(), QLocale::c());
+            };
+            rows << model->index(r, number).data().toString() + QLatin1Char(' ') + text(type) + QLatin1Char(' ')
+                        + text(value);
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+// The page by mouse: a free room added (settled by the settings), Cancel, a room
+// ticked for removal taken away, and only the card's save writes the rooms.
+TEST_F(CustomerRoomsWindow, RoomsAddedAndRemovedInTheDialogAreWrittenByTheSave)
+{
+    auto card = Card(700);
+    ASSERT_TRUE(card->pcCustomer->isTabVisible(ctbRooms));
+    card->pcCustomer->setCurrentIndex(ctbRooms);
+    QApplication::processEvents();
+    TfrmCustomerRooms* frame = card->frmCustomerRooms;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Shown(frame), QStringList{QStringLiteral("101  0.00")}) << "no type shows the empty text";
+
+    QStringList listed;
+    AnswerDialog({QStringLiteral("102"), QStringLiteral("104")}, true, &listed);
+    QTest::mouseClick(frame->btnAddRoom, Qt::LeftButton);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("102"), QStringLiteral("104")})) << "the free rooms, by number";
+    EXPECT_EQ(Shown(frame), (QStringList{QStringLiteral("101  0.00"), QStringLiteral("102 Percentage 35.00")}))
+        << "104 carries a type and stays free";
+    EXPECT_TRUE(card->XX().SomethingChange());
+
+    AnswerDialog({QStringLiteral("101")}, false);
+    QTest::mouseClick(frame->btnRemoveRoom, Qt::LeftButton);
+    EXPECT_EQ(Shown(frame).size(), 2) << "Cancel changes no room";
+
+    listed.clear();
+    AnswerDialog({QStringLiteral("101")}, true, &listed);
+    QTest::mouseClick(frame->btnRemoveRoom, Qt::LeftButton);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(Shown(frame), QStringList{QStringLiteral("102 Percentage 35.00")}) << "the ticked room is removed";
+    EXPECT_EQ(Owners(), QStringLiteral("101:700/0/0 102:0/0/0 103:500/1/20 104:0/3/0")) << "nothing written yet";
+
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Owners(), QStringLiteral("101:0/0/0 102:700/1/35 103:500/1/20 104:0/3/0"));
+    card->close();
+}
+
+// The settings decide the terms of an assigned room; a room with a type is left.
+TEST_F(CustomerRoomsWindow, AnAssignedRoomIsSettledByTheTimeShareSetting)
+{
+    struct Case {
+        int TimeShare;
+        const char* LoginSplit;
+        int TypeBefore;
+        bool Assigned;
+        int Type;
+        double Value;
+    } const cases[] = {{0, "35", 0, true, 1, 35}, {1, "35", 0, true, 2, 0}, {0, "35", 4, false, 4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.TimeShare * 10 + c.TypeBefore);
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsTimeShare, c.TimeShare, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsLoginSplit, QString::fromLatin1(c.LoginSplit), 0));
+        TRowSet rooms({{QStringLiteral("CustomerNumber"), ftInteger},
+                       {QStringLiteral("OwnerSettlementType"), ftInteger},
+                       {QStringLiteral("OwnerSettlementPercent"), ftFloat}});
+        rooms.LoadRow({0, c.TypeBefore, 0.0});
+        rooms.First();
+        EXPECT_EQ(AssignCustomerRoom(rooms, 700), c.Assigned);
+        EXPECT_EQ(rooms.FieldByName(QStringLiteral("CustomerNumber")).toInt(), c.Assigned ? 700 : 0);
+        EXPECT_EQ(rooms.FieldByName(QStringLiteral("OwnerSettlementType")).toInt(), c.Type);
+        EXPECT_DOUBLE_EQ(rooms.FieldByName(QStringLiteral("OwnerSettlementPercent")).toDouble(), c.Value);
+    }
+}
+
+// A mediator of the same customer keeps the first one; another customer's replaces it.
+TEST_F(CustomerRoomsWindow, TheFrameKeepsItsMediatorForTheSameCustomer)
+{
+    TfrmCustomerRooms frame;
+    TCustomerMX first;
+    first.SetCustomerNumber(700);
+    TCustomerMX same;
+    same.SetCustomerNumber(700);
+    TCustomerMX other;
+    other.SetCustomerNumber(900);
+    frame.SetCustomerMX(&first);
+    frame.SetCustomerMX(&same);
+    EXPECT_EQ(frame.CustomerMX(), &first);
+    EXPECT_EQ(frame.dsCustomerRooms->rowCount(), 1);
+    frame.SetCustomerMX(&other);
+    EXPECT_EQ(frame.CustomerMX(), &other);
+    EXPECT_EQ(frame.dsCustomerRooms->rowCount(), 0) << "a customer without rooms shows an empty grid";
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+using CardOnlineTabsWindow = CardPagesForm;
+
+} // namespace
+
+// A sales channel's page by mouse: a location ticked (a click on its name edits
+// nothing), a rate mode chosen and the availability left to the defaults; the
+// save writes the modes and the ticked locations.
+TEST_F(CardOnlineTabsWindow, TheModesAndTickedLocationsOfTheOnlinePageAreWrittenByTheSave)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
+            " MarkAsDeleted, HotelNumber) VALUES (800, 7, 'Fjord Hotel', 45, 310, 0, 8)");
+    db.Exec("INSERT INTO Location (Id, LocationName, LocationDescription, ExternalId, SortNumber)"
+            " VALUES (1, 'Harbour', 'By the quay', 11, 2), (2, 'Old town', '', 12, 1)");
+    db.Exec("INSERT INTO LocationCustomerXTab (FKCustomerNumber, FKLocationID) VALUES (800, 1)");
+    auto card = Card(800);
+    TCardOnlinePages& online = card->OnlinePages();
+    EXPECT_TRUE(online.cbxOnlineRatesDefault->isChecked()) << "no stored mode is the default";
+    EXPECT_FALSE(online.rbOnlineRates[1]->isEnabled());
+    card->pcCustomer->setCurrentIndex(ctbOnline);
+    QApplication::processEvents();
+    QTableWidget* grid = online.grdLocations;
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Old town")) << "by the locations' sort number";
+    EXPECT_EQ(grid->item(1, 2)->checkState(), Qt::Checked);
+    EXPECT_EQ(grid->item(1, 0)->toolTip(), QStringLiteral("By the quay"));
+    EXPECT_FALSE(card->XX().SomethingChange());
+
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    EXPECT_EQ(grid->findChild<QLineEdit*>(), nullptr) << "the name is not edited";
+    EXPECT_FALSE(online.Locations().LocationsChanged());
+    const QRect tick = grid->visualItemRect(grid->item(0, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(tick.left() + 10, tick.center().y()));
+    EXPECT_EQ(grid->item(0, 2)->checkState(), Qt::Checked);
+    EXPECT_TRUE(online.Locations().LocationsChanged());
+    EXPECT_TRUE(card->XX().SomethingChange());
+
+    QTest::mouseClick(online.cbxOnlineRatesDefault, Qt::LeftButton);
+    QTest::mouseClick(online.rbOnlineRates[2], Qt::LeftButton);
+    QTest::mouseClick(online.cbxPaymentAtCheckin, Qt::LeftButton);
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Column("OnlineRates", 800), QStringLiteral("2"));
+    EXPECT_EQ(Column("OnlineAvailability", 800), QStringLiteral("NULL")) << "the default stays unset";
+    EXPECT_TRUE((QStringList{QStringLiteral("1"), QStringLiteral("true")}).contains(Column("PaymentAtCheckin", 800)));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM LocationCustomerXTab WHERE FKCustomerNumber = 800")), 2);
+    card->close();
+}
+
+// The loyalty page shows the member read-only, and stays empty and enabled when
+// the chosen hotel is not of the chain.
+TEST_F(CardOnlineTabsWindow, TheLoyaltyPageShowsTheMemberOnlyForTheChainsHotels)
+{
+    db.Exec("INSERT INTO BestWestern (BWR_ID, BWR_CustomerID, BWR_CreationDate, BWR_Status, BWR_Tier, BWR_Points,"
+            " BWR_NightsToNextTier, BWR_NightsToMaintainTier) VALUES (41, 'BW-0041', '2026-03-02 00:00:00', 5,"
+            " 'Gold', 1200, 4, 0)");
+    db.Exec("UPDATE Customer SET BestWestern = 41 WHERE CustomerNumber = 500");
+    for (const bool chain : {false, true}) {
+        SCOPED_TRACE(chain);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsIsBestWestern, chain, 0));
+        auto card = Card(500);
+        TCardOnlinePages& pages = card->OnlinePages();
+        pages.DisplayBestWestern();
+        EXPECT_EQ(pages.edtBWRCustomerID->text(), chain ? QStringLiteral("BW-0041") : QString());
+        EXPECT_EQ(pages.edtBWRCustomerID->isEnabled(), !chain);
+        EXPECT_EQ(pages.edtDateOfBirth->text(), QString()) << "a member without a birth date";
+        if (chain) {
+            EXPECT_EQ(pages.cbxBWRStatus->currentText(), QStringLiteral("Inactive"));
+            EXPECT_EQ(pages.edtBWRTierLevel->text(), QStringLiteral("Gold"));
+            EXPECT_EQ(pages.edtBWRPoints->text(), QStringLiteral("1200"));
+            EXPECT_FALSE(pages.edtBWRProfileCreated->text().isEmpty());
+        }
+        card->close();
+    }
 }
 
 } // namespace vendrix
