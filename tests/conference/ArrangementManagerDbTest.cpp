@@ -7,6 +7,7 @@
 #include "conference/arrangements/ArrangementUtilsMX.h"
 #include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
+#include "support/RecordingLog.h"
 #include "wares/WareDepartmentsXtabFX.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +337,38 @@ TEST_F(ArrangementManager, AUserDeletedLineIsRecordedOncePerBookingLineLink)
         EXPECT_FALSE(q.value(7).isNull());
     }
     EXPECT_FALSE(q.next());
+}
+
+TEST_F(ArrangementManager, TheCurrentLinesAreLoggedOnlyWithLineLogging)
+{
+    const auto logged = [&](bool ALogging) {
+        THotelSetupTX::SetSettingBool(hsEnableArrangementLineLogging, ALogging, 0);
+        TRecordingLog log;
+        TAbstractLogBase* previous = GetGlobalLog();
+        SetGlobalLog(&log);
+        InUnit([&](TDbState* AState) { TArrangementUtilsMX::LogCurrentArrangementLines(AState, kReference, 0); });
+        SetGlobalLog(previous);
+        QStringList entries;
+        for (size_t entry = 0; entry < log.Posted.size(); ++entry) {
+            EXPECT_EQ(log.Posted.at(entry)->MethodName,
+                      QStringLiteral("TArrangementUtilsMX.LogCurrentArrangementLines"));
+            entries << log.Lines(entry).StringList.join(QLatin1Char('\n'));
+        }
+        return entries;
+    };
+    EXPECT_TRUE(logged(false).isEmpty());
+    const QStringList entries = logged(true);
+    ASSERT_EQ(entries.size(), 2);
+    // Every person row of the reservation's lines; the shared extra with its department.
+    EXPECT_TRUE(entries.at(0).contains(QStringLiteral(" *** ROOMLINE ArrangementLines - START ***")));
+    EXPECT_TRUE(entries.at(0).contains(
+        QStringLiteral("100, 2, %1, 20240112, 0, 02:30, 8.00, 3, Ware, , 52, , , , , , , , , , 0, 24.00, Deps:\"2\"")
+            .arg(FreeExtra)))
+        << entries.at(0).toStdString();
+    // The head's hall line carries the room-bound extra.
+    EXPECT_TRUE(entries.at(1).contains(QStringLiteral("%1, 20240111, , 23:00").arg(RoomExtra)))
+        << entries.at(1).toStdString();
+    EXPECT_TRUE(entries.at(1).contains(QStringLiteral(" *** HALLINES ArrangementLines - END ***")));
 }
 
 TEST_F(ArrangementManager, OneDepartmentsAndOneDaysSelects)

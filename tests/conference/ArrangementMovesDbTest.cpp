@@ -70,20 +70,23 @@ TEST_F(ArrangementMoves, APacketLineFollowsAStayThatMovedWholeAndOnlyThen)
 {
     struct Case {
         const char* Name;
+        int OldEnd;
         int NewStart;
         int NewEnd;
+        int LineDay;
         bool SecondPeriod;
         QString Date;
     };
     const Case cases[] = {
-        {"two days later", 12, 15, false, QStringLiteral("20240113")},
-        {"two days earlier", 8, 11, false, QStringLiteral("20240109")},
-        {"shortened at the start", 12, 13, false, QStringLiteral("20240111")},
-        {"its booking lines of two periods", 12, 15, true, QStringLiteral("20240111")},
+        {"two days later", 13, 12, 15, 11, false, QStringLiteral("20240113")},
+        {"two days earlier", 13, 8, 11, 11, false, QStringLiteral("20240109")},
+        {"shortened at the start", 13, 12, 13, 11, false, QStringLiteral("20240111")},
+        {"two days off each end, clamped into the stay", 16, 12, 14, 15, false, QStringLiteral("20240114")},
+        {"its booking lines of two periods", 13, 12, 15, 11, true, QStringLiteral("20240111")},
     };
     for (const Case& c : cases) {
-        // A packet line of 11 January of the head's room line (10 to 13 January).
-        const int line = AddLine({"20240111", "07:30", 50, 10.0, 2, 5});
+        // A packet line of the head's room line.
+        const int line = AddLine({QStringLiteral("202401%1").arg(c.LineDay), "07:30", 50, 10.0, 2, 5});
         Person(line, 0);
         RoomLink(line, kRoomLine, 5);
         if (c.SecondPeriod) {
@@ -94,7 +97,7 @@ TEST_F(ArrangementMoves, APacketLineFollowsAStayThatMovedWholeAndOnlyThen)
         Stay(QStringLiteral("202401%1").arg(c.NewStart, 2, 10, QLatin1Char('0')),
              QStringLiteral("202401%1").arg(c.NewEnd, 2, 10, QLatin1Char('0')));
         bool doContinue = false;
-        Move(0, 10, 13, c.NewStart, c.NewEnd, &doContinue);
+        Move(0, 10, c.OldEnd, c.NewStart, c.NewEnd, &doContinue);
         EXPECT_TRUE(doContinue) << c.Name;
         EXPECT_EQ(DateOf(line), c.Date) << c.Name;
         // Reset for the next case: the line and its links go, the stay comes back.

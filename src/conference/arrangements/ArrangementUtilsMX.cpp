@@ -282,6 +282,8 @@ QString ListingLine(const QVariantList& ARow, int AFirstLineColumn)
             values << QString::number(value.toDouble(), 'f', 2);
         else if (column == readOnly)
             values << (value.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
+        else if (value.isNull())
+            values << QString(); // an empty column, whatever the engine's type of it
         else
             values << value.toString().trimmed();
     }
