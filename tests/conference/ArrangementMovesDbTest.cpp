@@ -157,10 +157,9 @@ TEST_F(ArrangementMoves, TheHeadsExtrasAreShiftedAndClampedIntoTheStay)
 TEST_F(ArrangementMoves, ResettingTheMarksWaitsOnLockConflictsAndNeverRaises)
 {
     db.CreateTable(OrvantaDef().ErrorLog()); // where the failures are reported
-    const auto realStatement = TArrangementUtilsMX::ResetStatement;
-    const auto realWait = TArrangementUtilsMX::LockWait;
+    const auto realStatement = TArrangementUtilsMX::ResetStatement.Get();
     QList<int> waits;
-    TArrangementUtilsMX::LockWait = [&](int AMilliseconds) { waits << AMilliseconds; };
+    TArrangementUtilsMX::LockWait.Install([&](int AMilliseconds) { waits << AMilliseconds; });
     struct Case {
         const char* Name;
         QList<EDbError> Failures;
@@ -180,18 +179,16 @@ TEST_F(ArrangementMoves, ResettingTheMarksWaitsOnLockConflictsAndNeverRaises)
         waits.clear();
         db.Exec("UPDATE ArrangementLines SET IsArrLineMoved = 1");
         int attempts = 0;
-        TArrangementUtilsMX::ResetStatement = [&](TDbState* AState, int AReference, int AGuest) {
+        TArrangementUtilsMX::ResetStatement.Install([&](TDbState* AState, int AReference, int AGuest) {
             if (attempts++ < c.Failures.size())
                 throw c.Failures.at(attempts - 1);
             realStatement(AState, AReference, AGuest);
-        };
+        });
         EXPECT_NO_THROW(Reset(0)) << c.Name;
         EXPECT_EQ(waits, c.Waits) << c.Name;
         EXPECT_EQ(attempts, c.Attempts) << c.Name;
         EXPECT_EQ(Column(Packet, "IsArrLineMoved").toBool(), !c.Reset) << c.Name;
     }
-    TArrangementUtilsMX::ResetStatement = realStatement;
-    TArrangementUtilsMX::LockWait = realWait;
 }
 
 using ArrangementRefs = TArrangementLinesTest;

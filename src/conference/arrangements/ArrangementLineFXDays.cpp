@@ -23,11 +23,11 @@ QString PersonCriteria(int AReference, int AGuest)
 // A person's share of a line, or the line's pieces for the whole booking.
 QString PiecesColumns(int AReference, int AGuest)
 {
-    return AGuest > 0 ? QStringLiteral("SELECT X.ArrangementLineNumber, GetArrPax(A.ArrangementLineNumber, %1, %2, 0)"
-                                       " AS Pieces")
-                            .arg(AReference)
-                            .arg(AGuest)
-                      : QStringLiteral("SELECT DISTINCT X.ArrangementLineNumber, X.ReferenceNumber, A.Pieces");
+    return AGuest > 0
+               ? QStringLiteral("X.ArrangementLineNumber, GetArrPax(A.ArrangementLineNumber, %1, %2, 0) AS Pieces")
+                     .arg(AReference)
+                     .arg(AGuest)
+               : QStringLiteral("DISTINCT X.ArrangementLineNumber, X.ReferenceNumber, A.Pieces");
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void TArrangementLineFX::SelectForArrangementVendrix(int AReferenceNumber, int A
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForArrangementVendrix"),
         QStringLiteral(
-            "%1, A.Date, D.DepartmentNumber AS DepartmentNumber, A.FK_ExDepartment, A.Price, A.TotalPrice,"
+            "SELECT %1, A.Date, D.DepartmentNumber AS DepartmentNumber, A.FK_ExDepartment, A.Price, A.TotalPrice,"
             " GetArrangementLineDepartmentStr(A.ArrangementLineNumber, 0, 0) AS Departments,"
             " GetArrangementLineDepartmentStr(A.ArrangementLineNumber, 1, 1) AS PKDepartments, A.Time,"
             " A.DepartureTime, A.WareNumber, A.WareText, COALESCE(A.PacketItemNumber, 0) AS PacketItemNumber,"
@@ -72,17 +72,17 @@ void TArrangementLineFX::SelectWithDepartment(int AReferenceNumber, int AGuestNu
 {
     ClearSQL(false);
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithDepartment"),
-                    QStringLiteral("%1%2, G.SortNumber AS GroupSortNumber, W.SortNumber AS WareSortNumber, A.WareText,"
-                                   " A.Price, A.TotalPrice, A.Date, CAST(A.Note AS VARCHAR(1000)) AS Note,"
-                                   " %3 AS OrvantaDateTimeOrder, A.FK_ExDepartment FROM ArrangementReservationsXtab X"
-                                   " INNER JOIN ArrangementLines A ON A.ArrangementLineNumber = X.ArrangementLineNumber"
-                                   " LEFT JOIN Ware W ON W.WareNumber = A.WareNumber"
-                                   " INNER JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber"
-                                   " INNER JOIN Departments D ON D.PK_Department = A.FK_ExDepartment WHERE (1=1)")
-                        .arg(PiecesColumns(AReferenceNumber, AGuestNumber),
-                             AGuestNumber > 0 ? QString() : QStringLiteral(", A.Time"),
-                             DateTimeOrderSQL(QStringLiteral("A."))));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectWithDepartment"),
+        QStringLiteral("SELECT %1%2, G.SortNumber AS GroupSortNumber, W.SortNumber AS WareSortNumber, A.WareText,"
+                       " A.Price, A.TotalPrice, A.Date, CAST(A.Note AS VARCHAR(1000)) AS Note,"
+                       " %3 AS OrvantaDateTimeOrder, A.FK_ExDepartment FROM ArrangementReservationsXtab X"
+                       " INNER JOIN ArrangementLines A ON A.ArrangementLineNumber = X.ArrangementLineNumber"
+                       " LEFT JOIN Ware W ON W.WareNumber = A.WareNumber"
+                       " INNER JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber"
+                       " INNER JOIN Departments D ON D.PK_Department = A.FK_ExDepartment WHERE (1=1)")
+            .arg(PiecesColumns(AReferenceNumber, AGuestNumber),
+                 AGuestNumber > 0 ? QString() : QStringLiteral(", A.Time"), DateTimeOrderSQL(QStringLiteral("A."))));
     QString criteria = PersonCriteria(AReferenceNumber, AGuestNumber);
     if (APKDepartment > 0)
         criteria += QStringLiteral(" AND (A.FK_ExDepartment = %1 OR EXISTS (SELECT 1 FROM ArrangementLineDepartmentXTab"

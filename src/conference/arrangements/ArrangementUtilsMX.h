@@ -11,6 +11,7 @@
 // a line's persons, the stay bounds of a move) run on the state given.
 
 #include "conference/arrangements/ArrangementTL.h"
+#include "core/ServicePoint.h"
 
 #include <QDateTime>
 #include <QList>
@@ -96,8 +97,8 @@ public:
     static void ResetArrLinesMoved(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     // The statement each attempt runs and the pause after a lock conflict
     // (500 ms); replaceable, so that a conflict can be staged.
-    static std::function<void(TDbState* AState, int AReferenceNumber, int AGuestNumber)> ResetStatement;
-    static std::function<void(int AMilliseconds)> LockWait;
+    static TServicePoint<std::function<void(TDbState* AState, int AReferenceNumber, int AGuestNumber)>> ResetStatement;
+    static TServicePoint<std::function<void(int AMilliseconds)>> LockWait;
 
     // --- Halls and departments of the lines
     static void UpdateArrLinesWithPlenumHall(TDbState* AState, int AReferenceNumber, int AGuestNumber);

@@ -222,7 +222,7 @@ void TArrangementUtilsMX::ResetArrLinesMoved(TDbState* AState, int AReferenceNum
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         try {
             // A failed attempt leaves the caller's unit of work usable.
-            InUnitOrSavepoint(*AState, [&] { ResetStatement(AState, AReferenceNumber, AGuestNumber); });
+            InUnitOrSavepoint(*AState, [&] { ResetStatement.Get()(AState, AReferenceNumber, AGuestNumber); });
             return;
         } catch (const EDbError& e) {
             // A lock conflict is told by the engine's code, not by its text.
@@ -230,16 +230,18 @@ void TArrangementUtilsMX::ResetArrLinesMoved(TDbState* AState, int AReferenceNum
             if (!lock || attempt == kAttempts)
                 TMadExceptDebugHandler::InvokeSilently(e);
             if (lock && attempt < kAttempts)
-                LockWait(kLockRetryWait);
+                LockWait.Get()(kLockRetryWait);
         } catch (const Exception& e) {
             TMadExceptDebugHandler::InvokeSilently(e);
         }
     }
 }
 
-std::function<void(TDbState*, int, int)> TArrangementUtilsMX::ResetStatement = &TArrangementLineFX::ResetArrLinesMoved;
-std::function<void(int)> TArrangementUtilsMX::LockWait = [](int AMilliseconds) {
-    QThread::msleep(static_cast<unsigned long>(AMilliseconds));
-};
+TServicePoint<std::function<void(TDbState*, int, int)>> TArrangementUtilsMX::ResetStatement{
+    "conference: reset of moved arrangement lines", TServicePoints::kStandInAnswers,
+    &TArrangementLineFX::ResetArrLinesMoved};
+TServicePoint<std::function<void(int)>> TArrangementUtilsMX::LockWait{
+    "conference: wait after an arrangement lock conflict", TServicePoints::kStandInAnswers,
+    [](int AMilliseconds) { QThread::msleep(static_cast<unsigned long>(AMilliseconds)); }};
 
 } // namespace vendrix
