@@ -1,6 +1,7 @@
 #include "conference/RegisterConference.h"
 
 #include "conference/halls/ConferenceHallBookings.h"
+#include "conference/procedures/ArrangementDeletionProcedures.h"
 #include "conference/procedures/ArrangementObjects.h"
 #include "conference/procedures/ArrangementProcedures.h"
 #include "conference/procedures/HallLineProcedures.h"
@@ -17,6 +18,7 @@ void RegisterConference()
     RegisterHallLineProcedures();
     RegisterScheduleProcedures();
     RegisterArrangementProcedures();
+    RegisterArrangementDeletionProcedures();
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kArrangementViewsMigration),

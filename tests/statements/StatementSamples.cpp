@@ -1006,6 +1006,13 @@ QList<TStatementSample> StatementSamples()
             [](TArrangementLineFX& q) { q.SelectCountForReservation(1); },
             [](TArrangementLineFX& q) { q.SelectForInvalidExDepartmentHotelNumbers(1); },
             [](TArrangementLineFX& q) { q.SelectForGetArrangementLineNumber(TArrangementLineData{}); },
+            [=](TArrangementLineFX& q) { q.SelectForArrangementVendrix(1, 2, arrangementDay, 3); },
+            [=](TArrangementLineFX& q) { q.SelectForArrangementVendrix(1, 0, arrangementDay, -1); },
+            [](TArrangementLineFX& q) { q.SelectWithDepartment(1, 2, 3, QStringLiteral("20240110")); },
+            [](TArrangementLineFX& q) { q.SelectWithDepartment(1, 0, 0, QString()); },
+            [=](TArrangementLineFX& q) {
+                q.SelectForTablebookingPlan(1, 2, arrangementDay.startOfDay(), arrangementDay.startOfDay());
+            },
         });
     Add<TArrangementReservationXTabFX>(
         all, {

@@ -140,6 +140,21 @@ public:
     // Reads the source line on AParams.State; RefNosToChangeCSV must hold numbers.
     void SelectForArrangementMultiResChange(const TArrangementMultiRes& AParams);
 
+    // --- One department's, one table booking's or one day's lines (statements
+    // for the caller to open; the statement text is cleared first)
+    // The person's lines of the day (every person when AGuestNumber is 0) as the
+    // arrangement manager edits them; with APK_DepartmentNumber 0 or more only
+    // the lines whose ware is a table-booking ware of that department, or packet
+    // lines the department delivers. Dates and times are the stored texts.
+    void SelectForArrangementVendrix(int AReferenceNumber, int AGuestNumber, const QDate& ADate,
+                                     int APK_DepartmentNumber);
+    // The lines sold by a department (only lines with a selling department and a
+    // ware group), of one day when ADate ("yyyymmdd") is given, in the day's order.
+    void SelectWithDepartment(int AReferenceNumber, int AGuestNumber, int APKDepartment, const QString& ADate);
+    // Every column of the person's lines dated the day of AStartDatetime, by time.
+    void SelectForTablebookingPlan(int AReferenceNumber, int AGuestNumber, const QDateTime& AStartDatetime,
+                                   const QDateTime& AEndDatetime);
+
 private:
     bool FindBy(const QString& AFields, const QVariantList& AValues);
 };

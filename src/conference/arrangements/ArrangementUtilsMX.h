@@ -1,0 +1,147 @@
+#pragma once
+// The manager of arrangement lines. As an object it edits one booking's lines of
+// one day in its row set (MasterDataSet): posted rows stay in the rows, and
+// ApplyData writes the changed and deleted ones in the unit of work its caller
+// gives, so a form holds no transaction while the user edits. Lines generated
+// from a packet item are never written from the rows.
+//
+// Its class operations write, log, move and clean the lines of reservations in
+// the caller's state (AState: the caller's unit of work; none commits). Reads the
+// caller's own uncommitted rows matter to (the plenum hall, the department tests,
+// a line's persons, the stay bounds of a move) run on the state given.
+
+#include "conference/arrangements/ArrangementTL.h"
+#include "core/ServicePoint.h"
+
+#include <QDateTime>
+#include <QList>
+#include <functional>
+#include <memory>
+
+namespace vendrix {
+
+class TArrangementLineFX;
+class TDataSet;
+class TRowSet;
+
+class TArrangementUtilsMX {
+public:
+    TArrangementUtilsMX();
+    ~TArrangementUtilsMX();
+    TArrangementUtilsMX(const TArrangementUtilsMX&) = delete;
+    TArrangementUtilsMX& operator=(const TArrangementUtilsMX&) = delete;
+
+    // --- The editing face
+    int DepartmentNumber() const { return FDepartmentNumber; }
+    void SetDepartmentNumber(int AValue) { FDepartmentNumber = AValue; }
+    int GuestNumber() const { return FGuestNumber; }
+    void SetGuestNumber(int AValue) { FGuestNumber = AValue; }
+    int HotelNumber() const { return FHotelNumber; }
+    void SetHotelNumber(int AValue) { FHotelNumber = AValue; }
+    int Referencenumber() const { return FReferenceNumber; }
+    void SetReferencenumber(int AValue) { FReferenceNumber = AValue; }
+    QDateTime ShowDate() const { return FShowDate; }
+    void SetShowDate(const QDateTime& AValue) { FShowDate = AValue; }
+    // The day's lines; null before LoadData.
+    TArrangementLineFX* MasterDataSet() const { return FMasterDataSet.get(); }
+
+    // (Re)loads the day's lines of every department on the state (none: the
+    // read-only state) and forgets unwritten changes; always true.
+    bool LoadData(TDbState* AXState = nullptr);
+    // A new empty row in the rows.
+    void NewLine();
+    // The current row has a ware text and either both sort numbers or neither.
+    bool LineFilledCorrectly() const;
+    // Posts the current row (kept until ApplyData).
+    void PostLine();
+    // The current row goes from the rows, its line at ApplyData; a packet line stays.
+    void DeleteLine();
+    // Posts the current row once more; it counts as changed as any post.
+    void CalcPrice();
+    // Writes the changed rows (SaveLine) and deletes the deleted rows' lines with
+    // their links, in AState; the rows then count as unchanged.
+    void ApplyData(TDbState* AState);
+    // Writes the current row to ArrangementLines in AState (see ApplyData).
+    void SaveLine(TDbState* AState, int AHotelNumber);
+
+    // --- One line written or logged
+    // Inserts or updates the line with its departments and person link; a new
+    // line's number is written back into AParams.ArrangementLineNumber.
+    static void InsertUpdateArrangementLine(TArrangementLineParams& AParams);
+    // The line's departments become those of ADepartmentString (department
+    // characters run together); a department taken off is logged as removed by
+    // the user, one chosen again is no longer. An empty string changes nothing.
+    static void SaveDepartments(TDbState* AXState, int AReferenceNumber, int AGuestNumber, int AArrangementLineNumber,
+                                const QString& ADepartmentString, int AHotelNumber);
+    static void DeleteArrangementLineForLineNumber(TDbState* AState, int ALineNumber);
+    static void LogUserDeletedArrangementLine(TDbState* AState, int AArrangementLineNumber);
+    static void LogUserDeletedArrangementLineDepartment(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                        int AArrangementLineNumber, int APK_DepartmentNumber);
+    // With hsEnableArrangementLineLogging: the reservation's lines and the
+    // person's hall lines' lines, as two information entries of the log.
+    static void LogCurrentArrangementLines(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    static bool ArrangementRecreateNeeded(const TGenerateArrangementParams& AParams);
+
+    // --- Moves with the booking
+    // Shifts the booking line's packet lines and its user-deleted records by the
+    // days the stay moved, then the extras (MoveExtras); ADoContinue is always true.
+    static void MoveArrangementLines(const TGenerateArrangementParams& AParams, bool& ADoContinue);
+    // Shifts and clamps the person's and the head's extras into the reservation's stay.
+    static void MoveExtras(const TGenerateArrangementParams& AParams);
+    // An extra always; a packet line when its booking lines share one period.
+    static bool CanMoveArrangementLine(TDbState* AState, int AArrangementLineNumber);
+    static bool HasArrangementExtrasInPeriod(const TGenerateArrangementParams& AParams);
+    static bool CanMoveArrangementExtras(const TGenerateArrangementParams& AParams);
+    // Clears the person's moved marks, each attempt under a savepoint: a lock
+    // conflict waits and tries again, at most five attempts; never raises.
+    static void ResetArrLinesMoved(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The statement each attempt runs and the pause after a lock conflict
+    // (500 ms); replaceable, so that a conflict can be staged.
+    static TServicePoint<std::function<void(TDbState* AState, int AReferenceNumber, int AGuestNumber)>> ResetStatement;
+    static TServicePoint<std::function<void(int AMilliseconds)>> LockWait;
+
+    // --- Halls and departments of the lines
+    static void UpdateArrLinesWithPlenumHall(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    static void RemovePlenumHallFromArrLines(TDbState* AState, int AConferenceRoomNumber, int AReferenceNumber,
+                                             int AGuestNumber);
+    static void RemoveArrLinesHallRef(TDbState* AState, int AReferenceNumber, int AHallNumber);
+    static bool HasInvalidExDepartments(int AReferenceNumber, TDbState* AState = nullptr);
+    static bool HasInvalidPacketChargeDepartements(int AReferenceNumber, TDbState* AState = nullptr);
+    static void RemoveExDepartments(TDbState* AState, int AReferenceNumber);
+    static void RemovePacketChargeDepartments(TDbState* AState, int AReferenceNumber);
+
+    // --- The working set of a regeneration
+    // The reservation's lines read on AParams.State into ADataset, indexed by
+    // Date then Time; nothing without a dataset.
+    static void GetNewArrLinesForReservationDataset(const TGenerateArrangementParams& AParams, bool AIncludeRoomLines,
+                                                    bool AIncludeExtras, TRowSet* ADataset);
+    // Deletes the line of every row with no pieces left, filtered out or not.
+    static void DeleteZeroPiecesLines(const TGenerateArrangementParams& AParams, TRowSet& ADataset);
+    // The persons of the room lines and hall lines the line is linked to.
+    static int GetPiecesForArrangementLine(TDbState* AState, int AArrangementLineNumber);
+    // Carries the old line's values (the current row of cdsDataset) to the
+    // regenerated line; pieces never go below 0.
+    static void UpdateArrangementLine(TArrangementUpdateArrLineParam& AParams);
+    // Writes the rows marked Modified; the rows are left unfiltered.
+    static void UpdateModifiedArrLines(const TGenerateArrangementParams& AParams, TRowSet& ADataset);
+
+private:
+    // The line of the current row written; its number, 0 when nothing was written.
+    int SaveLineOfRow(TDbState* AState, int AHotelNumber);
+    static bool MoveArrangementLine(TDbState* AState, int AArrangementLineNumber, const QDate& ANewDate);
+    static void ShiftExtras(const TGenerateArrangementParams& AParams, int AGuestNumber, const QDate& AFirstDate,
+                            const QDate& AHeadArrival, const QDate& AHeadDeparture, int AStartShift, int AEndShift);
+    static void ClampExtras(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QDate& AFirst,
+                            const QDate& ALast);
+
+    int FDepartmentNumber = -1;
+    int FGuestNumber = 0;
+    int FHotelNumber = -1;
+    int FReferenceNumber = 0;
+    QDateTime FShowDate;
+    std::unique_ptr<TArrangementLineFX> FMasterDataSet;
+    // Lines of rows deleted since the last load or apply.
+    QList<int> FDeletedLines;
+};
+
+} // namespace vendrix
