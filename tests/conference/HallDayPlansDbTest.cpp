@@ -224,6 +224,70 @@ TEST_F(HallDayPlans, TheInUsePlanShowsTheBlockingRowsOfTheTypesWithTheirNotes)
               QList<int>({1, 2}));
 }
 
+TEST_F(HallDayPlans, TheSchedulersDayBeginsTheMinutesBeforeArrivalAndTheExportNamesEveryLine)
+{
+    // The scheduler from 10 January 10:00 with 30 minutes before arrival, on halls of type 1.
+    const struct {
+        int Line;
+        int Hall;
+        int Reference;
+        const char* Day;
+        const char* From;
+        const char* To;
+        int Status;
+        bool Pattern;
+        bool Shown;
+    } lines[] = {
+        {10, 1, 100, "20240110", "08:00", "09:30", 1, false, false}, // over before 09:30
+        {11, 1, 101, "20240110", "09:00", "09:45", 1, false, true},
+        {12, 1, 102, "20240110", "22:00", "23:00", 2, false, true},
+        {13, 1, 103, "20240111", "09:00", "10:00", 1, false, false}, // the next day
+        {14, 2, 104, "20240110", "12:00", "13:00", 1, false, false}, // a type not listed
+        {15, 1, 105, "20240110", "12:00", "13:00", 1, true, false},  // a pattern line
+        {16, 1, 106, "20240110", "12:00", "13:00", 7, false, false}, // a cancelled head
+    };
+    QList<int> shown;
+    for (const auto& l : lines) {
+        AddHead(l.Reference, l.Status);
+        AddLine({l.Line,
+                 l.Hall,
+                 l.Reference,
+                 QLatin1String(l.Day),
+                 QLatin1String(l.From),
+                 QLatin1String(l.Day),
+                 QLatin1String(l.To),
+                 {},
+                 l.Pattern ? QVariant(1) : QVariant()});
+        if (l.Shown)
+            shown << l.Line;
+    }
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
+            " VALUES (70, 'Coffee', 0, 0, 0, 0)");
+    db.Exec("UPDATE ReservationConferenceLine SET ProductNumber = 70 WHERE ReservationConfLineNumber = 11");
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, LASTNAME, FIRSTNAME) VALUES (1, 'Berg', 'Bo'),"
+            " (2, 'Oil Ltd', '')");
+    db.Exec("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, AddressTypeNumber, ADDRESSNUMBER)"
+            " VALUES (101, 0, 1, 1), (101, 0, 2, 2)");
+    EXPECT_EQ(Select<THallFX>(
+                  [](THallFX& x) {
+                      x.SetupForHallSchedule(QDateTime(QDate(2024, 1, 10), QTime(10, 0)), QStringLiteral("1"), 30);
+                  },
+                  QStringLiteral("ReservationConfLineNumber")),
+              shown);
+    THallFX exported;
+    exported.SetupForHallDataExport();
+    QList<QStringList> rows;
+    for (exported.Open(); !exported.Eof(); exported.Next())
+        if (exported.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt() <= 11)
+            rows << QStringList{exported.FieldByName(QStringLiteral("ReservationConfLineNumber")).toString(),
+                                exported.FieldByName(QStringLiteral("ReservationStatus")).toString(),
+                                exported.FieldByName(QStringLiteral("LastName")).toString(),
+                                exported.FieldByName(QStringLiteral("CompanyName")).toString(),
+                                exported.FieldByName(QStringLiteral("ProductName")).toString()};
+    EXPECT_EQ(rows, QList<QStringList>({{"10", "1", "", "", ""}, {"11", "1", "Berg", "Oil Ltd", "Coffee"}}));
+    EXPECT_EQ(exported.RecordCount(), int(std::size(lines)));
+}
+
 TEST_F(HallDayPlans, AHallTypeIsInAListOnlyAsOneOfItsNumbers)
 {
     const struct {

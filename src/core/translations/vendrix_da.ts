@@ -18124,4 +18124,27 @@ Indtast en anden mailadresse&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Ingen matchende produkter fundet</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Certifikatmail sendt til: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>Certifikatmail til %1 mislykkedes: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>Mailen blev ikke sendt</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Ingen midlertidig mappe til certifikaterne: %1</translation>
+    </message>
+</context>
 </TS>

@@ -18014,4 +18014,27 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

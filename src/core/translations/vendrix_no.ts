@@ -18124,4 +18124,27 @@ Skriv inn en annen e-postadresse&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Ingen samsvarende produkter funnet</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Sertifikatpost sendt til: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>Sertifikatpost til %1 mislyktes: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>E-posten ble ikke sendt</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Ingen midlertidig mappe for sertifikatene: %1</translation>
+    </message>
+</context>
 </TS>

@@ -18124,4 +18124,27 @@ Ange en annan e-postadress&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Inga matchande produkter hittades</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Certifikatmejl skickat till: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>Certifikatmejl till %1 misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>Mejlet skickades inte</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Ingen tillfällig mapp för certifikaten: %1</translation>
+    </message>
+</context>
 </TS>

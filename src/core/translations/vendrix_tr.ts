@@ -18124,4 +18124,27 @@ Lütfen başka bir e-posta adresi girin&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Eşleşen ürün bulunamadı</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Sertifika e-postası gönderildi: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>%1 adresine sertifika e-postası başarısız: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>E-posta gönderilmedi</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Sertifikalar için geçici klasör yok: %1</translation>
+    </message>
+</context>
 </TS>
