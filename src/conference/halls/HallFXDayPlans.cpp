@@ -94,7 +94,8 @@ void THallFX::SelectForWeekPlanReport(const TWeekPlanCriteria& ACriteria)
     const bool cancellation = ACriteria.DateType == sfdtCancelDate || ACriteria.CancelledAfter;
     const bool bookedType = !ACriteria.HallResourceTypeString.trimmed().isEmpty()
                             || !ACriteria.HallTypeCSV.trimmed().isEmpty();
-    QString sql = QStringLiteral("SELECT DISTINCT R.ReferenceNumber, L.ArrivalDate, ")
+    QString sql = QStringLiteral(
+                      "/*THallFX.SelectForWeekPlanReport*/SELECT DISTINCT R.ReferenceNumber, L.ArrivalDate, ")
                   + (ACriteria.IncludeWithOutHall
                          ? QStringLiteral("L.DepartureDate")
                          : QStringLiteral("GetArrDepartureDate(L.DepartureDate, L.DepartureTime) AS DepartureDate"))
@@ -207,7 +208,8 @@ void THallFX::SelectForWeekPlanReport(const TWeekPlanCriteria& ACriteria)
                      Dialect().DateTimeParam(DayFirst(ACriteria.CreateModAfterDateFrom)));
         Params().Set(QStringLiteral("ChangedTo"), Dialect().DateTimeParam(DayLast(ACriteria.CreateModAfterDateTo)));
     }
-    SelectSQL().Add(ClassName(), method, sql);
+    SelectSQL().Clear();
+    SelectSQL().Add(sql);
     SetOrderBySQL(QStringLiteral("ORDER BY R.ReferenceNumber"));
 }
 
@@ -220,7 +222,8 @@ void THallFX::SelectForLeads(const QDateTime& AStartDate, const QDateTime& AEndD
     const QDateTime first(AStartDate.date(), dayStart);
     const QDateTime last = QDateTime(AEndDate.date().addDays(1), dayStart).addSecs(-60);
     QString sql = QStringLiteral(
-                      "SELECT L.*, HX.CollectsConferenceRoomNumber FROM ReservationConferenceLine L"
+                      "/*THallFX.SelectForLeads*/SELECT L.*, HX.CollectsConferenceRoomNumber"
+                      " FROM ReservationConferenceLine L"
                       " INNER JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber AND R.GuestNumber = 0"
                       " INNER JOIN ReservationMain RM ON RM.ReferenceNumber = L.ReferenceNumber"
                       " LEFT JOIN ConferenceroomsXTab HX ON HX.ConferenceRoomNumber = L.ConferenceRoomNumber"
@@ -231,7 +234,8 @@ void THallFX::SelectForLeads(const QDateTime& AStartDate, const QDateTime& AEndD
         sql += QStringLiteral(" AND RM.HotelNumber = :Hotel");
     Close();
     Reset();
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForLeads"), sql);
+    SelectSQL().Clear();
+    SelectSQL().Add(sql);
     THallSpan::Of(first, last).Bind(Params());
     if (AHotelNumber >= 0)
         Params().Set(QStringLiteral("Hotel"), AHotelNumber);

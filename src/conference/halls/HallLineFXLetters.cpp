@@ -44,8 +44,10 @@ void AddSyncWindow(THallLineFX& AQuery, const QDateTime& AFromdate, const QDateT
     }
 }
 
-const QString kSyncHead = QStringLiteral(
-    "SELECT ReservationConferenceLine.* FROM ReservationConferenceLine"
+// The lines of the synchronisations with their person's reservation row, after
+// each statement's own "SELECT ReservationConferenceLine.*".
+const QString kSyncFrom = QStringLiteral(
+    " FROM ReservationConferenceLine"
     " INNER JOIN Reservations R ON R.ReferenceNumber = ReservationConferenceLine.ReferenceNumber AND R.GuestNumber = "
     "COALESCE(ReservationConferenceLine.GuestNo, 0)");
 const QString kSyncCondition = QStringLiteral(
@@ -53,11 +55,11 @@ const QString kSyncCondition = QStringLiteral(
 
 } // namespace
 
-void THallLineFX::SelectLetterExtended(int aCountry, bool aVatSpecified, bool ASortByHallScreenLine)
+void THallLineFX::SelectLetterExtended(int ACountry, bool AVatSpecified, bool ASortByHallScreenLine)
 {
-    const bool translated = aCountry > 0;
+    const bool translated = ACountry > 0;
     QString columns = QStringLiteral(
-        "SELECT ReservationConferenceLine.ReservationConfLineNumber, "
+        "/*THallLineFX.SelectLetterExtended*/SELECT ReservationConferenceLine.ReservationConfLineNumber, "
         "ReservationConferenceLine.BookedConferenceRoomTypeNumber, ReservationConferenceLine.NumberOfRooms, "
         "ReservationConferenceLine.ArrivalDate,"
         " ReservationConferenceLine.ArrivalTime, ReservationConferenceLine.DepartureDate, "
@@ -74,7 +76,7 @@ void THallLineFX::SelectLetterExtended(int aCountry, bool aVatSpecified, bool AS
         " CRT1.Type AS HallType, CRT1.ConferenceRoomTypeNumber AS HallTypeNumber, CRT1.ResourceType,"
         " CRT2.Type AS BookedType, CRT2.ConferenceRoomTypeNumber AS BookedTypeNumber,"
         " CRT2.ResourceType AS BookedResourceType,");
-    if (aVatSpecified)
+    if (AVatSpecified)
         columns += QStringLiteral(" ReservationConferenceLine.Price AS VatArrival, ReservationConferenceLine.Price AS "
                                   "VatTotal, ReservationConferenceLine.Price AS Vat,");
     if (translated)
@@ -118,9 +120,10 @@ void THallLineFX::SelectLetterExtended(int aCountry, bool aVatSpecified, bool AS
                                   QStringLiteral("ReservationConferenceLine.ConferenceRoomSetupNumber"));
     Close();
     Reset();
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectLetterExtended"), columns + from);
+    SelectSQL().Clear();
+    SelectSQL().Add(columns + from);
     if (translated)
-        Params().Set(QStringLiteral("Country"), aCountry);
+        Params().Set(QStringLiteral("Country"), ACountry);
     SetOrderBySQL(
         ASortByHallScreenLine
             ? QStringLiteral("ORDER BY ReservationConferenceLine.ScreenLine")
@@ -163,26 +166,27 @@ void THallLineFX::SelectForOrvantaOutlookSync()
     SetOrderBySQL(QStringLiteral("ORDER BY MA.MailAddress, MX.ReferenceNumber, MX.GuestNumber"));
 }
 
-void THallLineFX::SelectForPronestorSync(int aReferenceNumber, int aGuestNumber, const QDateTime& aFromdate,
-                                         const QDateTime& aTodate, bool aUseParameters)
+void THallLineFX::SelectForPronestorSync(int AReferenceNumber, int AGuestNumber, const QDateTime& AFromDate,
+                                         const QDateTime& AToDate, bool AUseParameters)
 {
     Close();
     Reset();
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForPronestorSync"),
-                    kSyncHead
-                        + QStringLiteral(" WHERE ReservationConferenceLine.ReferenceNumber = :Reference AND "
-                                         "COALESCE(ReservationConferenceLine.GuestNo, 0) = :Guest AND")
-                        + kSyncCondition);
-    Params().Set(QStringLiteral("Reference"), aReferenceNumber);
-    Params().Set(QStringLiteral("Guest"), aGuestNumber);
-    AddSyncWindow(*this, aFromdate, aTodate, aUseParameters);
+    SelectSQL().Clear();
+    SelectSQL().Add(QStringLiteral("/*THallLineFX.SelectForPronestorSync*/SELECT ReservationConferenceLine.*")
+                    + kSyncFrom
+                    + QStringLiteral(" WHERE ReservationConferenceLine.ReferenceNumber = :Reference AND "
+                                     "COALESCE(ReservationConferenceLine.GuestNo, 0) = :Guest AND")
+                    + kSyncCondition);
+    Params().Set(QStringLiteral("Reference"), AReferenceNumber);
+    Params().Set(QStringLiteral("Guest"), AGuestNumber);
+    AddSyncWindow(*this, AFromDate, AToDate, AUseParameters);
     SetOrderBySQL(QStringLiteral("ORDER BY ReservationConferenceLine.ArrivalDate DESC"));
 }
 
-void THallLineFX::SelectForMeetingSync(int aHotelNumber, bool aUsePerHotel, const QDateTime& aFromdate,
-                                       const QDateTime& aTodate, bool aUseParameters, bool AInternalCourseProduction)
+void THallLineFX::SelectForMeetingSync(int AHotelNumber, bool AUsePerHotel, const QDateTime& AFromDate,
+                                       const QDateTime& AToDate, bool AUseParameters, bool AInternalCourseProduction)
 {
-    QString sql = kSyncHead
+    QString sql = QStringLiteral("/*THallLineFX.SelectForMeetingSync*/SELECT ReservationConferenceLine.*") + kSyncFrom
                   + QStringLiteral(
                       " INNER JOIN ReservationMain RM ON RM.ReferenceNumber = ReservationConferenceLine.ReferenceNumber"
                       " LEFT JOIN ConferenceRoomTypes T ON T.ConferenceRoomTypeNumber = "
@@ -191,7 +195,7 @@ void THallLineFX::SelectForMeetingSync(int aHotelNumber, bool aUsePerHotel, cons
         sql += QStringLiteral(
             " LEFT JOIN ReservationReservationXtab RRX ON RRX.FK_ReferenceNumberSub = R.ReferenceNumber");
     sql += QStringLiteral(" WHERE") + kSyncCondition;
-    if (aUsePerHotel)
+    if (AUsePerHotel)
         sql += QStringLiteral(" AND RM.HotelNumber = :Hotel");
     // A course's attendee reservations carry no lines of their own to sync.
     if (AInternalCourseProduction)
@@ -199,14 +203,15 @@ void THallLineFX::SelectForMeetingSync(int aHotelNumber, bool aUsePerHotel, cons
             " AND (RRX.FK_ReferenceNumber IS NULL OR RRX.FK_ReferenceNumber = RRX.FK_ReferenceNumberSub)");
     Close();
     Reset();
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForMeetingSync"), sql);
-    if (aUsePerHotel)
-        Params().Set(QStringLiteral("Hotel"), aHotelNumber);
-    AddSyncWindow(*this, aFromdate, aTodate, aUseParameters);
+    SelectSQL().Clear();
+    SelectSQL().Add(sql);
+    if (AUsePerHotel)
+        Params().Set(QStringLiteral("Hotel"), AHotelNumber);
+    AddSyncWindow(*this, AFromDate, AToDate, AUseParameters);
     SetOrderBySQL(QStringLiteral("ORDER BY ReservationConferenceLine.ArrivalDate DESC"));
 }
 
-void THallLineFX::SelectForDalvorOnlineSessionSync(const QDateTime& aFromdate, const QDateTime& aTodate)
+void THallLineFX::SelectForDalvorOnlineSessionSync(const QDateTime& AFromDate, const QDateTime& AToDate)
 {
     Close();
     Reset();
@@ -226,12 +231,12 @@ void THallLineFX::SelectForDalvorOnlineSessionSync(const QDateTime& aFromdate, c
             " AND ReservationConferenceLine.ArrivalDate >= :FromDay AND ReservationConferenceLine.ArrivalDate <= :ToDay"
             " AND COALESCE(PE.PublishProductOnline, 0) = 1"));
     Params().Set(QStringLiteral("Course"), int(htrtMainReservation));
-    Params().Set(QStringLiteral("FromDay"), RoomDayText(aFromdate.date()));
-    Params().Set(QStringLiteral("ToDay"), RoomDayText(aTodate.date()));
+    Params().Set(QStringLiteral("FromDay"), RoomDayText(AFromDate.date()));
+    Params().Set(QStringLiteral("ToDay"), RoomDayText(AToDate.date()));
 }
 
-void THallLineFX::OfficeHotelManagerReservation(const QString& aStartDate, const QString& aEndDate,
-                                                const QString& aHotelNumberStr, bool AGroupBySegment,
+void THallLineFX::OfficeHotelManagerReservation(const QString& AStartDate, const QString& AEndDate,
+                                                const QString& AHotelNumberStr, bool AGroupBySegment,
                                                 const QString& ASegmentCSV)
 {
     Close();
@@ -239,9 +244,9 @@ void THallLineFX::OfficeHotelManagerReservation(const QString& aStartDate, const
     SelectSQL().Add(ClassName(), QStringLiteral("OfficeHotelManagerReservation"),
                     QStringLiteral("EXEC OfficeHotelManagerReservation :AStartDate, :AEndDate, :AHotelNumberStr,"
                                    " :AGroupBySegment, :ASegmentCSV"));
-    Params().Set(QStringLiteral("AStartDate"), aStartDate);
-    Params().Set(QStringLiteral("AEndDate"), aEndDate);
-    Params().Set(QStringLiteral("AHotelNumberStr"), aHotelNumberStr);
+    Params().Set(QStringLiteral("AStartDate"), AStartDate);
+    Params().Set(QStringLiteral("AEndDate"), AEndDate);
+    Params().Set(QStringLiteral("AHotelNumberStr"), AHotelNumberStr);
     Params().Set(QStringLiteral("AGroupBySegment"), AGroupBySegment);
     Params().Set(QStringLiteral("ASegmentCSV"), ASegmentCSV);
 }
@@ -258,7 +263,7 @@ void THallLineFX::SelectFolioByHallLine()
                         .arg(GetTableHintSQL()));
 }
 
-void THallLineFX::SelectForCalculateTotalPrice(int aReferenceNumber, bool aTableBooking)
+void THallLineFX::SelectForCalculateTotalPrice(int AReferenceNumber, bool ATableBooking)
 {
     Close();
     Reset();
@@ -269,12 +274,12 @@ void THallLineFX::SelectForCalculateTotalPrice(int aReferenceNumber, bool aTable
             " LEFT JOIN Products P ON P.ProductNumber = ReservationConferenceLine.ProductNumber"
             " WHERE ReservationConferenceLine.ReferenceNumber = :Reference AND ReservationConferenceLine.TotalPrice > 0"
             " AND COALESCE(ReservationConferenceLine.SchemePattern, 0) = 0")
-            + (aTableBooking ? QStringLiteral(" AND COALESCE(ReservationConferenceLine.TableStatus, 0) < 7")
+            + (ATableBooking ? QStringLiteral(" AND COALESCE(ReservationConferenceLine.TableStatus, 0) < 7")
                              : QString()));
-    Params().Set(QStringLiteral("Reference"), aReferenceNumber);
+    Params().Set(QStringLiteral("Reference"), AReferenceNumber);
 }
 
-void THallLineFX::SelectForHallLineCopy(int aReferenceNumber)
+void THallLineFX::SelectForHallLineCopy(int AReferenceNumber)
 {
     Close();
     Reset();
@@ -284,10 +289,10 @@ void THallLineFX::SelectForHallLineCopy(int aReferenceNumber)
                        " INNER JOIN ConferenceRoomTypes T"
                        " ON T.ConferenceRoomTypeNumber = ReservationConferenceLine.BookedConferenceRoomTypeNumber"
                        " WHERE T.DoCopyType = 1 AND ReservationConferenceLine.ReferenceNumber = :Reference"));
-    Params().Set(QStringLiteral("Reference"), aReferenceNumber);
+    Params().Set(QStringLiteral("Reference"), AReferenceNumber);
 }
 
-void THallLineFX::SelectConferenceLine(int aConfLineID)
+void THallLineFX::SelectConferenceLine(int AConfLineID)
 {
     Close();
     Reset();
@@ -295,7 +300,7 @@ void THallLineFX::SelectConferenceLine(int aConfLineID)
                     QStringLiteral("SELECT * FROM ReservationConferenceLine"
                                    " LEFT JOIN Notes ON ReservationConferenceLine.ProductNoteNumber = Notes.NoteNumber"
                                    " WHERE ReservationConferenceLine.ReservationConfLineNumber = :Line"));
-    Params().Set(QStringLiteral("Line"), aConfLineID);
+    Params().Set(QStringLiteral("Line"), AConfLineID);
 }
 
 } // namespace vendrix

@@ -52,11 +52,11 @@ public:
     // line's days (AGuestNumber is not used).
     static TCurrency GetCourseTotalPrice(int AReferenceNumber, int AGuestNumber, int AHotelNumber);
     // The head's status of the main reservation, or of the reservation itself
-    // when IsMainRefNo.
-    static TReservationStatus GetMainReservationStatus(int AReferenceNumber, bool IsMainRefNo);
-    static TReservationStatus GetMainReservationStatus(TDbState* AState, int AReferenceNumber, bool IsMainRefNo);
+    // when AIsMainRefNo.
+    static TReservationStatus GetMainReservationStatus(int AReferenceNumber, bool AIsMainRefNo);
+    static TReservationStatus GetMainReservationStatus(TDbState* AState, int AReferenceNumber, bool AIsMainRefNo);
     // "N/A" when the head has no guest address.
-    static QString GetMainReservationCountryCode(int AReferenceNumber, bool IsMainRefNo);
+    static QString GetMainReservationCountryCode(int AReferenceNumber, bool AIsMainRefNo);
     static QString GetMainReservationLastName(int AReferenceNumber);
     static QString GetMainResAltResNo(int AReferenceNumber);
     // The product of the main reservation's first course line; "" and 0 without one.

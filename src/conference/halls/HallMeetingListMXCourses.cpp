@@ -157,22 +157,22 @@ TCurrency THallMeetingListMX::GetCourseTotalPrice(int AReferenceNumber, int AGue
     return TProductPriceFX::GetProductAdult1Price(nullptr, product, arrival, arrival) * days;
 }
 
-TReservationStatus THallMeetingListMX::GetMainReservationStatus(int AReferenceNumber, bool IsMainRefNo)
+TReservationStatus THallMeetingListMX::GetMainReservationStatus(int AReferenceNumber, bool AIsMainRefNo)
 {
-    return TReservationFX::GetStatus(MainOrSelf(AReferenceNumber, IsMainRefNo), 0);
+    return TReservationFX::GetStatus(MainOrSelf(AReferenceNumber, AIsMainRefNo), 0);
 }
 
 TReservationStatus THallMeetingListMX::GetMainReservationStatus(TDbState* AState, int AReferenceNumber,
-                                                                bool IsMainRefNo)
+                                                                bool AIsMainRefNo)
 {
-    return TCourseFX::Status(AState, MainOrSelf(AReferenceNumber, IsMainRefNo), 0);
+    return TCourseFX::Status(AState, MainOrSelf(AReferenceNumber, AIsMainRefNo), 0);
 }
 
-QString THallMeetingListMX::GetMainReservationCountryCode(int AReferenceNumber, bool IsMainRefNo)
+QString THallMeetingListMX::GetMainReservationCountryCode(int AReferenceNumber, bool AIsMainRefNo)
 {
     QString code;
-    return TCourseFX::GuestCountryCode(MainOrSelf(AReferenceNumber, IsMainRefNo), 0, code) ? code
-                                                                                           : QStringLiteral("N/A");
+    return TCourseFX::GuestCountryCode(MainOrSelf(AReferenceNumber, AIsMainRefNo), 0, code) ? code
+                                                                                            : QStringLiteral("N/A");
 }
 
 QString THallMeetingListMX::GetMainReservationLastName(int AReferenceNumber)
