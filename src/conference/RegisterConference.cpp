@@ -6,6 +6,7 @@
 #include "conference/procedures/ArrangementProcedures.h"
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
+#include "conference/procedures/HallReportProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
 #include "data/SqlFunctions.h"
 #include "schema/DatabaseSchema.h"
@@ -15,6 +16,7 @@ namespace vendrix {
 void RegisterConference()
 {
     RegisterHallProcedures();
+    RegisterHallReportProcedures();
     RegisterHallLineProcedures();
     RegisterScheduleProcedures();
     RegisterArrangementProcedures();

@@ -4,6 +4,8 @@
 // they belong to, the room line series from 5000 on. Rows are written and read
 // with the test's own connection, behind the queries' back.
 
+#include "core/Currency.h"
+#include "data/sets/ExtQuery.h"
 #include "numbers/IdentityFX.h"
 #include "schema/defs/ConferenceRoomTypesDef.h"
 #include "schema/defs/ConferenceRoomsDef.h"
@@ -108,6 +110,29 @@ protected:
         while (q.next())
             out << q.value(0).toInt();
         return out;
+    }
+
+    // A column of the rows the query opens, as whole numbers (money comes as a
+    // currency on one engine and a number on the other); the query is closed.
+    static QList<int> Column(TExtQuery& AQuery, const QString& AColumn)
+    {
+        QList<int> values;
+        for (AQuery.Open(); !AQuery.Eof(); AQuery.Next()) {
+            const QVariant value = AQuery.FieldByName(AColumn);
+            values << (value.userType() == qMetaTypeId<TCurrency>() ? int(value.value<TCurrency>().ToDouble())
+                                                                    : int(value.toDouble()));
+        }
+        AQuery.Close();
+        return values;
+    }
+
+    // The column of the rows of a query of its own that ASetUp prepares.
+    template <typename TQuery, typename TSetUp>
+    static QList<int> Select(TSetUp ASetUp, const QString& AColumn)
+    {
+        TQuery query;
+        ASetUp(query);
+        return Column(query, AColumn);
     }
 
     QVariant Value(const QString& ASql, const TSqlParams& AParams = TSqlParams())

@@ -978,7 +978,47 @@ QList<TStatementSample> StatementSamples()
                               [](THallXtabFX& q) { q.SelectForHallCollectsSetup(3); },
                               [](THallXtabFX& q) { q.SelectOnlyCollectHall(); },
                           });
-    Add<THallLineFX>(all, {[](THallLineFX& q) { q.SelectCount(); }});
+    const QDateTime hallFrom(QDate(2024, 1, 8), QTime(9, 0));
+    const QDateTime hallTo(QDate(2024, 1, 10), QTime(9, 0));
+    Add<THallLineFX>(all, {
+                              [](THallLineFX& q) { q.SelectCount(); },
+                              [](THallLineFX& q) { q.SelectLetterExtended(0, false, true); },
+                              [](THallLineFX& q) { q.SelectLetterExtended(3, true, false); },
+                              [](THallLineFX& q) { q.SelectForOrvantaOutlookSync(); },
+                              [=](THallLineFX& q) { q.SelectForPronestorSync(1, 0, hallFrom, hallTo, true); },
+                              [=](THallLineFX& q) { q.SelectForPronestorSync(1, 0, hallFrom, hallTo, false); },
+                              [=](THallLineFX& q) { q.SelectForMeetingSync(1, true, hallFrom, hallTo, true, true); },
+                              [=](THallLineFX& q) { q.SelectForMeetingSync(1, false, hallFrom, hallTo, false, false); },
+                              [=](THallLineFX& q) { q.SelectForDalvorOnlineSessionSync(hallFrom, hallTo); },
+                              [](THallLineFX& q) { q.SelectFolioByHallLine(); },
+                              [](THallLineFX& q) { q.SelectForCalculateTotalPrice(1, true); },
+                              [](THallLineFX& q) { q.SelectForCalculateTotalPrice(1, false); },
+                              [](THallLineFX& q) { q.SelectForHallLineCopy(1); },
+                              [](THallLineFX& q) { q.SelectConferenceLine(1); },
+                          });
+    Add<THallFX>(all, {
+                          [](THallFX& q) { q.SelectForHallSchedulerAllDay(QStringLiteral("1,2")); },
+                          [=](THallFX& q) {
+                              TWeekPlanCriteria week;
+                              week.FromDate = hallFrom.date();
+                              week.ToDate = hallTo.date();
+                              week.Statuses = QStringLiteral("1,2");
+                              week.Types = QStringLiteral("0");
+                              week.HallTypeCSV = QStringLiteral("1");
+                              week.CustomerNumberCSV = QStringLiteral("7");
+                              week.DateType = sfdtCancelDate;
+                              week.ToPax = 10;
+                              week.CreatedAfter = week.ModifiedAfter = week.CancelledAfter = true;
+                              week.CreateModAfterDateFrom = week.CreateModAfterDateTo = hallFrom.date();
+                              q.SelectForWeekPlanReport(week);
+                          },
+                          [=](THallFX& q) { q.SelectForLeads(hallFrom, hallTo, QStringLiteral("06:00"), 1); },
+                          [=](THallFX& q) { q.SelectForInUsePlan(QStringLiteral("1"), hallFrom, hallTo); },
+                          [](THallFX& q) { q.SelectOOOHallsOnDay(QDate(2024, 1, 8)); },
+                          [](THallFX& q) { q.SelectForHallsAutoCheckin(QStringLiteral("06:00")); },
+                          [](THallFX& q) { q.SelectForHallsPreCharge(QStringLiteral("06:00")); },
+                          [](THallFX& q) { q.SelectByRefCSV(QStringLiteral("1,2")); },
+                      });
     const QDate arrangementDay(2024, 1, 10);
     Add<TArrangementLineFX>(
         all,

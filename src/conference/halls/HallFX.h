@@ -30,6 +30,42 @@ struct THallCheck {
     bool DoUseBooktimes = true;
 };
 
+// Which date of a booking the week plan's period is about; the in-house,
+// departure and statistics dates add no date condition.
+enum TShowForDateType {
+    sfdtArrivalDate,
+    sfdtInhouseDate,
+    sfdtDepartureDate,
+    sfdtMISDate,
+    sfdtCreateDate,
+    sfdtCancelDate
+};
+
+// What the week plan of hall bookings shows. Statuses and Types always apply;
+// the other lists only when given; ToPax 0 sets no upper limit.
+struct TWeekPlanCriteria {
+    bool IncludeWithOutHall = false;
+    bool IncludeWithoutType = false;
+    bool IncludeOutOfOrder = false;
+    QDate FromDate;
+    QDate ToDate;
+    QString Statuses;
+    QString Types;
+    QString HotelNumbers;
+    QString HallResourceTypeString;
+    TShowForDateType DateType = sfdtArrivalDate;
+    QString HallTypeCSV;
+    QString HallNumberCSV;
+    QString CustomerNumberCSV;
+    int FromPax = 0;
+    int ToPax = 0;
+    bool CreatedAfter = false;
+    bool ModifiedAfter = false;
+    bool CancelledAfter = false;
+    QDate CreateModAfterDateFrom;
+    QDate CreateModAfterDateTo;
+};
+
 class THallFX : public TBaseConferenceRoomsFX {
 public:
     explicit THallFX(TDbState* AState = nullptr);
@@ -144,6 +180,34 @@ public:
     // False, and the reservations (comma-separated) in AReferenceNumberList, when
     // real reservations that have not left book the hall from the system date on.
     static bool CanDeleteHallInHotelSetup(int AHallNumberID, QString& AReferenceNumberList);
+
+    // --- Plans and lists (HallFXDayPlans.cpp; the caller opens)
+    // Per hall a booking of the system date occupies, the bookings of the heads
+    // of reservations still booked on halls of the listed types.
+    void SelectForHallSchedulerAllDay(const QString& AHallTypeNumberList);
+    // The scheduler's rows from the procedure GenerateHallScheduleDataSet.
+    void SetupForHallSchedule(const QDateTime& AStartDate, const QString& AHallTypeNumberList,
+                              int AMinutesBeforeArrival);
+    // The week plan by reservation number. A cancelled row is dated by the first
+    // follow-up logging its cancellation, of its guest, else of its head.
+    void SelectForWeekPlanReport(const TWeekPlanCriteria& ACriteria);
+    // The heads' lines on a hall, with a booked type and no table booking, that
+    // overlap the business days from the start day at ADayStarts to one minute
+    // before it after the end day; one row per hall the line occupies. A hotel
+    // of 0 or more keeps that hotel's.
+    void SelectForLeads(const QDateTime& AStartDate, const QDateTime& AEndDate, const QString& ADayStarts,
+                        int AHotelNumber);
+    // The out-of-order and out-for-service rows (Kind 0 and -2) on halls of the
+    // listed types (any when empty) over the span, with their notes.
+    void SelectForInUsePlan(const QString& AHallTypeCSV, const QDateTime& AStartDate, const QDateTime& AEndDate);
+    void SelectOOOHallsOnDay(const QDate& ADate);
+    void SelectForHallsAutoCheckin(const QString& AArr24HoursStarts);
+    // A line starting before the day start belongs to the business day before.
+    void SelectForHallsPreCharge(const QString& AArr24HoursStarts);
+    // Per course main reservation and product description the persons of the
+    // attendees still booked.
+    void SelectByRefCSV(const QString& ARefCSV);
+    void SetupForHallDataExport();
 
     // --- Statistics; an empty hotel list counts every hotel
     static int NumberOfHalls(const QString& AHotelNumber);

@@ -215,6 +215,35 @@ public:
                                                      int ATable, const QDateTime& AStart, const QDateTime& AEnd);
     void SelectForTable(int ATable, TReservationStatusSet AStatusSet);
     void WhereBetweenDates(const QString& AArr24H, const QDateTime& AStart, const QDateTime& AEnd);
+
+    // --- What letters, outside systems and reports read (the caller opens)
+    // Every line with its hall, types, product and set-up for a letter; names
+    // translated for ACountry above 0 where a translation exists. The caller
+    // narrows it by its WHERE values.
+    void SelectLetterExtended(int ACountry, bool AVatSpecified, bool ASortByHallScreenLine);
+    // The instructors of course lines with their mail addresses, of reservations
+    // departing from the system date on, by mailbox.
+    void SelectForOrvantaOutlookSync();
+    // With AUseParameters the lines that run through the whole window, else those
+    // running on the system date; of reservations up to in-house, no table bookings.
+    void SelectForPronestorSync(int AReferenceNumber, int AGuestNumber, const QDateTime& AFromDate,
+                                const QDateTime& AToDate, bool AUseParameters);
+    void SelectForMeetingSync(int AHotelNumber, bool AUsePerHotel, const QDateTime& AFromDate, const QDateTime& AToDate,
+                              bool AUseParameters, bool AInternalCourseProduction);
+    // The lines of course main reservations whose product is published online,
+    // arriving from the first day to the last.
+    void SelectForDalvorOnlineSessionSync(const QDateTime& AFromDate, const QDateTime& AToDate);
+    // The procedure's report rows (procedures/HallReportProcedures.h).
+    void OfficeHotelManagerReservation(const QString& AStartDate, const QString& AEndDate,
+                                       const QString& AHotelNumberStr, bool AGroupBySegment,
+                                       const QString& ASegmentCSV);
+    void SelectFolioByHallLine();
+    // The lines whose totals make the reservation's hall total: priced above 0,
+    // no pattern lines; for table bookings no cancelled or no-show tables.
+    void SelectForCalculateTotalPrice(int AReferenceNumber, bool ATableBooking);
+    // The lines whose booked type is copied with the reservation.
+    void SelectForHallLineCopy(int AReferenceNumber);
+    void SelectConferenceLine(int AConfLineID);
 };
 
 } // namespace vendrix

@@ -8675,6 +8675,22 @@ Vil du udskrive rapporten igen?</translation>
         <source>Page %0:s of %1:s</source>
         <translation>Side %0:s af %1:s</translation>
     </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Danner %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunne ikke skrives.</translation>
+    </message>
 </context>
 <context>
     <name>TRoomKL</name>
@@ -18433,6 +18449,29 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Ingen matchende produkter fundet</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Certifikatmail sendt til: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>Certifikatmail til %1 mislykkedes: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>Mailen blev ikke sendt</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Ingen midlertidig mappe til certifikaterne: %1</translation>
     </message>
 </context>
 </TS>

@@ -8636,6 +8636,22 @@ Do you want to reprint the report?</source>
         <source>Page %0:s of %1:s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRoomKL</name>
@@ -18318,6 +18334,29 @@ Contact Lumivert Support.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8675,6 +8675,22 @@ Vil du skrive ut rapporten på nytt?</translation>
         <source>Page %0:s of %1:s</source>
         <translation>Side %0:s av %1:s</translation>
     </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunne ikke skrives.</translation>
+    </message>
 </context>
 <context>
     <name>TRoomKL</name>
@@ -18433,6 +18449,29 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Ingen samsvarende produkter funnet</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Sertifikatpost sendt til: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>Sertifikatpost til %1 mislyktes: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>E-posten ble ikke sendt</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Ingen midlertidig mappe for sertifikatene: %1</translation>
     </message>
 </context>
 </TS>

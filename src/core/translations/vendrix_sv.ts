@@ -8675,6 +8675,22 @@ Vill du skriva ut rapporten igen?</translation>
         <source>Page %0:s of %1:s</source>
         <translation>Sida %0:s av %1:s</translation>
     </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunde inte skrivas.</translation>
+    </message>
 </context>
 <context>
     <name>TRoomKL</name>
@@ -18433,6 +18449,29 @@ Kontakta Lumivert Support.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Inga matchande produkter hittades</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Certifikatmejl skickat till: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>Certifikatmejl till %1 misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>Mejlet skickades inte</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Ingen tillfällig mapp för certifikaten: %1</translation>
     </message>
 </context>
 </TS>

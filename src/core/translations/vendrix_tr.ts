@@ -8675,6 +8675,22 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <source>Page %0:s of %1:s</source>
         <translation>Sayfa %0:s / %1:s</translation>
     </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>%s dosyası yazılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>TRoomKL</name>
@@ -18433,6 +18449,29 @@ Lumivert Destek ile iletişime geçin.</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THallMeetingListMX</name>
+    <message>
+        <source>No matching products found</source>
+        <translation>Eşleşen ürün bulunamadı</translation>
+    </message>
+    <message>
+        <source>Sent certificate mail to: %1</source>
+        <translation>Sertifika e-postası gönderildi: %1</translation>
+    </message>
+    <message>
+        <source>Certificate mail to %1 failed: %2</source>
+        <translation>%1 adresine sertifika e-postası başarısız: %2</translation>
+    </message>
+    <message>
+        <source>The mail was not sent</source>
+        <translation>E-posta gönderilmedi</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the certificates: %1</source>
+        <translation>Sertifikalar için geçici klasör yok: %1</translation>
     </message>
 </context>
 </TS>
