@@ -1,5 +1,6 @@
 #include "folio/FolioStoreService.h"
 
+#include "data/sets/BaseQuery.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
@@ -33,6 +34,32 @@ int TFolioStoreAnswers::TransactionCount(int AFolioNumber, bool APrinted)
 bool TFolioStoreAnswers::AllPrintedForReservationAddress(int AAddressNumber)
 {
     return TTransactionFX::AllPrintedForReservationAddress(AAddressNumber);
+}
+
+QList<TBilledSaleLine> TFolioStoreAnswers::BilledSaleLines(TDbState& AState, int ACustomerNumber, const QDate& AFromDay)
+{
+    TBaseQuery q(&AState);
+    TTransactionFX::SelectBilledSaleLines(q, ACustomerNumber, AFromDay);
+    q.Open();
+    QList<TBilledSaleLine> lines;
+    const auto field = [&](const char* AName) { return q.FieldValue(q.FieldIndex(QLatin1String(AName))); };
+    for (q.First(); !q.Eof(); q.Next()) {
+        TBilledSaleLine line;
+        line.CustomerNumber = field("CustomerNumber").toInt();
+        line.ContactpersonCustomerNumber = field("ContactpersonCustomerNumber").toInt();
+        line.HotelCustomerNumber = field("HotelCustomerNumber").toInt();
+        line.ReferenceNumber = field("ReferenceNumber").toInt();
+        line.GuestNumber = field("GuestNumber").toInt();
+        line.FolioNumber = field("FolioNumber").toInt();
+        line.InvoiceNumber = field("InvoiceNumber").toInt();
+        line.Day = QDate::fromString(field("Day").toString(), QStringLiteral("yyyyMMdd"));
+        line.WareGroupType = field("WareGroupType").toInt();
+        line.MisType = field("MisType").toInt();
+        line.DayMeeting = field("DayMeeting").toInt() != 0;
+        line.Net = TCurrency::VarToCurrencyDef(field("Net"), TCurrency());
+        lines << line;
+    }
+    return lines;
 }
 
 void InstallFolioStoreService()
