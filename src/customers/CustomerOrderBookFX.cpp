@@ -77,7 +77,7 @@ bool TCustomerOrderBookFX::GetOrderBookCustomerLinks(int ACustomerNumber, QStrin
 {
     AList.clear();
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TExtSQLQuery.FindOrderBookCustomerLinks*/EXEC FindOrderBookCustomerLinks"
+    q.SetCommand(QStringLiteral("/*TCustomerOrderBookFX.GetOrderBookCustomerLinks*/EXEC FindOrderBookCustomerLinks"
                                 " :CustomerNumber"));
     q.CommandParams().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
     q.Open();

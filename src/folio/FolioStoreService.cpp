@@ -5,7 +5,9 @@
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vendrix {
 
@@ -41,7 +43,7 @@ QList<TBilledSaleLine> TFolioStoreAnswers::BilledSaleLines(TDbState& AState, int
     TBaseQuery q(&AState);
     TTransactionFX::SelectBilledSaleLines(q, ACustomerNumber, AFromDay);
     q.Open();
-    QList<TBilledSaleLine> lines;
+    std::vector<std::pair<std::pair<int, int>, TBilledSaleLine>> numbered; // (folio, line)
     const auto field = [&](const char* AName) { return q.FieldValue(q.FieldIndex(QLatin1String(AName))); };
     for (q.First(); !q.Eof(); q.Next()) {
         TBilledSaleLine line;
@@ -57,8 +59,12 @@ QList<TBilledSaleLine> TFolioStoreAnswers::BilledSaleLines(TDbState& AState, int
         line.MisType = field("MisType").toInt();
         line.DayMeeting = field("DayMeeting").toInt() != 0;
         line.Net = TCurrency::VarToCurrencyDef(field("Net"), TCurrency());
-        lines << line;
+        numbered.push_back({{line.FolioNumber, field("TransactionNumber").toInt()}, line});
     }
+    std::sort(numbered.begin(), numbered.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    QList<TBilledSaleLine> lines;
+    for (const auto& [number, line] : numbered)
+        lines << line;
     return lines;
 }
 

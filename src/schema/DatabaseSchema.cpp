@@ -510,24 +510,15 @@ void CreatePostingIndexes(TDbState& AState)
                              QStringLiteral("DateStamp"));
 }
 
-// A customer's order book is rebuilt from the folios of the addresses linked to
-// it, and read by customer or contact person and day, however big the store is.
+// A customer's order book is rebuilt and read by customer or contact person and
+// day, however many rows the other customers have.
 void CreateOrderBookIndexes(TDbState& AState)
 {
-    const struct {
-        const char* Name;
-        const char* Table;
-        const char* Columns;
-    } indexes[] = {
-        {"IX_ReservationAddress_Link", "ReservationAddress", "LINK"},
-        {"IX_ReservationAddress_Contactperson", "ReservationAddress", "ContactpersonCustomerNumber"},
-        {"IX_Folios_ReservationAddress", "Folios", "ReservationAddressNumber"},
-        {"IX_CustomerOrdreBook_Customer_Day", "CustomerOrdreBook", "CustomerNumber;DateForValue"},
-        {"IX_CustomerOrdreBook_Contactperson_Day", "CustomerOrdreBook", "ContactpersonCustomerNumber;DateForValue"},
-    };
-    for (const auto& index : indexes)
-        TMSSQLRDBFX::CreateIndex(&AState, QLatin1String(index.Name), QLatin1String(index.Table),
-                                 QLatin1String(index.Columns));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_CustomerOrdreBook_Customer_Day"),
+                             QStringLiteral("CustomerOrdreBook"), QStringLiteral("CustomerNumber;DateForValue"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_CustomerOrdreBook_Contactperson_Day"),
+                             QStringLiteral("CustomerOrdreBook"),
+                             QStringLiteral("ContactpersonCustomerNumber;DateForValue"));
 }
 
 void CreateRoomLineDepartureIndex(TDbState& AState)
@@ -893,7 +884,7 @@ std::vector<TSchemaMigration> MakeMigrations()
         OwnerMigration(65, QStringLiteral("ARRANGEMENT_VIEWS"),
                        QStringLiteral("the arrangement line views, functions and indexes"), true),
         // The order book's rebuild and reads go by customer, through indexes.
-        {66, QStringLiteral("ORDER_BOOK_INDEXES"), QStringLiteral("the order book's customer and address indexes"),
+        {66, QStringLiteral("ORDER_BOOK_INDEXES"), QStringLiteral("the order book's customer indexes"),
          [](TDbState& state, const TSchemaProgress&) { CreateOrderBookIndexes(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateOrderBookIndexes(state); }},
     };
