@@ -11,6 +11,7 @@
 #include "customers/procedures/CustomerFunctions.h"
 #include "customers/procedures/GettingCustomerSearchResult.h"
 #include "customers/procedures/HotelCreated.h"
+#include "customers/procedures/OrderBookProcedures.h"
 #include "customers/procedures/ReservationAddressAnonymize.h"
 #include "numbers/IdentityFX.h"
 #include "schema/DatabaseSchema.h"
@@ -78,6 +79,7 @@ void RegisterCustomers()
     RegisterCustomerCopies();
     RegisterReservationAddressAnonymize();
     RegisterHotelCreated();
+    RegisterOrderBookProcedures();
     static const bool handlerAdded = [] {
         TRessourceHandlerList::Shared().Add(std::make_unique<TCustomerRAH>());
         return true;

@@ -14,6 +14,7 @@ public:
     bool WaregroupsNotIncludedInSplitbill() override;
     int TransactionCount(int AFolioNumber, bool APrinted) override;
     bool AllPrintedForReservationAddress(int AAddressNumber) override;
+    QList<TBilledSaleLine> BilledSaleLines(TDbState& AState, int ACustomerNumber, const QDate& AFromDay) override;
 };
 
 void InstallFolioStoreService();

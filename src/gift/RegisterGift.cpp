@@ -4,6 +4,7 @@
 #include "gift/GiftTokenFX.h"
 #include "gift/GiftTokenHelper.h"
 #include "gift/GiftTokenTypes.h"
+#include "gift/OrderBookBonusPoints.h"
 #include "gift/procedures/GiftFunctions.h"
 #include "gift/procedures/GiftPostingRows.h"
 
@@ -24,6 +25,7 @@ void RegisterGift()
     TPostingServices::GiftCertificateRows.Install(&WriteGiftPostingRows);
     TUsedNumbersFX::GiftCertificateHighestUsedPoint.Install(&TGiftTokenFX::GetHighestUsed);
     TGiftTokens::Install(std::make_shared<TGiftTokenTypes>());
+    TOrderBookBonusPoints::Install(std::make_shared<TGiftOrderBookBonusPoints>());
     TTransactionTX::OnGiftCertificate.Install([](TTransactionMX* ASender, TCharge& ACharge) {
         TGiftTokenHelper::GetGiftTokenHelper().DoGiftCertificate(ASender, ACharge);
     });

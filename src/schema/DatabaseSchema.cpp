@@ -510,6 +510,17 @@ void CreatePostingIndexes(TDbState& AState)
                              QStringLiteral("DateStamp"));
 }
 
+// A customer's order book is rebuilt and read by customer or contact person and
+// day, however many rows the other customers have.
+void CreateOrderBookIndexes(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_CustomerOrdreBook_Customer_Day"),
+                             QStringLiteral("CustomerOrdreBook"), QStringLiteral("CustomerNumber;DateForValue"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_CustomerOrdreBook_Contactperson_Day"),
+                             QStringLiteral("CustomerOrdreBook"),
+                             QStringLiteral("ContactpersonCustomerNumber;DateForValue"));
+}
+
 void CreateRoomLineDepartureIndex(TDbState& AState)
 {
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_ReservationRoomline_Room_Departure"),
@@ -872,6 +883,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // found by day, ware, person and reservation through indexes.
         OwnerMigration(65, QStringLiteral("ARRANGEMENT_VIEWS"),
                        QStringLiteral("the arrangement line views, functions and indexes"), true),
+        // The order book's rebuild and reads go by customer, through indexes.
+        {66, QStringLiteral("ORDER_BOOK_INDEXES"), QStringLiteral("the order book's customer indexes"),
+         [](TDbState& state, const TSchemaProgress&) { CreateOrderBookIndexes(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateOrderBookIndexes(state); }},
     };
 }
 

@@ -5,14 +5,13 @@
 // with its "ColumnName" and its "DataBinding.FieldName". A search manager reads
 // the field names to select only the shown columns.
 
+#include "types/SortOrder.h"
 #include "uisettings/IniText.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace vendrix {
-
-enum TSortOrder { sortNone, sortAscending, sortDescending };
 
 // One column of a search list: the SQL expression it shows (empty: the column of
 // the same name), its field name and its caption.

@@ -30,12 +30,13 @@ public:
         bool Open = true;
     };
     QList<Folio> Folios;
-    QHash<int, int> PrintedTransactions;   // folio number → printed count
-    QHash<int, int> UnprintedTransactions; // folio number → unprinted count
-    QSet<int> AddressesLeftToBill;         // reservation addresses with unprinted transactions
+    QHash<int, int> PrintedTransactions;                           // folio number → printed count
+    QHash<int, int> UnprintedTransactions;                         // folio number → unprinted count
+    QSet<int> AddressesLeftToBill;                                 // reservation addresses with unprinted transactions
     std::map<std::pair<int, int>, TSplitBillGuestType> GuestTypes; // (split bill, ware group)
     bool NotIncluded = false;
 
+    QList<TBilledSaleLine> BilledSaleLines(TDbState&, int, const QDate&) override { return {}; }
     int FolioCount(TDbState*, int AReferenceNumber, int AGuestNumber, int AAddressNumber, bool AOpenFolio) override
     {
         int count = 0;
@@ -160,9 +161,9 @@ public:
 
 class TFakeChannelAccounts : public IChannelAccountService {
 public:
-    QHash<int, int> DefaultProducts; // hotel customer → product
+    QHash<int, int> DefaultProducts;            // hotel customer → product
     QHash<int, QPair<QString, int>> Properties; // hotel customer → (code, requestor)
-    QHash<QString, int> RateAliases; // channel rate code → product
+    QHash<QString, int> RateAliases;            // channel rate code → product
     int GetDefaultProductByCustomerNumber(int ACustomerNumber, TOTAFunctionKind) override
     {
         return DefaultProducts.value(ACustomerNumber, 0);

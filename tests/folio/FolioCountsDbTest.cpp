@@ -16,6 +16,7 @@
 #include "schema/defs/InvoiceTransactionXTabDef.h"
 #include "schema/defs/OnlinePaymentDef.h"
 #include "schema/defs/PersonelDef.h"
+#include "schema/defs/ProductsDef.h"
 #include "schema/defs/ReservationConferenceLineDef.h"
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/TranslationDef.h"
@@ -56,10 +57,18 @@ protected:
     {
         TPostingTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
-        const std::initializer_list<const TTableDef*> tables = {
-            &c.Invoice(), &c.InvoiceTransactionXTab(), &c.Customer(), &c.Personel(), &c.Reservations(),
-            &c.FolioRestResTableChairsXTab(), &c.ReservationConferenceLine(), &c.Translation(), &c.GiftToken(),
-            &c.GiftTokenTransactionsXTab(), &c.OnlinePayment(), &c.TransactionOnlinePaymentXtab()};
+        const std::initializer_list<const TTableDef*> tables = {&c.Invoice(),
+                                                                &c.InvoiceTransactionXTab(),
+                                                                &c.Customer(),
+                                                                &c.Personel(),
+                                                                &c.Reservations(),
+                                                                &c.FolioRestResTableChairsXTab(),
+                                                                &c.ReservationConferenceLine(),
+                                                                &c.Translation(),
+                                                                &c.GiftToken(),
+                                                                &c.GiftTokenTransactionsXTab(),
+                                                                &c.OnlinePayment(),
+                                                                &c.TransactionOnlinePaymentXtab()};
         for (const TTableDef* def : tables)
             db.CreateTable(*def);
         // Ware groups of rooms (2) and halls (3): wares 20 and 21 on the lodging account.
@@ -124,10 +133,11 @@ protected:
     // A bill (invoice) of a receipt type holding the lines; gives its key.
     int Bill(const QList<int>& ALines, int AReceiptType, bool ACancelled = false)
     {
-        db.Exec(QStringLiteral("INSERT INTO Invoice (ReceiptType, CancelDate, CreatedDate, FkCustomerHotel, FkDepartment,"
-                               " FkStaff, ReceiptNumber) VALUES (%1, %2, CURRENT_TIMESTAMP, 1000, 1, 1, 1)")
-                    .arg(AReceiptType)
-                    .arg(ACancelled ? QStringLiteral("CURRENT_TIMESTAMP") : QStringLiteral("NULL")));
+        db.Exec(
+            QStringLiteral("INSERT INTO Invoice (ReceiptType, CancelDate, CreatedDate, FkCustomerHotel, FkDepartment,"
+                           " FkStaff, ReceiptNumber) VALUES (%1, %2, CURRENT_TIMESTAMP, 1000, 1, 1, 1)")
+                .arg(AReceiptType)
+                .arg(ACancelled ? QStringLiteral("CURRENT_TIMESTAMP") : QStringLiteral("NULL")));
         const int bill = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
         for (int line : ALines)
             db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (%1, %2)")
@@ -188,32 +198,72 @@ TEST_F(FolioCounts, CountOnFolioTestsEachLoadedLineInBothLayouts)
         {"an empty set counts every type", three, {}, {}, {}, 3},
         {"a set keeps its types", three, {ptCash, ptTransfer}, {}, {}, 2},
         {"break on the first match gives 1", three, {}, {}, {coUnprinted, coBreakOnFirstMatch}, 1},
-        {"break on the first match gives 0", {Content(0, "10", 7), Content(0, "5", 8)}, {}, {},
-         {coUnprinted, coBreakOnFirstMatch}, 0},
+        {"break on the first match gives 0",
+         {Content(0, "10", 7), Content(0, "5", 8)},
+         {},
+         {},
+         {coUnprinted, coBreakOnFirstMatch},
+         0},
         {"a sum of 0 counts 0", {Content(0, "10", 0, 0, 1), Content(0, "10", 0, 0, -1)}, {}, {}, {coUseSum}, 0},
         {"a sum not 0 counts the lines", {Content(0, "10"), Content(0, "10")}, {}, {}, {coUseSum}, 2},
-        {"a printed zero price is unbilled", {Content(0, "0", 0, 0, 1, "x", "2026-05-17 10:00:00", 1)}, {}, {},
-         {coUnprinted}, 1},
-        {"unless zero prices are ignored", {Content(0, "0", 0, 0, 1, "x", "2026-05-17 10:00:00", 1)}, {}, {},
-         {coUnprinted, coIgnore0Price}, 0},
+        {"a printed zero price is unbilled",
+         {Content(0, "0", 0, 0, 1, "x", "2026-05-17 10:00:00", 1)},
+         {},
+         {},
+         {coUnprinted},
+         1},
+        {"unless zero prices are ignored",
+         {Content(0, "0", 0, 0, 1, "x", "2026-05-17 10:00:00", 1)},
+         {},
+         {},
+         {coUnprinted, coIgnore0Price},
+         0},
         {"a zero price not printed is never unbilled", {Content(0, "0")}, {}, {}, {coUnprinted}, 0},
-        {"moved and deleted lines are not unbilled", {Content(0, "10", 0, 1), Content(0, "10", 0, 2), Content(0, "1")},
-         {}, {}, {coUnprinted}, 1},
+        {"moved and deleted lines are not unbilled",
+         {Content(0, "10", 0, 1), Content(0, "10", 0, 2), Content(0, "1")},
+         {},
+         {},
+         {coUnprinted},
+         1},
         {"a transfer without \"to r\" is left out",
-         {Content(ptTransfer, "5", 0, 0, 1, "from r 12"), Content(ptTransfer, "5", 0, 0, 1, "to r 12"), Content(0, "1")},
-         {}, {}, {coIgnoreTransferDest}, 2},
-        {"the text test is case-sensitive", {Content(ptTransfer, "5", 0, 0, 1, "To R 12")}, {}, {},
-         {coIgnoreTransferDest}, 0},
-        {"a day keeps its lines", {Content(0, "1"), Content(0, "1", 0, 0, 1, "x", "2026-05-18 09:00:00")}, {},
-         QDate(2026, 5, 18), {}, 1},
+         {Content(ptTransfer, "5", 0, 0, 1, "from r 12"), Content(ptTransfer, "5", 0, 0, 1, "to r 12"),
+          Content(0, "1")},
+         {},
+         {},
+         {coIgnoreTransferDest},
+         2},
+        {"the text test is case-sensitive",
+         {Content(ptTransfer, "5", 0, 0, 1, "To R 12")},
+         {},
+         {},
+         {coIgnoreTransferDest},
+         0},
+        {"a day keeps its lines",
+         {Content(0, "1"), Content(0, "1", 0, 0, 1, "x", "2026-05-18 09:00:00")},
+         {},
+         QDate(2026, 5, 18),
+         {},
+         1},
         {"billed lines", {Content(0, "1", 4), Content(0, "1"), Content(0, "0")}, {}, {}, {coPrinted}, 1},
-        {"billed lines and zero prices", {Content(0, "1", 4), Content(0, "1"), Content(0, "0")}, {}, {},
-         {coPrinted, coIgnore0Price}, 2},
+        {"billed lines and zero prices",
+         {Content(0, "1", 4), Content(0, "1"), Content(0, "0")},
+         {},
+         {},
+         {coPrinted, coIgnore0Price},
+         2},
         {"inverted", {Content(0, "1", 4), Content(0, "1"), Content(0, "0")}, {}, {}, {coPrinted, coInvertedCount}, 2},
-        {"list layout: a zero price is unbilled", {List(0, "0"), List(0, "1", 3), List(0, "1", 0, 2)}, {}, {},
-         {coUnprinted}, 1},
-        {"list layout: unless zero prices are ignored", {List(0, "0"), List(0, "1", 3)}, {}, {},
-         {coUnprinted, coIgnore0Price}, 0},
+        {"list layout: a zero price is unbilled",
+         {List(0, "0"), List(0, "1", 3), List(0, "1", 0, 2)},
+         {},
+         {},
+         {coUnprinted},
+         1},
+        {"list layout: unless zero prices are ignored",
+         {List(0, "0"), List(0, "1", 3)},
+         {},
+         {},
+         {coUnprinted, coIgnore0Price},
+         0},
         {"list layout: types", {List(ptCash, "1"), List(ptLedger, "1")}, {ptLedger}, {}, {}, 1},
     };
     for (const Case& c : cases) {
@@ -305,9 +355,19 @@ TEST_F(FolioCounts, NothingLeftToBillMeansNoShownLiveLineOnNoLiveBill)
         {"a line on a bill", [&](int line) { Bill({line}, 1); }, true},
         {"a line on a bill of receipt type 0", [&](int line) { Bill({line}, 0); }, false},
         {"a line whose only bill was cancelled is unbilled again", [&](int line) { Bill({line}, 1, true); }, false},
-        {"billed again after a cancelled bill", [&](int line) { Bill({line}, 1, true); Bill({line}, 1); }, true},
-        {"a deleted line", [&](int line) { db.Exec(QStringLiteral("UPDATE Transactions SET MovedDeleted = 1"
-                                                                   " WHERE TransactionNumber = %1").arg(line)); }, true},
+        {"billed again after a cancelled bill",
+         [&](int line) {
+             Bill({line}, 1, true);
+             Bill({line}, 1);
+         },
+         true},
+        {"a deleted line",
+         [&](int line) {
+             db.Exec(QStringLiteral("UPDATE Transactions SET MovedDeleted = 1"
+                                    " WHERE TransactionNumber = %1")
+                         .arg(line));
+         },
+         true},
     };
     int gtn = 10;
     for (const Case& c : cases) {
@@ -343,7 +403,12 @@ TEST_F(FolioCounts, AmountsOfAWareByReservationGuestRoomAndDay)
     // Ware 8 on reservation 500: guest 0 two of 10 noted room 105, guest 1 one of 7
     // noted 106 on the next day, and one of 10 taken back (credit, -1 pieces).
     Line({.GTN = 1, .Amount = 20, .Pieces = 2, .Ware = 8, .Note = QStringLiteral("105")});
-    Line({.GTN = 2, .Folio = guestFolio, .Amount = 7, .Guest = 1, .Ware = 8, .When = kMay17.addDays(1),
+    Line({.GTN = 2,
+          .Folio = guestFolio,
+          .Amount = 7,
+          .Guest = 1,
+          .Ware = 8,
+          .When = kMay17.addDays(1),
           .Note = QStringLiteral("106")});
     Line({.GTN = 3, .Debit = false, .Amount = 10, .Pieces = -1, .Ware = 8, .Note = QStringLiteral("105")});
     struct Case {
@@ -364,9 +429,10 @@ TEST_F(FolioCounts, AmountsOfAWareByReservationGuestRoomAndDay)
     };
     for (const Case& c : cases) {
         int pieces = -99;
-        EXPECT_EQ(TTransactionFX::GetAmountByReferenceWareNumber(500, 8, c.Guest, pieces, c.From, c.To, c.Room, true, -1)
-                      .ToString(),
-                  QLatin1String(c.Amount))
+        EXPECT_EQ(
+            TTransactionFX::GetAmountByReferenceWareNumber(500, 8, c.Guest, pieces, c.From, c.To, c.Room, true, -1)
+                .ToString(),
+            QLatin1String(c.Amount))
             << c.Why;
         EXPECT_EQ(pieces, c.Pieces) << c.Why;
     }
@@ -376,8 +442,9 @@ TEST_F(FolioCounts, AmountsOfAWareByReservationGuestRoomAndDay)
         << "the lines that add or take back pieces";
     EXPECT_EQ(TTransactionFX::GetAmountByReferenceWareNumber(500, 8, 0, pieces, {}, {}, -1, true, 1000), TCurrency())
         << "another hotel";
-    EXPECT_EQ(TTransactionFX::GetAmountByGuestWareNumber(500, 8, 1, guestFolio, pieces, {}, {}, -1, true, -1).ToString(),
-              QStringLiteral("7.0000"));
+    EXPECT_EQ(
+        TTransactionFX::GetAmountByGuestWareNumber(500, 8, 1, guestFolio, pieces, {}, {}, -1, true, -1).ToString(),
+        QStringLiteral("7.0000"));
     EXPECT_EQ(TTransactionFX::GetAmountByGuestWareNumber(500, 8, 1, 2, pieces, {}, {}, -1, true, -1), TCurrency())
         << "the guest's lines on another folio";
     const quint64 before = TBaseQuery::StatementsRun();
@@ -440,7 +507,8 @@ TEST_F(FolioCounts, PreChargedMeansHallLinesOfTheAutomaticUsers)
     EXPECT_FALSE(TTransactionFX::IsPrecharged(nullptr, 600, 2));
     Sale(folio, 10, 1, 20, {.Guest = 2, .User = 4});
     Sale(folio, 10, 2, 21, {.Guest = 2, .User = 1});
-    EXPECT_FALSE(TTransactionFX::IsPrecharged(nullptr, 600, 2)) << "a room line of the night user, a hall line of a person";
+    EXPECT_FALSE(TTransactionFX::IsPrecharged(nullptr, 600, 2))
+        << "a room line of the night user, a hall line of a person";
     const int night = Sale(folio, 10, 3, 21, {.Guest = 2, .User = 4});
     EXPECT_TRUE(TTransactionFX::IsPrecharged(nullptr, 600, 2));
     db.Exec(QStringLiteral("UPDATE Transactions SET MovedDeleted = 1 WHERE GlobalTransactionNumber = 3"));
@@ -457,14 +525,20 @@ TEST_F(FolioCounts, LodgingAndPaymentTotals)
     // Lodging (account 2000, type 3): rooms of hotel 1000 on two days, a larger
     // credit on the second.
     Line({.GTN = 1, .Account = 2000, .Amount = 30, .Hotel = 1000, .Ware = 20});
-    Line({.GTN = 2, .Account = 2000, .Debit = false, .Amount = 100, .Hotel = 1000, .Ware = 20,
+    Line({.GTN = 2,
+          .Account = 2000,
+          .Debit = false,
+          .Amount = 100,
+          .Hotel = 1000,
+          .Ware = 20,
           .When = kMay17.addDays(1)});
-    Line({.GTN = 3, .Account = 2000, .Debit = false, .Amount = 5, .Hotel = 1001, .Ware = 21,
-          .When = kMay17.addDays(1)});
+    Line(
+        {.GTN = 3, .Account = 2000, .Debit = false, .Amount = 5, .Hotel = 1001, .Ware = 21, .When = kMay17.addDays(1)});
     const QDate may17(2026, 5, 17), may18(2026, 5, 18);
     EXPECT_EQ(TTransactionFX::GetTotalLodgingAmount(may17, may18, {wgtRooms}, -1).ToString(), QStringLiteral("70.0000"))
         << "more credits than debits give a positive amount";
-    EXPECT_EQ(TTransactionFX::GetTotalLodgingAmount(may17, may17, {wgtRooms}, -1).ToString(), QStringLiteral("30.0000"));
+    EXPECT_EQ(TTransactionFX::GetTotalLodgingAmount(may17, may17, {wgtRooms}, -1).ToString(),
+              QStringLiteral("30.0000"));
     EXPECT_EQ(TTransactionFX::GetTotalLodgingAmount(may17, may18, {}, 1001).ToString(), QStringLiteral("5.0000"));
     EXPECT_EQ(TTransactionFX::GetTotalLodgingAmount(may17, may18, {wgtHalls}, 1000), TCurrency());
 
@@ -495,10 +569,22 @@ TEST_F(FolioCounts, DepositLookUps)
     const int other = NewFolio(500, 1);
     // A wanted deposit on folio 2, two received ones (one with a follow-up), one received automatically.
     Line({.GTN = 1, .Account = 3100, .Amount = 50, .Payment = 11, .Text = QStringLiteral("Wanted"), .Ware = 4});
-    Line({.GTN = 2, .Account = 3200, .Amount = 50, .Payment = 12, .Ware = 5,
+    Line({.GTN = 2,
+          .Account = 3200,
+          .Amount = 50,
+          .Payment = 12,
+          .Ware = 5,
           .Original = QDateTime(QDate(2026, 5, 10), QTime(23, 59))});
-    Line({.GTN = 3, .Folio = other, .Account = 3200, .Amount = 50, .Payment = 12, .Moved = true, .Ware = 5,
-          .Followup = 7, .Auto = true, .Original = QDateTime(QDate(2026, 5, 11), QTime(0, 0))});
+    Line({.GTN = 3,
+          .Folio = other,
+          .Account = 3200,
+          .Amount = 50,
+          .Payment = 12,
+          .Moved = true,
+          .Ware = 5,
+          .Followup = 7,
+          .Auto = true,
+          .Original = QDateTime(QDate(2026, 5, 11), QTime(0, 0))});
     EXPECT_EQ(TTransactionFX::GetNumberOfNotFollowupDeposit(TXState::GetDefaultState(), 500), 1);
 
     struct Case {
@@ -577,9 +663,9 @@ TEST_F(FolioCounts, LetterPaymentsLinesByKindAndSmallLookUps)
     // and its VAT is the live VAT line beside the copy.
     const int beer = Scalar("SELECT TransactionNumber FROM Transactions WHERE GlobalTransactionNumber = 1"
                             " AND ShowOnBillFlag = 1");
-    Call(QStringLiteral("PostMoveDeleteTransaction"), {QStringLiteral("ATransactionNumberStr=%1").arg(beer),
-                                                       QStringLiteral("AUserIdNumber=1"),
-                                                       QStringLiteral("AMovedFolioNumber=%1").arg(NewFolio(500, 0))});
+    Call(QStringLiteral("PostMoveDeleteTransaction"),
+         {QStringLiteral("ATransactionNumberStr=%1").arg(beer), QStringLiteral("AUserIdNumber=1"),
+          QStringLiteral("AMovedFolioNumber=%1").arg(NewFolio(500, 0))});
     ASSERT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 1 AND AccountNumber = 2600"), 3)
         << "the posting's VAT lines: the original, its mirror and the copy";
     lines.Close();
@@ -596,10 +682,17 @@ TEST_F(FolioCounts, LetterPaymentsLinesByKindAndSmallLookUps)
     db.Exec("INSERT INTO GiftToken (GiftTokenNumber, Status) VALUES ('G-1', 1)");
     const int token = Scalar("SELECT MAX(Id) FROM GiftToken");
     for (int posting : {20, 21})
-        db.Exec(QStringLiteral("INSERT INTO GiftTokenTransactionsXTab (FK_GiftTokenId, FK_OriginalGlobalTransactionNumber)"
-                               " VALUES (%1, %2)").arg(token).arg(posting));
+        db.Exec(
+            QStringLiteral("INSERT INTO GiftTokenTransactionsXTab (FK_GiftTokenId, FK_OriginalGlobalTransactionNumber)"
+                           " VALUES (%1, %2)")
+                .arg(token)
+                .arg(posting));
     Line({.GTN = 20, .Folio = 1, .Amount = -80});
-    Line({.GTN = 21, .Account = 3000, .Amount = 30, .Payment = ptGiftCertificateRedeem, .Text = QStringLiteral("Gift"),
+    Line({.GTN = 21,
+          .Account = 3000,
+          .Amount = 30,
+          .Payment = ptGiftCertificateRedeem,
+          .Text = QStringLiteral("Gift"),
           .Ware = 2});
     TTransactionFX letter;
     letter.SelectPaymentsForLetter(500, 0, 0);
@@ -641,12 +734,82 @@ TEST_F(FolioCounts, LetterPaymentsLinesByKindAndSmallLookUps)
     EXPECT_FALSE(TTransactionFX::OnlinePaymentsExist());
     db.Exec("INSERT INTO OnlinePayment (OnlinePaymentId, OnlineTransactionId) VALUES ('pay-1', 't-1')");
     db.Exec(QStringLiteral("INSERT INTO TransactionOnlinePaymentXtab (FK_OnlinePaymentId, FK_TransactionNumber)"
-                           " VALUES (1, %1)").arg(cash));
+                           " VALUES (1, %1)")
+                .arg(cash));
     EXPECT_FALSE(TTransactionFX::OnlinePaymentsExist()) << "kept for the process";
     TTransactionFX count;
     count.SelectOnlinePaymentCount();
     count.Open();
     EXPECT_EQ(count.FieldValue(0).toInt(), 1);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// The order book's lines as the store gives them to the customer register.
+class OrderBookStoreLines : public FolioCounts {};
+
+} // namespace
+
+TEST_F(OrderBookStoreLines, TheLiveShownLinesOnALiveBillWithTheirPostingNets)
+{
+    db.CreateTable(OrvantaDef().Products());
+    db.Exec("UPDATE ReservationAddress SET Link = 77 WHERE AddressNumber = 1");
+    // Address 2 names the customer as contact person; its folio is 4.
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, Link, ContactpersonCustomerNumber)"
+            " VALUES (2, 1, 'Firm', 78, 77)");
+    db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber,"
+            " ReservationAddressNumber) VALUES (1000, 1, 501, 0, 2)");
+    const int beer = Sale(2, 50, 11);
+    const int room = Sale(2, 30, 12, 20);
+    Sale(2, 20, 13); // never billed
+    const int hall = Sale(4, 40, 14, 21);
+    const int twice = Sale(2, 10, 15);
+    const int deleted = Sale(2, 5, 16);
+    TRow early;
+    early.Original = kMay17.addDays(-5);
+    const int before = Sale(2, 7, 17, 1, early);
+    db.Exec(QStringLiteral("UPDATE Transactions SET MovedDeleted = 1 WHERE GlobalTransactionNumber = 16"));
+    const int live = Bill({beer, twice, deleted, before}, 1);
+    Bill({room}, 1, true);
+    const int firm = Bill({hall}, 1);
+    Bill({twice}, 1);
+
+    const auto lines = [&](const QDate& AFrom) {
+        TXStateGuard work(QStringLiteral("OrderBookStoreLines.Read"));
+        QStringList texts;
+        for (const TBilledSaleLine& line : TFolioStoreService::Get()->BilledSaleLines(*work.State(), 77, AFrom))
+            texts << QStringLiteral("%1/%2 folio %3 bill %4 type %5 %6 %7 net %8")
+                         .arg(line.CustomerNumber)
+                         .arg(line.ContactpersonCustomerNumber)
+                         .arg(line.FolioNumber)
+                         .arg(line.InvoiceNumber == live
+                                  ? QStringLiteral("live")
+                                  : (line.InvoiceNumber == firm ? QStringLiteral("firm") : QStringLiteral("other")))
+                         .arg(line.WareGroupType)
+                         .arg(line.ReferenceNumber)
+                         .arg(line.Day.toString(Qt::ISODate))
+                         .arg(line.Net.ToString());
+        work.Commit();
+        return texts.join(QLatin1Char('\n')).toStdString();
+    };
+    // In folio and line order; the cancelled bill, the unbilled and the deleted
+    // line give nothing, a line on two live bills comes once, on the first.
+    const std::string all = "77/0 folio 2 bill live type 0 500 2026-05-17 net 50.0000\n"
+                            "77/0 folio 2 bill live type 0 500 2026-05-17 net 10.0000\n"
+                            "77/0 folio 2 bill live type 0 500 2026-05-12 net 7.0000\n"
+                            "78/77 folio 4 bill firm type 3 501 2026-05-17 net 40.0000";
+    EXPECT_EQ(lines(QDate()), all);
+    // The line of the 12th is before the day.
+    EXPECT_EQ(lines(kMay17.date()), "77/0 folio 2 bill live type 0 500 2026-05-17 net 50.0000\n"
+                                    "77/0 folio 2 bill live type 0 500 2026-05-17 net 10.0000\n"
+                                    "78/77 folio 4 bill firm type 3 501 2026-05-17 net 40.0000");
+    TXStateGuard work(QStringLiteral("OrderBookStoreLines.Other"));
+    EXPECT_TRUE(TFolioStoreService::Get()->BilledSaleLines(*work.State(), 79, QDate()).isEmpty());
+    work.Commit();
 }
 
 } // namespace vendrix

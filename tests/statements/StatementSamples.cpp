@@ -25,6 +25,7 @@
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFieldsPerHotelFX.h"
+#include "customers/CustomerOrderBookFX.h"
 #include "customers/EANFX.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ZipCodeFX.h"
@@ -235,6 +236,11 @@ QList<TStatementSample> StatementSamples()
             },
             [](TDbState&) { return TTerminalFX::UpdateTerminalPropertiesSQL(true, true, true); },
             [](TDbState&) { return TWareFX::WareNameForMISSQL(); },
+            [](TDbState& s) {
+                TBaseQuery q(&s);
+                TTransactionFX::SelectBilledSaleLines(q, 1, kDay.date());
+                return q.Command();
+            },
             [](TDbState&) { return TTransactionFX::TableTransactionCountSQL(true); },
             [](TDbState&) { return TTransactionFX::TableTransactionCountSQL(false); },
             // Changes of the schema are prepared only by SQLite (see above).
@@ -407,6 +413,19 @@ QList<TStatementSample> StatementSamples()
     Add<TCustomerFieldsPerHotelFX>(all, {
                                             [](TCustomerFieldsPerHotelFX& q) { q.SelectForCustomer(1, 1); },
                                         });
+    Add<TCustomerOrderBookFX>(
+        all,
+        {
+            [](TCustomerOrderBookFX& q) {
+                q.SelectCustomerOrderBook(1, kDay.date(), kDay.date(), sbtMonth, sortAscending, {1}, {2}, {0}, false);
+            },
+            [](TCustomerOrderBookFX& q) {
+                q.SelectCustomerOrderBookTopList({}, kDay.date(), kDay.date(), {}, 10, false, 0, false, false,
+                                                 TCurrency(), false);
+            },
+            [](TCustomerOrderBookFX& q) { q.SelectCustomerInitBonusPoints(1, true, QStringLiteral("20240101"), 1); },
+            [](TCustomerOrderBookFX& q) { q.SelectCustomerInitBonusPoints(1, false, QStringLiteral("20240101"), -1); },
+        });
     Add<TDepartmentFX>(all, {
                                 [](TDepartmentFX& q) { q.SelectEdit(); },
                                 [](TDepartmentFX& q) { q.SelectLast(); },

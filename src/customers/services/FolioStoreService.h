@@ -2,14 +2,39 @@
 // What the customer register asks the folio store: how many folios bill to an
 // address or a reservation guest, how many of a folio's transactions are printed,
 // whether anything of an address is left to bill, and who pays a ware group under
-// a split bill. The folio area installs it.
+// a split bill, and the billed sale lines the order book is built from. The folio
+// area installs it.
 
+#include "core/Currency.h"
 #include "core/ServicePoint.h"
 #include "types/SplitBill.h"
+
+#include <QDate>
+#include <QList>
 
 namespace vendrix {
 
 class TDbState;
+
+// A live shown sale line on a live bill, with the net its posting gives it (the
+// net counter-lines in its folio, credit positive): who the folio's address links
+// to and names as contact person, the reservation guest, folio, bill and day, the
+// ware group's type (TWareGroupType) and MIS type, and whether the line is of a
+// day-meeting product.
+struct TBilledSaleLine {
+    int CustomerNumber = 0;
+    int ContactpersonCustomerNumber = 0;
+    int HotelCustomerNumber = 0;
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    int FolioNumber = 0;
+    int InvoiceNumber = 0;
+    QDate Day;
+    int WareGroupType = 0;
+    int MisType = 0;
+    bool DayMeeting = false;
+    TCurrency Net;
+};
 
 class IFolioStoreService {
 public:
@@ -30,6 +55,10 @@ public:
     virtual bool GetGuestType(TSplitBillGuestType& AGuestType, int AWaregroup, int ASplitBill) = 0;
     // True when some ware group (other than payment groups) is in no split bill.
     virtual bool WaregroupsNotIncludedInSplitbill() = 0;
+    // The billed sale lines of the folios whose address links to the customer or
+    // names it as contact person, from AFromDay on (an invalid day: all), read on
+    // AState, ordered by folio and line.
+    virtual QList<TBilledSaleLine> BilledSaleLines(TDbState& AState, int ACustomerNumber, const QDate& AFromDay) = 0;
 };
 
 // Without a folio store there are no folios, no transactions and no split bills,
@@ -43,6 +72,7 @@ public:
     bool AllPrintedForReservationAddress(int) override { return true; }
     bool GetGuestType(TSplitBillGuestType&, int, int) override { return false; }
     bool WaregroupsNotIncludedInSplitbill() override { return false; }
+    QList<TBilledSaleLine> BilledSaleLines(TDbState&, int, const QDate&) override { return {}; }
 };
 
 using TFolioStoreService = TServiceInterface<IFolioStoreService, TNoFolioStoreService>;

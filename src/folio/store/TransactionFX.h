@@ -408,6 +408,17 @@ public:
     // only bill was cancelled is unbilled again.
     static bool AllPrintedForCustomer(int ACustomerNumber);
     static bool AllPrintedForReservationAddress(int AAddressNumber);
+    // Reads the reservation addresses that link to the customer or name it as
+    // contact person on AQuery's state, then sets AQuery to the live shown sale
+    // lines on a live bill of their folios,
+    // from AFromDay on (an invalid day: all): CustomerNumber (the address's link,
+    // 0 when none), ContactpersonCustomerNumber, HotelCustomerNumber,
+    // ReferenceNumber, GuestNumber, FolioNumber, InvoiceNumber (the live bill),
+    // Day ('yyyymmdd' of the line's original date), WareGroupType (the ware
+    // group's Payment), MisType (its WareType), DayMeeting (1 for a line of a day
+    // product) and Net (the posting's net counter-lines in the folio, credit
+    // positive) and TransactionNumber, in no order. The caller opens it.
+    static void SelectBilledSaleLines(TBaseQuery& AQuery, int ACustomerNumber, const QDate& AFromDay);
     // The signed amount (debit positive) of a ware on a reservation, APieces its
     // signed pieces; 0 without touching the database for a reservation or ware
     // below 1. Shown lines only with AShowOnBill, else the lines that add pieces.

@@ -9,6 +9,7 @@
 
 #include "core/NumberList.h"
 #include "core/OrvantaException.h"
+#include "core/StringTokens.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "data/DbState.h"
@@ -334,6 +335,60 @@ bool TTransactionFX::AllPrintedForReservationAddress(int AAddressNumber)
     q.SetCommand(kUnbilledOfAddress);
     q.CommandParams().Set(QStringLiteral("pAddress"), AAddressNumber);
     return ScalarInt(q) == 0;
+}
+
+void TTransactionFX::SelectBilledSaleLines(TBaseQuery& AQuery, int ACustomerNumber, const QDate& AFromDay)
+{
+    const TSqlDialect& dialect = AQuery.StateDialect();
+    const QString moment = QStringLiteral("COALESCE(T.OriginalDate, T.DateStamp)");
+    // The addresses first, by their numbers: a customer's folios are found
+    // through the few addresses that link to it, whatever the size of the store,
+    // also in a plan made for any customer (a plan for any value of a column that
+    // is nearly always 0 would read every address). A line's first live bill is
+    // looked up by the line (a join would have an engine read the bills of the
+    // whole store first), so a line on several counts once. No order: an engine
+    // would walk the store in folio order to give it.
+    QList<int> addresses;
+    {
+        TBaseQuery q(AQuery.State());
+        q.SetCommand(QStringLiteral("/*TTransactionFX.SelectBilledSaleLines.Addresses*/SELECT AddressNumber FROM"
+                                    " ReservationAddress WHERE LINK = :pCustomer AND LINK > 0 UNION SELECT"
+                                    " AddressNumber FROM ReservationAddress WHERE ContactpersonCustomerNumber ="
+                                    " :pCustomer AND ContactpersonCustomerNumber > 0"));
+        q.CommandParams().Set(QStringLiteral("pCustomer"), ACustomerNumber);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            addresses << q.FieldValue(0).toInt();
+    }
+    AQuery.SetCommand(
+        QStringLiteral(
+            "/*TTransactionFX.SelectBilledSaleLines*/SELECT L.CustomerNumber, L.ContactpersonCustomerNumber,"
+            " L.HotelCustomerNumber, L.ReferenceNumber, L.GuestNumber, L.FolioNumber, L.InvoiceNumber, L.Day,"
+            " L.WareGroupType, L.MisType, L.DayMeeting, L.Net, L.TransactionNumber FROM (SELECT COALESCE(RA.LINK, 0) "
+            "AS CustomerNumber,"
+            " COALESCE(RA.ContactpersonCustomerNumber, 0) AS ContactpersonCustomerNumber,"
+            " COALESCE(F.HotelCustomerNumber, 0) AS HotelCustomerNumber, COALESCE(F.ReferenceNumber, 0) AS"
+            " ReferenceNumber, COALESCE(F.GuestNumber, 0) AS GuestNumber, T.FolioNumber, T.TransactionNumber,"
+            " (SELECT MIN(I.PkInvoice) FROM InvoiceTransactionXTab X INNER JOIN Invoice I ON I.PkInvoice ="
+            " X.FkInvoice WHERE X.FkTransaction = T.TransactionNumber AND COALESCE(I.ReceiptType, 0) > 0"
+            " AND I.CancelDate IS NULL) AS InvoiceNumber, %1 AS Day, WG.Payment AS WareGroupType,"
+            " COALESCE(WG.WareType, 0) AS MisType, CASE WHEN P.DayProduct = 1 THEN 1 ELSE 0 END AS DayMeeting,"
+            " COALESCE(%2, 0) AS Net"
+            " FROM ReservationAddress RA INNER JOIN Folios F ON F.ReservationAddressNumber = RA.AddressNumber"
+            " INNER JOIN Transactions T ON T.FolioNumber = F.FolioNumber"
+            " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
+            " INNER JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+            " LEFT JOIN Products P ON P.ProductNumber = T.ProductNumber"
+            " WHERE RA.AddressNumber IN (%4)"
+            " AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment = 0 AND WG.Payment NOT IN (1)"
+            " AND (:pAllDays = 1 OR %3 >= :pFromDay)) L WHERE L.InvoiceNumber IS NOT NULL")
+            .arg(dialect.DayTextSQL(moment),
+                 PostingPriceSQL(dialect, 1, QStringLiteral("T.GlobalTransactionNumber"),
+                                 QStringLiteral("T.FolioNumber")),
+                 moment, addresses.isEmpty() ? QStringLiteral("-1") : TString::IntegerArrayToStr(addresses)));
+    AQuery.CommandParams().Set(QStringLiteral("pAllDays"), AFromDay.isValid() ? 0 : 1);
+    AQuery.CommandParams().Set(QStringLiteral("pFromDay"),
+                               dialect.DateParam(AFromDay.isValid() ? AFromDay : QDate(1900, 1, 1)));
 }
 
 namespace {
