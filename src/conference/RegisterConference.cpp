@@ -3,6 +3,7 @@
 #include "conference/halls/ConferenceHallBookings.h"
 #include "conference/procedures/ArrangementObjects.h"
 #include "conference/procedures/ArrangementProcedures.h"
+#include "conference/procedures/CourseFunctions.h"
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
@@ -19,6 +20,7 @@ void RegisterConference()
     RegisterArrangementProcedures();
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
+    TSqlFunctionRegistry::Register(GetGuestInstructorRolesFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kArrangementViewsMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateArrangementObjects(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());

@@ -872,6 +872,13 @@ std::vector<TSchemaMigration> MakeMigrations()
         // found by day, ware, person and reservation through indexes.
         OwnerMigration(65, QStringLiteral("ARRANGEMENT_VIEWS"),
                        QStringLiteral("the arrangement line views, functions and indexes"), true),
+        // Databases made before the course arrival list read its instructor roles
+        // through a function.
+        {68,
+         QStringLiteral("COURSE_FUNCTIONS"),
+         QStringLiteral("the SQL function of the course arrival list"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
     };
 }
 

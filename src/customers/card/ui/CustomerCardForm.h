@@ -26,6 +26,7 @@ class QTabWidget;
 namespace vendrix {
 
 class TCardAgreementsPage;
+class TCardCoursesPage;
 class TCardLinksPage;
 class TCardIdentityMailPage;
 
@@ -161,6 +162,7 @@ private:
     bool FClosing = false;
     TCardLinksPage* FLinksPage = nullptr;
     TCardAgreementsPage* FAgreementsPage = nullptr;
+    TCardCoursesPage* FCoursesPage = nullptr;
 };
 
 } // namespace vendrix
