@@ -89,6 +89,7 @@ TEST_F(CoursePlans, DatesAndTheProductNameChooseTheCourses)
         {"", kFrom, kTo, "500,600,700"},
         {"", kFrom, kFrom, "500"},
         {"Clim", kFrom, kTo, "500"},
+        {"clim", kFrom, kTo, "500"},
         {"  Div", kFrom, kTo, "600,700"},
         {"%", kFrom, kTo, ""},
         {"Diving", QDateTime(QDate(2024, 1, 12), QTime(0, 0)), QDateTime(QDate(2024, 1, 12), QTime(0, 0)), "700"},

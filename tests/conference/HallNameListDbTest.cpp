@@ -82,6 +82,41 @@ TEST_F(HallNameList, CheckInNeedsBothSettings)
     EXPECT_EQ(Status(kMain, 0), rsConfirmed);
 }
 
+TEST_F(HallNameList, AMoveGivesTheLinesParticipantsTheNewStay)
+{
+    const auto stays = [&] {
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT ReferenceNumber, GuestNumber, ArrivalDate, ArrivalTime,"
+                           " DepartureDate, DepartureTime FROM Reservations"
+                           " WHERE ReferenceNumber IN (501, 502) ORDER BY ReferenceNumber, GuestNumber"));
+        QStringList out;
+        while (q.next())
+            out << QStringLiteral("%1/%2 %3 %4-%5 %6")
+                       .arg(q.value(0).toInt())
+                       .arg(q.value(1).toInt())
+                       .arg(q.value(2).toString(), q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+        return out;
+    };
+    const int enabled = StoreGlobal(hsNameListMeetingEnabled, QStringLiteral("0"));
+    const QStringList before = stays();
+    const auto move = [&] {
+        InWork([&](TDbState* AState) {
+            THallMeetingListMX::MoveHallNamelistGuests(
+                AState, 5001, QDateTime(QDate(2024, 2, 1), QTime(0, 0)), QDateTime(QDate(2000, 1, 1), QTime(8, 30)),
+                QDateTime(QDate(2024, 2, 2), QTime(0, 0)), QDateTime(QDate(2000, 1, 1), QTime(15, 45)));
+        });
+    };
+    move();
+    EXPECT_EQ(stays(), before) << "only with name lists of meetings";
+    db.Exec("UPDATE HotelSetup SET KeyValue = '1' WHERE HotelSetUpNumber = :n", P({{"n", enabled}}));
+    THotelSetupTX::CacheClear(true);
+    move();
+    EXPECT_EQ(stays(), (QStringList{QStringLiteral("501/0 20240201 08:30-20240202 15:45"),
+                                    QStringLiteral("501/1 20240201 08:30-20240202 15:45"),
+                                    QStringLiteral("501/2 20240201 08:30-20240202 15:45")}
+                        + before.mid(3)));
+}
+
 TEST_F(HallNameList, RebookingANoShowMovesItsArrivalToTheSystemDate)
 {
     db.Exec("UPDATE Reservations SET Status = 8 WHERE ReferenceNumber = 501 AND GuestNumber = 2");

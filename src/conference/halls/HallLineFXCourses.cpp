@@ -64,12 +64,12 @@ QString NotesJoins(bool ANotesPerHotel)
 
 } // namespace
 
-void THallLineFX::SelectForCoursePlanSearch(const QString& aProductName, const QDateTime& aArrivalDate,
-                                            const QDateTime& aDepartureDate, const QDateTime& aDateStart,
-                                            bool aIncludeNoShow, int aMaxResultCount,
+void THallLineFX::SelectForCoursePlanSearch(const QString& AProductName, const QDateTime& AArrivalDate,
+                                            const QDateTime& ADepartureDate, const QDateTime& ADateStart,
+                                            bool AIncludeNoShow, int AMaxResultCount,
                                             TReservationStatusSet AReservationStatusSet)
 {
-    Q_UNUSED(aDateStart)
+    Q_UNUSED(ADateStart)
     const TSqlDialect& d = StateDialect();
     const QString line = QStringLiteral("L.");
     QString sql = QStringLiteral(
@@ -115,39 +115,39 @@ void THallLineFX::SelectForCoursePlanSearch(const QString& aProductName, const Q
         " = L.BookedConferenceRoomTypeNumber"
         " WHERE ((L.ArrivalDate <= :DepartureDay AND L.DepartureDate >= :ArrivalDay)"
         " OR L.ArrivalDate = :DepartureDay)");
-    const bool named = !aProductName.trimmed().isEmpty();
+    const bool named = !AProductName.trimmed().isEmpty();
     if (named)
         sql += QStringLiteral(" AND Products.ProductName LIKE :ProductName ESCAPE '!'");
     sql += QStringLiteral(" AND ReservationReservationXtab.FK_ReferenceNumber"
                           " = ReservationReservationXtab.FK_ReferenceNumberSub");
     if (!AReservationStatusSet.IsEmpty())
         sql += QStringLiteral(" AND RS.Status IN (%1)").arg(TStringRes::ReservationStatusToCSV(AReservationStatusSet));
-    else if (aIncludeNoShow)
+    else if (AIncludeNoShow)
         sql += QStringLiteral(" AND RS.Status IN (0,1,2,3,4,5,8)");
     else
         sql += QStringLiteral(" AND RS.Status <= 5");
     sql += QStringLiteral(" AND ConferenceRoomTypes.ResourceType = 16"
                           " ORDER BY L.ArrivalDate, L.ReferenceNumber");
-    if (aMaxResultCount > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(aMaxResultCount);
+    if (AMaxResultCount > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(AMaxResultCount);
     SetCourseSelect(*this, sql);
-    Params().Set(QStringLiteral("ArrivalDay"), DayText(aArrivalDate));
-    Params().Set(QStringLiteral("DepartureDay"), DayText(aDepartureDate));
+    Params().Set(QStringLiteral("ArrivalDay"), DayText(AArrivalDate));
+    Params().Set(QStringLiteral("DepartureDay"), DayText(ADepartureDate));
     if (named)
-        Params().Set(QStringLiteral("ProductName"), NamePrefix(aProductName));
+        Params().Set(QStringLiteral("ProductName"), NamePrefix(AProductName));
 }
 
-void THallLineFX::SelectForCourseWeekPlan(const QString& aProductName, const QDateTime& aArrivalDate,
-                                          const QDateTime& aDepartureDate, const QDateTime& aDateStart,
-                                          const QString& aReservationStatusCSV, const QString& aReservationTypeCSV,
-                                          const QString& aProductNumberCSV, const QString& aCountryNumberCSV,
+void THallLineFX::SelectForCourseWeekPlan(const QString& AProductName, const QDateTime& AArrivalDate,
+                                          const QDateTime& ADepartureDate, const QDateTime& ADateStart,
+                                          const QString& AReservationStatusCSV, const QString& AReservationTypeCSV,
+                                          const QString& AProductNumberCSV, const QString& ACountryNumberCSV,
                                           const QString& AHotelNumberCSV, bool AOnlyGWO)
 {
     const QString method = QStringLiteral("SelectForCourseWeekPlan");
-    const QString statuses = CheckedNumberList(aReservationStatusCSV, ClassName(), method, true);
-    const QString types = CheckedNumberList(aReservationTypeCSV, ClassName(), method, true);
-    const QString products = CheckedNumberList(aProductNumberCSV, ClassName(), method, true);
-    const QString countries = CheckedNumberList(aCountryNumberCSV, ClassName(), method, true);
+    const QString statuses = CheckedNumberList(AReservationStatusCSV, ClassName(), method, true);
+    const QString types = CheckedNumberList(AReservationTypeCSV, ClassName(), method, true);
+    const QString products = CheckedNumberList(AProductNumberCSV, ClassName(), method, true);
+    const QString countries = CheckedNumberList(ACountryNumberCSV, ClassName(), method, true);
     const QString hotels = CheckedNumberList(AHotelNumberCSV, ClassName(), method, true);
     const TSqlDialect& d = StateDialect();
     const QString line = QStringLiteral("L.");
@@ -193,7 +193,7 @@ void THallLineFX::SelectForCourseWeekPlan(const QString& aProductName, const QDa
                           " WHERE ((L.ArrivalDate = :ArrivalDay AND L.ArrivalTime >= :StartTime)"
                           " OR (L.ArrivalDate = :DepartureDay AND L.ArrivalTime < :StartTime)"
                           " OR (L.ArrivalDate > :ArrivalDay AND L.ArrivalDate <= :DepartureDay))");
-    const bool named = !aProductName.trimmed().isEmpty();
+    const bool named = !AProductName.trimmed().isEmpty();
     if (named)
         sql += QStringLiteral(" AND Products.ProductName LIKE :ProductName ESCAPE '!'");
     sql += QStringLiteral(
@@ -205,15 +205,15 @@ void THallLineFX::SelectForCourseWeekPlan(const QString& aProductName, const QDa
         sql += QStringLiteral(" AND ProductExtended.IsGWOCourse = 1");
     sql += QStringLiteral(" ORDER BY L.ArrivalDate, Reservations.ReferenceNumber");
     SetCourseSelect(*this, sql);
-    Params().Set(QStringLiteral("ArrivalDay"), DayText(aArrivalDate));
-    Params().Set(QStringLiteral("DepartureDay"), DayText(aDepartureDate));
+    Params().Set(QStringLiteral("ArrivalDay"), DayText(AArrivalDate));
+    Params().Set(QStringLiteral("DepartureDay"), DayText(ADepartureDate));
     Params().Set(QStringLiteral("StartTime"),
-                 aDateStart.isValid() ? aDateStart.time().toString(QStringLiteral("HH:mm")) : QStringLiteral("00:00"));
+                 ADateStart.isValid() ? ADateStart.time().toString(QStringLiteral("HH:mm")) : QStringLiteral("00:00"));
     if (named)
-        Params().Set(QStringLiteral("ProductName"), NamePrefix(aProductName));
+        Params().Set(QStringLiteral("ProductName"), NamePrefix(AProductName));
 }
 
-void THallLineFX::SelectForCourseArrivalDepartureDatetime(int aReferenceNumber, int aGuestNumber)
+void THallLineFX::SelectForCourseArrivalDepartureDatetime(int AReferenceNumber, int AGuestNumber)
 {
     SetCourseSelect(*this,
                     QStringLiteral("/*THallLineFX.SelectForCourseArrivalDepartureDatetime*/SELECT"
@@ -222,11 +222,11 @@ void THallLineFX::SelectForCourseArrivalDepartureDatetime(int aReferenceNumber, 
                                    " ON T.ConferenceRoomTypeNumber = L.BookedConferenceRoomTypeNumber"
                                    " WHERE L.ReferenceNumber = :Reference AND COALESCE(L.GuestNo, 0) = :Guest"
                                    " AND T.ResourceType = 16 ORDER BY L.ArrivalDate, L.ArrivalTime"),
-                    aReferenceNumber);
-    Params().Set(QStringLiteral("Guest"), aGuestNumber);
+                    AReferenceNumber);
+    Params().Set(QStringLiteral("Guest"), AGuestNumber);
 }
 
-void THallLineFX::SelectForHallMeetingPaxCount(int aReferenceNumber)
+void THallLineFX::SelectForHallMeetingPaxCount(int AReferenceNumber)
 {
     SetCourseSelect(*this,
                     QStringLiteral("/*THallLineFX.SelectForHallMeetingPaxCount*/SELECT COALESCE(SUM("
@@ -242,10 +242,10 @@ void THallLineFX::SelectForHallMeetingPaxCount(int aReferenceNumber)
                                    " ON T.ConferenceRoomTypeNumber = L.BookedConferenceRoomTypeNumber"
                                    " WHERE X.FK_ReferenceNumber = :Reference AND R.GuestNumber > 0"
                                    " AND R.Status IN (0,1,2,4,5,6) AND T.ResourceType = 16"),
-                    aReferenceNumber);
+                    AReferenceNumber);
 }
 
-void THallLineFX::SelectForHallNameListPaxCount(int aReferenceNumber, int aHallLineID, bool AInternalCourseProduction)
+void THallLineFX::SelectForHallNameListPaxCount(int AReferenceNumber, int AHallLineID, bool AInternalCourseProduction)
 {
     QString sql = QStringLiteral("/*THallLineFX.SelectForHallNameListPaxCount*/SELECT COALESCE(SUM("
                                  "COALESCE(M.Adults, 0) + COALESCE(M.Children, 0) + COALESCE(M.Children2, 0)), 0)"
@@ -260,11 +260,11 @@ void THallLineFX::SelectForHallNameListPaxCount(int aReferenceNumber, int aHallL
                                  " AND R.GuestNumber > 0 AND R.Status NOT IN (7, 8)");
     if (AInternalCourseProduction)
         sql += QStringLiteral(" AND T.ResourceType = 16");
-    SetCourseSelect(*this, sql, aReferenceNumber);
-    Params().Set(QStringLiteral("Line"), aHallLineID);
+    SetCourseSelect(*this, sql, AReferenceNumber);
+    Params().Set(QStringLiteral("Line"), AHallLineID);
 }
 
-void THallLineFX::SelectForHallsAvailable(int aMainReferenceNumber, bool AIsMainCourseReservation)
+void THallLineFX::SelectForHallsAvailable(int AMainReferenceNumber, bool AIsMainCourseReservation)
 {
     // The lines of every attendee reservation of the course, or of the reservation itself.
     const QString lines = AIsMainCourseReservation ? QStringLiteral(" INNER JOIN ReservationReservationXtab X"
@@ -277,10 +277,10 @@ void THallLineFX::SelectForHallsAvailable(int aMainReferenceNumber, bool AIsMain
                         + lines
                         + QStringLiteral(" AND COALESCE(L.ConferenceRoomNumber, 0) <> 0"
                                          " ORDER BY L.ReservationConfLineNumber"),
-                    aMainReferenceNumber);
+                    AMainReferenceNumber);
 }
 
-void THallLineFX::SelectForRoomHallNameList(int aMainReferenceNumber)
+void THallLineFX::SelectForRoomHallNameList(int AMainReferenceNumber)
 {
     SetCourseSelect(*this,
                     QStringLiteral("/*THallLineFX.SelectForRoomHallNameList*/SELECT ConferenceRooms.Name"
@@ -291,7 +291,7 @@ void THallLineFX::SelectForRoomHallNameList(int aMainReferenceNumber)
                                    " = L.BookedConferenceRoomTypeNumber"
                                    " WHERE L.ReferenceNumber = :Reference AND ConferenceRoomTypes.ResourceType = 1"
                                    " ORDER BY L.ScreenLine"),
-                    aMainReferenceNumber);
+                    AMainReferenceNumber);
 }
 
 } // namespace vendrix

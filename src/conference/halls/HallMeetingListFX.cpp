@@ -10,20 +10,6 @@ namespace {
 
 const QString kPersonStatus = QStringLiteral("/*THallMeetingListFX.PersonStatus*/SELECT Status FROM Reservations"
                                              " WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest");
-const QString kReservationStatus = QStringLiteral(
-    "/*THallMeetingListFX.SetReservationStatus*/UPDATE Reservations SET Status = :Status"
-    " WHERE ReferenceNumber = :Reference");
-const QString kLocked = QStringLiteral(
-    "/*THallMeetingListFX.SetLockedForExternalUpdate*/UPDATE Reservations SET LockedForExternalUpdate = :Locked"
-    " WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest");
-const QString kRebook = QStringLiteral(
-    "/*THallMeetingListFX.RebookPerson*/UPDATE Reservations SET Status = :Status,"
-    " ArrivalDate = CASE WHEN Status = 8 AND :Day <> '' THEN :Day ELSE ArrivalDate END"
-    " WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest");
-const QString kPeriod = QStringLiteral(
-    "/*THallMeetingListFX.SetPersonPeriod*/UPDATE Reservations SET ArrivalDate = :ArrivalDate,"
-    " ArrivalTime = :ArrivalTime, DepartureDate = :DepartureDate, DepartureTime = :DepartureTime"
-    " WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest");
 const QString kLineParticipants = QStringLiteral(
     "/*THallMeetingListFX.LineParticipants*/SELECT ReferenceNumber, GuestNumber FROM ReservationMeetingXTab"
     " WHERE ReservationConfLineNumber = :Line ORDER BY ReferenceNumber, GuestNumber");
@@ -96,40 +82,6 @@ std::optional<TReservationStatus> THallMeetingListFX::PersonStatus(TDbState* ASt
     if (!status.isValid())
         return std::nullopt;
     return TReservationStatus(status.toInt());
-}
-
-void THallMeetingListFX::SetReservationStatus(TDbState* AState, int AReferenceNumber, TReservationStatus AStatus)
-{
-    TSqlParams params = Person(AReferenceNumber, 0);
-    params.Set(QStringLiteral("Status"), int(AStatus));
-    Run(AState, kReservationStatus, params);
-}
-
-void THallMeetingListFX::SetLockedForExternalUpdate(TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                                                    bool ALocked)
-{
-    TSqlParams params = Person(AReferenceNumber, AGuestNumber);
-    params.Set(QStringLiteral("Locked"), ALocked ? 1 : 0);
-    Run(AState, kLocked, params);
-}
-
-void THallMeetingListFX::RebookPerson(TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                                      TReservationStatus AStatus, const std::optional<QDate>& ANewArrivalDate)
-{
-    TSqlParams params = Person(AReferenceNumber, AGuestNumber);
-    params.Set(QStringLiteral("Status"), int(AStatus));
-    params.Set(QStringLiteral("Day"),
-               ANewArrivalDate ? ANewArrivalDate->toString(QStringLiteral("yyyyMMdd")) : QString(QLatin1String("")));
-    Run(AState, kRebook, params);
-}
-
-void THallMeetingListFX::SetPersonPeriod(TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                                         const QDateTime& AArrival, const QDateTime& ADeparture)
-{
-    TSqlParams params = Period(AArrival, ADeparture);
-    params.Set(QStringLiteral("Reference"), AReferenceNumber);
-    params.Set(QStringLiteral("Guest"), AGuestNumber);
-    Run(AState, kPeriod, params);
 }
 
 QList<QPair<int, int>> THallMeetingListFX::LineParticipants(TDbState* AState, int AHallLineID)

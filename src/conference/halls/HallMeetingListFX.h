@@ -18,15 +18,6 @@ namespace THallMeetingListFX {
 
 // The person's Status; none without the row.
 std::optional<TReservationStatus> PersonStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber);
-// Every person of the reservation (head included) gets the status.
-void SetReservationStatus(TDbState* AState, int AReferenceNumber, TReservationStatus AStatus);
-void SetLockedForExternalUpdate(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ALocked);
-// The no show's arrival becomes the day, then the status is written.
-void RebookPerson(TDbState* AState, int AReferenceNumber, int AGuestNumber, TReservationStatus AStatus,
-                  const std::optional<QDate>& ANewArrivalDate);
-// The person's stay as the given day and time texts.
-void SetPersonPeriod(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QDateTime& AArrival,
-                     const QDateTime& ADeparture);
 // The persons on the line's participant rows.
 QList<QPair<int, int>> LineParticipants(TDbState* AState, int AHallLineID);
 // The reservations of the hall's lines with exactly that period.

@@ -115,7 +115,7 @@ void THallMeetingListMX::SetGuestCustomCertificateNumber(TDbState* AState, int A
 void THallMeetingListMX::SetGuestLockedForExternalUpdate(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                          bool ALockedForExternalUpdate)
 {
-    THallMeetingListFX::SetLockedForExternalUpdate(AState, AReferenceNumber, AGuestNumber, ALockedForExternalUpdate);
+    TReservationFX::SetLockedForExternalUpdate(AState, AReferenceNumber, AGuestNumber, ALockedForExternalUpdate);
 }
 
 bool THallMeetingListMX::SetGuestMedicalsState(TDbState* AState, int AReferenceNumber, int AGuestNumber,
@@ -148,7 +148,7 @@ void THallMeetingListMX::CheckinHallMeetings(TDbState* AState, int AConferenceRo
     const TReservationStatus status = AUndoCheckin ? rsConfirmed : rsInhouse;
     for (const int reference : THallMeetingListFX::ReservationsOfHallPeriod(AState, AConferenceRoomNumberID,
                                                                             AArrivalDateTime, ADepartureDateTime))
-        THallMeetingListFX::SetReservationStatus(AState, reference, status);
+        TReservationFX::ChangeStatusAll(AState, reference, status);
 }
 
 void THallMeetingListMX::CheckinInstructors(TDbState* AState, int AReferenceNumber, TReservationStatus ANewStatus)
@@ -158,10 +158,10 @@ void THallMeetingListMX::CheckinInstructors(TDbState* AState, int AReferenceNumb
 }
 
 TReservationStatus THallMeetingListMX::GetMainReservationStatus(TDbState* AState, int AReferenceNumber,
-                                                                bool IsMainRefNo)
+                                                                bool AIsMainRefNo)
 {
-    const int main = IsMainRefNo ? AReferenceNumber
-                                 : TReservationReservationXtabFX::GetMainReservation(AReferenceNumber);
+    const int main = AIsMainRefNo ? AReferenceNumber
+                                  : TReservationReservationXtabFX::GetMainReservation(AReferenceNumber);
     return THallMeetingListFX::PersonStatus(AState, main, 0).value_or(rsNone);
 }
 
@@ -172,9 +172,9 @@ void THallMeetingListMX::RebookHallnamelistReservation(TDbState* AState, int ARe
                                                                                    AGuestNumber);
     if (courseStatus == rsNone || !own)
         return;
-    THallMeetingListFX::RebookPerson(AState, AReferenceNumber, AGuestNumber, courseStatus,
-                                     *own == rsNoShow ? std::optional<QDate>(THotelSetupTX::SystemDateGet())
-                                                      : std::nullopt);
+    if (*own == rsNoShow)
+        TReservationFX::ModifyArrivalDate(AState, AReferenceNumber, AGuestNumber, THotelSetupTX::SystemDateGet());
+    TReservationFX::ChangeStatus(AState, AReferenceNumber, AGuestNumber, courseStatus);
     if (AGuestNumber != 0) {
         const std::optional<TReservationStatus> head = THallMeetingListFX::PersonStatus(AState, AReferenceNumber, 0);
         if (head && *head == rsCancelled) {
@@ -197,7 +197,7 @@ void THallMeetingListMX::MoveHallNamelistGuests(TDbState* AState, int AHallLineI
     const QDateTime arrival(ANewArrivalDate.date(), ANewArrivalTime.time());
     const QDateTime departure(ANewDepartureDate.date(), ANewDepartureTime.time());
     for (const auto& [reference, guest] : THallMeetingListFX::LineParticipants(AState, AHallLineID))
-        THallMeetingListFX::SetPersonPeriod(AState, reference, guest, arrival, departure);
+        TReservationFX::ModifyStay(AState, reference, guest, arrival, departure);
 }
 
 // ---------------------------------------------------------------- instructor halls
@@ -265,10 +265,10 @@ int THallMeetingListMX::GetPaxCount(int AReferenceNumber)
     return TotalPax(lines);
 }
 
-int THallMeetingListMX::GetTotalPaxCount(int AReferenceNumber, bool IsMainRefNo)
+int THallMeetingListMX::GetTotalPaxCount(int AReferenceNumber, bool AIsMainRefNo)
 {
-    return GetPaxCount(IsMainRefNo ? AReferenceNumber
-                                   : TReservationReservationXtabFX::GetMainReservation(AReferenceNumber));
+    return GetPaxCount(AIsMainRefNo ? AReferenceNumber
+                                    : TReservationReservationXtabFX::GetMainReservation(AReferenceNumber));
 }
 
 // ---------------------------------------------------------------- charging and log
@@ -339,17 +339,17 @@ bool THallMeetingListMX::ChargeProduct(TDbState* AState, int AReferenceNumber, i
 }
 
 void THallMeetingListMX::WriteToLog(TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                                    TFollowupSubType2 AFollowupSubType2, const QString& Description,
-                                    TFollowUpSubType FollowUpSubType)
+                                    TFollowupSubType2 AFollowupSubType2, const QString& ADescription,
+                                    TFollowUpSubType AFollowUpSubType)
 {
     TCreateResFollowupParams params;
     params.Clear();
     params.AState = AState;
     params.AReferenceNumber = AReferenceNumber;
     params.AReservationAction = raChange;
-    params.ANote = Description;
+    params.ANote = ADescription;
     params.AFollowupType = futLogReservation;
-    params.AFollowupSubType = FollowUpSubType;
+    params.AFollowupSubType = AFollowUpSubType;
     params.AAddDetailedLog = true;
     params.AFollowupSubType2 = AFollowupSubType2;
     params.AGuestNumber = 0;

@@ -85,8 +85,8 @@ public:
                                        const QDateTime& ANewArrivalTime, const QDateTime& ANewDepartureDate,
                                        const QDateTime& ANewDepartureTime);
     // The status of the head of the course's main reservation (of AReferenceNumber
-    // itself when IsMainRefNo); rsNone without it.
-    static TReservationStatus GetMainReservationStatus(TDbState* AState, int AReferenceNumber, bool IsMainRefNo);
+    // itself when AIsMainRefNo); rsNone without it.
+    static TReservationStatus GetMainReservationStatus(TDbState* AState, int AReferenceNumber, bool AIsMainRefNo);
 
     // --- Instructor halls
     static void AddHallNumberForInstructor(TDbState* AState, int AReferenceNumber, int AGuestNumber);
@@ -98,7 +98,7 @@ public:
     static void UpdateHallTotalPrice(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     static int GetHallNameListPaxCount(int AReferenceNumber, int AHallLineID, bool AInternalCourseProduction);
     static int GetPaxCount(int AReferenceNumber);
-    static int GetTotalPaxCount(int AReferenceNumber, bool IsMainRefNo);
+    static int GetTotalPaxCount(int AReferenceNumber, bool AIsMainRefNo);
 
     // --- Charging and log
     // Posts the product to the reservation head's folio of the split bill for the
@@ -111,8 +111,8 @@ public:
     static int ChargeDateType(const QDate& ACurrentDate, const QDate& AArrivalDate, const QDate& ADepartureDate);
     // The entry for the head and, for a person, for the person too.
     static void WriteToLog(TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                           TFollowupSubType2 AFollowupSubType2, const QString& Description,
-                           TFollowUpSubType FollowUpSubType);
+                           TFollowupSubType2 AFollowupSubType2, const QString& ADescription,
+                           TFollowUpSubType AFollowUpSubType);
 
     // --- Name-list state
     // True without hall lines, else whether there are participant rows.

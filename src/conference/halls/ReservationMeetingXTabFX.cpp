@@ -51,7 +51,7 @@ QString PersonAddress(const QString& AColumn, int AType)
 
 // SELECT columns of the hall name list before the period.
 const QString kNameListHead = QStringLiteral(
-    "/*TReservationMeetingXTabFX.SelectForHallNameList*/SELECT M.ReferenceNumber, M.GuestNumber,"
+    " M.ReferenceNumber, M.GuestNumber,"
     " M.ReservationConfLineNumber, M.Adults, M.Children, M.Children2, M.PaysAdults, M.PaysChildren,"
     " M.PaysChildren2, M.IsProductPassed, M.IsMedicalsDelivered, M.UseInstructorSignature,"
     " M.CustomCertificateNumber, M.RedWEBPaymentID, M.OutlookEntryID, M.OutlookMailboxAddress,"
@@ -301,7 +301,7 @@ void TReservationMeetingXTabFX::SelectForHallNameList(const TNLCriteria& ANLCrit
     const bool ownPeriod = THotelSetupTX::SettingBool(hsInternalCourseProduction, ANLCriteria.NLCHotelCustomerNumber)
                            && !TReservationReservationXtabFX::IsMainReservation(ANLCriteria.NLCReferenceNumber);
     const QString p = ownPeriod ? QStringLiteral("R") : QStringLiteral("L");
-    QString sql = kNameListHead;
+    QString sql = QStringLiteral("/*TReservationMeetingXTabFX.SelectForHallNameList*/SELECT") + kNameListHead;
     sql += QStringLiteral(", %1 AS ArrivalDate, %2.ArrivalTime, %3 AS NumberOfDays, %4 AS DepartureDate,"
                           " %2.DepartureTime")
                .arg(StayDateSQL(dialect, p + QStringLiteral(".ArrivalDate")), p,
