@@ -4,6 +4,7 @@
 #include "conference/procedures/ArrangementDeletionProcedures.h"
 #include "conference/procedures/ArrangementObjects.h"
 #include "conference/procedures/ArrangementProcedures.h"
+#include "conference/procedures/CourseFunctions.h"
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
 #include "conference/procedures/HallReportProcedures.h"
@@ -23,6 +24,7 @@ void RegisterConference()
     RegisterArrangementDeletionProcedures();
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
+    TSqlFunctionRegistry::Register(GetGuestInstructorRolesFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kArrangementViewsMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateArrangementObjects(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());

@@ -272,6 +272,14 @@ public:
                                TReservationStatus AReservationStatus);
     static void ModifyArrivalTime(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                   const QDateTime& ANewArrivalTime);
+    static void ModifyArrivalDate(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                  const QDate& ANewArrivalDate);
+    // The row's arrival and departure days and times.
+    static void ModifyStay(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QDateTime& AArrival,
+                           const QDateTime& ADeparture);
+    // Every row of the reservation, the head's included.
+    static void ChangeStatusAll(TDbState* AState, int AReferenceNumber, TReservationStatus AStatus);
+    static void SetLockedForExternalUpdate(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ALocked);
     static void ModifyRoomKey(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ARoomKey);
     static bool UpdateCreditMax(TDbState* AState, int AReferenceNumber, int AGuestNumber, double ACreditMax);
     static void UpdatePayingAdults(TDbState* AState, int AReferenceNumber, int AGuestNumber, int APayingAdults);

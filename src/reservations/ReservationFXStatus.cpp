@@ -121,6 +121,46 @@ void TReservationFX::ModifyArrivalTime(TDbState* AState, int AReferenceNumber, i
                 ANewArrivalTime.toString(QStringLiteral("hh:mm")), AReferenceNumber, AGuestNumber);
 }
 
+void TReservationFX::ModifyArrivalDate(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                       const QDate& ANewArrivalDate)
+{
+    WriteColumn(AState, QStringLiteral("ModifyArrivalDate"), QStringLiteral("ArrivalDate"),
+                ANewArrivalDate.toString(QStringLiteral("yyyyMMdd")), AReferenceNumber, AGuestNumber);
+}
+
+void TReservationFX::ModifyStay(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QDateTime& AArrival,
+                                const QDateTime& ADeparture)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TReservationFX.ModifyStay*/UPDATE Reservations SET ArrivalDate = :ArrivalDate,"
+                                " ArrivalTime = :ArrivalTime, DepartureDate = :DepartureDate,"
+                                " DepartureTime = :DepartureTime WHERE ReferenceNumber = :Reference"
+                                " AND GuestNumber = :Guest"));
+    q.CommandParams().Set(QStringLiteral("ArrivalDate"), AArrival.date().toString(QStringLiteral("yyyyMMdd")));
+    q.CommandParams().Set(QStringLiteral("ArrivalTime"), AArrival.time().toString(QStringLiteral("hh:mm")));
+    q.CommandParams().Set(QStringLiteral("DepartureDate"), ADeparture.date().toString(QStringLiteral("yyyyMMdd")));
+    q.CommandParams().Set(QStringLiteral("DepartureTime"), ADeparture.time().toString(QStringLiteral("hh:mm")));
+    q.CommandParams().Set(QStringLiteral("Reference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Guest"), AGuestNumber);
+    q.ExecSQL();
+}
+
+void TReservationFX::ChangeStatusAll(TDbState* AState, int AReferenceNumber, TReservationStatus AStatus)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TReservationFX.ChangeStatusAll*/UPDATE Reservations SET Status = :Status"
+                                " WHERE ReferenceNumber = :Reference"));
+    q.CommandParams().Set(QStringLiteral("Status"), int(AStatus));
+    q.CommandParams().Set(QStringLiteral("Reference"), AReferenceNumber);
+    q.ExecSQL();
+}
+
+void TReservationFX::SetLockedForExternalUpdate(TDbState* AState, int AReferenceNumber, int AGuestNumber, bool ALocked)
+{
+    WriteColumn(AState, QStringLiteral("SetLockedForExternalUpdate"), QStringLiteral("LockedForExternalUpdate"),
+                ALocked ? 1 : 0, AReferenceNumber, AGuestNumber);
+}
+
 void TReservationFX::ModifyRoomKey(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ARoomKey)
 {
     WriteColumn(AState, QStringLiteral("ModifyRoomKey"), QStringLiteral("RoomKey"), ARoomKey, AReferenceNumber,

@@ -887,6 +887,13 @@ std::vector<TSchemaMigration> MakeMigrations()
         {66, QStringLiteral("ORDER_BOOK_INDEXES"), QStringLiteral("the order book's customer indexes"),
          [](TDbState& state, const TSchemaProgress&) { CreateOrderBookIndexes(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateOrderBookIndexes(state); }},
+        // Databases made before the course arrival list read its instructor roles
+        // through a function.
+        {68,
+         QStringLiteral("COURSE_FUNCTIONS"),
+         QStringLiteral("the SQL function of the course arrival list"),
+         [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
+         {}},
     };
 }
 

@@ -276,7 +276,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0057_DEBTOR_ACCOUNTING_MONEY",
                                 "MIGRATION0058_MIS_OBJECTS",
                                 "MIGRATION0065_ARRANGEMENT_VIEWS",
-                                "MIGRATION0066_ORDER_BOOK_INDEXES"}));
+                                "MIGRATION0066_ORDER_BOOK_INDEXES",
+                                "MIGRATION0068_COURSE_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

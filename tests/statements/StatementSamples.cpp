@@ -19,6 +19,7 @@
 #include "conference/halls/HallTableSetupFX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "conference/halls/HallXtabFX.h"
+#include "conference/halls/ReservationMeetingXTabFX.h"
 #include "customers/CategoryFX.h"
 #include "customers/CategoryGroupFX.h"
 #include "customers/CountryFX.h"
@@ -1038,6 +1039,50 @@ QList<TStatementSample> StatementSamples()
                           [](THallFX& q) { q.SelectForHallsPreCharge(QStringLiteral("06:00")); },
                           [](THallFX& q) { q.SelectByRefCSV(QStringLiteral("1,2")); },
                       });
+    const QDateTime courseFrom(QDate(2024, 1, 8), QTime(8, 0));
+    const QDateTime courseTo(QDate(2024, 1, 14), QTime(0, 0));
+    Add<THallLineFX>(
+        all, {
+                 [](THallLineFX& q) { q.SelectCount(); },
+                 [=](THallLineFX& q) {
+                     q.SelectForCoursePlanSearch(QStringLiteral("Clim"), courseFrom, courseTo, QDateTime(), true, 5,
+                                                 {});
+                 },
+                 [=](THallLineFX& q) {
+                     q.SelectForCoursePlanSearch(QString(), courseFrom, courseTo, QDateTime(), false, 0, {rsConfirmed});
+                 },
+                 [=](THallLineFX& q) {
+                     q.SelectForCourseWeekPlan(QStringLiteral("Clim"), courseFrom, courseTo, courseFrom,
+                                               QStringLiteral("0,1"), QStringLiteral("0"), QStringLiteral("900"),
+                                               QStringLiteral("45"), QStringLiteral("1"), true);
+                 },
+                 [](THallLineFX& q) { q.SelectForCourseArrivalDepartureDatetime(1, 2); },
+                 [](THallLineFX& q) { q.SelectForHallMeetingPaxCount(1); },
+                 [](THallLineFX& q) { q.SelectForHallNameListPaxCount(1, 2, true); },
+                 [](THallLineFX& q) { q.SelectForHallsAvailable(1, true); },
+                 [](THallLineFX& q) { q.SelectForHallsAvailable(1, false); },
+                 [](THallLineFX& q) { q.SelectForRoomHallNameList(1); },
+             });
+    Add<TReservationMeetingXTabFX>(
+        all, {
+                 [](TReservationMeetingXTabFX& q) {
+                     TNLCriteria criteria;
+                     criteria.NLCReferenceNumber = 1;
+                     criteria.NLCGuestNumber = 1;
+                     criteria.NLCCountryNumber = 45;
+                     criteria.NLCExtraFields = {rmaxefShowProvision};
+                     criteria.NLCReservationConfLineNumber = 2;
+                     q.SelectForHallNameList(criteria);
+                 },
+                 [](TReservationMeetingXTabFX& q) { q.SelectCourseArrivals(1, true, true, {rsConfirmed}); },
+                 [](TReservationMeetingXTabFX& q) { q.SelectCourseArrivals(1, false, false, {}); },
+                 [](TReservationMeetingXTabFX& q) { q.SelectCourseInstructor(1, 4); },
+                 [](TReservationMeetingXTabFX& q) { q.SelectReservationDetails(1, 0); },
+                 [](TReservationMeetingXTabFX& q) { q.SelectNamelist4Invoice(true); },
+                 [](TReservationMeetingXTabFX& q) { q.SelectForReservationForm(1); },
+                 [](TReservationMeetingXTabFX& q) { q.SelectForReportAttendees(1); },
+                 [](TReservationMeetingXTabFX& q) { q.SelectCountActive(1); },
+             });
     const QDate arrangementDay(2024, 1, 10);
     Add<TArrangementLineFX>(
         all,
@@ -1115,6 +1160,7 @@ QList<TStatementSample> StatementSamples()
                         TFollowUPFX::SelectByRecord(q, rec, {futReservation, futCleaning}, false, true, {rtSingle});
                     }});
     Add<THallFX>(all, {
+                          [](THallFX& q) { q.SelectForCustomerInstructorHall(); },
                           [](THallFX& q) { q.OpenHalls(1, 44, QStringLiteral("1,2")); },
                           [](THallFX& q) { q.OpenHallsByHallType(QStringLiteral("1,2"), 2); },
                           [](THallFX& q) { q.OpenHallsByHotelNumberStr(QStringLiteral("0,2")); },

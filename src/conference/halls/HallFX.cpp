@@ -321,6 +321,20 @@ void THallFX::SelectForHallSetup(int AHotelNumber)
     SelectHalls(AHotelNumber);
 }
 
+void THallFX::SelectForCustomerInstructorHall()
+{
+    SetSelectMode({smCustom});
+    ClearSQL(true);
+    SelectSQL().Add(QStringLiteral(
+        "/*THallFX.SelectForCustomerInstructorHall*/SELECT CONFERENCEROOMS.ConferenceRoomNumber, "
+        "CONFERENCEROOMS.Number,"
+        " CONFERENCEROOMS.Name, X.FK_CustomerNumber, X.FK_ConferenceRoomNumber FROM ConferenceRooms CONFERENCEROOMS"
+        " INNER JOIN ConferenceRoomTypes T ON T.ConferenceRoomTypeNumber = CONFERENCEROOMS.ConferenceRoomTypeNumber"
+        " LEFT JOIN CustomerConferenceRoomXtab X ON X.FK_ConferenceRoomNumber = CONFERENCEROOMS.ConferenceRoomNumber"
+        " WHERE T.ResourceType = 17 AND COALESCE(CONFERENCEROOMS.MarkAsDeleted, 0) = 0"
+        " ORDER BY CONFERENCEROOMS.Number, X.FK_CustomerNumber"));
+}
+
 void THallFX::SelectForHallMove(int AHallNumberID, int AHotelNumber, bool AIsTable, const QDate& ATableDate)
 {
     OneRowOf(*this, QStringLiteral("SelectForHallMove"), AHallNumberID, AIsTable, ATableDate);

@@ -123,6 +123,9 @@ public:
     void SelectForHallCollectsSetup();
     // A flag column Selected (0) and every sub-type, by SortNumber.
     void SelectForHallSubtypesSetup();
+    // The instructor halls (resource type 17, not deleted), by screen number, with
+    // the columns of their customer links (empty for an unlinked hall).
+    void SelectForCustomerInstructorHall();
 
     // --- Lookups; a hall that is not there answers 0, "" or false
     static QString GetHallName(int AHallNumber);

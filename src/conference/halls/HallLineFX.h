@@ -175,6 +175,30 @@ public:
     // The participants on the course lines whose person is on the waiting list.
     static int GetWaitinglistPaxCountForMainReferenceNumber(int AReferenceNumber);
 
+    // --- Course plans and participant counts (HallLineFXCourses.cpp): each sets
+    // the statement, the caller opens it. Participants count Adults + Children +
+    // Children2 of persons (guest above 0) on course lines (resource type 16);
+    // used places take the statuses 0-2 and 4-6 (plan) or up to 6 (week plan),
+    // the waiting list status 3; AvailablePax is MaxPax less every participant up
+    // to status 6. The week number is the ISO week; the product name a bound prefix.
+    void SelectForCoursePlanSearch(const QString& AProductName, const QDateTime& AArrivalDate,
+                                   const QDateTime& ADepartureDate, const QDateTime& ADateStart, bool AIncludeNoShow,
+                                   int AMaxResultCount, TReservationStatusSet AReservationStatusSet);
+    // The list arguments are comma lists of numbers; an empty one filters nothing.
+    void SelectForCourseWeekPlan(const QString& AProductName, const QDateTime& AArrivalDate,
+                                 const QDateTime& ADepartureDate, const QDateTime& ADateStart,
+                                 const QString& AReservationStatusCSV, const QString& AReservationTypeCSV,
+                                 const QString& AProductNumberCSV, const QString& ACountryNumberCSV,
+                                 const QString& AHotelNumberCSV, bool AOnlyGWO);
+    void SelectForCourseArrivalDepartureDatetime(int AReferenceNumber, int AGuestNumber);
+    // TotalPax of the course (main reservation), neither waiting nor cancelled.
+    void SelectForHallMeetingPaxCount(int AReferenceNumber);
+    // TotalPax of one reservation's participants on one line, neither cancelled
+    // nor a no show.
+    void SelectForHallNameListPaxCount(int AReferenceNumber, int AHallLineID, bool AInternalCourseProduction);
+    void SelectForHallsAvailable(int AMainReferenceNumber, bool AIsMainCourseReservation);
+    void SelectForRoomHallNameList(int AMainReferenceNumber);
+
     // --- On the lines the caller opened: the first plenary (table booking) row;
     // "" (0) when the rows are closed or none matches. The rows stay on it.
     QString GetPlenumArrivalDate();

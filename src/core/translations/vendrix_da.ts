@@ -18473,5 +18473,51 @@ Kontakt Lumivert Support.</translation>
         <source>No temporary folder for the certificates: %1</source>
         <translation>Ingen midlertidig mappe til certifikaterne: %1</translation>
     </message>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>Ingen er logget ind.</translation>
+    </message>
+    <message>
+        <source>The charge date lies before the system date.</source>
+        <translation>Debiteringsdatoen ligger før systemdatoen.</translation>
+    </message>
+    <message>
+        <source>No ware carries the product&apos;s posting.</source>
+        <translation>Ingen vare bærer produktets postering.</translation>
+    </message>
+    <message>
+        <source>The posting was refused.</source>
+        <translation>Posteringen blev afvist.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorHallsForm</name>
+    <message>
+        <source>Customer Hall relation</source>
+        <translation>Kunde-sal-relation</translation>
+    </message>
+    <message>
+        <source>Customer - Hall relation</source>
+        <translation>Kunde - sal-relation</translation>
+    </message>
+    <message>
+        <source>Hall no.</source>
+        <translation>Sal nr.</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Choose a hall</source>
+        <translation>Vælg en sal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCoursesPage</name>
+    <message>
+        <source>Select related hall for instructor (used for availability): </source>
+        <translation>Vælg tilknyttet sal for instruktør (bruges til ledighed): </translation>
+    </message>
 </context>
 </TS>

@@ -18359,5 +18359,51 @@ Contact Lumivert Support.</source>
         <source>No temporary folder for the certificates: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge date lies before the system date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ware carries the product&apos;s posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The posting was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorHallsForm</name>
+    <message>
+        <source>Customer Hall relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer - Hall relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCoursesPage</name>
+    <message>
+        <source>Select related hall for instructor (used for availability): </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -18473,5 +18473,51 @@ Kontakta Lumivert Support.</translation>
         <source>No temporary folder for the certificates: %1</source>
         <translation>Ingen tillfällig mapp för certifikaten: %1</translation>
     </message>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>Ingen är inloggad.</translation>
+    </message>
+    <message>
+        <source>The charge date lies before the system date.</source>
+        <translation>Debiteringsdatumet ligger före systemdatumet.</translation>
+    </message>
+    <message>
+        <source>No ware carries the product&apos;s posting.</source>
+        <translation>Ingen vara bär produktens kontering.</translation>
+    </message>
+    <message>
+        <source>The posting was refused.</source>
+        <translation>Konteringen avvisades.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorHallsForm</name>
+    <message>
+        <source>Customer Hall relation</source>
+        <translation>Kund-sal-relation</translation>
+    </message>
+    <message>
+        <source>Customer - Hall relation</source>
+        <translation>Kund - sal-relation</translation>
+    </message>
+    <message>
+        <source>Hall no.</source>
+        <translation>Sal nr</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Choose a hall</source>
+        <translation>Välj en sal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCoursesPage</name>
+    <message>
+        <source>Select related hall for instructor (used for availability): </source>
+        <translation>Välj tillhörande sal för instruktör (används för tillgänglighet): </translation>
+    </message>
 </context>
 </TS>

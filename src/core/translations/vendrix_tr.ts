@@ -18473,5 +18473,51 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>No temporary folder for the certificates: %1</source>
         <translation>Sertifikalar için geçici klasör yok: %1</translation>
     </message>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>Kimse oturum açmamış.</translation>
+    </message>
+    <message>
+        <source>The charge date lies before the system date.</source>
+        <translation>Ücretlendirme tarihi sistem tarihinden önce.</translation>
+    </message>
+    <message>
+        <source>No ware carries the product&apos;s posting.</source>
+        <translation>Ürünün kaydını taşıyan bir mal yok.</translation>
+    </message>
+    <message>
+        <source>The posting was refused.</source>
+        <translation>Kayıt reddedildi.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorHallsForm</name>
+    <message>
+        <source>Customer Hall relation</source>
+        <translation>Müşteri salon ilişkisi</translation>
+    </message>
+    <message>
+        <source>Customer - Hall relation</source>
+        <translation>Müşteri - salon ilişkisi</translation>
+    </message>
+    <message>
+        <source>Hall no.</source>
+        <translation>Salon no.</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>Choose a hall</source>
+        <translation>Bir salon seçin</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCoursesPage</name>
+    <message>
+        <source>Select related hall for instructor (used for availability): </source>
+        <translation>Eğitmen için ilgili salonu seçin (müsaitlik için kullanılır): </translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ class QTabWidget;
 namespace vendrix {
 
 class TCardAgreementsPage;
+class TCardCoursesPage;
 class TCardLinksPage;
 class TCardIdentityMailPage;
 class TCardPicturePage;
@@ -174,6 +175,7 @@ private:
     std::unique_ptr<TCardRoomsXX> FRooms;
     TCardOnlinePages* FOnlinePages = nullptr;
     void ShowCustomerRooms();
+    TCardCoursesPage* FCoursesPage = nullptr;
 };
 
 } // namespace vendrix

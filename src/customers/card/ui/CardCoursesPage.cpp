@@ -1,0 +1,74 @@
+#include "customers/card/ui/CardCoursesPage.h"
+
+#include "core/ui/FormRegistry.h"
+#include "customers/card/CustomerCardFX.h"
+#include "customers/card/CustomerCardTL.h"
+#include "customers/card/ui/CustomerCardForm.h"
+#include "forms/FormOrvanta.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vendrix {
+
+TCardCoursesPage::TCardCoursesPage(TKunde& ACard) : QObject(&ACard), FCard(ACard)
+{
+    QWidget* sheet = ACard.pcCustomer->widget(ctbEvents);
+    pnlEventsInstructorHall = new QWidget(sheet);
+    pnlEventsInstructorHall->setObjectName(QStringLiteral("pnlEventsInstructorHall"));
+    lblEventsInstructorHall = new QLabel(
+        QCoreApplication::translate("vendrix::TCardCoursesPage",
+                                    "Select related hall for instructor (used for availability): "),
+        pnlEventsInstructorHall);
+    lblEventsInstructorHall->setObjectName(QStringLiteral("lblEventsInstructorHall"));
+    cbeEventsInstructorHall = new QLineEdit(pnlEventsInstructorHall);
+    cbeEventsInstructorHall->setObjectName(QStringLiteral("cbeEventsInstructorHall"));
+    cbeEventsInstructorHall->setReadOnly(true);
+    btnEventsInstructorHall = new QToolButton(pnlEventsInstructorHall);
+    btnEventsInstructorHall->setObjectName(QStringLiteral("btnEventsInstructorHall"));
+    btnEventsInstructorHall->setText(QStringLiteral("..."));
+    lblEventsInstructorHall->setBuddy(cbeEventsInstructorHall);
+    auto* row = new QHBoxLayout(pnlEventsInstructorHall);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(lblEventsInstructorHall);
+    row->addWidget(cbeEventsInstructorHall, 1);
+    row->addWidget(btnEventsInstructorHall);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnlEventsInstructorHall);
+    layout->addStretch(1);
+    connect(btnEventsInstructorHall, &QToolButton::clicked, this, [this] { ChooseInstructorHall(); });
+    ACard.XX().SetTabLoader(ctbEvents, [this](TCustomerCardXX&) { ShowInstructorHall(); });
+}
+
+TCardCoursesPage::~TCardCoursesPage() = default;
+
+void TCardCoursesPage::ShowInstructorHall()
+{
+    cbeEventsInstructorHall->setText(TCustomerCardFX::InstructorHallName(FCard.CustomerNumber()));
+}
+
+void TCardCoursesPage::ChooseInstructorHall()
+{
+    if (FChoosing)
+        return;
+    FChoosing = true;
+    QPointer<TFormOrvanta> halls = qobject_cast<TFormOrvanta*>(
+        TFormRegistry::Create(QStringLiteral("TCustomerInstructorHallsForm"), &FCard));
+    if (halls) {
+        halls->setWindowFlag(Qt::Dialog);
+        halls->setProperty("CustomerNumber", FCard.CustomerNumber());
+        halls->ShowModal();
+        delete halls.data();
+    }
+    FChoosing = false;
+    ShowInstructorHall();
+}
+
+} // namespace vendrix
