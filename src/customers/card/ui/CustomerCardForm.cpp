@@ -1,6 +1,7 @@
 #include "customers/card/ui/CustomerCardForm.h"
 
 #include "customers/card/ui/CardAgreementsPage.h"
+#include "customers/card/ui/CardCoursesPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/ZipCodeListForm.h"
@@ -237,6 +238,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     pnlCaption2->setText(tr("Customer []"));
     FLinksPage = new TCardLinksPage(*this);
     FAgreementsPage = new TCardAgreementsPage(*this);
+    FCoursesPage = new TCardCoursesPage(*this);
     FillLists();
     TrackEdits();
     WireHeaderHandlers();

@@ -27,6 +27,7 @@ namespace vendrix {
 
 class TCardAgreementsPage;
 class TCardLinksPage;
+class TCardCoursesPage;
 class TCardIdentityMailPage;
 
 class TKunde : public TFormOrvanta {
@@ -161,6 +162,7 @@ private:
     bool FClosing = false;
     TCardLinksPage* FLinksPage = nullptr;
     TCardAgreementsPage* FAgreementsPage = nullptr;
+    TCardCoursesPage* FCoursesPage = nullptr;
 };
 
 } // namespace vendrix
