@@ -82,8 +82,7 @@ public:
 // edited.
 class TCourseRowsModel : public TRowSetModel {
 public:
-    TCourseRowsModel(TCustomerEventsMX& AMX, bool AMayPass)
-        : TRowSetModel(AMX.GetMasterDataset()), FMX(AMX), FMayPass(AMayPass)
+    TCourseRowsModel(TCustomerEventsMX& AMX, bool AMayPass) : TRowSetModel(AMX.GetMasterDataset()), FMayPass(AMayPass)
     {
     }
     QString Field(const QModelIndex& AIndex) const
@@ -113,6 +112,8 @@ public:
     bool setData(const QModelIndex& AIndex, const QVariant& AValue, int ARole) override
     {
         const QString field = Field(AIndex);
+        if (field == fPassed && !FMayPass)
+            return false;
         QVariant value = AValue;
         if (field == fPrice) {
             // A cleared cell is no price of the customer's own.
@@ -154,7 +155,6 @@ public:
     }
 
 private:
-    TCustomerEventsMX& FMX;
     bool FMayPass;
 };
 

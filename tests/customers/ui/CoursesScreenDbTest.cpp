@@ -3,6 +3,7 @@
 // copy mode prices only), the right that guards passes and the deletion of
 // certificates, and the deletion itself (confirmed, all in one unit, reloaded once).
 
+#include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerEventsXX.h"
@@ -11,6 +12,7 @@
 #include "data/XState.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "forms/PictureChecks.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
 #include "support/CustomerCardSignIn.h"
@@ -307,6 +309,8 @@ TEST_F(CoursesScreen, WithoutTheRightThePassCannotChangeAndCertificatesAreNotDel
         const QModelIndex passed = Cell(*form, "First aid", "IsProductPassed");
         EXPECT_EQ(bool(passed.flags() & Qt::ItemIsEditable), c.May);
         EXPECT_EQ(bool(passed.flags() & Qt::ItemIsEnabled), c.May) << "no focus without the right";
+        EXPECT_EQ(form->dsCustomerEvents()->setData(passed, true, Qt::EditRole), c.May);
+        EXPECT_EQ(Field(*form, "First aid", "IsProductPassed"), c.May ? 1 : 0);
 
         auto* xx = new TCustomerPrintedCertificatesXX(kCustomer, 8, QStringLiteral("Climbing"));
         xx->RefreshData();
@@ -381,35 +385,47 @@ TEST_F(CoursesScreen, DeletingSelectedCertificatesAsksHowManyGoAndDeletesAllOrNo
     }
 }
 
-TEST_F(CoursesScreen, TheFormsArePictured)
+TEST_F(CoursesScreen, TheFormsArePicturedWithTheirRowsAndNothingLooksWrong)
 {
     SignIn(alReadWrite);
-    const QString folder = QDir::tempPath() + QStringLiteral("/courses-screen");
-    QDir().mkpath(folder);
+    const QString folder = QStringLiteral(FORM_PICTURES_DIR "/")
+                           + QLatin1String(TTestDatabase::UsePostgres() ? "postgresql" : "sqlite");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto picture = [&](QWidget& AForm, const char* AName, int ARows) {
+        SCOPED_TRACE(AName);
+        AForm.show();
+        QApplication::processEvents();
+        const QImage image = AForm.grab().toImage();
+        EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QLatin1String(AName) + QStringLiteral(".png")));
+        EXPECT_EQ(PictureChecks::Blank(image), QString());
+        EXPECT_EQ(PictureChecks::CutOffHeaders(&AForm), QStringList());
+        EXPECT_EQ(PictureChecks::HalfEmptyGrids(&AForm), QStringList());
+        EXPECT_EQ(PictureChecks::CutOffTexts(&AForm), QStringList());
+        EXPECT_EQ(PictureChecks::IdentifierCaptions(&AForm), QStringList());
+        const QList<QTableView*> grids = AForm.findChildren<QTableView*>();
+        ASSERT_EQ(grids.size(), 1);
+        EXPECT_EQ(grids.first()->model()->rowCount(), ARows);
+    };
+
+    // In copy mode with a typed price, so the change mark shows.
     auto courses = CourseForm(true);
     ASSERT_TRUE(courses->dsCustomerEvents()->setData(Cell(*courses, "First aid", "ProductPrice"), QStringLiteral("120"),
                                                      Qt::EditRole));
-    courses->resize(800, 200);
-    courses->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(courses->grab().save(folder + QStringLiteral("/TCustomerEventsForm.png")));
+    courses->resize(820, 220);
+    picture(*courses, "TCustomerEventsForm", 2);
 
     auto* roles = new TCustomerInstructorRoleXX(kCustomer, 8);
     roles->RefreshData();
     TCustomerInstructorRoleForm roleForm;
     roleForm.SetXX(roles);
-    roleForm.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(roleForm.grab().save(folder + QStringLiteral("/TCustomerInstructorRoleForm.png")));
-    EXPECT_EQ(roleForm.grdInstructorRole->model()->rowCount(), 1);
+    picture(roleForm, "TCustomerInstructorRoleForm", 1);
+    EXPECT_TRUE(roleForm.lblTitle->TitleCaption().endsWith(QLatin1String("Climbing")));
 
     auto* certificates = new TCustomerPrintedCertificatesXX(kCustomer, 8, QStringLiteral("Climbing"));
     certificates->RefreshData();
     TCustomerPrintedCertificatesForm certificateForm(nullptr, ppMarketing);
     certificateForm.SetXX(certificates);
-    certificateForm.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(certificateForm.grab().save(folder + QStringLiteral("/TCustomerPrintedCertificatesForm.png")));
+    picture(certificateForm, "TCustomerPrintedCertificatesForm", 3);
 }
 
 } // namespace vendrix

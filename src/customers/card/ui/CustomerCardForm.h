@@ -127,6 +127,7 @@ public:
     // The links and contact-person pages, the agreements and products pages.
     TCardLinksPage& LinksPage() { return *FLinksPage; }
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
+    TCardCoursesPage& CoursesPage() { return *FCoursesPage; }
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
     QGridLayout* HeaderLeft;
