@@ -385,6 +385,58 @@ TEST_F(CoursesScreen, DeletingSelectedCertificatesAsksHowManyGoAndDeletesAllOrNo
     }
 }
 
+TEST_F(CoursesScreen, TheRoleDialogAddsTheTickedRolesAndRemovesTheOthers)
+{
+    SignIn(alReadWrite);
+    // A second instructor role of the climbing course, which she does not hold.
+    db.Exec("INSERT INTO Category (CategoryNumber, Text, MarkAsDeleted) VALUES (11, 'Rope guide', 0)");
+    db.Exec("INSERT INTO CategoryXTabCategoryGroup (CategoryNumber, CustomerNumber, GroupNumber, SortNumber)"
+            " VALUES (11, -1, 4, 1)");
+    db.Exec("INSERT INTO ProductsCategoryXtab (FK_ProductNumber, FK_CategoryNumber, CategoryType, MinRequired)"
+            " VALUES (8, 11, 4, 0)");
+    const struct {
+        const char* Why;
+        bool Belayer;
+        bool RopeGuide;
+        QStringList Held;
+    } cases[] = {
+        {"one swapped for the other", false, true, {"11"}},
+        {"both", true, true, {"10", "11"}},
+        {"none", false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TCustomerInstructorRoleXX roles(kCustomer, 8);
+        ASSERT_TRUE(roles.RefreshData());
+        TBasicClient* rows = roles.MX().GetMasterDataset();
+        ASSERT_EQ(rows->RecordCount(), 2);
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const bool belayer = rows->FieldByName(QStringLiteral("Text")).toString() == QLatin1String("Belayer");
+            rows->Edit();
+            rows->SetFieldByName(QStringLiteral("Selected"), belayer ? c.Belayer : c.RopeGuide);
+            rows->Post();
+        }
+        ASSERT_TRUE(roles.SaveData());
+        QStringList held;
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT FK_CategoryNumber FROM CustomerProductCatGroupXtab WHERE"
+                                             " FK_CustomerNumber = %1 AND FK_ProductNumber = 8 ORDER BY"
+                                             " FK_CategoryNumber")
+                                  .arg(kCustomer));
+        while (q.next())
+            held << q.value(0).toString();
+        EXPECT_EQ(held, c.Held);
+        // The dialog opened again ticks what was saved.
+        ASSERT_TRUE(roles.RefreshData());
+        int ticked = 0;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            ticked += rows->FieldByName(QStringLiteral("Selected")).toBool() ? 1 : 0;
+        EXPECT_EQ(ticked, c.Held.size());
+        const QString names = Text(*CourseForm(), "Climbing", "SelectedItems");
+        EXPECT_EQ(names.contains(QLatin1String("Belayer")), c.Belayer) << names.toStdString();
+        EXPECT_EQ(names.contains(QLatin1String("Rope guide")), c.RopeGuide) << names.toStdString();
+    }
+}
+
 TEST_F(CoursesScreen, TheFormsArePicturedWithTheirRowsAndNothingLooksWrong)
 {
     SignIn(alReadWrite);
