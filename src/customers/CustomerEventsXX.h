@@ -96,7 +96,6 @@ public:
     // In MyState: each ticked role is added, each other one removed.
     bool ApplyData() override;
     TBasicClient* GetMasterDataset() override;
-    bool GetModified() override { return true; }
     bool ValidateData() override;
     // The instructor roles the product offers, each ticked when the customer holds it.
     bool RefreshData(TDbState* AState, int ACustomerNumber, int AProductNumber);
@@ -121,7 +120,8 @@ public:
     TCustomerInstructorRoleMX& MX() { return FCustomerInstructorRoleMX; }
     void SetHandleInvalidData(THandleInvalidData AValue) override;
     bool ApplyData() override;
-    bool GetModified() override { return true; }
+    // Only a tick the user changed: closing the dialog unchanged asks nothing.
+    bool GetModified() override { return FCustomerInstructorRoleMX.Modified(); }
     bool RefreshData() override;
     bool ValidateData() override { return Editable() && FCustomerInstructorRoleMX.ValidateData(); }
     bool LoadData() { return RefreshData(); }

@@ -7,6 +7,7 @@
 #include "dialogs/cxGridDBTableViewCL.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -289,6 +290,13 @@ void TCustomerEventsForm::ScreenBinder()
     PanelBottom->hide();
 }
 
+void TCustomerEventsForm::changeEvent(QEvent* AEvent)
+{
+    TFormChild::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange && FModel)
+        Layout();
+}
+
 void TCustomerEventsForm::Layout()
 {
     TCustomerEventsXX* xx = EventsXX();
@@ -406,8 +414,7 @@ void TCustomerInstructorRoleForm::ScreenBinder()
     auto* xx = dynamic_cast<TCustomerInstructorRoleXX*>(XX());
     if (!xx || !xx->MX().GetMasterDataset())
         return;
-    lblTitle->SetTitleCaption(tr("Instructor Role(s) for ")
-                              + TProductsCategoryXtabFX::GetProductName(xx->ProductNumber()));
+    lblTitle->SetTitleCaption(Title());
     grdInstructorRole->setModel(nullptr);
     FModel = std::make_unique<TRowSetModel>(xx->MX().GetMasterDataset());
     grdInstructorRole->setModel(FModel.get());
@@ -416,6 +423,22 @@ void TCustomerInstructorRoleForm::ScreenBinder()
     Editable(grdInstructorRole);
     OnlySaveCloseAndClose(this);
     PanelBottom->show();
+}
+
+QString TCustomerInstructorRoleForm::Title() const
+{
+    auto* xx = dynamic_cast<TCustomerInstructorRoleXX*>(XX());
+    return tr("Instructor Role(s) for ")
+           + (xx ? TProductsCategoryXtabFX::GetProductName(xx->ProductNumber()) : QString());
+}
+
+void TCustomerInstructorRoleForm::changeEvent(QEvent* AEvent)
+{
+    TFormChild::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange || !FModel)
+        return;
+    lblTitle->SetTitleCaption(Title());
+    Layout();
 }
 
 void TCustomerInstructorRoleForm::Layout()
@@ -461,7 +484,7 @@ void TCustomerPrintedCertificatesForm::ScreenBinder()
     TCustomerPrintedCertificatesXX* xx = CertificatesXX();
     if (!xx)
         return;
-    lblTitle->SetTitleCaption(tr("Printed Certificates for ") + xx->Fullname());
+    lblTitle->SetTitleCaption(Title());
     grdPrintedCertificates->setModel(nullptr);
     FModel = std::make_unique<TRowSetModel>(xx->MX()->GetMasterDataset());
     grdPrintedCertificates->setModel(FModel.get());
@@ -488,6 +511,21 @@ void TCustomerPrintedCertificatesForm::ScreenBinder()
     }
     // Deleting needs the right; without it the button stays, disabled.
     bbDelete->setEnabled(xx->MayDelete());
+}
+
+QString TCustomerPrintedCertificatesForm::Title() const
+{
+    TCustomerPrintedCertificatesXX* xx = CertificatesXX();
+    return tr("Printed Certificates for ") + (xx ? xx->Fullname() : QString());
+}
+
+void TCustomerPrintedCertificatesForm::changeEvent(QEvent* AEvent)
+{
+    TFormChild::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange || !FModel)
+        return;
+    lblTitle->SetTitleCaption(Title());
+    Layout();
 }
 
 void TCustomerPrintedCertificatesForm::Layout()

@@ -38,6 +38,8 @@ public:
 
 protected:
     void ScreenBinder() override;
+    // The captions in the language now chosen.
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void Layout();
@@ -56,9 +58,12 @@ public:
 
 protected:
     void ScreenBinder() override;
+    // The title and captions in the language now chosen.
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void Layout();
+    QString Title() const;
     std::unique_ptr<TRowSetModel> FModel;
 };
 
@@ -81,9 +86,12 @@ public:
 
 protected:
     void ScreenBinder() override;
+    // The title and captions in the language now chosen.
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void Layout();
+    QString Title() const;
     std::unique_ptr<TRowSetModel> FModel;
     TProgramPart FProgramPart;
 };

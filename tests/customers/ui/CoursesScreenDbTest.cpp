@@ -410,12 +410,14 @@ TEST_F(CoursesScreen, TheRoleDialogAddsTheTickedRolesAndRemovesTheOthers)
         ASSERT_TRUE(roles.RefreshData());
         TBasicClient* rows = roles.MX().GetMasterDataset();
         ASSERT_EQ(rows->RecordCount(), 2);
+        EXPECT_FALSE(roles.Modified()) << "the dialog closed unchanged asks nothing";
         for (rows->First(); !rows->Eof(); rows->Next()) {
             const bool belayer = rows->FieldByName(QStringLiteral("Text")).toString() == QLatin1String("Belayer");
             rows->Edit();
             rows->SetFieldByName(QStringLiteral("Selected"), belayer ? c.Belayer : c.RopeGuide);
             rows->Post();
         }
+        EXPECT_TRUE(roles.Modified());
         ASSERT_TRUE(roles.SaveData());
         QStringList held;
         QSqlQuery q = db.Exec(QStringLiteral("SELECT FK_CategoryNumber FROM CustomerProductCatGroupXtab WHERE"
