@@ -85,6 +85,9 @@ const QString kMinRequired = QStringLiteral(
     "/*TProductsCategoryXtabFX.GetMinRequired*/SELECT COALESCE(MinRequired, 0) FROM ProductsCategoryXtab"
     " WHERE FK_ProductNumber = :pProduct AND FK_CategoryNumber = :pCategory ORDER BY CategoryType LIMIT 1");
 
+const QString kProductName = QStringLiteral(
+    "/*TProductsCategoryXtabFX.GetProductName*/SELECT ProductName FROM Products WHERE ProductNumber = :pProduct");
+
 const QString kCoursePlan = QStringLiteral(
     "/*TProductsCategoryXtabFX.SelectForCoursePlan*/SELECT DISTINCT PR.ProductNumber, PR.ProductName, PR.Description"
     " FROM Products PR JOIN ProductsCategoryXtab X ON X.FK_ProductNumber = PR.ProductNumber"
@@ -353,6 +356,13 @@ void TProductsCategoryXtabFX::SaveSelectedCategories(TDbState* AState, int AProd
         else
             DeleteCategory(AState, AProductNumber, category, type);
     }
+}
+
+QString TProductsCategoryXtabFX::GetProductName(int AProductNumber)
+{
+    TSqlParams params;
+    params.Set(pProduct, AProductNumber);
+    return FirstValue(nullptr, kProductName, params).toString();
 }
 
 void TProductsCategoryXtabFX::SelectForCoursePlan()

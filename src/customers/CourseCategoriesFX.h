@@ -69,6 +69,9 @@ public:
     // minimum 0, another deleted.
     static void SaveSelectedCategories(TDbState* AState, int AProductNumber, TDataSet& ADataset);
 
+    // The course product's name; empty for an unknown product.
+    static QString GetProductName(int AProductNumber);
+
     void SelectForCoursePlan();
     void SelectForCustomerInstructorRole(int AProductNumber);
     void SelectForProductRequiredCategories(int AProductNumber);

@@ -440,7 +440,13 @@ void TCustomerMX::CustomerDeleteSignatureFile(TDbState* AState, int ACustomerNum
 void TCustomerMX::AddCustomerFollowUp(int ACustomerNumber, const QString& AMessage)
 {
     TXStateGuard work(QStringLiteral("TCustomerMX.AddCustomerFollowUp"));
-    TBaseFollowUpFX followUp(work.State());
+    AddCustomerFollowUp(work.State(), ACustomerNumber, AMessage);
+    work.Commit();
+}
+
+void TCustomerMX::AddCustomerFollowUp(TDbState* AState, int ACustomerNumber, const QString& AMessage)
+{
+    TBaseFollowUpFX followUp(AState);
     followUp.Insert();
     followUp.Properties().SetDate(QDateTime(THotelSetupMX::SystemDate(), QTime(0, 0)));
     followUp.Properties().SetType_(futReservation);
@@ -453,12 +459,11 @@ void TCustomerMX::AddCustomerFollowUp(int ACustomerNumber, const QString& AMessa
     if (!followUp.GetIdentity(number))
         throw EOrvantaException(QStringLiteral("TCustomerMX"), QStringLiteral("AddCustomerFollowUp"),
                                 QStringLiteral("The follow-up got no number"));
-    TBaseCustomerXTABFollowUPFX link(work.State());
+    TBaseCustomerXTABFollowUPFX link(AState);
     link.Insert();
     link.Properties().SetCustomerNumber(ACustomerNumber);
     link.Properties().SetFollowupNumber(int(number));
     link.ExecSQL();
-    work.Commit();
 }
 
 QString TCustomerMX::GetCountryZipCodeCityFMT(const TCustomerFX& ACustomer)

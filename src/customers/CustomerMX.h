@@ -82,6 +82,8 @@ public:
     static bool SetNoCredit(TDbState* AState, int ACustomerPk, bool AValue);
     static void CustomerDeleteSignatureFile(TDbState* AState, int ACustomerNumber);
     static void AddCustomerFollowUp(int ACustomerNumber, const QString& AMessage);
+    // The same done note in the caller's unit of work.
+    static void AddCustomerFollowUp(TDbState* AState, int ACustomerNumber, const QString& AMessage);
     // "<country code>-<zip> <city>" of the current row; empty for a closed query.
     static QString GetCountryZipCodeCityFMT(const TCustomerFX& ACustomer);
 

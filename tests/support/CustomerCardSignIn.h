@@ -4,6 +4,7 @@
 // tests need it.
 
 #include "core/Passwords.h"
+#include "customers/CountryFX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 #include "support/TestDatabase.h"
@@ -30,6 +31,18 @@ inline void SignInWithGuestCardAccess(TTestDatabase& ADb, int AAccess)
                      .arg(AAccess));
     TPersonelAccessFX::Shared().Invalidate();
     ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "DESK", "Secret-1", department, 1), erNone);
+}
+
+// Denmark (country 45) in the countries list, which a card's save asks of its
+// customer.
+inline void WithDenmark(TTestDatabase& ADb)
+{
+    QSqlQuery q = ADb.Exec("SELECT COUNT(*) FROM Countries WHERE CountryNumber = 45");
+    if (!q.next() || q.value(0).toInt() == 0)
+        ADb.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted)"
+                 " VALUES (45, 'DK', 'Denmark', 0, 0)");
+    TCountryFX::Shared().Close();
+    TCountryFX::Shared().Open();
 }
 
 } // namespace vendrix

@@ -18520,4 +18520,114 @@ Kontakt Lumivert Support.</translation>
         <translation>Vælg tilknyttet sal for instruktør (bruges til ledighed): </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerEventsForm</name>
+    <message>
+        <source>Customer Events</source>
+        <translation>Kundens kurser</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktnavn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>Æn</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Instructor role(s)</source>
+        <translation>Instruktørrolle(r)</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestået</translation>
+    </message>
+    <message>
+        <source>Passed date</source>
+        <translation>Bestået dato</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>Certifikater</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorRoleForm</name>
+    <message>
+        <source>Instructor Role(s)</source>
+        <translation>Instruktørrolle(r)</translation>
+    </message>
+    <message>
+        <source>Instructor Role(s) for </source>
+        <translation>Instruktørrolle(r) for </translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Valgt</translation>
+    </message>
+    <message>
+        <source>Instructor role</source>
+        <translation>Instruktørrolle</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesForm</name>
+    <message>
+        <source>Printed Certificates</source>
+        <translation>Udskrevne certifikater</translation>
+    </message>
+    <message>
+        <source>Printed Certificates for </source>
+        <translation>Udskrevne certifikater for </translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Udskrevet</translation>
+    </message>
+    <message>
+        <source>Printed date</source>
+        <translation>Udskrevet dato</translation>
+    </message>
+    <message>
+        <source>Certificate name</source>
+        <translation>Certifikatnavn</translation>
+    </message>
+    <message>
+        <source>Expiration date</source>
+        <translation>Udløbsdato</translation>
+    </message>
+    <message>
+        <source>You have no right to delete course certificates.</source>
+        <translation>Du har ikke ret til at slette kursuscertifikater.</translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected certificate(s)?</source>
+        <translation>Slet de %1 valgte certifikat(er)?</translation>
+    </message>
+    <message>
+        <source>The certificates could not be deleted; none was deleted.
+%1</source>
+        <translation>Certifikaterne kunne ikke slettes; intet blev slettet.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesXX</name>
+    <message>
+        <source>Certificate %1 is not the customer&apos;s.</source>
+        <translation>Certifikat %1 tilhører ikke kunden.</translation>
+    </message>
+    <message>
+        <source>Removed certificate </source>
+        <translation>Fjernet certifikat </translation>
+    </message>
+</context>
 </TS>

@@ -18408,4 +18408,113 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerEventsForm</name>
+    <message>
+        <source>Customer Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructor role(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorRoleForm</name>
+    <message>
+        <source>Instructor Role(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructor Role(s) for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructor role</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesForm</name>
+    <message>
+        <source>Printed Certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed Certificates for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no right to delete course certificates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected certificate(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificates could not be deleted; none was deleted.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesXX</name>
+    <message>
+        <source>Certificate %1 is not the customer&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed certificate </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -18520,4 +18520,114 @@ Kontakt Lumivert Support.</translation>
         <translation>Velg tilknyttet sal for instruktør (brukes til ledighet): </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerEventsForm</name>
+    <message>
+        <source>Customer Events</source>
+        <translation>Kundens kurs</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktnavn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Instructor role(s)</source>
+        <translation>Instruktørrolle(r)</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestått</translation>
+    </message>
+    <message>
+        <source>Passed date</source>
+        <translation>Bestått dato</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>Sertifikater</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorRoleForm</name>
+    <message>
+        <source>Instructor Role(s)</source>
+        <translation>Instruktørrolle(r)</translation>
+    </message>
+    <message>
+        <source>Instructor Role(s) for </source>
+        <translation>Instruktørrolle(r) for </translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Valgt</translation>
+    </message>
+    <message>
+        <source>Instructor role</source>
+        <translation>Instruktørrolle</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesForm</name>
+    <message>
+        <source>Printed Certificates</source>
+        <translation>Utskrevne sertifikater</translation>
+    </message>
+    <message>
+        <source>Printed Certificates for </source>
+        <translation>Utskrevne sertifikater for </translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Skrevet ut</translation>
+    </message>
+    <message>
+        <source>Printed date</source>
+        <translation>Utskriftsdato</translation>
+    </message>
+    <message>
+        <source>Certificate name</source>
+        <translation>Sertifikatnavn</translation>
+    </message>
+    <message>
+        <source>Expiration date</source>
+        <translation>Utløpsdato</translation>
+    </message>
+    <message>
+        <source>You have no right to delete course certificates.</source>
+        <translation>Du har ikke rett til å slette kurssertifikater.</translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected certificate(s)?</source>
+        <translation>Slette de %1 valgte sertifikatene?</translation>
+    </message>
+    <message>
+        <source>The certificates could not be deleted; none was deleted.
+%1</source>
+        <translation>Sertifikatene kunne ikke slettes; ingen ble slettet.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesXX</name>
+    <message>
+        <source>Certificate %1 is not the customer&apos;s.</source>
+        <translation>Sertifikat %1 tilhører ikke kunden.</translation>
+    </message>
+    <message>
+        <source>Removed certificate </source>
+        <translation>Fjernet sertifikat </translation>
+    </message>
+</context>
 </TS>

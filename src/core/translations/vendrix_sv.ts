@@ -18520,4 +18520,114 @@ Kontakta Lumivert Support.</translation>
         <translation>Välj tillhörande sal för instruktör (används för tillgänglighet): </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerEventsForm</name>
+    <message>
+        <source>Customer Events</source>
+        <translation>Kundens kurser</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktnamn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>Än</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Instructor role(s)</source>
+        <translation>Instruktörsroll(er)</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Godkänd</translation>
+    </message>
+    <message>
+        <source>Passed date</source>
+        <translation>Godkänd datum</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>Certifikat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorRoleForm</name>
+    <message>
+        <source>Instructor Role(s)</source>
+        <translation>Instruktörsroll(er)</translation>
+    </message>
+    <message>
+        <source>Instructor Role(s) for </source>
+        <translation>Instruktörsroll(er) för </translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Vald</translation>
+    </message>
+    <message>
+        <source>Instructor role</source>
+        <translation>Instruktörsroll</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesForm</name>
+    <message>
+        <source>Printed Certificates</source>
+        <translation>Utskrivna certifikat</translation>
+    </message>
+    <message>
+        <source>Printed Certificates for </source>
+        <translation>Utskrivna certifikat för </translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Utskriven</translation>
+    </message>
+    <message>
+        <source>Printed date</source>
+        <translation>Utskriftsdatum</translation>
+    </message>
+    <message>
+        <source>Certificate name</source>
+        <translation>Certifikatnamn</translation>
+    </message>
+    <message>
+        <source>Expiration date</source>
+        <translation>Utgångsdatum</translation>
+    </message>
+    <message>
+        <source>You have no right to delete course certificates.</source>
+        <translation>Du har inte behörighet att ta bort kurscertifikat.</translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected certificate(s)?</source>
+        <translation>Ta bort de %1 markerade certifikaten?</translation>
+    </message>
+    <message>
+        <source>The certificates could not be deleted; none was deleted.
+%1</source>
+        <translation>Certifikaten kunde inte tas bort; inget togs bort.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesXX</name>
+    <message>
+        <source>Certificate %1 is not the customer&apos;s.</source>
+        <translation>Certifikat %1 tillhör inte kunden.</translation>
+    </message>
+    <message>
+        <source>Removed certificate </source>
+        <translation>Borttaget certifikat </translation>
+    </message>
+</context>
 </TS>

@@ -18520,4 +18520,114 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Eğitmen için ilgili salonu seçin (müsaitlik için kullanılır): </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerEventsForm</name>
+    <message>
+        <source>Customer Events</source>
+        <translation>Müşteri kursları</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Ürün adı</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>Dğ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Instructor role(s)</source>
+        <translation>Eğitmen rolleri</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Geçti</translation>
+    </message>
+    <message>
+        <source>Passed date</source>
+        <translation>Geçme tarihi</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>Sertifikalar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerInstructorRoleForm</name>
+    <message>
+        <source>Instructor Role(s)</source>
+        <translation>Eğitmen rolleri</translation>
+    </message>
+    <message>
+        <source>Instructor Role(s) for </source>
+        <translation>Eğitmen rolleri - </translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seçili</translation>
+    </message>
+    <message>
+        <source>Instructor role</source>
+        <translation>Eğitmen rolü</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesForm</name>
+    <message>
+        <source>Printed Certificates</source>
+        <translation>Yazdırılan sertifikalar</translation>
+    </message>
+    <message>
+        <source>Printed Certificates for </source>
+        <translation>Yazdırılan sertifikalar - </translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Yazdırıldı</translation>
+    </message>
+    <message>
+        <source>Printed date</source>
+        <translation>Yazdırma tarihi</translation>
+    </message>
+    <message>
+        <source>Certificate name</source>
+        <translation>Sertifika adı</translation>
+    </message>
+    <message>
+        <source>Expiration date</source>
+        <translation>Son geçerlilik tarihi</translation>
+    </message>
+    <message>
+        <source>You have no right to delete course certificates.</source>
+        <translation>Kurs sertifikalarını silme yetkiniz yok.</translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected certificate(s)?</source>
+        <translation>Seçili %1 sertifika silinsin mi?</translation>
+    </message>
+    <message>
+        <source>The certificates could not be deleted; none was deleted.
+%1</source>
+        <translation>Sertifikalar silinemedi; hiçbiri silinmedi.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCustomerPrintedCertificatesXX</name>
+    <message>
+        <source>Certificate %1 is not the customer&apos;s.</source>
+        <translation>%1 numaralı sertifika müşteriye ait değil.</translation>
+    </message>
+    <message>
+        <source>Removed certificate </source>
+        <translation>Kaldırılan sertifika </translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "core/ui/FormRegistry.h"
 #include "customers/CategoryLinksFX.h"
 #include "customers/ui/CategoryForms.h"
+#include "customers/ui/CustomerEventsForms.h"
 #include "customers/ui/ExChangeConverter.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
@@ -65,6 +66,29 @@ void RegisterCustomersForms()
     TFormRegistry::Register(QStringLiteral("TfrmCategoryLinks"), [](QWidget* parent) {
         auto* form = new TfrmCategoryLinks(parent);
         form->SetXX(new TCategoryLinksXX(false, 1, kCommonCategoryCustomer));
+        return form;
+    });
+    // The courses of a customer: the card's "Courses" page gives the course form
+    // its controller; the two dialogs are opened from a course row.
+    TFormRegistry::Register(QStringLiteral("TCustomerEventsForm"), [](QWidget* parent) {
+        auto* form = new TCustomerEventsForm(parent);
+        auto* xx = new TCustomerEventsXX;
+        xx->LoadData();
+        form->SetXX(xx);
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TCustomerInstructorRoleForm"), [](QWidget* parent) {
+        auto* form = new TCustomerInstructorRoleForm(parent);
+        auto* xx = new TCustomerInstructorRoleXX;
+        xx->LoadData();
+        form->SetXX(xx);
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TCustomerPrintedCertificatesForm"), [](QWidget* parent) {
+        auto* form = new TCustomerPrintedCertificatesForm(parent);
+        auto* xx = new TCustomerPrintedCertificatesXX;
+        xx->RefreshData();
+        form->SetXX(xx);
         return form;
     });
 }

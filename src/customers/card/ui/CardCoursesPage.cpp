@@ -4,6 +4,7 @@
 #include "customers/card/CustomerCardFX.h"
 #include "customers/card/CustomerCardTL.h"
 #include "customers/card/ui/CustomerCardForm.h"
+#include "forms/FormChildBase.h"
 #include "forms/FormOrvanta.h"
 
 #include <QCoreApplication>
@@ -39,12 +40,26 @@ TCardCoursesPage::TCardCoursesPage(TKunde& ACard) : QObject(&ACard), FCard(ACard
     row->addWidget(lblEventsInstructorHall);
     row->addWidget(cbeEventsInstructorHall, 1);
     row->addWidget(btnEventsInstructorHall);
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pnlEventsInstructorHall);
-    layout->addStretch(1);
+    FLayout = new QVBoxLayout(sheet);
+    FLayout->setContentsMargins(0, 0, 0, 0);
+    FLayout->addWidget(pnlEventsInstructorHall);
     connect(btnEventsInstructorHall, &QToolButton::clicked, this, [this] { ChooseInstructorHall(); });
-    ACard.XX().SetTabLoader(ctbEvents, [this](TCustomerCardXX&) { ShowInstructorHall(); });
+    ACard.XX().SetTabLoader(ctbEvents, [this](TCustomerCardXX&) {
+        ShowInstructorHall();
+        Load();
+    });
+    ACard.XX().SetSaveWriter(cwsCourses, [this](TCardSaveContext& AContext) {
+        if (!FXX || FCard.XX().ReadOnly())
+            return;
+        // A new customer gets its number in the save.
+        FXX->MX().SetCustomerNumber(AContext.CustomerNumber);
+        FXX->SetMyState(AContext.State);
+        struct TBack {
+            TCustomerEventsXX* XX;
+            ~TBack() { XX->SetMyState(nullptr); }
+        } back{FXX.get()};
+        FXX->ApplyData();
+    });
 }
 
 TCardCoursesPage::~TCardCoursesPage() = default;
@@ -69,6 +84,26 @@ void TCardCoursesPage::ChooseInstructorHall()
     }
     FChoosing = false;
     ShowInstructorHall();
+}
+
+void TCardCoursesPage::Load()
+{
+    QWidget* sheet = FCard.pcCustomer->widget(ctbEvents);
+    auto* form = qobject_cast<TFormChildBase*>(TFormRegistry::Create(QStringLiteral("TCustomerEventsForm"), sheet));
+    if (!form) {
+        FLayout->addStretch(1);
+        return;
+    }
+    FXX = std::make_unique<TCustomerEventsXX>();
+    FXX->Keep = true;
+    FXX->SetCustomerNumber(FCard.CustomerNumber());
+    FXX->SetEditable(!FCard.XX().ReadOnly());
+    FXX->LoadData();
+    form->setWindowFlags(Qt::Widget);
+    form->SetXX(FXX.get());
+    FLayout->addWidget(form, 1);
+    form->show();
+    FForm = form;
 }
 
 } // namespace vendrix

@@ -1,14 +1,19 @@
 #pragma once
-// The card's courses page: the hall an instructor is bound to (used for the
-// instructor's availability). Its button opens the registered instructor hall
-// dialog for the card's customer; when the page is first shown and after the dialog the
-// field shows the name of the hall now bound.
+// The card's "Courses" page: the hall an instructor is bound to (used for the
+// instructor's availability), whose button opens the registered instructor hall
+// dialog for the card's customer, and below it the registered course form, placed
+// in the sheet on the first showing over a course controller the page keeps. The
+// card's save writes the page's passes and prices in its own unit of work.
+
+#include "customers/CustomerEventsXX.h"
 
 #include <QObject>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace vendrix {
@@ -21,8 +26,13 @@ public:
     explicit TCardCoursesPage(TKunde& ACard);
     ~TCardCoursesPage() override;
 
+    // The field shows the name of the hall now bound.
     void ShowInstructorHall();
     void ChooseInstructorHall();
+
+    // The course controller once the page was shown; none before.
+    TCustomerEventsXX* XX() const { return FXX.get(); }
+    QWidget* Form() const { return FForm; }
 
     QWidget* pnlEventsInstructorHall;
     QLabel* lblEventsInstructorHall;
@@ -30,8 +40,12 @@ public:
     QToolButton* btnEventsInstructorHall;
 
 private:
+    void Load();
     TKunde& FCard;
+    QVBoxLayout* FLayout = nullptr;
     bool FChoosing = false;
+    std::unique_ptr<TCustomerEventsXX> FXX;
+    QWidget* FForm = nullptr;
 };
 
 } // namespace vendrix

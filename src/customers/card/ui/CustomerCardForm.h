@@ -28,6 +28,7 @@ namespace vendrix {
 class TCardAgreementsPage;
 class TCardCoursesPage;
 class TCardLinksPage;
+class TCardCoursesPage;
 class TCardIdentityMailPage;
 class TCardPicturePage;
 class TCardRoomsXX;
@@ -131,6 +132,7 @@ public:
     // The links and contact-person pages, the agreements and products pages.
     TCardLinksPage& LinksPage() { return *FLinksPage; }
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
+    TCardCoursesPage& CoursesPage() { return *FCoursesPage; }
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
     QGridLayout* HeaderLeft;

@@ -61,11 +61,7 @@ protected:
         TDialog::SetPrompter(&Prompter);
         RegisterCardForms();
         SignInWithGuestCardAccess(db, alReadWrite);
-        if (Scalar("SELECT COUNT(*) FROM Countries WHERE CountryNumber = 45") == 0)
-            db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber,"
-                    " MarkAsDeleted) VALUES (45, 'DK', 'Denmark', 0, 0)");
-        TCountryFX::Shared().Close();
-        TCountryFX::Shared().Open();
+        WithDenmark(db);
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName, CountryNumber,"
                 " SalesmanNumber, MarkAsDeleted) VALUES (500, 1, 'Berg', 'Anna', 45, 310, 0)");
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"

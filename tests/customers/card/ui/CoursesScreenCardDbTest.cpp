@@ -1,0 +1,96 @@
+// The card's "Courses" page as a person meets it: the registered course form placed
+// in the page on its first showing, over the customer's courses, and a price typed
+// there written by the card's own save.
+
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
+#include "customers/LockedCustomersFX.h"
+#include "customers/card/ui/CardCoursesPage.h"
+#include "customers/card/ui/CustomerCardForm.h"
+#include "customers/card/ui/RegisterCardForms.h"
+#include "customers/ui/CustomerEventsForms.h"
+#include "customers/ui/RegisterCustomersForms.h"
+#include "data/sets/RowSetModel.h"
+#include "dialogs/cxGridDBTableViewCL.h"
+#include "settings/HotelSetupTX.h"
+#include "support/ChainDatabase.h"
+#include "support/CustomerCardSignIn.h"
+#include "support/RecordingPrompter.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+namespace vendrix {
+
+namespace {
+
+class CoursesScreenOnTheCard : public TChainDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TChainDatabaseTest::SetUp();
+        TDialog::SetPrompter(&Prompter);
+        RegisterCardForms();
+        RegisterCustomersForms();
+        SignInWithGuestCardAccess(db, alReadWrite);
+        THotelSetupTX::SetSettingBool(hsEventsShowProductsCategoriesOnCustomer, true, 0);
+        db.Exec("INSERT INTO Products (ProductNumber, ProductName, Description, MarkAsDeleted, DayProduct, FixedPrice,"
+                " PriceOverWrite, UseMaxPax) VALUES (7, 'First aid', 'Two days', 0, 0, 0, 0, 1)");
+        WithDenmark(db);
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName, CountryNumber,"
+                " SalesmanNumber, MarkAsDeleted) VALUES (500, 1, 'Berg', 'Eva', 45, 310, 0)");
+    }
+    void TearDown() override
+    {
+        TLockedCustomersFX::Unlock(500);
+        GetLoginSMX()->Logout();
+        TPersonelAccessFX::Shared().Invalidate();
+        TDialog::SetPrompter(nullptr);
+        TChainDatabaseTest::TearDown();
+    }
+    TRecordingPrompter Prompter;
+};
+
+} // namespace
+
+TEST_F(CoursesScreenOnTheCard, APriceTypedOnTheCoursesPageIsWrittenByTheCardsSave)
+{
+    std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+    ASSERT_NE(card, nullptr);
+    card->SetNewCustomer(false);
+    card->SetCustomerNumber(500);
+    card->SetAccessLevel(alReadWrite);
+    card->show();
+    QApplication::processEvents();
+    EXPECT_EQ(card->CoursesPage().XX(), nullptr) << "nothing is read before the page is shown";
+    card->ShowPage(ctbEvents);
+    QApplication::processEvents();
+
+    auto* form = card->pcCustomer->widget(ctbEvents)->findChild<TCustomerEventsForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->XX(), card->CoursesPage().XX()) << "the page's controller";
+    EXPECT_TRUE(form->isVisible());
+    TRowSetModel* rows = form->dsCustomerEvents();
+    ASSERT_EQ(rows->rowCount(), 1);
+    const int price = TcxGridDBTableViewCL::ColumnOfField(form->grdCustomerEvents, QStringLiteral("ProductPrice"));
+    EXPECT_TRUE(rows->index(0, price).data().toString().isEmpty()) << "no own price yet";
+    ASSERT_TRUE(rows->setData(rows->index(0, price), QStringLiteral("120"), Qt::EditRole));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM CustomerProductPrice")), 0) << "nothing before the save";
+
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    QSqlQuery q = db.Exec(
+        "SELECT FK_ProductNumber, ProductPrice FROM CustomerProductPrice WHERE FK_CustomerNumber = 500");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 7);
+    EXPECT_EQ(q.value(1).toDouble(), 120.0);
+    EXPECT_FALSE(q.next());
+    card->close();
+}
+
+} // namespace vendrix
