@@ -18369,5 +18369,61 @@ Indtast en anden mailadresse&#xd;
         <source>Reactivate followup(s)?</source>
         <translation>Genåbn opfølgning(er)?</translation>
     </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Reservation generelt</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Delt</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Ude af drift</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Reservation annulleret</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Bestilling</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Enkeltreservation</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Gruppereservation</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Walk-in-reservation</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferencereservation</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Dagsmødereservation</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Dagværelsesreservation</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Andet produktnavn 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Andet produktnavn 2</translation>
+    </message>
 </context>
 </TS>

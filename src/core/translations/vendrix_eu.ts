@@ -18261,5 +18261,61 @@ Please enter another mail address&#xd;
         <source>Reactivate followup(s)?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reservation General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -18369,5 +18369,61 @@ Skriv inn en annen e-postadresse&#xd;
         <source>Reactivate followup(s)?</source>
         <translation>Gjenåpne oppfølging(er)?</translation>
     </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Reservasjon generelt</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Delt</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Ute av drift</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Reservasjon kansellert</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Bestilling</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Enkeltreservasjon</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Gruppereservasjon</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Walk-in-reservasjon</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferansereservasjon</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Dagsmøtereservasjon</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Dagromreservasjon</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Annet produktnavn 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Annet produktnavn 2</translation>
+    </message>
 </context>
 </TS>

@@ -18369,5 +18369,61 @@ Ange en annan e-postadress&#xd;
         <source>Reactivate followup(s)?</source>
         <translation>Återaktivera uppföljning(ar)?</translation>
     </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Bokning allmänt</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Delad</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Ur funktion</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Bokning avbokad</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Beställning</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Enkelbokning</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Gruppbokning</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Walk-in-bokning</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferensbokning</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Dagmötesbokning</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Dagrumsbokning</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Annat produktnamn 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Annat produktnamn 2</translation>
+    </message>
 </context>
 </TS>

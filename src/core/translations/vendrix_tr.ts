@@ -18369,5 +18369,61 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>Reactivate followup(s)?</source>
         <translation>Takip(ler) yeniden etkinleştirilsin mi?</translation>
     </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Rezervasyon genel</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Paylaşılan</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Hizmet dışı</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Rezervasyon iptal edildi</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Sipariş</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Tekli rezervasyon</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Grup rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Kapıdan rezervasyon</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferans rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Günlük toplantı rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Günlük oda rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Diğer ürün adı 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Diğer ürün adı 2</translation>
+    </message>
 </context>
 </TS>

@@ -233,8 +233,22 @@ void TFormCalenderNoteNew::SetDate(const QDateTime& AValue)
         FReadError = QString::fromUtf8(e.what());
     }
     FLoaded = false;
-    lblTitle->SetTitleCaption(QLocale().toString(FDate.date(), QLocale::LongFormat));
-    setWindowTitle(tr("Calendar note") + QStringLiteral(" - ") + QLocale().toString(FDate.date(), QLocale::LongFormat));
+    ShowTitle();
+}
+
+void TFormCalenderNoteNew::ShowTitle()
+{
+    const QString day = QLocale().toString(FDate.date(), QLocale::LongFormat);
+    lblTitle->SetTitleCaption(day);
+    setWindowTitle(tr("Calendar note") + QStringLiteral(" - ") + day);
+}
+
+void TFormCalenderNoteNew::changeEvent(QEvent* AEvent)
+{
+    TFormChild_W10::changeEvent(AEvent);
+    // The day is written in the language's own words.
+    if (AEvent->type() == QEvent::LanguageChange && FDate.isValid())
+        ShowTitle();
 }
 
 void TFormCalenderNoteNew::SetCalendarWidget(QObject* ACalendar)

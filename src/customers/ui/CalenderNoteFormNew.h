@@ -50,9 +50,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void BuildRibbon();
+    // The day in the title bar and the heading, in the user's language.
+    void ShowTitle();
     void MergeFormat(const std::function<void(QTextCharFormat&)>& AChange);
     void GrowFont(int ASteps);
     void ChangeCase();

@@ -9,6 +9,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -60,6 +61,34 @@ const TColumn kColumns[] = {
     {"DepositAmount", QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Deposit Amount"), 100},
     {"PicExists", QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Pic."), 22},
     {"HotelName", QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Hotel"), 120},
+};
+
+struct TTypeCaption {
+    TFollowUpType Type;
+    const char* Caption;
+};
+
+// The type filter's items.
+const TTypeCaption kTypeCaptions[] = {
+    {futReservation, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Reservation General")},
+    {futInternal, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Shared")},
+    {futPersonal, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Private")},
+    {futOutOfOrder, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Out Of Order")},
+    {futReservationXChancelled, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Reservation X Cancelled")},
+    {futCallSlip, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Order")},
+};
+
+// The reservation type filter's items in type order: the hotel's names, the
+// built-in ones translated.
+const std::pair<TSetting, const char*> kReservationTypeCaptions[] = {
+    {hsHeaderRatesOnSingleRes, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Single reservation")},
+    {hsHeaderRatesOnGroupRes, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Group reservation")},
+    {hsHeaderRatesOnWalkInRes, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Walk-in reservation")},
+    {hsHeaderRatesOnConferenceRes, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Conference reservation")},
+    {hsHeaderRatesOnDayMeetingRes, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Daymeeting reservation")},
+    {hsHeaderRatesOnDayRoomRes, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Dayroom reservation")},
+    {hsChoseNameOfOtherProduct1, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Other product name 1")},
+    {hsChoseNameOfOtherProduct2, QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Other product name 2")},
 };
 
 QToolButton* ToolButton(const QString& ACaption, const char* AName, QWidget* AParent, QLayout* ALayout,
@@ -225,7 +254,7 @@ void TNewFollowupForm::BuildFilters(QWidget* AParent)
     sbTypes->setPopupMode(QToolButton::InstantPopup);
     FTypeMenu = new QMenu(sbTypes);
     for (TFollowUpType type : TNewFollowupXX::TypeItems()) {
-        QAction* item = FTypeMenu->addAction(FollowUpTypeText(type));
+        QAction* item = FTypeMenu->addAction(QString());
         item->setCheckable(true);
         item->setData(int(type));
         connect(item, &QAction::toggled, this, [this, type](bool AOn) {
@@ -255,14 +284,8 @@ void TNewFollowupForm::BuildFilters(QWidget* AParent)
     sbReservationTypes = ToolButton(tr("R:"), "sbReservationTypes", AParent, row, false);
     sbReservationTypes->setPopupMode(QToolButton::InstantPopup);
     FReservationTypeMenu = new QMenu(sbReservationTypes);
-    const TSetting names[] = {hsHeaderRatesOnSingleRes,     hsHeaderRatesOnGroupRes,      hsHeaderRatesOnWalkInRes,
-                              hsHeaderRatesOnConferenceRes, hsHeaderRatesOnDayMeetingRes, hsHeaderRatesOnDayRoomRes,
-                              hsChoseNameOfOtherProduct1,   hsChoseNameOfOtherProduct2};
     for (int type = rtSingle; type <= rtOther2; ++type) {
-        QString caption = THotelSetupTX::Setting(names[type], 0);
-        if (caption.isEmpty())
-            caption = QString::number(type + 1);
-        QAction* item = FReservationTypeMenu->addAction(caption);
+        QAction* item = FReservationTypeMenu->addAction(QString());
         item->setCheckable(true);
         item->setData(type);
         connect(item, &QAction::toggled, this, [this, type](bool AOn) {
@@ -277,6 +300,7 @@ void TNewFollowupForm::BuildFilters(QWidget* AParent)
         });
     }
     sbReservationTypes->setMenu(FReservationTypeMenu);
+    CaptionMenus();
     row->addStretch(1);
 
     spbtnAllUsers = ToolButton(tr("All users"), "spbtnAllUsers", AParent, row);
@@ -329,6 +353,41 @@ void TNewFollowupForm::BuildFilters(QWidget* AParent)
     connect(bbChange, &QPushButton::clicked, this, [this] { bbChangeClick(); });
     connect(bbDelete, &QPushButton::clicked, this, [this] { bbDeleteClick(); });
     connect(bbComplete, &QPushButton::clicked, this, [this] { bbCompleteClick(); });
+}
+
+void TNewFollowupForm::CaptionMenus()
+{
+    for (QAction* item : FTypeMenu->actions()) {
+        const int type = item->data().toInt();
+        const auto caption = std::find_if(std::begin(kTypeCaptions), std::end(kTypeCaptions),
+                                          [type](const TTypeCaption& A) { return int(A.Type) == type; });
+        item->setText(caption != std::end(kTypeCaptions) ? tr(caption->Caption) : FollowUpTypeText(type));
+    }
+    // A name the hotel left as it came is shown in the user's language.
+    for (QAction* item : FReservationTypeMenu->actions()) {
+        const auto& [setting, builtIn] = kReservationTypeCaptions[item->data().toInt()];
+        const QString text = THotelSetupTX::Setting(setting, 0).trimmed();
+        QString caption = text == TSettingsTable::Record(setting).Default.trimmed() ? tr(builtIn) : text;
+        if (caption.isEmpty())
+            caption = QString::number(item->data().toInt() + 1);
+        item->setText(caption);
+    }
+}
+
+void TNewFollowupForm::ShowTitle()
+{
+    setWindowTitle(tr("Todo - [Updated: ") + QLocale().toString(FUpdatedAt, QLocale::ShortFormat)
+                   + QStringLiteral("]"));
+}
+
+void TNewFollowupForm::changeEvent(QEvent* AEvent)
+{
+    TFormOrvanta::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::LanguageChange || !FTypeMenu)
+        return;
+    CaptionMenus();
+    if (FUpdatedAt.isValid())
+        ShowTitle();
 }
 
 void TNewFollowupForm::SetupGrid(QTableView* AGrid, TRowSetModel* AModel, bool ADone)
@@ -419,8 +478,8 @@ void TNewFollowupForm::Refresh()
             layout->clear();
         }
     }
-    setWindowTitle(tr("Todo - [Updated: ") + QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)
-                   + QStringLiteral("]"));
+    FUpdatedAt = QTime::currentTime();
+    ShowTitle();
     const int count = FTodoModel->rowCount();
     if (UpdateFollowupCount)
         UpdateFollowupCount(count, FXX.Types(), FXX.ShowState(), tr("Number of Todo's"), FXX.HotelNumber());

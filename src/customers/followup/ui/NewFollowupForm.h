@@ -10,6 +10,7 @@
 #include "forms/FormOrvanta.h"
 
 #include <QDate>
+#include <QTime>
 #include <functional>
 #include <memory>
 
@@ -87,9 +88,14 @@ protected:
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     void BuildFilters(QWidget* AParent);
+    // The filter menus' item captions in the user's language.
+    void CaptionMenus();
+    // "Todo - [Updated: ...]" with the time the grids were last read.
+    void ShowTitle();
     void SetupGrid(QTableView* AGrid, TRowSetModel* AModel, bool ADone);
     void Refresh();
     void ApplyButtons();
@@ -107,6 +113,7 @@ private:
     QByteArray FDoneLayout;
     QMenu* FTypeMenu = nullptr;
     QMenu* FReservationTypeMenu = nullptr;
+    QTime FUpdatedAt;
     bool FUpdatesAllowed = false;
     bool FOverrideDate = false;
     bool FApplying = false;
