@@ -237,9 +237,17 @@ TNewFollowupForm::~TNewFollowupForm()
 
 void TNewFollowupForm::BuildFilters(QWidget* AParent)
 {
-    auto* row = new QHBoxLayout(AParent);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The filters over the actions on the rows.
+    auto* rows = new QVBoxLayout(AParent);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout;
     row->setSpacing(2);
+    rows->addLayout(row);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(2);
+    actions->addStretch(1);
+    rows->addLayout(actions);
     sbNotes = ToolButton(tr("N"), "sbNotes", AParent, row);
     sbNotes->setToolTip(tr("Show the notes in the grids"));
     connect(sbNotes, &QToolButton::toggled, this, [this](bool AOn) {
@@ -345,10 +353,10 @@ void TNewFollowupForm::BuildFilters(QWidget* AParent)
     connect(cxHotelComboBox, &QComboBox::currentIndexChanged, this,
             [this](int AIndex) { ChooseHotel(cxHotelComboBox->itemData(AIndex).toInt()); });
 
-    bbChange = Button(tr("Change"), "bbChange", AParent, row);
-    bbNew = Button(tr("New"), "bbNew", AParent, row);
-    bbDelete = Button(tr("Cancel"), "bbDelete", AParent, row);
-    bbComplete = Button(tr("Done"), "bbComplete", AParent, row);
+    bbChange = Button(tr("Change"), "bbChange", AParent, actions);
+    bbNew = Button(tr("New"), "bbNew", AParent, actions);
+    bbDelete = Button(tr("Cancel"), "bbDelete", AParent, actions);
+    bbComplete = Button(tr("Done"), "bbComplete", AParent, actions);
     connect(bbNew, &QPushButton::clicked, this, [this] { bbNewClick(); });
     connect(bbChange, &QPushButton::clicked, this, [this] { bbChangeClick(); });
     connect(bbDelete, &QPushButton::clicked, this, [this] { bbDeleteClick(); });
