@@ -424,7 +424,9 @@ QWidget* TMainForm::OpenTodoList()
     if (!open)
         connect(list, SIGNAL(TodoCountChanged(QString)), pnlCalendar, SLOT(TodoListChanged(QString)));
     QMetaObject::invokeMethod(list, "SetShowDate", Q_ARG(QDate, pnlCalendar->GetDate()));
-    Maximize(list);
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (sub->widget() == list)
+            sub->showMaximized();
     return list;
 }
 

@@ -1,8 +1,7 @@
 // The calendar note and the to-do list as the cashier reaches them on the sample
 // hotel's till: "Add Note" in the calendar's menu opens the day's note, the text
-// typed there is stored as the day's RTF note by "Save/Close"; a click on the
-// calendar's number of tasks opens the one to-do list, maximised, on the
-// calendar's date.
+// typed there is stored as the day's RTF note by "Save/Close"; the top bar's
+// "Todo" opens the one to-do list, maximised, on the calendar's date.
 
 #include "SaleRoadSale.h"
 
@@ -34,6 +33,23 @@ protected:
             THotelSetupTX::SetSettingBool(hsIncludeFollowUp, true, customer);
             THotelSetupTX::SetSettingBool(hsTodoShowNumberOfTodos, true, customer);
         }
+        // One shared task of the cashier due on the business day.
+        db.Exec(QStringLiteral("INSERT INTO FollowUp (Type, State, Date, HotelNumber, Note, Priority, CreatedBy)"
+                               " VALUES (3, 1, '%1', %2, 'Call the florist', 5, %3)")
+                    .arg(db.Dialect().DateTimeParam(THotelSetupTX::SystemDateGet().startOfDay()).toString())
+                    .arg(sample.HotelNumber)
+                    .arg(sample.UserIDNumber));
+        db.Exec(QStringLiteral("INSERT INTO PersonalFollowUpXTab (FollowUpNumber, UserIDNumber)"
+                               " SELECT MAX(FollowUpNumber), %1 FROM FollowUp")
+                    .arg(sample.UserIDNumber));
+    }
+    // The calendar stands beside the report windows (here the settlement's), not
+    // beside the folio.
+    TCalendarPanel* ShownCalendar()
+    {
+        Till()->SetEnviroment(ccftSettlement);
+        QApplication::processEvents();
+        return Till()->pnlCalendar;
     }
 };
 
@@ -41,7 +57,7 @@ protected:
 
 TEST_P(CalendarNoteRoad, AddNoteStoresTheTypedNoteOfTheCalendarsDay)
 {
-    TCalendarPanel* panel = Till()->pnlCalendar;
+    TCalendarPanel* panel = ShownCalendar();
     ASSERT_TRUE(panel && panel->MonthCalendar1->isVisible());
     const QDate day = panel->GetDate();
     QWidget* calendar = panel->MonthCalendar1;
@@ -73,22 +89,21 @@ TEST_P(CalendarNoteRoad, AddNoteStoresTheTypedNoteOfTheCalendarsDay)
     EXPECT_EQ(stored.toPlainText(), QStringLiteral("Flowers for the lobby"));
 }
 
-TEST_P(CalendarNoteRoad, TheNumberOfTasksOpensTheOneToDoListMaximised)
+TEST_P(CalendarNoteRoad, TheTodoButtonOpensTheOneToDoListMaximisedOnTheCalendarsDate)
 {
-    TFrameCalendardInfo* info = Till()->findChild<TFrameCalendardInfo*>(QStringLiteral("FrameCalendardInfo"));
-    ASSERT_TRUE(info);
-    QWidget* tasks = info->LayoutGroupTasks;
-    ASSERT_TRUE(QTest::qWaitFor([tasks] { return tasks->isVisible(); }, 5000)) << "no number of tasks shown";
-    Click(tasks);
-    TNewFollowupForm* list = OpenedWindow<TNewFollowupForm>("the number of tasks");
+    TCalendarPanel* calendar = ShownCalendar();
+    ASSERT_TRUE(calendar->isVisible());
+    ASSERT_TRUE(Till()->ActionTodo);
+    Till()->ActionTodo->trigger();
+    TNewFollowupForm* list = OpenedWindow<TNewFollowupForm>("the Todo button");
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->ShowDate(), Till()->pnlCalendar->GetDate());
+    EXPECT_EQ(list->ShowDate(), calendar->GetDate());
     EXPECT_TRUE(list->windowTitle().startsWith(QStringLiteral("Todo - [Updated: ")))
         << list->windowTitle().toStdString();
     EXPECT_TRUE(Till()->MdiArea()->activeSubWindow()->isMaximized());
     Picture(QStringLiteral("2-todo-list"), list);
-    Click(tasks);
-    EXPECT_EQ(OpenedWindow<TNewFollowupForm>("the number of tasks again"), list) << "one list";
+    Till()->ActionTodo->trigger();
+    EXPECT_EQ(OpenedWindow<TNewFollowupForm>("the Todo button again"), list) << "one list";
     EXPECT_EQ(Till()->MdiArea()->subWindowList().size(), 1);
 }
 
