@@ -119,7 +119,7 @@ void TFollowUPFX::SelectTodoReports(TBaseQuery& AQuery, const TTodoReportSelect&
     AQuery.CommandParams().Clear();
     const bool cleaning = ASelect.Types.Contains(futCleaning);
     const QString rooms = NumberList(ASelect.RoomNumberCSV);
-    QString s = QStringLiteral("/*TFollowupFX.SelectTodoReports*/SELECT DISTINCT");
+    QString s = QStringLiteral("/*TFollowUPFX.SelectTodoReports*/SELECT DISTINCT");
     s += ASelect.CustomerSelect ? QStringLiteral(" Customer.PhoneNumber AS Phone,")
                                 : QStringLiteral(" ReservationAddress.PHONE AS Phone,");
     s += QStringLiteral(
@@ -263,7 +263,7 @@ void TFollowUPFX::SelectRoomOwnerChangeFollowup(TBaseQuery& AQuery, const QStrin
 {
     AQuery.Close();
     const QString rooms = NumberList(ARoomNumberCSV);
-    AQuery.SetCommand(QStringLiteral("/*TFollowupFX.SelectRoomOwnerChangeFollowup*/SELECT DISTINCT f.* FROM FollowUp f"
+    AQuery.SetCommand(QStringLiteral("/*TFollowUPFX.SelectRoomOwnerChangeFollowup*/SELECT DISTINCT f.* FROM FollowUp f"
                                      " INNER JOIN FollowupRoomsXtab FR ON FR.FK_FollowupNumber = f.FollowUpNumber"
                                      " AND FR.FK_RoomNumber IN (%1) WHERE f.Type = %2 AND f.Date > :After"
                                      " ORDER BY f.FollowUpNumber")

@@ -6,6 +6,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace vendrix {
 
@@ -18,10 +19,10 @@ QString Tr(const char* AText)
     return QCoreApplication::translate(kContext, AText);
 }
 
-std::function<void()>& OpenList()
+QPointer<QObject>& OpenList()
 {
-    static std::function<void()> refresh;
-    return refresh;
+    static QPointer<QObject> list;
+    return list;
 }
 
 bool IsDeposit(const TTodoRow& ARow)
@@ -299,19 +300,27 @@ void TNewFollowupXX::ResetSettings()
 
 bool TNewFollowupXX::UpdateFollowupScreen()
 {
-    if (OpenList())
-        OpenList()();
+    if (QObject* list = OpenList()) {
+        QEvent refresh(RefreshEventType());
+        QCoreApplication::sendEvent(list, &refresh);
+    }
     return true;
 }
 
-void TNewFollowupXX::SetOpenList(std::function<void()> ARefresh)
+void TNewFollowupXX::SetOpenList(QObject* AList)
 {
-    OpenList() = std::move(ARefresh);
+    OpenList() = AList;
+}
+
+QEvent::Type TNewFollowupXX::RefreshEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 
 bool TNewFollowupXX::ListOpen()
 {
-    return bool(OpenList());
+    return !OpenList().isNull();
 }
 
 } // namespace vendrix

@@ -8,7 +8,9 @@
 #include "customers/followup/FollowUpFX.h"
 #include "uisettings/IniText.h"
 
+#include <QEvent>
 #include <QList>
+#include <QObject>
 #include <functional>
 
 namespace vendrix {
@@ -102,9 +104,11 @@ public:
     // The refresh procedure every follow-up box is given: refreshes the open to-do
     // list, if any; always true.
     static bool UpdateFollowupScreen();
-    // The open list's refresh; the list sets it while it is open.
-    static void SetOpenList(std::function<void()> ARefresh);
+    // The open list, set by the list while it is open (none: nullptr); it is
+    // refreshed by being sent a RefreshEventType event.
+    static void SetOpenList(QObject* AList);
     static bool ListOpen();
+    static QEvent::Type RefreshEventType();
 
 private:
     // Writes ARows' states in one unit; shows the error and answers false when

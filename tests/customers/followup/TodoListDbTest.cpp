@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         TDialog::SetPrompter(nullptr);
-        TNewFollowupXX::SetOpenList({});
+        TNewFollowupXX::SetOpenList(nullptr);
         TFollowUpTest::TearDown();
     }
     TTodoRow Row(TFollowUpType AType, TFollowUpState AState = fusNew)
@@ -277,10 +277,23 @@ TEST_F(TodoList, TheRefreshProcedureRefreshesTheOpenListAndAlwaysAnswersTrue)
 {
     EXPECT_FALSE(TNewFollowupXX::ListOpen());
     EXPECT_TRUE(TNewFollowupXX::UpdateFollowupScreen()) << "no list open: nothing happens";
-    int refreshed = 0;
-    TNewFollowupXX::SetOpenList([&] { ++refreshed; });
+    // An open list counts the refreshes it is sent.
+    struct TList : QObject {
+        int Refreshed = 0;
+        bool event(QEvent* AEvent) override
+        {
+            Refreshed += AEvent->type() == TNewFollowupXX::RefreshEventType();
+            return QObject::event(AEvent);
+        }
+    };
+    {
+        TList list;
+        TNewFollowupXX::SetOpenList(&list);
+        EXPECT_TRUE(TNewFollowupXX::UpdateFollowupScreen());
+        EXPECT_EQ(list.Refreshed, 1);
+    }
+    EXPECT_FALSE(TNewFollowupXX::ListOpen()) << "a list gone is no longer open";
     EXPECT_TRUE(TNewFollowupXX::UpdateFollowupScreen());
-    EXPECT_EQ(refreshed, 1);
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TNewFollowupForm::TNewFollowupForm(QWidget* AOwner)
 
 TNewFollowupForm::~TNewFollowupForm()
 {
-    TNewFollowupXX::SetOpenList({});
+    TNewFollowupXX::SetOpenList(nullptr);
 }
 
 void TNewFollowupForm::BuildFilters(QWidget* AParent)
@@ -607,7 +607,7 @@ void TNewFollowupForm::showEvent(QShowEvent* AEvent)
     if (FUpdatesAllowed)
         return;
     FUpdatesAllowed = true;
-    TNewFollowupXX::SetOpenList([this] { Refresh(); });
+    TNewFollowupXX::SetOpenList(this);
     try {
         FSetting->LoadUserSetting();
     } catch (const std::exception&) {
@@ -616,9 +616,18 @@ void TNewFollowupForm::showEvent(QShowEvent* AEvent)
     Refresh();
 }
 
+bool TNewFollowupForm::event(QEvent* AEvent)
+{
+    if (AEvent->type() == TNewFollowupXX::RefreshEventType()) {
+        Refresh();
+        return true;
+    }
+    return TFormOrvanta::event(AEvent);
+}
+
 void TNewFollowupForm::closeEvent(QCloseEvent* AEvent)
 {
-    TNewFollowupXX::SetOpenList({});
+    TNewFollowupXX::SetOpenList(nullptr);
     TFormOrvanta::closeEvent(AEvent);
 }
 

@@ -85,6 +85,7 @@ signals:
     void TodoCountChanged(const QString& AHint);
 
 protected:
+    bool event(QEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
