@@ -1159,6 +1159,32 @@ QList<TStatementSample> StatementSamples()
                         rec.ShowDate = kDay.date();
                         TFollowUPFX::SelectByRecord(q, rec, {futReservation, futCleaning}, false, true, {rtSingle});
                     }});
+    Add<TBaseQuery>(
+        all, {
+                 [](TBaseQuery& q) {
+                     TTodoReportSelect select;
+                     select.ShowState = fussDate;
+                     select.FromDate = kDay.date();
+                     select.ToDate = kDay.date();
+                     select.Types = {futReservation, futCleaning};
+                     select.ReservationTypes = {rtSingle};
+                     select.OwnerReservation = rorExcluded;
+                     select.UserIdCSV = QStringLiteral("1,2");
+                     select.SortMode = smName;
+                     TFollowUPFX::SelectTodoReports(q, select);
+                 },
+                 [](TBaseQuery& q) {
+                     TFollowUPFX::SelectForMaintenanceReport(q, kDay.date(), kDay.date(), fussUntil,
+                                                             QStringLiteral("1"), QStringLiteral("2"),
+                                                             QStringLiteral("3"), ynNo, {fusNew}, smCompletedBy);
+                 },
+                 [](TBaseQuery& q) { TFollowUPFX::SelectForArrangementReport(q, 100); },
+                 [](TBaseQuery& q) { TFollowUPFX::SelectRoomOwnerChangeFollowup(q, QStringLiteral("1,2"), kDay); },
+                 [](TBaseQuery& q) {
+                     TFollowUPFX::SelectSelectFieldsMaster(q, QStringLiteral("1"), 2, kDay.date(), cdmUntil);
+                 },
+                 [](TBaseQuery& q) { TFollowUPFX::SelectSelectFieldsDetail(q, QString(), kDay.date(), cdmDate, 4); },
+             });
     Add<THallFX>(all, {
                           [](THallFX& q) { q.SelectForCustomerInstructorHall(); },
                           [](THallFX& q) { q.OpenHalls(1, 44, QStringLiteral("1,2")); },

@@ -18630,4 +18630,306 @@ Kontakt Lumivert Support.</translation>
         <translation>Fjernet certifikat </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormCalenderNoteNew</name>
+    <message>
+        <source>Calendar note</source>
+        <translation>Kalendernote</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Udklipsholder</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Sæt ind</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klip</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Grow Font</source>
+        <translation>Større skrift</translation>
+    </message>
+    <message>
+        <source>Shrink Font</source>
+        <translation>Mindre skrift</translation>
+    </message>
+    <message>
+        <source>Change Case</source>
+        <translation>Skift store/små bogstaver</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fed</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreget</translation>
+    </message>
+    <message>
+        <source>Double Underline</source>
+        <translation>Dobbelt understreget</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Gennemstreget</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Afsnit</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Venstrejustér</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrér</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Højrejustér</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Lige margener</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Redigering</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markér alt</translation>
+    </message>
+    <message>
+        <source>The day&apos;s note cannot be read (%1). It opens empty, and the stored note is kept unless you save.</source>
+        <translation>Dagens note kan ikke læses (%1). Den åbnes tom, og den gemte note bevares, medmindre du gemmer.</translation>
+    </message>
+    <message>
+        <source>The note was not stored: %1</source>
+        <translation>Noten blev ikke gemt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewFollowupForm</name>
+    <message>
+        <source>Todo</source>
+        <translation>Opgaver</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Udført</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ret</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>Show the notes in the grids</source>
+        <translation>Vis noterne i listerne</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>Res.:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Indtil</translation>
+    </message>
+    <message>
+        <source>All users</source>
+        <translation>Alle brugere</translation>
+    </message>
+    <message>
+        <source>Show Todo&apos;s for all users</source>
+        <translation>Vis opgaver for alle brugere</translation>
+    </message>
+    <message>
+        <source>&lt;ALL&gt;</source>
+        <translation>&lt;ALLE&gt;</translation>
+    </message>
+    <message>
+        <source>Todo - [Updated: </source>
+        <translation>Opgaver - [Opdateret: </translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s</source>
+        <translation>Antal opgaver</translation>
+    </message>
+    <message>
+        <source>Arr. Date</source>
+        <translation>Ank. dato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Markedssegment</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Oprettet af</translation>
+    </message>
+    <message>
+        <source>Deposit Amount</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>Pic.</source>
+        <translation>Bil.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Complete todo(s)?</source>
+        <translation>Udfør opgave(r)?</translation>
+    </message>
+    <message>
+        <source>Complete followup(s)?</source>
+        <translation>Udfør opfølgning(er)?</translation>
+    </message>
+    <message>
+        <source>You have not selected any todo</source>
+        <translation>Du har ikke valgt nogen opgave</translation>
+    </message>
+    <message>
+        <source>Cancel todo(s(?</source>
+        <translation>Annullér opgave(r)?</translation>
+    </message>
+    <message>
+        <source>Reactivate followup(s)?</source>
+        <translation>Genåbn opfølgning(er)?</translation>
+    </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Reservation generelt</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Delt</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Ude af drift</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Reservation annulleret</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Bestilling</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Enkeltreservation</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Gruppereservation</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Walk-in-reservation</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferencereservation</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Dagsmødereservation</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Dagværelsesreservation</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Andet produktnavn 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Andet produktnavn 2</translation>
+    </message>
+</context>
 </TS>

@@ -18515,4 +18515,306 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormCalenderNoteNew</name>
+    <message>
+        <source>Calendar note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day&apos;s note cannot be read (%1). It opens empty, and the stored note is kept unless you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note was not stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewFollowupForm</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the notes in the grids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Todo&apos;s for all users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;ALL&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo - [Updated: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr. Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete todo(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete followup(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected any todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel todo(s(?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactivate followup(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -18630,4 +18630,306 @@ Kontakt Lumivert Support.</translation>
         <translation>Fjernet sertifikat </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormCalenderNoteNew</name>
+    <message>
+        <source>Calendar note</source>
+        <translation>Kalendernotat</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Utklippstavle</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lim inn</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Skrift</translation>
+    </message>
+    <message>
+        <source>Grow Font</source>
+        <translation>Større skrift</translation>
+    </message>
+    <message>
+        <source>Shrink Font</source>
+        <translation>Mindre skrift</translation>
+    </message>
+    <message>
+        <source>Change Case</source>
+        <translation>Endre store/små bokstaver</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreket</translation>
+    </message>
+    <message>
+        <source>Double Underline</source>
+        <translation>Dobbelt understreket</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Gjennomstreket</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Avsnitt</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Venstrejuster</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midtstill</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Høyrejuster</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blokkjuster</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Redigering</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Merk alt</translation>
+    </message>
+    <message>
+        <source>The day&apos;s note cannot be read (%1). It opens empty, and the stored note is kept unless you save.</source>
+        <translation>Dagens notat kan ikke leses (%1). Det åpnes tomt, og det lagrede notatet beholdes med mindre du lagrer.</translation>
+    </message>
+    <message>
+        <source>The note was not stored: %1</source>
+        <translation>Notatet ble ikke lagret: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewFollowupForm</name>
+    <message>
+        <source>Todo</source>
+        <translation>Oppgaver</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Utført</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Endre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Notater</translation>
+    </message>
+    <message>
+        <source>Show the notes in the grids</source>
+        <translation>Vis notatene i listene</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>Res.:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Inntil</translation>
+    </message>
+    <message>
+        <source>All users</source>
+        <translation>Alle brukere</translation>
+    </message>
+    <message>
+        <source>Show Todo&apos;s for all users</source>
+        <translation>Vis oppgaver for alle brukere</translation>
+    </message>
+    <message>
+        <source>&lt;ALL&gt;</source>
+        <translation>&lt;ALLE&gt;</translation>
+    </message>
+    <message>
+        <source>Todo - [Updated: </source>
+        <translation>Oppgaver - [Oppdatert: </translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s</source>
+        <translation>Antall oppgaver</translation>
+    </message>
+    <message>
+        <source>Arr. Date</source>
+        <translation>Ank. dato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Markedssegment</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Opprettet av</translation>
+    </message>
+    <message>
+        <source>Deposit Amount</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>Pic.</source>
+        <translation>Bil.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Complete todo(s)?</source>
+        <translation>Utfør oppgave(r)?</translation>
+    </message>
+    <message>
+        <source>Complete followup(s)?</source>
+        <translation>Utfør oppfølging(er)?</translation>
+    </message>
+    <message>
+        <source>You have not selected any todo</source>
+        <translation>Du har ikke valgt noen oppgave</translation>
+    </message>
+    <message>
+        <source>Cancel todo(s(?</source>
+        <translation>Annuller oppgave(r)?</translation>
+    </message>
+    <message>
+        <source>Reactivate followup(s)?</source>
+        <translation>Gjenåpne oppfølging(er)?</translation>
+    </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Reservasjon generelt</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Delt</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Ute av drift</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Reservasjon kansellert</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Bestilling</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Enkeltreservasjon</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Gruppereservasjon</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Walk-in-reservasjon</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferansereservasjon</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Dagsmøtereservasjon</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Dagromreservasjon</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Annet produktnavn 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Annet produktnavn 2</translation>
+    </message>
+</context>
 </TS>

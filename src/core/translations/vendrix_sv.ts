@@ -18630,4 +18630,306 @@ Kontakta Lumivert Support.</translation>
         <translation>Borttaget certifikat </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormCalenderNoteNew</name>
+    <message>
+        <source>Calendar note</source>
+        <translation>Kalenderanteckning</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Urklipp</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Grow Font</source>
+        <translation>Större teckensnitt</translation>
+    </message>
+    <message>
+        <source>Shrink Font</source>
+        <translation>Mindre teckensnitt</translation>
+    </message>
+    <message>
+        <source>Change Case</source>
+        <translation>Ändra skiftläge</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understruken</translation>
+    </message>
+    <message>
+        <source>Double Underline</source>
+        <translation>Dubbel understrykning</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Genomstruken</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Stycke</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Vänsterjustera</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrera</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Högerjustera</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Marginaljustera</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Redigering</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera allt</translation>
+    </message>
+    <message>
+        <source>The day&apos;s note cannot be read (%1). It opens empty, and the stored note is kept unless you save.</source>
+        <translation>Dagens anteckning kan inte läsas (%1). Den öppnas tom, och den sparade anteckningen behålls om du inte sparar.</translation>
+    </message>
+    <message>
+        <source>The note was not stored: %1</source>
+        <translation>Anteckningen sparades inte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewFollowupForm</name>
+    <message>
+        <source>Todo</source>
+        <translation>Uppgifter</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Utfört</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Makulera</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Anteckn.</translation>
+    </message>
+    <message>
+        <source>Show the notes in the grids</source>
+        <translation>Visa anteckningarna i listorna</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>Bok.:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Till och med</translation>
+    </message>
+    <message>
+        <source>All users</source>
+        <translation>Alla användare</translation>
+    </message>
+    <message>
+        <source>Show Todo&apos;s for all users</source>
+        <translation>Visa uppgifter för alla användare</translation>
+    </message>
+    <message>
+        <source>&lt;ALL&gt;</source>
+        <translation>&lt;ALLA&gt;</translation>
+    </message>
+    <message>
+        <source>Todo - [Updated: </source>
+        <translation>Uppgifter - [Uppdaterad: </translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s</source>
+        <translation>Antal uppgifter</translation>
+    </message>
+    <message>
+        <source>Arr. Date</source>
+        <translation>Ank. datum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Marknadssegment</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Skapad av</translation>
+    </message>
+    <message>
+        <source>Deposit Amount</source>
+        <translation>Depositionsbelopp</translation>
+    </message>
+    <message>
+        <source>Pic.</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Complete todo(s)?</source>
+        <translation>Utför uppgift(er)?</translation>
+    </message>
+    <message>
+        <source>Complete followup(s)?</source>
+        <translation>Utför uppföljning(ar)?</translation>
+    </message>
+    <message>
+        <source>You have not selected any todo</source>
+        <translation>Du har inte valt någon uppgift</translation>
+    </message>
+    <message>
+        <source>Cancel todo(s(?</source>
+        <translation>Makulera uppgift(er)?</translation>
+    </message>
+    <message>
+        <source>Reactivate followup(s)?</source>
+        <translation>Återaktivera uppföljning(ar)?</translation>
+    </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Bokning allmänt</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Delad</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Ur funktion</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Bokning avbokad</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Beställning</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Enkelbokning</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Gruppbokning</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Walk-in-bokning</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferensbokning</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Dagmötesbokning</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Dagrumsbokning</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Annat produktnamn 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Annat produktnamn 2</translation>
+    </message>
+</context>
 </TS>

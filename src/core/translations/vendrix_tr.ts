@@ -18630,4 +18630,306 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Kaldırılan sertifika </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormCalenderNoteNew</name>
+    <message>
+        <source>Calendar note</source>
+        <translation>Takvim notu</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Yazı tipi</translation>
+    </message>
+    <message>
+        <source>Grow Font</source>
+        <translation>Yazıyı büyüt</translation>
+    </message>
+    <message>
+        <source>Shrink Font</source>
+        <translation>Yazıyı küçült</translation>
+    </message>
+    <message>
+        <source>Change Case</source>
+        <translation>Büyük/küçük harf değiştir</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kalın</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>İtalik</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Altı çizili</translation>
+    </message>
+    <message>
+        <source>Double Underline</source>
+        <translation>Çift altı çizili</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Üstü çizili</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraf</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Sola hizala</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Ortala</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Sağa hizala</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>İki yana yasla</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Düzenleme</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>The day&apos;s note cannot be read (%1). It opens empty, and the stored note is kept unless you save.</source>
+        <translation>Günün notu okunamıyor (%1). Boş açılır ve kaydetmediğiniz sürece kayıtlı not korunur.</translation>
+    </message>
+    <message>
+        <source>The note was not stored: %1</source>
+        <translation>Not kaydedilmedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNewFollowupForm</name>
+    <message>
+        <source>Todo</source>
+        <translation>Yapılacaklar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal et</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>Show the notes in the grids</source>
+        <translation>Notları listelerde göster</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>Rez.:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Kadar</translation>
+    </message>
+    <message>
+        <source>All users</source>
+        <translation>Tüm kullanıcılar</translation>
+    </message>
+    <message>
+        <source>Show Todo&apos;s for all users</source>
+        <translation>Tüm kullanıcıların yapılacaklarını göster</translation>
+    </message>
+    <message>
+        <source>&lt;ALL&gt;</source>
+        <translation>&lt;TÜMÜ&gt;</translation>
+    </message>
+    <message>
+        <source>Todo - [Updated: </source>
+        <translation>Yapılacaklar - [Güncellendi: </translation>
+    </message>
+    <message>
+        <source>Number of Todo&apos;s</source>
+        <translation>Yapılacak sayısı</translation>
+    </message>
+    <message>
+        <source>Arr. Date</source>
+        <translation>Geliş tarihi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Öncelik</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Pazar segmenti</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Oluşturan</translation>
+    </message>
+    <message>
+        <source>Deposit Amount</source>
+        <translation>Depozito tutarı</translation>
+    </message>
+    <message>
+        <source>Pic.</source>
+        <translation>Res.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Complete todo(s)?</source>
+        <translation>Yapılacak(lar) tamamlansın mı?</translation>
+    </message>
+    <message>
+        <source>Complete followup(s)?</source>
+        <translation>Takip(ler) tamamlansın mı?</translation>
+    </message>
+    <message>
+        <source>You have not selected any todo</source>
+        <translation>Hiçbir yapılacak seçmediniz</translation>
+    </message>
+    <message>
+        <source>Cancel todo(s(?</source>
+        <translation>Yapılacak(lar) iptal edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Reactivate followup(s)?</source>
+        <translation>Takip(ler) yeniden etkinleştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Reservation General</source>
+        <translation>Rezervasyon genel</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Paylaşılan</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Out Of Order</source>
+        <translation>Hizmet dışı</translation>
+    </message>
+    <message>
+        <source>Reservation X Cancelled</source>
+        <translation>Rezervasyon iptal edildi</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Sipariş</translation>
+    </message>
+    <message>
+        <source>Single reservation</source>
+        <translation>Tekli rezervasyon</translation>
+    </message>
+    <message>
+        <source>Group reservation</source>
+        <translation>Grup rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Walk-in reservation</source>
+        <translation>Kapıdan rezervasyon</translation>
+    </message>
+    <message>
+        <source>Conference reservation</source>
+        <translation>Konferans rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Daymeeting reservation</source>
+        <translation>Günlük toplantı rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Dayroom reservation</source>
+        <translation>Günlük oda rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Other product name 1</source>
+        <translation>Diğer ürün adı 1</translation>
+    </message>
+    <message>
+        <source>Other product name 2</source>
+        <translation>Diğer ürün adı 2</translation>
+    </message>
+</context>
 </TS>

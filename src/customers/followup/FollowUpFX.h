@@ -10,6 +10,8 @@
 #include "numbers/CentralOfficeSMX.h"
 #include "schema/fx/BaseFollowUpFX.h"
 #include "types/FollowUpTypes.h"
+#include "types/ReportOwnerReservation.h"
+#include "types/YesNo.h"
 
 #include "core/Currency.h"
 
@@ -25,6 +27,45 @@ namespace vendrix {
 
 class TBaseQuery;
 class TDbState;
+
+// The order of a to-do report's rows; a report leaves the modes it has no
+// order for unordered.
+enum TTodoReportSortMode {
+    smUnordered,
+    smDate,
+    smName,
+    smReference,
+    smRoomNumber,
+    smStatus,
+    smCreatedBy,
+    smCompletedBy,
+    smCompletedDate
+};
+
+// The due dates the cleaning master and detail lists keep: the day, up to the
+// end of the day, after the day, or any.
+enum TCleaningDateMode { cdmNone, cdmDate, cdmUntil, cdmFuture };
+
+// The general to-do report's choices. The lists are comma lists of numbers; an
+// empty list or set does not restrict. fussUntil keeps the days up to the end of
+// FromDate (ToDate is not read), fussDate FromDate to ToDate, fussAll any day.
+struct TTodoReportSelect {
+    bool CustomerSelect = false;
+    TReservationTypeSet ReservationTypes;
+    TFollowUpShowState ShowState = fussAll;
+    QDate FromDate;
+    QDate ToDate;
+    TFollowUpTypeSet Types;
+    TFollowUpStateSet States;
+    QString HotelNumberCSV;
+    TTodoReportSortMode SortMode = smUnordered;
+    TYesNo Deviation = ynUndefined;
+    QString RoomNumberCSV;
+    QString ReferenceNumberCSV;
+    TReportOwnerReservation OwnerReservation = rorIncluded;
+    QString ResStatusCSV;
+    QString UserIdCSV;
+};
 
 // What the to-do list keeps for each of its grids and hands to SelectByRecord.
 // FXName, SystemDate, ExtendedData and MustByCompletedBy do not change the
@@ -98,6 +139,46 @@ public:
     static void SelectByRecord(TBaseQuery& AQuery, const TFollowUpSelectRec& ARec, TFollowUpTypeSet AShowTypes,
                                bool AShowCancledDeposits, bool AShowCancledTasks,
                                TReservationTypeSet AReservationTypeSet);
+    // The to-do reports' statements (FollowUpFXReports.cpp); the caller opens them.
+    // The follow-ups (with a reservation of a type of the set when one is given),
+    // the guest's shown name and phone, the deposit and its posted price, the
+    // creator's and completer's codes. With futCleaning among the types the
+    // cleaning sub-to-dos are left out, a master shows its first sub-to-do's note
+    // and each row its room. The owner filter compares the guest's address of
+    // type 1 with the owner of the booked room.
+    static void SelectTodoReports(TBaseQuery& AQuery, const TTodoReportSelect& ASelect);
+    // The room checks (cleaning sub-to-dos, never their masters) with their room,
+    // first picture, creator and completer.
+    static void SelectForMaintenanceReport(TBaseQuery& AQuery, const QDate& AFromDate, const QDate& AToDate,
+                                           TFollowUpShowState AShowState, const QString& AHotelNumberCSV,
+                                           const QString& AUserIdCSV, const QString& ARoomNumberCSV, TYesNo ADeviation,
+                                           TFollowUpStateSet AStates, TTodoReportSortMode ASortMode);
+    // The open and done wanted deposits of the reservation with their posted amounts.
+    static void SelectForArrangementReport(TBaseQuery& AQuery, int AReferenceNumber);
+    // The room-owner change follow-ups of the rooms due after ADateTime.
+    static void SelectRoomOwnerChangeFollowup(TBaseQuery& AQuery, const QString& ARoomNumberCSV,
+                                              const QDateTime& ADateTime);
+    // The cleaning masters touching a room of the list (of the user when 0 or
+    // more); an empty list gives no rows.
+    static void SelectSelectFieldsMaster(TBaseQuery& AQuery, const QString& ARoomNumberCSV, int AUserIdNumber,
+                                         const QDate& ADate, TCleaningDateMode ADateSearchMode);
+    // The cleaning sub-to-dos touching a room of the list (empty: none), of the
+    // master when it is 0 or more.
+    static void SelectSelectFieldsDetail(TBaseQuery& AQuery, const QString& ARoomNumberCSV, const QDate& ADate,
+                                         TCleaningDateMode ADateSearchMode, int AFK_FollowupNumber);
+    // The building blocks of the two lists.
+    static QString SelectSelectFields(bool AIsMasterSelect);
+    static QString JoinWithFollowupFollowupXtab();
+    static QString JoinWithFollowupRoomsXtab(const QString& ARoomNumberCSV);
+    static QString JoinWithRooms();
+    static QString JoinWithPersonnelFollowupXtab(int AUserIdNumber);
+    static QString SelectMaster(bool AMasters, int AFK_FollowupNumber);
+    // The log statistics (procedures VeskStatistic and VeskStatisticSpecified).
+    static void SelectForVeskStatistic(TBaseQuery& AQuery, const QString& AHotelCustomerNumberCSV,
+                                       const QDate& AFromDate, const QDate& AToDate);
+    static void SelectForVeskStatisticSpecified(TBaseQuery& AQuery, const QString& AHotelCustomerNumberCSV,
+                                                const QString& AFollowupSubType2CSV, const QDate& AFromDate,
+                                                const QDate& AToDate);
     // On AState (none: nothing happens): the done cleaning to-dos of past days with
     // their sub-to-dos and links go. Any failure is logged and swallowed; -1.
     static int DeleteCleaningTodo(TDbState* AState);

@@ -5,6 +5,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "customers/CategoryLinksFX.h"
+#include "customers/ui/CalenderNoteFormNew.h"
 #include "customers/ui/CategoryForms.h"
 #include "customers/ui/CustomerEventsForms.h"
 #include "customers/ui/ExChangeConverter.h"
@@ -45,6 +46,9 @@ void RegisterCustomersForms()
         ACall.Text = notes.Text();
         return true;
     });
+    // Opened by the main window's calendar for the chosen day.
+    TFormRegistry::Register(QStringLiteral("TFormCalenderNoteNew"),
+                            [](QWidget* parent) { return new TFormCalenderNoteNew(parent); });
     TFormRegistry::Register(QStringLiteral("TFormExchangeConverter"),
                             [](QWidget* parent) { return new TFormExchangeConverter(parent); });
     TFormRegistry::Register({QStringLiteral("TfrmCategorySetup"),

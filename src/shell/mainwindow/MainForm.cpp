@@ -17,6 +17,7 @@
 #include "reports/ReportOutputSettings.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "restaurant/ui/TablesForm.h"
+#include "customers/CalendarNoteFX.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupMX.h"
@@ -214,6 +215,29 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
                                                     {futReservation, futInternal, futPersonal, futCallSlip}, -1, ADate,
                                                     AOnlyOnDate);
     };
+    // The days with a calendar note are bold; "Add Note" and a double click on such
+    // a day open the day's note.
+    pnlCalendar->MonthCalendar1->OnGetMonthInfo = [this](QObject* ACalendar, int AYear, int AMonth,
+                                                         quint32& AMonthBoldInfo) {
+        try {
+            MonthCalendarGetMonthBoldInfo(ACalendar, AYear, AMonth, AMonthBoldInfo);
+        } catch (const std::exception&) {
+            // A calendar that cannot read the notes shows no marks.
+        }
+    };
+    connect(pnlCalendar, &TCalendarPanel::TodoRequested, this, [this] { OpenTodoList(); });
+    connect(pnlCalendar, &TCalendarPanel::SelectedDateChanged, this, [this](const QDate& ADay) {
+        for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+            if (sub->widget()
+                && sub->widget()->property("VendrixOpenedAs").toString() == QLatin1String("TNewFollowupForm"))
+                QMetaObject::invokeMethod(sub->widget(), "SetShowDate", Q_ARG(QDate, ADay));
+    });
+    connect(pnlCalendar, &TCalendarPanel::AddNoteRequested, this,
+            [this](const QDate& ADay) { OpenCalendarNote(ADay); });
+    connect(pnlCalendar, &TCalendarPanel::CalendarDoubleClicked, this, [this](const QDate& ADay, const QDate&) {
+        if (TCalendarNoteFX::ExistsNote(0, ADay.startOfDay()))
+            OpenCalendarNote(ADay);
+    });
     // A table booking dragged from the tables overview onto a day moves there.
     pnlCalendar->AddDropHandler({[this](const QDropEvent& AEvent, const QDate&) {
                                      TTablesForm* tables = TablesForm();
@@ -384,6 +408,45 @@ QWidget* TMainForm::OpenForm(const QString& AClassName)
     if (!form)
         return nullptr;
     return ShowChildForm(form, AClassName);
+}
+
+QWidget* TMainForm::OpenTodoList()
+{
+    if (!THotelSetupTX::SettingBool(hsIncludeFollowUp, 0))
+        return nullptr;
+    const QString name = QStringLiteral("TNewFollowupForm");
+    bool open = false;
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        open = open || (sub->widget() && sub->widget()->property("VendrixOpenedAs").toString() == name);
+    QWidget* list = OpenForm(name);
+    if (!list)
+        return nullptr;
+    if (!open)
+        connect(list, SIGNAL(TodoCountChanged(QString)), pnlCalendar, SLOT(TodoListChanged(QString)));
+    QMetaObject::invokeMethod(list, "SetShowDate", Q_ARG(QDate, pnlCalendar->GetDate()));
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (sub->widget() == list)
+            sub->showMaximized();
+    return list;
+}
+
+QWidget* TMainForm::OpenCalendarNote(const QDate& ADay)
+{
+    static const char* const kNoteDay = "VendrixNoteDay";
+    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->property(kNoteDay).toDate() == ADay) {
+            MdiArea()->setActiveSubWindow(sub);
+            return sub->widget();
+        }
+    QWidget* form = TFormRegistry::Create(QStringLiteral("TFormCalenderNoteNew"), this);
+    if (!form)
+        return nullptr;
+    form->setProperty(kNoteDay, ADay);
+    QMetaObject::invokeMethod(form, "SetDay", Q_ARG(QDate, ADay));
+    QMetaObject::invokeMethod(form, "SetCalendarWidget", Q_ARG(QObject*, pnlCalendar->MonthCalendar1));
+    // A stored note shows as a bold day at once.
+    connect(form, &QObject::destroyed, pnlCalendar, &TCalendarPanel::RefreshMonthMarks);
+    return ShowChildForm(form, QStringLiteral("TFormCalenderNoteNew"));
 }
 
 QWidget* TMainForm::ShowChildForm(QWidget* AForm, const QString& AClassName)

@@ -665,6 +665,10 @@ public:
     QWidget* OpenForm(const QString& AClassName);
     // A window made by the caller shown as OpenForm shows the windows it makes.
     QWidget* ShowChildForm(QWidget* AForm, const QString& AClassName);
+    // The calendar note of ADay, one window per day.
+    QWidget* OpenCalendarNote(const QDate& ADay);
+    // The one to-do list (with hsIncludeFollowUp), maximised, on the calendar's date.
+    QWidget* OpenTodoList();
     TCalendarPanel* pnlCalendar;
     QStatusBar* stbVendrix;
     QTimer* SysClock;

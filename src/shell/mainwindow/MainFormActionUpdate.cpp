@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMetaEnum>
 #include <QPalette>
@@ -51,6 +52,26 @@
 namespace vendrix {
 
 namespace {
+
+// Opens the to-do list when the calendar's number of tasks is clicked.
+class TTaskCountClick : public QObject {
+public:
+    TTaskCountClick(TCalendarPanel* ACalendar, QObject* AOwner) : QObject(AOwner), FCalendar(ACalendar) {}
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton) {
+            FCalendar->lblFollowUpsClick();
+            return true;
+        }
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    TCalendarPanel* FCalendar;
+};
 
 // Often enough that the buttons seem to follow the folio at once.
 constexpr int kActionUpdateIntervalMs = 200;
@@ -92,6 +113,8 @@ void TMainForm::BuildActionUpdate()
     FrameCalendardInfo = new TFrameCalendardInfo(pnlCalendar);
     FrameCalendardInfo->setObjectName(QStringLiteral("FrameCalendardInfo"));
     pnlCalendar->SetFrameCalendardInfo(FrameCalendardInfo);
+    // A click on the number of tasks opens the to-do list.
+    FrameCalendardInfo->LayoutGroupTasks->installEventFilter(new TTaskCountClick(pnlCalendar, FrameCalendardInfo));
     UpdateCalendarInfo(pnlCalendar->MonthCalendar1);
     addActions({aliMainForm, aliCloseChild, aliCalendar});
 

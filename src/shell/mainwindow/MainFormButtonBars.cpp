@@ -78,9 +78,6 @@ const TBarButton kSystemGroup[] = {
     {"bbRefresh", "aliRefresh"}, {"bbPreview", "aliPreview"},  {"bbPrint", "aliPrint"}, {"bbFile", "aliFile"},
     {"bbEmail", "aliMail"},      {"bbClose", "aliCloseChild"}, {"bbExcel", "aliExcel"},
 };
-// The top bar's buttons whose windows (the to-do list) are not built yet stay
-// hidden whatever the rights.
-const char* const kUnavailable[] = {"ActionTodo"};
 // The base window's header style of the right-hand groups.
 const QColor kHeaderColor(165, 5, 107);
 
@@ -304,8 +301,6 @@ void TMainForm::ApplyUserBars()
     in.ReportBar = gui->RightReportBarSet();
     in.OtherBar = gui->RightOtherBarSet();
     in.SystemBar = gui->RightSystemBarSet();
-    for (const char* name : kUnavailable)
-        in.Unavailable.insert(QString::fromLatin1(name));
     in.MasterLogin = login->IsMasterLogin();
     in.JournalAvailable = hotel > 0 && FiscalPrinterNorway();
     in.TimeIntervalsAvailable = !TTimeIntervalFX::SharedRows().isEmpty();

@@ -201,6 +201,7 @@ void TMainForm::BuildTopBarActions()
     connect(ActionTableRoom, &QAction::triggered, this, [this] { tbTableRoomClick(); });
     connect(ActionPreCharge, &QAction::triggered, this, [this] { tbPreChargeClick(); });
     connect(ActionKitchen, &QAction::triggered, this, [this] { tbKitchenClick(); });
+    connect(ActionTodo, &QAction::triggered, this, [this] { OpenTodoList(); });
     connect(ActionChangeUser, &QAction::triggered, this, [this] { ToolButtonChangeUserClick(); });
 }
 

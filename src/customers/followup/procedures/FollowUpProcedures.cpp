@@ -1,5 +1,6 @@
 #include "customers/followup/procedures/FollowUpProcedures.h"
 
+#include "core/StringTokens.h"
 #include "customers/followup/FollowUpFX.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
@@ -9,6 +10,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <vector>
 
 namespace vendrix {
@@ -73,6 +75,67 @@ int DeleteOldFollowup(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// The log entries (types 5 to 7) of the hotels' customers (every hotel for an
+// empty list) due in the period, counted per hotel and sub type 2; with a list
+// of sub types only those.
+const QString kLogStatistic = QStringLiteral(
+    "/*VeskStatistic.Count*/SELECT HC.CustomerNumber AS HotelCustomerNumber, F.HotelNumber,"
+    " COALESCE(F.SubType2, 0) AS SubType2, COUNT(*) AS EntryCount FROM FollowUp F"
+    " INNER JOIN Customer HC ON HC.HotelNumber = F.HotelNumber AND HC.CustomerTypeNumber = 7"
+    " AND COALESCE(HC.MARKASDELETED, 0) = 0"
+    " WHERE F.Type IN (5, 6, 7) AND F.Date >= :FromDay AND F.Date < :ToEnd%1%2"
+    " GROUP BY HC.CustomerNumber, F.HotelNumber, COALESCE(F.SubType2, 0)"
+    " ORDER BY HC.CustomerNumber, COALESCE(F.SubType2, 0)");
+
+// The list's whole numbers, written again.
+QString Numbers(const QString& ACsv)
+{
+    QString compact = ACsv;
+    compact.remove(QLatin1Char(' '));
+    return TString::ValidNumberCSV(compact, QLatin1Char(','));
+}
+
+int LogStatistic(TDbState& AState, TProcParams& AParams, const QString& ASubTypes)
+{
+    const QString hotels = Numbers(AParams.ParamByName(QStringLiteral("AHotelCustomerNumberCSV")).AsString());
+    const QVariant from = AParams.ParamByName(QStringLiteral("AFromDate")).Value;
+    // The dates arrive as the dialect binds them ("yyyy-MM-dd ..." text) or as time stamps.
+    const QVariant toValue = AParams.ParamByName(QStringLiteral("AToDate")).Value;
+    const QDate to = toValue.typeId() == QMetaType::QDateTime
+                         ? toValue.toDateTime().date()
+                         : QDate::fromString(toValue.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    TBaseQuery q(&AState);
+    q.SetCommand(kLogStatistic.arg(
+        hotels.isEmpty() ? QString() : QStringLiteral(" AND HC.CustomerNumber IN (%1)").arg(hotels),
+        ASubTypes.isEmpty() ? QString() : QStringLiteral(" AND COALESCE(F.SubType2, 0) IN (%1)").arg(ASubTypes)));
+    q.CommandParams().Set(QStringLiteral("FromDay"), from);
+    q.CommandParams().Set(QStringLiteral("ToEnd"), DayStart(AState, to.addDays(1)));
+    q.Open();
+    AParams.ResultRows = std::make_shared<TRowSet>();
+    TRowSet& out = *AParams.ResultRows;
+    out.SetFields({TFieldDef{QStringLiteral("HotelCustomerNumber"), ftInteger, 0},
+                   TFieldDef{QStringLiteral("HotelNumber"), ftInteger, 0},
+                   TFieldDef{QStringLiteral("SubType2"), ftInteger, 0},
+                   TFieldDef{QStringLiteral("EntryCount"), ftInteger, 0}});
+    for (q.First(); !q.Eof(); q.Next())
+        out.LoadRow(
+            {q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt(), q.FieldValue(3).toInt()});
+    out.First();
+    return 0;
+}
+
+int VeskStatistic(TDbState& AState, TProcParams& AParams)
+{
+    return LogStatistic(AState, AParams, {});
+}
+
+int VeskStatisticSpecified(TDbState& AState, TProcParams& AParams)
+{
+    const QString subTypes = Numbers(AParams.ParamByName(QStringLiteral("AFollowupSubType2CSV")).AsString());
+    // An empty list of sub types counts none of them.
+    return LogStatistic(AState, AParams, subTypes.isEmpty() ? QStringLiteral("-1") : subTypes);
+}
+
 } // namespace
 
 void RegisterFollowUpProcedures()
@@ -85,6 +148,17 @@ void RegisterFollowUpProcedures()
                                    TProcParam{QStringLiteral("TotalRowsAffected"), ftInteger, ptOutput, {}},
                                    TProcParam{QStringLiteral("TimeSpent"), ftLargeint, ptOutput, {}}},
                                   &DeleteOldFollowup);
+    TStoredProcRegistry::Register(QStringLiteral("VeskStatistic"),
+                                  {TProcParam{QStringLiteral("AHotelCustomerNumberCSV"), ftString, ptInput, {}},
+                                   TProcParam{QStringLiteral("AFromDate"), ftDateTime, ptInput, {}},
+                                   TProcParam{QStringLiteral("AToDate"), ftDateTime, ptInput, {}}},
+                                  &VeskStatistic, true);
+    TStoredProcRegistry::Register(QStringLiteral("VeskStatisticSpecified"),
+                                  {TProcParam{QStringLiteral("AHotelCustomerNumberCSV"), ftString, ptInput, {}},
+                                   TProcParam{QStringLiteral("AFollowupSubType2CSV"), ftString, ptInput, {}},
+                                   TProcParam{QStringLiteral("AFromDate"), ftDateTime, ptInput, {}},
+                                   TProcParam{QStringLiteral("AToDate"), ftDateTime, ptInput, {}}},
+                                  &VeskStatisticSpecified, true);
 }
 
 } // namespace vendrix

@@ -4,6 +4,7 @@
 #include "customers/followup/DepositDialog.h"
 #include "customers/followup/ui/FollowUpBoxForm.h"
 #include "customers/followup/ui/ImageViewForm.h"
+#include "customers/followup/ui/NewFollowupForm.h"
 #include "folio/screens/OverrideDepositDialog.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ void RegisterFollowupForms()
                                  box->SetFollowUpBoxStyle(fubsNewFromPlan);
                                  return box;
                              }});
+    // The main window's "Todo" and the calendar's to-do count open it.
+    TFormRegistry::Register(QStringLiteral("TNewFollowupForm"),
+                            [](QWidget* parent) { return new TNewFollowupForm(parent); });
     TFormRegistry::Register(QStringLiteral("TFrmImageView"), [](QWidget* parent) { return new TFrmImageView(parent); });
 }
 
