@@ -18124,4 +18124,231 @@ Skriv inn en annen e-postadresse&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TRecurringPatternFX</name>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ukentlig</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Hver time</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minutt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Ware price</source>
+        <translation>Varepris</translation>
+    </message>
+    <message>
+        <source>Required Orvanta</source>
+        <translation>Påkrevd i Orvanta</translation>
+    </message>
+    <message>
+        <source>Required Online</source>
+        <translation>Påkrevd på nett</translation>
+    </message>
+    <message>
+        <source>Max number for sale</source>
+        <translation>Maks. antall til salgs</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Opphold</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Collect on arrival</source>
+        <translation>Krev inn ved ankomst</translation>
+    </message>
+    <message>
+        <source>Collect on departure</source>
+        <translation>Krev inn ved avreise</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Voksen</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Barn1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Barn2</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Personer</translation>
+    </message>
+    <message>
+        <source>Addon per adult</source>
+        <translation>Tillegg per voksen</translation>
+    </message>
+    <message>
+        <source>Addon per children1</source>
+        <translation>Tillegg per barn1</translation>
+    </message>
+    <message>
+        <source>Addon per children2</source>
+        <translation>Tillegg per barn2</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Valgfri</translation>
+    </message>
+    <message>
+        <source>Customer Sync. Schedule</source>
+        <translation>Tidsplan for kundesynk.</translation>
+    </message>
+    <message>
+        <source>Currency Sync. Schedule</source>
+        <translation>Tidsplan for valutasynk.</translation>
+    </message>
+    <message>
+        <source>Multiply with pax</source>
+        <translation>Gang med personer</translation>
+    </message>
+    <message>
+        <source>Owner Calculation</source>
+        <translation>Eierberegning</translation>
+    </message>
+    <message>
+        <source>Export Schedule 1</source>
+        <translation>Eksportplan 1</translation>
+    </message>
+    <message>
+        <source>Export Schedule 2</source>
+        <translation>Eksportplan 2</translation>
+    </message>
+    <message>
+        <source>Maintenance color todo</source>
+        <translation>Vedlikeholdsfarge oppgave</translation>
+    </message>
+    <message>
+        <source>Digital reports Schedule</source>
+        <translation>Tidsplan for digitale rapporter</translation>
+    </message>
+    <message>
+        <source>Owner payment</source>
+        <translation>Eierbetaling</translation>
+    </message>
+    <message>
+        <source>Vesk Longstay</source>
+        <translation>Vesk langtidsopphold</translation>
+    </message>
+    <message>
+        <source>Online ware orders</source>
+        <translation>Varebestillinger på nett</translation>
+    </message>
+    <message>
+        <source>Marvolt task</source>
+        <translation>Marvolt-oppgave</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Første</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Andre</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>Tredje</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fjerde</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Siste</translation>
+    </message>
+    <message>
+        <source>At %0s one time</source>
+        <translation>Kl. %0s én gang</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s one time</source>
+        <translation>Fra %0s til %1s én gang</translation>
+    </message>
+    <message>
+        <source>At %0s daily every %2d day(s)</source>
+        <translation>Kl. %0s daglig hver %2d. dag</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s daily every %2d day(s)</source>
+        <translation>Fra %0s til %1s daglig hver %2d. dag</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d week(s) on (%3s)</source>
+        <translation>Kl. %0s hver %2d. uke på (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d week(s) on (%3s)</source>
+        <translation>Fra %0s til %1s hver %2d. uke på (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d hour(s) on (%3s)</source>
+        <translation>Fra %0s til %1s hver %2d. time på (%3s)</translation>
+    </message>
+    <message>
+        <source>At %0s on %2d. day each %3d month(s)</source>
+        <translation>Kl. %0s den %2d. hver %3d. måned</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on %2d. day each %3d month(s)</source>
+        <translation>Fra %0s til %1s den %2d. hver %3d. måned</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s each %4s month(s)</source>
+        <translation>Kl. %0s den %2s %3s hver %4s. måned</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s each %4d month(s)</source>
+        <translation>Fra %0s til %1s den %2s %3s hver %4d. måned</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d. %3d</source>
+        <translation>Kl. %0s hver %2d.%3d.</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d. %3d</source>
+        <translation>Fra %0s til %1s hver %2d.%3d.</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s in %4s</source>
+        <translation>Kl. %0s den %2s %3s i %4s</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s in %4s</source>
+        <translation>Fra %0s til %1s den %2s %3s i %4s</translation>
+    </message>
+</context>
 </TS>
