@@ -1,5 +1,6 @@
 #include "conference/ui/RegisterConferenceForms.h"
 
+#include "conference/ui/FormRecurringPattern.h"
 #include "conference/ui/FormSelectConfRoom.h"
 #include "core/ui/FormRegistry.h"
 
@@ -9,6 +10,8 @@ void RegisterConferenceForms()
 {
     TFormRegistry::Register(QStringLiteral("TformSelectConfRoom"),
                             [](QWidget* AParent) { return new TformSelectConfRoom(AParent); });
+    TFormRegistry::Register(QStringLiteral("TFormRecurringPattern"),
+                            [](QWidget* AParent) { return new TFormRecurringPattern(AParent); });
 }
 
 } // namespace vendrix

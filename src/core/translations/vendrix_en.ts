@@ -18241,4 +18241,183 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

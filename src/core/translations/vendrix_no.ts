@@ -18351,4 +18351,183 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Fra %0s til %1s den %2s %3s i %4s</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation>Gjentakelse</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regler</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation>Sammenlign med</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Starttid:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Sluttid:</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Gjentakende</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutter</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Hver time</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ukentlig</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation>Gjenta hver </translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation>minutt(er) på:</translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation>time(r) på:</translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation>uke(r) på:</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Hver</translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation>dag(er).</translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation>Hver ukedag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation>i hver</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>måned(er)</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation>Den</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation>Gjentakelsesperiode</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Fra:</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Ingen sluttdato</translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation>Slutt etter:</translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation>gjentakelser</translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation>Slutt den:</translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation>Ingen sluttdato betyr at mønsteret opprettes for %s år</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Lagre/L&amp;ukk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation>Varepris må være et tall</translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation>Antall til salgs må være et tall</translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation>Sluttid før starttid er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation>Velg minst én regel</translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation>Gjentakelse per %s er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation>Minst én dag må velges</translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation>Noen måneder har færre dager enn %f dager. I disse månedene faller mønsteret på månedens siste dag</translation>
+    </message>
+</context>
 </TS>

@@ -18351,4 +18351,183 @@ Ange en annan e-postadress&#xd;
         <translation>Från %0s till %1s den %2s %3s i %4s</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation>Upprepning</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regler</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation>Jämför med</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Starttid:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Sluttid:</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Återkommande</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuter</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Varje timme</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Veckovis</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månadsvis</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation>Upprepa var </translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation>minut(er) på:</translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation>timme/timmar på:</translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation>vecka/veckor på:</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Var</translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation>dag(ar).</translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation>Varje vardag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation>i var</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>månad(er)</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation>Den</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation>Upprepningsperiod</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Från:</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Inget slutdatum</translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation>Sluta efter:</translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation>upprepningar</translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation>Sluta den:</translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation>Inget slutdatum betyder att mönstret skapas för %s år</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Spara/S&amp;täng</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation>Varupris måste vara ett tal</translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation>Antal till försäljning måste vara ett tal</translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation>Sluttid före starttid är inte tillåten</translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation>Välj minst en regel</translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation>Upprepning per %s är inte tillåten</translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation>Minst en dag måste väljas</translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation>Vissa månader har färre dagar än %f dagar. I dessa månader infaller mönstret på månadens sista dag</translation>
+    </message>
+</context>
 </TS>

@@ -18351,4 +18351,183 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>%0s ile %1s arası %4s ayının %2s %3s günü</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation>Yineleme</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Kurallar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Başlangıç saati:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Bitiş saati:</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Yinelenen</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Dakikalar</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Saatlik</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Haftalık</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Aylık</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yıllık</translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation>Her </translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation>dakikada bir, günler:</translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation>saatte bir, günler:</translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation>haftada bir, günler:</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Her</translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation>günde bir.</translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation>Her hafta içi günü</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation>her</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>ayda bir</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation>Ayın</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>ayı:</translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation>Yineleme aralığı</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Bitiş tarihi yok</translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation>Şundan sonra bitir:</translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation>yineleme</translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation>Bitiş tarihi:</translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation>Bitiş tarihi yoksa desen %s yıl için oluşturulur</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Kaydet/Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation>Ürün fiyatı bir sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation>Satıştaki adet bir sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation>Bitiş saati başlangıç saatinden önce olamaz</translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation>Lütfen en az bir kural seçin</translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation>%s yineleme izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation>En az bir gün seçilmelidir</translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation>Bazı aylarda %f günden az gün vardır. Bu aylarda desen ayın son gününe düşer</translation>
+    </message>
+</context>
 </TS>
